@@ -1,0 +1,53 @@
+// loomer-host: the reference host. For now it lists the documents of a
+// repository folder; the designer commands arrive with the library frame.
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: loomer-host list REPOSITORY\n"
+                 "  list   the documents of a repository folder\n");
+    return 2;
+}
+
+int ListRepository(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        std::fprintf(stderr, "loomer-host: cannot open repository folder %s: %s\n", folder.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0)
+            names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        std::printf("%s\n", name.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    const std::string command = argv[1];
+    if (command == "list" && argc == 3)
+        return ListRepository(argv[2]);
+    return Usage();
+}

@@ -1,0 +1,167 @@
+#include "schema/SoapContext.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace loomer::schema {
+
+const char* const kDocumentNamespace = "urn:loomerlib:documents";
+
+}  // namespace loomer::schema
+
+// One namespace table serves every document kind. The reader matches
+// prefixes by URI, so a document may bind the namespace under any prefix;
+// the writer declares all five, in this order, on the root element.
+SOAP_NMAC struct Namespace namespaces[] = {
+    {"SOAP-ENV", "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/*/soap-envelope", nullptr},
+    {"SOAP-ENC", "http://schemas.xmlsoap.org/soap/encoding/", "http://www.w3.org/*/soap-encoding", nullptr},
+    {"xsi", "http://www.w3.org/2001/XMLSchema-instance", "http://www.w3.org/*/XMLSchema-instance", nullptr},
+    {"xsd", "http://www.w3.org/2001/XMLSchema", "http://www.w3.org/*/XMLSchema", nullptr},
+    {"ov", loomer::schema::kDocumentNamespace, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+namespace loomer::schema {
+
+namespace {
+
+constexpr soap_mode kInputMode = SOAP_XML_STRICT | SOAP_C_UTFSTRING;
+constexpr soap_mode kOutputMode = SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_TREE | SOAP_C_UTFSTRING;
+
+// What a context reads from or writes to; it hangs off soap::user, which
+// belongs to this file for every context made by NewContext.
+struct StringChannel {
+    const std::string* input = nullptr;
+    size_t readPos = 0;
+    size_t chunkStart = 0;  // offset of gSOAP's current buffer in the input
+    int lastLine = 0;       // where the last read stopped
+    std::string* output = nullptr;
+};
+
+StringChannel* Channel(struct soap* ctx)
+{
+    return static_cast<StringChannel*>(ctx->user);
+}
+
+size_t ReceiveFromString(struct soap* ctx, char* buf, size_t len)
+{
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->input)
+        return 0;
+    const size_t n = std::min(len, ch->input->size() - ch->readPos);
+    std::memcpy(buf, ch->input->data() + ch->readPos, n);
+    ch->chunkStart = ch->readPos;
+    ch->readPos += n;
+    return n;
+}
+
+int SendToString(struct soap* ctx, const char* s, size_t n)
+{
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->output)
+        return SOAP_EOF;
+    ch->output->append(s, n);
+    return SOAP_OK;
+}
+
+// gSOAP stops a little past the element it rejects (it reads on to the end
+// of the enclosing element or to the next tag), so the line reported is that
+// of the last start tag read before the stop.
+int LineOfLastTag(const std::string& text, size_t stop)
+{
+    size_t at = stop;
+    for (size_t i = stop; i-- > 0;) {
+        if (text[i] == '<' && i + 1 < text.size() && text[i + 1] != '/') {
+            at = i;
+            break;
+        }
+    }
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+}  // namespace
+
+struct soap* NewContext()
+{
+    struct soap* ctx = soap_new1(kInputMode | kOutputMode);
+    soap_set_imode(ctx, kInputMode);
+    soap_set_omode(ctx, kOutputMode);
+    soap_set_namespaces(ctx, namespaces);
+    ctx->user = new StringChannel;
+    ctx->frecv = ReceiveFromString;
+    ctx->fsend = SendToString;
+    return ctx;
+}
+
+void DeleteContext(struct soap* ctx)
+{
+    if (!ctx)
+        return;
+    delete Channel(ctx);
+    ctx->user = nullptr;
+    soap_destroy(ctx);
+    soap_end(ctx);
+    soap_done(ctx);
+    soap_free(ctx);
+}
+
+void SoapContext::Reset()
+{
+    soap_destroy(m_ctx);
+    soap_end(m_ctx);
+}
+
+int LastReadLine(struct soap* ctx)
+{
+    const StringChannel* ch = Channel(ctx);
+    return ch ? ch->lastLine : 0;
+}
+
+std::string ErrorText(struct soap* ctx)
+{
+    if (!ctx || ctx->error == SOAP_OK)
+        return std::string();
+    char buf[1024];
+    soap_sprint_fault(ctx, buf, sizeof buf);
+    std::string text(buf);
+    // gSOAP's report spans several lines; keep it to one for messages.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+void PrintFault(struct soap* ctx)
+{
+    soap_print_fault(ctx, stderr);
+}
+
+namespace detail {
+
+void AttachInput(struct soap* ctx, const std::string& text)
+{
+    StringChannel* ch = Channel(ctx);
+    ch->input = &text;
+    ch->readPos = 0;
+    ch->chunkStart = 0;
+}
+
+void AttachOutput(struct soap* ctx, std::string& out)
+{
+    Channel(ctx)->output = &out;
+}
+
+void Detach(struct soap* ctx)
+{
+    StringChannel* ch = Channel(ctx);
+    if (ch->input) {
+        // The text belongs to the caller: keep only where the read stopped.
+        ch->lastLine = LineOfLastTag(*ch->input, std::min(ch->input->size(), ch->chunkStart + ctx->bufidx));
+    }
+    ch->input = nullptr;
+    ch->output = nullptr;
+}
+
+}  // namespace detail
+}  // namespace loomer::schema

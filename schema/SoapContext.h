@@ -1,0 +1,86 @@
+#pragma once
+// Parsing contexts for the document bindings.
+//
+// A context is created per document object, dialog or run and destroyed
+// completely after use. Reading is strict; writing is indented, without
+// xsi:type and without id/href; narrow strings are UTF-8. Documents are read
+// from and written to std::string through gSOAP's own receive and send
+// callbacks, with no stream in between.
+
+#include <stdsoap2.h>
+
+#include <string>
+
+namespace loomer::schema {
+
+// The URI bound to the documents' prefix "ov", the same for every kind.
+extern const char* const kDocumentNamespace;
+
+// A new context with the document modes and the shared namespace table.
+struct soap* NewContext();
+// Destroy, end, done and free: nothing of the context outlives this call.
+void DeleteContext(struct soap* ctx);
+
+// Owns one context for the lifetime of a scope or an object.
+class SoapContext {
+public:
+    SoapContext() : m_ctx(NewContext()) {}
+    ~SoapContext() { DeleteContext(m_ctx); }
+    SoapContext(const SoapContext&) = delete;
+    SoapContext& operator=(const SoapContext&) = delete;
+
+    struct soap* get() const { return m_ctx; }
+    operator struct soap*() const { return m_ctx; }
+
+    // Frees every object the context made (a binding tree read or created
+    // with it) while keeping the context itself.
+    void Reset();
+
+private:
+    struct soap* m_ctx;
+};
+
+// Runs `read` (a generated soap_read_X call) with `text` as the input.
+// Returns SOAP_OK or the gSOAP error code.
+template <class ReadFn>
+int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read);
+
+// Runs `write` (a generated soap_write_X call) with `out` as the output;
+// `out` is cleared first. Returns SOAP_OK or the gSOAP error code.
+template <class WriteFn>
+int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write);
+
+// The 1-based line of the input where the last read stopped.
+int LastReadLine(struct soap* ctx);
+// The last error as one line of text, for messages and the console.
+std::string ErrorText(struct soap* ctx);
+// Writes the last fault to the standard error stream.
+void PrintFault(struct soap* ctx);
+
+// Implementation details of the templates above.
+namespace detail {
+void AttachInput(struct soap* ctx, const std::string& text);
+void AttachOutput(struct soap* ctx, std::string& out);
+void Detach(struct soap* ctx);
+}  // namespace detail
+
+template <class ReadFn>
+int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read)
+{
+    detail::AttachInput(ctx, text);
+    const int rc = read(ctx);
+    detail::Detach(ctx);
+    return rc;
+}
+
+template <class WriteFn>
+int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write)
+{
+    out.clear();
+    detail::AttachOutput(ctx, out);
+    const int rc = write(ctx);
+    detail::Detach(ctx);
+    return rc;
+}
+
+}  // namespace loomer::schema

@@ -1,0 +1,3 @@
+// The global SOAP functions (header, fault and element dispatch) are
+// generated from this empty interface header once for all document
+// namespaces.

@@ -1,0 +1,140 @@
+// The binding pipeline on a test-only document: contexts, strict reading,
+// indented writing, and the prolog every written document starts with.
+
+#include <gtest/gtest.h>
+
+#include "probeH.h"
+#include "schema/SoapContext.h"
+
+using loomer::schema::ReadFromString;
+using loomer::schema::SoapContext;
+using loomer::schema::WriteToString;
+
+namespace {
+
+const char* const kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string Document(const std::string& items, const std::string& extra = "")
+{
+    return std::string(kProlog) + "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">" + items +
+           extra + "</ov:ProbeRoot>";
+}
+
+int Read(SoapContext& ctx, const std::string& text, probe::_ov__ProbeRoot& root)
+{
+    return ReadFromString(ctx, text, [&](soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); });
+}
+
+std::string Write(SoapContext& ctx, const probe::_ov__ProbeRoot& root)
+{
+    std::string out;
+    const int rc = WriteToString(ctx, out, [&](soap* s) { return probe::soap_write__ov__ProbeRoot(s, &root); });
+    EXPECT_EQ(SOAP_OK, rc) << loomer::schema::ErrorText(ctx);
+    return out;
+}
+
+const std::string kFullItem =
+    "<ov:Item Name=\"名称\" Note=\"备注\" Kind=\"Fancy\">"
+    "<ov:Caption>标题</ov:Caption>"
+    "<ov:Description>说明</ov:Description>"
+    "<ov:Tag>甲</ov:Tag><ov:Tag>乙</ov:Tag>"
+    "<ov:Text>文本</ov:Text>"
+    "</ov:Item>";
+
+TEST(Pipeline, ReadsWritesAndRereadsEveryForm)
+{
+    SoapContext ctx;
+    probe::_ov__ProbeRoot root;
+    ASSERT_EQ(SOAP_OK, Read(ctx, Document(kFullItem, "<ov:Extra a=\"1\">开放</ov:Extra>"), root))
+        << loomer::schema::ErrorText(ctx);
+
+    ASSERT_EQ(1u, root.Item.size());
+    const probe::ov__ProbeItem& item = *root.Item[0];
+    EXPECT_EQ(L"名称", item.Name);
+    ASSERT_NE(nullptr, item.Note);
+    EXPECT_EQ(L"备注", *item.Note);
+    EXPECT_EQ(probe::Fancy, item.Kind);
+    EXPECT_EQ(L"标题", item.Caption);
+    ASSERT_NE(nullptr, item.Description);
+    EXPECT_EQ((std::vector<std::wstring>{L"甲", L"乙"}), item.Tag);
+    EXPECT_EQ(SOAP_UNION_probe__ov__union_ProbeValue_Text, item.__union_Value);
+    EXPECT_EQ(L"文本", *item.union_Value.Text);
+    ASSERT_EQ(1u, root.__any.size());
+
+    const std::string written = Write(ctx, root);
+    EXPECT_EQ(0u, written.find(kProlog)) << written;
+    EXPECT_NE(std::string::npos, written.find("\n\t<ov:Item")) << "children are indented: " << written;
+    EXPECT_NE(std::string::npos, written.find("<ov:Extra a=\"1\">开放</ov:Extra>")) << written;
+    EXPECT_EQ(std::string::npos, written.find("xsi:type")) << written;
+
+    SoapContext again;
+    probe::_ov__ProbeRoot reread;
+    ASSERT_EQ(SOAP_OK, Read(again, written, reread)) << loomer::schema::ErrorText(again);
+    ASSERT_EQ(1u, reread.Item.size());
+    EXPECT_EQ(L"文本", *reread.Item[0]->union_Value.Text);
+    ASSERT_FALSE(reread.__any.empty());
+    EXPECT_NE(std::string::npos, std::string(reread.__any[0]).find("开放"));
+}
+
+TEST(Pipeline, LeavesOutAbsentOptionalItems)
+{
+    SoapContext ctx;
+    probe::_ov__ProbeRoot root;
+    ASSERT_EQ(SOAP_OK,
+              Read(ctx, Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>7</ov:Number></ov:Item>"),
+                   root))
+        << loomer::schema::ErrorText(ctx);
+    const probe::ov__ProbeItem& item = *root.Item[0];
+    EXPECT_EQ(nullptr, item.Note);
+    EXPECT_EQ(nullptr, item.Description);
+    EXPECT_EQ(SOAP_UNION_probe__ov__union_ProbeValue_Number, item.__union_Value);
+    EXPECT_EQ(7, item.union_Value.Number);
+
+    const std::string written = Write(ctx, root);
+    EXPECT_EQ(std::string::npos, written.find("Note=")) << written;
+    EXPECT_EQ(std::string::npos, written.find("Description")) << written;
+}
+
+struct BadDocument {
+    const char* what;
+    std::string text;
+};
+
+class PipelineRejects : public ::testing::TestWithParam<BadDocument> {};
+
+TEST_P(PipelineRejects, FailsTheRead)
+{
+    SoapContext ctx;
+    probe::_ov__ProbeRoot root;
+    EXPECT_NE(SOAP_OK, Read(ctx, GetParam().text, root)) << GetParam().what;
+    EXPECT_FALSE(loomer::schema::ErrorText(ctx).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strict, PipelineRejects,
+    ::testing::Values(
+        BadDocument{"second child of a choice",
+                    Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number>"
+                             "<ov:Text>t</ov:Text></ov:Item>")},
+        BadDocument{"missing required attribute",
+                    Document("<ov:Item><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number></ov:Item>")},
+        BadDocument{"unknown child",
+                    Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Bogus/><ov:Number>1</ov:Number>"
+                             "</ov:Item>")},
+        BadDocument{"value that does not convert",
+                    Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>x</ov:Number></ov:Item>")},
+        BadDocument{"unknown enumeration name",
+                    Document("<ov:Item Name=\"n\" Kind=\"Odd\"><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number>"
+                             "</ov:Item>")},
+        BadDocument{"malformed text", Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Item>")}));
+
+TEST(Pipeline, ReportsTheLineWhereTheReadStopped)
+{
+    SoapContext ctx;
+    probe::_ov__ProbeRoot root;
+    const std::string text = Document("\n<ov:Item Name=\"n\">\n<ov:Caption>c</ov:Caption>\n<ov:Bogus/>\n</ov:Item>");
+    ASSERT_NE(SOAP_OK, Read(ctx, text, root));
+    EXPECT_EQ(5, loomer::schema::LastReadLine(ctx));
+}
+
+}  // namespace
