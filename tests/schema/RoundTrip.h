@@ -1,0 +1,92 @@
+#pragma once
+// Round-trip harness for bindings: XML in, the text the writer makes out,
+// and that text read again and written again unchanged.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schema/SoapContext.h"
+
+namespace loomer::testing {
+
+inline const char* const kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// The start tag attributes the writer puts on every root element.
+inline const char* const kRootNamespaces =
+    "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+    "xmlns:ov=\"urn:loomerlib:documents\"";
+
+// A document with root `rootTag` (and its attributes) around `body`, as
+// the reader takes it.
+inline std::string Document(const std::string& rootTag, const std::string& body, const std::string& rootAttributes = "")
+{
+    return std::string(kProlog) + "<" + rootTag + " xmlns:ov=\"urn:loomerlib:documents\"" +
+           (rootAttributes.empty() ? "" : " " + rootAttributes) + ">" + body + "</" + rootTag + ">";
+}
+
+template <class Root>
+struct Binding {
+    int (*read)(struct soap*, Root*);
+    int (*write)(struct soap*, const Root*);
+};
+
+struct RoundTripResult {
+    bool readOk = false;
+    std::string readError;
+    std::string written;
+    bool rereadOk = false;
+    std::string rereadError;
+    std::string rewritten;
+};
+
+template <class Root>
+RoundTripResult RoundTrip(const Binding<Root>& binding, const std::string& xml)
+{
+    RoundTripResult r;
+    loomer::schema::SoapContext ctx;
+    Root root;
+    r.readOk = loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); }) ==
+               SOAP_OK;
+    if (!r.readOk) {
+        r.readError = loomer::schema::ErrorText(ctx);
+        return r;
+    }
+    loomer::schema::WriteToString(ctx, r.written, [&](struct soap* s) { return binding.write(s, &root); });
+
+    loomer::schema::SoapContext again;
+    Root reread;
+    r.rereadOk = loomer::schema::ReadFromString(again, r.written,
+                                                [&](struct soap* s) { return binding.read(s, &reread); }) == SOAP_OK;
+    if (!r.rereadOk) {
+        r.rereadError = loomer::schema::ErrorText(again);
+        return r;
+    }
+    loomer::schema::WriteToString(again, r.rewritten, [&](struct soap* s) { return binding.write(s, &reread); });
+    return r;
+}
+
+// `xml` reads; what the writer makes of it contains `expected` (a piece of
+// the written text, usually one element); and what we write, we read and
+// write again unchanged.
+template <class Root>
+void ExpectWrites(const Binding<Root>& binding, const std::string& xml, const std::string& expected)
+{
+    const RoundTripResult r = RoundTrip(binding, xml);
+    ASSERT_TRUE(r.readOk) << "read failed: " << r.readError << "\n" << xml;
+    EXPECT_NE(std::string::npos, r.written.find(expected)) << "expected:\n" << expected << "\nwritten:\n" << r.written;
+    ASSERT_TRUE(r.rereadOk) << "what we wrote does not read: " << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten) << "a second round trip changed the text";
+}
+
+template <class Root>
+void ExpectReadFails(const Binding<Root>& binding, const std::string& xml)
+{
+    const RoundTripResult r = RoundTrip(binding, xml);
+    EXPECT_FALSE(r.readOk) << "read should fail:\n" << xml << "\nwritten:\n" << r.written;
+}
+
+}  // namespace loomer::testing
