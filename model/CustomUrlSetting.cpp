@@ -35,8 +35,8 @@ bool CustomUrlSetting::IsDefault() const
     reset.Reset();
     return m_bEnabled == reset.m_bEnabled && m_bIsDialog == reset.m_bIsDialog &&
            m_strDialogWidth == reset.m_strDialogWidth && m_strDialogHeight == reset.m_strDialogHeight &&
-           m_strIconClass == reset.m_strIconClass && m_nPosition == reset.m_nPosition &&
-           m_bUseKey == reset.m_bUseKey && m_nLinkKind == reset.m_nLinkKind && m_strStyle == reset.m_strStyle &&
+           m_strIconClass == reset.m_strIconClass && m_nPosition == reset.m_nPosition && m_bUseKey == reset.m_bUseKey &&
+           m_nLinkKind == reset.m_nLinkKind && m_strStyle == reset.m_strStyle &&
            m_bDirectMakeReport == reset.m_bDirectMakeReport && m_bShowParamPanel == reset.m_bShowParamPanel &&
            m_bShowToolbar == reset.m_bShowToolbar && m_nReportMode == reset.m_nReportMode &&
            m_nSubmitType == reset.m_nSubmitType && m_bSubmitVerify == reset.m_bSubmitVerify &&

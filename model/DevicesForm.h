@@ -13,11 +13,11 @@ namespace DevicesForm {
 
 // Form kinds (m_nFormKind).
 enum FormKind {
-    FormSingleTable = 0,    // "单表模型"
-    FormMasterDetail = 1,   // "主从模型"
-    FormMasterOnly = 2,     // "主从模型（仅维护主表）"
-    FormTree = 3,           // "树模型"
-    FormViewModel = 4,      // "视图模型"
+    FormSingleTable = 0,  // "单表模型"
+    FormMasterDetail = 1, // "主从模型"
+    FormMasterOnly = 2,   // "主从模型（仅维护主表）"
+    FormTree = 3,         // "树模型"
+    FormViewModel = 4,    // "视图模型"
 };
 
 class CDevicesForm {
@@ -51,19 +51,19 @@ public:
     // stores the result in m_bEmpty.
     bool IsEmpty();
 
-    CString m_strTitle;                  // "页面标题:"
+    CString m_strTitle; // "页面标题:"
     CTable m_MainTable;
     std::vector<CTableDetail> m_vecDetailTables; // in tab order
-    int m_nFormKind = FormSingleTable;   // FormKind
+    int m_nFormKind = FormSingleTable;           // FormKind
     CString m_strConnectionName;
     CString m_strConnectionTitle;
-    int m_nCurrentIndex = 0;             // the detail, content, process or added-information table shown
+    int m_nCurrentIndex = 0; // the detail, content, process or added-information table shown
     std::vector<CTableContent> m_vecContentTables;
     std::vector<CTableProcess> m_vecProcessTables;
-    NamedValueList m_vecVariables;       // workflow variables
-    CString m_strKnVolumeName;           // owner prefix of registration names
-    bool m_bNeedsSave = false;           // loading adjusted the document
-    bool m_bEmpty = true;                // result of the last IsEmpty
+    NamedValueList m_vecVariables; // workflow variables
+    CString m_strKnVolumeName;     // owner prefix of registration names
+    bool m_bNeedsSave = false;     // loading adjusted the document
+    bool m_bEmpty = true;          // result of the last IsEmpty
     std::vector<CTableProcAddedInfo> m_vecAddedInfoTables;
 };
 

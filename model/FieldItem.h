@@ -93,10 +93,10 @@ public:
     CString Hint;
     int HintPosition = 0; // 0 "PlaceHolder", 1 "Front", 2 "End"
     int Length = 0;
-    CString LabelDecoder; // code table decoding a text-label field
-    CString CodeTable;    // without the volume prefix
-    CString EasySearch;   // without the volume prefix
-    int SourceKind = 0;   // 0 none, 1 code table, 2 easy search
+    CString LabelDecoder;      // code table decoding a text-label field
+    CString CodeTable;         // without the volume prefix
+    CString EasySearch;        // without the volume prefix
+    int SourceKind = 0;        // 0 none, 1 code table, 2 easy search
     TextPairList AdditionInfo; // code table: data nick name, decoder nick name
     TextPairList RefValue;     // the same for the easy search
     int Layout = 0;            // 0 "PerUnit", 1 "PerLine"

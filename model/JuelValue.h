@@ -18,6 +18,9 @@ public:
 };
 
 bool operator==(const JuelValue& a, const JuelValue& b);
-inline bool operator!=(const JuelValue& a, const JuelValue& b) { return !(a == b); }
+inline bool operator!=(const JuelValue& a, const JuelValue& b)
+{
+    return !(a == b);
+}
 
 } // namespace DevicesForm

@@ -21,9 +21,9 @@ int PageKindFromName(const CString& text);
 
 // One user script of a page.
 struct PageItem {
-    int m_nType = 0;          // 0 Javascript, 1 Css, 2 DirectJavascript, 3 DirectCss
-    CString m_strPath;        // file path or script text
-    int m_nUseAppPath = 1;    // written only when 0
+    int m_nType = 0;       // 0 Javascript, 1 Css, 2 DirectJavascript, 3 DirectCss
+    CString m_strPath;     // file path or script text
+    int m_nUseAppPath = 1; // written only when 0
 };
 
 // (script type, reference) entries as the script dialog edits them.
@@ -53,10 +53,10 @@ public:
     bool m_bIsDialog = false; // desktop list page: the pages open in a popup window
     bool m_bShowTitle = true; // "显示标题栏"
     std::vector<PageItem> m_vecScripts;
-    CString m_strTemplate;    // kept from a loaded document
-    int m_nDataType = -1;     // -1 none
-    bool m_bCollapseLast = false; // "折叠不重要的字段"
-    int m_nCollapsePosition = -1; // "折叠位置"
+    CString m_strTemplate;                      // kept from a loaded document
+    int m_nDataType = -1;                       // -1 none
+    bool m_bCollapseLast = false;               // "折叠不重要的字段"
+    int m_nCollapsePosition = -1;               // "折叠位置"
     std::array<CaptionSlot, 10> m_CaptionSlots; // carried and copied with the page
     CString m_strLastSlotText;                  // the tenth slot's second text
 

@@ -85,7 +85,7 @@ public:
     int m_nDetailOperatorPosition = 0;
     // Operator column of the statistics list, with m_bMultiDelete.
     int m_nOperatorPosition = 0;
-    int m_nOperatorWidth = 100; // 10 to 500
+    int m_nOperatorWidth = 100;              // 10 to 500
     CString m_strOperationCaption = L"操作"; // "操作栏列标题"
     bool m_bShowHintInHead = false;
     bool m_bSingleDelete = true; // ShowMultiDelete of the plain list

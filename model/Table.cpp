@@ -72,9 +72,8 @@ bool CTable::IsDefault()
                !m_bDataRightIsDirect && m_FilterSql.IsDefault() && m_nStatCalcMode == 1 && m_bUseSubTotal &&
                m_vecStatFields.empty() && m_nPageSize == 10 && m_strOrderBy.IsEmpty() && m_strDisablePage.IsEmpty() &&
                m_bSortQuery && !m_bSupportData && m_bUseMetaData && !m_bFillDetailData && !m_bShowNewRootButton &&
-               m_bShowUpDownButton && m_strNewRootCaption == L"新建根节点" &&
-               m_strNewChildCaption == L"新建子节点" && !m_bMobilePages && m_strContext.IsEmpty() &&
-               m_strViewSql.IsEmpty();
+               m_bShowUpDownButton && m_strNewRootCaption == L"新建根节点" && m_strNewChildCaption == L"新建子节点" &&
+               !m_bMobilePages && m_strContext.IsEmpty() && m_strViewSql.IsEmpty();
     return m_bEmpty;
 }
 

@@ -57,56 +57,56 @@ public:
     CString GetContext() const { return m_strContext; }
 
     CTableMeta m_Meta;
-    int m_nColumnCount = 3;         // layout columns of insert, update and detail pages (1 to 4)
-    bool m_bCommitDetail = true;    // "允许提交文本标签控件数据"
-    int m_nJsonDataType = -1;       // -1 not set (not written), 0 Array, 1 Object
+    int m_nColumnCount = 3;      // layout columns of insert, update and detail pages (1 to 4)
+    bool m_bCommitDetail = true; // "允许提交文本标签控件数据"
+    int m_nJsonDataType = -1;    // -1 not set (not written), 0 Array, 1 Object
     CString m_strSearchCtrlMethod;
     CString m_strSchemaTableName;
-    bool m_bAutoUpdateKey = true;   // "自动生成主键值"
+    bool m_bAutoUpdateKey = true; // "自动生成主键值"
     bool m_bAutoTrackField = false;
     CString m_strResolverTableName;
-    int m_nDataRightKind = 0;       // see DataRightKindFromIndex
-    CString m_strDataRightNickName; // "权限字段"
+    int m_nDataRightKind = 0;          // see DataRightKindFromIndex
+    CString m_strDataRightNickName;    // "权限字段"
     bool m_bDataRightIsDirect = false; // "是否直属下属"
-    JuelValue m_FilterSql;          // "过滤条件"
-    int m_nStatCalcMode = 1;        // 0 "First", 1 "Last", 2 "PerPage"
-    bool m_bUseSubTotal = true;     // "显示小计"
+    JuelValue m_FilterSql;             // "过滤条件"
+    int m_nStatCalcMode = 1;           // 0 "First", 1 "Last", 2 "PerPage"
+    bool m_bUseSubTotal = true;        // "显示小计"
     std::vector<StatField> m_vecStatFields;
     int m_nPageSize = 10;
     CString m_strOrderBy;
-    CString m_strDisablePage;       // "Insert", "Update", "Detail", "List", "Delete" tokens, or "None"
+    CString m_strDisablePage; // "Insert", "Update", "Detail", "List", "Delete" tokens, or "None"
     bool m_bSortQuery = true;
-    bool m_bSupportData = false;    // set when a data right is chosen
+    bool m_bSupportData = false; // set when a data right is chosen
     bool m_bUseMetaData = true;
     bool m_bFillDetailData = false;
     bool m_bShowNewRootButton = false; // "显示新建根节点按钮"
     bool m_bShowUpDownButton = true;   // "显示上移、下移按钮"
     CString m_strNewRootCaption = L"新建根节点";
     CString m_strNewChildCaption = L"新建子节点";
-    JuelValue m_WorkflowName;        // the workflow definition picked through the host
-    CString m_strFilePropertyName;   // display name of that definition ("流程定义名称")
-    CString m_strWorkflowCaption = L"发起"; // "流程按钮名称"
-    CString m_strWfPrefix;           // "前缀"
+    JuelValue m_WorkflowName;                                // the workflow definition picked through the host
+    CString m_strFilePropertyName;                           // display name of that definition ("流程定义名称")
+    CString m_strWorkflowCaption = L"发起";                  // "流程按钮名称"
+    CString m_strWfPrefix;                                   // "前缀"
     std::vector<std::pair<CString, CString>> m_vecKeyFields; // text pairs carried with the table
-    int m_nFillMode = FillAll;       // "业务表填充模式:"
-    CString m_strDbTableName;        // TableName of the table-metadata document
-    CString m_strNameField;          // NameField of the table-metadata document
-    CString m_strTitle;              // TableDesc; required for detail tables
+    int m_nFillMode = FillAll;                               // "业务表填充模式:"
+    CString m_strDbTableName;                                // TableName of the table-metadata document
+    CString m_strNameField;                                  // NameField of the table-metadata document
+    CString m_strTitle;                                      // TableDesc; required for detail tables
     CString m_strFakeDeleteField;
     CString m_strFakeDeleteValue;
-    bool m_bTableFlag = false;       // carried and copied with the table
-    bool m_bEmpty = false;           // result of the last IsDefault
+    bool m_bTableFlag = false; // carried and copied with the table
+    bool m_bEmpty = false;     // result of the last IsDefault
     CPageList m_PcList;
     CPageEdit m_PcInsert;
     CPageEdit m_PcUpdate;
     CPageDetail m_PcDetail;
-    bool m_bMobilePages = false;     // "生成移动端页面"
+    bool m_bMobilePages = false; // "生成移动端页面"
     CPageList m_MobileList;
     CPageEdit m_MobileInsert;
     CPageEdit m_MobileUpdate;
     CPageDetail m_MobileDetail;
-    CString m_strContext;            // owner prefix, "___" and the connection id
-    CString m_strViewSql;            // required for a view-model form
+    CString m_strContext; // owner prefix, "___" and the connection id
+    CString m_strViewSql; // required for a view-model form
 };
 
 } // namespace DevicesForm

@@ -29,11 +29,11 @@ public:
     // Top of the relation: taken from a loaded document and written back;
     // a table created in the designer writes 0.
     int m_nTop = 0;
-    int m_nListStyle = 0;    // 0 "列表展示", 1 "平铺展示"
-    bool m_bIsFix = false;   // "不允许增加、删除多条记录，只允许修改"
-    CString m_strMasterFields; // main-table nick names joined by ","
-    CString m_strDetailFields; // detail-table nick names joined by ","
-    CString m_strRelationText; // emptied when the metadata is chosen again
+    int m_nListStyle = 0;       // 0 "列表展示", 1 "平铺展示"
+    bool m_bIsFix = false;      // "不允许增加、删除多条记录，只允许修改"
+    CString m_strMasterFields;  // main-table nick names joined by ","
+    CString m_strDetailFields;  // detail-table nick names joined by ","
+    CString m_strRelationText;  // emptied when the metadata is chosen again
     bool m_bManyToMany = false; // false "直接关联", true "间接关联"
     CString m_strManyToManyTable;
     CString m_strManyToManyMasterField;

@@ -15,14 +15,12 @@ namespace DevicesForm {
 // calls it through HostProcAs<ItsType>; a null pointer stays null.
 using HostProc = void (*)();
 
-template <class Proc>
-HostProc ToHostProc(Proc proc)
+template <class Proc> HostProc ToHostProc(Proc proc)
 {
     return reinterpret_cast<HostProc>(proc);
 }
 
-template <class Proc>
-Proc HostProcAs(HostProc proc)
+template <class Proc> Proc HostProcAs(HostProc proc)
 {
     return reinterpret_cast<Proc>(proc);
 }
@@ -62,7 +60,7 @@ public:
     HostProc m_pfnFetchMetadata = nullptr;
     void* m_pHostValue = nullptr; // for the save callback only
     HostProc m_pfnGetReportParameters = nullptr;
-    std::string m_strXml;           // the document text, UTF-8
+    std::string m_strXml;             // the document text, UTF-8
     bool m_bUnsupportedNodes = false; // the document holds elements the designer does not implement
 
 protected:

@@ -57,16 +57,11 @@ TEST(FieldTest, ImportedColumnBecomesAField)
         int controlKind;
     };
     const Case cases[] = {
-        {L"编号", false, 5, DataTypeString, ControlText},
-        {L"", false, 2, DataTypeInt, ControlText},
-        {L"", false, 4, DataTypeDate, ControlDate},
-        {L"", false, 6, DataTypeDateTime, ControlDateTime},
-        {L"", false, 3, DataTypeDouble, ControlText},
-        {L"", false, 7, DataTypeBit, ControlText},
-        {L"", false, 8, DataTypeLong, ControlText},
-        {L"", false, 99, DataTypeBinary, ControlUpload},
-        {L"", true, 99, DataTypeBinary, ControlHidden},
-        {L"", true, 2, DataTypeInt, ControlHidden},
+        {L"编号", false, 5, DataTypeString, ControlText}, {L"", false, 2, DataTypeInt, ControlText},
+        {L"", false, 4, DataTypeDate, ControlDate},       {L"", false, 6, DataTypeDateTime, ControlDateTime},
+        {L"", false, 3, DataTypeDouble, ControlText},     {L"", false, 7, DataTypeBit, ControlText},
+        {L"", false, 8, DataTypeLong, ControlText},       {L"", false, 99, DataTypeBinary, ControlUpload},
+        {L"", true, 99, DataTypeBinary, ControlHidden},   {L"", true, 2, DataTypeInt, ControlHidden},
     };
     for (const Case& item : cases) {
         CDevicesForm form;

@@ -13,8 +13,7 @@ namespace {
 
 // Builds T over memory full of garbage, so that a member without an initial
 // value of its own shows up as garbage instead of a lucky zero.
-template <class T, class Check>
-void CheckOverGarbage(Check check)
+template <class T, class Check> void CheckOverGarbage(Check check)
 {
     alignas(T) unsigned char buffer[sizeof(T)];
     std::memset(buffer, 0xA5, sizeof(buffer));

@@ -34,9 +34,8 @@ TEST(PageTest, PageKindFromNameSearchesInOrder)
         int kind;
     };
     const Case cases[] = {
-        {L"UpdateDetail", PageUpdate}, {L"Detail", PageDetail}, {L"xCustomx", PageCustom},
-        {L"List", PageList},           {L"Insert", PageNone},   {L"", PageNone},
-        {L"update", PageNone},
+        {L"UpdateDetail", PageUpdate}, {L"Detail", PageDetail}, {L"xCustomx", PageCustom}, {L"List", PageList},
+        {L"Insert", PageNone},         {L"", PageNone},         {L"update", PageNone},
     };
     for (const Case& item : cases)
         EXPECT_EQ(PageKindFromName(item.text), item.kind) << CString(item.text).ToUtf8();
@@ -51,8 +50,8 @@ TEST(PageTest, PruneRebuildsCaptionsFromOperationIds)
 {
     CPageList page;
     page.m_vecCustomOperators.push_back(CustomOperator(L"user_operator_1", L"审核"));
-    page.SetRowOperationRights({Right(L"Update,Delete"), Right(L"nobody"), Right(L"user_operator_1,Update"),
-                                Right(L""), Right(L"Delete,,nobody")});
+    page.SetRowOperationRights({Right(L"Update,Delete"), Right(L"nobody"), Right(L"user_operator_1,Update"), Right(L""),
+                                Right(L"Delete,,nobody")});
     page.PruneRowOperationRights();
     EXPECT_EQ(page.m_vecRowRights[0].m_strOperationCaptions, L"修改,删除");
     EXPECT_EQ(page.m_vecRowRights[1].m_strOperationCaptions, L"");
