@@ -12,7 +12,8 @@ Rules:
   1. Attributes with a default are always written, also when they hold the
      default (NeedParse="false" SQLInject="true").
   2. Choices whose "no alternative" selector is -1 start at -1 and are reset
-     to -1 when no alternative matches.
+     to -1 when no alternative matches. Every choice starts with all its
+     alternative pointers null.
   3. An element whose content is a single choice and whose choice writes
      nothing is written in the empty form, which is the only form its reader
      takes for "no alternative".
@@ -84,6 +85,16 @@ def rule_minus_one_choices(cpp, stub):
         expect(ctor in stub, "rule 2: constructor of %s not found" % selector)
         stub = stub.replace(ctor, selector + "(-1)")
     return cpp, stub
+
+
+def rule_null_alternatives(stub):
+    def mend(m):
+        member = "union_" + m.group(2)
+        if not re.search(r"\b%s;" % member, stub):
+            return m.group(0)
+        return "%s, %s()" % (m.group(1), member)
+
+    return re.sub(r"(\b__union_(\w+)\((?:-1)?\))", mend, stub)
 
 
 def choice_members(cpp, union):
@@ -281,6 +292,7 @@ def main():
 
     cpp = rule_defaulted_attributes(cpp)
     cpp, stub = rule_minus_one_choices(cpp, stub)
+    stub = rule_null_alternatives(stub)
     cpp = rule_lower_bounds(cpp)
     cpp = rule_empty_choice_holders(cpp, namespace)
     cpp = rule_strict_bit_lists(cpp, namespace)
