@@ -3,9 +3,13 @@
 
 #include "frame/Exports.h"
 #include "frame/LoomerLibApp.h"
+#include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "platform/core/StringTable.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinTypes.h"
 
 namespace {
 
@@ -28,6 +32,26 @@ TEST_F(SystemTitle, TheHostReplacesIt)
     EXPECT_EQ(CString(L"订单平台"), GetSystemTitle());
     Loomer_SetSystemTitle(L"");
     EXPECT_EQ(CString(L""), GetSystemTitle());
+}
+
+TEST_F(SystemTitle, MessageBoxesCarryTheTitleOfTheirMoment)
+{
+    platform::testing::MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    boxes.Answer(IDYES);
+    SystemMessageBox(nullptr, L"读取错误，文件格式不对！", MB_OK | MB_ICONINFORMATION);
+    Loomer_SetSystemTitle(L"订单平台");
+    SystemMessageBox(nullptr, L"第二个", MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(IDYES, SystemMessageBox(nullptr, L"第三个", MB_YESNO | MB_ICONQUESTION));
+
+    ASSERT_EQ(3, boxes.Count());
+    EXPECT_EQ(CString(L"Quorvane"), boxes.Boxes()[0].caption);
+    EXPECT_EQ(CString(L"读取错误，文件格式不对！"), boxes.Boxes()[0].text);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Boxes()[0].Icon());
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[1].caption);
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[2].caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_YESNO), boxes.Boxes()[2].Buttons());
 }
 
 TEST_F(SystemTitle, TheHostFindsTheExportByItsPlainName)

@@ -3,6 +3,8 @@
 #include "frame/LoomerLibApp.h"
 #include "frame/WindowFunctions.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
 
 namespace {
 
@@ -49,6 +51,39 @@ TEST_F(ScreenDpi, ScalesAndShiftsByTheRecordedResolution)
         EXPECT_EQ(c.right, right) << c.dpiX;
         EXPECT_EQ(c.bottom, bottom) << c.dpiY;
     }
+}
+
+const DialogId kPageDialog(9301);
+const int IDC_PLACED = 1001;
+const DialogTemplateRegistration kPageRegistration(
+    {kPageDialog, L"页面", 300, 200, DialogKind::Popup, {{ControlClass::Static, IDC_PLACED, L"标签", {7, 7, 40, 8}}}});
+
+// The placed control's rectangle in its dialog's client coordinates, after it
+// was put at (10, 20)-(110, 220) and scaled.
+CRect ScaledPlacement(int dpiX, int dpiY)
+{
+    CDialog page;
+    EXPECT_TRUE(page.Create(kPageDialog));
+    CWnd* placed = page.GetDlgItem(IDC_PLACED);
+    EXPECT_NE(nullptr, placed);
+    if (!placed)
+        return CRect();
+    placed->MoveWindow(10, 20, 100, 200);
+    ScreenDpiX = dpiX;
+    ScreenDpiY = dpiY;
+    ScaleWindowForDpi(placed);
+    CRect rect;
+    placed->GetWindowRect(&rect);
+    page.ScreenToClient(&rect);
+    page.DestroyWindow();
+    return rect;
+}
+
+TEST_F(ScreenDpi, ScalesAWindowInItsParentsCoordinates)
+{
+    EXPECT_EQ(CRect(10, 20, 110, 220), ScaledPlacement(0, 0));
+    EXPECT_EQ(CRect(15 + 24, 25 + 12, 165 + 24, 275 + 12), ScaledPlacement(144, 120));
+    ScaleWindowForDpi(nullptr);
 }
 
 TEST(ModuleDirectory, KeepsTheWholeFolderOfLongPaths)
