@@ -1,0 +1,28 @@
+#pragma once
+// One parameter of a link or report, or one workflow variable.
+
+#include <vector>
+
+#include "platform/core/CString.h"
+
+namespace DevicesForm {
+
+class NamedValue {
+public:
+    NamedValue() = default;
+    NamedValue(const CString& name, bool needParse, bool sqlInject, const CString& value)
+        : Name(name), NeedParse(needParse), SQLInject(sqlInject), Value(value)
+    {
+    }
+
+    CString Name;
+    // For a report parameter taken from the host the two flags are its
+    // display and enable flags; it is created with NeedParse false.
+    bool NeedParse = true;
+    bool SQLInject = true;
+    CString Value;
+};
+
+using NamedValueList = std::vector<NamedValue>;
+
+} // namespace DevicesForm

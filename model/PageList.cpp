@@ -1,0 +1,135 @@
+#include "model/PageList.h"
+
+namespace DevicesForm {
+
+namespace {
+
+void ResetStandardOperator(CustomUrlSetting& item, const wchar_t* caption)
+{
+    item.m_bEnabled = true;
+    item.m_strCaption = caption;
+    item.Reset();
+}
+
+bool IsStandardOperatorDefault(const CustomUrlSetting& item, const wchar_t* caption)
+{
+    return item.m_bEnabled && item.m_strCaption == caption && item.IsDefault();
+}
+
+} // namespace
+
+CPageList::CPageList()
+{
+    Reset();
+}
+
+void CPageList::Reset()
+{
+    CPage::Reset();
+    ResetStandardOperator(m_NewOperator, L"新建");
+    ResetStandardOperator(m_EditOperator, L"修改");
+    ResetStandardOperator(m_DeleteOperator, L"删除");
+    m_nRowRightKind = 2;
+    if (m_nOperatorsKind != ListWorkflowOperations)
+        m_nOperatorsKind = ListRegularOperations;
+    m_strRowTitleField.Empty();
+    m_strOperatorList.Empty();
+    m_strRowLayout.Empty();
+    m_strFormFile.Empty();
+    m_strFormTitle.Empty();
+    m_vecCustomOperators.clear();
+    m_vecRowRights.clear();
+    m_nSearchCheckBox = 0;
+    m_strNoDataCaption = L"无数据";
+    m_bShowListHeader = true;
+    m_nDetailOperatorPosition = 0;
+    m_nOperatorPosition = 0;
+    m_nOperatorWidth = 100;
+    m_strOperationCaption = L"操作";
+    m_bShowHintInHead = false;
+    m_bSingleDelete = true;
+    m_bMultiDelete = true;
+    m_bShowPage = true;
+    m_bAutoInsertQueryCondition = true;
+    m_strSubTotalCaption = L"小计";
+    m_nSubTotalPosition = 0;
+    m_strTotalCaption = L"合计";
+    m_nTotalPosition = 0;
+    m_bAutoQuery = true;
+    m_nRowOperatorStyle = 0;
+    m_strMenuCaption = L"操作";
+    m_strFixOperatorIds.Empty();
+    m_bDisableAutoDetailLink = false;
+}
+
+bool CPageList::IsDefault()
+{
+    // Empty means "as Reset leaves it": a page nobody edited holds nothing
+    // that discarding it would lose.
+    m_bDefault = IsBaseDefault() && IsStandardOperatorDefault(m_NewOperator, L"新建") &&
+                 IsStandardOperatorDefault(m_EditOperator, L"修改") &&
+                 IsStandardOperatorDefault(m_DeleteOperator, L"删除") && m_vecCustomOperators.empty() &&
+                 m_strOperatorList.IsEmpty() && m_nOperatorsKind == ListRegularOperations && m_nRowRightKind == 2 &&
+                 m_strRowTitleField.IsEmpty() && m_vecRowRights.empty() && m_nSearchCheckBox == 0 &&
+                 m_strNoDataCaption == L"无数据" && m_bShowListHeader && m_nDetailOperatorPosition == 0 &&
+                 m_nOperatorPosition == 0 && m_nOperatorWidth == 100 && m_strOperationCaption == L"操作" &&
+                 !m_bShowHintInHead && m_bSingleDelete && m_bMultiDelete && m_bShowPage &&
+                 m_bAutoInsertQueryCondition && m_strSubTotalCaption == L"小计" && m_nSubTotalPosition == 0 &&
+                 m_strTotalCaption == L"合计" && m_nTotalPosition == 0 && m_bAutoQuery && m_nRowOperatorStyle == 0 &&
+                 m_strMenuCaption == L"操作" && m_strFixOperatorIds.IsEmpty() && m_strRowLayout.IsEmpty() &&
+                 m_strFormFile.IsEmpty() && m_strFormTitle.IsEmpty() && !m_bDisableAutoDetailLink;
+    return m_bDefault;
+}
+
+void CPageList::SetOperatorList(CString text)
+{
+    m_strOperatorList = text.IsEmpty() ? JoinOperatorCaptions(m_vecCustomOperators) : text;
+}
+
+CString CPageList::CaptionOfOperation(const CString& id) const
+{
+    if (id == L"Update")
+        return m_EditOperator.m_strCaption;
+    if (id == L"Delete")
+        return m_DeleteOperator.m_strCaption;
+    for (const CustomUrlSetting& item : m_vecCustomOperators) {
+        if (item.m_strId == id)
+            return item.m_strCaption;
+    }
+    return CString();
+}
+
+void CPageList::PruneRowOperationRights()
+{
+    for (RowOperationRight& right : m_vecRowRights) {
+        CString captions;
+        CString id;
+        for (int token = 0; AfxExtractSubString(id, right.m_strOperations, token, L','); ++token) {
+            // An empty token names no operation, not a custom operator without an id.
+            const CString caption = id.IsEmpty() ? CString() : CaptionOfOperation(id);
+            if (caption.IsEmpty())
+                continue;
+            if (!captions.IsEmpty())
+                captions += L",";
+            captions += caption;
+        }
+        right.m_strOperationCaptions = captions;
+    }
+}
+
+bool CPageList::GetOperatorSettings(size_t index, OperatorSettings& settings) const
+{
+    if (index >= m_vecCustomOperators.size())
+        return false;
+    const CustomUrlSetting& item = m_vecCustomOperators[index];
+    settings.m_strCaption = item.m_strCaption;
+    settings.m_strId = item.m_strId;
+    settings.m_strTarget = item.m_strInfo;
+    settings.m_Content = item.m_Content;
+    settings.m_strConfirm = item.m_strConfirm;
+    settings.m_bUseKey = item.m_bUseKey;
+    settings.m_nPosition = item.m_nPosition;
+    return true;
+}
+
+} // namespace DevicesForm

@@ -1,0 +1,35 @@
+#pragma once
+// The business tables of the workflow documents.
+
+#include <vector>
+
+#include "model/NamedValue.h"
+#include "model/Table.h"
+
+namespace DevicesForm {
+
+// A business table of a workflow-content document.
+class CTableContent : public CTable {
+public:
+    int m_nLayout = 2;      // 2 "主表方式", 0 "表格方式"
+    int m_nFieldSource = 0; // 0 fields of the detail page ("详情页面"), 1 of the list page ("列表页面")
+    std::vector<CString> m_vecExcept; // nick names left out of the workflow table
+    CString m_strTableText;           // carried and copied with the table
+};
+
+// A business table of a task edit-content (workflow-process) document.
+class CTableProcess : public CTableContent {
+public:
+    CString m_strProcessText; // carried and copied with the table
+    int m_nProcessLayout = 2; // 2 "主表方式", 1 "平铺方式", 0 "表格方式"
+    int m_nEditMode = 1;      // 0 "新建页面", 1 "修改页面"
+    NamedValueList m_vecDefaultValues;
+};
+
+// An added-information table of a workflow-process document.
+class CTableProcAddedInfo : public CTableContent {
+public:
+    NamedValueList m_vecAssociationValues;
+};
+
+} // namespace DevicesForm

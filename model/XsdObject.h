@@ -1,0 +1,77 @@
+#pragma once
+// The document object: stands between one document kind and the form model
+// for one designer run. It keeps the host's arguments, holds the document
+// text, and loads (text to model), saves (model to text) and validates.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/CString.h"
+
+namespace DevicesForm {
+
+// A host callback as the document object stores it. The callback types
+// belong to the library frame, which stores each one with ToHostProc and
+// calls it through HostProcAs<ItsType>; a null pointer stays null.
+using HostProc = void (*)();
+
+template <class Proc> HostProc ToHostProc(Proc proc)
+{
+    return reinterpret_cast<HostProc>(proc);
+}
+
+template <class Proc> Proc HostProcAs(HostProc proc)
+{
+    return reinterpret_cast<Proc>(proc);
+}
+
+// The message shown when a document cannot be read.
+extern const wchar_t* const kUnreadableDocumentText; // "读取错误，文件格式不对！"
+
+// Shows the unreadable-document message (the frame installs a message box
+// without an owner; without one the message goes to the standard error
+// stream). Returns the previous reporter.
+using UnreadableDocumentReporter = std::function<void(const CString& message)>;
+UnreadableDocumentReporter SetUnreadableDocumentReporter(UnreadableDocumentReporter reporter);
+
+class CXsdObject {
+public:
+    CXsdObject() = default;
+    virtual ~CXsdObject() = default;
+    CXsdObject(const CXsdObject&) = delete;
+    CXsdObject& operator=(const CXsdObject&) = delete;
+
+    // The model as document text (UTF-8); empty when writing failed.
+    virtual std::string Save() = 0;
+    // The document text into the model. An empty text loads nothing and
+    // succeeds; a text that cannot be read is reported and fails, leaving
+    // the model as it was.
+    virtual bool Load() = 0;
+    // On the first problem a save would have, stores its text and returns false.
+    virtual bool Validate(CString& message) = 0;
+
+    void* m_pHostContext = nullptr;
+    HostProc m_pfnListTablesAndViews = nullptr;
+    HostProc m_pfnGetTableFields = nullptr; // the table form
+    HostProc m_pfnSave = nullptr;
+    HostProc m_pfnPickObject = nullptr;
+    HostProc m_pfnListDataConnections = nullptr;
+    HostProc m_pfnGetObjectName = nullptr;
+    HostProc m_pfnFetchMetadata = nullptr;
+    void* m_pHostValue = nullptr; // for the save callback only
+    HostProc m_pfnGetReportParameters = nullptr;
+    std::string m_strXml;             // the document text, UTF-8
+    bool m_bUnsupportedNodes = false; // the document holds elements the designer does not implement
+
+protected:
+    // The load every kind runs. read parses m_strXml and returns true only
+    // when the reader reported success and the kind's main element is
+    // there; convert then moves the document into the model.
+    bool RunLoad(const std::function<bool()>& read, const std::function<void()>& convert);
+    // The save every kind finishes with: the text when writing succeeded;
+    // else the failure and fault on the standard error stream and an empty
+    // text.
+    static std::string FinishSave(bool written, std::string text, const std::string& fault);
+};
+
+} // namespace DevicesForm

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "model/DataRight.h"
+#include "model/DevicesForm.h"
+
+using namespace DevicesForm;
+
+namespace {
+
+// Builds T over memory full of garbage, so that a member without an initial
+// value of its own shows up as garbage instead of a lucky zero.
+template <class T, class Check> void CheckOverGarbage(Check check)
+{
+    alignas(T) unsigned char buffer[sizeof(T)];
+    std::memset(buffer, 0xA5, sizeof(buffer));
+    T* item = new (buffer) T;
+    check(*item);
+    item->~T();
+}
+
+CDevicesForm FormWithOneField()
+{
+    CDevicesForm form;
+    form.m_MainTable.m_Meta.m_vecFields.emplace_back(L"ID", L"id", L"编号");
+    form.m_MainTable.m_Meta.m_DisplayNames.Add(L"编号");
+    form.m_MainTable.m_Meta.m_NickNames.Add(L"id");
+    form.m_vecDetailTables.emplace_back();
+    return form;
+}
+
+} // namespace
+
+TEST(FormTest, CopyEditedAndDroppedLeavesOriginalUnchanged)
+{
+    CDevicesForm original = FormWithOneField();
+    {
+        CDevicesForm copy = original;
+        copy.m_MainTable.m_Meta.m_DisplayNames.Add(L"名称");
+        copy.m_MainTable.m_Meta.m_NickNames.SetAt(0, L"changed");
+        copy.m_MainTable.m_Meta.m_vecFields[0].NickName = L"changed";
+        copy.m_MainTable.m_PcList.m_strNoDataCaption = L"空";
+        copy.GetDetailTable(0).m_Meta.m_DisplayNames.Add(L"x");
+        copy.m_MainTable.m_Meta.Reset();
+    }
+    const CTableMeta& meta = original.m_MainTable.m_Meta;
+    ASSERT_EQ(meta.m_DisplayNames.GetSize(), 1);
+    EXPECT_EQ(meta.m_DisplayNames[0], L"编号");
+    ASSERT_EQ(meta.m_NickNames.GetSize(), 1);
+    EXPECT_EQ(meta.m_NickNames[0], L"id");
+    ASSERT_EQ(meta.m_vecFields.size(), 1u);
+    EXPECT_EQ(meta.m_vecFields[0].NickName, L"id");
+    EXPECT_EQ(original.m_MainTable.m_PcList.GetNoDataCaption(), L"无数据");
+    EXPECT_TRUE(original.GetDetailTable(0).m_Meta.m_DisplayNames.IsEmpty());
+}
+
+TEST(FormTest, CopyWrittenBackReplacesEveryMember)
+{
+    CDevicesForm form = FormWithOneField();
+    CDevicesForm copy = form;
+    copy.m_MainTable.m_Meta.m_DisplayNames.Add(L"名称");
+    copy.m_nFormKind = FormTree;
+    copy.m_vecVariables.emplace_back(L"v", false, true, L"1");
+    form.Copy(copy);
+    EXPECT_EQ(form.m_MainTable.m_Meta.m_DisplayNames.GetSize(), 2);
+    EXPECT_EQ(form.m_nFormKind, FormTree);
+    ASSERT_EQ(form.m_vecVariables.size(), 1u);
+    // Still independent after the write-back.
+    copy.m_MainTable.m_Meta.m_DisplayNames.RemoveAll();
+    EXPECT_EQ(form.m_MainTable.m_Meta.m_DisplayNames.GetSize(), 2);
+}
+
+TEST(FormTest, IndexPastTheEndRaisesInvalidSubscript)
+{
+    CDevicesForm form;
+    form.m_vecDetailTables.resize(2);
+    form.m_vecContentTables.resize(1);
+    EXPECT_NO_THROW(form.GetDetailTable(1));
+
+    auto expectOutOfRange = [](auto&& call) {
+        try {
+            call();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "invalid vector<T> subscript");
+        }
+    };
+    expectOutOfRange([&] { form.GetDetailTable(2); });
+    expectOutOfRange([&] { form.GetContentTable(1); });
+    form.m_nCurrentIndex = 2;
+    expectOutOfRange([&] { form.GetCurrentDetailTable(); });
+    form.m_nCurrentIndex = -1;
+    expectOutOfRange([&] { form.GetCurrentDetailTable(); });
+    form.m_nCurrentIndex = 0;
+    expectOutOfRange([&] { form.GetCurrentProcessTable(); });
+    expectOutOfRange([&] { form.GetCurrentAddedInfoTable(); });
+    EXPECT_EQ(form.m_vecDetailTables.size(), 2u);
+}
+
+TEST(FormTest, ResetFormDropsDetailTablesAndKeepsFormSettings)
+{
+    CDevicesForm form = FormWithOneField();
+    form.m_strTitle = L"订单";
+    form.m_nFormKind = FormMasterDetail;
+    form.m_strKnVolumeName = L"vol";
+    form.m_vecContentTables.resize(1);
+    form.m_vecProcessTables.resize(1);
+    form.m_vecAddedInfoTables.resize(1);
+    form.m_nCurrentIndex = 1;
+    form.m_bNeedsSave = true;
+    form.m_MainTable.m_nPageSize = 50;
+
+    form.ResetForm();
+
+    EXPECT_TRUE(form.m_vecDetailTables.empty());
+    EXPECT_TRUE(form.m_vecAddedInfoTables.empty());
+    EXPECT_EQ(form.m_nCurrentIndex, 0);
+    EXPECT_FALSE(form.m_bNeedsSave);
+    EXPECT_EQ(form.m_MainTable.m_nPageSize, 10);
+    EXPECT_TRUE(form.m_MainTable.m_Meta.m_vecFields.empty());
+    EXPECT_EQ(form.m_strTitle, L"订单");
+    EXPECT_EQ(form.m_nFormKind, FormMasterDetail);
+    EXPECT_EQ(form.GetKnVolumeName(), L"vol");
+    EXPECT_EQ(form.m_vecContentTables.size(), 1u);
+    EXPECT_EQ(form.m_vecProcessTables.size(), 1u);
+}
+
+TEST(FormTest, FreshFormIsEmptyAndAnEditedOneIsNot)
+{
+    CDevicesForm form;
+    EXPECT_TRUE(form.IsEmpty());
+    EXPECT_TRUE(form.m_bEmpty);
+
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    EXPECT_FALSE(form.IsEmpty());
+    EXPECT_FALSE(form.m_bEmpty);
+
+    CDevicesForm withDetail;
+    withDetail.m_vecDetailTables.emplace_back();
+    EXPECT_FALSE(withDetail.IsEmpty());
+
+    CDevicesForm withCaption;
+    withCaption.m_MainTable.m_PcList.m_strTotalCaption = L"总计";
+    EXPECT_FALSE(withCaption.IsEmpty());
+}
+
+TEST(FormTest, TableResetRestoresDefaultsAndKeepsNamesAndWorkflowCaption)
+{
+    CTable table;
+    table.m_nPageSize = 30;
+    table.m_nColumnCount = 2;
+    table.m_FilterSql.Text = L"a=1";
+    table.m_vecStatFields.push_back({L"amount", 0});
+    table.SetTitle(L"订单");
+    table.SetResolverTableName(L"orders");
+    table.m_strWorkflowCaption = L"提交";
+    table.m_bMobilePages = true;
+    table.m_PcDetail.m_bIgnoreEmptyField = true;
+    table.m_MobileDetail.m_bIgnoreEmptyField = false;
+    table.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
+
+    table.Reset();
+
+    EXPECT_EQ(table.m_nPageSize, 10);
+    EXPECT_EQ(table.m_nColumnCount, 3);
+    EXPECT_TRUE(table.m_FilterSql.IsDefault());
+    EXPECT_TRUE(table.m_vecStatFields.empty());
+    EXPECT_FALSE(table.m_bMobilePages);
+    EXPECT_FALSE(table.m_PcDetail.m_bIgnoreEmptyField);
+    EXPECT_TRUE(table.m_MobileDetail.m_bIgnoreEmptyField);
+    EXPECT_EQ(table.GetTitle(), L"订单");
+    EXPECT_EQ(table.GetResolverTableName(), L"orders");
+    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(table.m_strWorkflowCaption, L"提交");
+
+    table.m_PcList.m_nOperatorsKind = ListRegularOperations;
+    table.Reset();
+    EXPECT_EQ(table.m_strWorkflowCaption, L"发起");
+}
+
+TEST(FormTest, NewTablesCarryTheirDefaults)
+{
+    const CTable table;
+    EXPECT_EQ(table.m_nColumnCount, 3);
+    EXPECT_TRUE(table.m_bCommitDetail);
+    EXPECT_EQ(table.m_nJsonDataType, -1);
+    EXPECT_EQ(table.m_nStatCalcMode, 1);
+    EXPECT_TRUE(table.m_bUseSubTotal);
+    EXPECT_EQ(table.m_nPageSize, 10);
+    EXPECT_EQ(table.m_strNewRootCaption, L"新建根节点");
+    EXPECT_EQ(table.m_strNewChildCaption, L"新建子节点");
+    EXPECT_EQ(table.m_strWorkflowCaption, L"发起");
+    EXPECT_EQ(table.m_nFillMode, FillAll);
+    EXPECT_EQ(table.m_Meta.m_nKind, 4);
+
+    const CTableDetail detail;
+    EXPECT_EQ(detail.m_PcList.m_nOperatorsKind, ListNoOperations);
+    EXPECT_EQ(detail.m_PcList.m_nDetailOperatorPosition, 2);
+    for (const CustomUrlSetting* item :
+         {&detail.m_PcList.m_NewOperator, &detail.m_PcList.m_EditOperator, &detail.m_PcList.m_DeleteOperator}) {
+        EXPECT_TRUE(item->m_bEnabled);
+        EXPECT_EQ(item->m_strDialogWidth, L"800");
+        EXPECT_EQ(item->m_strDialogHeight, L"600");
+    }
+
+    const CTableProcess process;
+    EXPECT_EQ(process.m_nLayout, 2);
+    EXPECT_EQ(process.m_nProcessLayout, 2);
+    EXPECT_EQ(process.m_nEditMode, 1);
+}
+
+TEST(FormTest, MembersWithoutADefaultOfTheirOwnStartDefined)
+{
+    CheckOverGarbage<CDevicesForm>([](const CDevicesForm& form) {
+        EXPECT_EQ(form.m_nFormKind, FormSingleTable);
+        EXPECT_FALSE(form.m_MainTable.m_bTableFlag);
+        EXPECT_FALSE(form.m_MainTable.m_Meta.m_bEmpty);
+        EXPECT_FALSE(form.m_MainTable.m_PcList.m_bDefault);
+    });
+    CheckOverGarbage<CTableDetail>([](const CTableDetail& detail) {
+        EXPECT_EQ(detail.m_nTop, 0);
+        EXPECT_FALSE(detail.m_bManyToMany);
+    });
+    CheckOverGarbage<CTableProcess>([](const CTableProcess& table) { EXPECT_EQ(table.m_nFieldSource, 0); });
+    CheckOverGarbage<CFieldItem>([](const CFieldItem& field) {
+        EXPECT_FALSE(field.IsKey);
+        EXPECT_EQ(field.DataType, 0);
+        EXPECT_EQ(field.SourceKind, 0);
+        EXPECT_EQ(field.ControlType, 0);
+        EXPECT_EQ(field.Order, 0);
+        EXPECT_EQ(field.Length, 0);
+        EXPECT_EQ(field.Layout, 0);
+        EXPECT_FALSE(field.ReadOnly);
+        EXPECT_EQ(field.ListDisplay.DisplayType, 0);
+        EXPECT_EQ(field.ListDisplay.LinkKind, 0);
+        EXPECT_EQ(field.ListDisplay.MaskMode, 0);
+        EXPECT_FALSE(field.DetailDisplay.Bold || field.DetailDisplay.Italic || field.DetailDisplay.StrikeOut ||
+                     field.DetailDisplay.Underline);
+    });
+}
+
+TEST(FormTest, DataRightIndexAndKindMapBothWays)
+{
+    const int kinds[] = {0, 2, 3, 7, 9, 8};
+    for (int index = 0; index < 6; ++index) {
+        EXPECT_EQ(DataRightKindFromIndex(index), kinds[index]);
+        EXPECT_EQ(DataRightIndexFromKind(DataRightKindFromIndex(index)), index);
+    }
+    for (int kind : {1, 4, 5, 6, 10, -1})
+        EXPECT_EQ(DataRightIndexFromKind(kind), 0) << kind;
+    EXPECT_EQ(DataRightKindFromIndex(6), 0);
+    EXPECT_EQ(DataRightKindFromIndex(-1), 0);
+}
