@@ -1,6 +1,7 @@
 #include "frame/HostRecord.h"
 
 #include "frame/HostFieldInfo.h"
+#include "model/FieldImport.h"
 
 CString GetRecordName(const CHostRecord* record)
 {
@@ -32,23 +33,5 @@ void CHostFieldInfo::Clone(CHostRecord** copy) const
 
 int CHostFieldInfo::GetDataType() const
 {
-    // Host type code -> ov:TkDataType code.
-    switch (m_nHostType) {
-    case 2:
-        return 15; // int
-    case 3:
-        return 3; // double
-    case 4:
-        return 1; // Date
-    case 6:
-        return 12; // DateTime
-    case 7:
-        return 8; // bit
-    case 8:
-        return 5; // long
-    case 99:
-        return 0; // binary
-    default:
-        return 6; // string
-    }
+    return DevicesForm::DataTypeFromHostType(m_nHostType);
 }

@@ -6,6 +6,7 @@
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
+#include "model/XsdObject.h"
 #include "platform/core/StringTable.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/ui/MessageBox.h"
@@ -52,6 +53,20 @@ TEST_F(SystemTitle, MessageBoxesCarryTheTitleOfTheirMoment)
     EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[1].caption);
     EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[2].caption);
     EXPECT_EQ(static_cast<unsigned>(MB_YESNO), boxes.Boxes()[2].Buttons());
+}
+
+TEST_F(SystemTitle, UnreadableDocumentsAreReportedInABoxWithoutOwner)
+{
+    auto reporter = DevicesForm::SetUnreadableDocumentReporter(nullptr);
+    DevicesForm::SetUnreadableDocumentReporter(reporter);
+    ASSERT_TRUE(reporter);
+
+    platform::testing::MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+    reporter(DevicesForm::kUnreadableDocumentText);
+    EXPECT_EQ(nullptr, boxes.Last().owner);
+    EXPECT_EQ(CString(L"Quorvane"), boxes.Last().caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Last().Icon());
 }
 
 TEST_F(SystemTitle, TheHostFindsTheExportByItsPlainName)
