@@ -25,8 +25,9 @@ bool HasFocus(const CWnd& control)
 
 void PaintNow(CWnd& window)
 {
+    // Rendering paints even where no window system exposes the window.
     if (QWidget* widget = window.GetWidget())
-        widget->repaint();
+        widget->grab();
 }
 
 }  // namespace platform::testing

@@ -314,6 +314,21 @@ void DialogDriver::SelectText(int id, const wchar_t* text)
     Select(id, index);
 }
 
+void DialogDriver::ToggleItemCheck(int id, int index)
+{
+    CWnd* item = Item(id);
+    auto* list = item ? qobject_cast<QListWidget*>(item->GetWidget()) : nullptr;
+    if (!list || index < 0 || index >= list->count() || !(list->item(index)->flags() & Qt::ItemIsUserCheckable)) {
+        ReportFailure("Control " + std::to_string(id) + " has no check box at entry " + std::to_string(index) + ".");
+        return;
+    }
+    if (!(list->item(index)->flags() & Qt::ItemIsEnabled))
+        return;
+    Focus(id);
+    QListWidgetItem* entry = list->item(index);
+    entry->setCheckState(entry->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
 void DialogDriver::PressKey(UINT virtualKey, bool control)
 {
     QWidget* target = QApplication::focusWidget();

@@ -50,6 +50,8 @@ public:
     void Select(int id, int index);
     // Chooses the entry with exactly this text; fails when there is none.
     void SelectText(int id, const wchar_t* text);
+    // Toggles the check box of a check-list box's entry.
+    void ToggleItemCheck(int id, int index);
     // Moves the focus (the previous control sees it leave).
     void Focus(int id);
     // Presses a key on the focused control; with `control` held when asked.

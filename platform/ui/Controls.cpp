@@ -102,8 +102,7 @@ void CButton::SetCheck(int check)
     if (!button || !button->isCheckable())
         return;
     if (auto* box = qobject_cast<QCheckBox*>(button)) {
-        if (check == BST_INDETERMINATE)
-            box->setTristate(true);
+        box->setTristate(check == BST_INDETERMINATE);
         box->setCheckState(check == BST_CHECKED         ? Qt::Checked
                            : check == BST_INDETERMINATE ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
@@ -804,4 +803,25 @@ BOOL CCheckListBox::IsEnabled(int index) const
     if (!list || index < 0 || index >= list->count())
         return FALSE;
     return (list->item(index)->flags() & Qt::ItemIsEnabled) != 0;
+}
+
+// ---- CWnd's button helpers
+
+void CWnd::CheckDlgButton(int id, UINT check)
+{
+    auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
+    if (button)
+        button->SetCheck(static_cast<int>(check));
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
+    return button ? static_cast<UINT>(button->GetCheck()) : 0;
+}
+
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
+{
+    for (int id = firstId; id <= lastId; ++id)
+        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
 }

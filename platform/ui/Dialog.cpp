@@ -399,8 +399,11 @@ bool CDialog::Build(CWnd* parent, bool modal)
     QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
     bool child = !modal && dialog->kind == DialogKind::Child && parentWidget;
     auto* widget = new DialogWidget(child ? parentWidget : (parentWidget ? parentWidget->window() : nullptr));
-    if (child)
+    if (child) {
         widget->setWindowFlags(Qt::Widget);
+        // A page shows when its owner says so.
+        widget->setVisible(false);
+    }
     QFont font = widget->font();
     font.setPixelSize(11);
     widget->setFont(font);

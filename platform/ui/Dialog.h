@@ -28,8 +28,10 @@ public:
     // Runs the dialog modally; the code given to EndDialog, or -1 when the
     // dialog could not be built (no template with its id).
     virtual intptr_t DoModal();
-    // Makes the dialog as a modeless window (a child page when the template
-    // says child); false when there is no template with its id.
+    // Makes the dialog as a modeless window and runs OnInitDialog: a child
+    // page (when the template says child) stays hidden until its owner
+    // shows it, a popup shows at once. False when there is no template
+    // with its id.
     virtual BOOL Create(DialogId id, CWnd* parent = nullptr);
     BOOL Create(unsigned id, CWnd* parent = nullptr) { return Create(DialogId(id), parent); }
     // Ends a modal run with `result` (a modeless dialog is hidden).
