@@ -2,6 +2,7 @@
 
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
+#include "frame/res/Images.h"
 #include "frame/res/Resource.h"
 #include "frame/res/StringTable.h"
 #include "model/XsdObject.h"
@@ -10,6 +11,7 @@
 bool CLoomerLibApp::InitInstance()
 {
     RegisterLoomerStringTable();
+    RegisterLoomerImages();
     SetSystemTitle(LoadResString(IDS_PRODUCT_NAME));
     // A document that cannot be read is reported in a box without owner.
     DevicesForm::SetUnreadableDocumentReporter(

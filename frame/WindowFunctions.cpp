@@ -1,6 +1,8 @@
 #include "frame/WindowFunctions.h"
 
+#include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -37,6 +39,15 @@ void ScaleWindowForDpi(CWnd* window)
         parent->ScreenToClient(&rect);
     ScaleRectForDpi(rect.left, rect.top, rect.right, rect.bottom);
     window->MoveWindow(&rect, TRUE);
+}
+
+void ApplyButtonIcon(CButton& button)
+{
+    if (!button.GetSafeHwnd())
+        return;
+    button.SetIcon(IDI_HELP);
+    button.SetHotIcon(IDI_HELP);
+    button.RedrawWindow();
 }
 
 void EnableTabTexture(CWnd* window)

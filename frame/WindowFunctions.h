@@ -4,6 +4,7 @@
 
 #include "platform/core/CString.h"
 
+class CButton;
 class CWnd;
 
 // Horizontal and vertical logical pixels per inch; 0 until a main dialog
@@ -21,6 +22,10 @@ void ScaleRectForDpi(int& left, int& top, int& right, int& bottom);
 // recorded resolution, in its parent's client coordinates, and repaints it.
 // Does nothing before the resolution is recorded or without a window.
 void ScaleWindowForDpi(CWnd* window);
+
+// Gives a flat icon button the library's help icon, also while the pointer is
+// over it; nothing when the button has no window yet.
+void ApplyButtonIcon(CButton& button);
 
 // Gives a tab page the themed tab background. The platform's pages already
 // draw the tab strip's background, so there is nothing to add.
