@@ -1,7 +1,6 @@
 #include "frame/HostRecord.h"
 
 #include "frame/HostFieldInfo.h"
-#include "model/FieldImport.h"
 
 CString GetRecordName(const CHostRecord* record)
 {
@@ -34,4 +33,16 @@ void CHostFieldInfo::Clone(CHostRecord** copy) const
 int CHostFieldInfo::GetDataType() const
 {
     return DevicesForm::DataTypeFromHostType(m_nHostType);
+}
+
+DevicesForm::ImportedColumn ImportedColumnOf(const CHostFieldInfo& column)
+{
+    DevicesForm::ImportedColumn imported;
+    imported.m_strName = column.m_strName;
+    imported.m_strCaption = column.m_strCaption;
+    imported.m_bIsKey = column.m_bPrimaryKey;
+    imported.m_bIsAutoInc = column.m_bAutoIncrement;
+    imported.m_bIsNullable = column.m_bNullable;
+    imported.m_nHostType = column.m_nHostType;
+    return imported;
 }
