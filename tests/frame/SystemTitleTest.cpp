@@ -1,6 +1,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "frame/Exports.h"
 #include "frame/LoomerLibApp.h"
 #include "frame/SystemMessage.h"
