@@ -1,13 +1,13 @@
-"""ov:LinkDisplay: its display alternative is required; open content is one element.
+"""ov:LinkDisplay: its display alternative is required.
 
 soapcpp2 reads a choice member as optional and starts its selector at 0.
 Here "none" is -1 (new objects and objects read without one), and in strict
 mode a link display without a display alternative, also one written in the
 empty form, fails with the occurrence error.
 
-The literal reader of the open-content decoration keeps the blanks that
-follow the element; written back before the indentation of the end tag they
-would grow with every save, so they are dropped.
+The display alternative is the union every display group shares, so the
+conventions' rule for -1 choices (which works on a union of its own) does not
+reach it; this patch does the same for the link display's member.
 """
 
 import re
@@ -41,11 +41,4 @@ def patch(files, namespace):
         "\t\t}\n"
         "\t}\n")
     body = body[: -len(tail)] + check + tail
-    source = source[:start] + body + source[end:]
-    literal = re.compile(r'(\tif \(soap->error == SOAP_TAG_MISMATCH && soap_inliteral\(soap, "-any", \(char\*\*\)&a->__any\)\)\n\t\{)')
-    source, count = literal.subn(
-        r"\1\tfor (char *e = a->__any + strlen(a->__any); e > a->__any && (e[-1] == ' ' || e[-1] == '\\t' || "
-        r"e[-1] == '\\n' || e[-1] == '\\r');)\n\t\t\t*--e = '\\0';\n\t", source)
-    if count != 1:
-        raise PatternMissing(f"{what}: expected one open-content decoration reader, found {count}")
-    files["C.cpp"] = source
+    files["C.cpp"] = source[:start] + body + source[end:]

@@ -129,10 +129,10 @@ TEST(LinkDisplays, ReadsTheAlternativeAndTheDecorationsWithTheirCodes)
     const displays::_ov__LinkDisplay& link = *root.Display.at(0)->LinkDisplay;
     EXPECT_EQ(1, link.__union_LinkDisplay);
     ASSERT_EQ(3, link.__size_LinkDisplay_);
-    EXPECT_EQ(2, link.__union_LinkDisplay_[0].__union_LinkDisplay_);
-    EXPECT_EQ(8, link.__union_LinkDisplay_[1].__union_LinkDisplay_);
-    ASSERT_EQ(2u, link.__union_LinkDisplay_[1].union_LinkDisplay_.KnHrefDisplay->KnContent.__size_KnContent_sequence);
-    EXPECT_EQ(10, link.__union_LinkDisplay_[2].__union_LinkDisplay_);
+    EXPECT_EQ(2, link.__union_LinkDisplay_[0].__union_Decoration);
+    EXPECT_EQ(8, link.__union_LinkDisplay_[1].__union_Decoration);
+    ASSERT_EQ(2u, link.__union_LinkDisplay_[1].union_Decoration.KnHrefDisplay->KnContent.__size_KnContent_sequence);
+    EXPECT_EQ(10, link.__union_LinkDisplay_[2].__union_Decoration);
 }
 
 TEST(LinkDisplays, WritesWhatADesignerBuilds)
@@ -146,12 +146,12 @@ TEST(LinkDisplays, WritesWhatADesignerBuilds)
     link->union_LinkDisplay.NormalDisplay = displays::soap_new__ov__NormalDisplay(ctx);
     link->__size_LinkDisplay_ = 3;
     link->__union_LinkDisplay_ = displays::soap_new___ov__union_LinkDisplay_(ctx, 3);
-    link->__union_LinkDisplay_[0].__union_LinkDisplay_ = SOAP_UNION_displays__ov__union_LinkDisplay__HtmlFontStyleDisplay;
-    link->__union_LinkDisplay_[0].union_LinkDisplay_.HtmlFontStyleDisplay =
+    link->__union_LinkDisplay_[0].__union_Decoration = SOAP_UNION_displays__ov__union_LinkDisplay__HtmlFontStyleDisplay;
+    link->__union_LinkDisplay_[0].union_Decoration.HtmlFontStyleDisplay =
         displays::soap_new__ov__HtmlFontStyleDisplay(ctx);
-    EXPECT_EQ(0, link->__union_LinkDisplay_[1].__union_LinkDisplay_) << "a new entry holds no decoration";
-    link->__union_LinkDisplay_[2].__union_LinkDisplay_ = SOAP_UNION_displays__ov__union_LinkDisplay__RetUrlDisplay;
-    link->__union_LinkDisplay_[2].union_LinkDisplay_.RetUrlDisplay = displays::soap_new__ov__RetUrlDisplay(ctx);
+    EXPECT_EQ(0, link->__union_LinkDisplay_[1].__union_Decoration) << "a new entry holds no decoration";
+    link->__union_LinkDisplay_[2].__union_Decoration = SOAP_UNION_displays__ov__union_LinkDisplay__RetUrlDisplay;
+    link->__union_LinkDisplay_[2].union_Decoration.RetUrlDisplay = displays::soap_new__ov__RetUrlDisplay(ctx);
 
     displays::ov__FieldDisplayType* display = displays::soap_new_ov__FieldDisplayType(ctx);
     display->LinkDisplay = link;
@@ -179,7 +179,7 @@ TEST(LinkDisplays, WorkflowCreatorKeepsAFormLinkAsOpenContent)
                            [&](soap* s) { return displaysWorkflow::soap_read__ov__Orvex(s, &root); }));
     const displaysWorkflow::_ov__LinkDisplay& link = *root.Display.at(0)->LinkDisplay;
     ASSERT_EQ(1, link.__size_LinkDisplay_);
-    EXPECT_EQ(8, link.__union_LinkDisplay_[0].__union_LinkDisplay_) << "open content is the eighth alternative there";
+    EXPECT_EQ(8, link.__union_LinkDisplay_[0].__union_Decoration) << "open content is the eighth alternative there";
 }
 
 TEST(LinkDisplays, TableMetadataReportParameterHasANameAndAValue)
