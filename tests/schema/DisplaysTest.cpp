@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "FamilyCases.h"
-#include "displaysH.h"
+#include "DisplaysH.h"
 
 using namespace loomer::testing;
 
 namespace {
 
-const Binding<displays::_ov__Orvex> kBinding{displays::soap_read__ov__Orvex, displays::soap_write__ov__Orvex};
+const Binding<Displays::_ov__Orvex> kBinding{Displays::soap_read__ov__Orvex, Displays::soap_write__ov__Orvex};
 
 struct KindCase {
     int code;  // the display-type code of the form model; 0 is automatic
@@ -30,9 +30,9 @@ TEST_P(DisplayKind, ReadsItsSelectorCodeAndWritesItBack)
     const KindCase& c = GetParam();
     const std::string body = "<ov:Display>" + c.element + "</ov:Display>";
     loomer::schema::SoapContext ctx;
-    displays::_ov__Orvex root;
+    Displays::_ov__Orvex root;
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(ctx, Document("ov:Orvex", body), [&](soap* s) {
-        return displays::soap_read__ov__Orvex(s, &root);
+        return Displays::soap_read__ov__Orvex(s, &root);
     })) << loomer::schema::ErrorText(ctx);
     ASSERT_EQ(1u, root.Display.size());
     EXPECT_EQ(c.code, root.Display[0]->__union_FieldDisplayType);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Displays, NewListReferenceHoldsMinusOneSizes)
 {
     loomer::schema::SoapContext ctx;
-    displays::_ov__ListRefDisplay* ref = displays::soap_new__ov__ListRefDisplay(ctx);
+    Displays::_ov__ListRefDisplay* ref = Displays::soap_new__ov__ListRefDisplay(ctx);
     ASSERT_NE(nullptr, ref);
     EXPECT_EQ(L"-1", ref->DialogWidth);
     EXPECT_EQ(L"-1", ref->DialogHeight);

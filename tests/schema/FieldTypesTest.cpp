@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "FamilyCases.h"
-#include "fieldtypesH.h"
+#include "FieldItemsH.h"
+#include "FieldTypesH.h"
 
 using namespace loomer::testing;
 
 namespace {
 
-const Binding<fieldtypes::_ov__Orvex> kBinding{fieldtypes::soap_read__ov__Orvex, fieldtypes::soap_write__ov__Orvex};
+const Binding<FieldTypes::_ov__Orvex> kBinding{FieldTypes::soap_read__ov__Orvex, FieldTypes::soap_write__ov__Orvex};
 
 class FieldTypesWrite : public ::testing::TestWithParam<WriteCase> {};
 
@@ -86,36 +87,46 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldTypes, ReadsTheHintPositionCodeAndTheDefaults)
 {
     loomer::schema::SoapContext ctx;
-    fieldtypes::_ov__Orvex root;
+    FieldTypes::_ov__Orvex root;
     const std::string xml = Document("ov:Orvex",
                                      "<ov:Hint Position=\"Front\"><ov:Content>c</ov:Content></ov:Hint>"
                                      "<ov:Extension/><ov:ListDetail Search=\"2\"/>");
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
-                           ctx, xml, [&](soap* s) { return fieldtypes::soap_read__ov__Orvex(s, &root); }));
+                           ctx, xml, [&](soap* s) { return FieldTypes::soap_read__ov__Orvex(s, &root); }));
     ASSERT_EQ(1u, root.Hint.size());
     ASSERT_NE(nullptr, root.Hint[0]->Position);
     EXPECT_EQ(1, static_cast<int>(*root.Hint[0]->Position));
     EXPECT_EQ(L"1", root.Extension[0]->CheckValue);
     EXPECT_EQ(L"0", root.Extension[0]->UnCheckValue);
     ASSERT_NE(nullptr, root.ListDetail[0]->Search);
-    EXPECT_EQ(fieldtypes::ov__ListDetailType_Search__only, *root.ListDetail[0]->Search);
+    EXPECT_EQ(FieldTypes::ov__ListDetailType_Search__only, *root.ListDetail[0]->Search);
 }
 
 TEST(FieldTypes, ReadsAnActiveFieldItemByItsType)
 {
     loomer::schema::SoapContext ctx;
-    fieldtypes::_ov__Orvex root;
+    FieldTypes::_ov__Orvex root;
     const std::string xml =
         Document("ov:Orvex", "<ov:FieldItem xsi:type=\"ov:ActiveFieldItem\" Value=\"v\" DataType=\"int\">F</ov:FieldItem>",
                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
-                           ctx, xml, [&](soap* s) { return fieldtypes::soap_read__ov__Orvex(s, &root); }));
+                           ctx, xml, [&](soap* s) { return FieldTypes::soap_read__ov__Orvex(s, &root); }));
     ASSERT_EQ(1u, root.FieldItem.size());
-    auto* active = dynamic_cast<fieldtypes::ov__ActiveFieldItem*>(root.FieldItem[0]);
+    auto* active = dynamic_cast<FieldTypes::ov__ActiveFieldItem*>(root.FieldItem[0]);
     ASSERT_NE(nullptr, active);
     ASSERT_NE(nullptr, active->Value);
     EXPECT_EQ(L"v", *active->Value);
-    EXPECT_EQ(fieldtypes::ov__TkDataType__int, active->DataType);
+    EXPECT_EQ(FieldTypes::ov__TkDataType__int, active->DataType);
+}
+
+TEST(FieldItems, StandAloneAlignmentIsCapitalised)
+{
+    const Binding<FieldItems::_ov__Orvex> items{FieldItems::soap_read__ov__Orvex, FieldItems::soap_write__ov__Orvex};
+    ExpectWritesCompact(items, WriteCase{"capitalised alignment", "<ov:Align>Center</ov:Align><ov:Align>2</ov:Align>",
+                                         "<ov:Align>Center</ov:Align><ov:Align>Right</ov:Align>"});
+    ExpectWritesCompact(items, WriteCase{"field reference", "<ov:FieldItem DataType=\"Guid\">id</ov:FieldItem>",
+                                         "<ov:FieldItem DataType=\"Guid\">id</ov:FieldItem>"});
+    EXPECT_EQ(SOAP_TYPE, ReadError(items, "<ov:Align>center</ov:Align>"));
 }
 
 }  // namespace
