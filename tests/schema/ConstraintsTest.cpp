@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "FamilyCases.h"
 #include "ConstraintsH.h"
+#include "FamilyCases.h"
 
 using namespace loomer::testing;
 
 namespace {
 
-const Binding<Constraints::_ov__Orvex> kBinding{Constraints::soap_read__ov__Orvex,
-                                                Constraints::soap_write__ov__Orvex};
+const Binding<Constraints::_ov__Orvex> kBinding{Constraints::soap_read__ov__Orvex, Constraints::soap_write__ov__Orvex};
 
 std::string InConstraints(const std::string& checks)
 {
@@ -102,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"negative length", InConstraints("<ov:StringLength Length=\"-1\"/>"), SOAP_TYPE},
         FailCase{"bound that is no number", InConstraints("<ov:IntRange LowValue=\"a\"/>"), SOAP_TYPE},
         FailCase{"empty bound", InConstraints("<ov:DoubleRange HighValue=\"\"/>"), SOAP_EMPTY},
-        FailCase{"two options", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase Multiline\"/>"),
-                 SOAP_TYPE},
+        FailCase{"two options",
+                 InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase Multiline\"/>"), SOAP_TYPE},
         FailCase{"option code out of range", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"10\"/>"),
                  SOAP_TYPE},
         FailCase{"pattern missing", InConstraints("<ov:Regex Message=\"m\"/>"), SOAP_REQUIRED},
@@ -117,9 +116,9 @@ TEST(Constraints, ReadsTheFlagsAndTheValues)
 {
     loomer::schema::SoapContext ctx;
     Constraints::_ov__Orvex root;
-    const std::string xml = Document(
-        "ov:Orvex", InConstraints("<ov:NumberBefore AfterNickName=\"n\"/><ov:Email/>"
-                                  "<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase\"/>"));
+    const std::string xml =
+        Document("ov:Orvex", InConstraints("<ov:NumberBefore AfterNickName=\"n\"/><ov:Email/>"
+                                           "<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase\"/>"));
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
                            ctx, xml, [&](soap* s) { return Constraints::soap_read__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);
@@ -154,4 +153,4 @@ TEST(Constraints, LengthRangeWithoutMaximumWritesNoMaximum)
     EXPECT_NE(std::string::npos, out.find("<ov:StringLength Length=\"8\"")) << out;
 }
 
-}  // namespace
+} // namespace

@@ -129,9 +129,10 @@ TEST(FieldOverrides, FieldStoredAsLeftOutFieldReadsBackWithItsSettings)
 
     loomer::schema::SoapContext again;
     FieldOverrides::_ov__Orvex reread;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(again, written, [&](soap* s) {
-        return FieldOverrides::soap_read__ov__Orvex(s, &reread);
-    })) << loomer::schema::ErrorText(again) << "\n" << written;
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           again, written, [&](soap* s) { return FieldOverrides::soap_read__ov__Orvex(s, &reread); }))
+        << loomer::schema::ErrorText(again) << "\n"
+        << written;
     const auto& fields = reread.Except.at(0)->DelField;
     ASSERT_EQ(2u, fields.size());
     auto* back = dynamic_cast<FieldOverrides::ov__FieldType*>(fields[0]);
@@ -158,9 +159,10 @@ TEST(FieldOverrides, AddedFieldWithoutCaptionAndLayoutIsWrittenReadably)
 
     loomer::schema::SoapContext again;
     FieldOverrides::_ov__Orvex reread;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(again, written, [&](soap* s) {
-        return FieldOverrides::soap_read__ov__Orvex(s, &reread);
-    })) << loomer::schema::ErrorText(again) << "\n" << written;
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           again, written, [&](soap* s) { return FieldOverrides::soap_read__ov__Orvex(s, &reread); }))
+        << loomer::schema::ErrorText(again) << "\n"
+        << written;
 }
 
-}  // namespace
+} // namespace

@@ -23,21 +23,26 @@ TEST_P(FieldTypesWrite, WritesBackWhatItRead)
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldTypesWrite,
     ::testing::Values(
-        WriteCase{"search mode as code", "<ov:ListDetail Search=\"2\"/>", "<ov:ListDetail Search=\"only\"></ov:ListDetail>"},
-        WriteCase{"search mode by name", "<ov:ListDetail Search=\"only\"/>", "<ov:ListDetail Search=\"only\"></ov:ListDetail>"},
-        WriteCase{"search code 1 is false", "<ov:ListDetail Search=\"1\"/>", "<ov:ListDetail Search=\"false\"></ov:ListDetail>"},
-        WriteCase{"list detail attributes in member order",
-                  "<ov:ListDetail Class=\"c\" Search=\"true\" SortField=\"s\" Span=\"1\" TextHead=\"0\" ListWidth=\"80\"/>",
-                  "<ov:ListDetail ListWidth=\"80\" TextHead=\"false\" Span=\"true\" SortField=\"s\" Search=\"true\" "
-                  "Class=\"c\"></ov:ListDetail>"},
+        WriteCase{"search mode as code", "<ov:ListDetail Search=\"2\"/>",
+                  "<ov:ListDetail Search=\"only\"></ov:ListDetail>"},
+        WriteCase{"search mode by name", "<ov:ListDetail Search=\"only\"/>",
+                  "<ov:ListDetail Search=\"only\"></ov:ListDetail>"},
+        WriteCase{"search code 1 is false", "<ov:ListDetail Search=\"1\"/>",
+                  "<ov:ListDetail Search=\"false\"></ov:ListDetail>"},
+        WriteCase{
+            "list detail attributes in member order",
+            "<ov:ListDetail Class=\"c\" Search=\"true\" SortField=\"s\" Span=\"1\" TextHead=\"0\" ListWidth=\"80\"/>",
+            "<ov:ListDetail ListWidth=\"80\" TextHead=\"false\" Span=\"true\" SortField=\"s\" Search=\"true\" "
+            "Class=\"c\"></ov:ListDetail>"},
         WriteCase{"list detail children in member order",
                   "<ov:ListDetail><ov:QueryEndDefaultValue>e</ov:QueryEndDefaultValue>"
                   "<ov:ListDisplay><ov:NormalDisplay/></ov:ListDisplay></ov:ListDetail>",
                   "<ov:ListDetail><ov:ListDisplay><ov:NormalDisplay></ov:NormalDisplay></ov:ListDisplay>"
                   "<ov:QueryEndDefaultValue NeedParse=\"false\" SQLInject=\"true\">e</ov:QueryEndDefaultValue>"
                   "</ov:ListDetail>"},
-        WriteCase{"alignment in lower case", "<ov:Extension Align=\"center\" TitleAlign=\"2\"/>",
-                  "<ov:Extension CheckValue=\"1\" UnCheckValue=\"0\" Align=\"center\" TitleAlign=\"right\"></ov:Extension>"},
+        WriteCase{
+            "alignment in lower case", "<ov:Extension Align=\"center\" TitleAlign=\"2\"/>",
+            "<ov:Extension CheckValue=\"1\" UnCheckValue=\"0\" Align=\"center\" TitleAlign=\"right\"></ov:Extension>"},
         WriteCase{"extension defaults always written", "<ov:Extension/>",
                   "<ov:Extension CheckValue=\"1\" UnCheckValue=\"0\"></ov:Extension>"},
         WriteCase{"hint with its position", "<ov:Hint Position=\"Front\"><ov:Content>提示</ov:Content></ov:Hint>",
@@ -46,16 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:Layout Layout=\"PerUnit\" UnitNum=\"2\"></ov:Layout>"},
         WriteCase{"updating with its defaults", "<ov:Updating UpdateKind=\"InsUpd\">v</ov:Updating>",
                   "<ov:Updating UpdateKind=\"InsUpd\" NeedParse=\"false\" SQLInject=\"true\">v</ov:Updating>"},
-        WriteCase{"attributes joined around updating",
-                  "<ov:Edit><ov:Attribute Name=\"a\" Value=\"1\"/><ov:Updating UpdateKind=\"Update\"/>"
-                  "<ov:Attribute Name=\"b\" Value=\"\"/></ov:Edit>",
-                  "<ov:Updating UpdateKind=\"Update\" NeedParse=\"false\" SQLInject=\"true\"/>"
-                  "<ov:Attribute Name=\"a\" Value=\"1\"></ov:Attribute><ov:Attribute Name=\"b\" Value=\"\"></ov:Attribute>"
-                  "</ov:Edit>"},
+        WriteCase{
+            "attributes joined around updating",
+            "<ov:Edit><ov:Attribute Name=\"a\" Value=\"1\"/><ov:Updating UpdateKind=\"Update\"/>"
+            "<ov:Attribute Name=\"b\" Value=\"\"/></ov:Edit>",
+            "<ov:Updating UpdateKind=\"Update\" NeedParse=\"false\" SQLInject=\"true\"/>"
+            "<ov:Attribute Name=\"a\" Value=\"1\"></ov:Attribute><ov:Attribute Name=\"b\" Value=\"\"></ov:Attribute>"
+            "</ov:Edit>"},
         WriteCase{"decoder with its related fields",
                   "<ov:CodeTable RegName=\"v___codes\"><ov:AdditionInfo DataNickName=\"d\" DecoderNickName=\"c\"/>"
                   "</ov:CodeTable>",
-                  "<ov:CodeTable RegName=\"v___codes\"><ov:AdditionInfo DecoderNickName=\"c\" DataNickName=\"d\"></ov:AdditionInfo>"
+                  "<ov:CodeTable RegName=\"v___codes\"><ov:AdditionInfo DecoderNickName=\"c\" "
+                  "DataNickName=\"d\"></ov:AdditionInfo>"
                   "</ov:CodeTable>"},
         WriteCase{"field item data type always written", "<ov:FieldItem>Name</ov:FieldItem>",
                   "<ov:FieldItem DataType=\"binary\">Name</ov:FieldItem>"}));
@@ -88,9 +95,8 @@ TEST(FieldTypes, ReadsTheHintPositionCodeAndTheDefaults)
 {
     loomer::schema::SoapContext ctx;
     FieldTypes::_ov__Orvex root;
-    const std::string xml = Document("ov:Orvex",
-                                     "<ov:Hint Position=\"Front\"><ov:Content>c</ov:Content></ov:Hint>"
-                                     "<ov:Extension/><ov:ListDetail Search=\"2\"/>");
+    const std::string xml = Document("ov:Orvex", "<ov:Hint Position=\"Front\"><ov:Content>c</ov:Content></ov:Hint>"
+                                                 "<ov:Extension/><ov:ListDetail Search=\"2\"/>");
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
                            ctx, xml, [&](soap* s) { return FieldTypes::soap_read__ov__Orvex(s, &root); }));
     ASSERT_EQ(1u, root.Hint.size());
@@ -106,9 +112,9 @@ TEST(FieldTypes, ReadsAnActiveFieldItemByItsType)
 {
     loomer::schema::SoapContext ctx;
     FieldTypes::_ov__Orvex root;
-    const std::string xml =
-        Document("ov:Orvex", "<ov:FieldItem xsi:type=\"ov:ActiveFieldItem\" Value=\"v\" DataType=\"int\">F</ov:FieldItem>",
-                 "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+    const std::string xml = Document(
+        "ov:Orvex", "<ov:FieldItem xsi:type=\"ov:ActiveFieldItem\" Value=\"v\" DataType=\"int\">F</ov:FieldItem>",
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
                            ctx, xml, [&](soap* s) { return FieldTypes::soap_read__ov__Orvex(s, &root); }));
     ASSERT_EQ(1u, root.FieldItem.size());
@@ -129,4 +135,4 @@ TEST(FieldItems, StandAloneAlignmentIsCapitalised)
     EXPECT_EQ(SOAP_TYPE, ReadError(items, "<ov:Align>center</ov:Align>"));
 }
 
-}  // namespace
+} // namespace

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "DisplaysH.h"
 #include "FamilyCases.h"
 #include "LinkDisplaysDatadocH.h"
-#include "DisplaysH.h"
 #include "LinkDisplaysWorkflowH.h"
 
 using namespace loomer::testing;
@@ -15,9 +15,9 @@ namespace {
 
 const Binding<Displays::_ov__Orvex> kModule{Displays::soap_read__ov__Orvex, Displays::soap_write__ov__Orvex};
 const Binding<LinkDisplaysDatadoc::_ov__Orvex> kDatadoc{LinkDisplaysDatadoc::soap_read__ov__Orvex,
-                                                    LinkDisplaysDatadoc::soap_write__ov__Orvex};
+                                                        LinkDisplaysDatadoc::soap_write__ov__Orvex};
 const Binding<LinkDisplaysWorkflow::_ov__Orvex> kWorkflow{LinkDisplaysWorkflow::soap_read__ov__Orvex,
-                                                      LinkDisplaysWorkflow::soap_write__ov__Orvex};
+                                                          LinkDisplaysWorkflow::soap_write__ov__Orvex};
 
 // A link display inside a list display, where the documents hold it.
 std::string InDisplay(const std::string& linkDisplayContent)
@@ -197,4 +197,4 @@ TEST(LinkDisplays, TableMetadataReportParameterHasANameAndAValue)
     EXPECT_EQ(SOAP_REQUIRED, ReadError(kDatadoc, InDisplay(unnamed)));
 }
 
-}  // namespace
+} // namespace
