@@ -1,0 +1,59 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "frame/Exports.h"
+#include "frame/LoomerLibApp.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "platform/core/StringTable.h"
+
+namespace {
+
+// Restores the product name as the title after a test replaced it.
+class SystemTitle : public ::testing::Test {
+protected:
+    void TearDown() override { Loomer_SetSystemTitle(LoadResString(IDS_PRODUCT_NAME)); }
+};
+
+TEST_F(SystemTitle, LoadingTheLibrarySetsTheProductName)
+{
+    EXPECT_TRUE(GetLoomerLibApp().IsInitialised());
+    EXPECT_EQ(CString(L"Quorvane"), LoadResString(2072));
+    EXPECT_EQ(CString(L"Quorvane"), GetSystemTitle());
+}
+
+TEST_F(SystemTitle, TheHostReplacesIt)
+{
+    Loomer_SetSystemTitle(L"订单平台");
+    EXPECT_EQ(CString(L"订单平台"), GetSystemTitle());
+    Loomer_SetSystemTitle(L"");
+    EXPECT_EQ(CString(L""), GetSystemTitle());
+}
+
+TEST_F(SystemTitle, TheHostFindsTheExportByItsPlainName)
+{
+    void* library = dlopen("libLoomerLib.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(nullptr, library);
+    auto* setTitle = reinterpret_cast<void (*)(const CString&)>(dlsym(library, "Loomer_SetSystemTitle"));
+    ASSERT_NE(nullptr, setTitle);
+    setTitle(L"宿主标题");
+    EXPECT_EQ(CString(L"宿主标题"), GetSystemTitle());
+    dlclose(library);
+}
+
+TEST(StringTable, LoadsTextsByNumber)
+{
+    EXPECT_EQ(CString(L"修改 %s"), LoadResString(IDS_TITLE_EDIT));
+    EXPECT_EQ(CString(L"新建 %s"), LoadResString(2124));
+    EXPECT_EQ(CString(L"字段标识设置规则如下：\n<1>. 标识不能为空；\n<2>. 标识只能包含英文字母、数字、下划线；\n<3>. "
+                      L"标识不能为纯数字；\n<4>. 标识不能以下划线或数字开头；"),
+              LoadResString(2060));
+    EXPECT_EQ(CString(), LoadResString(1));
+    EXPECT_EQ(CString(), LoadResString(-5));
+
+    CString title;
+    title.Format(IDS_TITLE_EDIT, CString(L"订单"));
+    EXPECT_EQ(CString(L"修改 订单"), title);
+}
+
+} // namespace
