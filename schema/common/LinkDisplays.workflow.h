@@ -1,0 +1,19 @@
+// Link displays as the workflow creator and workflow process documents have
+// them: no form or report links, so such an element is kept as open content.
+
+#import "common/LinkDisplays.h"
+
+class __ov__union_LinkDisplay_ {
+public:
+    int __union_LinkDisplay_;
+    union _ov__union_LinkDisplay_ {
+        _ov__HrefDisplay* HrefDisplay;
+        _ov__HtmlColorDisplay* HtmlColorDisplay;
+        _ov__HtmlFontStyleDisplay* HtmlFontStyleDisplay;
+        _ov__HtmlClassDisplay* HtmlClassDisplay;
+        ov__JuelConfigItem* FormatDisplay;
+        _ov__AppendHintDisplay* AppendHintDisplay;
+        _ov__RetUrlDisplay* RetUrlDisplay;
+        _XML __any;
+    } union_LinkDisplay_;
+};
