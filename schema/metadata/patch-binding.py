@@ -2,9 +2,9 @@
 """Mends generated binding code where soapcpp2 cannot give what the
 documents need from the interface header alone.
 
-usage: patch-binding.py GENERATED.cpp GENERATED_H.h [--attributes-in-order]
+usage: patch-binding.py GENERATED.cpp GENERATED_H.h [--attributes-in-order] [--open-content-lines]
                         [--none-is-minus-one CLASS:SELECTOR:UNION ...]
-                        [--strict-root-choice UNION ...]
+                        [--strict-choice UNION ...]
 
 --attributes-in-order: every element writer starts from an empty attribute
   list. The runtime keeps the attributes of earlier elements in the
@@ -12,13 +12,21 @@ usage: patch-binding.py GENERATED.cpp GENERATED_H.h [--attributes-in-order]
   without this an attribute that an earlier element also had is written
   before the others, whatever the declared order.
 
+--open-content-lines: open content (an element kept whole as literal XML)
+  is written on a line of its own like any other element, and the white
+  space that follows it in a text is not taken into it; without this, each
+  read and write adds the indentation that followed the element to it.
+--empty-choice-holder CLASS:CHOICE:NONE: an element of CLASS, whose whole
+  content is the choice CHOICE, written with an end tag and nothing between
+  (as the writer gives it when nothing is chosen) reads back with the
+  selector at NONE instead of failing.
 --none-is-minus-one: the choice SELECTOR of CLASS (union UNION) holds -1,
   not 0, when nothing is chosen: after the reset and when the choice reader
   finds no alternative. (The constructor already takes the header's "= -1".)
---strict-root-choice: the repeated choice UNION takes an element as open
-  content only when no alternative has begun reading it: a kind element
-  with a child it does not expect fails the whole read instead of being
-  dropped while its inner child becomes open content.
+--strict-choice: the choice UNION takes an element as open content, or as
+  a later alternative, only when no alternative has begun reading it: a
+  kind element with a child it does not expect fails the whole read instead
+  of being dropped while its inner child becomes open content.
 
 Every pattern must be found exactly where expected, else the build fails.
 """
@@ -56,24 +64,21 @@ def none_is_minus_one(text, spec):
     return text[:start] + body + text[end:]
 
 
-def strict_root_choice(text, union):
-    # The reader of one repetition: each named alternative is tried in turn
-    # while the error is a tag mismatch; the open-content alternative last.
-    start, end = function_span(text, "soap_in_%s(struct soap *soap, const char *tag, %s *a, const char *type)"
-                               % (union, union))
+def strict_choice(text, union):
+    # The choice reader tries each alternative in turn while the error is a
+    # tag mismatch, open content last. An alternative whose element matched
+    # but failed inside leaves the nesting level raised: then no later
+    # alternative may take what follows, and the mismatch fails the read.
+    signature = "soap_in_%s(struct soap *soap, int *choice, union %s *a)" % (union, union)
+    start, end = function_span(text, signature)
     body = text[start:end]
-    marker = "\tif (soap->error == SOAP_TAG_MISMATCH && soap_in__XML(soap, \"-any\""
-    # The open-content alternative is reached only when every named
-    # alternative declined the element without reading into it: a reader
-    # that began the element leaves the nesting level raised.
-    count = body.count(marker)
-    if count == 0:
-        marker = "soap_inliteral(soap, \"-any\""
-        count = body.count(marker)
-    if count != 1:
-        fail("open-content alternative not found once in " + union)
-    fail("not implemented")
-    return text
+    head = "{\n\t(void)a; /* appease -Wall -Werror */\n\tsoap->error = SOAP_TAG_MISMATCH;\n"
+    body = replace_once(body, head, head + "\tconst unsigned int level = soap->level;\n", "reader of " + union)
+    test = "if (soap->error == SOAP_TAG_MISMATCH && soap_in_"
+    if body.count(test) < 2:
+        fail("alternatives of %s not found" % union)
+    body = body.replace(test, "if (soap->error == SOAP_TAG_MISMATCH && soap->level == level && soap_in_")
+    return text[:start] + body + text[end:]
 
 
 def attributes_in_order(text):
@@ -115,6 +120,62 @@ def attributes_in_order(text):
     return text[:include.end()] + helper + text[include.end():]
 
 
+def open_content_lines(text):
+    for call in ("soap_inliteral(soap, ", "soap_outliteral(soap, "):
+        if call not in text:
+            fail("no " + call)
+    text = text.replace("soap_inliteral(soap, ", "loomer_inliteral(soap, ")
+    text = text.replace("soap_outliteral(soap, ", "loomer_outliteral(soap, ")
+    include = re.search(r'^#include "\w+H\.h"\n', text, re.M)
+    if not include:
+        fail("include of the generated header not found")
+    helper = (
+        "\nnamespace {\n"
+        "// A whole element kept as open content: its trailing white space is the\n"
+        "// layout of the text it came from, not part of it.\n"
+        "char **loomer_inliteral(struct soap *soap, const char *tag, char **p)\n"
+        "{\n"
+        "\tchar **r = soap_inliteral(soap, tag, p);\n"
+        "\tif (r && *r && tag && *tag == '-')\n"
+        "\t{\tsize_t n = strlen(*r);\n"
+        "\t\twhile (n > 0 && ((*r)[n - 1] == ' ' || (*r)[n - 1] == '\\t' || (*r)[n - 1] == '\\n' || (*r)[n - 1] == '\\r'))\n"
+        "\t\t\t(*r)[--n] = '\\0';\n"
+        "\t}\n"
+        "\treturn r;\n"
+        "}\n"
+        "// Open content starts a line, indented like the elements around it.\n"
+        "int loomer_outliteral(struct soap *soap, const char *tag, char *const *p, const char *type)\n"
+        "{\n"
+        "\tif (tag && *tag == '-' && p && *p && **p && (soap->mode & SOAP_XML_INDENT))\n"
+        "\t{\tchar indent[21] = \"\\n\";\n"
+        "\t\tsize_t n = soap->level < 19 ? soap->level : 19;\n"
+        "\t\tmemset(indent + 1, '\\t', n);\n"
+        "\t\tif (soap_send_raw(soap, indent, n + 1))\n"
+        "\t\t\treturn soap->error;\n"
+        "\t}\n"
+        "\treturn soap_outliteral(soap, tag, p, type);\n"
+        "}\n"
+        "}\n\n")
+    return text[:include.end()] + helper + text[include.end():]
+
+
+def empty_choice_holder(text, spec):
+    cls, choice, none = spec.split(":")
+    call = ("\t\tif (!soap_in__ov__union_%s(soap, &a->__union_%s, &a->union_%s))\n\t\t\treturn NULL;\n"
+            % (choice, choice, choice))
+    start, end = function_span(text, "soap_in_%s(struct soap *soap, const char *tag, %s *a, const char *type)"
+                               % (cls, cls))
+    mended = ("\t\tif (!soap_in__ov__union_%s(soap, &a->__union_%s, &a->union_%s))\n"
+              "\t\t{\t/* an end tag right after the start tag: nothing chosen */\n"
+              "\t\t\tif (soap->error != SOAP_NO_TAG)\n"
+              "\t\t\t\treturn NULL;\n"
+              "\t\t\ta->__union_%s = %s;\n"
+              "\t\t\tsoap->error = SOAP_OK;\n"
+              "\t\t}\n" % (choice, choice, choice, choice, none))
+    body = replace_once(text[start:end], call, mended, "reader of " + cls)
+    return text[:start] + body + text[end:]
+
+
 def main():
     if len(sys.argv) < 3:
         fail(__doc__)
@@ -125,6 +186,9 @@ def main():
     if args and args[0] == "--attributes-in-order":
         text = attributes_in_order(text)
         args = args[1:]
+    if args and args[0] == "--open-content-lines":
+        text = open_content_lines(text)
+        args = args[1:]
     i = 0
     while i < len(args):
         option = args[i]
@@ -133,8 +197,10 @@ def main():
         value = args[i + 1]
         if option == "--none-is-minus-one":
             text = none_is_minus_one(text, value)
-        elif option == "--strict-root-choice":
-            text = strict_root_choice(text, value)
+        elif option == "--empty-choice-holder":
+            text = empty_choice_holder(text, value)
+        elif option == "--strict-choice":
+            text = strict_choice(text, value)
         else:
             fail("unknown option " + option)
         i += 2

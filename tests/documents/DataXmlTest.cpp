@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                     "<ov:AdditionInfo DataNickName=\"c\" "
                                                                     "DecoderNickName=\"d\"/></ov:EasySearch>"))),
                   "<ov:EasySearch RegName=\"p___qves_a\">\n"
-                  "\t\t\t\t<ov:AdditionInfo DataNickName=\"c\" DecoderNickName=\"d\"></ov:AdditionInfo>\n"
+                  "\t\t\t\t<ov:AdditionInfo DecoderNickName=\"d\" DataNickName=\"c\"></ov:AdditionInfo>\n"
                   "\t\t\t\t<ov:RefValue Field=\"a\" RefField=\"b\"></ov:RefValue>\n"
                   "\t\t\t</ov:EasySearch>"},
         WriteCase{"code table lookup",
