@@ -1,15 +1,16 @@
 #!/bin/sh
-# Post-generation mends of the code-table binding: first those of the
-# common families, then this document's own (see patch-binding.py).
+# Post-generation mends of the code-table binding, after the common
+# conventions: the common families' own, then this document's (see
+# patch-binding.py). Called with <NS>C.cpp <NS>Stub.h.
 set -e
 here=$(dirname "$0")
-for common in "$here/../patches/apply.py" "$here/../PatchBinding.py"; do
-    if [ -f "$common" ]; then
-        python3 "$common" "$1" "$2"
-    fi
-done
+families="$here/../patches/apply.py"
+if [ -f "$families" ]; then
+    python3 "$families" "$1" "${2%Stub.h}H.h"
+fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
-    --attributes-in-order --open-content-lines \
+    --attributes-in-order \
     --strict-choice _ov__union_Orvex \
+    --no-member-init _ov__Orvex:union_Orvex \
     --strict-choice _ov__union_DependencyType \
     --empty-choice-holder ov__DependencyType:DependencyType:0

@@ -2,7 +2,7 @@
 """Mends generated binding code where soapcpp2 cannot give what the
 documents need from the interface header alone.
 
-usage: patch-binding.py GENERATED.cpp GENERATED_H.h [--attributes-in-order] [--open-content-lines]
+usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [--attributes-in-order] [--open-content-lines]
                         [--none-is-minus-one CLASS:SELECTOR:UNION ...]
                         [--strict-choice UNION ...]
 
@@ -20,6 +20,14 @@ usage: patch-binding.py GENERATED.cpp GENERATED_H.h [--attributes-in-order] [--o
   content is the choice CHOICE, written with an end tag and nothing between
   (as the writer gives it when nothing is chosen) reads back with the
   selector at NONE instead of failing.
+--no-member-init CLASS:MEMBER: the constructor of CLASS does not name
+  MEMBER, which the class does not have (a wrapper array of choices shares
+  its name with the wrapper's own choice).
+--derived-under-own-name UNION:MEMBER:CLASS:TAG: an object of the derived
+  CLASS held by alternative MEMBER of UNION is written under its own
+  element TAG. Without type attributes in the output, it would otherwise be
+  written under the base's element and read back as the base, losing what
+  the derived class adds.
 --none-is-minus-one: the choice SELECTOR of CLASS (union UNION) holds -1,
   not 0, when nothing is chosen: after the reset and when the choice reader
   finds no alternative. (The constructor already takes the header's "= -1".)
@@ -176,12 +184,39 @@ def empty_choice_holder(text, spec):
     return text[:start] + body + text[end:]
 
 
+def no_member_init(stub, spec):
+    cls, member = spec.split(":")
+    ctor = re.search(r"\n\s*%s\(\) : [^\n]*\{ \}" % re.escape(cls), stub)
+    if not ctor:
+        fail("constructor of %s not found" % cls)
+    line = ctor.group(0)
+    if (", %s()" % member) not in line:
+        return stub
+    return stub.replace(line, line.replace(", %s()" % member, ""))
+
+
+def derived_under_own_name(text, spec):
+    union, member, cls, tag = spec.split(":", 3)
+    start, end = function_span(text, "soap_out_%s(struct soap *soap, int choice, const union %s *a)" % (union, union))
+    body = text[start:end]
+    line = re.search(r"\n\t\treturn soap_out_PointerTo\w+\(soap, \"[^\"]+\", -1, &a->%s, \"\"\);\n" % member, body)
+    if not line:
+        fail("alternative %s of %s not found" % (member, union))
+    namespace = re.search(r"\nnamespace (\w+) \{\n", text).group(1)
+    mended = ("\n\t\tif (a->%s && a->%s->soap_type() == SOAP_TYPE_%s_%s)\n"
+              "\t\t\treturn a->%s->soap_out(soap, \"%s\", -1, \"\");" % (member, member, namespace, cls, member, tag))
+    body = body.replace(line.group(0), mended + line.group(0), 1)
+    return text[:start] + body + text[end:]
+
+
 def main():
     if len(sys.argv) < 3:
         fail(__doc__)
     cpp = sys.argv[1]
     with open(cpp, encoding="utf-8") as f:
         text = f.read()
+    with open(sys.argv[2], encoding="utf-8") as f:
+        stub = f.read()
     args = sys.argv[3:]
     if args and args[0] == "--attributes-in-order":
         text = attributes_in_order(text)
@@ -197,6 +232,10 @@ def main():
         value = args[i + 1]
         if option == "--none-is-minus-one":
             text = none_is_minus_one(text, value)
+        elif option == "--derived-under-own-name":
+            text = derived_under_own_name(text, value)
+        elif option == "--no-member-init":
+            stub = no_member_init(stub, value)
         elif option == "--empty-choice-holder":
             text = empty_choice_holder(text, value)
         elif option == "--strict-choice":
@@ -206,6 +245,8 @@ def main():
         i += 2
     with open(cpp, "w", encoding="utf-8") as f:
         f.write(text)
+    with open(sys.argv[2], "w", encoding="utf-8") as f:
+        f.write(stub)
 
 
 main()
