@@ -1,7 +1,7 @@
 // The input checks of one data field. Every check is an optional element;
 // the flag checks are ov:EmptyType values whose presence switches them on.
 
-#import "common/ov.h"
+#import "common/BasicTypes.h"
 
 enum ov__Regex_Options {
     ov__Regex_Options__None,

@@ -10,8 +10,10 @@
 // The link display itself and its decorations live in LinkDisplays.h and its
 // per-document variants; a document imports one of those after this file.
 
-#import "common/ov.h"
-#import "stlvector.h"
+#import "common/BasicTypes.h"
+
+// The text of a registered display names a registration.
+typedef std::wstring xsd__Name;
 
 enum ov__AutoDisplay_Style { ov__AutoDisplay_Style__Detail, ov__AutoDisplay_Style__Edit };
 enum ov__AbbrDisplay_DisplayMode { ov__AbbrDisplay_DisplayMode__End, ov__AbbrDisplay_DisplayMode__Middle };

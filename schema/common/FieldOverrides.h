@@ -2,6 +2,7 @@
 // table-metadata document: fields left out, fields given new settings and
 // fields added.
 
+#import "common/BasicTypes.Controls.h"
 #import "common/FieldTypes.h"
 
 enum ov__Add_AddField_Kind { ov__Add_AddField_Kind__Calc, ov__Add_AddField_Kind__Virtual };

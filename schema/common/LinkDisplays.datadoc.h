@@ -13,7 +13,9 @@ public:
 
 class __ov__union_LinkDisplay_ {
 public:
-    int __union_LinkDisplay_;
+    // Selector and member are named apart from the link display's own
+    // __union_LinkDisplay_ list, which they would otherwise shadow by name.
+    int __union_Decoration;
     union _ov__union_LinkDisplay_ {
         _ov__HrefDisplay* HrefDisplay;
         _ov__HtmlColorDisplay* HtmlColorDisplay;
@@ -25,5 +27,5 @@ public:
         _ov__KnHrefDisplay* KnHrefDisplay;
         _ov__KnReportHrefDisplay* KnReportHrefDisplay;
         _XML __any;
-    } union_LinkDisplay_;
+    } union_Decoration;
 };

@@ -5,7 +5,9 @@
 
 class __ov__union_LinkDisplay_ {
 public:
-    int __union_LinkDisplay_;
+    // Selector and member are named apart from the link display's own
+    // __union_LinkDisplay_ list, which they would otherwise shadow by name.
+    int __union_Decoration;
     union _ov__union_LinkDisplay_ {
         _ov__HrefDisplay* HrefDisplay;
         _ov__HtmlColorDisplay* HtmlColorDisplay;
@@ -15,5 +17,5 @@ public:
         _ov__AppendHintDisplay* AppendHintDisplay;
         _ov__RetUrlDisplay* RetUrlDisplay;
         _XML __any;
-    } union_LinkDisplay_;
+    } union_Decoration;
 };

@@ -4,6 +4,10 @@ soapcpp2 reads a choice member as optional and starts its selector at 0.
 Here "none" is -1 (new objects and objects read without one), and in strict
 mode a link display without a display alternative, also one written in the
 empty form, fails with the occurrence error.
+
+The display alternative is the union every display group shares, so the
+conventions' rule for -1 choices (which works on a union of its own) does not
+reach it; this patch does the same for the link display's member.
 """
 
 import re

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Mends generated bindings where soapcpp2 cannot say what the documents need.
 
-Usage: apply.py <NS>C.cpp <NS>H.h
+Usage: apply.py <NS>C.cpp <NS>Stub.h   (after conventions.py)
 
-Every other *.py file in this folder is one family's patch with a function
-patch(files) that receives the generated texts ({"C.cpp": ..., "H.h": ...,
-"Stub.h": ...}) and changes them in place. A family patch does nothing when
+Every other *.py file in this folder except conventions.py is one family's
+patch with a function patch(files, namespace) that receives the generated
+texts ({"C.cpp": ..., "Stub.h": ...}) and changes them in place. A family patch does nothing when
 its types are not in the binding; when they are and the text it mends is not
 found, it raises, and the build fails.
 """
@@ -39,15 +39,14 @@ def function_body(text, signature, what):
 
 def main():
     source = pathlib.Path(sys.argv[1])
-    header = pathlib.Path(sys.argv[2])
-    stub = header.with_name(header.name[: -len("H.h")] + "Stub.h")
-    paths = {"C.cpp": source, "H.h": header, "Stub.h": stub}
+    stub = pathlib.Path(sys.argv[2])
+    paths = {"C.cpp": source, "Stub.h": stub}
     files = {key: path.read_text(encoding="utf-8") for key, path in paths.items()}
-    namespace = header.name[: -len("H.h")]
+    namespace = stub.name[: -len("Stub.h")]
     here = pathlib.Path(__file__).resolve().parent
     sys.modules.setdefault("apply", sys.modules[__name__])
     for family in sorted(here.glob("*.py")):
-        if family.name == "apply.py":
+        if family.name in ("apply.py", "conventions.py"):
             continue
         spec = importlib.util.spec_from_file_location(family.stem, family)
         module = importlib.util.module_from_spec(spec)

@@ -1,6 +1,6 @@
 // Test root of the constraint types.
 
-#import "BasicStandIns.h"
+#import "common/BasicTypes.h"
 #import "common/Constraints.h"
 
 class _ov__Orvex {

@@ -1,4 +1,5 @@
-// Test root of the display group and the link displays (datadoc variant).
+// Test root of the display group and the link displays (datadoc variant). Link
+// displays are read inside a display, where the document has them.
 
 #import "BasicStandIns.h"
 #import "common/Displays.h"
@@ -7,7 +8,6 @@
 class _ov__Orvex {
 public:
     std::vector<ov__FieldDisplayType*> Display 0;
-    std::vector<_ov__LinkDisplay*> LinkDisplay 0;
     std::vector<_ov__ConditionDisplay*> ConditionDisplay 0;
     struct soap* soap;
 };
