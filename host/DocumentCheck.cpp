@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
+#include "OVEasySearchH.h"
 #include "schema/SoapContext.h"
 
 namespace host {
@@ -75,12 +77,15 @@ ReformatResult Reformat(DocumentKind kind, const std::string& text)
         return ReadAndWrite<OVDataXml::_ov__Orvex>(text, OVDataXml::soap_read__ov__Orvex,
                                                    OVDataXml::soap_write__ov__Orvex);
     case DocumentKind::CodeTable:
+        return ReadAndWrite<OVCodeTable::_ov__Orvex>(text, OVCodeTable::soap_read__ov__Orvex,
+                                                     OVCodeTable::soap_write__ov__Orvex);
     case DocumentKind::EasySearch:
-        break;
+        return ReadAndWrite<OVEasySearch::_ov__Orvex>(text, OVEasySearch::soap_read__ov__Orvex,
+                                                      OVEasySearch::soap_write__ov__Orvex);
     }
-    ReformatResult unsupported;
-    unsupported.error = "this document kind cannot be read yet";
-    return unsupported;
+    ReformatResult unknown;
+    unknown.error = "unknown document kind";
+    return unknown;
 }
 
 int RunCheck(const std::string& path)

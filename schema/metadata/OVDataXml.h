@@ -12,6 +12,7 @@
 #import "common/BasicTypes.h"
 #import "common/BasicTypes.Conditions.h"
 #import "common/DataRights.h"
+#import "common/Resolvers.KnParameter.h"
 #import "common/FieldTypes.h"
 #import "common/Constraints.h"
 #import "common/Displays.h"

@@ -6,11 +6,12 @@ set -e
 here=$(dirname "$0")
 families="$here/../patches/apply.py"
 if [ -f "$families" ]; then
-    python3 "$families" "$1" "${2%Stub.h}H.h"
+    python3 "$families" "$1" "$2"
 fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
     --attributes-in-order \
     --strict-choice _ov__union_Orvex \
     --no-member-init _ov__Orvex:union_Orvex \
+    --empty-when-absent ov__SqlCodeTableType:Sql:ov:Sql \
     --strict-choice _ov__union_DependencyType \
     --empty-choice-holder ov__DependencyType:DependencyType:0

@@ -6,7 +6,7 @@ set -e
 here=$(dirname "$0")
 families="$here/../patches/apply.py"
 if [ -f "$families" ]; then
-    python3 "$families" "$1" "${2%Stub.h}H.h"
+    python3 "$families" "$1" "$2"
 fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
     --attributes-in-order \

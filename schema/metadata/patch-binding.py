@@ -28,6 +28,10 @@ usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [--attributes-in-order] [
   element TAG. Without type attributes in the output, it would otherwise be
   written under the base's element and read back as the base, losing what
   the derived class adds.
+--empty-when-absent CLASS:MEMBER:TAG: a required child that is absent is
+  written as an empty element TAG, not as an object with its defaults:
+  where the empty element reads back as that same object, the short form
+  is the document's own.
 --none-is-minus-one: the choice SELECTOR of CLASS (union UNION) holds -1,
   not 0, when nothing is chosen: after the reset and when the choice reader
   finds no alternative. (The constructor already takes the header's "= -1".)
@@ -209,6 +213,20 @@ def derived_under_own_name(text, spec):
     return text[:start] + body + text[end:]
 
 
+def empty_when_absent(text, spec):
+    cls, member, tag = spec.split(":", 2)
+    empty = ("\tif (!a->%s::%s)\n\t{\tif (soap_element_empty(soap, \"%s\", 0, NULL))\n\t\t\treturn soap->error;\n\t}\n"
+             % (cls, member, tag))
+    if empty in text:
+        return text
+    defaults = re.compile(r"\tif \(!a->%s::%s\)\n\t\{\t\w+ loomer_default;\n\t\tloomer_default\.soap_default\(soap\);\n"
+                          r"\t\tif \(loomer_default\.soap_out\(soap, \"%s\", -1, \"\"\)\)\n\t\t\treturn soap->error;\n\t\}\n"
+                          % (re.escape(cls), re.escape(member), re.escape(tag)))
+    if len(defaults.findall(text)) != 1:
+        fail("writer of the absent %s of %s not found" % (member, cls))
+    return defaults.sub(lambda m: empty, text)
+
+
 def main():
     if len(sys.argv) < 3:
         fail(__doc__)
@@ -234,6 +252,8 @@ def main():
             text = none_is_minus_one(text, value)
         elif option == "--derived-under-own-name":
             text = derived_under_own_name(text, value)
+        elif option == "--empty-when-absent":
+            text = empty_when_absent(text, value)
         elif option == "--no-member-init":
             stub = no_member_init(stub, value)
         elif option == "--empty-choice-holder":

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:Always>每次<b>都</b></ov:Always>"},
         WriteCase{"time span", CodeTable(Dependency("<ov:TimeSpan SystemConfiged=\"1\" Span=\"00:10:00\"/>")),
                   "<ov:TimeSpan Span=\"00:10:00\" SystemConfiged=\"true\"></ov:TimeSpan>"},
-        WriteCase{"empty dependency", CodeTable(Dependency("")), "<ov:CacheDependency></ov:CacheDependency>"},
+        WriteCase{"empty dependency", CodeTable(Dependency("")), "<ov:CacheDependency/>"},
         WriteCase{"attributes of a code table on metadata in order",
                   CodeTable(OnMetadata("", " NameExpression=\"n\" OrderBy=\"o\" Context=\"demo\" CreateDate=\"d\" "
                                            "Author=\"\" Description=\"说明\" Colour=\"red\"")),

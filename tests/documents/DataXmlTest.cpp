@@ -196,16 +196,21 @@ TEST(DataXml, LookupSelectorIsMinusOneWhenNoneIsGiven)
     EXPECT_EQ(0, OVDataXml::soap_new__ov__Upload(ctx)->__union_UploadProcessorType);
 }
 
-TEST(DataXml, TableWithoutFieldsIsWrittenButDoesNotReadBack)
+// A table without fields would be written as a document that does not read
+// again: the write fails instead.
+TEST(DataXml, WriteOfTableWithoutFieldsFails)
 {
     loomer::schema::SoapContext ctx;
     OVDataXml::_ov__Orvex* root = OVDataXml::soap_new__ov__Orvex(ctx);
     root->version = L"1.0";
     std::string written;
-    ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
-                           ctx, written, [&](soap* s) { return OVDataXml::soap_write__ov__Orvex(s, root); }));
-    EXPECT_NE(std::string::npos, written.find("<ov:Table/>")) << written;
-    ExpectReadFails(kDataXml, written);
+    EXPECT_EQ(SOAP_OCCURS, loomer::schema::WriteToString(
+                               ctx, written, [&](soap* s) { return OVDataXml::soap_write__ov__Orvex(s, root); }));
+
+    root->Table = OVDataXml::soap_new__ov__Table(ctx);
+    root->Table->TableName = L"t";
+    EXPECT_EQ(SOAP_OCCURS, loomer::schema::WriteToString(
+                               ctx, written, [&](soap* s) { return OVDataXml::soap_write__ov__Orvex(s, root); }));
 }
 
 }  // namespace
