@@ -171,22 +171,37 @@ TEST(CodeTable, ChildrenReadAsChoicesInDocumentOrder)
 }
 
 // Optional wide strings of a tree are real string objects of the context,
-// made by its string creator, not zeroed pointer blocks posing as strings.
+// made by its string creator, not zeroed pointer blocks posing as strings;
+// optional wide texts are copies sized by what they hold.
 TEST(CodeTable, OptionalStringsAreRealStringsOfTheContext)
 {
     loomer::schema::SoapContext ctx;
+    OVCodeTable::_ov__Orvex* root = OVCodeTable::soap_new__ov__Orvex(ctx);
+    root->version = L"1.0";
+    root->__size_Orvex = 1;
+    root->__union_Orvex = OVCodeTable::soap_new___ov__union_Orvex(ctx, 1);
+    root->__union_Orvex[0].__union_Orvex = SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeBDOCodeTable;
     OVCodeTable::_ov__KnVolumeBDOCodeTable* kind = OVCodeTable::soap_new__ov__KnVolumeBDOCodeTable(ctx);
+    root->__union_Orvex[0].union_Orvex.KnVolumeBDOCodeTable = kind;
+    kind->RegName = L"demo___qvct_a";
     kind->Author = OVCodeTable::soap_new_std__wstring(ctx);
     ASSERT_NE(nullptr, kind->Author);
     EXPECT_TRUE(kind->Author->empty());
-    kind->Author->assign(L"一位作者，名字足够长以至于超出任何短字符串缓冲区");
-    EXPECT_EQ(L"一位作者，名字足够长以至于超出任何短字符串缓冲区", *kind->Author);
+    const std::wstring author = L"一位作者，名字足够长以至于超出任何短字符串的内部缓冲区";
+    kind->Author->assign(author);
+    kind->Description = loomer::schema::NewWideText(ctx, L"数据视图上的代码表");
+
+    std::string written;
+    ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
+                           ctx, written, [&](soap* s) { return OVCodeTable::soap_write__ov__Orvex(s, root); }));
+    EXPECT_NE(std::string::npos,
+              written.find("Description=\"数据视图上的代码表\" Author=\"一位作者，名字足够长以至于超出任何短字符串的内部缓冲区\""))
+        << written;
 
     wchar_t** block = OVCodeTable::soap_new_wstring(ctx, 12);
     ASSERT_NE(nullptr, block);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(nullptr, block[i]);
-    // Destroying the context frees the string with its destructor.
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ TEST(DataXml, EmptyCaptionAndDescriptionReadBack)
                  kControl + "</ov:Field></ov:Table>");
     const auto r = RoundTrip(kDataXml, xml);
     ASSERT_TRUE(r.readOk) << r.readError;
-    EXPECT_NE(std::string::npos, r.written.find("<ov:TableDesc")) << r.written;
-    EXPECT_NE(std::string::npos, r.written.find("<ov:DisplayName")) << r.written;
+    EXPECT_NE(std::string::npos, r.written.find("<ov:TableDesc/>")) << r.written;
+    EXPECT_NE(std::string::npos, r.written.find("<ov:DisplayName/>")) << r.written;
     ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten);
 }
