@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                                     "<ov:CloudStore Bucket=\"b\"><ov:Key>k</ov:Key>"
                                                                     "</ov:CloudStore></ov:Upload>"))),
                   "<ov:CloudStore Bucket=\"b\"><ov:Key>k</ov:Key></ov:CloudStore>"},
+        WriteCase{"report parameter with its name and value",
+                  Metadata(Table(Field("DataType=\"6\"",
+                                       kControl + "<ov:ListDetail><ov:ListDisplay><ov:NormalDisplay/><ov:LinkDisplay>"
+                                                  "<ov:NormalDisplay/><ov:KnReportHrefDisplay><ov:ReportContent "
+                                                  "FileName=\"qvr_a\" KnVolumeName=\"demo\"><ov:WriteMode/>"
+                                                  "<ov:Parameters><ov:Parameter Display=\"1\" Name=\"年份\">2026"
+                                                  "</ov:Parameter></ov:Parameters></ov:ReportContent>"
+                                                  "</ov:KnReportHrefDisplay></ov:LinkDisplay></ov:ListDisplay>"
+                                                  "</ov:ListDetail>"))),
+                  "<ov:Parameter Name=\"年份\" Display=\"1\">2026</ov:Parameter>"},
         WriteCase{"undeclared attribute ignored", Metadata(Table(Field("DataType=\"6\" Colour=\"red\""))),
                   "<ov:Field DataType=\"string\">"}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return "Case" + std::to_string(info.index); });
@@ -180,6 +190,14 @@ TEST(DataXml, EmptyCaptionAndDescriptionReadBack)
     EXPECT_NE(std::string::npos, r.written.find("<ov:DisplayName/>")) << r.written;
     ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten);
+}
+
+TEST(DataXml, SingleValueCreatorsGiveDefaultsOfTheContext)
+{
+    loomer::schema::SoapContext ctx;
+    EXPECT_FALSE(*OVDataXml::soap_new_bool(ctx));
+    EXPECT_EQ(0.0, *OVDataXml::soap_new_double(ctx));
+    EXPECT_EQ(0u, *OVDataXml::soap_new_unsignedInt(ctx));
 }
 
 TEST(DataXml, LookupSelectorIsMinusOneWhenNoneIsGiven)
