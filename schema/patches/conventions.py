@@ -20,7 +20,8 @@ Rules:
   4. Bit lists (enum *) read strictly: a name outside the table fails the
      read with the type error instead of emptying the whole value.
   5. An enumeration code that the reader would refuse fails the write with
-     the type error instead of producing an unreadable document.
+     the type error, and a restricted integer outside its bounds with the
+     length error, instead of producing an unreadable document.
   6. A required child element whose object is absent is written as an
      object with its defaults, so that it reads back.
   7. A repeated child below its lower bound fails the write with the
@@ -201,6 +202,34 @@ def rule_enum_writers(cpp, namespace):
     return cpp.replace(anchor, anchor + helpers, 1)
 
 
+def rule_bounded_writers(cpp, namespace):
+    readers = re.findall(r"soap_s2(\w+)\(struct soap \*soap, const char \*s, (?:unsigned )?(?:int|LONG64|long|short) \*a\)\n\{\n"
+                         r"\tint err = soap_s2\w+\(soap, s, a\);\n\tif \(!err\)\n\t\{\n"
+                         r"\t\tif \(\*a < (-?\d+)\)\n\t\t\treturn soap->error = SOAP_LENGTH;\n"
+                         r"\t\tif \(\*a > (-?\d+)\)\n\t\t\treturn soap->error = SOAP_LENGTH;\n", cpp)
+    expect(len(readers) == cpp.count("return soap->error = SOAP_LENGTH;\n\t\tif (*a >"),
+           "rule 5: a bounded integer reader of unknown shape")
+    if not readers:
+        return cpp
+    bounds = {name: (lo, hi) for name, lo, hi in readers}
+
+    def attribute(m):
+        if m.group(1) not in bounds:
+            return m.group(0)
+        return "if (!loomer_within_%s((long long)(%s)))\n\t\treturn soap->error = SOAP_LENGTH;\n\t%s" % (
+            m.group(1), m.group(2), m.group(0))
+
+    cpp = re.sub(r"soap_set_attr\(soap, \"[^\"]+\", soap_(\w+)2s\(soap, ([^\n]+?)\), \d\);", attribute, cpp)
+    for name in bounds:
+        head = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const [\w ]+ \*a, const char \*type\)\n\{\n)" % name)
+        expect(head.search(cpp), "rule 5: element writer of %s not found" % name)
+        cpp = head.sub(lambda m: m.group(1) + "\tif (!loomer_within_%s((long long)*a))\n\t\treturn soap->error = SOAP_LENGTH;\n" % name, cpp)
+    helpers = "".join("\n// A value that the reader of %s takes back.\nstatic inline bool loomer_within_%s(long long n)\n{\n\treturn n >= %s && n <= %s;\n}\n"
+                      % (name, name, lo, hi) for name, (lo, hi) in sorted(bounds.items()))
+    anchor = "\nnamespace %s {\n" % namespace
+    return cpp.replace(anchor, anchor + helpers, 1)
+
+
 def rule_required_children(cpp, stub):
     absent = re.compile(r"\tif \(!(a->[\w:]+)\)\n\t\{\tif \(soap_element_empty\(soap, \"([^\"]+)\", 0, NULL\)\)\n"
                         r"\t\t\treturn soap->error;\n\t\}\n\telse if \(soap_out_PointerTo(\w+)\(soap, \"\2\", -1, &\1, \"\"\)\)\n")
@@ -297,6 +326,7 @@ def main():
     cpp = rule_empty_choice_holders(cpp, namespace)
     cpp = rule_strict_bit_lists(cpp, namespace)
     cpp = rule_enum_writers(cpp, namespace)
+    cpp = rule_bounded_writers(cpp, namespace)
     cpp = rule_required_children(cpp, stub)
     cpp = rule_literals(cpp, namespace)
 

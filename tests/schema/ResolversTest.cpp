@@ -247,4 +247,16 @@ TEST(Resolvers, AbsentRequiredSchemeIsWrittenEmptyAndReadsBack)
     EXPECT_NE(std::string::npos, written.find("<ov:SchemeResolver>\n\t\t\t<ov:Scheme/>")) << written;
 }
 
+TEST(Resolvers, ColumnCountOutsideItsBoundsFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    Resolvers::_ov__Orvex root;
+    auto* table = Resolvers::soap_new__ov__DbSingleCustomTable(ctx);
+    table->TableName = L"T";
+    table->ColumnCount = static_cast<unsigned int*>(soap_malloc(ctx, sizeof(unsigned int)));
+    *table->ColumnCount = 5;
+    root.DbSingleCustomTable.push_back(table);
+    loomer::testing::ExpectWriteFails(kResolvers, ctx, root, SOAP_LENGTH);
+}
+
 } // namespace
