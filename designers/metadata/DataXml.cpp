@@ -85,6 +85,23 @@ int DecimalOrZero(const std::wstring& text)
     return std::stoi(text);
 }
 
+void ReadAdditionInfo(const ov__DecoderType& lookup, CFieldItem& field)
+{
+    field.AdditionInfo.clear();
+    for (const auto& info : lookup.AdditionInfo)
+        field.AdditionInfo.emplace_back(CString(info.DataNickName), CString(info.DecoderNickName));
+}
+
+void WriteAdditionInfo(ov__DecoderType& lookup, const CFieldItem& field)
+{
+    for (const auto& pair : field.AdditionInfo) {
+        _ov__DecoderType_AdditionInfo info;
+        info.DataNickName = pair.first.str();
+        info.DecoderNickName = pair.second.str();
+        lookup.AdditionInfo.push_back(info);
+    }
+}
+
 } // namespace
 
 CDataXml::CDataXml() : CDataXml(*GetDataXmlContext()) {}
@@ -244,13 +261,6 @@ void CDataXml::ReadHint(const _ov__Field& element, CFieldItem& field)
         field.HintPosition = *element.Hint->Position;
     if (element.Hint->__union_MultiLanguageType == kMultiLanguageContent)
         field.Hint = GetMultiLanguageText(element.Hint);
-}
-
-static void ReadAdditionInfo(const ov__DecoderType& lookup, CFieldItem& field)
-{
-    field.AdditionInfo.clear();
-    for (const auto& info : lookup.AdditionInfo)
-        field.AdditionInfo.emplace_back(CString(info.DataNickName), CString(info.DecoderNickName));
 }
 
 void CDataXml::ReadCodeTableLookup(const _ov__Field& element, CFieldItem& field)
@@ -415,16 +425,6 @@ void CDataXml::WriteHint(_ov__Field& element, const CFieldItem& field)
     hint->__union_MultiLanguageType = kMultiLanguageContent;
     hint->union_MultiLanguageType.Content = NewSoapContentText(m_soap, field.Hint);
     element.Hint = hint;
-}
-
-static void WriteAdditionInfo(ov__DecoderType& lookup, const CFieldItem& field)
-{
-    for (const auto& pair : field.AdditionInfo) {
-        _ov__DecoderType_AdditionInfo info;
-        info.DataNickName = pair.first.str();
-        info.DecoderNickName = pair.second.str();
-        lookup.AdditionInfo.push_back(info);
-    }
 }
 
 void CDataXml::WriteCodeTableLookup(_ov__Field& element, const CFieldItem& field)
