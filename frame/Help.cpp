@@ -1,7 +1,12 @@
 #include "frame/Help.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "frame/SystemMessage.h"
+#include "platform/ui/Browser.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -32,4 +37,29 @@ CString FormatSystemErrorText(int code)
     // The GNU strerror_r returns the text, which may or may not be the buffer.
     const char* text = strerror_r(code, buffer, sizeof buffer);
     return text ? CString(text) : CString();
+}
+
+bool OpenUrlInBrowser(const CString& address, CString& error)
+{
+    CString url = address;
+    url.Trim();
+    if (url.IsEmpty())
+        return false;
+    errno = 0;
+    if (OpenInBrowser(url))
+        return true;
+    // The platform gives no result number of its own; the system's last error
+    // stands in for it.
+    const int code = errno;
+    error.Format(L"使用默认浏览器打开网页失败！\r\n错误号：%d\r\n错误提示：%s\r\n网址：%s", code,
+                 FormatSystemErrorText(code), url);
+    return false;
+}
+
+void OpenHelpTopic(const CString& topic)
+{
+    const CString address = topic.Find(L"://") >= 0 ? topic : HelpTopicAddress(topic);
+    CString error;
+    if (!OpenUrlInBrowser(address, error))
+        SystemMessageBox(nullptr, error, MB_OK | MB_ICONINFORMATION);
 }

@@ -2,6 +2,7 @@
 // A column of a table or view, as GetTableFieldsProc lists it.
 
 #include "frame/HostRecord.h"
+#include "model/FieldImport.h"
 
 class CHostFieldInfo : public CHostRecord {
 public:
@@ -24,3 +25,6 @@ public:
     int m_nLength = 0;             // used when above 0
     int m_nHostType = 0;
 };
+
+// What a new field of the form model takes from a column.
+DevicesForm::ImportedColumn ImportedColumnOf(const CHostFieldInfo& column);

@@ -32,23 +32,17 @@ void CHostFieldInfo::Clone(CHostRecord** copy) const
 
 int CHostFieldInfo::GetDataType() const
 {
-    // Host type code -> ov:TkDataType code.
-    switch (m_nHostType) {
-    case 2:
-        return 15; // int
-    case 3:
-        return 3; // double
-    case 4:
-        return 1; // Date
-    case 6:
-        return 12; // DateTime
-    case 7:
-        return 8; // bit
-    case 8:
-        return 5; // long
-    case 99:
-        return 0; // binary
-    default:
-        return 6; // string
-    }
+    return DevicesForm::DataTypeFromHostType(m_nHostType);
+}
+
+DevicesForm::ImportedColumn ImportedColumnOf(const CHostFieldInfo& column)
+{
+    DevicesForm::ImportedColumn imported;
+    imported.m_strName = column.m_strName;
+    imported.m_strCaption = column.m_strCaption;
+    imported.m_bIsKey = column.m_bPrimaryKey;
+    imported.m_bIsAutoInc = column.m_bAutoIncrement;
+    imported.m_bIsNullable = column.m_bNullable;
+    imported.m_nHostType = column.m_nHostType;
+    return imported;
 }

@@ -1,13 +1,21 @@
 #include "frame/LoomerLibApp.h"
 
+#include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
+#include "frame/res/Images.h"
 #include "frame/res/Resource.h"
 #include "frame/res/StringTable.h"
+#include "model/XsdObject.h"
+#include "platform/ui/MessageBox.h"
 
 bool CLoomerLibApp::InitInstance()
 {
     RegisterLoomerStringTable();
+    RegisterLoomerImages();
     SetSystemTitle(LoadResString(IDS_PRODUCT_NAME));
+    // A document that cannot be read is reported in a box without owner.
+    DevicesForm::SetUnreadableDocumentReporter(
+        [](const CString& message) { SystemMessageBox(nullptr, message, MB_OK | MB_ICONINFORMATION); });
     m_bInitialised = true;
     return true;
 }
@@ -16,6 +24,7 @@ void CLoomerLibApp::ExitInstance()
 {
     // The single instances still held are deleted by their own holders as the
     // library unloads.
+    DevicesForm::SetUnreadableDocumentReporter(nullptr);
     SetSystemTitle(CString());
     m_bInitialised = false;
 }

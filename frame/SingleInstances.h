@@ -5,7 +5,8 @@
 // builds a fresh one. The entry points decide which they reset.
 //
 // The objects belong to the form model and the designers; each accessor is
-// defined beside the class it builds.
+// defined beside the class it builds (the form model's in the frame, which
+// may see the model).
 
 namespace DevicesForm {
 class CDevicesForm;

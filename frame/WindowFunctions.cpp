@@ -1,6 +1,9 @@
 #include "frame/WindowFunctions.h"
 
+#include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -24,6 +27,32 @@ void ScaleRectForDpi(int& left, int& top, int& right, int& bottom)
     right = ScaleCoordinate(right, dpiX) + shiftX;
     top = ScaleCoordinate(top, dpiY) + shiftY;
     bottom = ScaleCoordinate(bottom, dpiY) + shiftY;
+}
+
+void ScaleWindowForDpi(CWnd* window)
+{
+    if (!window || !window->GetSafeHwnd() || ScreenDpiX <= 0 || ScreenDpiY <= 0)
+        return;
+    CRect rect;
+    window->GetWindowRect(&rect);
+    if (CWnd* parent = window->GetParent())
+        parent->ScreenToClient(&rect);
+    ScaleRectForDpi(rect.left, rect.top, rect.right, rect.bottom);
+    window->MoveWindow(&rect, TRUE);
+}
+
+void ApplyButtonIcon(CButton& button)
+{
+    if (!button.GetSafeHwnd())
+        return;
+    button.SetIcon(IDI_HELP);
+    button.SetHotIcon(IDI_HELP);
+    button.RedrawWindow();
+}
+
+void EnableTabTexture(CWnd* window)
+{
+    (void)window;
 }
 
 CString DirectoryOfPath(const CString& path)

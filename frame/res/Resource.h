@@ -4,6 +4,9 @@
 
 #include "platform/core/ResourceIds.h"
 
+// Icons (PNG files in res/ beside the library)
+constexpr IconId IDI_HELP{2161};
+
 // Strings
 constexpr StringId IDS_DATATYPE_DATE{2023};
 constexpr StringId IDS_DATATYPE_DATETIME{2024};

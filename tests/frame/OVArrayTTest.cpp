@@ -182,6 +182,20 @@ TEST(HostRecords, NamesCaptionsAndClones)
     EXPECT_EQ(15, fieldCopy->GetDataType());
 }
 
+TEST(HostFieldInfo, HandsItsColumnToTheFormModel)
+{
+    CHostFieldInfo column(L"created", L"创建时间", 6);
+    column.m_bAutoIncrement = true;
+    column.m_bNullable = true;
+    const DevicesForm::ImportedColumn imported = ImportedColumnOf(column);
+    EXPECT_EQ(CString(L"created"), imported.m_strName);
+    EXPECT_EQ(CString(L"创建时间"), imported.m_strCaption);
+    EXPECT_FALSE(imported.m_bIsKey);
+    EXPECT_TRUE(imported.m_bIsAutoInc);
+    EXPECT_TRUE(imported.m_bIsNullable);
+    EXPECT_EQ(6, imported.m_nHostType);
+}
+
 TEST(HostFieldInfo, MapsHostTypeCodesToDataTypes)
 {
     struct Case {

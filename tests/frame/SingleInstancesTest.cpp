@@ -6,6 +6,7 @@
 
 #include "frame/SingleInstance.h"
 #include "frame/SingleInstances.h"
+#include "model/DevicesForm.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ TEST(SingleInstances, AccessorsBuildOnceAndResetsStartAfresh)
         bool (*built)();
     };
     const Accessor accessors[] = {
+        {"form", [] { return static_cast<void*>(GetDevicesForm()); }, ResetDevicesForm, IsDevicesFormBuilt},
         {"module", [] { return static_cast<void*>(GetModuleObject()); }, ResetModuleObject, IsModuleObjectBuilt},
         {"creator", [] { return static_cast<void*>(GetWfCreatorObject()); }, ResetWfCreatorObject,
          IsWfCreatorObjectBuilt},
@@ -121,6 +123,13 @@ TEST(SingleInstances, AccessorsBuildOnceAndResetsStartAfresh)
         EXPECT_FALSE(a.built()) << a.name;
         EXPECT_NE(nullptr, a.get()) << a.name;
     }
+}
+
+TEST(SingleInstances, AResetFormModelComesBackWithItsDefaults)
+{
+    GetDevicesForm()->m_strTitle = L"上一次运行";
+    ResetDevicesForm();
+    EXPECT_EQ(CString(DevicesForm::CDevicesForm().m_strTitle), GetDevicesForm()->m_strTitle);
 }
 
 TEST(SingleInstances, TheMetadataDocumentComesAfterItsContext)

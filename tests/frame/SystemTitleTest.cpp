@@ -1,11 +1,20 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "frame/Exports.h"
 #include "frame/LoomerLibApp.h"
+#include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
+#include "model/XsdObject.h"
 #include "platform/core/StringTable.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinTypes.h"
 
 namespace {
 
@@ -28,6 +37,40 @@ TEST_F(SystemTitle, TheHostReplacesIt)
     EXPECT_EQ(CString(L"订单平台"), GetSystemTitle());
     Loomer_SetSystemTitle(L"");
     EXPECT_EQ(CString(L""), GetSystemTitle());
+}
+
+TEST_F(SystemTitle, MessageBoxesCarryTheTitleOfTheirMoment)
+{
+    platform::testing::MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    boxes.Answer(IDYES);
+    SystemMessageBox(nullptr, L"读取错误，文件格式不对！", MB_OK | MB_ICONINFORMATION);
+    Loomer_SetSystemTitle(L"订单平台");
+    SystemMessageBox(nullptr, L"第二个", MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(IDYES, SystemMessageBox(nullptr, L"第三个", MB_YESNO | MB_ICONQUESTION));
+
+    ASSERT_EQ(3, boxes.Count());
+    EXPECT_EQ(CString(L"Quorvane"), boxes.Boxes()[0].caption);
+    EXPECT_EQ(CString(L"读取错误，文件格式不对！"), boxes.Boxes()[0].text);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Boxes()[0].Icon());
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[1].caption);
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[2].caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_YESNO), boxes.Boxes()[2].Buttons());
+}
+
+TEST_F(SystemTitle, UnreadableDocumentsAreReportedInABoxWithoutOwner)
+{
+    auto reporter = DevicesForm::SetUnreadableDocumentReporter(nullptr);
+    DevicesForm::SetUnreadableDocumentReporter(reporter);
+    ASSERT_TRUE(reporter);
+
+    platform::testing::MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+    reporter(DevicesForm::kUnreadableDocumentText);
+    EXPECT_EQ(nullptr, boxes.Last().owner);
+    EXPECT_EQ(CString(L"Quorvane"), boxes.Last().caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Last().Icon());
 }
 
 TEST_F(SystemTitle, TheHostFindsTheExportByItsPlainName)
@@ -54,6 +97,24 @@ TEST(StringTable, LoadsTextsByNumber)
     CString title;
     title.Format(IDS_TITLE_EDIT, CString(L"订单"));
     EXPECT_EQ(CString(L"修改 订单"), title);
+}
+
+TEST(StringTable, EveryDeclaredStringHasItsText)
+{
+    // The header beside this test's own source: tests/frame/ -> frame/res/.
+    const std::string here = __FILE__;
+    const std::string root = here.substr(0, here.rfind("/tests/frame/"));
+    std::ifstream header(root + "/frame/res/Resource.h");
+    ASSERT_TRUE(header.good()) << root;
+    std::stringstream text;
+    text << header.rdbuf();
+    const std::string declarations = text.str();
+    const std::regex declaration(R"(constexpr StringId (IDS_\w+)\{(\d+)\})");
+    int count = 0;
+    for (auto it = std::sregex_iterator(declarations.begin(), declarations.end(), declaration);
+         it != std::sregex_iterator(); ++it, ++count)
+        EXPECT_FALSE(LoadResString(std::stoi((*it)[2])).IsEmpty()) << (*it)[1];
+    EXPECT_GT(count, 100);
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "frame/LoomerLibApp.h"
 #include "frame/WindowFunctions.h"
+#include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
 
 namespace {
 
@@ -49,6 +55,65 @@ TEST_F(ScreenDpi, ScalesAndShiftsByTheRecordedResolution)
         EXPECT_EQ(c.right, right) << c.dpiX;
         EXPECT_EQ(c.bottom, bottom) << c.dpiY;
     }
+}
+
+const DialogId kPageDialog(9301);
+const int IDC_PLACED = 1001;
+const int IDC_HELP_BUTTON = 1002;
+const DialogTemplateRegistration kPageRegistration({kPageDialog,
+                                                    L"页面",
+                                                    300,
+                                                    200,
+                                                    DialogKind::Popup,
+                                                    {{ControlClass::Static, IDC_PLACED, L"标签", {7, 7, 40, 8}},
+                                                     {ControlClass::Button, IDC_HELP_BUTTON, L"", {60, 7, 12, 12}}}});
+
+// The placed control's rectangle in its dialog's client coordinates, after it
+// was put at (10, 20)-(110, 220) and scaled.
+CRect ScaledPlacement(int dpiX, int dpiY)
+{
+    CDialog page;
+    EXPECT_TRUE(page.Create(kPageDialog));
+    CWnd* placed = page.GetDlgItem(IDC_PLACED);
+    EXPECT_NE(nullptr, placed);
+    if (!placed)
+        return CRect();
+    placed->MoveWindow(10, 20, 100, 200);
+    ScreenDpiX = dpiX;
+    ScreenDpiY = dpiY;
+    ScaleWindowForDpi(placed);
+    CRect rect;
+    placed->GetWindowRect(&rect);
+    page.ScreenToClient(&rect);
+    page.DestroyWindow();
+    return rect;
+}
+
+TEST_F(ScreenDpi, ScalesAWindowInItsParentsCoordinates)
+{
+    EXPECT_EQ(CRect(10, 20, 110, 220), ScaledPlacement(0, 0));
+    EXPECT_EQ(CRect(15 + 24, 25 + 12, 165 + 24, 275 + 12), ScaledPlacement(144, 120));
+    ScaleWindowForDpi(nullptr);
+}
+
+TEST(HelpIcon, TheLibraryFindsItsIconBesideItself)
+{
+    const CString path = FindIconFile(IDI_HELP);
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(path.ToUtf8())) << path.ToUtf8();
+
+    CFlatIconButton unmade;
+    ApplyButtonIcon(unmade);
+    EXPECT_EQ(nullptr, unmade.GetSafeHwnd());
+
+    CDialog page;
+    ASSERT_TRUE(page.Create(kPageDialog));
+    CFlatIconButton help;
+    ASSERT_TRUE(help.SubclassDlgItem(IDC_HELP_BUTTON, &page));
+    help.SetTooltip(L"帮助");
+    ApplyButtonIcon(help);
+    EXPECT_EQ(CString(L"帮助"), help.GetTooltip());
+    page.DestroyWindow();
 }
 
 TEST(ModuleDirectory, KeepsTheWholeFolderOfLongPaths)
