@@ -1,0 +1,70 @@
+// Stand-ins for shared types that other fragments define, in the shape the
+// metadata and page-data fragments need of them: enough to read and write a
+// document around them, nothing more. Test roots import these until the real
+// fragments are merged.
+
+#import "common/ov.h"
+#import "stlvector.h"
+
+typedef std::wstring xsd__Name;
+
+enum ov__EmptyType { ov__EmptyType__ };
+
+enum ov__JsonObjectType { ov__JsonObjectType__Array, ov__JsonObjectType__Object };
+
+typedef unsigned int ov__ov_USCORE_USCOREColumnCountType 1 : 4;
+
+class ov__MultiLanguageType {
+public:
+    std::vector<_XML> __any 0;
+    struct soap* soap;
+};
+
+class ov__NormalConditionType {
+public:
+    std::vector<_XML> __any 0;
+    struct soap* soap;
+};
+
+class ov__UserScriptType {
+public:
+    @std::wstring* ScriptType 0;
+    std::wstring __item;
+    struct soap* soap;
+};
+
+class ov__TableSchemeExType {
+public:
+    std::vector<_XML> __any 0;
+    struct soap* soap;
+};
+
+class _ov__Add {
+public:
+    std::vector<_XML> __any 0;
+    struct soap* soap;
+};
+
+class _ov__Override {
+public:
+    std::vector<_XML> __any 0;
+    struct soap* soap;
+};
+
+class _ov__Except {
+public:
+    std::vector<_XML> __any 0;
+    struct soap* soap;
+};
+
+class ov__MetaOverrideType {
+public:
+    @std::wstring* TableName 0;
+    @std::wstring* SearchCtrlMethod 0;
+    @enum ov__JsonObjectType* JsonDataType 0;
+    ov__MultiLanguageType* TableDesc 0;
+    _ov__Add* Add 0;
+    _ov__Override* Override 0;
+    _ov__Except* Except 0;
+    struct soap* soap;
+};
