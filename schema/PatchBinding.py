@@ -22,10 +22,11 @@ EMPTY_CHOICE_HOLDERS = [
     "ov__PageDataType",
 ]
 
-# Types whose empty element does not read (a required attribute): a required
-# child of such a type that is absent in memory is written as the type's
-# default object instead, which reads back.
+# A required child of one of these types that is absent in memory is written
+# as the type's default object, which reads back (their empty element does not
+# read, for a required attribute) and reads back to the same text.
 DEFAULT_WHEN_ABSENT = [
+    "ov__SingleMetaDataType",
     "ov__DetailMetaDataType",
     "ov__MasterMetaDataType",
     "ov__MarkerOutputDataType",
@@ -112,8 +113,46 @@ def keep_derived_single_table_kind(code):
     return code.replace(anchor, mended)
 
 
+ATTRIBUTES_IN_ORDER = r"""
+/* The runtime keeps one list of attribute names per context and writes an
+   element's attributes in the order the names first entered that list, which
+   depends on the elements written before. Moving each attribute to the end of
+   the list as it is set writes every element's attributes in member order. */
+static int loomer_set_attr_in_order(struct soap *soap, const char *name, const char *value, int flag)
+{
+	const int err = soap_set_attr(soap, name, value, flag);
+	struct soap_attribute **pp = &soap->attributes;
+	struct soap_attribute *tp = NULL;
+	while (*pp)
+	{	if (!strcmp((*pp)->name, name))
+		{	tp = *pp;
+			*pp = tp->next;
+			break;
+		}
+		pp = &(*pp)->next;
+	}
+	if (tp)
+	{	while (*pp)
+			pp = &(*pp)->next;
+		tp->next = NULL;
+		*pp = tp;
+	}
+	return err;
+}
+"""
+
+
+def write_attributes_in_member_order(code):
+    match = re.search(r"\nnamespace \w+ \{\n", code)
+    if not match or "soap_set_attr(soap, " not in code:
+        raise PatchError("namespace opening or attribute writers not found")
+    code = code.replace("soap_set_attr(soap, ", "loomer_set_attr_in_order(soap, ")
+    return code[: match.end()] + ATTRIBUTES_IN_ORDER + code[match.end() :]
+
+
 def patch(code, header):
     code = always_write_defaulted_attributes(code)
+    code = write_attributes_in_member_order(code)
     for cls in EMPTY_CHOICE_HOLDERS:
         if declares(header, cls):
             code = read_empty_choice_holder(code, cls)
