@@ -150,7 +150,40 @@ def write_attributes_in_member_order(code):
     return code[: match.end()] + ATTRIBUTES_IN_ORDER + code[match.end() :]
 
 
+WIDE_LITERAL = re.compile(r'(?<![\w"])L"((?:[^"\\]|\\.)*)"')
+
+
+def fix_wide_literals(code):
+    """The generator writes a wide default text (L"无数据") as the octal escapes
+    of its UTF-8 bytes, which a wide literal takes as one character per byte:
+    write the characters themselves instead."""
+
+    def fix(match):
+        body = match.group(1)
+        if not re.search(r"\\[23][0-7]{2}", body):
+            return match.group(0)
+        raw = bytearray()
+        i = 0
+        while i < len(body):
+            if body[i] == "\\" and re.match(r"[0-7]{3}", body[i + 1 : i + 4]):
+                raw.append(int(body[i + 1 : i + 4], 8))
+                i += 4
+            elif body[i] == "\\":
+                raw.extend(body[i : i + 2].encode("ascii"))
+                i += 2
+            else:
+                raw.extend(body[i].encode("utf-8"))
+                i += 1
+        text = raw.decode("utf-8")
+        out = "".join(c if ord(c) < 0x80 else "\\u%04x" % ord(c) if ord(c) < 0x10000 else "\\U%08x" % ord(c)
+                      for c in text)
+        return 'L"%s"' % out
+
+    return WIDE_LITERAL.sub(fix, code)
+
+
 def patch(code, header):
+    code = fix_wide_literals(code)
     code = always_write_defaulted_attributes(code)
     code = write_attributes_in_member_order(code)
     for cls in EMPTY_CHOICE_HOLDERS:
@@ -174,6 +207,10 @@ def main():
     stub_path = header_path[: -len("H.h")] + "Stub.h"
     with open(stub_path, encoding="utf-8") as f:
         header = f.read()
+    fixed_header = fix_wide_literals(header)
+    if fixed_header != header:
+        with open(stub_path, "w", encoding="utf-8") as f:
+            f.write(fixed_header)
     try:
         code = patch(code, header)
     except PatchError as e:

@@ -68,3 +68,20 @@ public:
     _ov__Except* Except 0;
     struct soap* soap;
 };
+
+// The display group of a statistics field.
+class _ov__StaticDisplay { public: @bool* EscapeString 0; std::wstring __item; struct soap* soap; };
+class _ov__NormalDisplay { public: @bool* EscapeString 0; struct soap* soap; };
+class _ov__DoubleDisplay { public: @std::wstring* Format 0; struct soap* soap; };
+class _ov__DateTimeDisplay { public: @std::wstring* Format 0; struct soap* soap; };
+class _ov__DateDisplay { public: @std::wstring* Format 0; struct soap* soap; };
+class _ov__TimeDisplay { public: @std::wstring* Format 0; struct soap* soap; };
+class _ov__AbbrDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__CheckedDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__MaskDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__HttpDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__ListRefDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__UploadImgDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__LinkDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__ConditionDisplay { public: std::vector<_XML> __any 0; struct soap* soap; };
+class _ov__AutoDisplay { public: @std::wstring* Style 0; struct soap* soap; };
