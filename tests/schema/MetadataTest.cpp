@@ -316,6 +316,11 @@ struct IncompleteTree {
     const char* expected;
 };
 
+void PrintTo(const IncompleteTree& tree, std::ostream* os)
+{
+    *os << tree.name;
+}
+
 class MetadataWhatWeWriteWeRead : public ::testing::TestWithParam<IncompleteTree> {};
 
 TEST_P(MetadataWhatWeWriteWeRead, ReadsBack)
