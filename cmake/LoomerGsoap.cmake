@@ -5,10 +5,15 @@
 #                      [DEPENDS <fragment>...] [PATCH <script>])
 # runs soapcpp2 -L -x -C -q<namespace> on the header and builds the generated
 # source into an object library <target>. Its consumers include "<NS>H.h".
-# A PATCH script, when given, is run on the generated source; it must fail
-# when the text it mends is not found.
+# Every binding then goes through schema/patches/conventions.py, which gives
+# the generated code the conventions soapcpp2 cannot express in a header.
+# A PATCH script, when given, is run after it on the generated source and
+# header (<NS>C.cpp <NS>Stub.h); it must fail when the text it mends is not
+# found.
 
 find_program(SOAPCPP2 soapcpp2 REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(LOOMER_GSOAP_CONVENTIONS ${PROJECT_SOURCE_DIR}/schema/patches/conventions.py)
 set(LOOMER_GSOAP_IMPORT /usr/share/gsoap/import)
 
 function(loomer_gsoap_binding target)
@@ -20,12 +25,13 @@ function(loomer_gsoap_binding target)
   set(commands
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
     COMMAND ${SOAPCPP2} -L -x -C -w -q${G_NAMESPACE} -d${out}
-            -I${header_dir} -I${PROJECT_SOURCE_DIR}/schema -I${LOOMER_GSOAP_IMPORT} ${header})
-  set(patch_dep)
+            -I${header_dir} -I${PROJECT_SOURCE_DIR}/schema -I${LOOMER_GSOAP_IMPORT} ${header}
+    COMMAND ${Python3_EXECUTABLE} ${LOOMER_GSOAP_CONVENTIONS} ${out}/${G_NAMESPACE}C.cpp ${out}/${G_NAMESPACE}Stub.h)
+  set(patch_dep ${LOOMER_GSOAP_CONVENTIONS})
   if(G_PATCH)
     get_filename_component(patch ${G_PATCH} ABSOLUTE)
-    list(APPEND commands COMMAND ${patch} ${out}/${G_NAMESPACE}C.cpp ${out}/${G_NAMESPACE}H.h)
-    set(patch_dep ${patch})
+    list(APPEND commands COMMAND ${patch} ${out}/${G_NAMESPACE}C.cpp ${out}/${G_NAMESPACE}Stub.h)
+    list(APPEND patch_dep ${patch})
   endif()
   add_custom_command(
     OUTPUT ${generated}

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 namespace loomer::schema {
 
 const char* const kDocumentNamespace = "urn:loomerlib:documents";
 
-}  // namespace loomer::schema
+} // namespace loomer::schema
 
 // One namespace table serves every document kind. The reader matches
 // prefixes by URI, so a document may bind the namespace under any prefix;
@@ -34,8 +35,8 @@ constexpr soap_mode kOutputMode = SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_T
 struct StringChannel {
     const std::string* input = nullptr;
     size_t readPos = 0;
-    size_t chunkStart = 0;  // offset of gSOAP's current buffer in the input
-    int lastLine = 0;       // where the last read stopped
+    size_t chunkStart = 0; // offset of gSOAP's current buffer in the input
+    int lastLine = 0;      // where the last read stopped
     std::string* output = nullptr;
 };
 
@@ -80,7 +81,7 @@ int LineOfLastTag(const std::string& text, size_t stop)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
-}  // namespace
+} // namespace
 
 struct soap* NewContext()
 {
@@ -110,6 +111,20 @@ void SoapContext::Reset()
 {
     soap_destroy(m_ctx);
     soap_end(m_ctx);
+}
+
+wchar_t* NewWideText(struct soap* ctx, const std::wstring& text)
+{
+    auto* block = static_cast<wchar_t*>(soap_malloc(ctx, (text.size() + 1) * sizeof(wchar_t)));
+    if (!block)
+        return nullptr;
+    std::wmemcpy(block, text.c_str(), text.size() + 1);
+    return block;
+}
+
+wchar_t* NewDecimalText(struct soap* ctx, long long value)
+{
+    return NewWideText(ctx, std::to_wstring(value));
 }
 
 int LastReadLine(struct soap* ctx)
@@ -163,5 +178,5 @@ void Detach(struct soap* ctx)
     ch->output = nullptr;
 }
 
-}  // namespace detail
-}  // namespace loomer::schema
+} // namespace detail
+} // namespace loomer::schema

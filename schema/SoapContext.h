@@ -30,7 +30,7 @@ public:
     SoapContext& operator=(const SoapContext&) = delete;
 
     struct soap* get() const { return m_ctx; }
-    operator struct soap*() const { return m_ctx; }
+    operator struct soap *() const { return m_ctx; }
 
     // Frees every object the context made (a binding tree read or created
     // with it) while keeping the context itself.
@@ -42,13 +42,21 @@ private:
 
 // Runs `read` (a generated soap_read_X call) with `text` as the input.
 // Returns SOAP_OK or the gSOAP error code.
-template <class ReadFn>
-int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read);
+template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read);
 
 // Runs `write` (a generated soap_write_X call) with `out` as the output;
-// `out` is cleared first. Returns SOAP_OK or the gSOAP error code.
-template <class WriteFn>
-int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write);
+// `out` is cleared first. Returns SOAP_OK or the gSOAP error code. A value
+// that the reader would refuse (an enumeration code outside its table, a
+// list below its lower bound) fails the write, also where the generated
+// writer carries on: what we write, we read.
+template <class WriteFn> int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write);
+
+// A copy of `text` as a zero-terminated wide text allocated in the context,
+// for the members held as wide-character pointers.
+wchar_t* NewWideText(struct soap* ctx, const std::wstring& text);
+// `value` in decimal as a wide text allocated in the context; the block is
+// sized by what it holds ("-2147483648" included).
+wchar_t* NewDecimalText(struct soap* ctx, long long value);
 
 // The 1-based line of the input where the last read stopped.
 int LastReadLine(struct soap* ctx);
@@ -62,10 +70,9 @@ namespace detail {
 void AttachInput(struct soap* ctx, const std::string& text);
 void AttachOutput(struct soap* ctx, std::string& out);
 void Detach(struct soap* ctx);
-}  // namespace detail
+} // namespace detail
 
-template <class ReadFn>
-int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read)
+template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read)
 {
     detail::AttachInput(ctx, text);
     const int rc = read(ctx);
@@ -73,14 +80,14 @@ int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read)
     return rc;
 }
 
-template <class WriteFn>
-int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write)
+template <class WriteFn> int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write)
 {
     out.clear();
+    ctx->error = SOAP_OK;
     detail::AttachOutput(ctx, out);
     const int rc = write(ctx);
     detail::Detach(ctx);
-    return rc;
+    return rc != SOAP_OK ? rc : ctx->error;
 }
 
-}  // namespace loomer::schema
+} // namespace loomer::schema

@@ -13,12 +13,11 @@ namespace loomer::testing {
 inline const char* const kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // The start tag attributes the writer puts on every root element.
-inline const char* const kRootNamespaces =
-    "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-    "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-    "xmlns:ov=\"urn:loomerlib:documents\"";
+inline const char* const kRootNamespaces = "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                           "xmlns:ov=\"urn:loomerlib:documents\"";
 
 // A document with root `rootTag` (and its attributes) around `body`, as
 // the reader takes it.
@@ -28,34 +27,41 @@ inline std::string Document(const std::string& rootTag, const std::string& body,
            (rootAttributes.empty() ? "" : " " + rootAttributes) + ">" + body + "</" + rootTag + ">";
 }
 
-template <class Root>
-struct Binding {
+template <class Root> struct Binding {
     int (*read)(struct soap*, Root*);
     int (*write)(struct soap*, const Root*);
 };
 
 struct RoundTripResult {
     bool readOk = false;
+    int readCode = SOAP_OK;
     std::string readError;
+    bool writeOk = false;
+    std::string writeError;
     std::string written;
     bool rereadOk = false;
     std::string rereadError;
     std::string rewritten;
 };
 
-template <class Root>
-RoundTripResult RoundTrip(const Binding<Root>& binding, const std::string& xml)
+template <class Root> RoundTripResult RoundTrip(const Binding<Root>& binding, const std::string& xml)
 {
     RoundTripResult r;
     loomer::schema::SoapContext ctx;
     Root root;
-    r.readOk = loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); }) ==
-               SOAP_OK;
+    r.readOk =
+        loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); }) == SOAP_OK;
     if (!r.readOk) {
+        r.readCode = ctx.get()->error;
         r.readError = loomer::schema::ErrorText(ctx);
         return r;
     }
-    loomer::schema::WriteToString(ctx, r.written, [&](struct soap* s) { return binding.write(s, &root); });
+    r.writeOk = loomer::schema::WriteToString(ctx, r.written,
+                                              [&](struct soap* s) { return binding.write(s, &root); }) == SOAP_OK;
+    if (!r.writeOk) {
+        r.writeError = loomer::schema::ErrorText(ctx);
+        return r;
+    }
 
     loomer::schema::SoapContext again;
     Root reread;
@@ -77,16 +83,43 @@ void ExpectWrites(const Binding<Root>& binding, const std::string& xml, const st
 {
     const RoundTripResult r = RoundTrip(binding, xml);
     ASSERT_TRUE(r.readOk) << "read failed: " << r.readError << "\n" << xml;
+    ASSERT_TRUE(r.writeOk) << "write failed: " << r.writeError << "\n" << xml;
     EXPECT_NE(std::string::npos, r.written.find(expected)) << "expected:\n" << expected << "\nwritten:\n" << r.written;
     ASSERT_TRUE(r.rereadOk) << "what we wrote does not read: " << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten) << "a second round trip changed the text";
 }
 
-template <class Root>
-void ExpectReadFails(const Binding<Root>& binding, const std::string& xml)
+// `xml` does not read; with `code`, it fails with that gSOAP error code
+// (SOAP_REQUIRED, SOAP_OCCURS, SOAP_TYPE, SOAP_LENGTH, SOAP_TAG_MISMATCH...).
+template <class Root> void ExpectReadFails(const Binding<Root>& binding, const std::string& xml, int code = SOAP_OK)
 {
     const RoundTripResult r = RoundTrip(binding, xml);
     EXPECT_FALSE(r.readOk) << "read should fail:\n" << xml << "\nwritten:\n" << r.written;
+    if (code != SOAP_OK && !r.readOk) {
+        EXPECT_EQ(code, r.readCode) << r.readError << "\n" << xml;
+    }
 }
 
-}  // namespace loomer::testing
+// Writes `root` (built by a test) and returns the text; what we write must
+// read again and write again unchanged.
+template <class Root> std::string ExpectWritesBack(const Binding<Root>& binding, struct soap* ctx, const Root& root)
+{
+    std::string written;
+    const int rc = loomer::schema::WriteToString(ctx, written, [&](struct soap* s) { return binding.write(s, &root); });
+    EXPECT_EQ(SOAP_OK, rc) << loomer::schema::ErrorText(ctx);
+    const RoundTripResult r = RoundTrip(binding, written);
+    EXPECT_TRUE(r.readOk) << "what we wrote does not read: " << r.readError << "\n" << written;
+    EXPECT_EQ(written, r.written) << "a round trip changed the text";
+    return written;
+}
+
+// Writing `root` fails with `code` instead of producing a document that the
+// reader refuses.
+template <class Root> void ExpectWriteFails(const Binding<Root>& binding, struct soap* ctx, const Root& root, int code)
+{
+    std::string written;
+    const int rc = loomer::schema::WriteToString(ctx, written, [&](struct soap* s) { return binding.write(s, &root); });
+    EXPECT_EQ(code, rc) << written;
+}
+
+} // namespace loomer::testing
