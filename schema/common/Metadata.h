@@ -4,18 +4,18 @@
 // put several tables together (composite, master-detail, union, multiple,
 // combine, multiple master-detail, query).
 //
-// The same in the module and the three workflow documents. A document header
-// imports, before this fragment: the basic value types (ov:MultiLanguageType,
-// ov:EmptyType, ov:JsonObjectType, ov:NormalConditionType), the field
-// overrides (ov:MetaOverrideType), the table schemes (ov:TableSchemeExType)
-// and the page value types (ov:ov__ColumnCountType).
+// The same in the module and the three workflow documents. The field
+// overrides need the document's own link displays, which the document header
+// imports (for example "common/LinkDisplays.module.h").
 //
 // Choice selector codes are the declaration order of their union members;
 // the designers rely on them. Open content (_XML) is tried last whatever its
 // place in the union.
 
-#import "common/ov.h"
-#import "stlvector.h"
+#import "common/BasicTypes.Conditions.h"
+#import "common/PageValues.Layout.h"
+#import "common/Resolvers.h"
+#import "common/FieldOverrides.h"
 
 enum ov__MasterMetaDataType_ListStyle {
     ov__MasterMetaDataType_ListStyle__None,
@@ -110,9 +110,6 @@ public:
 };
 
 // ---- Kinds of several tables ----------------------------------------------
-// Lists that the strict reader would want non-empty are declared 0..n: an
-// empty list is what the writer makes of an empty vector, and it reads back
-// as one.
 
 class _ov__MasterDetailMetaData {
 public:
@@ -124,14 +121,14 @@ public:
 class _ov__MasterMultiDetailMetaData {
 public:
     ov__SingleMetaDataType* Master 1;
-    std::vector<ov__DetailMetaDataType*> Detail 0;
+    std::vector<ov__DetailMetaDataType*> Detail 1;
     struct soap* soap;
 };
 
 class _ov__SingleDetailListMetaData {
 public:
     ov__SingleMetaDataType* Main 1;
-    std::vector<ov__DetailMetaDataType*> Detail 0;
+    std::vector<ov__DetailMetaDataType*> Detail 1;
     struct soap* soap;
 };
 
@@ -143,7 +140,7 @@ public:
 class _ov__MetaDataType_UnionMetaData {
 public:
     ov__SingleMetaDataType* Master 1;
-    std::vector<_ov__MetaDataType_UnionMetaData_Detail> Detail 0;
+    std::vector<_ov__MetaDataType_UnionMetaData_Detail> Detail 1;
     struct soap* soap;
 };
 
@@ -162,7 +159,7 @@ class _ov__MetaDataType_CombineMetaData {
 public:
     @std::wstring TableName 1;
     ov__SingleMetaDataType* Master 1;
-    std::vector<_ov__MetaDataType_CombineMetaData_Extend> Extend 0;
+    std::vector<_ov__MetaDataType_CombineMetaData_Extend> Extend 1;
     struct soap* soap;
 };
 
@@ -176,7 +173,7 @@ public:
 class _ov__CompositeMetaData_Item_UnionMetaData {
 public:
     ov__SingleMetaDataType* Master 1;
-    std::vector<_ov__CompositeMetaData_Item_UnionMetaData_Detail> Detail 0;
+    std::vector<_ov__CompositeMetaData_Item_UnionMetaData_Detail> Detail 1;
     struct soap* soap;
 };
 
@@ -195,7 +192,7 @@ class _ov__CompositeMetaData_Item_CombineMetaData {
 public:
     @std::wstring TableName 1;
     ov__SingleMetaDataType* Master 1;
-    std::vector<_ov__CompositeMetaData_Item_CombineMetaData_Extend> Extend 0;
+    std::vector<_ov__CompositeMetaData_Item_CombineMetaData_Extend> Extend 1;
     struct soap* soap;
 };
 
@@ -225,7 +222,7 @@ public:
 
 class _ov__CompositeMetaData {
 public:
-    std::vector<_ov__CompositeMetaData_Item> Item 0;
+    std::vector<_ov__CompositeMetaData_Item> Item 1;
     struct soap* soap;
 };
 
@@ -237,8 +234,8 @@ public:
 
 class _ov__MultipleMDMetaData {
 public:
-    std::vector<_ov__MultipleMDMetaData_Master> Master 0;
-    std::vector<ov__DetailMetaDataType*> Detail 0;
+    std::vector<_ov__MultipleMDMetaData_Master> Master 1;
+    std::vector<ov__DetailMetaDataType*> Detail 1;
     struct soap* soap;
 };
 

@@ -13,11 +13,9 @@ public:
     ov__MultiLanguageType* Caption 1;
 };
 
-// Declared 0..n: a group whose list is empty is written with nothing between
-// its tags, and reads back as such.
 class _ov__ControlGroup {
 public:
-    std::vector<_ov__ControlGroup_GroupSection> GroupSection 0;
+    std::vector<_ov__ControlGroup_GroupSection> GroupSection 1;
     struct soap* soap;
 };
 

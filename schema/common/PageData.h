@@ -3,9 +3,9 @@
 // base of every page kind with regions, the desktop list and statistics list
 // pages, the base of the detail pages, the tree page, and their enumerations.
 //
-// A document header imports, before this fragment: the basic value types
-// (ov:MultiLanguageType, ov:EmptyType, xsd__Name), the display types and the
-// link displays (the display group of a statistics field).
+// The display group of a statistics field needs the document's own link
+// displays, which the document header imports (for example
+// "common/LinkDisplays.module.h").
 //
 // The edit and detail pages with their control groups are in
 // PageData.grouped.h (module, workflow content) and PageData.process.h
@@ -13,8 +13,8 @@
 // PageData.module.h, PageData.content.h and PageData.process.h, one per
 // document, since its alternatives and codes differ.
 
-#import "common/ov.h"
-#import "stlvector.h"
+#import "common/BasicTypes.h"
+#import "common/Displays.h"
 
 enum ov__MarkerContentType {
     ov__MarkerContentType__TemplateFile,
@@ -112,29 +112,11 @@ public:
 class _ov__NormalStatListData_FieldDisplay {
 public:
     @std::wstring NickName 1;
-    // The display alternative: 1 StaticDisplay to 19 RelativeDateDisplay; 0 none.
-    $int __union_NormalStatListData_FieldDisplay 0;
-    union _ov__union_NormalStatListData_FieldDisplay {
-        _ov__StaticDisplay* StaticDisplay;
-        _ov__NormalDisplay* NormalDisplay;
-        _ov__DoubleDisplay* DoubleDisplay;
-        enum ov__EmptyType* DecoderDisplay;
-        enum ov__EmptyType* MultipleDecoderDisplay;
-        _ov__DateTimeDisplay* DateTimeDisplay;
-        _ov__DateDisplay* DateDisplay;
-        _ov__TimeDisplay* TimeDisplay;
-        _ov__AbbrDisplay* AbbrDisplay;
-        _ov__CheckedDisplay* CheckedDisplay;
-        _ov__MaskDisplay* MaskDisplay;
-        enum ov__EmptyType* MailToDisplay;
-        _ov__HttpDisplay* HttpDisplay;
-        enum ov__EmptyType* UploadDisplay;
-        xsd__Name* RegDisplay;
-        wchar_t* EvaluatorDisplay;
-        _ov__ListRefDisplay* ListRefDisplay;
-        _ov__UploadImgDisplay* UploadImgDisplay;
-        enum ov__EmptyType* RelativeDateDisplay;
-    } union_NormalStatListData_FieldDisplay;
+    // The display group: the display alternative (1 StaticDisplay to 19
+    // RelativeDateDisplay; 0 none), then link, conditional and automatic
+    // display.
+    int __union_FieldDisplay;
+    union _ov__union_FieldDisplayType union_FieldDisplay;
     _ov__LinkDisplay* LinkDisplay 0;
     _ov__ConditionDisplay* ConditionDisplay 0;
     _ov__AutoDisplay* AutoDisplay 0;

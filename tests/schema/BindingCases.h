@@ -73,6 +73,8 @@ void ExpectReadFails(const Binding<Root>& binding, const BadCase& c)
 
 template <class Root>
 struct WriteReadResult {
+    bool writeOk = false;
+    std::string writeError;
     std::string written;
     bool rereadOk = false;
     std::string rereadError;
@@ -89,7 +91,12 @@ WriteReadResult<Root> WriteThenRead(const Binding<Root>& binding, const Root& ro
     WriteReadResult<Root> r;
     {
         loomer::schema::SoapContext ctx;
-        loomer::schema::WriteToString(ctx, r.written, [&](struct soap* s) { return binding.write(s, &root); });
+        r.writeOk = loomer::schema::WriteToString(ctx, r.written,
+                                                  [&](struct soap* s) { return binding.write(s, &root); }) == SOAP_OK;
+        if (!r.writeOk) {
+            r.writeError = loomer::schema::ErrorText(ctx);
+            return r;
+        }
     }
     r.context = std::make_unique<loomer::schema::SoapContext>();
     r.reread = std::make_unique<Root>();

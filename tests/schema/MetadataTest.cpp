@@ -38,33 +38,37 @@ INSTANTIATE_TEST_SUITE_P(
                       "<ov:SingleXmlMetaData DataXml=\"\"></ov:SingleXmlMetaData>"},
         RoundTripCase{"Composite",
                       "<ov:MetaData><ov:CompositeMetaData>"
-                      "<ov:Item><ov:Condition/><ov:SingleXmlMetaData DataXml=\"a\"/></ov:Item>"
-                      "<ov:Item><ov:CompositeMetaData><ov:Item><ov:SingleXmlMetaData DataXml=\"n\"/><ov:Condition/></ov:Item>"
-                      "</ov:CompositeMetaData><ov:Condition/></ov:Item>"
-                      "<ov:Item><ov:Condition/></ov:Item>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"/><ov:SingleXmlMetaData DataXml=\"a\"/></ov:Item>"
+                      "<ov:Item><ov:CompositeMetaData><ov:Item><ov:SingleXmlMetaData DataXml=\"n\"/><ov:Condition SearchType=\"Post\"/></ov:Item>"
+                      "</ov:CompositeMetaData><ov:Condition SearchType=\"Post\"/></ov:Item>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"/></ov:Item>"
                       "</ov:CompositeMetaData></ov:MetaData>",
                       "<ov:CompositeMetaData>"
-                      "<ov:Item><ov:Condition></ov:Condition><ov:SingleXmlMetaData DataXml=\"a\"></ov:SingleXmlMetaData>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData DataXml=\"a\"></ov:SingleXmlMetaData>"
                       "</ov:Item>"
-                      "<ov:Item><ov:Condition></ov:Condition><ov:CompositeMetaData><ov:Item><ov:Condition>"
-                      "</ov:Condition><ov:SingleXmlMetaData DataXml=\"n\"></ov:SingleXmlMetaData></ov:Item>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CompositeMetaData><ov:Item>"
+                      "<ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData DataXml=\"n\"></ov:SingleXmlMetaData></ov:Item>"
                       "</ov:CompositeMetaData></ov:Item>"
-                      "<ov:Item><ov:Condition></ov:Condition></ov:Item>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition></ov:Item>"
                       "</ov:CompositeMetaData>"},
-        RoundTripCase{"NoMetaData", "<ov:MetaData><ov:NoMetaData>0</ov:NoMetaData></ov:MetaData>",
+        RoundTripCase{"NoMetaData", "<ov:MetaData><ov:NoMetaData/></ov:MetaData>",
                       "<ov:MetaData><ov:NoMetaData>"},
         RoundTripCase{"SingleKnXml",
                       "<ov:MetaData><ov:SingleKnXmlMetaData TableName=\"t\" FileName=\"f.xml\" "
-                      "DisableAutoDetailLink=\"true\" CommitDetail=\"0\"><ov:Except/><ov:TableDesc/>"
+                      "DisableAutoDetailLink=\"true\" CommitDetail=\"0\"><ov:Except><ov:DelField NickName=\"x\"/></ov:Except>"
+                      "<ov:TableDesc/>"
                       "</ov:SingleKnXmlMetaData></ov:MetaData>",
                       "<ov:SingleKnXmlMetaData DisableAutoDetailLink=\"true\" FileName=\"f.xml\" "
-                      "CommitDetail=\"false\" TableName=\"t\"><ov:TableDesc></ov:TableDesc><ov:Except></ov:Except>"
+                      "CommitDetail=\"false\" TableName=\"t\"><ov:TableDesc/><ov:Except><ov:DelField NickName=\"x\">"
+                      "</ov:DelField></ov:Except>"
                       "</ov:SingleKnXmlMetaData>"},
         RoundTripCase{"SingleKnVolumeXml",
                       "<ov:MetaData><ov:SingleKnVolumeXmlMetaData FileName=\"f\" KnVolumeName=\"v\" "
-                      "ColumnCount=\"1\"><ov:Override/><ov:Add/></ov:SingleKnVolumeXmlMetaData></ov:MetaData>",
+                      "ColumnCount=\"1\"><ov:Except><ov:DelField NickName=\"y\"/></ov:Except><ov:TableDesc/>"
+                      "</ov:SingleKnVolumeXmlMetaData></ov:MetaData>",
                       "<ov:SingleKnVolumeXmlMetaData KnVolumeName=\"v\" FileName=\"f\" ColumnCount=\"1\">"
-                      "<ov:Add></ov:Add><ov:Override></ov:Override></ov:SingleKnVolumeXmlMetaData>"},
+                      "<ov:TableDesc/><ov:Except><ov:DelField NickName=\"y\"></ov:DelField></ov:Except>"
+                      "</ov:SingleKnVolumeXmlMetaData>"},
         RoundTripCase{"MasterDetail",
                       "<ov:MetaData><ov:MasterDetailMetaData>"
                       "<ov:Detail ListStyle=\"1\" IsFix=\"true\"><ov:SingleSchemaMetaData><ov:Scheme/>"
@@ -73,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "</ov:MasterDetailMetaData></ov:MetaData>",
                       "<ov:MasterDetailMetaData><ov:Master><ov:SingleXmlMetaData DataXml=\"m\"></ov:SingleXmlMetaData>"
                       "</ov:Master><ov:Detail IsFix=\"true\" ListStyle=\"Normal\"><ov:SingleSchemaMetaData>"
-                      "<ov:Scheme></ov:Scheme></ov:SingleSchemaMetaData></ov:Detail></ov:MasterDetailMetaData>"},
+                      "<ov:Scheme/></ov:SingleSchemaMetaData></ov:Detail></ov:MasterDetailMetaData>"},
         RoundTripCase{"DetailWithoutChild",
                       "<ov:MetaData><ov:MasterDetailMetaData><ov:Master/><ov:Detail ListStyle=\"Table\"/>"
                       "</ov:MasterDetailMetaData></ov:MetaData>",
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"SingleDetailList",
                       "<ov:MetaData><ov:SingleDetailListMetaData><ov:Detail ListStyle=\"Table\"/>"
                       "<ov:Main/><ov:Detail ListStyle=\"Normal\"/></ov:SingleDetailListMetaData></ov:MetaData>",
-                      "<ov:SingleDetailListMetaData><ov:Main></ov:Main><ov:Detail ListStyle=\"Table\"></ov:Detail>"
+                      "<ov:SingleDetailListMetaData><ov:Main/><ov:Detail ListStyle=\"Table\"></ov:Detail>"
                       "<ov:Detail ListStyle=\"Normal\"></ov:Detail></ov:SingleDetailListMetaData>"},
         RoundTripCase{"MasterMultiDetailKeepsDetailOrder",
                       "<ov:MetaData><ov:MasterMultiDetailMetaData>"
@@ -90,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "<ov:Master/>"
                       "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"3\"/></ov:Detail>"
                       "</ov:MasterMultiDetailMetaData></ov:MetaData>",
-                      "<ov:MasterMultiDetailMetaData><ov:Master></ov:Master>"
+                      "<ov:MasterMultiDetailMetaData><ov:Master/>"
                       "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"1\"></ov:SingleXmlMetaData>"
                       "</ov:Detail><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"2\">"
                       "</ov:SingleXmlMetaData></ov:Detail><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData "
@@ -100,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "DisableAutoDetailLink=\"1\"><ov:Scheme/><ov:TableDesc/></ov:SingleSchemaMetaData>"
                       "</ov:MetaData>",
                       "<ov:SingleSchemaMetaData DisableAutoDetailLink=\"true\" ColumnCount=\"3\" "
-                      "JsonDataType=\"Array\"><ov:TableDesc></ov:TableDesc><ov:Scheme></ov:Scheme>"
+                      "JsonDataType=\"Array\"><ov:TableDesc/><ov:Scheme/>"
                       "</ov:SingleSchemaMetaData>"},
         RoundTripCase{"UnknownKindIsKeptAsLiteral",
                       "<ov:MetaData><ov:FutureMetaData a=\"1\"><ov:Inner>文本</ov:Inner></ov:FutureMetaData>"
@@ -110,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Union",
                       "<ov:MetaData><ov:UnionMetaData><ov:Detail UnionKeyNickName=\"k\"/><ov:Master/><ov:Detail/>"
                       "</ov:UnionMetaData></ov:MetaData>",
-                      "<ov:UnionMetaData><ov:Master></ov:Master><ov:Detail UnionKeyNickName=\"k\"></ov:Detail>"
+                      "<ov:UnionMetaData><ov:Master/><ov:Detail UnionKeyNickName=\"k\"></ov:Detail>"
                       "<ov:Detail></ov:Detail></ov:UnionMetaData>"},
         RoundTripCase{"MultipleWithOnlyItsMaster",
                       "<ov:MetaData><ov:MultipleMetaData><ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData>"
@@ -127,20 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Combine",
                       "<ov:MetaData><ov:CombineMetaData TableName=\"\"><ov:Extend/><ov:Master/><ov:Extend/>"
                       "</ov:CombineMetaData></ov:MetaData>",
-                      "<ov:CombineMetaData TableName=\"\"><ov:Master></ov:Master><ov:Extend></ov:Extend>"
+                      "<ov:CombineMetaData TableName=\"\"><ov:Master/><ov:Extend></ov:Extend>"
                       "<ov:Extend></ov:Extend></ov:CombineMetaData>"},
         RoundTripCase{"CompositeItemKinds",
-                      "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition/><ov:UnionMetaData><ov:Master/>"
-                      "<ov:Detail/></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition/><ov:MultipleMetaData>"
-                      "<ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData></ov:Item><ov:Item><ov:Condition/>"
+                      "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/><ov:UnionMetaData><ov:Master/>"
+                      "<ov:Detail/></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"/><ov:MultipleMetaData>"
+                      "<ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"/>"
                       "<ov:CombineMetaData TableName=\"c\"><ov:Master/><ov:Extend/></ov:CombineMetaData></ov:Item>"
                       "</ov:CompositeMetaData></ov:MetaData>",
-                      "<ov:Item><ov:Condition></ov:Condition><ov:UnionMetaData><ov:Master></ov:Master><ov:Detail>"
-                      "</ov:Detail></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition></ov:Condition>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:UnionMetaData><ov:Master/><ov:Detail>"
+                      "</ov:Detail></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition>"
                       "<ov:MultipleMetaData><ov:Master ListStyle=\"Card\"></ov:Master></ov:MultipleMetaData>"
-                      "</ov:Item><ov:Item><ov:Condition></ov:Condition><ov:CombineMetaData TableName=\"c\">"
-                      "<ov:Master></ov:Master><ov:Extend></ov:Extend></ov:CombineMetaData></ov:Item>"},
-        RoundTripCase{"EmptyMetaDataIsKeptEmpty", "<ov:MetaData/>", "<ov:MetaData></ov:MetaData>"},
+                      "</ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CombineMetaData TableName=\"c\">"
+                      "<ov:Master/><ov:Extend></ov:Extend></ov:CombineMetaData></ov:Item>"},
+        RoundTripCase{"EmptyMetaDataIsKeptEmpty", "<ov:MetaData/>", "<ov:MetaData/>"},
         RoundTripCase{"SingleClass",
                       "<ov:SingleClassMetaData TableName=\"t\" CommitDetail=\"true\" ClassRegName=\"c\" "
                       "ColumnCount=\"2\"/>",
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"SingleTableChoiceCodes",
                       "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData></ov:Single>"
                       "<ov:Detail ListStyle=\"Normal\"><ov:AnyKind/></ov:Detail>",
-                      "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme></ov:Scheme></ov:SingleSchemaMetaData>"
+                      "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData>"
                       "</ov:Single><ov:Detail ListStyle=\"Normal\"><ov:AnyKind/></ov:Detail>"}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
@@ -178,8 +182,8 @@ TEST(MetadataChoice, ReadsTheSelectorCodesOfEachKind)
     };
     const Code codes[] = {
         {"<ov:SingleXmlMetaData DataXml=\"a\"/>", 1},
-        {"<ov:CompositeMetaData><ov:Item><ov:Condition/></ov:Item></ov:CompositeMetaData>", 2},
-        {"<ov:NoMetaData>0</ov:NoMetaData>", 3},
+        {"<ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/></ov:Item></ov:CompositeMetaData>", 2},
+        {"<ov:NoMetaData/>", 3},
         {"<ov:SingleKnXmlMetaData FileName=\"f\"/>", 4},
         {"<ov:SingleKnVolumeXmlMetaData KnVolumeName=\"v\" FileName=\"f\"/>", 5},
         {"<ov:MasterDetailMetaData><ov:Master/><ov:Detail ListStyle=\"Table\"/></ov:MasterDetailMetaData>", 6},
@@ -189,7 +193,7 @@ TEST(MetadataChoice, ReadsTheSelectorCodesOfEachKind)
         {"<ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData>", 9},
         {"<ov:Anything/>", 10},
         // A second condition is no condition any more: the item's choice takes it.
-        {"<ov:CompositeMetaData><ov:Item><ov:Condition/><ov:Condition/></ov:Item></ov:CompositeMetaData>", 2},
+        {"<ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/><ov:Condition SearchType=\"Post\"/></ov:Item></ov:CompositeMetaData>", 2},
         {"<ov:UnionMetaData><ov:Master/><ov:Detail/></ov:UnionMetaData>", 11},
         {"<ov:MultipleMetaData><ov:Master ListStyle=\"None\"/></ov:MultipleMetaData>", 12},
         {"<ov:CombineMetaData TableName=\"t\"><ov:Master/><ov:Extend/></ov:CombineMetaData>", 13},
@@ -218,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     Strict, MetadataRejects,
     ::testing::Values(
         loomer::testing::BadCase{"TwoKinds",
-                                 "<ov:MetaData><ov:NoMetaData>0</ov:NoMetaData><ov:Anything/></ov:MetaData>"},
+                                 "<ov:MetaData><ov:NoMetaData/><ov:Anything/></ov:MetaData>"},
         loomer::testing::BadCase{"TextInsteadOfAKind", "<ov:MetaData>text</ov:MetaData>"},
         loomer::testing::BadCase{"DataXmlMissing", "<ov:MetaData><ov:SingleXmlMetaData/></ov:MetaData>"},
         loomer::testing::BadCase{"FileNameMissing",
@@ -257,12 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
         loomer::testing::BadCase{"QueryConditionWithTwoKinds",
                                  "<ov:QueryMetaData><ov:Condition><ov:A/><ov:B/></ov:Condition><ov:Result/>"
                                  "</ov:QueryMetaData>"},
-        loomer::testing::BadCase{"QueryWithoutResult", "<ov:QueryMetaData><ov:Condition/></ov:QueryMetaData>"}),
+        loomer::testing::BadCase{"QueryWithoutResult", "<ov:QueryMetaData><ov:Condition SearchType=\"Post\"/></ov:QueryMetaData>"}),
     [](const ::testing::TestParamInfo<loomer::testing::BadCase>& info) { return std::string(info.param.name); });
 
 // A master or detail kind stored where a plain single-table kind is declared
-// is written without a type name; reading it back keeps its kind and its
-// attributes.
+// is written with its type name; reading it back keeps its kind and its
+// attributes. Nothing else carries a type name.
 TEST(MetadataDerivedKind, KeepsTheKindStoredInAPlainPlace)
 {
     loomer::schema::SoapContext ctx;
@@ -283,8 +287,12 @@ TEST(MetadataDerivedKind, KeepsTheKindStoredInAPlainPlace)
     const auto r = loomer::testing::WriteThenRead(kBinding, root);
     ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten);
-    EXPECT_NE(std::string::npos, r.written.find("<ov:Single IsFix=\"true\" ListStyle=\"Normal\">")) << r.written;
-    EXPECT_NE(std::string::npos, r.written.find("<ov:Master ListStyle=\"Card\">")) << r.written;
+    EXPECT_NE(std::string::npos,
+              r.written.find("<ov:Single xsi:type=\"ov:DetailMetaDataType\" IsFix=\"true\" ListStyle=\"Normal\">"))
+        << r.written;
+    EXPECT_NE(std::string::npos, r.written.find("<ov:Master xsi:type=\"ov:MasterMetaDataType\" ListStyle=\"Card\">"))
+        << r.written;
+    EXPECT_NE(std::string::npos, r.written.find("<ov:Detail ListStyle=\"Table\">")) << r.written;
 
     const auto* readDetail = dynamic_cast<const ov__DetailMetaDataType*>(r.reread->Single);
     ASSERT_NE(nullptr, readDetail);
@@ -309,7 +317,8 @@ TEST(MetadataDerivedKind, PlainKindStaysPlain)
 }
 
 // Trees the designers or a caller may leave incomplete: whatever the writer
-// makes of them reads back, and a second round gives the same text.
+// makes of them reads back, and a second round gives the same text; a list
+// that a reader requires non-empty fails the write instead (expected null).
 struct IncompleteTree {
     const char* name;
     std::function<void(struct soap*, _ov__Orvex&)> build;
@@ -329,6 +338,11 @@ TEST_P(MetadataWhatWeWriteWeRead, ReadsBack)
     _ov__Orvex root;
     GetParam().build(ctx, root);
     const auto r = loomer::testing::WriteThenRead(kBinding, root);
+    if (!GetParam().expected) {
+        EXPECT_FALSE(r.writeOk) << r.written;
+        return;
+    }
+    ASSERT_TRUE(r.writeOk) << r.writeError;
     ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten);
     EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().expected)) << r.written;
@@ -346,24 +360,24 @@ INSTANTIATE_TEST_SUITE_P(
     Incomplete, MetadataWhatWeWriteWeRead,
     ::testing::Values(
         IncompleteTree{"NoKind", [](struct soap* ctx, _ov__Orvex& root) { root.MetaData = soap_new_ov__MetaDataType(ctx); },
-                       "<ov:MetaData></ov:MetaData>"},
+                       "<ov:MetaData/>"},
         IncompleteTree{"KindCodeWithoutObject",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            root.MetaData = soap_new_ov__MetaDataType(ctx);
                            root.MetaData->__union_MetaDataType = SOAP_UNION_metadata__ov__union_MetaDataType_SingleSchemaMetaData;
                            root.MetaData->union_MetaDataType.SingleSchemaMetaData = nullptr;
                        },
-                       "<ov:MetaData></ov:MetaData>"},
+                       "<ov:MetaData/>"},
         IncompleteTree{"PlainSingleWithoutKind",
                        [](struct soap* ctx, _ov__Orvex& root) { root.Single = soap_new_ov__SingleMetaDataType(ctx); },
-                       "<ov:Single></ov:Single>"},
+                       "<ov:Single/>"},
         IncompleteTree{"MasterDetailWithoutTables",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_MasterDetailMetaData,
                                        &_ov__union_MetaDataType::MasterDetailMetaData,
                                        soap_new__ov__MasterDetailMetaData(ctx));
                        },
-                       "<ov:MasterDetailMetaData><ov:Master></ov:Master><ov:Detail ListStyle=\"Table\"></ov:Detail>"
+                       "<ov:MasterDetailMetaData><ov:Master/><ov:Detail ListStyle=\"Table\"></ov:Detail>"
                        "</ov:MasterDetailMetaData>"},
         IncompleteTree{"MasterMultiDetailWithoutDetails",
                        [](struct soap* ctx, _ov__Orvex& root) {
@@ -372,28 +386,28 @@ INSTANTIATE_TEST_SUITE_P(
                            SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_MasterMultiDetailMetaData,
                                        &_ov__union_MetaDataType::MasterMultiDetailMetaData, kind);
                        },
-                       "<ov:MasterMultiDetailMetaData><ov:Master></ov:Master></ov:MasterMultiDetailMetaData>"},
+                       nullptr},
         IncompleteTree{"DetailListWithoutDetails",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_SingleDetailListMetaData,
                                        &_ov__union_MetaDataType::SingleDetailListMetaData,
                                        soap_new__ov__SingleDetailListMetaData(ctx));
                        },
-                       "<ov:SingleDetailListMetaData><ov:Main></ov:Main></ov:SingleDetailListMetaData>"},
+                       nullptr},
         IncompleteTree{"CompositeWithoutItems",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_CompositeMetaData,
                                        &_ov__union_MetaDataType::CompositeMetaData,
                                        soap_new__ov__CompositeMetaData(ctx));
                        },
-                       "<ov:CompositeMetaData></ov:CompositeMetaData>"},
+                       nullptr},
         IncompleteTree{"UnionWithoutDetails",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_UnionMetaData,
                                        &_ov__union_MetaDataType::UnionMetaData,
                                        soap_new__ov__MetaDataType_UnionMetaData(ctx));
                        },
-                       "<ov:UnionMetaData><ov:Master></ov:Master></ov:UnionMetaData>"},
+                       nullptr},
         IncompleteTree{"MultipleWithoutMaster",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_MultipleMetaData,
@@ -407,15 +421,15 @@ INSTANTIATE_TEST_SUITE_P(
                                        &_ov__union_MetaDataType::CombineMetaData,
                                        soap_new__ov__MetaDataType_CombineMetaData(ctx));
                        },
-                       "<ov:CombineMetaData TableName=\"\"><ov:Master></ov:Master></ov:CombineMetaData>"},
+                       nullptr},
         IncompleteTree{"MultipleMDWithoutEntries",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            root.MultipleMDMetaData = soap_new__ov__MultipleMDMetaData(ctx);
                        },
-                       "<ov:MultipleMDMetaData></ov:MultipleMDMetaData>"},
+                       nullptr},
         IncompleteTree{"QueryWithoutKinds",
                        [](struct soap* ctx, _ov__Orvex& root) { root.QueryMetaData = soap_new__ov__QueryMetaData(ctx); },
-                       "<ov:QueryMetaData><ov:Condition></ov:Condition><ov:Result></ov:Result></ov:QueryMetaData>"}),
+                       "<ov:QueryMetaData><ov:Condition/><ov:Result/></ov:QueryMetaData>"}),
     [](const ::testing::TestParamInfo<IncompleteTree>& info) { return std::string(info.param.name); });
 
 }  // namespace

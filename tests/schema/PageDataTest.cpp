@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InPageData("<ov:MobileEditData SaveButtonCaption=\"保存\" FormAction=\"a\" InsertFormat=\"i\" "
                                  "EditFormat=\"e\" CollapseLast=\"true\" CollapseBaseOrder=\"3\">"
                                  "<ov:Buttons ContentType=\"Text\">b</ov:Buttons><ov:ControlGroup>"
-                                 "<ov:GroupSection Order=\"2\" IsCollaspe=\"true\"><ov:Caption></ov:Caption>"
-                                 "</ov:GroupSection><ov:GroupSection Order=\"1\"><ov:Caption></ov:Caption>"
+                                 "<ov:GroupSection Order=\"2\" IsCollaspe=\"true\"><ov:Caption/>"
+                                 "</ov:GroupSection><ov:GroupSection Order=\"1\"><ov:Caption/>"
                                  "</ov:GroupSection></ov:ControlGroup></ov:MobileEditData>")},
         RoundTripCase{"MobileDetailDataWritesItsDefaultsDerivedFirst", InPageData("<ov:MobileDetailData/>"),
                       InPageData("<ov:MobileDetailData CollapseLast=\"false\" IgnoreEmptyField=\"true\">"
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
                                  "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
                                  "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption></ov:Caption>"
+                                 "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
                                  "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
         RoundTripCase{"MobileListData",
                       InPageData("<ov:MobileListData ShowDeleteButton=\"0\" Direction=\"Head\">"
@@ -173,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
                                  "<ov:FreeMarkerField NickName=\"x\" ContentType=\"Text\"/>"
                                  "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption></ov:Caption>"
+                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/>"
                                  "</ov:GroupSection></ov:ControlGroup>"
                                  "<ov:TableData TableName=\"t1\" OnRowAdded=\"a\" OnRowDeleted=\"d\">"
                                  "<ov:FreeMarkerField NickName=\"n\" ContentType=\"Text\">v</ov:FreeMarkerField>"
                                  "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption></ov:Caption>"
+                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/>"
                                  "</ov:GroupSection></ov:ControlGroup></ov:TableData>"
                                  "<ov:TableData TableName=\"t2\"></ov:TableData></ov:NormalMultiEditData>")},
         RoundTripCase{"NormalDetailDataWritesItsDefaults", InPageData("<ov:NormalDetailData/>"),
@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<ov:Header ContentType=\"Text\">h</ov:Header>"
                                  "<ov:AdditionData ContentType=\"Text\">a</ov:AdditionData>"
                                  "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"3\"><ov:Caption></ov:Caption>"
+                                 "<ov:ControlGroup><ov:GroupSection Order=\"3\"><ov:Caption/>"
                                  "</ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>")},
-        RoundTripCase{"EmptyPageDataIsKeptEmpty", "<ov:PageData/>", "<ov:PageData></ov:PageData>"},
+        RoundTripCase{"EmptyPageDataIsKeptEmpty", "<ov:PageData/>", "<ov:PageData/>"},
         RoundTripCase{"MarkerElementPageDataBeforeScripts",
                       "<ov:Marker><ov:Script/><ov:PageData><ov:NormalTreeData/></ov:PageData><ov:Script/>"
                       "</ov:Marker>",
@@ -332,7 +332,7 @@ TEST(ContentPageData, PageMakerHoldsOneDetailPageWithControlGroups)
                                 "</ov:NormalDetailData></ov:MakerPageData>",
                                 "<ov:MakerPageData><ov:NormalDetailData ShowTitle=\"true\" SpaceMode=\"None\" "
                                 "IgnoreEmptyField=\"true\"><ov:ControlGroup><ov:GroupSection Order=\"1\">"
-                                "<ov:Caption></ov:Caption></ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>"
+                                "<ov:Caption/></ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>"
                                 "</ov:MakerPageData>"});
 }
 
@@ -413,14 +413,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 // Trees a designer or a caller may leave incomplete: whatever the writer
-// makes of them reads back, and a second round gives the same text.
+// makes of them reads back, and a second round gives the same text; a list
+// that a reader requires non-empty fails the write instead (expected null).
 struct IncompleteTree {
     const char* name;
     std::function<void(struct soap*, pagedata::_ov__Orvex&)> build;
     const char* expected;
-    // Whether a second round must give the same text; not where the text
-    // depends on a shared type of another family.
-    bool stable = true;
 };
 
 void PrintTo(const IncompleteTree& tree, std::ostream* os)
@@ -436,10 +434,13 @@ TEST_P(ModulePageDataWhatWeWriteWeRead, ReadsBack)
     pagedata::_ov__Orvex root;
     GetParam().build(ctx, root);
     const auto r = loomer::testing::WriteThenRead(kModule, root);
-    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
-    if (GetParam().stable) {
-        EXPECT_EQ(r.written, r.rewritten);
+    if (!GetParam().expected) {
+        EXPECT_FALSE(r.writeOk) << r.written;
+        return;
     }
+    ASSERT_TRUE(r.writeOk) << r.writeError;
+    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten);
     EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().expected)) << r.written;
 }
 
@@ -455,13 +456,13 @@ INSTANTIATE_TEST_SUITE_P(
     Incomplete, ModulePageDataWhatWeWriteWeRead,
     ::testing::Values(
         IncompleteTree{"NoPageKind", [](struct soap* ctx, pagedata::_ov__Orvex& root) { AddPageData(ctx, root, 0); },
-                       "<ov:PageData></ov:PageData>"},
+                       "<ov:PageData/>"},
         IncompleteTree{"PageKindCodeWithoutObject",
                        [](struct soap* ctx, pagedata::_ov__Orvex& root) {
                            AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalListData)
                                ->union_PageDataType.NormalListData = nullptr;
                        },
-                       "<ov:PageData></ov:PageData>"},
+                       "<ov:PageData/>"},
         IncompleteTree{"MobileStatListWithoutRowDisplay",
                        [](struct soap* ctx, pagedata::_ov__Orvex& root) {
                            AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileStatListData)
@@ -476,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
                            AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileEditData)
                                ->union_PageDataType.MobileEditData = edit;
                        },
-                       "<ov:ControlGroup></ov:ControlGroup>"},
+                       nullptr},
         IncompleteTree{"SectionWithoutCaption",
                        [](struct soap* ctx, pagedata::_ov__Orvex& root) {
                            auto* edit = pagedata::soap_new_ov__MobileEditDataType(ctx);
@@ -485,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                            AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileEditData)
                                ->union_PageDataType.MobileEditData = edit;
                        },
-                       "<ov:GroupSection Order=\"0\"><ov:Caption/></ov:GroupSection>", false}),
+                       "<ov:GroupSection Order=\"0\"><ov:Caption/></ov:GroupSection>"}),
     [](const ::testing::TestParamInfo<IncompleteTree>& info) { return std::string(info.param.name); });
 
 // The workflow page makers' holders write an absent page as an empty element,

@@ -1,7 +1,8 @@
 // Test root for the metadata kinds: every kind that stands as an element of
 // its own, and the single-table choice in a plain and in a derived place.
 
-#import "stubs/SharedStubs.h"
+#import "common/Resolvers.KnParameter.h"
+#import "common/LinkDisplays.module.h"
 #import "common/Metadata.h"
 
 class _ov__Orvex {

@@ -1,7 +1,8 @@
 // Test root for the module document's page data: page data of every kind and
 // the base of the marker page makers.
 
-#import "stubs/SharedStubs.h"
+#import "common/Resolvers.KnParameter.h"
+#import "common/LinkDisplays.module.h"
 #import "module/ModuleTypes.markers.h"
 
 class _ov__Orvex {

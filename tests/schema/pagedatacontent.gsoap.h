@@ -1,7 +1,8 @@
 // Test root for the workflow content document's page data: its choice of page
 // kinds and the page maker's one detail page.
 
-#import "stubs/SharedStubs.h"
+#import "common/Resolvers.KnParameter.h"
+#import "common/LinkDisplays.workflow.h"
 #import "common/PageData.content.h"
 
 class _ov__Orvex {

@@ -1,7 +1,8 @@
 // Test root for the workflow process document's page data: its choice of
 // page kinds, whose codes differ, and the page maker's one edit page.
 
-#import "stubs/SharedStubs.h"
+#import "common/Resolvers.KnParameter.h"
+#import "common/LinkDisplays.workflow.h"
 #import "workflow/WorkflowTypes.processpage.h"
 
 class _ov__Orvex {
