@@ -9,7 +9,6 @@ if [ -f "$families" ]; then
     python3 "$families" "$1" "$2"
 fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
-    --attributes-in-order \
     --strict-choice _ov__union_Orvex \
     --no-member-init _ov__Orvex:union_Orvex \
     --empty-when-absent ov__SqlCodeTableType:Sql:ov:Sql \

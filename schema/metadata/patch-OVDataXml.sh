@@ -9,5 +9,4 @@ if [ -f "$families" ]; then
     python3 "$families" "$1" "$2"
 fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
-    --attributes-in-order \
     --none-is-minus-one _ov__Field:__union_Field:_ov__union_Field

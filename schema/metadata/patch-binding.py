@@ -2,20 +2,11 @@
 """Mends generated binding code where soapcpp2 cannot give what the
 documents need from the interface header alone.
 
-usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [--attributes-in-order] [--open-content-lines]
-                        [--none-is-minus-one CLASS:SELECTOR:UNION ...]
-                        [--strict-choice UNION ...]
+usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [OPTION VALUE]...
 
---attributes-in-order: every element writer starts from an empty attribute
-  list. The runtime keeps the attributes of earlier elements in the
-  context (clearing only hides them) and reuses their slots by name, so
-  without this an attribute that an earlier element also had is written
-  before the others, whatever the declared order.
+The common conventions (schema/patches/) run first; these are the mends
+that only the pick-list and metadata documents need.
 
---open-content-lines: open content (an element kept whole as literal XML)
-  is written on a line of its own like any other element, and the white
-  space that follows it in a text is not taken into it; without this, each
-  read and write adds the indentation that followed the element to it.
 --empty-choice-holder CLASS:CHOICE:NONE: an element of CLASS, whose whole
   content is the choice CHOICE, written with an end tag and nothing between
   (as the writer gives it when nothing is chosen) reads back with the
@@ -32,10 +23,10 @@ usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [--attributes-in-order] [
   written as an empty element TAG, not as an object with its defaults:
   where the empty element reads back as that same object, the short form
   is the document's own.
---none-is-minus-one: the choice SELECTOR of CLASS (union UNION) holds -1,
+--none-is-minus-one CLASS:SELECTOR:UNION: the choice SELECTOR of CLASS (union UNION) holds -1,
   not 0, when nothing is chosen: after the reset and when the choice reader
   finds no alternative. (The constructor already takes the header's "= -1".)
---strict-choice: the choice UNION takes an element as open content, or as
+--strict-choice UNION: the choice UNION takes an element as open content, or as
   a later alternative, only when no alternative has begun reading it: a
   kind element with a child it does not expect fails the whole read instead
   of being dropped while its inner child becomes open content.
@@ -91,84 +82,6 @@ def strict_choice(text, union):
         fail("alternatives of %s not found" % union)
     body = body.replace(test, "if (soap->error == SOAP_TAG_MISMATCH && soap->level == level && soap_in_")
     return text[:start] + body + text[end:]
-
-
-def attributes_in_order(text):
-    pattern = re.compile(r"^SOAP_FMAC3 int SOAP_FMAC4 soap_out_\w+\(struct soap \*soap, const char \*tag, int id, [^\n]*\n\{\n",
-                         re.M)
-    pieces = []
-    last = 0
-    mended = 0
-    for match in pattern.finditer(text):
-        end = text.find("\n}\n", match.end())
-        if "soap_set_attr(" not in text[match.end():end]:
-            continue
-        pieces.append(text[last:match.end()])
-        pieces.append("\tloomer_forget_attributes(soap);\n")
-        last = match.end()
-        mended += 1
-    if mended == 0:
-        fail("no element writer with attributes found")
-    pieces.append(text[last:])
-    text = "".join(pieces)
-    include = re.search(r'^#include "\w+H\.h"\n', text, re.M)
-    if not include:
-        fail("include of the generated header not found")
-    helper = (
-        "\nnamespace {\n"
-        "// Frees the context's attribute list the way the runtime frees it at the\n"
-        "// end of a message, so that the next element lists only its own.\n"
-        "void loomer_forget_attributes(struct soap *soap)\n"
-        "{\n"
-        "\twhile (soap->attributes)\n"
-        "\t{\tstruct soap_attribute *next = soap->attributes->next;\n"
-        "\t\tif (soap->attributes->value)\n"
-        "\t\t\tSOAP_FREE(soap, soap->attributes->value);\n"
-        "\t\tSOAP_FREE(soap, soap->attributes);\n"
-        "\t\tsoap->attributes = next;\n"
-        "\t}\n"
-        "}\n"
-        "}\n\n")
-    return text[:include.end()] + helper + text[include.end():]
-
-
-def open_content_lines(text):
-    for call in ("soap_inliteral(soap, ", "soap_outliteral(soap, "):
-        if call not in text:
-            fail("no " + call)
-    text = text.replace("soap_inliteral(soap, ", "loomer_inliteral(soap, ")
-    text = text.replace("soap_outliteral(soap, ", "loomer_outliteral(soap, ")
-    include = re.search(r'^#include "\w+H\.h"\n', text, re.M)
-    if not include:
-        fail("include of the generated header not found")
-    helper = (
-        "\nnamespace {\n"
-        "// A whole element kept as open content: its trailing white space is the\n"
-        "// layout of the text it came from, not part of it.\n"
-        "char **loomer_inliteral(struct soap *soap, const char *tag, char **p)\n"
-        "{\n"
-        "\tchar **r = soap_inliteral(soap, tag, p);\n"
-        "\tif (r && *r && tag && *tag == '-')\n"
-        "\t{\tsize_t n = strlen(*r);\n"
-        "\t\twhile (n > 0 && ((*r)[n - 1] == ' ' || (*r)[n - 1] == '\\t' || (*r)[n - 1] == '\\n' || (*r)[n - 1] == '\\r'))\n"
-        "\t\t\t(*r)[--n] = '\\0';\n"
-        "\t}\n"
-        "\treturn r;\n"
-        "}\n"
-        "// Open content starts a line, indented like the elements around it.\n"
-        "int loomer_outliteral(struct soap *soap, const char *tag, char *const *p, const char *type)\n"
-        "{\n"
-        "\tif (tag && *tag == '-' && p && *p && **p && (soap->mode & SOAP_XML_INDENT))\n"
-        "\t{\tchar indent[21] = \"\\n\";\n"
-        "\t\tsize_t n = soap->level < 19 ? soap->level : 19;\n"
-        "\t\tmemset(indent + 1, '\\t', n);\n"
-        "\t\tif (soap_send_raw(soap, indent, n + 1))\n"
-        "\t\t\treturn soap->error;\n"
-        "\t}\n"
-        "\treturn soap_outliteral(soap, tag, p, type);\n"
-        "}\n"
-        "}\n\n")
-    return text[:include.end()] + helper + text[include.end():]
 
 
 def empty_choice_holder(text, spec):
@@ -236,12 +149,6 @@ def main():
     with open(sys.argv[2], encoding="utf-8") as f:
         stub = f.read()
     args = sys.argv[3:]
-    if args and args[0] == "--attributes-in-order":
-        text = attributes_in_order(text)
-        args = args[1:]
-    if args and args[0] == "--open-content-lines":
-        text = open_content_lines(text)
-        args = args[1:]
     i = 0
     while i < len(args):
         option = args[i]

@@ -125,6 +125,23 @@ TEST(FieldTypes, ReadsAnActiveFieldItemByItsType)
     EXPECT_EQ(FieldTypes::ov__TkDataType__int, active->DataType);
 }
 
+TEST(FieldTypes, HintWithoutTextFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    FieldTypes::_ov__Orvex root;
+    root.Hint.push_back(FieldTypes::soap_new_ov__HintDataType(ctx));
+    std::string out;
+    EXPECT_EQ(SOAP_OCCURS, loomer::schema::WriteToString(
+                               ctx, out, [&](soap* s) { return FieldTypes::soap_write__ov__Orvex(s, &root); }));
+
+    static wchar_t empty[] = L"";
+    root.Hint[0]->__union_MultiLanguageType = SOAP_UNION_FieldTypes__ov__union_MultiLanguageType_Content;
+    root.Hint[0]->union_MultiLanguageType.Content = empty;
+    EXPECT_EQ(SOAP_OK, loomer::schema::WriteToString(
+                           ctx, out, [&](soap* s) { return FieldTypes::soap_write__ov__Orvex(s, &root); }));
+    EXPECT_NE(std::string::npos, out.find("<ov:Content/>")) << out;
+}
+
 TEST(FieldItems, StandAloneAlignmentIsCapitalised)
 {
     const Binding<FieldItems::_ov__Orvex> items{FieldItems::soap_read__ov__Orvex, FieldItems::soap_write__ov__Orvex};
