@@ -117,6 +117,12 @@ CDataXml::~CDataXml()
     loomer::schema::DeleteContext(m_soap);
 }
 
+DevicesForm::CDevicesForm& CDataXml::Form() const
+{
+    // Looked up on every use: a run starts by replacing the process-wide form.
+    return m_pForm ? *m_pForm : *GetDevicesForm();
+}
+
 wchar_t* CDataXml::Text(const CString& text)
 {
     return NewSoapWideText(m_soap, text);
@@ -147,8 +153,6 @@ bool CDataXml::Load()
         return result == SOAP_OK && m_pRoot->Table;
     };
     auto convert = [this] {
-        if (!m_pForm)
-            return;
         ReadTableHead();
         ReadFakeDeleteInfo();
         ReadFields();
@@ -174,7 +178,7 @@ CString CDataXml::GetNameText(const CString& name) const
 void CDataXml::ReadTableHead()
 {
     const _ov__Table& table = *m_pRoot->Table;
-    DevicesForm::CTable& main = m_pForm->m_MainTable;
+    DevicesForm::CTable& main = Form().m_MainTable;
     main.m_strDbTableName = table.TableName;
     if (table.NameField)
         main.m_strNameField = *table.NameField;
@@ -187,8 +191,8 @@ void CDataXml::ReadFakeDeleteInfo()
     const ov__FakeDeleteType* info = m_pRoot->Table->FakeDeleteInfo;
     if (!info)
         return;
-    m_pForm->m_MainTable.m_strFakeDeleteField = info->FieldName;
-    m_pForm->m_MainTable.m_strFakeDeleteValue = info->Value;
+    Form().m_MainTable.m_strFakeDeleteField = info->FieldName;
+    Form().m_MainTable.m_strFakeDeleteValue = info->Value;
 }
 
 // ---------------------------------------------------------------------------
@@ -197,7 +201,7 @@ void CDataXml::ReadFakeDeleteInfo()
 void CDataXml::ReadFields()
 {
     _ov__Table& table = *m_pRoot->Table;
-    auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
+    auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     for (size_t i = 0; i < table.Field.size(); ++i) {
         if (table.Field[i])
             fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
@@ -270,7 +274,7 @@ void CDataXml::ReadCodeTableLookup(const _ov__Field& element, CFieldItem& field)
     if (!lookup)
         return;
     const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
-    (label ? field.LabelDecoder : field.CodeTable) = StripNamePrefix(lookup->RegName, *m_pForm);
+    (label ? field.LabelDecoder : field.CodeTable) = StripNamePrefix(lookup->RegName, Form());
     ReadAdditionInfo(*lookup, field);
 }
 
@@ -281,7 +285,7 @@ void CDataXml::ReadSearchLookup(const _ov__Field& element, CFieldItem& field)
     if (!lookup)
         return;
     const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
-    (label ? field.LabelDecoder : field.EasySearch) = StripNamePrefix(lookup->RegName, *m_pForm);
+    (label ? field.LabelDecoder : field.EasySearch) = StripNamePrefix(lookup->RegName, Form());
     ReadAdditionInfo(*lookup, field);
     field.RefValue.clear();
     for (const auto& reference : lookup->RefValue)
@@ -372,10 +376,10 @@ void CDataXml::ReadUpload(const _ov__Field& element, CFieldItem& field)
 
 void CDataXml::WriteFields()
 {
-    if (!m_pForm || !m_pRoot || !m_pRoot->Table)
+    if (!m_pRoot || !m_pRoot->Table)
         return;
     _ov__Table& table = *m_pRoot->Table;
-    const auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
+    const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i >= table.Field.size())
             table.Field.push_back(soap_new__ov__Field(m_soap));
@@ -437,7 +441,7 @@ void CDataXml::WriteCodeTableLookup(_ov__Field& element, const CFieldItem& field
         return;
     }
     ov__DecoderType* lookup = soap_new_ov__DecoderType(m_soap);
-    const CString owner = m_pForm->GetKnVolumeName();
+    const CString owner = Form().GetKnVolumeName();
     lookup->RegName = QualifyName(owner, label ? field.LabelDecoder : field.CodeTable);
     if (field.ControlType == ControlCombo)
         WriteAdditionInfo(*lookup, field);
@@ -455,7 +459,7 @@ void CDataXml::WriteSearchLookup(_ov__Field& element, const CFieldItem& field)
         return;
     }
     _ov__EasySearch* lookup = soap_new__ov__EasySearch(m_soap);
-    const CString owner = m_pForm->GetKnVolumeName();
+    const CString owner = Form().GetKnVolumeName();
     element.__union_Field = kLookupEasySearch;
     element.union_Field.EasySearch = lookup;
     if (field.ControlType == ControlLabel) {
@@ -746,7 +750,7 @@ void CDataXml::WriteDecorations(_ov__LinkDisplay& link, const CDispay& display)
         return entry.union_Decoration;
     };
     const CustomUrlSetting& setting = display.LinkSetting;
-    const CString owner = m_pForm ? m_pForm->GetKnVolumeName() : CString();
+    const CString owner = Form().GetKnVolumeName();
 
     if (display.LinkKind == 2) {
         if (setting.m_nLinkKind == DevicesForm::LinkToForm) {

@@ -38,14 +38,15 @@ public:
     explicit CDataXml(CDataXmlContext& context);
     ~CDataXml() override;
 
-    // The form model Load fills and Save writes from. The entry point hands
-    // in the process-wide form after it has reset it; none means nothing is
-    // converted.
+    // The form model Load fills and Save writes from: the process-wide form
+    // unless another one is handed in (null returns to the process-wide one).
     void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
 
     std::string Save() override;
     bool Load() override;
     bool Validate(CString& message) override;
+
+    OVDataXml::_ov__Orvex* GetRoot() const { return m_pRoot; }
 
     // The host's display name of a linked form or report; empty for an
     // empty name or when the host has no answer.
@@ -91,6 +92,7 @@ private:
     void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
     void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
     void ReadDecoration(const OVDataXml::__ov__union_LinkDisplay_& entry, DevicesForm::CDispay& display);
+    DevicesForm::CDevicesForm& Form() const;
     wchar_t* Text(const CString& text);
     std::wstring* WString(const CString& text);
 

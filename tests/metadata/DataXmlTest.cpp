@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MetadataFixture.h"
+#include "frame/SingleInstances.h"
 
 using namespace metadata_testing;
 using namespace OVDataXml;
@@ -474,6 +475,25 @@ TEST(DataXml, ValidateAlwaysPasses)
     CString message = L"untouched";
     EXPECT_TRUE(run.document.Validate(message));
     EXPECT_EQ(CString(L"untouched"), message);
+}
+
+TEST(DataXmlProcessWide, RunWorksOnTheWorkingContextAndTheCurrentForm)
+{
+    const std::string text = Document(Field("DataType=\"string\"", Control("Text", "AllNoList")));
+    ResetDevicesForm();
+    ASSERT_TRUE(GetDataXmlContext()->LoadXml(text));
+    CDataXml* document = GetDataXml();
+    EXPECT_EQ(GetDataXmlContext()->GetRoot(), document->GetRoot());
+    document->m_strXml = text;
+    ASSERT_TRUE(document->Load());
+    ASSERT_EQ(1u, GetDevicesForm()->m_MainTable.m_Meta.m_vecFields.size());
+
+    // A new run replaces the form; the document object follows it.
+    ResetDevicesForm();
+    GetDevicesForm()->m_MainTable.m_Meta.m_vecFields.push_back(CFieldItem(L"f", L"f", L"F"));
+    EXPECT_TRUE(Contains(document->Save(), "DefaultShow=\"Detail Insert List Update\""));
+    ResetDevicesForm();
+    ResetDataXml();
 }
 
 } // namespace
