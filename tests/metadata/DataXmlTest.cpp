@@ -156,6 +156,21 @@ TEST(DataXml, LookupThatTheControlCannotUseIsDropped)
     EXPECT_TRUE(run.ElementAt(0).union_Field.CodeTable->AdditionInfo.empty());
 }
 
+TEST(DataXml, TextLabelDecodesThroughItsLabelLookup)
+{
+    for (const std::string& lookup : {std::string("<ov:CodeTable RegName=\"demo___qvct_state\"/>"),
+                                      std::string("<ov:EasySearch RegName=\"demo___qvct_state\">"
+                                                  "<ov:RefValue Field=\"a\" RefField=\"b\"/></ov:EasySearch>")}) {
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", lookup + Control("Label")))));
+        EXPECT_EQ(L"qvct_state", run.FieldAt(0).LabelDecoder) << lookup;
+        EXPECT_TRUE(run.FieldAt(0).CodeTable.IsEmpty());
+        const std::string saved = run.document.Save();
+        EXPECT_TRUE(Contains(saved, "RegName=\"demo___qvct_state\"")) << saved;
+        EXPECT_FALSE(Contains(saved, "RefValue")) << "a label keeps the name only";
+    }
+}
+
 TEST(DataXml, HiddenFieldThatIsQueriedKeepsAPlaceOnTheListPage)
 {
     MetadataDocument run;
