@@ -190,6 +190,15 @@ TEST(DataXml, EmptyCaptionAndDescriptionReadBack)
     EXPECT_NE(std::string::npos, r.written.find("<ov:DisplayName/>")) << r.written;
     ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten);
+
+    loomer::schema::SoapContext ctx;
+    OVDataXml::_ov__Orvex root;
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           ctx, xml, [&](soap* s) { return OVDataXml::soap_read__ov__Orvex(s, &root); }));
+    ASSERT_NE(nullptr, root.Table->TableDesc);
+    EXPECT_EQ(-1, root.Table->TableDesc->__union_MultiLanguageType);
+    ASSERT_NE(nullptr, root.Table->Field[0]->DisplayName);
+    EXPECT_EQ(-1, root.Table->Field[0]->DisplayName->__union_MultiLanguageType);
 }
 
 TEST(DataXml, SingleValueCreatorsGiveDefaultsOfTheContext)
