@@ -1,5 +1,8 @@
 #include "model/Dispay.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace DevicesForm {
 
 CDispay::CDispay()
@@ -16,6 +19,7 @@ void CDispay::Reset()
     IntegerFormat = L"0";
     DecimalFormat = L"0.00";
     DateTimeFormat = L"yyyy-MM-dd HH:mm";
+    TimeFormat = L"HH:mm";
     DateFormat = L"yyyy-MM-dd";
     AbbrMode = 0;
     AbbrString = L"......";
@@ -31,6 +35,51 @@ void CDispay::Reset()
     DialogWidth = L"800";
     DialogHeight = L"600";
     ElementType = 0;
+}
+
+namespace {
+
+bool IsDisplayKindShownBy(int controlKind, int displayKind)
+{
+    using Kinds = std::initializer_list<int>;
+    auto among = [displayKind](Kinds kinds) {
+        return std::find(kinds.begin(), kinds.end(), displayKind) != kinds.end();
+    };
+    switch (controlKind) {
+    case 0:  // "Text"
+    case 1:  // "Label"
+    case 15: // "TextArea"
+        return among({0, 2, 3, 6, 7, 9, 11, 12, 13, 16});
+    case 2: // "Date"
+        return among({0, 2, 7, 19});
+    case 3: // "DateTime"
+        return among({0, 2, 6, 19});
+    case 5:  // "Combo"
+    case 9:  // "EasySearch"
+    case 13: // "RadioGroup"
+        return among({0, 2, 3, 4, 6, 7, 9, 11, 12, 13, 19});
+    case 7: // "CheckBox"
+        return among({0, 2, 10});
+    case 8: // "Password"
+        return among({0, 2, 11});
+    case 10: // "MultipleEasySearch"
+    case 11: // "CheckBoxList"
+        return among({0, 2, 3, 5, 6, 7, 9, 11, 12, 13, 19});
+    case 12: // "RichText"
+        return among({0, 2});
+    case 16: // "Upload"
+        return among({14, 18});
+    default: // "Time", "ListBox", "Hidden", "Custom"
+        return true;
+    }
+}
+
+} // namespace
+
+void CDispay::FitToControlKind(int controlKind)
+{
+    if (!IsDisplayKindShownBy(controlKind, DisplayType))
+        DisplayType = 0;
 }
 
 int CDispay::CountLinkDecorations() const

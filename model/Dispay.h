@@ -17,6 +17,10 @@ public:
     // the decorations stay as they are.
     void Reset();
 
+    // Replaces a display kind that the control kind (0 to 16) cannot show by
+    // 0 (automatic); other control kinds keep every display kind.
+    void FitToControlKind(int controlKind);
+
     // Number of link-display entries these settings ask for; above 0 the
     // display is written wrapped in a link display.
     int CountLinkDecorations() const;
@@ -31,6 +35,8 @@ public:
     void SetDateFormat(CString text) { DateFormat = text; }
     CString GetDateTimeFormat() const { return DateTimeFormat; }
     void SetDateTimeFormat(CString text) { DateTimeFormat = text; }
+    CString GetTimeFormat() const { return TimeFormat; }
+    void SetTimeFormat(CString text) { TimeFormat = text; }
     CString GetAbbrString() const { return AbbrString; }
     void SetAbbrString(CString text) { AbbrString = text; }
     CString GetCheckValue() const { return CheckValue; }
@@ -70,6 +76,7 @@ public:
     CString DecimalFormat = L"0.00";
     CString DateFormat = L"yyyy-MM-dd";
     CString DateTimeFormat = L"yyyy-MM-dd HH:mm";
+    CString TimeFormat = L"HH:mm";
     int AbbrMode = 0; // 0 "End", 1 "Middle"
     int AbbrMaxLength = 30;
     int AbbrEndLength = 2;

@@ -1,13 +1,103 @@
 #pragma once
-// The table-metadata document object.
-// Only what the library frame needs so far: it is built by its single-instance
-// accessor with the default constructor and deleted through its virtual
-// destructor.
+// The table-metadata document object: converts the working context's
+// document into the form model when a run starts (Load) and the form
+// model's fields back into that document, then the document into text
+// (Save). The document's table settings are edited in the document itself
+// by the dialogs; only the parts of each field that the form model owns
+// are converted.
 
-class CDataXml {
+#include <string>
+
+#include "model/XsdObject.h"
+#include "platform/core/CString.h"
+
+struct soap;
+class CDataXmlContext;
+
+namespace DevicesForm {
+class CDevicesForm;
+class CFieldItem;
+class CDispay;
+} // namespace DevicesForm
+
+namespace OVDataXml {
+class _ov__Orvex;
+class _ov__Field;
+class _ov__LinkDisplay;
+class _ov__ListRefDisplay;
+class ov__FieldDisplayType;
+class __ov__union_LinkDisplay_;
+} // namespace OVDataXml
+
+struct DisplayGroup;
+
+class CDataXml : public DevicesForm::CXsdObject {
 public:
-    CDataXml() = default;
-    virtual ~CDataXml() = default;
-    CDataXml(const CDataXml&) = delete;
-    CDataXml& operator=(const CDataXml&) = delete;
+    // Works on the process-wide working context's document.
+    CDataXml();
+    explicit CDataXml(CDataXmlContext& context);
+    ~CDataXml() override;
+
+    // The form model Load fills and Save writes from: the process-wide form
+    // unless another one is handed in (null returns to the process-wide one).
+    void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
+
+    std::string Save() override;
+    bool Load() override;
+    bool Validate(CString& message) override;
+
+    OVDataXml::_ov__Orvex* GetRoot() const { return m_pRoot; }
+
+    // The host's display name of a linked form or report; empty for an
+    // empty name or when the host has no answer.
+    CString GetNameText(const CString& name) const;
+
+    // Fields (model <-> document).
+    void WriteFields();
+    void ReadFields();
+    void WriteHint(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteCodeTableLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteSearchLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteLayout(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteControl(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteListDetail(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void WriteEdit(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteExtension(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void ReadHint(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void ReadCodeTableLookup(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void ReadSearchLookup(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void ReadControl(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void ReadListDetail(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void ReadExtension(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+    void ReadUpload(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
+
+    // Displays (model <-> document).
+    void WriteDisplay(OVDataXml::ov__FieldDisplayType& element, const DevicesForm::CDispay& display);
+    void WriteDisplayKind(OVDataXml::ov__FieldDisplayType& element, const DevicesForm::CDispay& display);
+    void WriteWrappedDisplayKind(OVDataXml::_ov__ListRefDisplay& element, const DevicesForm::CDispay& display);
+    void WriteLinkDisplay(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
+    void ReadDisplay(OVDataXml::ov__FieldDisplayType& element, DevicesForm::CDispay& display);
+    void ReadDisplayKind(const DisplayGroup& group, DevicesForm::CDispay& display);
+    void ReadLinkDisplay(OVDataXml::_ov__LinkDisplay& link, DevicesForm::CDispay& display);
+
+    // The data type of the field being converted (number formats follow it).
+    int m_nCurrentDataType = 0;
+
+private:
+    void ReadTableHead();
+    void ReadFakeDeleteInfo();
+    DevicesForm::CFieldItem ReadField(OVDataXml::_ov__Field& element, unsigned position);
+    void WriteField(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
+    void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
+    void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
+    void ReadDecoration(const OVDataXml::__ov__union_LinkDisplay_& entry, DevicesForm::CDispay& display);
+    DevicesForm::CDevicesForm& Form() const;
+    wchar_t* Text(const CString& text);
+    std::wstring* WString(const CString& text);
+
+    CDataXmlContext& m_context;
+    struct soap* m_soap;
+    OVDataXml::_ov__Orvex* m_pRoot;
+    DevicesForm::CDevicesForm* m_pForm = nullptr;
 };

@@ -1,13 +1,114 @@
 #pragma once
-// The table-metadata designer's working context.
-// Only what the library frame needs so far: it is built by its single-instance
-// accessor with the default constructor and deleted through its own
-// destructor.
+// The table-metadata designer's working context: the one parsing context
+// and document tree it edits for the life of the library, the host's
+// callbacks of the current run, the field the field pages edit, and the
+// flat settings records built from the document when it is loaded.
+//
+// The document object (CDataXml) converts the form model into the same
+// tree; the dialogs edit the tree's fields and table in place.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "designers/metadata/FieldDisplaySetting.h"
+#include "designers/metadata/FieldSetting.h"
+#include "frame/HostCallbacks.h"
+#include "platform/core/CString.h"
+
+struct soap;
+class CHostFieldInfo;
+class COVArrayT;
+
+namespace OVDataXml {
+class _ov__Orvex;
+class _ov__Table;
+class _ov__Field;
+} // namespace OVDataXml
+
+// Pages of the display settings.
+enum DisplayPage { DisplayPageList = 0, DisplayPageDetail = 1 };
 
 class CDataXmlContext {
 public:
-    CDataXmlContext() = default;
-    ~CDataXmlContext() = default;
+    CDataXmlContext();
+    ~CDataXmlContext();
     CDataXmlContext(const CDataXmlContext&) = delete;
     CDataXmlContext& operator=(const CDataXmlContext&) = delete;
+
+    // Reads the text into the document and builds the settings records of
+    // its fields. False, with no record built, when the text is not a
+    // complete table-metadata document: a document the reader rejected part
+    // of the way is not opened, since saving it would truncate it.
+    bool LoadXml(const std::string& text);
+    // A new table with no fields, an empty description and an empty name
+    // field; the settings records are emptied.
+    void NewDocument();
+
+    void SetCurrentFieldName(const std::wstring& name) { m_strCurrentFieldName = name; }
+    const std::wstring& GetCurrentFieldName() const { return m_strCurrentFieldName; }
+    // The first field named as the current field; null when none is.
+    OVDataXml::_ov__Field* FindCurrentField() const;
+    // Lookups by caption and nick name over fields whose caption is one
+    // plain text; empty when no field matches.
+    std::wstring NickNameFromDisplayName(const std::wstring& text) const;
+    std::wstring DisplayNameFromNickName(const std::wstring& text) const;
+
+    // True when no field of the table has the column's name.
+    bool IsFieldNameFree(const CHostFieldInfo* column) const;
+    // Appends a field per new column of the list, ordered 10, 20, ...;
+    // columns whose name is taken take no order number.
+    void AppendImportedFields(const COVArrayT& columns);
+    // The new field at the end of the table; null for no column.
+    OVDataXml::_ov__Field* AppendImportedField(const CHostFieldInfo* column, unsigned order);
+
+    // The record of the current field. A field without one gets a record
+    // with the defaults that nothing keeps.
+    CFieldSetting& GetCurrentFieldSetting();
+    CFieldDisplaySetting& GetDisplaySetting(int page);
+    // Build the records of one field under its name; a name that has its
+    // records keeps them.
+    void FlattenFieldSetting(const OVDataXml::_ov__Field& field);
+    void FlattenDisplaySettings(const OVDataXml::_ov__Field& field);
+    // Empties every settings record (the main dialog, when it closes).
+    void ClearSettings();
+
+    struct soap* GetSoap() const { return m_soap; }
+    OVDataXml::_ov__Orvex* GetRoot() const { return m_pRoot; }
+    // The root's table; null only after a text that could not be read.
+    OVDataXml::_ov__Table* GetTable() const;
+
+    // The host's part of the current run.
+    SaveNamedDocumentProc m_pfnSave = nullptr;
+    ListDataConnectionsProc m_pfnListDataConnections = nullptr;
+    ListTablesAndViewsProc m_pfnListTablesAndViews = nullptr;
+    PickObjectProc m_pfnPickObject = nullptr;
+    GetObjectNameProc m_pfnGetObjectName = nullptr;
+    GetTableFieldsProc m_pfnGetTableFields = nullptr;
+    GetReportParametersProc m_pfnGetReportParameters = nullptr;
+    HostContext m_pHostContext = nullptr;
+    HostValue m_pHostValue = nullptr;
+    CString m_strConnectionName;
+
+private:
+    using FieldSettings = std::map<std::wstring, std::unique_ptr<CFieldSetting>>;
+    using DisplaySettings = std::map<std::wstring, std::unique_ptr<CFieldDisplaySetting>>;
+
+    void AttachNewTable();
+
+    std::wstring m_strCurrentFieldName;
+    struct soap* m_soap;
+    OVDataXml::_ov__Orvex* m_pRoot;
+    FieldSettings m_fieldSettings;
+    DisplaySettings m_displaySettings[2];
+    // Handed out for a field without records; reset on every hand-out.
+    CFieldSetting m_unkeptFieldSetting;
+    CFieldDisplaySetting m_unkeptDisplaySetting;
 };
+
+// Gives an optional text member of the document the text, creating it in
+// the context when it is absent; an empty text stays as an empty attribute.
+void SetOptionalText(struct soap* ctx, std::wstring*& member, const CString& text);
+
+// The caption of a display kind in the display dialogs' kind lists.
+std::wstring DisplayTypeName(int code);

@@ -1,0 +1,44 @@
+#pragma once
+// Multi-language texts and expression items as every document binding holds
+// them. Each document namespace has its own classes of these types, alike in
+// shape, so the readers and writers are templates over the class.
+
+#include "model/JuelValue.h"
+#include "platform/core/CString.h"
+
+// The selector of the text alternative of a multi-language text.
+constexpr int kMultiLanguageContent = 1;
+
+// The text of the text alternative; empty for any other alternative and for
+// no value at all.
+template <class MultiLanguage> CString GetMultiLanguageText(const MultiLanguage* value)
+{
+    if (!value || value->__union_MultiLanguageType != kMultiLanguageContent)
+        return CString();
+    return CString(value->union_MultiLanguageType.Content);
+}
+
+// An expression item as a value; no item gives the defaults (NeedParse off,
+// SQLInject on, no text).
+template <class Item> DevicesForm::JuelValue ReadJuelConfigItem(const Item* item)
+{
+    DevicesForm::JuelValue value;
+    if (!item)
+        return value;
+    value.NeedParse = item->NeedParse;
+    value.SQLInject = item->SQLInject;
+    value.Text = item->__item;
+    return value;
+}
+
+// Fills the new item from the value and returns it; null when the value has
+// no text, so that the caller attaches no item.
+template <class Item> Item* FillJuelConfigItem(const DevicesForm::JuelValue& value, Item* item)
+{
+    if (!item || value.Text.IsEmpty())
+        return nullptr;
+    item->NeedParse = value.NeedParse;
+    item->SQLInject = value.SQLInject;
+    item->__item = value.Text.str();
+    return item;
+}

@@ -1,0 +1,1086 @@
+#include "designers/metadata/DataXml.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "designers/common/ExpressionItems.h"
+#include "designers/common/SoapText.h"
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DisplayGroup.h"
+#include "frame/SingleInstances.h"
+#include "model/DevicesForm.h"
+#include "schema/SoapContext.h"
+
+using namespace OVDataXml;
+using DevicesForm::CDispay;
+using DevicesForm::CFieldItem;
+using DevicesForm::CustomUrlSetting;
+using DevicesForm::NamedValue;
+
+namespace {
+
+const wchar_t* const kDocumentVersion = L"1.0";
+
+// Control kinds the conversions treat apart (ov:ControlType codes).
+enum ControlCode {
+    ControlText = 0,
+    ControlLabel = 1,
+    ControlCombo = 5,
+    ControlPassword = 8,
+    ControlEasySearch = 9,
+    ControlMultipleEasySearch = 10,
+    ControlCheckBoxList = 11,
+    ControlRichText = 12,
+    ControlRadioGroup = 13,
+    ControlHidden = 14,
+    ControlTextArea = 15,
+    ControlUpload = 16,
+};
+
+constexpr int kLookupNone = -1;
+constexpr int kLookupCodeTable = SOAP_UNION_OVDataXml__ov__union_Field_CodeTable;
+constexpr int kLookupEasySearch = SOAP_UNION_OVDataXml__ov__union_Field_EasySearch;
+constexpr int kStorageDatabase = SOAP_UNION_OVDataXml__ov__union_UploadProcessorType_DbUploadProcessor;
+constexpr int kStorageFolder = SOAP_UNION_OVDataXml__ov__union_UploadProcessorType_FileUploadProcessor;
+constexpr int kSearchNotQueried = 1; // "false"
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct soap*, int), Value value)
+{
+    Value* stored = create(ctx, -1);
+    *stored = value;
+    return stored;
+}
+
+unsigned* NewUnsigned(struct soap* ctx, int value)
+{
+    return NewValue(ctx, soap_new_unsignedInt, static_cast<unsigned>(std::max(value, 0)));
+}
+
+bool* NewBool(struct soap* ctx, bool value)
+{
+    return NewValue(ctx, soap_new_bool, value);
+}
+
+template <class Enum> Enum* NewEnum(struct soap* ctx, Enum* (*create)(struct soap*, int), int code)
+{
+    return NewValue(ctx, create, static_cast<Enum>(code));
+}
+
+const wchar_t* BoolText(bool value)
+{
+    return value ? L"true" : L"false";
+}
+
+// A number the host wrote as decimal text; anything else is 0.
+int DecimalOrZero(const std::wstring& text)
+{
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return 0;
+    return std::stoi(text);
+}
+
+void ReadAdditionInfo(const ov__DecoderType& lookup, CFieldItem& field)
+{
+    field.AdditionInfo.clear();
+    for (const auto& info : lookup.AdditionInfo)
+        field.AdditionInfo.emplace_back(CString(info.DataNickName), CString(info.DecoderNickName));
+}
+
+void WriteAdditionInfo(ov__DecoderType& lookup, const CFieldItem& field)
+{
+    for (const auto& pair : field.AdditionInfo) {
+        _ov__DecoderType_AdditionInfo info;
+        info.DataNickName = pair.first.str();
+        info.DecoderNickName = pair.second.str();
+        lookup.AdditionInfo.push_back(info);
+    }
+}
+
+} // namespace
+
+CDataXml::CDataXml() : CDataXml(*GetDataXmlContext()) {}
+
+CDataXml::CDataXml(CDataXmlContext& context)
+    : m_context(context), m_soap(loomer::schema::NewContext()), m_pRoot(context.GetRoot())
+{
+    m_pRoot->version = kDocumentVersion;
+}
+
+CDataXml::~CDataXml()
+{
+    loomer::schema::DeleteContext(m_soap);
+}
+
+DevicesForm::CDevicesForm& CDataXml::Form() const
+{
+    // Looked up on every use: a run starts by replacing the process-wide form.
+    return m_pForm ? *m_pForm : *GetDevicesForm();
+}
+
+wchar_t* CDataXml::Text(const CString& text)
+{
+    return NewSoapWideText(m_soap, text);
+}
+
+std::wstring* CDataXml::WString(const CString& text)
+{
+    return NewSoapWString(m_soap, soap_new_std__wstring, text);
+}
+
+// ---------------------------------------------------------------------------
+// The document
+
+std::string CDataXml::Save()
+{
+    WriteFields();
+    std::string text;
+    const int written = loomer::schema::WriteToString(
+        m_soap, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
+    return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_soap));
+}
+
+bool CDataXml::Load()
+{
+    auto read = [this] {
+        const int result = loomer::schema::ReadFromString(
+            m_soap, m_strXml, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pRoot); });
+        return result == SOAP_OK && m_pRoot->Table;
+    };
+    auto convert = [this] {
+        ReadTableHead();
+        ReadFakeDeleteInfo();
+        ReadFields();
+    };
+    return RunLoad(read, convert);
+}
+
+bool CDataXml::Validate(CString& /*message*/)
+{
+    // The main dialog checks the fields before it saves.
+    return true;
+}
+
+CString CDataXml::GetNameText(const CString& name) const
+{
+    CString caption;
+    if (name.IsEmpty() || !m_context.m_pfnGetObjectName)
+        return caption;
+    m_context.m_pfnGetObjectName(m_context.m_pHostContext, name, caption);
+    return caption;
+}
+
+void CDataXml::ReadTableHead()
+{
+    const _ov__Table& table = *m_pRoot->Table;
+    DevicesForm::CTable& main = Form().m_MainTable;
+    main.m_strDbTableName = table.TableName;
+    if (table.NameField)
+        main.m_strNameField = *table.NameField;
+    if (table.TableDesc)
+        main.m_strTitle = GetMultiLanguageText(table.TableDesc);
+}
+
+void CDataXml::ReadFakeDeleteInfo()
+{
+    const ov__FakeDeleteType* info = m_pRoot->Table->FakeDeleteInfo;
+    if (!info)
+        return;
+    Form().m_MainTable.m_strFakeDeleteField = info->FieldName;
+    Form().m_MainTable.m_strFakeDeleteValue = info->Value;
+}
+
+// ---------------------------------------------------------------------------
+// Fields, document to model
+
+void CDataXml::ReadFields()
+{
+    _ov__Table& table = *m_pRoot->Table;
+    auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
+    for (size_t i = 0; i < table.Field.size(); ++i) {
+        if (table.Field[i])
+            fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
+    }
+}
+
+CFieldItem CDataXml::ReadField(_ov__Field& element, unsigned position)
+{
+    CFieldItem field;
+    m_nCurrentDataType = element.DataType;
+    field.DataType = element.DataType;
+    if (element.IsKey)
+        field.IsKey = *element.IsKey;
+    if (element.IsEmpty)
+        field.IsEmpty = *element.IsEmpty;
+    if (element.IsAutoInc)
+        field.IsAutoInc = *element.IsAutoInc;
+    if (element.PlaceHolder)
+        field.PlaceHolder = *element.PlaceHolder;
+    field.Name = element.FieldName;
+    field.NickName = element.NickName;
+    field.DisplayName = GetMultiLanguageText(element.DisplayName);
+    ReadHint(element, field);
+    if (element.Length)
+        field.Length = static_cast<int>(std::min<unsigned>(*element.Length, INT_MAX));
+    if (element.__union_Field == kLookupCodeTable)
+        ReadCodeTableLookup(element, field);
+    else if (element.__union_Field == kLookupEasySearch)
+        ReadSearchLookup(element, field);
+    if (element.Layout && element.Layout->Layout)
+        field.Layout = *element.Layout->Layout;
+    if (element.Layout && field.Layout == ov__FieldLayoutType__PerUnit && element.Layout->UnitNum)
+        field.UnitNum = static_cast<int>(std::min<unsigned>(*element.Layout->UnitNum, INT_MAX));
+    if (element.Control)
+        ReadControl(element, field);
+    // Order numbers run 10, 20, 30, ... in field order, in the model and in
+    // the document alike.
+    field.Order = static_cast<int>(10 * (position + 1));
+    if (element.Control)
+        element.Control->Order = static_cast<unsigned>(field.Order);
+    ReadListDetail(element, field);
+    if (element.Edit && element.Edit->ReadOnly)
+        field.ReadOnly = *element.Edit->ReadOnly;
+    if (element.Edit && element.Edit->DefaultValue)
+        field.DefaultValue = ReadJuelConfigItem(element.Edit->DefaultValue);
+    if (element.Extension)
+        ReadExtension(element, field);
+    if (element.Upload)
+        ReadUpload(element, field);
+    return field;
+}
+
+void CDataXml::ReadHint(const _ov__Field& element, CFieldItem& field)
+{
+    if (!element.Hint) {
+        field.HintKind = field.PlaceHolder ? 1 : 0;
+        return;
+    }
+    field.HintKind = 2;
+    if (element.Hint->Position)
+        field.HintPosition = *element.Hint->Position;
+    if (element.Hint->__union_MultiLanguageType == kMultiLanguageContent)
+        field.Hint = GetMultiLanguageText(element.Hint);
+}
+
+void CDataXml::ReadCodeTableLookup(const _ov__Field& element, CFieldItem& field)
+{
+    field.SourceKind = kLookupCodeTable;
+    const ov__DecoderType* lookup = element.union_Field.CodeTable;
+    if (!lookup)
+        return;
+    const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
+    (label ? field.LabelDecoder : field.CodeTable) = StripNamePrefix(lookup->RegName, Form());
+    ReadAdditionInfo(*lookup, field);
+}
+
+void CDataXml::ReadSearchLookup(const _ov__Field& element, CFieldItem& field)
+{
+    field.SourceKind = kLookupEasySearch;
+    const _ov__EasySearch* lookup = element.union_Field.EasySearch;
+    if (!lookup)
+        return;
+    const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
+    (label ? field.LabelDecoder : field.EasySearch) = StripNamePrefix(lookup->RegName, Form());
+    ReadAdditionInfo(*lookup, field);
+    field.RefValue.clear();
+    for (const auto& reference : lookup->RefValue)
+        field.RefValue.emplace_back(CString(reference.Field), CString(reference.RefField));
+}
+
+void CDataXml::ReadControl(const _ov__Field& element, CFieldItem& field)
+{
+    field.ControlType = element.Control->Control;
+    const std::wstring& show = element.Control->DefaultShow;
+    if (show == L"All")
+        field.DefaultShow = L"List Detail Insert Update";
+    else if (show == L"AllNoList")
+        field.DefaultShow = L"Detail Insert Update";
+    else
+        field.DefaultShow = show;
+}
+
+void CDataXml::ReadListDetail(const _ov__Field& element, CFieldItem& field)
+{
+    const ov__ListDetailType* listDetail = element.ListDetail;
+    if (!listDetail)
+        return;
+    if (listDetail->ListWidth)
+        field.ListWidth = static_cast<int>(std::min<unsigned>(*listDetail->ListWidth, INT_MAX));
+    if (listDetail->Search)
+        field.QueryMode = *listDetail->Search;
+    field.QueryDefaultValue = ReadJuelConfigItem(listDetail->QueryDefaultValue);
+    field.QueryEndDefaultValue = ReadJuelConfigItem(listDetail->QueryEndDefaultValue);
+    if (listDetail->Span)
+        field.Span = *listDetail->Span;
+    if (listDetail->TextHead)
+        field.TextHead = *listDetail->TextHead;
+    if (listDetail->ListDisplay)
+        ReadDisplay(*listDetail->ListDisplay, field.ListDisplay);
+    if (listDetail->DetailDisplay)
+        ReadDisplay(*listDetail->DetailDisplay, field.DetailDisplay);
+}
+
+void CDataXml::ReadExtension(const _ov__Field& element, CFieldItem& field)
+{
+    const ov__FieldExtensionType& extension = *element.Extension;
+    if (extension.Align)
+        field.Align = *extension.Align;
+    if (extension.TitleAlign)
+        field.TitleAlign = *extension.TitleAlign;
+    field.CheckValue = extension.CheckValue;
+    field.UnCheckValue = extension.UnCheckValue;
+    field.EmptyTitle = extension.EmptyTitle ? CString(*extension.EmptyTitle) : CString();
+}
+
+void CDataXml::ReadUpload(const _ov__Field& element, CFieldItem& field)
+{
+    const _ov__Upload& upload = *element.Upload;
+    if (upload.ContentField)
+        field.ContentField = *upload.ContentField;
+    if (upload.FileExt)
+        field.FileExt = *upload.FileExt;
+    // Kept as stored, so that a size that is no whole number of megabytes
+    // is written back unchanged.
+    if (upload.MaxSize)
+        field.SetDocumentMaxSize(*upload.MaxSize);
+    field.MimeTypeField = upload.MimeTypeField;
+    field.ServerPathField = upload.ServerPathField;
+    field.SizeField = upload.SizeField;
+    const auto& storage = upload.union_UploadProcessorType;
+    if (upload.__union_UploadProcessorType == kStorageFolder && storage.FileUploadProcessor) {
+        field.UploadToDisk = true;
+        field.UploadToDatabase = false;
+        if (storage.FileUploadProcessor->UploadPath)
+            field.UploadPath = *storage.FileUploadProcessor->UploadPath;
+        if (storage.FileUploadProcessor->VirtualPath)
+            field.VirtualPath = *storage.FileUploadProcessor->VirtualPath;
+    } else if (upload.__union_UploadProcessorType == kStorageDatabase && storage.DbUploadProcessor) {
+        field.UploadToDisk = false;
+        field.UploadToDatabase = true;
+        if (storage.DbUploadProcessor->CacheFile)
+            field.BrowserCache = *storage.DbUploadProcessor->CacheFile;
+        if (storage.DbUploadProcessor->Context)
+            field.UploadContext = *storage.DbUploadProcessor->Context;
+        if (storage.DbUploadProcessor->OutputFileName)
+            field.ShowFileName = *storage.DbUploadProcessor->OutputFileName;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Fields, model to document
+
+void CDataXml::WriteFields()
+{
+    if (!m_pRoot || !m_pRoot->Table)
+        return;
+    _ov__Table& table = *m_pRoot->Table;
+    const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i >= table.Field.size())
+            table.Field.push_back(soap_new__ov__Field(m_soap));
+        if (!table.Field[i])
+            table.Field[i] = soap_new__ov__Field(m_soap);
+        WriteField(*table.Field[i], fields[i]);
+    }
+}
+
+void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
+{
+    m_nCurrentDataType = field.DataType;
+    element.IsEmpty = NewBool(m_soap, field.IsEmpty);
+    element.PlaceHolder = NewBool(m_soap, field.PlaceHolder);
+    WriteHint(element, field);
+    switch (field.SourceKind) {
+    case 0:
+        element.__union_Field = kLookupNone;
+        break;
+    case kLookupCodeTable:
+        WriteCodeTableLookup(element, field);
+        break;
+    case kLookupEasySearch:
+        WriteSearchLookup(element, field);
+        break;
+    default:
+        break;
+    }
+    WriteLayout(element, field);
+    WriteControl(element, field);
+    WriteListDetail(element, field);
+    WriteEdit(element, field);
+    WriteExtension(element, field);
+    WriteUpload(element, field);
+}
+
+void CDataXml::WriteHint(_ov__Field& element, const CFieldItem& field)
+{
+    if (field.HintKind == 0 || field.HintKind == 1) {
+        element.Hint = nullptr;
+        return;
+    }
+    if (field.HintKind != 2)
+        return;
+    ov__HintDataType* hint = soap_new_ov__HintDataType(m_soap);
+    hint->Position = NewEnum(m_soap, soap_new_ov__HintPosition, field.HintPosition);
+    hint->__union_MultiLanguageType = kMultiLanguageContent;
+    hint->union_MultiLanguageType.Content = NewSoapContentText(m_soap, field.Hint);
+    element.Hint = hint;
+}
+
+void CDataXml::WriteCodeTableLookup(_ov__Field& element, const CFieldItem& field)
+{
+    const bool label = field.ControlType == ControlLabel && !field.LabelDecoder.IsEmpty();
+    const bool list = IsOneOf(field.ControlType, {ControlCombo, ControlCheckBoxList, ControlRadioGroup}) &&
+                      !field.CodeTable.IsEmpty();
+    if (!label && !list) {
+        element.__union_Field = kLookupNone;
+        return;
+    }
+    ov__DecoderType* lookup = soap_new_ov__DecoderType(m_soap);
+    const CString owner = Form().GetKnVolumeName();
+    lookup->RegName = QualifyName(owner, label ? field.LabelDecoder : field.CodeTable);
+    if (field.ControlType == ControlCombo)
+        WriteAdditionInfo(*lookup, field);
+    element.__union_Field = kLookupCodeTable;
+    element.union_Field.CodeTable = lookup;
+}
+
+void CDataXml::WriteSearchLookup(_ov__Field& element, const CFieldItem& field)
+{
+    const bool label = field.ControlType == ControlLabel && !field.LabelDecoder.IsEmpty();
+    const bool search =
+        IsOneOf(field.ControlType, {ControlEasySearch, ControlMultipleEasySearch}) && !field.EasySearch.IsEmpty();
+    if (!label && !search) {
+        element.__union_Field = kLookupNone;
+        return;
+    }
+    _ov__EasySearch* lookup = soap_new__ov__EasySearch(m_soap);
+    const CString owner = Form().GetKnVolumeName();
+    element.__union_Field = kLookupEasySearch;
+    element.union_Field.EasySearch = lookup;
+    if (field.ControlType == ControlLabel) {
+        lookup->RegName = QualifyName(owner, field.LabelDecoder);
+        return;
+    }
+    lookup->RegName = QualifyName(owner, field.EasySearch);
+    WriteAdditionInfo(*lookup, field);
+    for (const auto& pair : field.RefValue) {
+        _ov__EasySearch_RefValue reference;
+        reference.Field = pair.first.str();
+        reference.RefField = pair.second.str();
+        lookup->RefValue.push_back(reference);
+    }
+}
+
+void CDataXml::WriteLayout(_ov__Field& element, const CFieldItem& field)
+{
+    ov__LayoutType* layout = soap_new_ov__LayoutType(m_soap);
+    element.Layout = layout;
+    if (IsOneOf(field.ControlType,
+                {ControlCheckBoxList, ControlRichText, ControlRadioGroup, ControlTextArea, ControlUpload})) {
+        layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, ov__FieldLayoutType__PerLine);
+        return;
+    }
+    layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, field.Layout);
+    if (field.Layout == ov__FieldLayoutType__PerUnit)
+        layout->UnitNum = NewUnsigned(m_soap, field.UnitNum);
+}
+
+void CDataXml::WriteControl(_ov__Field& element, const CFieldItem& field)
+{
+    if (!element.Control)
+        element.Control = soap_new__ov__Control(m_soap);
+    _ov__Control& control = *element.Control;
+    control.Control = static_cast<ov__ControlType>(field.ControlType);
+    control.DefaultShow = field.DefaultShow.str();
+    control.Order = static_cast<unsigned>(std::max(field.Order, 0));
+    control.Page.clear();
+    // A hidden field that is queried still needs a place on the list page.
+    if (field.ControlType == ControlHidden && field.QueryMode != kSearchNotQueried) {
+        _ov__Control_Page page;
+        page.Style = L"List";
+        control.Page.push_back(page);
+    }
+}
+
+void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
+{
+    if (!element.ListDetail)
+        element.ListDetail = soap_new_ov__ListDetailType(m_soap);
+    ov__ListDetailType& listDetail = *element.ListDetail;
+    listDetail.ListWidth = field.ListWidth >= 1 ? NewUnsigned(m_soap, field.ListWidth) : nullptr;
+    if (IsOneOf(field.ControlType, {ControlLabel, ControlPassword, ControlMultipleEasySearch, ControlCheckBoxList,
+                                    ControlRichText, ControlUpload})) {
+        listDetail.Search = nullptr;
+        listDetail.QueryDefaultValue = nullptr;
+        listDetail.QueryEndDefaultValue = nullptr;
+        listDetail.Span = nullptr;
+    } else {
+        listDetail.Search = NewEnum(m_soap, soap_new_ov__ListDetailType_Search, field.QueryMode);
+        listDetail.QueryDefaultValue = FillJuelConfigItem(field.QueryDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+        listDetail.QueryEndDefaultValue =
+            FillJuelConfigItem(field.QueryEndDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+        const bool ranged =
+            IsOneOf(field.DataType,
+                    {ov__TkDataType__Date, ov__TkDataType__Decimal, ov__TkDataType__double, ov__TkDataType__long,
+                     ov__TkDataType__short, ov__TkDataType__DateTime, ov__TkDataType__int});
+        listDetail.Span = ranged ? NewBool(m_soap, field.Span) : nullptr;
+    }
+    listDetail.TextHead = NewBool(m_soap, field.TextHead);
+
+    auto writePage = [&](const wchar_t* page, CDispay& display, ov__FieldDisplayType*& target) {
+        if (field.DefaultShow.Find(page) < 0) {
+            target = nullptr;
+            return;
+        }
+        if (field.ControlType <= ControlUpload)
+            display.FitToControlKind(field.ControlType);
+        target = soap_new_ov__FieldDisplayType(m_soap);
+        WriteDisplay(*target, display);
+    };
+    writePage(L"List", field.ListDisplay, listDetail.ListDisplay);
+    writePage(L"Detail", field.DetailDisplay, listDetail.DetailDisplay);
+}
+
+void CDataXml::WriteEdit(_ov__Field& element, const CFieldItem& field)
+{
+    // Updated in place: its class, updating rule, attributes and display are
+    // the document's own and must survive a save.
+    if (!element.Edit)
+        element.Edit = soap_new_ov__EditType(m_soap);
+    element.Edit->ReadOnly = NewBool(m_soap, field.ReadOnly);
+    element.Edit->DefaultValue = FillJuelConfigItem(field.DefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+}
+
+void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
+{
+    if (!element.Extension)
+        element.Extension = soap_new_ov__FieldExtensionType(m_soap);
+    ov__FieldExtensionType& extension = *element.Extension;
+    extension.EmptyTitle = field.ControlType == ControlCombo ? WString(field.EmptyTitle) : nullptr;
+    extension.Align = field.Align != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.Align) : nullptr;
+    extension.TitleAlign = field.TitleAlign != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.TitleAlign) : nullptr;
+    extension.CheckValue = field.CheckValue.str();
+    extension.UnCheckValue = field.UnCheckValue.str();
+    if (extension.CheckValue == L"1" && extension.UnCheckValue == L"0" && !extension.EmptyTitle && !extension.Align &&
+        !extension.TitleAlign)
+        element.Extension = nullptr;
+}
+
+void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field)
+{
+    if (field.ControlType != ControlUpload) {
+        element.Upload = nullptr;
+        return;
+    }
+    if (!element.Upload)
+        element.Upload = soap_new__ov__Upload(m_soap);
+    _ov__Upload& upload = *element.Upload;
+    upload.ContentField = WString(field.ContentField);
+    upload.FileExt = WString(field.FileExt);
+    upload.MaxSize = NewValue(m_soap, soap_new_unsignedInt, field.GetDocumentMaxSize());
+    upload.MimeTypeField = field.MimeTypeField.str();
+    upload.ServerPathField = field.ServerPathField.str();
+    upload.SizeField = field.SizeField.str();
+    if (field.UploadToDisk) {
+        _ov__FileUploadProcessor* folder = soap_new__ov__FileUploadProcessor(m_soap);
+        folder->UploadPath = WString(field.UploadPath);
+        folder->VirtualPath = WString(field.VirtualPath);
+        upload.__union_UploadProcessorType = kStorageFolder;
+        upload.union_UploadProcessorType.FileUploadProcessor = folder;
+    } else if (field.UploadToDatabase) {
+        _ov__DbUploadProcessor* database = soap_new__ov__DbUploadProcessor(m_soap);
+        database->CacheFile = NewBool(m_soap, field.BrowserCache);
+        database->Context = WString(field.UploadContext);
+        database->OutputFileName = NewBool(m_soap, field.ShowFileName);
+        upload.__union_UploadProcessorType = kStorageDatabase;
+        upload.union_UploadProcessorType.DbUploadProcessor = database;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Displays, model to document
+
+void CDataXml::WriteDisplay(ov__FieldDisplayType& element, const CDispay& display)
+{
+    if (display.LinkKind == 1) {
+        _ov__ListRefDisplay* listRef = soap_new__ov__ListRefDisplay(m_soap);
+        listRef->Mode = NewEnum(m_soap, soap_new_ov__LinkMode, display.OpenMode);
+        listRef->DialogHeight = display.DialogHeight.str();
+        listRef->DialogWidth = display.DialogWidth.str();
+        element.__union_FieldDisplayType = DisplayListRef;
+        element.union_FieldDisplayType.ListRefDisplay = listRef;
+        if (display.CountLinkDecorations() == 0) {
+            WriteWrappedDisplayKind(*listRef, display);
+            return;
+        }
+        listRef->LinkDisplay = soap_new__ov__LinkDisplay(m_soap);
+        WriteLinkDisplay(*listRef->LinkDisplay, display);
+        return;
+    }
+    if (display.CountLinkDecorations() == 0) {
+        WriteDisplayKind(element, display);
+        return;
+    }
+    element.LinkDisplay = soap_new__ov__LinkDisplay(m_soap);
+    WriteLinkDisplay(*element.LinkDisplay, display);
+}
+
+void CDataXml::WriteDisplayKind(ov__FieldDisplayType& element, const CDispay& display)
+{
+    WriteKind(GroupOf(element), display, false);
+}
+
+void CDataXml::WriteWrappedDisplayKind(_ov__ListRefDisplay& element, const CDispay& display)
+{
+    WriteKind(GroupOf(element), display, true);
+}
+
+void CDataXml::WriteLinkDisplay(_ov__LinkDisplay& link, const CDispay& display)
+{
+    WriteKind(GroupOf(link), display, true);
+    WriteDecorations(link, display);
+}
+
+void CDataXml::WriteKind(const DisplayGroup& group, const CDispay& display, bool alwaysEndLength)
+{
+    _ov__union_FieldDisplayType& choice = *group.choice;
+    int kind = display.DisplayType;
+    if (kind == DisplayAuto) {
+        if (group.autoDisplay) {
+            *group.autoDisplay = soap_new__ov__AutoDisplay(m_soap);
+            return;
+        }
+        // A link display cannot be read back without an alternative: an
+        // automatic display with decorations shows its value as it is.
+        kind = DisplayNormal;
+    }
+    switch (kind) {
+    case DisplayStatic:
+        choice.StaticDisplay = soap_new__ov__StaticDisplay(m_soap);
+        choice.StaticDisplay->EscapeString = NewBool(m_soap, display.EscapeString);
+        break;
+    case DisplayNormal:
+        choice.NormalDisplay = soap_new__ov__NormalDisplay(m_soap);
+        choice.NormalDisplay->EscapeString = NewBool(m_soap, display.EscapeString);
+        break;
+    case DisplayDouble:
+        choice.DoubleDisplay = soap_new__ov__DoubleDisplay(m_soap);
+        choice.DoubleDisplay->Format =
+            WString(DevicesForm::IsIntegerDataType(m_nCurrentDataType) ? display.IntegerFormat : display.DecimalFormat);
+        break;
+    case DisplayDecoder:
+    case DisplayMultipleDecoder:
+    case DisplayMailTo:
+    case DisplayUpload:
+    case DisplayRelativeDate:
+        // These alternatives share one member type: an empty marker.
+        choice.DecoderDisplay = NewValue(m_soap, soap_new_ov__EmptyType, static_cast<ov__EmptyType>(0));
+        break;
+    case DisplayDateTime:
+        choice.DateTimeDisplay = soap_new__ov__DateTimeDisplay(m_soap);
+        choice.DateTimeDisplay->Format = WString(display.DateTimeFormat);
+        break;
+    case DisplayTime:
+        choice.TimeDisplay = soap_new__ov__TimeDisplay(m_soap);
+        choice.TimeDisplay->Format = WString(display.TimeFormat);
+        break;
+    case DisplayDate:
+        choice.DateDisplay = soap_new__ov__DateDisplay(m_soap);
+        choice.DateDisplay->Format = WString(display.DateFormat);
+        break;
+    case DisplayAbbr: {
+        _ov__AbbrDisplay* abbr = soap_new__ov__AbbrDisplay(m_soap);
+        abbr->AbbrString = WString(display.AbbrString);
+        abbr->DisplayMode = NewEnum(m_soap, soap_new_ov__AbbrDisplay_DisplayMode, display.AbbrMode);
+        abbr->MaxLength = NewUnsigned(m_soap, display.AbbrMaxLength);
+        if (alwaysEndLength || display.AbbrMode == ov__AbbrDisplay_DisplayMode__Middle)
+            abbr->EndLength = NewUnsigned(m_soap, display.AbbrEndLength);
+        choice.AbbrDisplay = abbr;
+        break;
+    }
+    case DisplayChecked:
+        choice.CheckedDisplay = soap_new__ov__CheckedDisplay(m_soap);
+        choice.CheckedDisplay->CheckValue = WString(display.CheckValue);
+        choice.CheckedDisplay->UncheckValue = WString(display.UncheckValue);
+        break;
+    case DisplayMask: {
+        _ov__MaskDisplay* mask = soap_new__ov__MaskDisplay(m_soap);
+        mask->DisplayMode = NewEnum(m_soap, soap_new_ov__MaskDisplay_DisplayMode, display.MaskMode);
+        mask->EndLength = NewUnsigned(m_soap, display.MaskEndLength);
+        mask->FixLength = NewUnsigned(m_soap, display.MaskFixLength);
+        mask->HeadLength = NewUnsigned(m_soap, display.MaskHeadLength);
+        mask->MaskChar = WString(display.MaskChar);
+        choice.MaskDisplay = mask;
+        break;
+    }
+    case DisplayHttp:
+        choice.HttpDisplay = soap_new__ov__HttpDisplay(m_soap);
+        choice.HttpDisplay->Target = WString(display.HttpTarget);
+        break;
+    case DisplayReg:
+    case DisplayEvaluator:
+        // The model keeps no content for these; the alternative writes nothing.
+        choice.RegDisplay = nullptr;
+        break;
+    case DisplayUploadImg:
+        choice.UploadImgDisplay = soap_new__ov__UploadImgDisplay(m_soap);
+        choice.UploadImgDisplay->Class = WString(display.ImageClass);
+        choice.UploadImgDisplay->Style = WString(display.ImageStyle);
+        break;
+    default:
+        return;
+    }
+    *group.selector = kind;
+}
+
+void CDataXml::WriteDecorations(_ov__LinkDisplay& link, const CDispay& display)
+{
+    const int count = display.CountLinkDecorations();
+    link.__size_LinkDisplay_ = count;
+    link.__union_LinkDisplay_ = count > 0 ? soap_new___ov__union_LinkDisplay_(m_soap, count) : nullptr;
+    int next = 0;
+    auto add = [&](int code) -> _ov__union_LinkDisplay_& {
+        __ov__union_LinkDisplay_& entry = link.__union_LinkDisplay_[next++];
+        entry.__union_Decoration = code;
+        return entry.union_Decoration;
+    };
+    const CustomUrlSetting& setting = display.LinkSetting;
+    const CString owner = Form().GetKnVolumeName();
+
+    if (display.LinkKind == 2) {
+        if (setting.m_nLinkKind == DevicesForm::LinkToForm) {
+            _ov__KnHrefDisplay* form = soap_new__ov__KnHrefDisplay(m_soap);
+            form->KnContent.FileName = setting.m_strFormFile.str();
+            form->KnContent.KnVolumeName = owner.str();
+            form->KnContent.Style = setting.m_strStyle.str();
+            const int n = static_cast<int>(setting.m_vecFormParams.size());
+            form->KnContent.__size_KnContent_sequence = n;
+            form->KnContent.__KnContent_sequence =
+                n > 0 ? soap_new___ov__KnHrefDisplay_KnContent_sequence(m_soap, n) : nullptr;
+            for (int i = 0; i < n; ++i) {
+                ov__KnParameterType* parameter = soap_new_ov__KnParameterType(m_soap);
+                parameter->Name = setting.m_vecFormParams[i].Name.str();
+                parameter->__item = setting.m_vecFormParams[i].Value.str();
+                form->KnContent.__KnContent_sequence[i].Parameter = parameter;
+            }
+            add(DecorationKnHref).KnHrefDisplay = form;
+        } else if (setting.m_nLinkKind == DevicesForm::LinkToReport) {
+            _ov__KnReportHrefDisplay* report = soap_new__ov__KnReportHrefDisplay(m_soap);
+            auto& content = report->ReportContent;
+            content.FileName = setting.m_strReportFile.str();
+            content.KnVolumeName = owner.str();
+            content.ShowParamPanel = NewBool(m_soap, setting.m_bShowParamPanel);
+            content.DirectMakeReport = NewBool(m_soap, setting.m_bDirectMakeReport);
+            content.ShowToolbar = NewBool(m_soap, setting.m_bShowToolbar);
+            if (setting.m_nWriteMode == 1) {
+                CString number;
+                number.Format(L"%d", setting.m_nReportMode);
+                content.WriteMode.ReportMode = WString(number);
+                number.Format(L"%d", setting.m_nSubmitType);
+                content.WriteMode.SubmitType = WString(number);
+                content.WriteMode.AutoRefresh = WString(BoolText(setting.m_bAutoRefresh));
+                content.WriteMode.SubmitVerify = WString(BoolText(setting.m_bSubmitVerify));
+            }
+            const int n = static_cast<int>(setting.m_vecReportParams.size());
+            content.Parameters = soap_new__ov__KnReportHrefDisplay_ReportContent_Parameters(m_soap);
+            content.Parameters->__size_Parameters_sequence = n;
+            content.Parameters->__Parameters_sequence =
+                n > 0 ? soap_new___ov__KnReportHrefDisplay_ReportContent_Parameters_sequence(m_soap, n) : nullptr;
+            for (int i = 0; i < n; ++i) {
+                const NamedValue& value = setting.m_vecReportParams[i];
+                auto* parameter = soap_new__ov__KnReportHrefDisplay_ReportContent_Parameters_Parameter(m_soap);
+                parameter->Name = value.Name.str();
+                parameter->__item = value.Value.str();
+                parameter->Enable = WString(BoolText(value.SQLInject));
+                parameter->Display = WString(BoolText(value.NeedParse));
+                content.Parameters->__Parameters_sequence[i].Parameter = parameter;
+            }
+            add(DecorationKnReportHref).KnReportHrefDisplay = report;
+        } else if (setting.m_nLinkKind == DevicesForm::LinkToCustomUrl) {
+            _ov__HrefDisplay* href = soap_new__ov__HrefDisplay(m_soap);
+            href->__item = setting.m_Content.Text.str();
+            href->Base = WString(display.HrefBase);
+            href->Target = WString(display.HrefTarget);
+            add(DecorationHref).HrefDisplay = href;
+        } else {
+            add(0); // counted, but there is no link to write
+        }
+    }
+    if (!display.Color.IsEmpty()) {
+        _ov__HtmlColorDisplay* color = soap_new__ov__HtmlColorDisplay(m_soap);
+        color->Color = display.Color.str();
+        add(DecorationHtmlColor).HtmlColorDisplay = color;
+    }
+    const struct {
+        bool on;
+        ov__HtmlFontStyleDisplay_Style style;
+    } styles[] = {
+        {display.Bold, ov__HtmlFontStyleDisplay_Style__Bold},
+        {display.Italic, ov__HtmlFontStyleDisplay_Style__Italic},
+        {display.StrikeOut, ov__HtmlFontStyleDisplay_Style__Strikeout},
+        {display.Underline, ov__HtmlFontStyleDisplay_Style__Underline},
+    };
+    for (const auto& style : styles) {
+        if (!style.on)
+            continue;
+        _ov__HtmlFontStyleDisplay* font = soap_new__ov__HtmlFontStyleDisplay(m_soap);
+        font->Style = style.style;
+        add(DecorationFontStyle).HtmlFontStyleDisplay = font;
+    }
+    if (!display.CssClass.IsEmpty() || !display.CssStyle.IsEmpty() || display.ElementType != 0) {
+        _ov__HtmlClassDisplay* css = soap_new__ov__HtmlClassDisplay(m_soap);
+        css->Class = WString(display.CssClass);
+        css->ElementType = NewEnum(m_soap, soap_new_ov__HtmlClassDisplay_ElementType, display.ElementType);
+        css->Style = WString(display.CssStyle);
+        add(DecorationHtmlClass).HtmlClassDisplay = css;
+    }
+    if (!display.FormatExpression.IsDefault())
+        add(DecorationFormat).FormatDisplay =
+            FillJuelConfigItem(display.FormatExpression, soap_new_ov__JuelConfigItem(m_soap));
+    if (display.HintPosition != -1 || !display.Seperator.IsEmpty()) {
+        _ov__AppendHintDisplay* hint = soap_new__ov__AppendHintDisplay(m_soap);
+        if (display.HintPosition != -1)
+            hint->Position = NewEnum(m_soap, soap_new_ov__AppendHintDisplay_Position, display.HintPosition);
+        hint->Seperator = WString(display.Seperator);
+        add(DecorationAppendHint).AppendHintDisplay = hint;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Displays, document to model
+
+void CDataXml::ReadDisplay(ov__FieldDisplayType& element, CDispay& display)
+{
+    display.LinkKind = 0;
+    DisplayGroup group = GroupOf(element);
+    if (_ov__ListRefDisplay* listRef = ListRefOf(group)) {
+        display.LinkKind = 1;
+        if (listRef->Mode)
+            display.OpenMode = *listRef->Mode;
+        display.DialogHeight = listRef->DialogHeight;
+        display.DialogWidth = listRef->DialogWidth;
+        group = GroupOf(*listRef);
+    }
+    if (*group.link)
+        ReadLinkDisplay(**group.link, display);
+    else
+        ReadDisplayKind(group, display);
+}
+
+void CDataXml::ReadDisplayKind(const DisplayGroup& group, CDispay& display)
+{
+    const int kind = std::max(*group.selector, 0);
+    const _ov__union_FieldDisplayType& choice = *group.choice;
+    display.DisplayType = kind;
+    switch (kind) {
+    case DisplayStatic:
+        if (choice.StaticDisplay && choice.StaticDisplay->EscapeString)
+            display.EscapeString = *choice.StaticDisplay->EscapeString;
+        break;
+    case DisplayNormal:
+        if (choice.NormalDisplay && choice.NormalDisplay->EscapeString)
+            display.EscapeString = *choice.NormalDisplay->EscapeString;
+        break;
+    case DisplayDouble:
+        if (!choice.DoubleDisplay || !choice.DoubleDisplay->Format)
+            break;
+        if (DevicesForm::IsIntegerDataType(m_nCurrentDataType))
+            display.IntegerFormat = *choice.DoubleDisplay->Format;
+        else
+            display.DecimalFormat = *choice.DoubleDisplay->Format;
+        break;
+    case DisplayDateTime:
+        if (choice.DateTimeDisplay && choice.DateTimeDisplay->Format)
+            display.DateTimeFormat = *choice.DateTimeDisplay->Format;
+        break;
+    case DisplayTime:
+        if (choice.TimeDisplay && choice.TimeDisplay->Format)
+            display.TimeFormat = *choice.TimeDisplay->Format;
+        break;
+    case DisplayDate:
+        if (choice.DateDisplay && choice.DateDisplay->Format)
+            display.DateFormat = *choice.DateDisplay->Format;
+        break;
+    case DisplayAbbr:
+        if (!choice.AbbrDisplay)
+            break;
+        if (choice.AbbrDisplay->AbbrString)
+            display.AbbrString = *choice.AbbrDisplay->AbbrString;
+        if (choice.AbbrDisplay->DisplayMode)
+            display.AbbrMode = *choice.AbbrDisplay->DisplayMode;
+        if (choice.AbbrDisplay->EndLength)
+            display.AbbrEndLength = static_cast<int>(std::min<unsigned>(*choice.AbbrDisplay->EndLength, INT_MAX));
+        if (choice.AbbrDisplay->MaxLength)
+            display.AbbrMaxLength = static_cast<int>(std::min<unsigned>(*choice.AbbrDisplay->MaxLength, INT_MAX));
+        break;
+    case DisplayChecked:
+        if (choice.CheckedDisplay && choice.CheckedDisplay->CheckValue)
+            display.CheckValue = *choice.CheckedDisplay->CheckValue;
+        if (choice.CheckedDisplay && choice.CheckedDisplay->UncheckValue)
+            display.UncheckValue = *choice.CheckedDisplay->UncheckValue;
+        break;
+    case DisplayMask: {
+        const _ov__MaskDisplay* mask = choice.MaskDisplay;
+        if (!mask)
+            break;
+        auto number = [](const unsigned* value, int& target) {
+            if (value)
+                target = static_cast<int>(std::min<unsigned>(*value, INT_MAX));
+        };
+        if (mask->DisplayMode)
+            display.MaskMode = *mask->DisplayMode;
+        number(mask->EndLength, display.MaskEndLength);
+        number(mask->FixLength, display.MaskFixLength);
+        number(mask->HeadLength, display.MaskHeadLength);
+        if (mask->MaskChar)
+            display.MaskChar = *mask->MaskChar;
+        break;
+    }
+    case DisplayHttp:
+        if (choice.HttpDisplay && choice.HttpDisplay->Target)
+            display.HttpTarget = *choice.HttpDisplay->Target;
+        break;
+    case DisplayUploadImg:
+        if (choice.UploadImgDisplay && choice.UploadImgDisplay->Class)
+            display.ImageClass = *choice.UploadImgDisplay->Class;
+        if (choice.UploadImgDisplay && choice.UploadImgDisplay->Style)
+            display.ImageStyle = *choice.UploadImgDisplay->Style;
+        break;
+    default:
+        break;
+    }
+}
+
+void CDataXml::ReadLinkDisplay(_ov__LinkDisplay& link, CDispay& display)
+{
+    ReadDisplayKind(GroupOf(link), display);
+    for (int i = 0; i < link.__size_LinkDisplay_ && link.__union_LinkDisplay_; ++i)
+        ReadDecoration(link.__union_LinkDisplay_[i], display);
+}
+
+void CDataXml::ReadDecoration(const __ov__union_LinkDisplay_& entry, CDispay& display)
+{
+    const _ov__union_LinkDisplay_& item = entry.union_Decoration;
+    switch (entry.__union_Decoration) {
+    case DecorationHref: {
+        if (!item.HrefDisplay)
+            return;
+        display.LinkKind = 2;
+        display.LinkSetting = CustomUrlSetting();
+        display.LinkSetting.m_nLinkKind = DevicesForm::LinkToCustomUrl;
+        display.LinkSetting.m_Content.Text = item.HrefDisplay->__item;
+        if (item.HrefDisplay->Base)
+            display.HrefBase = *item.HrefDisplay->Base;
+        if (item.HrefDisplay->Target)
+            display.HrefTarget = *item.HrefDisplay->Target;
+        return;
+    }
+    case DecorationHtmlColor:
+        if (item.HtmlColorDisplay)
+            display.Color = item.HtmlColorDisplay->Color;
+        return;
+    case DecorationFontStyle:
+        if (!item.HtmlFontStyleDisplay)
+            return;
+        switch (item.HtmlFontStyleDisplay->Style) {
+        case ov__HtmlFontStyleDisplay_Style__Bold:
+            display.Bold = true;
+            break;
+        case ov__HtmlFontStyleDisplay_Style__Italic:
+            display.Italic = true;
+            break;
+        case ov__HtmlFontStyleDisplay_Style__Strikeout:
+            display.StrikeOut = true;
+            break;
+        case ov__HtmlFontStyleDisplay_Style__Underline:
+            display.Underline = true;
+            break;
+        }
+        return;
+    case DecorationHtmlClass:
+        if (!item.HtmlClassDisplay)
+            return;
+        if (item.HtmlClassDisplay->Class)
+            display.CssClass = *item.HtmlClassDisplay->Class;
+        if (item.HtmlClassDisplay->ElementType)
+            display.ElementType = *item.HtmlClassDisplay->ElementType;
+        if (item.HtmlClassDisplay->Style)
+            display.CssStyle = *item.HtmlClassDisplay->Style;
+        return;
+    case DecorationFormat:
+        display.FormatExpression = ReadJuelConfigItem(item.FormatDisplay);
+        return;
+    case DecorationAppendHint:
+        if (!item.AppendHintDisplay)
+            return;
+        if (item.AppendHintDisplay->Position)
+            display.HintPosition = *item.AppendHintDisplay->Position;
+        if (item.AppendHintDisplay->Seperator)
+            display.Seperator = *item.AppendHintDisplay->Seperator;
+        return;
+    case DecorationKnHref: {
+        if (!item.KnHrefDisplay)
+            return;
+        const _ov__KnHrefDisplay_KnContent& content = item.KnHrefDisplay->KnContent;
+        display.LinkKind = 2;
+        CustomUrlSetting& setting = display.LinkSetting = CustomUrlSetting();
+        setting.m_nLinkKind = DevicesForm::LinkToForm;
+        setting.m_strFormFile = content.FileName;
+        setting.m_strFormTitle = GetNameText(setting.m_strFormFile);
+        setting.m_strStyle = content.Style;
+        setting.m_vecFormParams.clear();
+        for (int i = 0; i < content.__size_KnContent_sequence && content.__KnContent_sequence; ++i) {
+            const ov__KnParameterType* parameter = content.__KnContent_sequence[i].Parameter;
+            if (parameter)
+                setting.m_vecFormParams.emplace_back(parameter->Name, true, true, parameter->__item);
+        }
+        return;
+    }
+    case DecorationKnReportHref: {
+        if (!item.KnReportHrefDisplay)
+            return;
+        const _ov__KnReportHrefDisplay_ReportContent& content = item.KnReportHrefDisplay->ReportContent;
+        display.LinkKind = 2;
+        CustomUrlSetting& setting = display.LinkSetting = CustomUrlSetting();
+        setting.m_nLinkKind = DevicesForm::LinkToReport;
+        setting.m_strReportFile = content.FileName;
+        setting.m_strReportTitle = GetNameText(setting.m_strReportFile);
+        if (content.ShowParamPanel)
+            setting.m_bShowParamPanel = *content.ShowParamPanel;
+        if (content.DirectMakeReport)
+            setting.m_bDirectMakeReport = *content.DirectMakeReport;
+        if (content.ShowToolbar)
+            setting.m_bShowToolbar = *content.ShowToolbar;
+        const auto& mode = content.WriteMode;
+        if (mode.ReportMode)
+            setting.m_nReportMode = DecimalOrZero(*mode.ReportMode);
+        if (mode.SubmitType)
+            setting.m_nSubmitType = DecimalOrZero(*mode.SubmitType);
+        if (mode.AutoRefresh)
+            setting.m_bAutoRefresh = *mode.AutoRefresh == L"true";
+        if (mode.SubmitVerify)
+            setting.m_bSubmitVerify = *mode.SubmitVerify == L"true";
+        if (mode.ReportMode || mode.SubmitType || mode.AutoRefresh || mode.SubmitVerify)
+            setting.m_nWriteMode = 1;
+        setting.m_vecReportParams.clear();
+        const auto* parameters = content.Parameters;
+        for (int i = 0; parameters && parameters->__Parameters_sequence && i < parameters->__size_Parameters_sequence;
+             ++i) {
+            const auto* parameter = parameters->__Parameters_sequence[i].Parameter;
+            if (!parameter)
+                continue;
+            const bool shown = !parameter->Display || *parameter->Display == L"true";
+            const bool enabled = !parameter->Enable || *parameter->Enable == L"true";
+            setting.m_vecReportParams.emplace_back(parameter->Name, shown, enabled, parameter->__item);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,514 @@
+// The document object: a document into the form model, the model's fields
+// back into the document, and the text that comes out.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MetadataFixture.h"
+#include "frame/SingleInstances.h"
+
+using namespace metadata_testing;
+using namespace OVDataXml;
+using DevicesForm::CFieldItem;
+
+namespace {
+
+// Collects the unreadable-document messages instead of showing them.
+class ReportedMessages {
+public:
+    ReportedMessages()
+    {
+        m_previous =
+            DevicesForm::SetUnreadableDocumentReporter([this](const CString& message) { messages.push_back(message); });
+    }
+    ~ReportedMessages() { DevicesForm::SetUnreadableDocumentReporter(m_previous); }
+
+    std::vector<CString> messages;
+
+private:
+    DevicesForm::UnreadableDocumentReporter m_previous;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The text between the first `from` and the next `to` after it.
+std::string Between(const std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t start = text.find(from);
+    if (start == std::string::npos)
+        return std::string();
+    const size_t end = text.find(to, start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start + to.size());
+}
+
+TEST(DataXml, EmptyTextLoadsNothing)
+{
+    MetadataDocument run;
+    run.document.m_strXml.clear();
+    EXPECT_TRUE(run.document.Load());
+    EXPECT_TRUE(run.form.m_MainTable.m_Meta.m_vecFields.empty());
+}
+
+TEST(DataXml, UnreadableTextIsReportedOnceAndFails)
+{
+    for (const std::string& text :
+         {std::string("not xml"), Document(Field("DataType=\"string\"", Control()), "<ov:Table TableName=\"x\"/>")}) {
+        ReportedMessages reported;
+        MetadataDocument run;
+        EXPECT_FALSE(run.Open(text));
+        ASSERT_EQ(1u, reported.messages.size()) << text;
+        EXPECT_EQ(CString(L"读取错误，文件格式不对！"), reported.messages[0]);
+        EXPECT_TRUE(run.form.m_MainTable.m_Meta.m_vecFields.empty()) << "a half-read document is not converted";
+    }
+}
+
+TEST(DataXml, LoadFillsTheTableAndItsFieldsInOrder)
+{
+    MetadataDocument run;
+    const std::string text =
+        Document(Field("DataType=\"string\" IsKey=\"true\"", "<ov:Length>12</ov:Length>" + Control(), "a") +
+                 Field("DataType=\"int\"", Control("Combo", "AllNoList"), "b"));
+    ASSERT_TRUE(run.Open(text));
+
+    EXPECT_EQ(L"orders", run.form.m_MainTable.m_strDbTableName);
+    EXPECT_EQ(L"no", run.form.m_MainTable.m_strNameField);
+    EXPECT_EQ(L"订单", run.form.m_MainTable.m_strTitle);
+    EXPECT_TRUE(run.form.m_MainTable.m_strFakeDeleteField.IsEmpty());
+    ASSERT_EQ(2u, run.form.m_MainTable.m_Meta.m_vecFields.size());
+    const CFieldItem& a = run.FieldAt(0);
+    EXPECT_EQ(L"a", a.Name);
+    EXPECT_EQ(L"a caption", a.DisplayName);
+    EXPECT_TRUE(a.IsKey);
+    EXPECT_EQ(12, a.Length);
+    EXPECT_EQ(10, a.Order);
+    EXPECT_EQ(L"List Detail Insert Update", a.DefaultShow);
+    const CFieldItem& b = run.FieldAt(1);
+    EXPECT_EQ(15, b.DataType);
+    EXPECT_EQ(5, b.ControlType);
+    EXPECT_EQ(20, b.Order);
+    EXPECT_EQ(20u, run.ElementAt(1).Control->Order) << "the document's order follows";
+    EXPECT_EQ(L"Detail Insert Update", b.DefaultShow);
+}
+
+TEST(DataXml, PageKindsAreWrittenAsTheModelHoldsThem)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control("Text", "All"), "a") +
+                                  Field("DataType=\"string\"", Control("Text", "AllNoList"), "b"))));
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "DefaultShow=\"List Detail Insert Update\""));
+    EXPECT_TRUE(Contains(saved, "DefaultShow=\"Detail Insert Update\""));
+    EXPECT_EQ(nullptr, run.ElementAt(1).ListDetail->ListDisplay) << "no list page, no list display";
+    EXPECT_NE(nullptr, run.ElementAt(1).ListDetail->DetailDisplay);
+}
+
+TEST(DataXml, LookupNamesAreReadBareAndWrittenWithTheCurrentOwner)
+{
+    MetadataDocument run;
+    const std::string combo = "<ov:CodeTable RegName=\"old___qvct_status\"><ov:AdditionInfo DataNickName=\"a\" "
+                              "DecoderNickName=\"b\"/></ov:CodeTable>" +
+                              Control("Combo");
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", combo))));
+    EXPECT_EQ(L"qvct_status", run.FieldAt(0).CodeTable);
+    EXPECT_FALSE(run.form.m_bNeedsSave);
+    ASSERT_EQ(1u, run.FieldAt(0).AdditionInfo.size());
+
+    run.form.m_strKnVolumeName = L"tenant";
+    run.document.Save();
+    const ov__DecoderType* lookup = run.ElementAt(0).union_Field.CodeTable;
+    ASSERT_EQ(1, run.ElementAt(0).__union_Field);
+    EXPECT_EQ(L"tenant___qvct_status", lookup->RegName);
+    ASSERT_EQ(1u, lookup->AdditionInfo.size());
+    EXPECT_EQ(L"a", lookup->AdditionInfo[0].DataNickName);
+}
+
+TEST(DataXml, LookupNameWithoutOwnerIsTakenWholeAndOffersASave)
+{
+    MetadataDocument run;
+    const std::string search = "<ov:EasySearch RegName=\"qves_customers\"><ov:RefValue Field=\"x\" "
+                               "RefField=\"y\"/></ov:EasySearch>" +
+                               Control("EasySearch");
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", search))));
+    EXPECT_EQ(L"qves_customers", run.FieldAt(0).EasySearch);
+    EXPECT_EQ(2, run.FieldAt(0).SourceKind);
+    EXPECT_TRUE(run.form.m_bNeedsSave);
+    ASSERT_EQ(1u, run.FieldAt(0).RefValue.size());
+    EXPECT_TRUE(Contains(run.document.Save(), "RegName=\"demo___qves_customers\""));
+}
+
+TEST(DataXml, LookupThatTheControlCannotUseIsDropped)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.FieldAt(0).SourceKind = 1;
+    run.FieldAt(0).CodeTable = L"qvct_x";
+    run.document.Save();
+    EXPECT_EQ(-1, run.ElementAt(0).__union_Field);
+
+    run.FieldAt(0).ControlType = 13; // a radio group takes the code table, not its pairs
+    run.FieldAt(0).AdditionInfo.emplace_back(L"a", L"b");
+    run.document.Save();
+    ASSERT_EQ(1, run.ElementAt(0).__union_Field);
+    EXPECT_TRUE(run.ElementAt(0).union_Field.CodeTable->AdditionInfo.empty());
+}
+
+TEST(DataXml, TextLabelDecodesThroughItsLabelLookup)
+{
+    for (const std::string& lookup : {std::string("<ov:CodeTable RegName=\"demo___qvct_state\"/>"),
+                                      std::string("<ov:EasySearch RegName=\"demo___qvct_state\">"
+                                                  "<ov:RefValue Field=\"a\" RefField=\"b\"/></ov:EasySearch>")}) {
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", lookup + Control("Label")))));
+        EXPECT_EQ(L"qvct_state", run.FieldAt(0).LabelDecoder) << lookup;
+        EXPECT_TRUE(run.FieldAt(0).CodeTable.IsEmpty());
+        const std::string saved = run.document.Save();
+        EXPECT_TRUE(Contains(saved, "RegName=\"demo___qvct_state\"")) << saved;
+        EXPECT_FALSE(Contains(saved, "RefValue")) << "a label keeps the name only";
+    }
+}
+
+TEST(DataXml, HiddenFieldThatIsQueriedKeepsAPlaceOnTheListPage)
+{
+    MetadataDocument run;
+    const std::string hidden = "<ov:Control Control=\"Hidden\" Order=\"10\" DefaultShow=\"All\">"
+                               "<ov:Page Style=\"Detail\" Control=\"Text\"/></ov:Control>"
+                               "<ov:ListDetail Search=\"true\"/>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", hidden))));
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "<ov:Page Style=\"List\"")) << saved;
+    EXPECT_FALSE(Contains(saved, "Style=\"Detail\"")) << "earlier page entries are dropped";
+    ASSERT_EQ(1u, run.ElementAt(0).Control->Page.size());
+
+    run.FieldAt(0).QueryMode = 1;
+    run.document.Save();
+    EXPECT_TRUE(run.ElementAt(0).Control->Page.empty());
+}
+
+TEST(DataXml, UploadSizeThatIsNoWholeMegabyteIsWrittenBackUnchanged)
+{
+    MetadataDocument run;
+    const std::string upload = Control("Upload") +
+                               "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" "
+                               "MaxSize=\"10500\"><ov:FileUploadProcessor UploadPath=\"/up\"/></ov:Upload>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"binary\"", upload))));
+    EXPECT_EQ(10, run.FieldAt(0).MaxSize);
+    EXPECT_TRUE(run.FieldAt(0).UploadToDisk);
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "MaxSize=\"10500\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "<ov:FileUploadProcessor UploadPath=\"/up\"")) << saved;
+
+    run.FieldAt(0).MaxSize = 20;
+    EXPECT_TRUE(Contains(run.document.Save(), "MaxSize=\"20000\""));
+}
+
+TEST(DataXml, NewUploadFieldWritesTheDefaultSizeAndDatabaseStorage)
+{
+    MetadataDocument run;
+    run.context.NewDocument();
+    CFieldItem field;
+    field.ControlType = 16;
+    run.form.m_MainTable.m_Meta.m_vecFields.push_back(field);
+    run.document.Save();
+    const _ov__Upload* upload = run.ElementAt(0).Upload;
+    ASSERT_NE(nullptr, upload);
+    EXPECT_EQ(10000u, *upload->MaxSize);
+    EXPECT_EQ(1, upload->__union_UploadProcessorType);
+}
+
+TEST(DataXml, EditIsUpdatedInPlaceAndKeepsWhatTheModelDoesNotOwn)
+{
+    MetadataDocument run;
+    const std::string edit = Control() +
+                             "<ov:Edit Class=\"wide\"><ov:Updating UpdateKind=\"Insert\">now()</ov:Updating>"
+                             "<ov:Display><ov:NormalDisplay/></ov:Display></ov:Edit>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", edit))));
+    run.FieldAt(0).ReadOnly = true;
+    run.FieldAt(0).DefaultValue.Text = L"${user}";
+    const std::string saved = run.document.Save();
+
+    const std::string written = Between(saved, "<ov:Edit", "</ov:Edit>");
+    EXPECT_TRUE(Contains(written, "ReadOnly=\"true\"")) << written;
+    EXPECT_TRUE(Contains(written, "Class=\"wide\"")) << written;
+    EXPECT_TRUE(Contains(written, "<ov:Updating")) << written;
+    EXPECT_TRUE(Contains(written, "${user}</ov:DefaultValue>")) << written;
+    EXPECT_TRUE(Contains(written, "<ov:NormalDisplay")) << written;
+}
+
+TEST(DataXml, TimeDisplayKeepsATimeFormat)
+{
+    MetadataDocument run;
+    const std::string times = Control("Time") +
+                              "<ov:ListDetail><ov:ListDisplay><ov:TimeDisplay Format=\"HH:mm:ss\"/></ov:ListDisplay>"
+                              "<ov:DetailDisplay><ov:DateTimeDisplay Format=\"yyyy/MM/dd HH:mm\"/>"
+                              "</ov:DetailDisplay></ov:ListDetail>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"DateTime\"", times))));
+    EXPECT_EQ(L"HH:mm:ss", run.FieldAt(0).ListDisplay.TimeFormat);
+    EXPECT_EQ(L"yyyy/MM/dd HH:mm", run.FieldAt(0).DetailDisplay.DateTimeFormat);
+
+    run.FieldAt(0).DetailDisplay.DisplayType = 8; // a time display never shown before
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "<ov:TimeDisplay Format=\"HH:mm:ss\"")) << saved;
+    EXPECT_TRUE(
+        Contains(Between(saved, "<ov:DetailDisplay", "</ov:DetailDisplay>"), "<ov:TimeDisplay Format=\"HH:mm\""))
+        << saved;
+}
+
+TEST(DataXml, LinkDecorationsAreWrittenInTheirOrder)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    DevicesForm::CDispay& display = run.FieldAt(0).ListDisplay;
+    display.DisplayType = 2;
+    display.LinkKind = 2;
+    display.LinkSetting.m_nLinkKind = DevicesForm::LinkToCustomUrl;
+    display.LinkSetting.m_Content.Text = L"http://host/item";
+    display.Color = L"#FF0000";
+    display.Bold = true;
+    const std::string list = Between(run.document.Save(), "<ov:ListDisplay", "</ov:ListDisplay>");
+
+    const size_t href = list.find("<ov:HrefDisplay Target=\"_blank\">http://host/item</ov:HrefDisplay>");
+    const size_t color = list.find("<ov:HtmlColorDisplay Color=\"#FF0000\"");
+    const size_t bold = list.find("<ov:HtmlFontStyleDisplay Style=\"Bold\"");
+    ASSERT_NE(std::string::npos, href) << list;
+    ASSERT_NE(std::string::npos, color) << list;
+    ASSERT_NE(std::string::npos, bold) << list;
+    EXPECT_LT(href, color);
+    EXPECT_LT(color, bold);
+    EXPECT_TRUE(Contains(list, "<ov:LinkDisplay>")) << list;
+}
+
+TEST(DataXml, FormLinkNamesTheOwnerAndReadsItsCaptionFromTheHost)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    DevicesForm::CDispay& display = run.FieldAt(0).DetailDisplay;
+    display.DisplayType = 2;
+    display.LinkKind = 2;
+    display.LinkSetting.m_nLinkKind = DevicesForm::LinkToForm;
+    display.LinkSetting.m_strFormFile = L"qvm_orders";
+    display.LinkSetting.m_vecFormParams.emplace_back(L"id", true, true, L"${id}");
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "KnVolumeName=\"demo\"")) << saved;
+
+    run.context.m_pfnGetObjectName = [](HostContext, const CString& id, CString& name) {
+        name = L"Caption of " + id;
+        return true;
+    };
+    MetadataDocument reread;
+    reread.context.m_pfnGetObjectName = run.context.m_pfnGetObjectName;
+    ASSERT_TRUE(reread.Open(saved));
+    const DevicesForm::CustomUrlSetting& link = reread.FieldAt(0).DetailDisplay.LinkSetting;
+    EXPECT_EQ(2, reread.FieldAt(0).DetailDisplay.LinkKind);
+    EXPECT_EQ(DevicesForm::LinkToForm, link.m_nLinkKind);
+    EXPECT_EQ(L"qvm_orders", link.m_strFormFile);
+    EXPECT_EQ(L"Caption of qvm_orders", link.m_strFormTitle);
+    ASSERT_EQ(1u, link.m_vecFormParams.size());
+    EXPECT_EQ(L"${id}", link.m_vecFormParams[0].Value);
+}
+
+TEST(DataXml, ReportLinkRoundTrips)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    DevicesForm::CDispay& display = run.FieldAt(0).ListDisplay;
+    display.DisplayType = 2;
+    display.LinkKind = 2;
+    DevicesForm::CustomUrlSetting& link = display.LinkSetting;
+    link.m_nLinkKind = DevicesForm::LinkToReport;
+    link.m_strReportFile = L"rpt_sales";
+    link.m_nWriteMode = 1;
+    link.m_nReportMode = 0;
+    link.m_nSubmitType = 2;
+    link.m_bAutoRefresh = true;
+    link.m_vecReportParams.emplace_back(L"year", false, true, L"2024");
+
+    MetadataDocument reread;
+    ASSERT_TRUE(reread.Open(run.document.Save()));
+    const DevicesForm::CustomUrlSetting& read = reread.FieldAt(0).ListDisplay.LinkSetting;
+    EXPECT_EQ(DevicesForm::LinkToReport, read.m_nLinkKind);
+    EXPECT_EQ(L"rpt_sales", read.m_strReportFile);
+    EXPECT_EQ(1, read.m_nWriteMode);
+    EXPECT_EQ(0, read.m_nReportMode);
+    EXPECT_EQ(2, read.m_nSubmitType);
+    EXPECT_TRUE(read.m_bAutoRefresh);
+    EXPECT_FALSE(read.m_bSubmitVerify);
+    ASSERT_EQ(1u, read.m_vecReportParams.size());
+    EXPECT_FALSE(read.m_vecReportParams[0].NeedParse) << "the display flag";
+    EXPECT_TRUE(read.m_vecReportParams[0].SQLInject) << "the enable flag";
+    EXPECT_EQ(L"2024", read.m_vecReportParams[0].Value);
+}
+
+TEST(DataXml, DisplayKindTheControlCannotShowIsWrittenAutomatic)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.FieldAt(0).ListDisplay.DisplayType = 10;
+    run.document.Save();
+    const ov__FieldDisplayType* list = run.ElementAt(0).ListDetail->ListDisplay;
+    EXPECT_EQ(0, list->__union_FieldDisplayType);
+    EXPECT_NE(nullptr, list->AutoDisplay);
+    EXPECT_EQ(10, run.FieldAt(0).ListDisplay.DisplayType) << "the model keeps its kind";
+
+    run.FieldAt(0).ControlType = 16;
+    run.FieldAt(0).ListDisplay.DisplayType = 18;
+    run.FieldAt(0).DetailDisplay.DisplayType = 7;
+    run.document.Save();
+    EXPECT_EQ(18, run.ElementAt(0).ListDetail->ListDisplay->__union_FieldDisplayType);
+    EXPECT_EQ(0, run.ElementAt(0).ListDetail->DetailDisplay->__union_FieldDisplayType);
+}
+
+TEST(DataXml, ListReferenceWrapsTheDisplayKind)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"Date\"", Control("Date")))));
+    DevicesForm::CDispay& display = run.FieldAt(0).ListDisplay;
+    display.LinkKind = 1;
+    display.DialogWidth = L"800";
+    display.DialogHeight = L"600";
+    display.DisplayType = 7;
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "<ov:ListRefDisplay Mode=\"Normal\" DialogWidth=\"800\" DialogHeight=\"600\">"))
+        << saved;
+
+    MetadataDocument reread;
+    ASSERT_TRUE(reread.Open(saved));
+    EXPECT_EQ(1, reread.FieldAt(0).ListDisplay.LinkKind);
+    EXPECT_EQ(7, reread.FieldAt(0).ListDisplay.DisplayType);
+}
+
+TEST(DataXml, AbbreviationEndLengthOnlyInTheMiddleModeUnlessWrapped)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.FieldAt(0).ListDisplay.DisplayType = 9;
+    run.FieldAt(0).DetailDisplay.DisplayType = 9;
+    run.FieldAt(0).DetailDisplay.Italic = true;
+    const std::string saved = run.document.Save();
+    const std::string direct = Between(saved, "<ov:ListDisplay", "</ov:ListDisplay>");
+    const std::string linked = Between(saved, "<ov:DetailDisplay", "</ov:DetailDisplay>");
+    EXPECT_TRUE(Contains(direct, "<ov:AbbrDisplay")) << direct;
+    EXPECT_FALSE(Contains(direct, "EndLength")) << direct;
+    EXPECT_TRUE(Contains(linked, "EndLength=\"2\"")) << linked;
+}
+
+TEST(DataXml, SeparatorAloneWritesAnAppendedHintWithoutPosition)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.FieldAt(0).ListDisplay.DisplayType = 2;
+    run.FieldAt(0).ListDisplay.Seperator = L"/";
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "<ov:AppendHintDisplay Seperator=\"/\"")) << saved;
+
+    MetadataDocument reread;
+    ASSERT_TRUE(reread.Open(saved));
+    EXPECT_EQ(-1, reread.FieldAt(0).ListDisplay.HintPosition);
+    EXPECT_EQ(L"/", reread.FieldAt(0).ListDisplay.Seperator);
+}
+
+TEST(DataXml, DecoratedAutomaticDisplayStaysReadable)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.FieldAt(0).ListDisplay.DisplayType = 0;
+    run.FieldAt(0).ListDisplay.Color = L"#00FF00";
+    const std::string saved = run.document.Save();
+
+    MetadataDocument reread;
+    ASSERT_TRUE(reread.Open(saved)) << saved;
+    EXPECT_EQ(L"#00FF00", reread.FieldAt(0).ListDisplay.Color);
+}
+
+TEST(DataXml, FormatWithFlagsButNoTextWritesNoElement)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.FieldAt(0).ListDisplay.DisplayType = 2;
+    run.FieldAt(0).ListDisplay.FormatExpression.NeedParse = true;
+    const std::string saved = run.document.Save();
+    EXPECT_FALSE(Contains(saved, "FormatDisplay")) << saved;
+
+    MetadataDocument reread;
+    ASSERT_TRUE(reread.Open(saved)) << saved;
+    EXPECT_TRUE(reread.FieldAt(0).ListDisplay.FormatExpression.IsDefault());
+}
+
+TEST(DataXml, PasswordFieldIsNeverQueried)
+{
+    MetadataDocument run;
+    const std::string password = Control("Password") +
+                                 "<ov:ListDetail Span=\"true\" Search=\"true\"><ov:QueryDefaultValue>x"
+                                 "</ov:QueryDefaultValue></ov:ListDetail>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"int\"", password))));
+    run.document.Save();
+    const ov__ListDetailType* listDetail = run.ElementAt(0).ListDetail;
+    EXPECT_EQ(nullptr, listDetail->Search);
+    EXPECT_EQ(nullptr, listDetail->Span);
+    EXPECT_EQ(nullptr, listDetail->QueryDefaultValue);
+    EXPECT_EQ(nullptr, listDetail->QueryEndDefaultValue);
+}
+
+TEST(DataXml, DefaultExtensionIsRemoved)
+{
+    MetadataDocument run;
+    const std::string extensions = Control() + "<ov:Extension Align=\"left\"/>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", extensions, "a") +
+                                  Field("DataType=\"string\"", Control() + "<ov:Extension Align=\"right\"/>", "b"))));
+    run.document.Save();
+    EXPECT_EQ(nullptr, run.ElementAt(0).Extension);
+    ASSERT_NE(nullptr, run.ElementAt(1).Extension);
+    EXPECT_EQ(ov__Alignment__right, *run.ElementAt(1).Extension->Align);
+}
+
+TEST(DataXml, ModelFieldsBeyondTheDocumentAreAppended)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+    run.form.m_MainTable.m_Meta.m_vecFields.push_back(CFieldItem(L"x", L"x", L"X"));
+    run.form.m_MainTable.m_Meta.m_vecFields.push_back(CFieldItem(L"y", L"y", L"Y"));
+    run.document.Save();
+    ASSERT_EQ(3u, run.context.GetTable()->Field.size());
+    EXPECT_NE(nullptr, run.ElementAt(2).Control);
+}
+
+TEST(DataXml, ModelWithoutFieldsLeavesTheDocumentFieldsAsTheyAre)
+{
+    MetadataDocument run;
+    const std::string text = Document(Field("DataType=\"string\"", Control("Text", "Insert")));
+    ASSERT_TRUE(run.Open(text));
+    run.form.m_MainTable.m_Meta.m_vecFields.clear();
+    EXPECT_TRUE(Contains(run.document.Save(), "DefaultShow=\"Insert\""));
+}
+
+TEST(DataXml, ValidateAlwaysPasses)
+{
+    MetadataDocument run;
+    CString message = L"untouched";
+    EXPECT_TRUE(run.document.Validate(message));
+    EXPECT_EQ(CString(L"untouched"), message);
+}
+
+TEST(DataXmlProcessWide, RunWorksOnTheWorkingContextAndTheCurrentForm)
+{
+    const std::string text = Document(Field("DataType=\"string\"", Control("Text", "AllNoList")));
+    ResetDevicesForm();
+    ASSERT_TRUE(GetDataXmlContext()->LoadXml(text));
+    CDataXml* document = GetDataXml();
+    EXPECT_EQ(GetDataXmlContext()->GetRoot(), document->GetRoot());
+    document->m_strXml = text;
+    ASSERT_TRUE(document->Load());
+    ASSERT_EQ(1u, GetDevicesForm()->m_MainTable.m_Meta.m_vecFields.size());
+
+    // A new run replaces the form; the document object follows it.
+    ResetDevicesForm();
+    GetDevicesForm()->m_MainTable.m_Meta.m_vecFields.push_back(CFieldItem(L"f", L"f", L"F"));
+    EXPECT_TRUE(Contains(document->Save(), "DefaultShow=\"Detail Insert List Update\""));
+    ResetDevicesForm();
+    ResetDataXml();
+}
+
+} // namespace
