@@ -167,6 +167,18 @@ TEST(LinkDisplays, WritesWhatADesignerBuilds)
         << out;
 }
 
+TEST(LinkDisplays, WithoutDisplayAlternativeFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    Displays::ov__FieldDisplayType* display = Displays::soap_new_ov__FieldDisplayType(ctx);
+    display->LinkDisplay = Displays::soap_new__ov__LinkDisplay(ctx);
+    Displays::_ov__Orvex root;
+    root.Display.push_back(display);
+    std::string out;
+    EXPECT_EQ(SOAP_OCCURS, loomer::schema::WriteToString(
+                               ctx, out, [&](soap* s) { return Displays::soap_write__ov__Orvex(s, &root); }));
+}
+
 TEST(LinkDisplays, WorkflowCreatorKeepsAFormLinkAsOpenContent)
 {
     ExpectWritesCompact(kWorkflow, WriteCase{"form link", InDisplay("<ov:DateDisplay/>" + kFormLink),

@@ -140,4 +140,15 @@ TEST(PageValues, ColumnCountOutsideItsBoundsFailsTheWrite)
     }
 }
 
+TEST(PageValues, CharacterOfAnotherLengthFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    PageValues::_ov__Orvex root;
+    root.Character = PageValues::soap_new_std__wstring(ctx);
+    *root.Character = L"字";
+    loomer::testing::ExpectWritesBack(kPage, ctx, root);
+    *root.Character = L"ab";
+    loomer::testing::ExpectWriteFails(kPage, ctx, root, SOAP_LENGTH);
+}
+
 } // namespace
