@@ -510,3 +510,109 @@ TEST(WorkflowPageMakerPageData, AbsentPageReadsBackWithItsDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+// A derived page kind stored where its base is declared is written with its
+// type name and reads back as that kind, with what it adds to the base.
+struct DerivedInPlace {
+    const char* name;
+    std::function<void(struct soap*, pagedata::_ov__Orvex&)> build;
+    const char* written;  // the start of the element as written
+    std::function<bool(const pagedata::_ov__Orvex&)> keptKind;
+};
+
+void PrintTo(const DerivedInPlace& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ModulePageDataDerivedKind : public ::testing::TestWithParam<DerivedInPlace> {};
+
+TEST_P(ModulePageDataDerivedKind, ReadsBackAsThatKind)
+{
+    loomer::schema::SoapContext ctx;
+    pagedata::_ov__Orvex root;
+    GetParam().build(ctx, root);
+    const auto r = loomer::testing::WriteThenRead(kModule, root);
+    ASSERT_TRUE(r.writeOk) << r.writeError;
+    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten);
+    EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().written)) << r.written;
+    EXPECT_TRUE(GetParam().keptKind(*r.reread)) << r.written;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BaseDeclared, ModulePageDataDerivedKind,
+    ::testing::Values(
+        DerivedInPlace{"StatListInListPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* stat = pagedata::soap_new__ov__NormalStatListData(ctx);
+                           stat->FieldDisplay.emplace_back();
+                           stat->FieldDisplay.back().NickName = L"f";
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalListData)
+                               ->union_PageDataType.NormalListData = stat;
+                       },
+                       "<ov:NormalListData xsi:type=\"ov:NormalStatListData\" NoDataCaption=",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* stat = dynamic_cast<const pagedata::_ov__NormalStatListData*>(
+                               root.PageData[0]->union_PageDataType.NormalListData);
+                           return stat && stat->FieldDisplay.size() == 1 && stat->FieldDisplay[0].NickName == L"f";
+                       }},
+        DerivedInPlace{"MultiEditInEditPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* multi = pagedata::soap_new__ov__NormalMultiEditData(ctx);
+                           multi->TableData.emplace_back();
+                           multi->TableData.back().TableName = L"t";
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalEditData)
+                               ->union_PageDataType.NormalEditData = multi;
+                       },
+                       "<ov:NormalEditData xsi:type=\"ov:NormalMultiEditData\" ShowTitle=",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* multi = dynamic_cast<const pagedata::_ov__NormalMultiEditData*>(
+                               root.PageData[0]->union_PageDataType.NormalEditData);
+                           return multi && multi->TableData.size() == 1 && multi->TableData[0].TableName == L"t";
+                       }},
+        DerivedInPlace{"MultiDetailInDetailPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* multi = pagedata::soap_new__ov__NormalMultiDetailData(ctx);
+                           multi->TableData.emplace_back();
+                           multi->TableData.back().TableName = L"d";
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalDetailData)
+                               ->union_PageDataType.NormalDetailData = multi;
+                       },
+                       "<ov:NormalDetailData xsi:type=\"ov:NormalMultiDetailData\" ShowTitle=",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* multi = dynamic_cast<const pagedata::_ov__NormalMultiDetailData*>(
+                               root.PageData[0]->union_PageDataType.NormalDetailData);
+                           return multi && multi->TableData.size() == 1 && multi->TableData[0].TableName == L"d";
+                       }},
+        DerivedInPlace{"StatMobileListInMobileListPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* stat = pagedata::soap_new__ov__MobileStatListData(ctx);
+                           stat->AutoQuery = pagedata::soap_new_bool(ctx);
+                           *stat->AutoQuery = true;
+                           stat->RowDisplay = pagedata::soap_new_ov__MarkerOutputDataType(ctx);
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileListData)
+                               ->union_PageDataType.MobileListData = stat;
+                       },
+                       "<ov:MobileListData xsi:type=\"ov:MobileStatListData\" AutoQuery=\"true\"",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* stat = dynamic_cast<const pagedata::_ov__MobileStatListData*>(
+                               root.PageData[0]->union_PageDataType.MobileListData);
+                           return stat && stat->AutoQuery && *stat->AutoQuery;
+                       }}),
+    [](const ::testing::TestParamInfo<DerivedInPlace>& info) { return std::string(info.param.name); });
+
+// Only a derived kind carries a type name.
+TEST(ModulePageDataDerivedKind, PlainKindsCarryNoTypeName)
+{
+    const loomer::testing::RoundTripResult r = loomer::testing::RoundTrip(
+        kModule, loomer::testing::RootDocument(InPageData("<ov:NormalListData><ov:Header ContentType=\"Text\"/>"
+                                                          "</ov:NormalListData>") +
+                                               InPageData("<ov:NormalEditData/>")));
+    ASSERT_TRUE(r.readOk) << r.readError;
+    EXPECT_EQ(std::string::npos, r.written.find("xsi:type")) << r.written;
+}
+
+}  // namespace
