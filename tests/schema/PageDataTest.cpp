@@ -97,17 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"MobileDetailDataWritesItsDefaultsDerivedFirst", InPageData("<ov:MobileDetailData/>"),
                       InPageData("<ov:MobileDetailData CollapseLast=\"false\" IgnoreEmptyField=\"true\">"
                                  "</ov:MobileDetailData>")},
-        RoundTripCase{"MobileDetailData",
-                      InPageData("<ov:MobileDetailData IgnoreEmptyField=\"false\" TitleFormat=\"t\" "
-                                 "CollapseBaseOrder=\"1\" ShowImage=\"true\"><ov:ControlGroup><ov:GroupSection "
-                                 "Order=\"0\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
-                                 "<ov:Image ContentType=\"Text\">img</ov:Image><ov:Main ContentType=\"Text\">m</ov:Main>"
-                                 "</ov:MobileDetailData>"),
-                      InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
-                                 "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
-                                 "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
-                                 "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
+        RoundTripCase{
+            "MobileDetailData",
+            InPageData("<ov:MobileDetailData IgnoreEmptyField=\"false\" TitleFormat=\"t\" "
+                       "CollapseBaseOrder=\"1\" ShowImage=\"true\"><ov:ControlGroup><ov:GroupSection "
+                       "Order=\"0\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
+                       "<ov:Image ContentType=\"Text\">img</ov:Image><ov:Main ContentType=\"Text\">m</ov:Main>"
+                       "</ov:MobileDetailData>"),
+            InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
+                       "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
+                       "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
+                       "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
+                       "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
         RoundTripCase{"MobileListData",
                       InPageData("<ov:MobileListData ShowDeleteButton=\"0\" Direction=\"Head\">"
                                  "<ov:RowDisplay ContentType=\"Text\">行</ov:RowDisplay></ov:MobileListData>"),
@@ -211,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 // document has no mobile statistics list, so its codes after 7 differ.
 struct PageKind {
     const char* element;
-    int module;   // also the workflow content code
-    int process;  // -1: the process document does not read it at all
+    int module;  // also the workflow content code
+    int process; // -1: the process document does not read it at all
 };
 
 const PageKind kPageKinds[] = {
@@ -229,14 +230,13 @@ const PageKind kPageKinds[] = {
     {"<ov:NormalMultiEditData/>", 11, 10},
 };
 
-template <class Root>
-int ReadCode(const loomer::testing::Binding<Root>& binding, const char* element)
+template <class Root> int ReadCode(const loomer::testing::Binding<Root>& binding, const char* element)
 {
     loomer::schema::SoapContext ctx;
     Root root;
     const std::string doc = loomer::testing::RootDocument(InPageData(element));
-    EXPECT_EQ(SOAP_OK, loomer::testing::Read(binding, ctx, doc, root)) << element << ": "
-                                                                        << loomer::schema::ErrorText(ctx);
+    EXPECT_EQ(SOAP_OK, loomer::testing::Read(binding, ctx, doc, root))
+        << element << ": " << loomer::schema::ErrorText(ctx);
     if (root.PageData.size() != 1)
         return -1;
     return root.PageData[0]->__union_PageDataType;
@@ -298,10 +298,11 @@ TEST_P(ProcessPageData, WritesBackInMemberOrderAndRereads)
 INSTANTIATE_TEST_SUITE_P(
     WorkflowProcess, ProcessPageData,
     ::testing::Values(
-        RoundTripCase{"MobileStatListDataIsALiteralHere",
-                      InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/></ov:MobileStatListData>"),
-                      InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/>"
-                                 "</ov:MobileStatListData>")},
+        RoundTripCase{
+            "MobileStatListDataIsALiteralHere",
+            InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/></ov:MobileStatListData>"),
+            InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/>"
+                       "</ov:MobileStatListData>")},
         RoundTripCase{"MobileListData",
                       InPageData("<ov:MobileListData TitleFormat=\"t\" Direction=\"0\"><ov:Footer ContentType=\"Text\">"
                                  "f</ov:Footer><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
@@ -354,8 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                 InPageData("<ov:NormalListData><ov:FreeMarkerField ContentType=\"Text\"/></ov:NormalListData>")},
         BadCase{"FieldDisplayNickNameMissing",
                 InPageData("<ov:NormalStatListData><ov:FieldDisplay/></ov:NormalStatListData>")},
-        BadCase{"TableNameMissing",
-                InPageData("<ov:NormalMultiEditData><ov:TableData/></ov:NormalMultiEditData>")},
+        BadCase{"TableNameMissing", InPageData("<ov:NormalMultiEditData><ov:TableData/></ov:NormalMultiEditData>")},
         BadCase{"OrderMissing",
                 InPageData("<ov:MobileEditData><ov:ControlGroup><ov:GroupSection><ov:Caption/></ov:GroupSection>"
                            "</ov:ControlGroup></ov:MobileEditData>")},
@@ -373,8 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RowOperatorStyleWithChild",
                 InPageData("<ov:NormalListData><ov:RowOperatorStyle><ov:X/></ov:RowOperatorStyle>"
                            "</ov:NormalListData>")},
-        BadCase{"DirectionUnknown",
-                InPageData("<ov:NormalStatListData TotalPosition=\"Middle\"/>")},
+        BadCase{"DirectionUnknown", InPageData("<ov:NormalStatListData TotalPosition=\"Middle\"/>")},
         BadCase{"ContainerTypeUnknown", InPageData("<ov:NormalEditData ContainerType=\"Box\"/>")},
         BadCase{"SpaceModeUnknown", InPageData("<ov:NormalDetailData SpaceMode=\"Wide\"/>")},
         BadCase{"CollapseBaseOrderNotANumber", InPageData("<ov:MobileDetailData CollapseBaseOrder=\"a\"/>")},
@@ -466,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteTree{"MobileStatListWithoutRowDisplay",
                        [](struct soap* ctx, pagedata::_ov__Orvex& root) {
                            AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileStatListData)
-                               ->union_PageDataType.MobileStatListData = pagedata::soap_new__ov__MobileStatListData(ctx);
+                               ->union_PageDataType.MobileStatListData =
+                               pagedata::soap_new__ov__MobileStatListData(ctx);
                        },
                        "<ov:MobileStatListData NoDataCaption=\"无数据\" ShowDeleteButton=\"true\">"
                        "<ov:RowDisplay ContentType=\"TemplateFile\"/></ov:MobileStatListData>"},
@@ -509,7 +509,7 @@ TEST(WorkflowPageMakerPageData, AbsentPageReadsBackWithItsDefaults)
     EXPECT_TRUE(c.reread->MakerPageData->NormalDetailData->IgnoreEmptyField);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -518,7 +518,7 @@ namespace {
 struct DerivedInPlace {
     const char* name;
     std::function<void(struct soap*, pagedata::_ov__Orvex&)> build;
-    const char* written;  // the start of the element as written
+    const char* written; // the start of the element as written
     std::function<bool(const pagedata::_ov__Orvex&)> keptKind;
 };
 
@@ -615,4 +615,4 @@ TEST(ModulePageDataDerivedKind, PlainKindsCarryNoTypeName)
     EXPECT_EQ(std::string::npos, r.written.find("xsi:type")) << r.written;
 }
 
-}  // namespace
+} // namespace
