@@ -11,9 +11,7 @@
 // per-document variants; a document imports one of those after this file.
 
 #import "common/BasicTypes.h"
-
-// The text of a registered display names a registration.
-typedef std::wstring xsd__Name;
+#import "common/Names.h"
 
 enum ov__AutoDisplay_Style { ov__AutoDisplay_Style__Detail, ov__AutoDisplay_Style__Edit };
 enum ov__AbbrDisplay_DisplayMode { ov__AbbrDisplay_DisplayMode__End, ov__AbbrDisplay_DisplayMode__Middle };

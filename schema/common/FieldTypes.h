@@ -3,6 +3,7 @@
 // the field references and the enumerations the field elements use.
 
 #import "common/Displays.h"
+#import "common/FieldTypes.FieldItems.h"
 
 enum ov__ControlType {
     ov__ControlType__Text,
@@ -27,9 +28,8 @@ enum ov__ControlType {
 enum ov__FieldKind { ov__FieldKind__Calc, ov__FieldKind__Data, ov__FieldKind__Virtual };
 enum ov__FieldLayoutType { ov__FieldLayoutType__PerUnit, ov__FieldLayoutType__PerLine };
 enum ov__HintPosition { ov__HintPosition__PlaceHolder, ov__HintPosition__Front, ov__HintPosition__End };
-// Lower-case texts; ov__AlignType below has the same values capitalised.
+// Lower-case texts; ov__AlignType has the same values capitalised.
 enum ov__Alignment { ov__Alignment__center, ov__Alignment__left, ov__Alignment__right };
-enum ov__AlignType { ov__AlignType__Center, ov__AlignType__Left, ov__AlignType__Right };
 // "true" and "false" are names here: "1" read as a code means "false".
 enum ov__ListDetailType_Search {
     ov__ListDetailType_Search__true,
@@ -112,16 +112,4 @@ public:
     @std::wstring RegName 1;
     std::vector<_ov__DecoderType_AdditionInfo> AdditionInfo 0;
     struct soap* soap;
-};
-
-class ov__FieldItem {
-public:
-    xsd__Name __item;
-    @enum ov__TkDataType DataType 0 = ov__TkDataType__binary;
-    struct soap* soap;
-};
-
-class ov__ActiveFieldItem : public ov__FieldItem {
-public:
-    @std::wstring* Value 0;
 };

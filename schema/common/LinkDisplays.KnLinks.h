@@ -3,6 +3,7 @@
 // those documents; the variant that imports this file defines it.
 
 #import "common/LinkDisplays.h"
+#import "common/Resolvers.KnParameter.h"
 
 class _ov__KnReportHrefDisplay_ReportContent_Parameters_Parameter;
 

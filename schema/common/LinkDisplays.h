@@ -10,9 +10,6 @@
 
 #import "common/Displays.h"
 
-// Link addresses are held as written; nothing checks them.
-typedef std::wstring xsd__anyURI;
-
 enum ov__HtmlFontStyleDisplay_Style {
     ov__HtmlFontStyleDisplay_Style__Bold,
     ov__HtmlFontStyleDisplay_Style__Italic,

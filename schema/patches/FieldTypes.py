@@ -2,7 +2,8 @@
 
 Its content is the choice of ov:MultiLanguageType, which soapcpp2 reads as
 optional; an ov:Hint without a text, also in the empty form, fails with the
-occurrence error in strict mode.
+occurrence error in strict mode. A hint object without a text fails the write
+with the same error, rather than giving a document that does not read back.
 """
 
 import re
@@ -29,4 +30,16 @@ def patch(files, namespace):
         "\t{\tsoap->error = SOAP_OCCURS;\n"
         "\t\treturn NULL;\n"
         "\t}\n")
-    files["C.cpp"] = source[:start] + body[: -len(tail)] + check + tail + source[end:]
+    source = source[:start] + body[: -len(tail)] + check + tail + source[end:]
+
+    start, end = function_body(source, "SOAP_FMAC3 int SOAP_FMAC4 soap_out_ov__HintDataType(", what)
+    body = source[start:end]
+    begin = "\tif (soap_element_begin_out(soap, tag,"
+    if body.count(begin) != 1:
+        raise PatternMissing(f"{what}: writer of unknown shape")
+    union = f"SOAP_UNION_{namespace}__ov__union_MultiLanguageType"
+    text = ("\tif (!((a->__union_MultiLanguageType == %s_Content && a->union_MultiLanguageType.Content) ||\n"
+            "\t      (a->__union_MultiLanguageType == %s_Lang && a->union_MultiLanguageType.Lang &&\n"
+            "\t       !a->union_MultiLanguageType.Lang->empty())))\n"
+            "\t\treturn soap->error = SOAP_OCCURS;\n" % (union, union))
+    files["C.cpp"] = source[:start] + body.replace(begin, text + begin) + source[end:]

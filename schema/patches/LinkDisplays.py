@@ -3,7 +3,9 @@
 soapcpp2 reads a choice member as optional and starts its selector at 0.
 Here "none" is -1 (new objects and objects read without one), and in strict
 mode a link display without a display alternative, also one written in the
-empty form, fails with the occurrence error.
+empty form, fails with the occurrence error. Writing one without a display
+alternative fails with the same error instead of giving a document that does
+not read back.
 
 The display alternative is the union every display group shares, so the
 conventions' rule for -1 choices (which works on a union of its own) does not
@@ -42,3 +44,14 @@ def patch(files, namespace):
         "\t}\n")
     body = body[: -len(tail)] + check + tail
     files["C.cpp"] = source[:start] + body + source[end:]
+    source = files["C.cpp"]
+    start, end = function_body(source, "SOAP_FMAC3 int SOAP_FMAC4 soap_out__ov__LinkDisplay(", what)
+    body = source[start:end]
+    begin = "\tif (soap_element_begin_out(soap, tag,"
+    if body.count(begin) != 1:
+        raise PatternMissing(f"{what}: writer of unknown shape")
+    first = f"SOAP_UNION_{namespace}__ov__union_FieldDisplayType_StaticDisplay"
+    last = f"SOAP_UNION_{namespace}__ov__union_FieldDisplayType_RelativeDateDisplay"
+    check = (f"\tif (a->__union_LinkDisplay < {first} || a->__union_LinkDisplay > {last})\n"
+             "\t\treturn soap->error = SOAP_OCCURS;\n")
+    files["C.cpp"] = source[:start] + body.replace(begin, check + begin) + source[end:]

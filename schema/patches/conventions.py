@@ -20,7 +20,10 @@ Rules:
   4. Bit lists (enum *) read strictly: a name outside the table fails the
      read with the type error instead of emptying the whole value.
   5. An enumeration code that the reader would refuse fails the write with
-     the type error instead of producing an unreadable document.
+     the type error, and a restricted integer outside its bounds or a
+     restricted text of another length (an "ov:Character" of two
+     characters) with the length error, instead of producing an unreadable
+     document.
   6. A required child element whose object is absent is written as an
      object with its defaults, so that it reads back.
   7. A repeated child below its lower bound fails the write with the
@@ -97,18 +100,26 @@ def rule_null_alternatives(stub):
     return re.sub(r"(\b__union_(\w+)\((?:-1)?\))", mend, stub)
 
 
-def choice_members(cpp, union):
+def choice_members(cpp, stub, union):
     fn = re.search(r"soap_out_%s\(struct soap \*soap, int choice, const union %s \*a\)\n\{\n(.*?)\n\}\n" % (union, union),
                    cpp, re.S)
     expect(fn, "rule 3: writer of %s not found" % union)
     cases = re.findall(r"case (SOAP_UNION_\w+):\n\t\treturn ([^\n]*)&a->(\w+)", fn.group(1))
     expect(cases and len(cases) == fn.group(1).count("case "), "rule 3: alternatives of %s not understood" % union)
-    # A list alternative writes nothing when it is empty.
-    return [(case, "a->%s != NULL && !a->%s->empty()" % (member, member) if "vectorTemplate" in call
-             else "a->%s != NULL" % member) for case, call, member in cases]
+    declared = dict(re.findall(r"#define (SOAP_UNION_\w+)\t\(\d+\)[^\n]*\n\s+([^\n;]+);", stub))
+    tests = []
+    for case, call, member in cases:
+        expect(case in declared, "rule 3: alternative %s of %s not declared" % (case, union))
+        if "*" not in declared[case]:
+            tests.append((case, "true"))  # a value alternative always writes
+        elif "vectorTemplate" in call:
+            tests.append((case, "a->%s != NULL && !a->%s->empty()" % (member, member)))  # an empty list writes nothing
+        else:
+            tests.append((case, "a->%s != NULL" % member))
+    return tests
 
 
-def rule_empty_choice_holders(cpp, namespace):
+def rule_empty_choice_holders(cpp, stub, namespace):
     holder = re.compile(
         r"(\tif \(soap_element_begin_out\(soap, tag, (soap_embedded_id\(soap, id, a, \w+\)), type\)\)\n"
         r"\t\treturn soap->error;\n"
@@ -122,7 +133,7 @@ def rule_empty_choice_holders(cpp, namespace):
     for union in unions:
         lines = ["static bool loomer_choice_writes_%s(int choice, const union %s *a)" % (union, union), "{",
                  "\tswitch (choice)", "\t{"]
-        for case, test in choice_members(cpp, union):
+        for case, test in choice_members(cpp, stub, union):
             lines.append("\tcase %s:\n\t\treturn %s;" % (case, test))
         lines += ["\tdefault:", "\t\treturn false;", "\t}", "}", ""]
         helpers.append("\n".join(lines))
@@ -199,6 +210,51 @@ def rule_enum_writers(cpp, namespace):
                       % (name, name, lo, hi) for name, (lo, hi) in sorted(ranges.items()))
     anchor = "\nnamespace %s {\n" % namespace
     return cpp.replace(anchor, anchor + helpers, 1)
+
+
+def rule_bounded_writers(cpp, namespace):
+    readers = re.findall(r"soap_s2(\w+)\(struct soap \*soap, const char \*s, (?:unsigned )?(?:int|LONG64|long|short) \*a\)\n\{\n"
+                         r"\tint err = soap_s2\w+\(soap, s, a\);\n\tif \(!err\)\n\t\{\n"
+                         r"\t\tif \(\*a < (-?\d+)\)\n\t\t\treturn soap->error = SOAP_LENGTH;\n"
+                         r"\t\tif \(\*a > (-?\d+)\)\n\t\t\treturn soap->error = SOAP_LENGTH;\n", cpp)
+    expect(len(readers) == cpp.count("return soap->error = SOAP_LENGTH;\n\t\tif (*a >"),
+           "rule 5: a bounded integer reader of unknown shape")
+    if not readers:
+        return cpp
+    bounds = {name: (lo, hi) for name, lo, hi in readers}
+
+    def attribute(m):
+        if m.group(1) not in bounds:
+            return m.group(0)
+        return "if (!loomer_within_%s((long long)(%s)))\n\t\treturn soap->error = SOAP_LENGTH;\n\t%s" % (
+            m.group(1), m.group(2), m.group(0))
+
+    cpp = re.sub(r"soap_set_attr\(soap, \"[^\"]+\", soap_(\w+)2s\(soap, ([^\n]+?)\), \d\);", attribute, cpp)
+    for name in bounds:
+        head = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const [\w ]+ \*a, const char \*type\)\n\{\n)" % name)
+        expect(head.search(cpp), "rule 5: element writer of %s not found" % name)
+        cpp = head.sub(lambda m: m.group(1) + "\tif (!loomer_within_%s((long long)*a))\n\t\treturn soap->error = SOAP_LENGTH;\n" % name, cpp)
+    helpers = "".join("\n// A value that the reader of %s takes back.\nstatic inline bool loomer_within_%s(long long n)\n{\n\treturn n >= %s && n <= %s;\n}\n"
+                      % (name, name, lo, hi) for name, (lo, hi) in sorted(bounds.items()))
+    anchor = "\nnamespace %s {\n" % namespace
+    return cpp.replace(anchor, anchor + helpers, 1)
+
+
+def rule_bounded_texts(cpp):
+    for start, end, name in list(functions(cpp, r"\nSOAP_FMAC3 std::wstring \* SOAP_FMAC4 soap_in_(\w+)\(struct soap \*soap, const char \*tag, std::wstring \*s, const char \*type\)")):
+        # The flag is the text's kind (1 string, 2 name, 4 URI ...): any kind
+        # may carry length bounds.
+        bounds = re.search(r"soap_wstring_in\(soap, \d+, (-?\d+), (-?\d+), [^)]*\)", cpp[start:end])
+        expect(bounds, "rule 5: text reader of %s of unknown shape" % name)
+        lo, hi = int(bounds.group(1)), int(bounds.group(2))
+        if lo <= 0 and hi < 0:
+            continue
+        empty = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const std::wstring \*s, const char \*type\)\n\{\n"
+                           r"\tif \(s->empty\(\)\)\n\t\treturn [^\n]+\n)" % name)
+        expect(empty.search(cpp), "rule 5: text writer of %s of unknown shape" % name)
+        checks = ["(long)s->size() < %d" % lo] + (["(long)s->size() > %d" % hi] if hi >= 0 else [])
+        cpp = empty.sub(lambda m: m.group(1) + "\tif (%s)\n\t\treturn soap->error = SOAP_LENGTH;\n" % " || ".join(checks), cpp)
+    return cpp
 
 
 def rule_required_children(cpp, stub):
@@ -294,9 +350,11 @@ def main():
     cpp, stub = rule_minus_one_choices(cpp, stub)
     stub = rule_null_alternatives(stub)
     cpp = rule_lower_bounds(cpp)
-    cpp = rule_empty_choice_holders(cpp, namespace)
+    cpp = rule_empty_choice_holders(cpp, stub, namespace)
     cpp = rule_strict_bit_lists(cpp, namespace)
     cpp = rule_enum_writers(cpp, namespace)
+    cpp = rule_bounded_writers(cpp, namespace)
+    cpp = rule_bounded_texts(cpp)
     cpp = rule_required_children(cpp, stub)
     cpp = rule_literals(cpp, namespace)
 

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstraintsH.h"
 #include "FamilyCases.h"
-#include "constraintsH.h"
 
 using namespace loomer::testing;
 
 namespace {
 
-const Binding<constraints::_ov__Orvex> kBinding{constraints::soap_read__ov__Orvex,
-                                                constraints::soap_write__ov__Orvex};
+const Binding<Constraints::_ov__Orvex> kBinding{Constraints::soap_read__ov__Orvex, Constraints::soap_write__ov__Orvex};
 
 std::string InConstraints(const std::string& checks)
 {
@@ -102,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"negative length", InConstraints("<ov:StringLength Length=\"-1\"/>"), SOAP_TYPE},
         FailCase{"bound that is no number", InConstraints("<ov:IntRange LowValue=\"a\"/>"), SOAP_TYPE},
         FailCase{"empty bound", InConstraints("<ov:DoubleRange HighValue=\"\"/>"), SOAP_EMPTY},
-        FailCase{"two options", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase Multiline\"/>"),
-                 SOAP_TYPE},
+        FailCase{"two options",
+                 InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase Multiline\"/>"), SOAP_TYPE},
         FailCase{"option code out of range", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"10\"/>"),
                  SOAP_TYPE},
         FailCase{"pattern missing", InConstraints("<ov:Regex Message=\"m\"/>"), SOAP_REQUIRED},
@@ -116,14 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Constraints, ReadsTheFlagsAndTheValues)
 {
     loomer::schema::SoapContext ctx;
-    constraints::_ov__Orvex root;
-    const std::string xml = Document(
-        "ov:Orvex", InConstraints("<ov:NumberBefore AfterNickName=\"n\"/><ov:Email/>"
-                                  "<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase\"/>"));
+    Constraints::_ov__Orvex root;
+    const std::string xml =
+        Document("ov:Orvex", InConstraints("<ov:NumberBefore AfterNickName=\"n\"/><ov:Email/>"
+                                           "<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase\"/>"));
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
-                           ctx, xml, [&](soap* s) { return constraints::soap_read__ov__Orvex(s, &root); }))
+                           ctx, xml, [&](soap* s) { return Constraints::soap_read__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);
-    const constraints::ov__ConstraintsType& checks = *root.Constraints.at(0);
+    const Constraints::ov__ConstraintsType& checks = *root.Constraints.at(0);
     EXPECT_NE(nullptr, checks.Email);
     EXPECT_EQ(nullptr, checks.Int);
     ASSERT_NE(nullptr, checks.NumberBefore);
@@ -135,23 +134,23 @@ TEST(Constraints, ReadsTheFlagsAndTheValues)
 TEST(Constraints, LengthRangeWithoutMaximumWritesNoMaximum)
 {
     loomer::schema::SoapContext ctx;
-    constraints::ov__ConstraintsType* checks = constraints::soap_new_ov__ConstraintsType(ctx);
-    checks->StringMinLength = constraints::soap_new__ov__StringMinLength(ctx);
+    Constraints::ov__ConstraintsType* checks = Constraints::soap_new_ov__ConstraintsType(ctx);
+    checks->StringMinLength = Constraints::soap_new__ov__StringMinLength(ctx);
     checks->StringMinLength->MinLength = L"4";
-    checks->StringLength = constraints::soap_new_ov__LengthType(ctx);
+    checks->StringLength = Constraints::soap_new_ov__LengthType(ctx);
     checks->StringLength->Length = 0;
-    constraints::_ov__Orvex root;
+    Constraints::_ov__Orvex root;
     root.Constraints.push_back(checks);
     std::string out;
     ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
-                           ctx, out, [&](soap* s) { return constraints::soap_write__ov__Orvex(s, &root); }));
+                           ctx, out, [&](soap* s) { return Constraints::soap_write__ov__Orvex(s, &root); }));
     EXPECT_EQ(std::string::npos, out.find("StringLength")) << out;
     EXPECT_NE(std::string::npos, out.find("<ov:StringMinLength MinLength=\"4\"")) << out;
 
     checks->StringLength->Length = 8;
     ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
-                           ctx, out, [&](soap* s) { return constraints::soap_write__ov__Orvex(s, &root); }));
+                           ctx, out, [&](soap* s) { return Constraints::soap_write__ov__Orvex(s, &root); }));
     EXPECT_NE(std::string::npos, out.find("<ov:StringLength Length=\"8\"")) << out;
 }
 
-}  // namespace
+} // namespace

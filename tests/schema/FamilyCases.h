@@ -29,14 +29,14 @@ inline std::string Compact(const std::string& text)
 
 struct WriteCase {
     const char* what;
-    std::string body;      // children of the test root
-    std::string expected;  // a piece of the written text, without indentation
+    std::string body;     // children of the test root
+    std::string expected; // a piece of the written text, without indentation
 };
 
 struct FailCase {
     const char* what;
     std::string body;
-    int error;  // the gSOAP code the read ends with
+    int error; // the gSOAP code the read ends with
 };
 
 inline std::ostream& operator<<(std::ostream& os, const WriteCase& c)
@@ -51,20 +51,19 @@ inline std::ostream& operator<<(std::ostream& os, const FailCase& c)
 
 // `body` reads under the root "ov:Orvex"; the written text holds `expected`;
 // what was written reads again and writes again unchanged.
-template <class Root>
-void ExpectWritesCompact(const Binding<Root>& binding, const WriteCase& c)
+template <class Root> void ExpectWritesCompact(const Binding<Root>& binding, const WriteCase& c)
 {
     const RoundTripResult r = RoundTrip(binding, Document("ov:Orvex", c.body));
     ASSERT_TRUE(r.readOk) << c.what << ": read failed: " << r.readError << "\n" << c.body;
-    EXPECT_NE(std::string::npos, Compact(r.written).find(c.expected))
-        << c.what << "\nexpected:\n" << c.expected << "\nwritten:\n" << Compact(r.written);
+    EXPECT_NE(std::string::npos, Compact(r.written).find(c.expected)) << c.what << "\nexpected:\n"
+                                                                      << c.expected << "\nwritten:\n"
+                                                                      << Compact(r.written);
     ASSERT_TRUE(r.rereadOk) << c.what << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten) << c.what << ": a second round trip changed the text";
 }
 
 // The code that reading `body` under the root "ov:Orvex" ends with.
-template <class Root>
-int ReadError(const Binding<Root>& binding, const std::string& body)
+template <class Root> int ReadError(const Binding<Root>& binding, const std::string& body)
 {
     loomer::schema::SoapContext ctx;
     Root root;
@@ -72,4 +71,4 @@ int ReadError(const Binding<Root>& binding, const std::string& body)
                                           [&](struct soap* s) { return binding.read(s, &root); });
 }
 
-}  // namespace loomer::testing
+} // namespace loomer::testing

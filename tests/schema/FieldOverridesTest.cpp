@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "FamilyCases.h"
-#include "fieldoverridesH.h"
+#include "FieldOverridesH.h"
 
 using namespace loomer::testing;
 
 namespace {
 
-const Binding<fieldoverrides::_ov__Orvex> kBinding{fieldoverrides::soap_read__ov__Orvex,
-                                                   fieldoverrides::soap_write__ov__Orvex};
+const Binding<FieldOverrides::_ov__Orvex> kBinding{FieldOverrides::soap_read__ov__Orvex,
+                                                   FieldOverrides::soap_write__ov__Orvex};
 
 const std::string kAddField =
     "<ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Combo\" Order=\"3\" Kind=\"1\">"
@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "<ov:Layout/></ov:AddField></ov:Add>",
                  SOAP_OCCURS}));
 
-std::string Write(loomer::schema::SoapContext& ctx, const fieldoverrides::_ov__Orvex& root)
+std::string Write(loomer::schema::SoapContext& ctx, const FieldOverrides::_ov__Orvex& root)
 {
     std::string out;
     EXPECT_EQ(SOAP_OK, loomer::schema::WriteToString(
-                           ctx, out, [&](soap* s) { return fieldoverrides::soap_write__ov__Orvex(s, &root); }))
+                           ctx, out, [&](soap* s) { return FieldOverrides::soap_write__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);
     return out;
 }
@@ -109,17 +109,17 @@ std::string Write(loomer::schema::SoapContext& ctx, const fieldoverrides::_ov__O
 TEST(FieldOverrides, FieldStoredAsLeftOutFieldReadsBackWithItsSettings)
 {
     loomer::schema::SoapContext ctx;
-    fieldoverrides::ov__FieldType* field = fieldoverrides::soap_new_ov__FieldType(ctx);
+    FieldOverrides::ov__FieldType* field = FieldOverrides::soap_new_ov__FieldType(ctx);
     field->NickName = L"amount";
-    field->Layout = fieldoverrides::soap_new_ov__LayoutType(ctx);
-    field->__union_FieldType = SOAP_UNION_fieldoverrides__ov__union_FieldType_CodeTable;
-    field->union_FieldType.CodeTable = fieldoverrides::soap_new_ov__DecoderType(ctx);
+    field->Layout = FieldOverrides::soap_new_ov__LayoutType(ctx);
+    field->__union_FieldType = SOAP_UNION_FieldOverrides__ov__union_FieldType_CodeTable;
+    field->union_FieldType.CodeTable = FieldOverrides::soap_new_ov__DecoderType(ctx);
     field->union_FieldType.CodeTable->RegName = L"v___codes";
-    fieldoverrides::ov__BaseFieldType* plain = fieldoverrides::soap_new_ov__BaseFieldType(ctx);
+    FieldOverrides::ov__BaseFieldType* plain = FieldOverrides::soap_new_ov__BaseFieldType(ctx);
     plain->NickName = L"other";
-    fieldoverrides::_ov__Except* except = fieldoverrides::soap_new__ov__Except(ctx);
+    FieldOverrides::_ov__Except* except = FieldOverrides::soap_new__ov__Except(ctx);
     except->DelField = {field, plain};
-    fieldoverrides::_ov__Orvex root;
+    FieldOverrides::_ov__Orvex root;
     root.Except.push_back(except);
     const std::string written = Write(ctx, root);
     EXPECT_NE(std::string::npos, Compact(written).find("<ov:DelField xsi:type=\"ov:FieldType\" NickName=\"amount\">"))
@@ -128,28 +128,29 @@ TEST(FieldOverrides, FieldStoredAsLeftOutFieldReadsBackWithItsSettings)
         << "a plain left-out field carries no type: " << written;
 
     loomer::schema::SoapContext again;
-    fieldoverrides::_ov__Orvex reread;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(again, written, [&](soap* s) {
-        return fieldoverrides::soap_read__ov__Orvex(s, &reread);
-    })) << loomer::schema::ErrorText(again) << "\n" << written;
+    FieldOverrides::_ov__Orvex reread;
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           again, written, [&](soap* s) { return FieldOverrides::soap_read__ov__Orvex(s, &reread); }))
+        << loomer::schema::ErrorText(again) << "\n"
+        << written;
     const auto& fields = reread.Except.at(0)->DelField;
     ASSERT_EQ(2u, fields.size());
-    auto* back = dynamic_cast<fieldoverrides::ov__FieldType*>(fields[0]);
+    auto* back = dynamic_cast<FieldOverrides::ov__FieldType*>(fields[0]);
     ASSERT_NE(nullptr, back) << written;
     EXPECT_EQ(L"amount", back->NickName);
     EXPECT_NE(nullptr, back->Layout);
-    ASSERT_EQ(SOAP_UNION_fieldoverrides__ov__union_FieldType_CodeTable, back->__union_FieldType);
+    ASSERT_EQ(SOAP_UNION_FieldOverrides__ov__union_FieldType_CodeTable, back->__union_FieldType);
     EXPECT_EQ(L"v___codes", back->union_FieldType.CodeTable->RegName);
-    EXPECT_EQ(nullptr, dynamic_cast<fieldoverrides::ov__FieldType*>(fields[1]));
+    EXPECT_EQ(nullptr, dynamic_cast<FieldOverrides::ov__FieldType*>(fields[1]));
 }
 
 TEST(FieldOverrides, AddedFieldWithoutCaptionAndLayoutIsWrittenReadably)
 {
     loomer::schema::SoapContext ctx;
-    fieldoverrides::_ov__Add* add = fieldoverrides::soap_new__ov__Add(ctx);
+    FieldOverrides::_ov__Add* add = FieldOverrides::soap_new__ov__Add(ctx);
     add->AddField.resize(1);
     add->AddField[0].FieldName = L"calc";
-    fieldoverrides::_ov__Orvex root;
+    FieldOverrides::_ov__Orvex root;
     root.Add.push_back(add);
     const std::string written = Write(ctx, root);
     EXPECT_NE(std::string::npos, Compact(written).find("<ov:AddField FieldName=\"calc\" DataType=\"binary\" "
@@ -157,10 +158,11 @@ TEST(FieldOverrides, AddedFieldWithoutCaptionAndLayoutIsWrittenReadably)
         << written;
 
     loomer::schema::SoapContext again;
-    fieldoverrides::_ov__Orvex reread;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(again, written, [&](soap* s) {
-        return fieldoverrides::soap_read__ov__Orvex(s, &reread);
-    })) << loomer::schema::ErrorText(again) << "\n" << written;
+    FieldOverrides::_ov__Orvex reread;
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           again, written, [&](soap* s) { return FieldOverrides::soap_read__ov__Orvex(s, &reread); }))
+        << loomer::schema::ErrorText(again) << "\n"
+        << written;
 }
 
-}  // namespace
+} // namespace

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "DisplaysH.h"
 #include "FamilyCases.h"
-#include "displaysDatadocH.h"
-#include "displaysH.h"
-#include "displaysWorkflowH.h"
+#include "LinkDisplaysDatadocH.h"
+#include "LinkDisplaysWorkflowH.h"
 
 using namespace loomer::testing;
 
 namespace {
 
-const Binding<displays::_ov__Orvex> kModule{displays::soap_read__ov__Orvex, displays::soap_write__ov__Orvex};
-const Binding<displaysDatadoc::_ov__Orvex> kDatadoc{displaysDatadoc::soap_read__ov__Orvex,
-                                                    displaysDatadoc::soap_write__ov__Orvex};
-const Binding<displaysWorkflow::_ov__Orvex> kWorkflow{displaysWorkflow::soap_read__ov__Orvex,
-                                                      displaysWorkflow::soap_write__ov__Orvex};
+const Binding<Displays::_ov__Orvex> kModule{Displays::soap_read__ov__Orvex, Displays::soap_write__ov__Orvex};
+const Binding<LinkDisplaysDatadoc::_ov__Orvex> kDatadoc{LinkDisplaysDatadoc::soap_read__ov__Orvex,
+                                                        LinkDisplaysDatadoc::soap_write__ov__Orvex};
+const Binding<LinkDisplaysWorkflow::_ov__Orvex> kWorkflow{LinkDisplaysWorkflow::soap_read__ov__Orvex,
+                                                          LinkDisplaysWorkflow::soap_write__ov__Orvex};
 
 // A link display inside a list display, where the documents hold it.
 std::string InDisplay(const std::string& linkDisplayContent)
@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LinkDisplays, ReadsTheAlternativeAndTheDecorationsWithTheirCodes)
 {
     loomer::schema::SoapContext ctx;
-    displays::_ov__Orvex root;
+    Displays::_ov__Orvex root;
     const std::string xml = Document(
         "ov:Orvex", InDisplay("<ov:HtmlColorDisplay Color=\"#ff0000\"/><ov:StaticDisplay>t</ov:StaticDisplay>" +
                               kFormLink + "<ov:Glow/>"));
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
-                           ctx, xml, [&](soap* s) { return displays::soap_read__ov__Orvex(s, &root); }))
+                           ctx, xml, [&](soap* s) { return Displays::soap_read__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);
-    const displays::_ov__LinkDisplay& link = *root.Display.at(0)->LinkDisplay;
+    const Displays::_ov__LinkDisplay& link = *root.Display.at(0)->LinkDisplay;
     EXPECT_EQ(1, link.__union_LinkDisplay);
     ASSERT_EQ(3, link.__size_LinkDisplay_);
     EXPECT_EQ(2, link.__union_LinkDisplay_[0].__union_Decoration);
@@ -138,33 +138,45 @@ TEST(LinkDisplays, ReadsTheAlternativeAndTheDecorationsWithTheirCodes)
 TEST(LinkDisplays, WritesWhatADesignerBuilds)
 {
     loomer::schema::SoapContext ctx;
-    displays::_ov__LinkDisplay* link = displays::soap_new__ov__LinkDisplay(ctx);
+    Displays::_ov__LinkDisplay* link = Displays::soap_new__ov__LinkDisplay(ctx);
     ASSERT_NE(nullptr, link);
     EXPECT_EQ(-1, link->__union_LinkDisplay) << "a new link display has no display alternative";
 
-    link->__union_LinkDisplay = SOAP_UNION_displays__ov__union_FieldDisplayType_NormalDisplay;
-    link->union_LinkDisplay.NormalDisplay = displays::soap_new__ov__NormalDisplay(ctx);
+    link->__union_LinkDisplay = SOAP_UNION_Displays__ov__union_FieldDisplayType_NormalDisplay;
+    link->union_LinkDisplay.NormalDisplay = Displays::soap_new__ov__NormalDisplay(ctx);
     link->__size_LinkDisplay_ = 3;
-    link->__union_LinkDisplay_ = displays::soap_new___ov__union_LinkDisplay_(ctx, 3);
-    link->__union_LinkDisplay_[0].__union_Decoration = SOAP_UNION_displays__ov__union_LinkDisplay__HtmlFontStyleDisplay;
+    link->__union_LinkDisplay_ = Displays::soap_new___ov__union_LinkDisplay_(ctx, 3);
+    link->__union_LinkDisplay_[0].__union_Decoration = SOAP_UNION_Displays__ov__union_LinkDisplay__HtmlFontStyleDisplay;
     link->__union_LinkDisplay_[0].union_Decoration.HtmlFontStyleDisplay =
-        displays::soap_new__ov__HtmlFontStyleDisplay(ctx);
+        Displays::soap_new__ov__HtmlFontStyleDisplay(ctx);
     EXPECT_EQ(0, link->__union_LinkDisplay_[1].__union_Decoration) << "a new entry holds no decoration";
-    link->__union_LinkDisplay_[2].__union_Decoration = SOAP_UNION_displays__ov__union_LinkDisplay__RetUrlDisplay;
-    link->__union_LinkDisplay_[2].union_Decoration.RetUrlDisplay = displays::soap_new__ov__RetUrlDisplay(ctx);
+    link->__union_LinkDisplay_[2].__union_Decoration = SOAP_UNION_Displays__ov__union_LinkDisplay__RetUrlDisplay;
+    link->__union_LinkDisplay_[2].union_Decoration.RetUrlDisplay = Displays::soap_new__ov__RetUrlDisplay(ctx);
 
-    displays::ov__FieldDisplayType* display = displays::soap_new_ov__FieldDisplayType(ctx);
+    Displays::ov__FieldDisplayType* display = Displays::soap_new_ov__FieldDisplayType(ctx);
     display->LinkDisplay = link;
-    displays::_ov__Orvex root;
+    Displays::_ov__Orvex root;
     root.Display.push_back(display);
     std::string out;
     ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
-                           ctx, out, [&](soap* s) { return displays::soap_write__ov__Orvex(s, &root); }));
+                           ctx, out, [&](soap* s) { return Displays::soap_write__ov__Orvex(s, &root); }));
     EXPECT_NE(std::string::npos,
               Compact(out).find("<ov:LinkDisplay><ov:NormalDisplay></ov:NormalDisplay>"
                                 "<ov:HtmlFontStyleDisplay Style=\"Bold\"></ov:HtmlFontStyleDisplay>"
                                 "<ov:RetUrlDisplay DialogWidth=\"-1\" DialogHeight=\"-1\"/></ov:LinkDisplay>"))
         << out;
+}
+
+TEST(LinkDisplays, WithoutDisplayAlternativeFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    Displays::ov__FieldDisplayType* display = Displays::soap_new_ov__FieldDisplayType(ctx);
+    display->LinkDisplay = Displays::soap_new__ov__LinkDisplay(ctx);
+    Displays::_ov__Orvex root;
+    root.Display.push_back(display);
+    std::string out;
+    EXPECT_EQ(SOAP_OCCURS, loomer::schema::WriteToString(
+                               ctx, out, [&](soap* s) { return Displays::soap_write__ov__Orvex(s, &root); }));
 }
 
 TEST(LinkDisplays, WorkflowCreatorKeepsAFormLinkAsOpenContent)
@@ -173,11 +185,11 @@ TEST(LinkDisplays, WorkflowCreatorKeepsAFormLinkAsOpenContent)
                                              "<ov:DateDisplay></ov:DateDisplay>" + kFormLink + "</ov:LinkDisplay>"});
 
     loomer::schema::SoapContext ctx;
-    displaysWorkflow::_ov__Orvex root;
+    LinkDisplaysWorkflow::_ov__Orvex root;
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
                            ctx, Document("ov:Orvex", InDisplay("<ov:DateDisplay/>" + kFormLink)),
-                           [&](soap* s) { return displaysWorkflow::soap_read__ov__Orvex(s, &root); }));
-    const displaysWorkflow::_ov__LinkDisplay& link = *root.Display.at(0)->LinkDisplay;
+                           [&](soap* s) { return LinkDisplaysWorkflow::soap_read__ov__Orvex(s, &root); }));
+    const LinkDisplaysWorkflow::_ov__LinkDisplay& link = *root.Display.at(0)->LinkDisplay;
     ASSERT_EQ(1, link.__size_LinkDisplay_);
     EXPECT_EQ(8, link.__union_LinkDisplay_[0].__union_Decoration) << "open content is the eighth alternative there";
 }
@@ -197,4 +209,4 @@ TEST(LinkDisplays, TableMetadataReportParameterHasANameAndAValue)
     EXPECT_EQ(SOAP_REQUIRED, ReadError(kDatadoc, InDisplay(unnamed)));
 }
 
-}  // namespace
+} // namespace

@@ -128,4 +128,27 @@ TEST(PageValues, WidthDefaultOtherThanMinusOneOrZeroFailsTheWrite)
     loomer::testing::ExpectWriteFails(kPage, ctx, root, SOAP_TYPE);
 }
 
+TEST(PageValues, ColumnCountOutsideItsBoundsFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    PageValues::_ov__Orvex root;
+    root.ColumnCount = NewValue(ctx.get(), 4u);
+    loomer::testing::ExpectWritesBack(kPage, ctx, root);
+    for (const unsigned int count : {0u, 5u}) {
+        *root.ColumnCount = count;
+        loomer::testing::ExpectWriteFails(kPage, ctx, root, SOAP_LENGTH);
+    }
+}
+
+TEST(PageValues, CharacterOfAnotherLengthFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    PageValues::_ov__Orvex root;
+    root.Character = PageValues::soap_new_std__wstring(ctx);
+    *root.Character = L"字";
+    loomer::testing::ExpectWritesBack(kPage, ctx, root);
+    *root.Character = L"ab";
+    loomer::testing::ExpectWriteFails(kPage, ctx, root, SOAP_LENGTH);
+}
+
 } // namespace

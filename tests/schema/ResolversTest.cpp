@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "sql resolver with two sql texts",
             InResolver("<ov:SqlTableResolver><ov:Scheme/><ov:Sql>a</ov:Sql><ov:Sql>b</ov:Sql></ov:SqlTableResolver>"),
-            SOAP_SYNTAX_ERROR},
+            SOAP_TAG_MISMATCH},
         BadCase{"scheme resolver without scheme", InResolver("<ov:SchemeResolver></ov:SchemeResolver>"), SOAP_OCCURS},
         BadCase{"scheme with two schemes",
                 "<ov:Scheme><ov:LoomerDataXml FileName=\"a\"/><ov:LoomerDataXml FileName=\"b\"/></ov:Scheme>",
@@ -245,6 +245,18 @@ TEST(Resolvers, AbsentRequiredSchemeIsWrittenEmptyAndReadsBack)
         << written;
     EXPECT_NE(std::string::npos, written.find("\t<ov:Resolver/>\n\t<ov:Resolver/>\n")) << written;
     EXPECT_NE(std::string::npos, written.find("<ov:SchemeResolver>\n\t\t\t<ov:Scheme/>")) << written;
+}
+
+TEST(Resolvers, ColumnCountOutsideItsBoundsFailsTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    Resolvers::_ov__Orvex root;
+    auto* table = Resolvers::soap_new__ov__DbSingleCustomTable(ctx);
+    table->TableName = L"T";
+    table->ColumnCount = static_cast<unsigned int*>(soap_malloc(ctx, sizeof(unsigned int)));
+    *table->ColumnCount = 5;
+    root.DbSingleCustomTable.push_back(table);
+    loomer::testing::ExpectWriteFails(kResolvers, ctx, root, SOAP_LENGTH);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
-// Test root of the display group and the link displays (module variant). Link
+// Test root of the display group and the link displays (datadoc variant). Link
 // displays are read inside a display, where the document has them.
 
-#import "BasicStandIns.h"
 #import "common/Displays.h"
-#import "common/LinkDisplays.module.h"
+#import "common/LinkDisplays.datadoc.h"
 
 class _ov__Orvex {
 public:

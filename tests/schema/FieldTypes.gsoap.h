@@ -1,6 +1,5 @@
 // Test root of the field settings: each list takes any number of one kind.
 
-#import "BasicStandIns.h"
 #import "common/FieldTypes.h"
 #import "common/LinkDisplays.module.h"
 

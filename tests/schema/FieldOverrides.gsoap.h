@@ -1,6 +1,5 @@
 // Test root of the field overrides.
 
-#import "BasicStandIns.h"
 #import "common/FieldOverrides.h"
 #import "common/LinkDisplays.module.h"
 

@@ -1,7 +1,6 @@
 // Test root of the display group and the link displays (workflow variant). Link
 // displays are read inside a display, where the document has them.
 
-#import "BasicStandIns.h"
 #import "common/Displays.h"
 #import "common/LinkDisplays.workflow.h"
 
