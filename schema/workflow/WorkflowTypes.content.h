@@ -2,12 +2,7 @@
 // the page maker's ov:PageData.
 
 #import "common/PageData.grouped.h"
-
-enum ov__NormalDetailData_SpaceMode {
-    ov__NormalDetailData_SpaceMode__None,
-    ov__NormalDetailData_SpaceMode__Line,
-    ov__NormalDetailData_SpaceMode__Border,
-};
+#import "workflow/WorkflowTypes.h"
 
 class _ov__NormalDetailData : public ov__MobileDetailDataType {
 public:

@@ -3,12 +3,7 @@
 // common mobile list type.
 
 #import "common/PageData.h"
-
-enum ov__NormalDetailData_SpaceMode {
-    ov__NormalDetailData_SpaceMode__None,
-    ov__NormalDetailData_SpaceMode__Line,
-    ov__NormalDetailData_SpaceMode__Border,
-};
+#import "workflow/WorkflowTypes.h"
 
 class _ov__NormalDetailData : public ov__MobileDetailDataType {
 public:

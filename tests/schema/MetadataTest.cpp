@@ -439,6 +439,14 @@ INSTANTIATE_TEST_SUITE_P(
             "MultipleMDWithoutEntries",
             [](struct soap* ctx, _ov__Orvex& root) { root.MultipleMDMetaData = soap_new__ov__MultipleMDMetaData(ctx); },
             nullptr},
+        IncompleteTree{"CompositeItemWithoutCondition",
+                       [](struct soap* ctx, _ov__Orvex& root) {
+                           auto* kind = soap_new__ov__CompositeMetaData(ctx);
+                           kind->Item.emplace_back();
+                           SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_CompositeMetaData,
+                                       &_ov__union_MetaDataType::CompositeMetaData, kind);
+                       },
+                       "<ov:CompositeMetaData><ov:Item><ov:Condition"},
         IncompleteTree{"ColumnCountOutOfRange",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            auto* kind = soap_new__ov__SingleXmlMetaData(ctx);

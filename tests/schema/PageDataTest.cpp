@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<ov:AutoDisplay></ov:AutoDisplay></ov:FieldDisplay>"
                                  "<ov:FieldDisplay NickName=\"b\"><ov:RegDisplay>reg</ov:RegDisplay></ov:FieldDisplay>"
                                  "</ov:NormalStatListData>")},
+        RoundTripCase{"StatFieldWithAutomaticDisplayOnly",
+                      InPageData("<ov:NormalStatListData><ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay/>"
+                                 "</ov:FieldDisplay></ov:NormalStatListData>"),
+                      "<ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay></ov:AutoDisplay></ov:FieldDisplay>"},
         RoundTripCase{"MobileStatListData",
                       InPageData("<ov:MobileStatListData AutoInsertQueryCondition=\"false\" AutoQuery=\"true\">"
                                  "<ov:RowDisplay ContentType=\"Text\">${row}</ov:RowDisplay></ov:MobileStatListData>"),
@@ -355,6 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
                 InPageData("<ov:NormalListData><ov:FreeMarkerField ContentType=\"Text\"/></ov:NormalListData>")},
         BadCase{"FieldDisplayNickNameMissing",
                 InPageData("<ov:NormalStatListData><ov:FieldDisplay/></ov:NormalStatListData>")},
+        BadCase{"FieldDisplayWithTwoDisplays",
+                InPageData("<ov:NormalStatListData><ov:FieldDisplay NickName=\"a\"><ov:DateDisplay/><ov:TimeDisplay/>"
+                           "</ov:FieldDisplay></ov:NormalStatListData>")},
         BadCase{"TableNameMissing", InPageData("<ov:NormalMultiEditData><ov:TableData/></ov:NormalMultiEditData>")},
         BadCase{"OrderMissing",
                 InPageData("<ov:MobileEditData><ov:ControlGroup><ov:GroupSection><ov:Caption/></ov:GroupSection>"
