@@ -147,6 +147,23 @@ protected:
                         return result;                                                                                 \
                     }},
 
+// A control's own notifications, offered to the control before its parent;
+// when the control's class maps one, the parent does not see it.
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                             \
+    MessageMapEntry{WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0,                                        \
+                    [](CWnd* w, WPARAM, LPARAM lp) -> LRESULT {                                                        \
+                        LRESULT result = 0;                                                                            \
+                        (static_cast<ThisClass*>(w)->*(memberFxn))(reinterpret_cast<NMHDR*>(lp), &result);             \
+                        return result;                                                                                 \
+                    }},
+
+#define ON_CONTROL_REFLECT(code, memberFxn)                                                                            \
+    MessageMapEntry{WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0,                                       \
+                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+                        (static_cast<ThisClass*>(w)->*(memberFxn))();                                                  \
+                        return 0;                                                                                      \
+                    }},
+
 // Private messages
 #define ON_MESSAGE(message, memberFxn)                                                                                 \
     MessageMapEntry{static_cast<UINT>(message), 0, 0, 0,                                                               \

@@ -139,6 +139,9 @@ enum : UINT {
     WM_RBUTTONUP = 0x0205,
     WM_RBUTTONDBLCLK = 0x0206,
     WM_USER = 0x0400,
+    // A control's own notification offered back to the control first
+    // (ON_NOTIFY_REFLECT, ON_CONTROL_REFLECT).
+    WM_REFLECT_BASE = 0xBC00,
     WM_APP = 0x8000,
 };
 

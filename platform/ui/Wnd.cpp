@@ -69,6 +69,14 @@ const MessageMapEntry* FindEntry(const MessageMap* map, UINT message, WPARAM wPa
                     return e;
                 continue;
             }
+            if (message == WM_REFLECT_BASE + WM_NOTIFY || message == WM_REFLECT_BASE + WM_COMMAND) {
+                UINT code = message == WM_REFLECT_BASE + WM_COMMAND
+                                ? HIWORD(wParam)
+                                : reinterpret_cast<const NMHDR*>(lParam)->code;
+                if (e->code == code)
+                    return e;
+                continue;
+            }
             if (message == WM_NOTIFY) {
                 const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
                 int id = static_cast<int>(header->idFrom);
@@ -642,6 +650,11 @@ namespace platform::ui {
 bool HasHandler(const CWnd* wnd, UINT message)
 {
     return wnd && FindEntry(wnd->GetMessageMap(), message, 0, 0) != nullptr;
+}
+
+bool HandlesReflected(const CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return wnd && FindEntry(wnd->GetMessageMap(), WM_REFLECT_BASE + message, wParam, lParam) != nullptr;
 }
 }  // namespace platform::ui
 

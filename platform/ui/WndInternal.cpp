@@ -52,10 +52,14 @@ CWnd* NearestWnd(const QWidget* widget)
 void NotifyParent(QWidget* control, UINT code)
 {
     CWnd* self = CWnd::FromWidget(control);
+    WPARAM wParam = MAKEWPARAM(static_cast<unsigned>(ControlId(control)), code);
+    if (HandlesReflected(self, WM_COMMAND, wParam, 0)) {
+        RunGuarded(self, [&] { self->WindowProc(WM_REFLECT_BASE + WM_COMMAND, wParam, 0); });
+        return;
+    }
     CWnd* parent = NearestWnd(control->parentWidget());
     if (!parent)
         return;
-    WPARAM wParam = MAKEWPARAM(static_cast<unsigned>(ControlId(control)), code);
     RunGuarded(parent, [&] { parent->WindowProc(WM_COMMAND, wParam, reinterpret_cast<LPARAM>(self)); });
 }
 
@@ -64,10 +68,17 @@ LRESULT NotifyParent(QWidget* control, UINT code, NMHDR& header)
     header.hwndFrom = reinterpret_cast<HWND>(control);
     header.idFrom = static_cast<UINT_PTR>(ControlId(control));
     header.code = code;
+    LRESULT result = 0;
+    CWnd* self = CWnd::FromWidget(control);
+    if (HandlesReflected(self, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) {
+        RunGuarded(self, [&] {
+            result = self->WindowProc(WM_REFLECT_BASE + WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+        });
+        return result;
+    }
     CWnd* parent = NearestWnd(control->parentWidget());
     if (!parent)
         return 0;
-    LRESULT result = 0;
     RunGuarded(parent, [&] {
         result = parent->WindowProc(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
     });

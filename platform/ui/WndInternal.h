@@ -48,6 +48,10 @@ void RefreshControlColors(CWnd* dialog);
 // message other than WM_COMMAND and WM_NOTIFY.
 bool HasHandler(const CWnd* wnd, UINT message);
 
+// Whether the control's own class maps the reflection of a notification
+// (WM_COMMAND or WM_NOTIFY with these parameters).
+bool HandlesReflected(const CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Fires each timer of the window and of its child windows once (the test
 // driver does this before a script runs).
 void FirePendingTimers(CWnd* wnd);

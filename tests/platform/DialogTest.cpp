@@ -535,3 +535,93 @@ TEST(DialogTest, MissingTemplateFailsDoModal)
 }
 
 }  // namespace
+
+namespace {
+
+const DialogId kReflectDialog(9003);
+const DialogTemplate kReflectTemplate{kReflectDialog,
+                                      L"反射",
+                                      100,
+                                      60,
+                                      DialogKind::Popup,
+                                      {
+                                          {ControlClass::Button, IDC_NAME, L"自理", {7, 7, 40, 14}},
+                                          {ControlClass::Button, IDC_COUNT, L"交父", {50, 7, 40, 14}},
+                                          {ControlClass::Button, IDCANCEL, L"取消", {50, 40, 40, 14}},
+                                      }};
+const DialogTemplateRegistration kReflectRegistration(kReflectTemplate);
+
+// A button that handles its own clicks.
+class CSelfButton : public CButton {
+public:
+    int clicks = 0;
+
+protected:
+    afx_msg void OnClicked() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfButton, CButton)
+ON_CONTROL_REFLECT(BN_CLICKED, &CSelfButton::OnClicked)
+END_MESSAGE_MAP()
+
+class CDlgReflect : public CDialogEx {
+public:
+    CDlgReflect() : CDialogEx(kReflectDialog) {}
+    CSelfButton m_self;
+    std::vector<int> clicked;
+    std::vector<UINT> notified;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_NAME, m_self); }
+    afx_msg void OnButton(UINT id) { clicked.push_back(static_cast<int>(id)); }
+    afx_msg void OnListClick(NMHDR* header, LRESULT* result)
+    {
+        notified.push_back(header->code);
+        *result = 7;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgReflect, CDialogEx)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_NAME, IDC_COUNT, &CDlgReflect::OnButton)
+ON_NOTIFY(NM_DBLCLK, IDC_ITEMS, &CDlgReflect::OnListClick)
+END_MESSAGE_MAP()
+
+TEST(DialogTest, ControlsMayHandleTheirOwnNotifications)
+{
+    CDlgReflect dialog;
+    ModalDriver driver;
+    driver.Expect(kReflectDialog, [&](DialogDriver& d) {
+        d.Click(IDC_NAME);
+        d.Click(IDC_COUNT);
+        NMHDR header;
+        header.idFrom = IDC_ITEMS;
+        header.code = NM_DBLCLK;
+        EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, IDC_ITEMS, reinterpret_cast<LPARAM>(&header)), 7);
+        header.code = NM_CLICK;
+        EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, IDC_ITEMS, reinterpret_cast<LPARAM>(&header)), 0);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_self.clicks, 1);
+    EXPECT_EQ(dialog.clicked, std::vector<int>{IDC_COUNT});
+    EXPECT_EQ(dialog.notified, std::vector<UINT>{NM_DBLCLK});
+}
+
+TEST(DialogTest, BoxesWithoutCaptionUseTheDefaultCaption)
+{
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    SetDefaultMessageBoxCaption(L"系统");
+    AfxMessageBox(L"一", MB_ICONINFORMATION);
+    MessageBox(nullptr, L"二", L"自定", MB_OK);
+    SetDefaultMessageBoxCaption(nullptr);
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Boxes()[0].caption, L"系统");
+    EXPECT_EQ(boxes.Boxes()[0].Icon(), static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(boxes.Boxes()[1].caption, L"自定");
+}
+
+}  // namespace
