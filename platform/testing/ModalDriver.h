@@ -113,6 +113,6 @@ void SetTestEnvironment(bool on);
 namespace detail {
 // Called by DoModal once the dialog is shown, inside its loop.
 void OnModalStarted(CDialog& dialog);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

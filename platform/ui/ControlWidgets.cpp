@@ -165,7 +165,7 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent)
         edit->setReadOnly(control.style & ES_READONLY);
         edit->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                                         : Qt::ScrollBarAlwaysOff);
+                                                                        : Qt::ScrollBarAlwaysOff);
         edit->SetWindowText(text);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
             if (edit->limit > 0 && edit->toPlainText().size() > edit->limit) {
@@ -233,8 +233,7 @@ QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent)
     return list;
 }
 
-template <class T>
-std::unique_ptr<CWnd> MakeWrapper()
+template <class T> std::unique_ptr<CWnd> MakeWrapper()
 {
     return std::make_unique<T>();
 }
@@ -245,7 +244,7 @@ const ControlClassRegistration kEdit(ControlClass::Edit, {CreateEdit, MakeWrappe
 const ControlClassRegistration kComboBox(ControlClass::ComboBox, {CreateComboBox, MakeWrapper<CComboBox>});
 const ControlClassRegistration kListBox(ControlClass::ListBox, {CreateListBox, MakeWrapper<CListBox>});
 
-}  // namespace
+} // namespace
 
 void LineEditWidget::paintEvent(QPaintEvent* event)
 {
@@ -258,9 +257,15 @@ TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
-QString TextEditWidget::WindowText() const { return FromWidgetText(toPlainText()); }
+QString TextEditWidget::WindowText() const
+{
+    return FromWidgetText(toPlainText());
+}
 
-void TextEditWidget::SetWindowText(const QString& text) { setPlainText(ToWidgetText(text)); }
+void TextEditWidget::SetWindowText(const QString& text)
+{
+    setPlainText(ToWidgetText(text));
+}
 
 void TextEditWidget::paintEvent(QPaintEvent* event)
 {
@@ -288,7 +293,7 @@ void ComboBoxWidget::hidePopup()
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
 
-}  // namespace platform::ui
+} // namespace platform::ui
 
 // Control classes are looked up without case.
 namespace {
@@ -305,9 +310,12 @@ std::map<std::string, ControlClassInfo>& ControlClasses()
     static std::map<std::string, ControlClassInfo> classes;
     return classes;
 }
-}  // namespace
+} // namespace
 
-void RegisterControlClass(const char* name, ControlClassInfo info) { ControlClasses()[Lower(name)] = std::move(info); }
+void RegisterControlClass(const char* name, ControlClassInfo info)
+{
+    ControlClasses()[Lower(name)] = std::move(info);
+}
 
 const ControlClassInfo* FindControlClass(const char* name)
 {

@@ -62,4 +62,4 @@ QString FromWidgetText(const QString& text);
 int ToWidgetPosition(const QString& widgetText, int position);
 int FromWidgetPosition(const QString& widgetText, int position);
 
-}  // namespace platform::ui
+} // namespace platform::ui

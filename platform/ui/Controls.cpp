@@ -58,8 +58,7 @@ bool StartsWithNoCase(const QString& text, const QString& prefix)
 }
 
 // The first index after `startAfter` (wrapping) whose text matches.
-template <class Match>
-int FindFrom(int count, int startAfter, Match match)
+template <class Match> int FindFrom(int count, int startAfter, Match match)
 {
     if (count <= 0)
         return -1;
@@ -72,9 +71,12 @@ int FindFrom(int count, int startAfter, Match match)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
-void RegisterIconFile(IconId icon, const wchar_t* path) { IconFiles()[icon.value] = path; }
+void RegisterIconFile(IconId icon, const wchar_t* path)
+{
+    IconFiles()[icon.value] = path;
+}
 
 CString FindIconFile(IconId icon)
 {
@@ -119,7 +121,10 @@ void CButton::SetCheck(int check)
         group->setExclusive(true);
 }
 
-UINT CButton::GetButtonStyle() const { return platform::ui::ControlStyle(GetWidget()) & 0xFFFF; }
+UINT CButton::GetButtonStyle() const
+{
+    return platform::ui::ControlStyle(GetWidget()) & 0xFFFF;
+}
 
 void CButton::SetButtonStyle(UINT style, BOOL)
 {
@@ -184,12 +189,15 @@ void CFlatIconButton::Setup(IconId icon, const wchar_t* tooltip)
 // ---- CEdit
 
 namespace {
-QLineEdit* LineEdit(const CWnd* wnd) { return qobject_cast<QLineEdit*>(wnd->GetWidget()); }
+QLineEdit* LineEdit(const CWnd* wnd)
+{
+    return qobject_cast<QLineEdit*>(wnd->GetWidget());
+}
 platform::ui::TextEditWidget* TextEdit(const CWnd* wnd)
 {
     return qobject_cast<platform::ui::TextEditWidget*>(wnd->GetWidget());
 }
-}  // namespace
+} // namespace
 
 void CEdit::SetLimitText(UINT maxChars)
 {
@@ -280,7 +288,10 @@ void CEdit::ReplaceSel(const wchar_t* value, BOOL)
         text->insertPlainText(platform::ui::ToWidgetText(ToQString(value)));
 }
 
-void CEdit::Clear() { ReplaceSel(L""); }
+void CEdit::Clear()
+{
+    ReplaceSel(L"");
+}
 
 BOOL CEdit::SetReadOnly(BOOL readOnly)
 {
@@ -342,7 +353,7 @@ platform::ui::ComboBoxWidget* Combo(const CWnd* wnd)
 }
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kDataTextRole = Qt::UserRole + 1;
-}  // namespace
+} // namespace
 
 int CComboBox::GetCount() const
 {
@@ -425,7 +436,10 @@ int CComboBox::SetCurSel(int index)
     return index;
 }
 
-void CComboBox::GetLBText(int index, CString& text) const { text = GetLBText(index); }
+void CComboBox::GetLBText(int index, CString& text) const
+{
+    text = GetLBText(index);
+}
 
 CString CComboBox::GetLBText(int index) const
 {
@@ -449,8 +463,7 @@ int CComboBox::FindString(int startAfter, const wchar_t* text) const
     if (!combo)
         return CB_ERR;
     QString prefix = ToQString(text);
-    return FindFrom(combo->count(), startAfter,
-                    [&](int i) { return StartsWithNoCase(combo->itemText(i), prefix); });
+    return FindFrom(combo->count(), startAfter, [&](int i) { return StartsWithNoCase(combo->itemText(i), prefix); });
 }
 
 int CComboBox::FindStringExact(int startAfter, const wchar_t* text) const
@@ -558,7 +571,7 @@ void MakeCheckable(platform::ui::ListBoxWidget* list, QListWidgetItem* item)
     if (!item->data(Qt::CheckStateRole).isValid())
         item->setCheckState(Qt::Unchecked);
 }
-}  // namespace
+} // namespace
 
 int CListBox::GetCount() const
 {
@@ -575,8 +588,7 @@ int CListBox::AddString(const wchar_t* text)
     if (list->sorted) {
         QString value = ToQString(text);
         index = 0;
-        while (index < list->count() &&
-               QString::compare(list->item(index)->text(), value, Qt::CaseInsensitive) <= 0)
+        while (index < list->count() && QString::compare(list->item(index)->text(), value, Qt::CaseInsensitive) <= 0)
             ++index;
     }
     return InsertString(index, text);
@@ -668,8 +680,7 @@ int CListBox::FindString(int startAfter, const wchar_t* text) const
     if (!list)
         return LB_ERR;
     QString prefix = ToQString(text);
-    return FindFrom(list->count(), startAfter,
-                    [&](int i) { return StartsWithNoCase(list->item(i)->text(), prefix); });
+    return FindFrom(list->count(), startAfter, [&](int i) { return StartsWithNoCase(list->item(i)->text(), prefix); });
 }
 
 int CListBox::FindStringExact(int startAfter, const wchar_t* text) const
@@ -678,9 +689,8 @@ int CListBox::FindStringExact(int startAfter, const wchar_t* text) const
     if (!list)
         return LB_ERR;
     QString value = ToQString(text);
-    return FindFrom(list->count(), startAfter, [&](int i) {
-        return QString::compare(list->item(i)->text(), value, Qt::CaseInsensitive) == 0;
-    });
+    return FindFrom(list->count(), startAfter,
+                    [&](int i) { return QString::compare(list->item(i)->text(), value, Qt::CaseInsensitive) == 0; });
 }
 
 int CListBox::SelectString(int startAfter, const wchar_t* text)

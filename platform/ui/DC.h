@@ -42,7 +42,10 @@ public:
     int GetBkMode() const;
 
     void FillSolidRect(const CRect& rect, COLORREF color);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) { FillSolidRect(CRect(x, y, x + cx, y + cy), color); }
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+    {
+        FillSolidRect(CRect(x, y, x + cx, y + cy), color);
+    }
     // Draws text in the current text colour; an italic face when asked.
     int DrawText(const CString& text, const CRect& rect, UINT format);
     BOOL TextOut(int x, int y, const CString& text);

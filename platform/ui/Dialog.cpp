@@ -48,8 +48,7 @@ protected:
     void reject() override
     {
         if (CWnd* wnd = CWnd::FromWidget(this))
-            platform::ui::RunGuarded(wnd,
-                                     [&] { wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
+            platform::ui::RunGuarded(wnd, [&] { wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -73,7 +72,10 @@ protected:
     }
 };
 
-CDialog* DialogOf(QWidget* window) { return dynamic_cast<CDialog*>(CWnd::FromWidget(window)); }
+CDialog* DialogOf(QWidget* window)
+{
+    return dynamic_cast<CDialog*>(CWnd::FromWidget(window));
+}
 
 bool IsPushButton(QWidget* widget)
 {
@@ -296,7 +298,7 @@ void Activate(QWidget* window)
 #endif
 }
 
-}  // namespace
+} // namespace
 
 void RegisterDialogTemplate(const DialogTemplate& dialog)
 {
@@ -338,12 +340,11 @@ void SetInputModifiers(Qt::KeyboardModifiers modifiers, bool active)
     g_inputModifiersActive = active;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui
 
 short GetKeyState(int virtualKey)
 {
-    Qt::KeyboardModifiers modifiers =
-        g_inputModifiersActive ? g_inputModifiers : QApplication::keyboardModifiers();
+    Qt::KeyboardModifiers modifiers = g_inputModifiersActive ? g_inputModifiers : QApplication::keyboardModifiers();
     bool down = false;
     if (virtualKey == VK_CONTROL)
         down = modifiers & Qt::ControlModifier;
@@ -366,9 +367,7 @@ END_MESSAGE_MAP()
 
 CDialog::CDialog() : m_state(std::make_unique<State>()) {}
 
-CDialog::CDialog(DialogId id, CWnd* parent) : m_templateId(id), m_parent(parent), m_state(std::make_unique<State>())
-{
-}
+CDialog::CDialog(DialogId id, CWnd* parent) : m_templateId(id), m_parent(parent), m_state(std::make_unique<State>()) {}
 
 CDialog::~CDialog()
 {
@@ -564,7 +563,10 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -29,9 +29,9 @@ class CWnd;
 class CDC;
 
 struct MessageMapEntry {
-    UINT message = 0;  // WM_COMMAND, WM_NOTIFY, WM_TIMER, ... or a private number
-    UINT code = 0;     // notification code, for WM_COMMAND and WM_NOTIFY
-    int firstId = 0;   // control or command ids, for WM_COMMAND and WM_NOTIFY
+    UINT message = 0; // WM_COMMAND, WM_NOTIFY, WM_TIMER, ... or a private number
+    UINT code = 0;    // notification code, for WM_COMMAND and WM_NOTIFY
+    int firstId = 0;  // control or command ids, for WM_COMMAND and WM_NOTIFY
     int lastId = 0;
     LRESULT (*invoke)(CWnd* self, WPARAM wParam, LPARAM lParam) = nullptr;
 };
@@ -57,8 +57,14 @@ constexpr LPARAM MAKELPARAM(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
-constexpr unsigned LOWORD(std::uintptr_t v) { return static_cast<unsigned>(v & 0xFFFF); }
-constexpr unsigned HIWORD(std::uintptr_t v) { return static_cast<unsigned>((v >> 16) & 0xFFFF); }
+constexpr unsigned LOWORD(std::uintptr_t v)
+{
+    return static_cast<unsigned>(v & 0xFFFF);
+}
+constexpr unsigned HIWORD(std::uintptr_t v)
+{
+    return static_cast<unsigned>((v >> 16) & 0xFFFF);
+}
 
 #define DECLARE_MESSAGE_MAP()                                                                                          \
 public:                                                                                                                \
@@ -68,7 +74,10 @@ public:                                                                         
 protected:
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                  \
+    const MessageMap* theClass::GetMessageMap() const                                                                  \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
     const MessageMap* theClass::GetThisMessageMap()                                                                    \
     {                                                                                                                  \
         using ThisClass = theClass;                                                                                    \
@@ -76,7 +85,7 @@ protected:
         static const MessageMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                                                              \
-    MessageMapEntry{}                                                                                                  \
+    MessageMapEntry {}                                                                                                 \
     }                                                                                                                  \
     ;                                                                                                                  \
     static const MessageMap map{&TheBaseClass::GetThisMessageMap, entries};                                            \
@@ -166,58 +175,50 @@ protected:
 
 // Private messages
 #define ON_MESSAGE(message, memberFxn)                                                                                 \
-    MessageMapEntry{static_cast<UINT>(message), 0, 0, 0,                                                               \
-                    [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                                     \
+    MessageMapEntry{static_cast<UINT>(message), 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                \
                         return (static_cast<ThisClass*>(w)->*(memberFxn))(wp, lp);                                     \
                     }},
 
 // Window messages handled by the class's member of the fixed name
 #define ON_WM_TIMER()                                                                                                  \
-    MessageMapEntry{WM_TIMER, 0, 0, 0,                                                                                 \
-                    [](CWnd* w, WPARAM wp, LPARAM) -> LRESULT {                                                        \
+    MessageMapEntry{WM_TIMER, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM) -> LRESULT {                                     \
                         static_cast<ThisClass*>(w)->OnTimer(static_cast<UINT_PTR>(wp));                                \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_CLOSE()                                                                                                  \
-    MessageMapEntry{WM_CLOSE, 0, 0, 0,                                                                                 \
-                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+    MessageMapEntry{WM_CLOSE, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                        \
                         static_cast<ThisClass*>(w)->OnClose();                                                         \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_DESTROY()                                                                                                \
-    MessageMapEntry{WM_DESTROY, 0, 0, 0,                                                                               \
-                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+    MessageMapEntry{WM_DESTROY, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                      \
                         static_cast<ThisClass*>(w)->OnDestroy();                                                       \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_SIZE()                                                                                                   \
-    MessageMapEntry{WM_SIZE, 0, 0, 0,                                                                                  \
-                    [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                                     \
+    MessageMapEntry{WM_SIZE, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                   \
                         static_cast<ThisClass*>(w)->OnSize(static_cast<UINT>(wp), static_cast<int>(LOWORD(lp)),        \
                                                            static_cast<int>(HIWORD(lp)));                              \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_PAINT()                                                                                                  \
-    MessageMapEntry{WM_PAINT, 0, 0, 0,                                                                                 \
-                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+    MessageMapEntry{WM_PAINT, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                        \
                         static_cast<ThisClass*>(w)->OnPaint();                                                         \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_SHOWWINDOW()                                                                                             \
-    MessageMapEntry{WM_SHOWWINDOW, 0, 0, 0,                                                                            \
-                    [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                                     \
+    MessageMapEntry{WM_SHOWWINDOW, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                             \
                         static_cast<ThisClass*>(w)->OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp));        \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_CTLCOLOR()                                                                                               \
-    MessageMapEntry{WM_CTLCOLOR, 0, 0, 0,                                                                              \
-                    [](CWnd* w, WPARAM, LPARAM lp) -> LRESULT {                                                        \
+    MessageMapEntry{WM_CTLCOLOR, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM lp) -> LRESULT {                                  \
                         auto* args = reinterpret_cast<CtlColorArgs*>(lp);                                              \
                         return reinterpret_cast<LRESULT>(                                                              \
                             static_cast<ThisClass*>(w)->OnCtlColor(args->dc, args->control, args->kind));              \

@@ -29,9 +29,18 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(COLORREF c)
+{
+    return c & 0xFF;
+}
+constexpr int GetGValue(COLORREF c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(COLORREF c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 struct CPoint {
     int x = 0;

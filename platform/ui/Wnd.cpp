@@ -43,7 +43,8 @@ public:
         auto* posted = static_cast<PostedMessageEvent*>(event);
         CWnd* target = CWnd::FromWidget(static_cast<QWidget*>(watched));
         if (target)
-            platform::ui::RunGuarded(target, [&] { target->WindowProc(posted->message, posted->wParam, posted->lParam); });
+            platform::ui::RunGuarded(target,
+                                     [&] { target->WindowProc(posted->message, posted->wParam, posted->lParam); });
         return true;
     }
 };
@@ -70,9 +71,8 @@ const MessageMapEntry* FindEntry(const MessageMap* map, UINT message, WPARAM wPa
                 continue;
             }
             if (message == WM_REFLECT_BASE + WM_NOTIFY || message == WM_REFLECT_BASE + WM_COMMAND) {
-                UINT code = message == WM_REFLECT_BASE + WM_COMMAND
-                                ? HIWORD(wParam)
-                                : reinterpret_cast<const NMHDR*>(lParam)->code;
+                UINT code = message == WM_REFLECT_BASE + WM_COMMAND ? HIWORD(wParam)
+                                                                    : reinterpret_cast<const NMHDR*>(lParam)->code;
                 if (e->code == code)
                     return e;
                 continue;
@@ -90,7 +90,7 @@ const MessageMapEntry* FindEntry(const MessageMap* map, UINT message, WPARAM wPa
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 struct CWnd::Impl {
     QPointer<QWidget> widget;
@@ -143,7 +143,7 @@ void FirePendingTimers(CWnd* wnd)
             WndAccess::FireTimers(childWnd);
     }
 }
-}  // namespace platform::ui
+} // namespace platform::ui
 
 CWnd::CWnd() : m_impl(std::make_unique<Impl>()) {}
 
@@ -164,11 +164,20 @@ const MessageMap* CWnd::GetThisMessageMap()
     return &map;
 }
 
-const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
-QWidget* CWnd::GetWidget() const { return m_impl->widget; }
+QWidget* CWnd::GetWidget() const
+{
+    return m_impl->widget;
+}
 
-CWnd* CWnd::FromHandle(HWND handle) { return FromWidget(reinterpret_cast<QWidget*>(handle)); }
+CWnd* CWnd::FromHandle(HWND handle)
+{
+    return FromWidget(reinterpret_cast<QWidget*>(handle));
+}
 
 void CWnd::Attach(QWidget* widget, bool owns)
 {
@@ -273,7 +282,10 @@ void CWnd::SetWindowText(const wchar_t* text)
     platform::ui::RefreshControlColor(this);
 }
 
-void CWnd::GetWindowText(CString& text) const { text = GetWindowText(); }
+void CWnd::GetWindowText(CString& text) const
+{
+    text = GetWindowText();
+}
 
 CString CWnd::GetWindowText() const
 {
@@ -292,7 +304,10 @@ CString CWnd::GetWindowText() const
     return platform::ui::FromQString(widget->windowTitle());
 }
 
-int CWnd::GetWindowTextLength() const { return GetWindowText().GetLength(); }
+int CWnd::GetWindowTextLength() const
+{
+    return GetWindowText().GetLength();
+}
 
 BOOL CWnd::ShowWindow(int command)
 {
@@ -420,7 +435,10 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     widget->move(frame.topLeft());
 }
 
-void CWnd::MapDialogRect(LPRECT rect) const { *rect = CDialog::DialogUnitsToPixels(*rect); }
+void CWnd::MapDialogRect(LPRECT rect) const
+{
+    *rect = CDialog::DialogUnitsToPixels(*rect);
+}
 
 CWnd* CWnd::GetParent() const
 {
@@ -624,7 +642,10 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate)
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -656,7 +677,7 @@ bool HandlesReflected(const CWnd* wnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     return wnd && FindEntry(wnd->GetMessageMap(), WM_REFLECT_BASE + message, wParam, lParam) != nullptr;
 }
-}  // namespace platform::ui
+} // namespace platform::ui
 
 LRESULT CWnd::Default()
 {
@@ -666,13 +687,34 @@ LRESULT CWnd::Default()
     return DefWindowProc(m.message, m.wParam, m.lParam);
 }
 
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnPaint() { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
+{
+    return nullptr;
+}
 
 BOOL CWnd::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent,
                          UINT id)

@@ -131,8 +131,8 @@ public:
 
     // Creates a control of a registered class (see ControlRegistry.h) as a
     // child of `parent`, at `rect` in pixels.
-    BOOL CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect,
-                       CWnd* parent, UINT id);
+    BOOL CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent,
+                       UINT id);
 
 protected:
     // Handlers for ON_WM_* entries; each default does the default

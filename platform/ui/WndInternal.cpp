@@ -20,13 +20,25 @@ namespace platform::ui {
 
 bool BrushColor(HBRUSH brush, COLORREF& color);
 
-QString ToQString(const wchar_t* text) { return text ? QString::fromWCharArray(text) : QString(); }
+QString ToQString(const wchar_t* text)
+{
+    return text ? QString::fromWCharArray(text) : QString();
+}
 
-CString FromQString(const QString& text) { return CString(text.toStdWString()); }
+CString FromQString(const QString& text)
+{
+    return CString(text.toStdWString());
+}
 
-int ControlId(const QWidget* widget) { return widget ? widget->property("loomer.id").toInt() : 0; }
+int ControlId(const QWidget* widget)
+{
+    return widget ? widget->property("loomer.id").toInt() : 0;
+}
 
-void SetControlId(QWidget* widget, int id) { widget->setProperty("loomer.id", id); }
+void SetControlId(QWidget* widget, int id)
+{
+    widget->setProperty("loomer.id", id);
+}
 
 DWORD ControlStyle(const QWidget* widget)
 {
@@ -79,9 +91,8 @@ LRESULT NotifyParent(QWidget* control, UINT code, NMHDR& header)
     CWnd* parent = NearestWnd(control->parentWidget());
     if (!parent)
         return 0;
-    RunGuarded(parent, [&] {
-        result = parent->WindowProc(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
-    });
+    RunGuarded(parent,
+               [&] { result = parent->WindowProc(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)); });
     return result;
 }
 
@@ -142,7 +153,7 @@ void ApplyColors(QWidget* widget, const CDC& dc, HBRUSH brush)
     widget->setPalette(palette);
 }
 
-}  // namespace
+} // namespace
 
 void RefreshControlColor(CWnd* control)
 {
@@ -181,7 +192,7 @@ std::unordered_map<const QWidget*, QPainter*>& Painters()
     static std::unordered_map<const QWidget*, QPainter*> painters;
     return painters;
 }
-}  // namespace
+} // namespace
 
 QPainter* CurrentPainter(const QWidget* widget)
 {
@@ -197,4 +208,4 @@ void SetCurrentPainter(const QWidget* widget, QPainter* painter)
         Painters().erase(widget);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -63,4 +63,4 @@ void SetInputModifiers(Qt::KeyboardModifiers modifiers, bool active);
 class QPainter* CurrentPainter(const QWidget* widget);
 void SetCurrentPainter(const QWidget* widget, QPainter* painter);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -193,7 +193,7 @@ TEST(ControlsTest, ComboFindsByPrefixIgnoringCaseAndKeepsItemData)
             int prefix;
             int exact;
         } cases[] = {
-            {-1, L"beta", 1, 1}, {1, L"beta", 2, 1},  {2, L"BETA", 1, 1},   {-1, L"g", 3, CB_ERR},
+            {-1, L"beta", 1, 1},        {1, L"beta", 2, 1},      {2, L"BETA", 1, 1},   {-1, L"g", 3, CB_ERR},
             {-1, L"x", CB_ERR, CB_ERR}, {-1, L"beta two", 2, 2}, {99, L"alpha", 0, 0},
         };
         for (const Case& c : cases) {
@@ -424,4 +424,4 @@ TEST(ControlsTest, ColourBrowserAndClockHooksAnswer)
     EXPECT_EQ(now.wDay, 29);
 }
 
-}  // namespace
+} // namespace

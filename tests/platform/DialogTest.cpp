@@ -534,7 +534,7 @@ TEST(DialogTest, MissingTemplateFailsDoModal)
     EXPECT_EQ(dialog.DoModal(), -1);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -624,4 +624,4 @@ TEST(DialogTest, BoxesWithoutCaptionUseTheDefaultCaption)
     EXPECT_EQ(boxes.Boxes()[1].caption, L"自定");
 }
 
-}  // namespace
+} // namespace
