@@ -129,6 +129,7 @@ enum : UINT {
     WM_SETREDRAW = 0x000B,
     WM_SETTEXT = 0x000C,
     WM_GETTEXT = 0x000D,
+    WM_GETTEXTLENGTH = 0x000E,
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
     WM_SHOWWINDOW = 0x0018,
@@ -152,6 +153,38 @@ enum : UINT {
     // (ON_NOTIFY_REFLECT, ON_CONTROL_REFLECT).
     WM_REFLECT_BASE = 0xBC00,
     WM_APP = 0x8000,
+};
+
+// Control messages that SendMessage carries out (as the controls' own
+// operations do).
+enum : UINT {
+    EM_GETSEL = 0x00B0,
+    EM_SETSEL = 0x00B1,
+    EM_SCROLLCARET = 0x00B7,
+    EM_LIMITTEXT = 0x00C5,
+    EM_REPLACESEL = 0x00C2,
+    EM_SETREADONLY = 0x00CF,
+    BM_GETCHECK = 0x00F0,
+    BM_SETCHECK = 0x00F1,
+    BM_CLICK = 0x00F5,
+    CB_GETCOUNT = 0x0146,
+    CB_GETCURSEL = 0x0147,
+    CB_SETCURSEL = 0x014E,
+    CB_SHOWDROPDOWN = 0x014F,
+    LB_SETCURSEL = 0x0186,
+    LB_GETCURSEL = 0x0188,
+    LB_GETCOUNT = 0x018B,
+};
+
+// SetWindowPos flags
+enum : UINT {
+    SWP_NOSIZE = 0x0001,
+    SWP_NOMOVE = 0x0002,
+    SWP_NOZORDER = 0x0004,
+    SWP_NOREDRAW = 0x0008,
+    SWP_NOACTIVATE = 0x0010,
+    SWP_SHOWWINDOW = 0x0040,
+    SWP_HIDEWINDOW = 0x0080,
 };
 
 // OnSize kinds

@@ -435,6 +435,41 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     widget->move(frame.topLeft());
 }
 
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+{
+    QWidget* widget = m_impl->widget;
+    if (!widget)
+        return FALSE;
+    if (!(flags & SWP_NOMOVE))
+        widget->move(x, y);
+    if (!(flags & SWP_NOSIZE))
+        widget->resize(std::max(cx, 0), std::max(cy, 0));
+    if (!(flags & SWP_NOZORDER))
+        widget->raise();
+    if (flags & SWP_SHOWWINDOW)
+        widget->show();
+    if (flags & SWP_HIDEWINDOW)
+        widget->hide();
+    return TRUE;
+}
+
+void CWnd::BringWindowToTop()
+{
+    if (QWidget* widget = m_impl->widget)
+        widget->raise();
+}
+
+DWORD CWnd::GetStyle() const
+{
+    QWidget* widget = m_impl->widget;
+    if (!widget)
+        return 0;
+    DWORD style = platform::ui::ControlStyle(widget);
+    style = widget->isVisible() ? (style | WS_VISIBLE) : (style & ~WS_VISIBLE);
+    style = widget->isEnabled() ? (style & ~WS_DISABLED) : (style | WS_DISABLED);
+    return style;
+}
+
 void CWnd::MapDialogRect(LPRECT rect) const
 {
     *rect = CDialog::DialogUnitsToPixels(*rect);
@@ -660,11 +695,23 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(message, wParam, lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLOSE)
+    switch (message) {
+    case WM_CLOSE:
         DestroyWindow();
-    return 0;
+        return 0;
+    case WM_SETREDRAW:
+        SetRedraw(wParam != 0);
+        return 0;
+    case WM_SETTEXT:
+        SetWindowText(reinterpret_cast<const wchar_t*>(lParam));
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        return GetWindowTextLength();
+    default:
+        return platform::ui::ControlMessage(this, message, wParam, lParam);
+    }
 }
 
 namespace platform::ui {

@@ -59,6 +59,13 @@ public:
     void ClientToScreen(LPPOINT point) const;
     void ClientToScreen(LPRECT rect) const;
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // Moves and sizes (unless SWP_NOMOVE, SWP_NOSIZE), raises to the top
+    // of its siblings (unless SWP_NOZORDER; `insertAfter` is not used),
+    // shows or hides.
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    void BringWindowToTop();
+    // The style bits the window was made with.
+    DWORD GetStyle() const;
     // Dialog units to pixels, by the dialog font's base units.
     void MapDialogRect(LPRECT rect) const;
 

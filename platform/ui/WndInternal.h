@@ -52,6 +52,10 @@ bool HasHandler(const CWnd* wnd, UINT message);
 // (WM_COMMAND or WM_NOTIFY with these parameters).
 bool HandlesReflected(const CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The standard control messages (EM_*, BM_*, CB_*, LB_*) on the control's
+// widget; 0 for any other message.
+LRESULT ControlMessage(CWnd* control, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Fires each timer of the window and of its child windows once (the test
 // driver does this before a script runs).
 void FirePendingTimers(CWnd* wnd);

@@ -380,6 +380,40 @@ TEST(ControlsTest, ChildPageLivesInsideItsParent)
     EXPECT_FALSE(dialog.m_page.GetSafeHwnd());
 }
 
+TEST(ControlsTest, StandardMessagesActOnTheControls)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver&) {
+        CWnd* text = dialog.GetDlgItem(IDC_TEXT);
+        text->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
+        EXPECT_EQ(text->SendMessage(WM_GETTEXTLENGTH), 3);
+        text->SendMessage(EM_SETSEL, 1, 2);
+        EXPECT_EQ(text->SendMessage(EM_GETSEL), MAKELPARAM(1, 2));
+        text->SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"Z"));
+        EXPECT_EQ(text->GetWindowText(), L"aZc");
+
+        CWnd* check = dialog.GetDlgItem(IDC_CHECK);
+        check->SendMessage(BM_SETCHECK, BST_CHECKED);
+        EXPECT_EQ(check->SendMessage(BM_GETCHECK), BST_CHECKED);
+        check->SendMessage(BM_CLICK);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CHECK), static_cast<UINT>(BST_UNCHECKED));
+
+        EXPECT_EQ(dialog.m_kind.SendMessage(CB_GETCOUNT), 4);
+        dialog.m_kind.SendMessage(CB_SETCURSEL, 2);
+        EXPECT_EQ(dialog.m_kind.GetCurSel(), 2);
+
+        CWnd* frame = dialog.GetDlgItem(IDC_FRAME);
+        EXPECT_FALSE(frame->GetStyle() & WS_VISIBLE);
+        EXPECT_TRUE(frame->GetStyle() & WS_GROUP);
+        frame->SetWindowPos(nullptr, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        EXPECT_TRUE(frame->GetStyle() & WS_VISIBLE);
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        dialog.ScreenToClient(&rect);
+        EXPECT_EQ(rect.TopLeft(), CPoint(3, 4));
+    });
+}
+
 TEST(ControlsTest, FileDialogAnswersAddTheDefaultExtension)
 {
     platform::testing::FileDialogHook files;
