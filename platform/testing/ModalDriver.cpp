@@ -116,9 +116,6 @@ int KeyOf(UINT virtualKey)
 void RunScript(CDialog& dialog, ModalDriver::Script script)
 {
     QPointer<QWidget> widget = dialog.GetWidget();
-    platform::ui::FirePendingTimers(&dialog);
-    if (!widget || !dialog.IsModal())
-        return;
     DialogDriver driver(dialog);
     try {
         script(driver);
@@ -194,6 +191,13 @@ namespace detail {
 void OnModalStarted(CDialog& dialog)
 {
     if (!dialog.IsModal() || dialog.HasEnded() || !dialog.GetWidget())
+        return;
+    // The timers a dialog starts itself with run first; a dialog that ends
+    // in them (one that closes itself over a document it cannot show)
+    // needs no script.
+    QPointer<QWidget> widget = dialog.GetWidget();
+    platform::ui::FirePendingTimers(&dialog);
+    if (!widget || dialog.HasEnded())
         return;
     if (g_scripts) {
         for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {

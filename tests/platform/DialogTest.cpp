@@ -625,3 +625,37 @@ TEST(DialogTest, BoxesWithoutCaptionUseTheDefaultCaption)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog that ends itself from its start-up timer.
+class CDlgSelfClosing : public CDialogEx {
+public:
+    CDlgSelfClosing() : CDialogEx(kInnerDialog) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        SetTimer(7, 100);
+        return TRUE;
+    }
+    afx_msg void OnTimer(UINT_PTR id)
+    {
+        KillTimer(id);
+        EndDialog(IDABORT);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgSelfClosing, CDialogEx)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(DialogTest, DialogEndingInItsStartupTimerNeedsNoScript)
+{
+    CDlgSelfClosing dialog;
+    EXPECT_EQ(dialog.DoModal(), IDABORT);
+}
+
+}  // namespace
