@@ -172,6 +172,8 @@ UINT VirtualKey(int key)
 
 UINT MouseMessage(const QMouseEvent* mouse)
 {
+    if (mouse->type() == QEvent::MouseMove)
+        return WM_MOUSEMOVE;
     bool right = mouse->button() == Qt::RightButton;
     bool left = mouse->button() == Qt::LeftButton;
     if (!right && !left)
@@ -196,7 +198,7 @@ public:
     {
         QEvent::Type type = event->type();
         if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-            type != QEvent::MouseButtonDblClick)
+            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || AlreadySeen(event))
@@ -210,9 +212,15 @@ public:
         bool keyEvent = type == QEvent::KeyPress;
         if (keyEvent)
             platform::ui::SetInputModifiers(static_cast<QKeyEvent*>(event)->modifiers(), true);
+        QPointer<QWidget> targetWidget = target->GetWidget();
         bool consumed = PreTranslate(target, msg);
         if (!consumed && keyEvent)
             consumed = HandleDialogKey(widget, static_cast<QKeyEvent*>(event));
+        // The control's own handler (ON_WM_LBUTTONDOWN ...) sees the input
+        // before the widget does its usual with it.
+        if (!consumed && targetWidget && CWnd::FromWidget(targetWidget) == target &&
+            platform::ui::HasHandler(target, msg.message))
+            platform::ui::RunGuarded(target, [&] { target->WindowProc(msg.message, msg.wParam, msg.lParam); });
         if (keyEvent)
             platform::ui::SetInputModifiers(Qt::NoModifier, false);
         return consumed;
@@ -237,12 +245,21 @@ private:
         if (event->type() == QEvent::KeyPress) {
             msg.message = WM_KEYDOWN;
             msg.wParam = VirtualKey(static_cast<QKeyEvent*>(event)->key());
+            msg.lParam = 1;
             if (msg.wParam == 0)
                 msg.message = 0;
             return msg;
         }
         auto* mouse = static_cast<QMouseEvent*>(event);
         msg.message = MouseMessage(mouse);
+        Qt::MouseButtons buttons = mouse->buttons();
+        Qt::KeyboardModifiers modifiers = mouse->modifiers();
+        UINT flags = 0;
+        flags |= (buttons & Qt::LeftButton) ? UINT(MK_LBUTTON) : 0u;
+        flags |= (buttons & Qt::RightButton) ? UINT(MK_RBUTTON) : 0u;
+        flags |= (modifiers & Qt::ShiftModifier) ? UINT(MK_SHIFT) : 0u;
+        flags |= (modifiers & Qt::ControlModifier) ? UINT(MK_CONTROL) : 0u;
+        msg.wParam = flags;
         QPoint local = widget->mapTo(target->GetWidget()->window(), mouse->position().toPoint());
         local = target->GetWidget()->mapFrom(target->GetWidget()->window(), local);
         msg.lParam = MAKELPARAM(static_cast<unsigned>(local.x()), static_cast<unsigned>(local.y()));

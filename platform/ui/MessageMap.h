@@ -57,6 +57,15 @@ constexpr LPARAM MAKELPARAM(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
+// The signed coordinates of a mouse message's lParam.
+constexpr int GET_X_LPARAM(std::intptr_t v)
+{
+    return static_cast<short>(v & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(std::intptr_t v)
+{
+    return static_cast<short>((v >> 16) & 0xFFFF);
+}
 constexpr unsigned LOWORD(std::uintptr_t v)
 {
     return static_cast<unsigned>(v & 0xFFFF);
@@ -214,6 +223,28 @@ protected:
 #define ON_WM_SHOWWINDOW()                                                                                             \
     MessageMapEntry{WM_SHOWWINDOW, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                             \
                         static_cast<ThisClass*>(w)->OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp));        \
+                        return 0;                                                                                      \
+                    }},
+
+// Mouse and key input on a window, after PreTranslateMessage let it pass
+// and before the control's usual handling of it:
+// `void OnLButtonDown(UINT flags, CPoint point)` (MK_* flags, client
+// coordinates) and `void OnKeyDown(UINT key, UINT repeat, UINT flags)`.
+#define ON_MOUSE_MESSAGE(message, handler)                                                                             \
+    MessageMapEntry{message, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                   \
+                        static_cast<ThisClass*>(w)->handler(static_cast<UINT>(wp),                                     \
+                                                            CPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp)));               \
+                        return 0;                                                                                      \
+                    }},
+#define ON_WM_LBUTTONDOWN() ON_MOUSE_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+#define ON_WM_LBUTTONUP() ON_MOUSE_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() ON_MOUSE_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
+#define ON_WM_RBUTTONDOWN() ON_MOUSE_MESSAGE(WM_RBUTTONDOWN, OnRButtonDown)
+#define ON_WM_RBUTTONUP() ON_MOUSE_MESSAGE(WM_RBUTTONUP, OnRButtonUp)
+#define ON_WM_MOUSEMOVE() ON_MOUSE_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_KEYDOWN()                                                                                                \
+    MessageMapEntry{WM_KEYDOWN, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                \
+                        static_cast<ThisClass*>(w)->OnKeyDown(static_cast<UINT>(wp), static_cast<UINT>(lp), 0);        \
                         return 0;                                                                                      \
                     }},
 

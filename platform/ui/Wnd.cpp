@@ -92,6 +92,16 @@ const MessageMapEntry* FindEntry(const MessageMap* map, UINT message, WPARAM wPa
 
 } // namespace
 
+// Stops every timer; each goes later, as its own handler may be running.
+static void StopTimers(std::map<UINT_PTR, std::unique_ptr<QTimer>>& timers)
+{
+    for (auto& [id, timer] : timers) {
+        timer->stop();
+        timer.release()->deleteLater();
+    }
+    timers.clear();
+}
+
 struct CWnd::Impl {
     QPointer<QWidget> widget;
     bool owns = false;
@@ -111,7 +121,7 @@ struct WndAccess {
         wnd->m_impl->widget = nullptr;
         wnd->m_hWnd = nullptr;
         wnd->m_impl->owns = false;
-        wnd->m_impl->timers.clear();
+        StopTimers(wnd->m_impl->timers);
     }
     static void FireTimers(CWnd* wnd)
     {
@@ -149,7 +159,7 @@ CWnd::CWnd() : m_impl(std::make_unique<Impl>()) {}
 
 CWnd::~CWnd()
 {
-    m_impl->timers.clear();
+    StopTimers(m_impl->timers);
     QWidget* widget = m_impl->widget;
     bool owns = m_impl->owns;
     Detach();
@@ -233,7 +243,7 @@ BOOL CWnd::DestroyWindow()
     if (!widget)
         return FALSE;
     platform::ui::RunGuarded(this, [&] { WindowProc(WM_DESTROY, 0, 0); });
-    m_impl->timers.clear();
+    StopTimers(m_impl->timers);
     widget = m_impl->widget;
     if (widget)
         widget->deleteLater();
@@ -762,6 +772,16 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
 {
     return nullptr;
 }
+
+// The widget's own handling of input follows the handler, so the default
+// here has nothing left to do.
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {}
+void CWnd::OnRButtonDown(UINT, CPoint) {}
+void CWnd::OnRButtonUp(UINT, CPoint) {}
+void CWnd::OnMouseMove(UINT, CPoint) {}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 
 BOOL CWnd::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent,
                          UINT id)

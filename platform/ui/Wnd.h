@@ -151,6 +151,13 @@ protected:
     void OnPaint();
     void OnShowWindow(BOOL show, UINT status);
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
     virtual void DoDataExchange(CDataExchange* dx);
     // The default processing of a message no map entry took.

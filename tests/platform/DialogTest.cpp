@@ -658,4 +658,61 @@ TEST(DialogTest, DialogEndingInItsStartupTimerNeedsNoScript)
     EXPECT_EQ(dialog.DoModal(), IDABORT);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+// A list that watches the mouse on itself.
+class CWatchedList : public CListBox {
+public:
+    std::vector<UINT> seen;
+
+protected:
+    afx_msg void OnRButtonDown(UINT, CPoint point)
+    {
+        seen.push_back(WM_RBUTTONDOWN);
+        EXPECT_GE(point.x, 0);
+    }
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint) { seen.push_back(flags & MK_LBUTTON ? WM_LBUTTONDBLCLK : 0); }
+    afx_msg void OnKeyDown(UINT key, UINT, UINT) { seen.push_back(WM_KEYDOWN + key); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWatchedList, CListBox)
+ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+class CDlgWatched : public CDlgSample {
+public:
+    CWatchedList m_list;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, IDC_ITEMS, m_list);
+        CDlgSample::DoDataExchange(dx);
+    }
+};
+
+TEST(DialogTest, ControlsSeeTheirOwnMouseAndKeys)
+{
+    CDlgWatched dialog;
+    ModalDriver driver;
+    driver.Expect(kSampleDialog, [&](DialogDriver& d) {
+        d.RightClick(IDC_ITEMS);
+        d.DoubleClick(IDC_ITEMS);
+        d.Focus(IDC_ITEMS);
+        d.PressKey(VK_DOWN);
+        // A message the dialog consumes never reaches the control.
+        dialog.consumeRightClicks = true;
+        d.RightClick(IDC_ITEMS);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    std::vector<UINT> expected{WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, WM_KEYDOWN + VK_DOWN};
+    EXPECT_EQ(dialog.m_list.seen, expected);
+}
+
+} // namespace
