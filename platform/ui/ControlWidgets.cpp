@@ -168,9 +168,13 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent)
                                                                         : Qt::ScrollBarAlwaysOff);
         edit->SetWindowText(text);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
-            if (edit->limit > 0 && edit->toPlainText().size() > edit->limit) {
+            int excess =
+                edit->limit > 0 && !edit->settingText ? static_cast<int>(edit->toPlainText().size()) - edit->limit : 0;
+            if (excess > 0) {
+                // Drop what was just typed or pasted beyond the limit.
                 QTextCursor cursor = edit->textCursor();
-                cursor.deletePreviousChar();
+                cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+                cursor.removeSelectedText();
                 return;
             }
             NotifyParent(edit, EN_CHANGE);
@@ -264,7 +268,9 @@ QString TextEditWidget::WindowText() const
 
 void TextEditWidget::SetWindowText(const QString& text)
 {
+    settingText = true;
     setPlainText(ToWidgetText(text));
+    settingText = false;
 }
 
 void TextEditWidget::paintEvent(QPaintEvent* event)

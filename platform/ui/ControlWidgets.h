@@ -28,7 +28,10 @@ public:
     explicit TextEditWidget(QWidget* parent);
     QString WindowText() const;
     void SetWindowText(const QString& text);
+    // Typed and pasted text stops at the limit (0: none); the program's
+    // own SetWindowText does not.
     int limit = 0;
+    bool settingText = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -231,10 +231,6 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
         value = combo->GetWindowText();
         return;
     }
-    if (value.IsEmpty()) {
-        combo->SetCurSel(-1);
-        return;
-    }
     if (combo->SelectString(-1, value) == CB_ERR)
         combo->SetWindowText(value);
 }

@@ -187,6 +187,15 @@ TEST(ControlsTest, ComboFindsByPrefixIgnoringCaseAndKeepsItemData)
         // DDX_CBString chose the first entry that begins with the text.
         EXPECT_EQ(kind.GetCurSel(), 1);
         EXPECT_EQ(kind.GetWindowText(), L"Beta");
+        dialog.m_kindText = L"nothing like it";
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(kind.GetCurSel(), 1);
+        dialog.m_kindText = L"";
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(kind.GetCurSel(), 0);
+        dialog.UpdateData(TRUE);
+        EXPECT_EQ(dialog.m_kindText, L"Alpha");
+        kind.SetCurSel(1);
         struct Case {
             int startAfter;
             const wchar_t* text;
@@ -287,6 +296,13 @@ TEST(ControlsTest, EditStylesShapeTypedText)
         text->SetSel(0, -1);
         text->GetSel(start, end);
         EXPECT_EQ(end, text->GetWindowTextLength());
+        // A limit stops pasted text, not the program's own.
+        text->SetWindowText(L"");
+        text->SetLimitText(5);
+        text->ReplaceSel(L"abcdefgh");
+        EXPECT_EQ(text->GetWindowText(), L"abcde");
+        text->SetWindowText(L"1234567");
+        EXPECT_EQ(text->GetWindowText(), L"1234567");
 
         auto* digits = static_cast<CEdit*>(dialog.GetDlgItem(IDC_DIGITS));
         digits->SetLimitText(2);
