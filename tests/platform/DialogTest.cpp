@@ -339,12 +339,18 @@ TEST(DialogTest, EnterClicksTheDefaultButtonUnlessTheEditWantsReturn)
 {
     CDlgSample dialog;
     ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
     driver.Expect(kSampleDialog, [&](DialogDriver& d) {
         d.SetText(IDC_NOTES, L"a\r\nb");
         d.Focus(IDC_NOTES);
         d.PressKey(VK_RETURN);
         EXPECT_TRUE(d.IsVisible(IDOK));
         EXPECT_EQ(d.Text(IDC_NOTES), L"a\r\nb\r\n");
+        // A focused push button takes Enter itself.
+        d.Focus(IDC_POST);
+        d.PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.events.back(), "handler ends");
         d.Focus(IDC_NAME);
         d.PressKey(VK_RETURN);
     });
