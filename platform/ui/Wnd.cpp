@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <cerrno>
+#include <climits>
+#include <cwchar>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -539,6 +542,39 @@ int CWnd::GetDlgItemText(int id, CString& text) const
     return text.GetLength();
 }
 
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
+{
+    if (translated)
+        *translated = FALSE;
+    CString text;
+    GetDlgItemText(id, text);
+    text.Trim();
+    if (text.IsEmpty())
+        return 0;
+    const wchar_t* begin = text.GetString();
+    wchar_t* end = nullptr;
+    errno = 0;
+    long long value = std::wcstoll(begin, &end, 10);
+    bool valid =
+        errno == 0 && end && *end == L'\0' &&
+        (isSigned ? value >= INT_MIN && value <= INT_MAX : value >= 0 && value <= static_cast<long long>(UINT_MAX));
+    if (!valid)
+        return 0;
+    if (translated)
+        *translated = TRUE;
+    return static_cast<UINT>(value);
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned)
+{
+    CString text;
+    if (isSigned)
+        text.Format(L"%d", static_cast<int>(value));
+    else
+        text.Format(L"%u", value);
+    SetDlgItemText(id, text);
+}
+
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 {
     CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
@@ -699,10 +735,39 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         std::vector<Impl::Message>& stack;
         ~Pop() { stack.pop_back(); }
     } pop{m_impl->current};
+    if (message == WM_COMMAND) {
+        if (OnCommand(wParam, lParam))
+            return 0;
+        return DefWindowProc(message, wParam, lParam);
+    }
+    if (message == WM_NOTIFY) {
+        LRESULT result = 0;
+        if (OnNotify(wParam, lParam, &result))
+            return result;
+        return DefWindowProc(message, wParam, lParam);
+    }
     const MessageMapEntry* entry = FindEntry(GetMessageMap(), message, wParam, lParam);
     if (entry)
         return entry->invoke(this, wParam, lParam);
     return DefWindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const MessageMapEntry* entry = FindEntry(GetMessageMap(), WM_COMMAND, wParam, lParam);
+    if (!entry)
+        return FALSE;
+    entry->invoke(this, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const MessageMapEntry* entry = FindEntry(GetMessageMap(), WM_NOTIFY, wParam, lParam);
+    if (!entry)
+        return FALSE;
+    *result = entry->invoke(this, wParam, lParam);
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

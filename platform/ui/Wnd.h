@@ -80,6 +80,10 @@ public:
     void CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
+    // An edit's text as a number: `translated` (when given) says whether it
+    // was one.
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
     // Attaches this object to the parent's child `id`: from now on this
     // object receives its messages (DDX_Control does this).
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
@@ -160,6 +164,11 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
     virtual void DoDataExchange(CDataExchange* dx);
+    // A command or notification on its way to the message map; true when
+    // something handled it. Overrides see them before the map and call the
+    // base to keep it.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // The default processing of a message no map entry took.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The default processing of the message being handled now.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "platform/Afx.h"
@@ -407,6 +408,29 @@ TEST(ControlsTest, StandardMessagesActOnTheControls)
         EXPECT_EQ(text->SendMessage(EM_GETSEL), MAKELPARAM(1, 2));
         text->SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"Z"));
         EXPECT_EQ(text->GetWindowText(), L"aZc");
+
+        struct Case {
+            const wchar_t* text;
+            BOOL isSigned;
+            BOOL translated;
+            UINT value;
+        } cases[] = {
+            {L" 42 ", TRUE, TRUE, 42},
+            {L"-7", TRUE, TRUE, static_cast<UINT>(-7)},
+            {L"-7", FALSE, FALSE, 0},
+            {L"4x", TRUE, FALSE, 0},
+            {L"", TRUE, FALSE, 0},
+            {L"99999999999", TRUE, FALSE, 0},
+            {L"4294967295", FALSE, TRUE, UINT_MAX},
+        };
+        for (const Case& c : cases) {
+            dialog.SetDlgItemText(IDC_CUE, c.text);
+            BOOL translated = !c.translated;
+            EXPECT_EQ(dialog.GetDlgItemInt(IDC_CUE, &translated, c.isSigned), c.value) << CString(c.text).ToUtf8();
+            EXPECT_EQ(translated, c.translated) << CString(c.text).ToUtf8();
+        }
+        dialog.SetDlgItemInt(IDC_CUE, static_cast<UINT>(-3));
+        EXPECT_EQ(dialog.m_cue.GetWindowText(), L"-3");
 
         CWnd* check = dialog.GetDlgItem(IDC_CHECK);
         check->SendMessage(BM_SETCHECK, BST_CHECKED);

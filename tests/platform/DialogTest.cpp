@@ -577,8 +577,14 @@ public:
     CSelfButton m_self;
     std::vector<int> clicked;
     std::vector<UINT> notified;
+    int commandsSeen = 0;
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        ++commandsSeen;
+        return CDialogEx::OnCommand(wParam, lParam);
+    }
     void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_NAME, m_self); }
     afx_msg void OnButton(UINT id) { clicked.push_back(static_cast<int>(id)); }
     afx_msg void OnListClick(NMHDR* header, LRESULT* result)
@@ -611,6 +617,8 @@ TEST(DialogTest, ControlsMayHandleTheirOwnNotifications)
     });
     dialog.DoModal();
     EXPECT_EQ(dialog.m_self.clicks, 1);
+    // The button's own click never reached the dialog; the others did.
+    EXPECT_EQ(dialog.commandsSeen, 2);
     EXPECT_EQ(dialog.clicked, std::vector<int>{IDC_COUNT});
     EXPECT_EQ(dialog.notified, std::vector<UINT>{NM_DBLCLK});
 }
