@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -601,6 +602,38 @@ CWnd* CWnd::GetFocus()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? platform::ui::NearestWnd(focus) : nullptr;
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* previous = GetCapture();
+    if (QWidget* widget = m_impl->widget)
+        widget->grabMouse();
+    return previous;
+}
+
+CWnd* CWnd::GetCapture()
+{
+    QWidget* grabber = QWidget::mouseGrabber();
+    return grabber ? platform::ui::NearestWnd(grabber) : nullptr;
+}
+
+BOOL ReleaseCapture()
+{
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (!grabber)
+        return FALSE;
+    grabber->releaseMouse();
+    return TRUE;
+}
+
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (!point)
+        return FALSE;
+    QPoint position = QCursor::pos();
+    *point = CPoint(position.x(), position.y());
+    return TRUE;
 }
 
 void CWnd::Invalidate(BOOL)

@@ -92,6 +92,10 @@ public:
     CWnd* SetFocus();
     static CWnd* GetFocus();
 
+    // Mouse capture: all mouse input goes to this window until released.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
     // Painting
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
@@ -184,5 +188,10 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// The window at a point on the screen; unused by the designers' logic.
+// The active top window (the dialog running now), or null.
 CWnd* AfxGetMainWnd();
+
+// Ends the mouse capture of SetCapture.
+BOOL ReleaseCapture();
+// The pointer's position on the screen.
+BOOL GetCursorPos(LPPOINT point);
