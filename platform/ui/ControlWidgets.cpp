@@ -299,6 +299,33 @@ void ComboBoxWidget::hidePopup()
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
 
+void ListBoxWidget::MakeCheckable(QListWidgetItem* item)
+{
+    if (!checkList)
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    if (!item->data(Qt::CheckStateRole).isValid())
+        item->setCheckState(Qt::Unchecked);
+}
+
+bool StartsWithNoCase(const QString& text, const QString& prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+int FindFrom(int count, int startAfter, const std::function<bool(int)>& match)
+{
+    if (count <= 0)
+        return -1;
+    int start = (startAfter < 0 || startAfter >= count) ? 0 : startAfter + 1;
+    for (int i = 0; i < count; ++i) {
+        int index = (start + i) % count;
+        if (match(index))
+            return index;
+    }
+    return -1;
+}
+
 } // namespace platform::ui
 
 // Control classes are looked up without case.
