@@ -389,7 +389,7 @@ TEST(DialogTest, HandlerOpensNestedDialogAndMessageBox)
         EXPECT_EQ(dialog.boxResult, IDYES);
         d.Click(IDCANCEL);
     });
-    driver.Expect(kInnerDialog, [](DialogDriver& d) {
+    driver.ExpectClass<CDlgInner>([](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_NAME), L"内");
         d.SetText(IDC_NAME, L"内层文本");
         d.Click(IDOK);
