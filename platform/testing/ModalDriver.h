@@ -94,11 +94,10 @@ public:
     // The next dialog with this template id runs `script`.
     void Expect(DialogId id, Script script);
     // The next dialog of class T (or derived from it) runs `script`.
-    template <class T>
-    void ExpectClass(Script script)
+    template <class T> void ExpectClass(Script script)
     {
-        Expect(typeid(T).name(), [](CDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; },
-               std::move(script));
+        Expect(
+            typeid(T).name(), [](CDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; }, std::move(script));
     }
     // The next dialog that `matches` accepts runs `script`; `name` names it
     // in failures.

@@ -531,4 +531,4 @@ TEST(ControlsTest, ModelessPopupShowsAtOnceAndGoesWhenDestroyed)
     });
 }
 
-}  // namespace
+} // namespace

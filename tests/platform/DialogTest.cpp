@@ -730,3 +730,34 @@ TEST(DialogTest, ControlsSeeTheirOwnMouseAndKeys)
 }
 
 } // namespace
+
+namespace {
+
+class CDlgFailingInit : public CDlgInner {
+public:
+    CDlgFailingInit() : CDlgInner(nullptr) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDlgInner::OnInitDialog();
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+};
+
+TEST(DialogTest, FailingInitialisationIsShownAndTheDialogStillRuns)
+{
+    CDlgFailingInit dialog;
+    dialog.m_name = L"值";
+    MessageBoxHook boxes;
+    boxes.Expect(L"invalid vector<T> subscript", IDOK);
+    ModalDriver driver;
+    driver.Expect(kInnerDialog, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NAME), L"值");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONERROR));
+}
+
+} // namespace
