@@ -525,7 +525,10 @@ TEST(ControlsTest, ModelessPopupShowsAtOnceAndGoesWhenDestroyed)
         CString text;
         busy.GetDlgItemText(IDC_FRAME, text);
         EXPECT_EQ(text, L"正在加载");
+        HWND handle = busy.GetSafeHwnd();
+        EXPECT_TRUE(::IsWindow(handle));
         EXPECT_TRUE(busy.DestroyWindow());
+        EXPECT_FALSE(::IsWindow(handle));
         EXPECT_FALSE(busy.GetSafeHwnd());
         EXPECT_FALSE(busy.DestroyWindow());
     });
