@@ -144,7 +144,7 @@ private:
         NMLVCUSTOMDRAW draw;
         draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
         draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(index.row());
-        draw.nmcd.uItemState = (option.state & QStyle::State_Selected) ? CDIS_SELECTED : 0;
+        draw.nmcd.uItemState = (option.state & QStyle::State_Selected) ? static_cast<UINT>(CDIS_SELECTED) : 0u;
         if (QTableWidgetItem* first = item(index.row(), 0))
             draw.nmcd.lItemlParam = static_cast<LPARAM>(first->data(kDataRole).toLongLong());
         draw.iSubItem = index.column();

@@ -233,7 +233,7 @@ private:
         NMTVCUSTOMDRAW draw;
         draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
         draw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(Handle(item));
-        draw.nmcd.uItemState = (option.state & QStyle::State_Selected) ? CDIS_SELECTED : 0;
+        draw.nmcd.uItemState = (option.state & QStyle::State_Selected) ? static_cast<UINT>(CDIS_SELECTED) : 0u;
         draw.nmcd.lItemlParam = static_cast<LPARAM>(item->data(0, kDataRole).toLongLong());
         for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
             ++draw.iLevel;
