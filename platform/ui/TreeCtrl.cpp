@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <utility>
 
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/ControlSupport.h"
@@ -175,6 +176,8 @@ protected:
     {
         QTreeWidget::mouseReleaseEvent(event);
         m_pressItem = nullptr;
+        if (std::exchange(m_doubleClicked, false))
+            return;
         NMHDR header;
         NotifyParent(this, event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK), header);
     }
@@ -182,6 +185,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         QTreeWidget::mouseDoubleClickEvent(event);
+        m_doubleClicked = true;
         NMHDR header;
         NotifyParent(this, NM_DBLCLK, header);
     }
@@ -244,6 +248,7 @@ private:
     QTreeWidgetItem* m_pressItem = nullptr;
     QPoint m_pressPoint;
     bool m_dragStarted = false;
+    bool m_doubleClicked = false;
 };
 
 TreeViewWidget* Tree(const CWnd* wnd) { return dynamic_cast<TreeViewWidget*>(wnd->GetWidget()); }
