@@ -14,6 +14,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/ResourceIds.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WinTypes.h"
 
 class CWnd;
@@ -119,6 +120,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
-
-// The cursor's position on the screen.
-BOOL GetCursorPos(LPPOINT point);
