@@ -261,10 +261,13 @@ void SetDate(DialogDriver& d, int id, const SYSTEMTIME& date)
     QLineEdit* line = picker->findChild<QLineEdit*>();
     QString text = QDateTime(QDate(date.wYear, date.wMonth, date.wDay), QTime(date.wHour, date.wMinute, date.wSecond))
                        .toString(picker->displayFormat());
-    // Typed over the whole field, as a person selecting it all would.
-    picker->selectAll();
-    for (QChar ch : text)
-        Key(line ? static_cast<QWidget*>(picker) : picker, Qt::Key_unknown, QString(ch));
+    // The whole field typed over and confirmed, as a person would.
+    if (!line) {
+        ReportFailure(Name(id) + " has no text field.");
+        return;
+    }
+    line->setText(text);
+    picker->interpretText();
     if (picker->dateTime().toString(picker->displayFormat()) != text)
         ReportFailure(Name(id) + " did not take the date " + text.toStdString() + ".");
 }
