@@ -95,11 +95,29 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
         if (!programmatic && row >= 0)
             Raise(GRID_EVENT_SELECT, row + 1, column);
     });
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget*) {
-        QModelIndex index = currentIndex();
-        if (index.isValid())
-            Raise(GRID_EVENT_EDIT_ENDED, index.row() + 1, index.column());
-    });
+}
+
+void GridWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QModelIndex index = currentIndex();
+    QTableWidget::closeEditor(editor, hint);
+    if (index.isValid())
+        Raise(GRID_EVENT_EDIT_ENDED, index.row() + 1, index.column());
+}
+
+void GridWidget::focusInEvent(QFocusEvent* event)
+{
+    // The view would make its first cell current; the grid gaining the
+    // focus chooses no cell.
+    bool hadCurrent = currentIndex().isValid();
+    bool was = programmatic;
+    programmatic = true;
+    QTableWidget::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+    }
+    programmatic = was;
 }
 
 void GridWidget::Raise(long kind, long row, long column)
@@ -181,7 +199,12 @@ bool GridWidget::UserClick(long row, long column)
         return false;
     QModelIndex index = model()->index(static_cast<int>(row - 1), static_cast<int>(column));
     scrollTo(index);
-    QPoint at = visualRect(index).center();
+    QRect cell = visualRect(index);
+    QPoint at = cell.center();
+    // Away from the cell's button, as a person choosing the cell would.
+    QRect button = ButtonRect(row, column);
+    if (button.contains(at))
+        at.setX(button.left() > cell.left() + 4 ? cell.left() + 3 : cell.right() - 3);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(type, at, viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -259,6 +282,16 @@ struct Quiet {
     bool m_was;
 };
 
+QTableWidgetItem* HeaderItem(GridWidget* grid, long column)
+{
+    QTableWidgetItem* header = grid->horizontalHeaderItem(static_cast<int>(column));
+    if (!header) {
+        header = new QTableWidgetItem();
+        grid->setHorizontalHeaderItem(static_cast<int>(column), header);
+    }
+    return header;
+}
+
 void ApplyFlags(QTableWidgetItem* cell)
 {
     long flags = cell->data(pc::FlagsRole).toLongLong();
@@ -335,10 +368,7 @@ void CGridControl::SetColumnCount(long columns)
     if (!grid)
         return;
     Quiet quiet(grid);
-    int before = grid->columnCount();
     grid->setColumnCount(static_cast<int>(std::max(0L, columns)));
-    for (int column = before; column < grid->columnCount(); ++column)
-        grid->setHorizontalHeaderItem(column, new QTableWidgetItem());
 }
 
 void CGridControl::SetColumnWidth(long column, long width)
@@ -381,7 +411,7 @@ BOOL CGridControl::SetCellText(long row, long column, const wchar_t* text)
         return FALSE;
     Quiet quiet(grid);
     if (row == 0 && column >= 0 && column < grid->columnCount()) {
-        grid->horizontalHeaderItem(static_cast<int>(column))->setText(ToQString(text));
+        HeaderItem(grid, column)->setText(ToQString(text));
         return TRUE;
     }
     QTableWidgetItem* cell = grid->Cell(row, column);
@@ -397,7 +427,7 @@ CString CGridControl::GetCellText(long row, long column) const
     if (!grid)
         return CString();
     if (row == 0 && column >= 0 && column < grid->columnCount())
-        return FromQString(grid->horizontalHeaderItem(static_cast<int>(column))->text());
+        return FromQString(HeaderItem(grid, column)->text());
     const QTableWidgetItem* cell = grid->FindCell(row, column);
     return cell ? FromQString(cell->text()) : CString();
 }
