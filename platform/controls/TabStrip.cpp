@@ -246,6 +246,9 @@ void TabStripWidget::mouseMoveEvent(QMouseEvent* event)
         m_dragFrom = m_pressTab;
         m_orderBeforeDrag = tabs;
         m_selectedBeforeDrag = selected;
+        // Escape ends the drag before the dialog sees it (the filter
+        // installed last runs first).
+        qApp->installEventFilter(this);
         if (notify)
             notify->OnTabStripDragStart(Owner(), m_pressTab);
     }
@@ -272,18 +275,20 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event)
     m_pressTab = -1;
 }
 
-void TabStripWidget::keyPressEvent(QKeyEvent* event)
+bool TabStripWidget::eventFilter(QObject*, QEvent* event)
 {
-    if (m_dragging && event->key() == Qt::Key_Escape) {
-        FinishDrag(true);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_dragging || event->type() != QEvent::KeyPress)
+        return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return true;
+    FinishDrag(true);
+    return true;
 }
 
 void TabStripWidget::FinishDrag(bool cancelled)
 {
     m_dragging = false;
+    qApp->removeEventFilter(this);
     int now = m_pressTab;
     if (cancelled) {
         tabs = m_orderBeforeDrag;

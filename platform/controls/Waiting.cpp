@@ -1,6 +1,8 @@
 #include "platform/controls/Waiting.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -45,6 +47,19 @@ protected:
     }
 };
 
+// Paints the box now. A window the system has not exposed yet cannot
+// paint: window-system events are let in first, though neither input nor
+// timers (the caller's work must not run inside its own step).
+void PaintNow(WaitingBox* box)
+{
+    QWindow* window = box->windowHandle();
+    if (window && !window->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                        QEventLoop::X11ExcludeTimers);
+    }
+    box->repaint();
+}
+
 }  // namespace
 
 struct CWaiting::Impl {
@@ -61,7 +76,7 @@ CWaiting::CWaiting(CWnd* parent, int, bool) : m_impl(std::make_unique<Impl>())
         m_impl->box->move(area.center() - QPoint(m_impl->box->width() / 2, m_impl->box->height() / 2));
     }
     m_impl->box->show();
-    m_impl->box->repaint();
+    PaintNow(m_impl->box);
 }
 
 CWaiting::~CWaiting() { Close(); }
@@ -72,7 +87,7 @@ void CWaiting::SetLabelCaption(const wchar_t* text)
         return;
     m_impl->box->label->setText(platform::ui::ToQString(text));
     // Paint now: the caller keeps the event loop busy.
-    m_impl->box->repaint();
+    PaintNow(m_impl->box);
 }
 
 void CWaiting::Close()
