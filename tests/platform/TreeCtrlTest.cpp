@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/ui/ImageList.h"
@@ -33,12 +34,6 @@ const DialogTemplate kTreeTemplate{kTreeDialog,
                                        {ControlClass::Button, IDCANCEL, L"取消", {143, 99, 50, 14}},
                                    }};
 const DialogTemplateRegistration kTreeRegistration(kTreeTemplate);
-
-CString DataFile(const wchar_t* name)
-{
-    const char* root = std::getenv("LOOMER_SOURCE_DIR");
-    return JoinPath(JoinPath(Utf8ToWideText(root ? root : "."), L"tests/platform/data"), name);
-}
 
 constexpr DWORD_PTR kLocked = 99;
 
@@ -120,8 +115,8 @@ class TreeCtrlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterBitmapFile(kTreeImages, DataFile(L"tree-images.png"));
-        RegisterCursorFile(kDragCursor, DataFile(L"drag-cursor.png"), CPoint(0, 0));
+        RegisterBitmapFile(kTreeImages, PlatformTestFile(L"tree-images.png"));
+        RegisterCursorFile(kDragCursor, PlatformTestFile(L"drag-cursor.png"), CPoint(0, 0));
     }
 
     void Run(const std::function<void(DialogDriver&)>& script)
