@@ -68,4 +68,4 @@ private:
     int m_selectedBeforeDrag = -1;
 };
 
-}  // namespace platform::controls
+} // namespace platform::controls

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
@@ -60,7 +60,7 @@ void PaintNow(WaitingBox* box)
     box->repaint();
 }
 
-}  // namespace
+} // namespace
 
 struct CWaiting::Impl {
     QPointer<WaitingBox> box;
@@ -79,7 +79,10 @@ CWaiting::CWaiting(CWnd* parent, int, bool) : m_impl(std::make_unique<Impl>())
     PaintNow(m_impl->box);
 }
 
-CWaiting::~CWaiting() { Close(); }
+CWaiting::~CWaiting()
+{
+    Close();
+}
 
 void CWaiting::SetLabelCaption(const wchar_t* text)
 {
@@ -98,11 +101,17 @@ void CWaiting::Close()
     }
 }
 
-bool CWaiting::IsShown() const { return m_impl->box && m_impl->box->isVisible(); }
+bool CWaiting::IsShown() const
+{
+    return m_impl->box && m_impl->box->isVisible();
+}
 
 CString CWaiting::GetLabelCaption() const
 {
     return m_impl->box ? platform::ui::FromQString(m_impl->box->label->text()) : CString();
 }
 
-int CWaiting::GetPaintCount() const { return m_impl->box ? m_impl->box->paints : 0; }
+int CWaiting::GetPaintCount() const
+{
+    return m_impl->box ? m_impl->box->paints : 0;
+}

@@ -143,7 +143,10 @@ protected:
     }
 
 private:
-    static CRect Pixels(int x, int y, int cx, int cy) { return CDialog::DialogUnitsToPixels(CRect(x, y, x + cx, y + cy)); }
+    static CRect Pixels(int x, int y, int cx, int cy)
+    {
+        return CDialog::DialogUnitsToPixels(CRect(x, y, x + cx, y + cy));
+    }
 
     void FillList()
     {
@@ -152,7 +155,9 @@ private:
         m_list.InsertColumn(1, L"", LVCFMT_LEFT, 0);
         m_list.InsertColumn(2, L"类型", LVCFMT_LEFT, 80);
         m_list.InsertColumn(3, L"主键", LVCFMT_CENTER, 50);
-        const wchar_t* rows[][3] = {{L"OrderId", L"int", L"*"}, {L"客户名称", L"string", L""}, {L"下单日期", L"Date", L""},
+        const wchar_t* rows[][3] = {{L"OrderId", L"int", L"*"},
+                                    {L"客户名称", L"string", L""},
+                                    {L"下单日期", L"Date", L""},
                                     {L"金额", L"double", L""}};
         for (int row = 0; row < 4; ++row) {
             m_list.InsertItem(row, rows[row][0]);
@@ -240,4 +245,4 @@ TEST(GalleryTest, RendersEveryControlToAPicture)
     dialog.DoModal();
 }
 
-}  // namespace
+} // namespace

@@ -23,12 +23,8 @@ enum : UINT { ID_INSERT = 32801, ID_REMOVE = 32802, ID_MOVE_UP = 32803, ID_MOVE_
 const DialogId kMenuDialog(9207);
 const MenuId kEditMenu(9207);
 
-const DialogTemplate kMenuTemplate{kMenuDialog,
-                                   L"菜单",
-                                   120,
-                                   60,
-                                   DialogKind::Popup,
-                                   {{ControlClass::Button, IDCANCEL, L"取消", {63, 39, 50, 14}}}};
+const DialogTemplate kMenuTemplate{
+    kMenuDialog, L"菜单", 120, 60, DialogKind::Popup, {{ControlClass::Button, IDCANCEL, L"取消", {63, 39, 50, 14}}}};
 const DialogTemplateRegistration kMenuRegistration(kMenuTemplate);
 
 const MenuTemplate kEditMenuTemplate{
@@ -71,7 +67,7 @@ TEST(MenuTest, PopupReturnsOrSendsTheChosenCommand)
 {
     struct Case {
         const char* what;
-        const wchar_t* choice;  // null dismisses
+        const wchar_t* choice; // null dismisses
         UINT flags;
         UINT result;
         std::vector<std::string> heard;
@@ -94,8 +90,7 @@ TEST(MenuTest, PopupReturnsOrSendsTheChosenCommand)
             EXPECT_EQ(dialog.Popup(c.flags, true), c.result) << c.what;
             EXPECT_EQ(dialog.log, c.heard) << c.what;
             ASSERT_EQ(hook.Menus().size(), 1u);
-            EXPECT_EQ(hook.Menus()[0].texts,
-                      (std::vector<CString>{L"插入", L"删除", L"", L"移动", L"上移", L"下移"}));
+            EXPECT_EQ(hook.Menus()[0].texts, (std::vector<CString>{L"插入", L"删除", L"", L"移动", L"上移", L"下移"}));
         }
         d.Click(IDCANCEL);
     });
@@ -163,4 +158,4 @@ TEST(MenuTest, ImagesByResourceId)
     EXPECT_EQ(fromId.GetImageCount(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -34,12 +34,8 @@ const DialogTemplate kStandInsTemplate{kStandInsDialog,
                                        }};
 const DialogTemplateRegistration kStandInsRegistration(kStandInsTemplate);
 
-const DialogTemplate kStripPageTemplate{kStripPage,
-                                        L"",
-                                        200,
-                                        60,
-                                        DialogKind::Child,
-                                        {{ControlClass::Edit, IDC_PAGE_EDIT, L"", {5, 5, 100, 14}}}};
+const DialogTemplate kStripPageTemplate{
+    kStripPage, L"", 200, 60, DialogKind::Child, {{ControlClass::Edit, IDC_PAGE_EDIT, L"", {5, 5, 100, 14}}}};
 const DialogTemplateRegistration kStripPageRegistration(kStripPageTemplate);
 
 class CDlgStandIns : public CDialogEx, public CTabStripNotify {
@@ -92,8 +88,8 @@ protected:
         for (const wchar_t* title : {L"从表1", L"从表2", L"从表3"})
             m_strip.AddTab(title, &m_page);
         m_nav.Create(CRect(5, 5, 130, 330), this, IDC_NAV, m_skin);
-        m_sql.Create(L"", WS_CHILD | WS_VISIBLE, CRect(place.left, place.bottom + 10, place.right, place.bottom + 90), this,
-                     IDC_SQL);
+        m_sql.Create(L"", WS_CHILD | WS_VISIBLE, CRect(place.left, place.bottom + 10, place.right, place.bottom + 90),
+                     this, IDC_SQL);
         m_sql.SetKeywords(L" and or not in Like");
         m_sql.ShowScrollBars(FALSE, FALSE);
         m_sql.SetText(L"SELECT \r\n    T.A \r\nFROM \r\n    T");
@@ -156,16 +152,19 @@ TEST(StandInsTest, TabStripReportsButtonsSelectionAndDrags)
     CDlgStandIns dialog;
     RunSteps(dialog,
              {
-                 {"click the second tab", [](DialogDriver& d, CDlgStandIns&) { ClickStripTab(d, IDC_STRIP, 1); },
+                 {"click the second tab",
+                  [](DialogDriver& d, CDlgStandIns&) { ClickStripTab(d, IDC_STRIP, 1); },
                   {"selected 1"}},
                  {"drag the third tab to the first place",
                   [](DialogDriver& d, CDlgStandIns&) { DragStripTab(d, IDC_STRIP, 2, 0); },
                   {"selected 2", "drag from 2", "drag to 0"}},
-                 {"a drag cancelled with Escape", [](DialogDriver& d, CDlgStandIns&) { DragStripTab(d, IDC_STRIP, 0, 2, true); },
+                 {"a drag cancelled with Escape",
+                  [](DialogDriver& d, CDlgStandIns&) { DragStripTab(d, IDC_STRIP, 0, 2, true); },
                   {"drag from 0", "drag to 0 cancelled"}},
                  {"the add button", [](DialogDriver& d, CDlgStandIns&) { ClickStripAdd(d, IDC_STRIP); }, {"add 3"}},
                  {"the close button acts on the selected (last) tab",
-                  [](DialogDriver& d, CDlgStandIns&) { ClickStripClose(d, IDC_STRIP); }, {"close 3"}},
+                  [](DialogDriver& d, CDlgStandIns&) { ClickStripClose(d, IDC_STRIP); },
+                  {"close 3"}},
              },
              [](DialogDriver& d, CDlgStandIns& dialog) {
                  CTabStrip& strip = dialog.m_strip;
@@ -222,15 +221,17 @@ TEST(StandInsTest, NavigationStripSendsThePageAtOnce)
     CDlgStandIns dialog;
     RunSteps(dialog,
              {
-                 {"workflow", [](DialogDriver& d, CDlgStandIns&) { ClickNavigationItem(d, IDC_NAV, L"btnWF"); },
+                 {"workflow",
+                  [](DialogDriver& d, CDlgStandIns&) { ClickNavigationItem(d, IDC_NAV, L"btnWF"); },
                   {"page 8 selected btnWF"}},
-                 {"detail tables", [](DialogDriver& d, CDlgStandIns&) { ClickNavigationItem(d, IDC_NAV, L"btnDetail"); },
+                 {"detail tables",
+                  [](DialogDriver& d, CDlgStandIns&) { ClickNavigationItem(d, IDC_NAV, L"btnDetail"); },
                   {"page 5 selected btnDetail"}},
                  {"the program selects: no page switch",
-                  [](DialogDriver&, CDlgStandIns& dialog) { dialog.m_nav.SelectItem(L"btnSource"); }, {}},
-                 {"a hidden item cannot be clicked", [](DialogDriver&, CDlgStandIns& dialog) {
-                      dialog.m_nav.ShowControl(L"btnMobiPage", false);
-                  },
+                  [](DialogDriver&, CDlgStandIns& dialog) { dialog.m_nav.SelectItem(L"btnSource"); },
+                  {}},
+                 {"a hidden item cannot be clicked",
+                  [](DialogDriver&, CDlgStandIns& dialog) { dialog.m_nav.ShowControl(L"btnMobiPage", false); },
                   {}},
              },
              [](DialogDriver&, CDlgStandIns& dialog) {
@@ -240,7 +241,7 @@ TEST(StandInsTest, NavigationStripSendsThePageAtOnce)
                  EXPECT_FALSE(nav.IsControlVisible(L"btnMobiPage"));
                  EXPECT_TRUE(nav.IsControlVisible(L"menuHead2"));
                  EXPECT_FALSE(nav.HasControl(L"btnNothing"));
-                 nav.ShowControl(L"btnNothing", true);  // nothing happens
+                 nav.ShowControl(L"btnNothing", true); // nothing happens
                  int items = 0;
                  for (int i = 0; i < nav.GetControlCount(); ++i)
                      items += nav.GetItemPage(nav.GetControlName(i)) > 0 ? 1 : 0;
@@ -307,8 +308,8 @@ TEST(StandInsTest, BusyIndicatorShowsLabelsWithoutTheEventLoop)
         }
         waiting.Close();
         EXPECT_FALSE(waiting.IsShown());
-        waiting.Close();  // twice does no harm, nor the destructor after it
+        waiting.Close(); // twice does no harm, nor the destructor after it
     });
 }
 
-}  // namespace
+} // namespace
