@@ -295,7 +295,7 @@ TEST(PickersTest, RichEditReportsChangesFiltersKeysAndSelects)
              [](DialogDriver&, CDlgPickers& dialog) { dialog.m_rich.SetWindowText(L"第一行\r\nsecond"); },
              {}},
         },
-        [](DialogDriver&, CDlgPickers& dialog) {
+        [](DialogDriver& d, CDlgPickers& dialog) {
             CRichEditCtrl& rich = dialog.m_rich;
             EXPECT_EQ(rich.GetWindowText(), L"第一行\r\nsecond");
             EXPECT_EQ(rich.GetLineCount(), 2);
@@ -308,6 +308,11 @@ TEST(PickersTest, RichEditReportsChangesFiltersKeysAndSelects)
             EXPECT_EQ(rich.GetSelText(), L"sec");
             rich.ReplaceSel(L"SEC");
             EXPECT_EQ(rich.GetWindowText(), L"第一行\r\nSECond");
+            // A person cannot type beyond the limit.
+            rich.LimitText(4);
+            dialog.log.clear();
+            platform::testing::TypeRichText(d, IDC_RICH, L"abcdef");
+            EXPECT_EQ(rich.GetWindowText(), L"abcd");
         });
 }
 
