@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,36 @@ TEST(MenuTest, ImagesByResourceId)
     CImageList fromId;
     EXPECT_FALSE(fromId.Create(BitmapId(9399), 16, 0, RGB(255, 0, 255)));
     EXPECT_EQ(fromId.GetImageCount(), 0);
+}
+
+std::vector<unsigned char> FileBytes(const CString& path)
+{
+    std::ifstream file(path.ToUtf8(), std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(MenuTest, ImagesCompiledIntoTheLibrary)
+{
+    // As a library registers the PNG bytes it carries.
+    static const std::vector<unsigned char> strip = FileBytes(PlatformTestFile(L"tree-images.png"));
+    static const std::vector<unsigned char> icon = FileBytes(PlatformTestFile(L"help.png"));
+    static const std::vector<unsigned char> cursor = FileBytes(PlatformTestFile(L"drag-cursor.png"));
+    ASSERT_FALSE(strip.empty());
+    const ImageResourceEntry images[] = {
+        {ResourceKind::Bitmap, 9311, strip.data(), strip.size()},
+        {ResourceKind::Icon, 9312, icon.data(), icon.size()},
+        {ResourceKind::Cursor, 9313, cursor.data(), cursor.size()},
+    };
+    RegisterImageResources(images);
+    EXPECT_TRUE(HasImageResource(ResourceKind::Icon, 9312));
+    EXPECT_FALSE(HasImageResource(ResourceKind::Icon, 9313));
+
+    CImageList list;
+    ASSERT_TRUE(list.Create(BitmapId(9311), 16, 0, RGB(255, 0, 255)));
+    EXPECT_EQ(list.GetImageCount(), 4);
+    EXPECT_EQ(list.Add(IconId(9312)), 4);
+    SetCursorHotSpot(CursorId(9313), CPoint(1, 1));
+    EXPECT_NE(AfxLoadCursor(CursorId(9313)), nullptr);
 }
 
 } // namespace
