@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,19 +158,12 @@ TEST(MenuTest, ImagesByResourceId)
     EXPECT_EQ(fromId.GetImageCount(), 0);
 }
 
-std::vector<unsigned char> FileBytes(const CString& path)
-{
-    std::ifstream file(path.ToUtf8(), std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 TEST(MenuTest, ImagesCompiledIntoTheLibrary)
 {
     // As a library registers the PNG bytes it carries.
-    static const std::vector<unsigned char> strip = FileBytes(PlatformTestFile(L"tree-images.png"));
-    static const std::vector<unsigned char> icon = FileBytes(PlatformTestFile(L"help.png"));
-    static const std::vector<unsigned char> cursor = FileBytes(PlatformTestFile(L"drag-cursor.png"));
-    ASSERT_FALSE(strip.empty());
+    const std::vector<unsigned char>& strip = kTreeImagesPng;
+    const std::vector<unsigned char>& icon = kHelpPng;
+    const std::vector<unsigned char>& cursor = kDragCursorPng;
     const ImageResourceEntry images[] = {
         {ResourceKind::Bitmap, 9311, strip.data(), strip.size()},
         {ResourceKind::Icon, 9312, icon.data(), icon.size()},
