@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,20 +64,38 @@ inline const std::vector<unsigned char>& PlatformTestImage(const std::wstring& n
     return none;
 }
 
-// The folder the images are written to (made on first use), or with a name
-// the path of that image, written there.
-inline CString PlatformTestFile(const wchar_t* name)
-{
-    static const std::string folder = [] {
-        std::string path = "/tmp/loomer-platform-tests-" + std::to_string(getpid());
-        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-            return std::string("/tmp");
-        for (const wchar_t* image : {L"tree-images.png", L"help.png", L"drag-cursor.png"}) {
+// The images written to a scratch folder of this process, removed again
+// when the program ends.
+class ScratchImages {
+public:
+    ScratchImages() : m_folder("/tmp/loomer-platform-tests-" + std::to_string(getpid()))
+    {
+        if (mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return;
+        for (const wchar_t* image : kNames) {
             const std::vector<unsigned char>& bytes = PlatformTestImage(image);
-            std::ofstream(path + "/" + CString(image).ToUtf8(), std::ios::binary)
+            std::ofstream(Path(image), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
-        return path;
-    }();
-    return JoinPath(Utf8ToWideText(folder), name);
+    }
+    ~ScratchImages()
+    {
+        for (const wchar_t* image : kNames)
+            std::remove(Path(image).c_str());
+        rmdir(m_folder.c_str());
+    }
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    static constexpr const wchar_t* kNames[] = {L"tree-images.png", L"help.png", L"drag-cursor.png"};
+    std::string Path(const wchar_t* image) const { return m_folder + "/" + CString(image).ToUtf8(); }
+    std::string m_folder;
+};
+
+// The path of one of the images above, written out for the tests that
+// register images by file; with an empty name, their folder.
+inline CString PlatformTestFile(const wchar_t* name)
+{
+    static const ScratchImages images;
+    return JoinPath(Utf8ToWideText(images.Folder()), name);
 }
