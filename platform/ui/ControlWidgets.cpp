@@ -211,6 +211,9 @@ QWidget* CreateComboBox(const ControlTemplate& control, QWidget* parent)
                          [combo](const QString&) { NotifyParent(combo, CBN_EDITCHANGE); });
     }
     combo->installEventFilter(ComboFocusNotifier());
+    // A template gives a combo box the height of its open list; the closed
+    // box is one line high, as on the system the templates come from.
+    combo->setMaximumHeight(combo->sizeHint().height());
     return combo;
 }
 
