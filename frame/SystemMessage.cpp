@@ -1,0 +1,10 @@
+#include "frame/SystemMessage.h"
+
+#include "frame/SystemTitle.h"
+#include "platform/ui/MessageBox.h"
+
+int SystemMessageBox(CWnd* owner, const CString& text, unsigned type)
+{
+    const CString caption = GetSystemTitle();
+    return MessageBox(owner, text, caption, type);
+}

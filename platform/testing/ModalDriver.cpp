@@ -1,0 +1,424 @@
+#include "platform/testing/ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <cstdio>
+#include <deque>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WndInternal.h"
+
+namespace platform::testing {
+
+namespace {
+
+std::function<void(const std::string&)>& Reporter()
+{
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
+bool g_testEnvironment = false;
+
+struct PendingScript {
+    DialogId id;
+    ModalDriver::Script script;
+};
+
+std::deque<PendingScript>* g_scripts = nullptr;
+
+// Synthetic input needs distinct timestamps: the platform's input filter
+// tells a new event from one travelling up to the parents by them.
+quint64 NextTimestamp()
+{
+    static quint64 stamp = 1000;
+    return ++stamp;
+}
+
+std::string DialogName(const CDialog& dialog) { return std::to_string(dialog.GetTemplateId().value); }
+
+QWidget* FocusTarget(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return widget;
+}
+
+void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    press.setTimestamp(NextTimestamp());
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    release.setTimestamp(NextTimestamp());
+    QApplication::sendEvent(target, &release);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button)
+{
+    QPointF local(target->width() / 2.0, target->height() / 2.0);
+    QPointF global = target->mapToGlobal(local.toPoint());
+    Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
+    event.setTimestamp(NextTimestamp());
+    QApplication::sendEvent(target, &event);
+}
+
+int KeyOf(UINT virtualKey)
+{
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return Qt::Key_A + static_cast<int>(virtualKey - 'A');
+    if (virtualKey >= '0' && virtualKey <= '9')
+        return Qt::Key_0 + static_cast<int>(virtualKey - '0');
+    switch (virtualKey) {
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    case VK_BACK:
+        return Qt::Key_Backspace;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_DELETE:
+        return Qt::Key_Delete;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
+    case VK_F1:
+        return Qt::Key_F1;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+void RunScript(CDialog& dialog, ModalDriver::Script script)
+{
+    QPointer<QWidget> widget = dialog.GetWidget();
+    platform::ui::FirePendingTimers(&dialog);
+    if (!widget || !dialog.IsModal())
+        return;
+    DialogDriver driver(dialog);
+    try {
+        script(driver);
+    } catch (const std::exception& error) {
+        ReportFailure("Script of dialog " + DialogName(dialog) + " threw: " + error.what());
+    } catch (...) {
+        ReportFailure("Script of dialog " + DialogName(dialog) + " threw.");
+    }
+    if (!widget)
+        return;
+    QApplication::processEvents();
+    if (widget && dialog.IsModal() && !dialog.HasEnded()) {
+        ReportFailure("Modal dialog " + DialogName(dialog) + " was left open by its script.");
+        dialog.EndDialog(IDCANCEL);
+    }
+}
+
+}  // namespace
+
+void SetFailureReporter(std::function<void(const std::string&)> reporter) { Reporter() = std::move(reporter); }
+
+void ReportFailure(const std::string& message)
+{
+    if (Reporter()) {
+        Reporter()(message);
+        return;
+    }
+    std::fprintf(stderr, "Test hook failure: %s\n", message.c_str());
+}
+
+bool IsTestEnvironment() { return g_testEnvironment; }
+void SetTestEnvironment(bool on) { g_testEnvironment = on; }
+
+struct ModalDriver::Impl {
+    std::deque<PendingScript> scripts;
+    std::deque<PendingScript>* previous = nullptr;
+};
+
+ModalDriver::ModalDriver() : m_impl(std::make_unique<Impl>())
+{
+    m_impl->previous = g_scripts;
+    g_scripts = &m_impl->scripts;
+}
+
+ModalDriver::~ModalDriver()
+{
+    g_scripts = m_impl->previous;
+    for (const PendingScript& pending : m_impl->scripts)
+        ReportFailure("Dialog " + std::to_string(pending.id.value) + " was expected but never opened.");
+}
+
+void ModalDriver::Expect(DialogId id, Script script) { m_impl->scripts.push_back({id, std::move(script)}); }
+
+int ModalDriver::Pending() const { return static_cast<int>(m_impl->scripts.size()); }
+
+namespace detail {
+
+void OnModalStarted(CDialog& dialog)
+{
+    if (!dialog.IsModal() || dialog.HasEnded() || !dialog.GetWidget())
+        return;
+    if (g_scripts) {
+        for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
+            if (it->id != dialog.GetTemplateId())
+                continue;
+            ModalDriver::Script script = std::move(it->script);
+            g_scripts->erase(it);
+            RunScript(dialog, std::move(script));
+            return;
+        }
+    }
+    ReportFailure("Unexpected modal dialog " + DialogName(dialog) + ".");
+    dialog.EndDialog(IDCANCEL);
+}
+
+}  // namespace detail
+
+// ---- DialogDriver
+
+CWnd* DialogDriver::Item(int id)
+{
+    CWnd* item = m_dialog.GetDlgItem(id);
+    if (!item)
+        ReportFailure("Dialog " + DialogName(m_dialog) + " has no control " + std::to_string(id) + ".");
+    return item;
+}
+
+bool DialogDriver::Usable(int id, CWnd* item)
+{
+    if (!item || !item->GetWidget())
+        return false;
+    if (item->GetWidget()->isEnabled() && item->GetWidget()->isVisible())
+        return true;
+    ReportFailure("Control " + std::to_string(id) + " of dialog " + DialogName(m_dialog) +
+                  " is disabled or hidden.");
+    return false;
+}
+
+void DialogDriver::Focus(int id)
+{
+    CWnd* item = Item(id);
+    if (!Usable(id, item))
+        return;
+    QWidget* window = item->GetWidget()->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        QApplication::setActiveWindow(window);
+#endif
+    }
+    FocusTarget(item->GetWidget())->setFocus(Qt::TabFocusReason);
+}
+
+void DialogDriver::SetText(int id, const wchar_t* text)
+{
+    CWnd* item = Item(id);
+    if (!Usable(id, item))
+        return;
+    Focus(id);
+    QWidget* target = FocusTarget(item->GetWidget());
+    if (auto* line = qobject_cast<QLineEdit*>(target))
+        line->selectAll();
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
+        edit->selectAll();
+    QString value = platform::ui::ToQString(text);
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (value.isEmpty()) {
+        SendKey(target, Qt::Key_Delete, Qt::NoModifier, QString());
+        return;
+    }
+    for (QChar ch : value) {
+        if (ch == QChar('\n'))
+            SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        else
+            SendKey(target, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    }
+}
+
+void DialogDriver::Click(int id)
+{
+    CWnd* item = Item(id);
+    auto* button = item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
+    if (!button) {
+        ReportFailure("Control " + std::to_string(id) + " of dialog " + DialogName(m_dialog) + " is not a button.");
+        return;
+    }
+    if (!button->isEnabled() || !button->isVisible()) {
+        ReportFailure("Button " + std::to_string(id) + " of dialog " + DialogName(m_dialog) +
+                      " cannot be clicked (disabled or hidden).");
+        return;
+    }
+    if (button->focusPolicy() != Qt::NoFocus)
+        Focus(id);
+    button->click();
+}
+
+void DialogDriver::SetCheck(int id, bool checked)
+{
+    CWnd* item = Item(id);
+    auto* button = item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
+    if (button && button->isChecked() != checked)
+        Click(id);
+}
+
+void DialogDriver::Select(int id, int index)
+{
+    CWnd* item = Item(id);
+    if (!Usable(id, item))
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(item->GetWidget())) {
+        if (index < 0 || index >= combo->count()) {
+            ReportFailure("Combo box " + std::to_string(id) + " has no entry " + std::to_string(index) + ".");
+            return;
+        }
+        Focus(id);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return;
+    }
+    if (auto* list = qobject_cast<QListWidget*>(item->GetWidget())) {
+        if (index < 0 || index >= list->count()) {
+            ReportFailure("List box " + std::to_string(id) + " has no entry " + std::to_string(index) + ".");
+            return;
+        }
+        Focus(id);
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    ReportFailure("Control " + std::to_string(id) + " is neither a combo box nor a list box.");
+}
+
+void DialogDriver::SelectText(int id, const wchar_t* text)
+{
+    CWnd* item = Item(id);
+    if (!item)
+        return;
+    QString value = platform::ui::ToQString(text);
+    int index = -1;
+    if (auto* combo = qobject_cast<QComboBox*>(item->GetWidget()))
+        index = combo->findText(value, Qt::MatchExactly);
+    else if (auto* list = qobject_cast<QListWidget*>(item->GetWidget())) {
+        for (int i = 0; i < list->count() && index < 0; ++i)
+            index = list->item(i)->text() == value ? i : -1;
+    }
+    if (index < 0) {
+        ReportFailure("Control " + std::to_string(id) + " has no entry \"" + value.toStdString() + "\".");
+        return;
+    }
+    Select(id, index);
+}
+
+void DialogDriver::ToggleItemCheck(int id, int index)
+{
+    CWnd* item = Item(id);
+    auto* list = item ? qobject_cast<QListWidget*>(item->GetWidget()) : nullptr;
+    if (!list || index < 0 || index >= list->count() || !(list->item(index)->flags() & Qt::ItemIsUserCheckable)) {
+        ReportFailure("Control " + std::to_string(id) + " has no check box at entry " + std::to_string(index) + ".");
+        return;
+    }
+    if (!(list->item(index)->flags() & Qt::ItemIsEnabled))
+        return;
+    Focus(id);
+    QListWidgetItem* entry = list->item(index);
+    entry->setCheckState(entry->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void DialogDriver::PressKey(UINT virtualKey, bool control)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != m_dialog.GetWidget()->window())
+        target = m_dialog.GetWidget();
+    Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
+    QString text;
+    if (!control && virtualKey >= 'A' && virtualKey <= 'Z')
+        text = QChar(static_cast<char16_t>(virtualKey - 'A' + 'a'));
+    if (virtualKey == VK_RETURN)
+        text = QStringLiteral("\r");
+    SendKey(target, KeyOf(virtualKey), modifiers, text);
+}
+
+void DialogDriver::RightClick(int id)
+{
+    CWnd* item = Item(id);
+    if (!item)
+        return;
+    QWidget* target = item->GetWidget();
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
+        target = view->viewport();
+    SendMouse(target, QEvent::MouseButtonPress, Qt::RightButton);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::RightButton);
+}
+
+void DialogDriver::DoubleClick(int id)
+{
+    CWnd* item = Item(id);
+    if (!item)
+        return;
+    QWidget* target = item->GetWidget();
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
+        target = view->viewport();
+    SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
+void DialogDriver::Close()
+{
+    if (QWidget* widget = m_dialog.GetWidget())
+        widget->close();
+}
+
+void DialogDriver::ProcessEvents()
+{
+    QApplication::processEvents();
+    platform::ui::FirePendingTimers(&m_dialog);
+}
+
+CString DialogDriver::Text(int id)
+{
+    CWnd* item = Item(id);
+    return item ? item->GetWindowText() : CString();
+}
+
+bool DialogDriver::IsChecked(int id)
+{
+    CWnd* item = Item(id);
+    auto* button = item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
+    return button && button->isChecked();
+}
+
+bool DialogDriver::IsEnabled(int id)
+{
+    CWnd* item = Item(id);
+    return item && item->IsWindowEnabled();
+}
+
+bool DialogDriver::IsVisible(int id)
+{
+    CWnd* item = Item(id);
+    return item && item->IsWindowVisible();
+}
+
+CString DialogDriver::Caption() { return m_dialog.GetWindowText(); }
+
+}  // namespace platform::testing

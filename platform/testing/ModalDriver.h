@@ -1,0 +1,118 @@
+#pragma once
+// Test hooks for dialogs. Under test (InitTestEnvironment) no modal dialog
+// waits for a person: a test says beforehand what to do with each dialog
+// that will open, by its template id:
+//
+//   platform::testing::ModalDriver driver;
+//   driver.Expect(DialogId(2081), [](platform::testing::DialogDriver& d) {
+//       d.SetText(2276, L"<a/>");
+//       d.Click(IDOK);
+//   });
+//   dialog.DoModal();
+//
+// A script runs once the dialog is initialised, shown, and its pending
+// timers have fired once (the one-shot timers a dialog sets in
+// OnInitDialog). It acts through the same paths as a person's input. A
+// dialog that opens without a script, or is still open when its script
+// ends, fails the test with its id and is ended with IDCANCEL, so a test
+// never hangs.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/CString.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/ui/WinTypes.h"
+
+class CDialog;
+class CWnd;
+
+namespace platform::testing {
+
+// What a script does with its dialog, by control id.
+class DialogDriver {
+public:
+    explicit DialogDriver(CDialog& dialog) : m_dialog(dialog) {}
+
+    CDialog& Dialog() { return m_dialog; }
+    // The control; fails the test when the dialog has none with the id.
+    CWnd* Item(int id);
+
+    // Acting on a disabled or hidden control fails the test, as a person
+    // could not do it.
+    //
+    // Types a text into an edit (or an editable combo): focus, select all,
+    // type. "\r\n" and "\n" press Return.
+    void SetText(int id, const wchar_t* text);
+    // Clicks a button (a check box or radio button toggles as clicked).
+    void Click(int id);
+    // Clicks a check box when its state differs.
+    void SetCheck(int id, bool checked);
+    // Chooses an entry of a combo box or list box as a person would.
+    void Select(int id, int index);
+    // Chooses the entry with exactly this text; fails when there is none.
+    void SelectText(int id, const wchar_t* text);
+    // Toggles the check box of a check-list box's entry.
+    void ToggleItemCheck(int id, int index);
+    // Moves the focus (the previous control sees it leave).
+    void Focus(int id);
+    // Presses a key on the focused control; with `control` held when asked.
+    void PressKey(UINT virtualKey, bool control = false);
+    // Mouse on a control: right button press, left double click.
+    void RightClick(int id);
+    void DoubleClick(int id);
+    // The close box.
+    void Close();
+    // Delivers queued messages and due timers.
+    void ProcessEvents();
+
+    CString Text(int id);
+    bool IsChecked(int id);
+    bool IsEnabled(int id);
+    bool IsVisible(int id);
+    CString Caption();
+
+private:
+    // Fails the test when a person could not reach the control.
+    bool Usable(int id, CWnd* item);
+
+    CDialog& m_dialog;
+};
+
+class ModalDriver {
+public:
+    using Script = std::function<void(DialogDriver&)>;
+
+    ModalDriver();
+    // Scripts that never ran fail the test.
+    ~ModalDriver();
+    ModalDriver(const ModalDriver&) = delete;
+    ModalDriver& operator=(const ModalDriver&) = delete;
+
+    // The next dialog with this template id runs `script`.
+    void Expect(DialogId id, Script script);
+    // How many scripts have not run yet.
+    int Pending() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Test failures of the hooks go here (the test main reports them to the
+// test framework; without a reporter they go to standard error).
+void SetFailureReporter(std::function<void(const std::string&)> reporter);
+void ReportFailure(const std::string& message);
+
+// True once InitTestEnvironment has run: dialogs and boxes go through the
+// hooks.
+bool IsTestEnvironment();
+void SetTestEnvironment(bool on);
+
+namespace detail {
+// Called by DoModal once the dialog is shown, inside its loop.
+void OnModalStarted(CDialog& dialog);
+}  // namespace detail
+
+}  // namespace platform::testing

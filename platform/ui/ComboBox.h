@@ -1,0 +1,47 @@
+#pragma once
+// A combo box; the designers use the drop-down list (CBS_DROPDOWNLIST).
+// CBN_SELCHANGE comes from a person's choice only, not from SetCurSel.
+
+#include "platform/ui/Wnd.h"
+
+class CComboBox : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CreateControl(L"ComboBox", L"", style, rect, parent, id);
+    }
+
+    int GetCount() const;
+    // The new entry's index (sorted boxes insert in order).
+    int AddString(const wchar_t* text);
+    // At `index`, or at the end for -1; the entry's index, CB_ERR when out of range.
+    int InsertString(int index, const wchar_t* text);
+    // The count left, CB_ERR when out of range.
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCurSel() const;
+    // -1 clears the selection (and returns CB_ERR).
+    int SetCurSel(int index);
+    void GetLBText(int index, CString& text) const;
+    CString GetLBText(int index) const;
+    int GetLBTextLen(int index) const;
+    // The first entry after `startAfter` (-1: from the top, wrapping) that
+    // begins with the text, case ignored; CB_ERR when none.
+    int FindString(int startAfter, const wchar_t* text) const;
+    // The same for the whole text, case ignored.
+    int FindStringExact(int startAfter, const wchar_t* text) const;
+    // Selects FindString's entry; its index or CB_ERR.
+    int SelectString(int startAfter, const wchar_t* text);
+
+    // Item data: a number, a pointer or a text kept with the entry.
+    int SetItemData(int index, DWORD_PTR data);
+    DWORD_PTR GetItemData(int index) const;
+    int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
+    void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
+    int SetItemDataText(int index, const wchar_t* text);
+    CString GetItemDataText(int index) const;
+
+    void ShowDropDown(BOOL show = TRUE);
+    BOOL GetDroppedState() const;
+    int SetDroppedWidth(UINT width);
+};

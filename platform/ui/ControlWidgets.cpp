@@ -1,0 +1,316 @@
+#include "platform/ui/ControlWidgets.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTextBlock>
+#include <cctype>
+#include <map>
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlRegistry.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Static.h"
+#include "platform/ui/WndInternal.h"
+
+namespace platform::ui {
+
+QString ToWidgetText(const QString& text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QChar('\r'), QChar('\n'));
+    return result;
+}
+
+QString FromWidgetText(const QString& text)
+{
+    QString result = text;
+    result.replace(QChar(0x2029), QChar('\n'));
+    result.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return result;
+}
+
+int ToWidgetPosition(const QString& widgetText, int position)
+{
+    int outer = 0;
+    int inner = 0;
+    while (inner < widgetText.size() && outer < position) {
+        outer += widgetText[inner] == QChar('\n') ? 2 : 1;
+        ++inner;
+    }
+    return inner;
+}
+
+int FromWidgetPosition(const QString& widgetText, int position)
+{
+    int outer = 0;
+    for (int i = 0; i < position && i < widgetText.size(); ++i)
+        outer += widgetText[i] == QChar('\n') ? 2 : 1;
+    return outer;
+}
+
+namespace {
+
+void DrawOverlay(QWidget* widget, QWidget* surface)
+{
+    auto* edit = dynamic_cast<CEdit*>(CWnd::FromWidget(widget));
+    if (!edit)
+        return;
+    QPainter painter(surface);
+    CDC dc(&painter);
+    CRect client(0, 0, surface->width(), surface->height());
+    RunGuarded(edit, [&] { edit->OnDrawOverlay(&dc, client); });
+}
+
+// Focus changes of an edit reach its parent as EN_SETFOCUS/EN_KILLFOCUS.
+class FocusNotifier : public QObject {
+public:
+    FocusNotifier(UINT setCode, UINT killCode) : m_set(setCode), m_kill(killCode) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            NotifyParent(static_cast<QWidget*>(watched), m_set);
+        else if (event->type() == QEvent::FocusOut)
+            NotifyParent(static_cast<QWidget*>(watched), m_kill);
+        return false;
+    }
+
+private:
+    UINT m_set;
+    UINT m_kill;
+};
+
+FocusNotifier* EditFocusNotifier()
+{
+    static FocusNotifier notifier(EN_SETFOCUS, EN_KILLFOCUS);
+    return &notifier;
+}
+
+FocusNotifier* ComboFocusNotifier()
+{
+    static FocusNotifier notifier(CBN_SETFOCUS, CBN_KILLFOCUS);
+    return &notifier;
+}
+
+QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent)
+{
+    DWORD kind = control.style & 0x1F;
+    if (kind == SS_BLACKFRAME) {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::Box);
+        return frame;
+    }
+    auto* label = new QLabel(ToQString(control.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(kind == SS_LEFT);
+    Qt::Alignment horizontal = kind == SS_CENTER ? Qt::AlignHCenter : kind == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(horizontal | ((control.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+    return label;
+}
+
+QWidget* CreateButton(const ControlTemplate& control, QWidget* parent)
+{
+    QString text = ToQString(control.text);
+    QAbstractButton* button = nullptr;
+    switch (control.style & BS_TYPEMASK) {
+    case BS_GROUPBOX: {
+        auto* group = new QGroupBox(text, parent);
+        // Controls over a group box are its siblings: it must not take
+        // their input.
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        group->setFocusPolicy(Qt::NoFocus);
+        return group;
+    }
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+        button = new QCheckBox(text, parent);
+        break;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        button = new QRadioButton(text, parent);
+        break;
+    default: {
+        auto* push = new QPushButton(text, parent);
+        // Enter is routed by the dialog, not by Qt's auto-default buttons.
+        push->setAutoDefault(false);
+        push->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        push->setFlat((control.style & BS_FLAT) != 0);
+        button = push;
+        break;
+    }
+    }
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] { NotifyParent(button, BN_CLICKED); });
+    return button;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent)
+{
+    QString text = ToQString(control.text);
+    if (control.style & ES_MULTILINE) {
+        auto* edit = new TextEditWidget(parent);
+        bool wrap = !(control.style & (ES_AUTOHSCROLL | WS_HSCROLL));
+        edit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit->setReadOnly(control.style & ES_READONLY);
+        edit->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
+        edit->SetWindowText(text);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
+            if (edit->limit > 0 && edit->toPlainText().size() > edit->limit) {
+                QTextCursor cursor = edit->textCursor();
+                cursor.deletePreviousChar();
+                return;
+            }
+            NotifyParent(edit, EN_CHANGE);
+        });
+        edit->installEventFilter(EditFocusNotifier());
+        return edit;
+    }
+    auto* edit = new LineEditWidget(text, parent);
+    edit->setMaxLength(32767);
+    edit->setReadOnly(control.style & ES_READONLY);
+    if (control.style & ES_PASSWORD)
+        edit->setEchoMode(QLineEdit::Password);
+    if (control.style & ES_NUMBER)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    DWORD align = control.style & 0x3;
+    edit->setAlignment(align == ES_CENTER ? Qt::AlignHCenter : align == ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { NotifyParent(edit, EN_CHANGE); });
+    edit->installEventFilter(EditFocusNotifier());
+    return edit;
+}
+
+QWidget* CreateComboBox(const ControlTemplate& control, QWidget* parent)
+{
+    auto* combo = new ComboBoxWidget(parent);
+    DWORD kind = control.style & 0x3;
+    combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
+    combo->sorted = (control.style & CBS_SORT) != 0;
+    combo->setMaxVisibleItems(20);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
+                     [combo](int) { NotifyParent(combo, CBN_SELCHANGE); });
+    if (combo->isEditable()) {
+        QObject::connect(combo, &QComboBox::editTextChanged, combo,
+                         [combo](const QString&) { NotifyParent(combo, CBN_EDITCHANGE); });
+    }
+    combo->installEventFilter(ComboFocusNotifier());
+    return combo;
+}
+
+QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent)
+{
+    auto* list = new ListBoxWidget(parent);
+    list->sorted = (control.style & LBS_SORT) != 0;
+    if (control.style & LBS_EXTENDEDSEL)
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    else if (control.style & LBS_MULTIPLESEL)
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+    else
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        if (!list->programmatic)
+            NotifyParent(list, LBN_SELCHANGE);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [list](QListWidgetItem*) { NotifyParent(list, LBN_DBLCLK); });
+    QObject::connect(list, &QListWidget::itemChanged, list, [list](QListWidgetItem*) {
+        if (!list->programmatic && list->checkList)
+            NotifyParent(list, CLBN_CHKCHANGE);
+    });
+    return list;
+}
+
+template <class T>
+std::unique_ptr<CWnd> MakeWrapper()
+{
+    return std::make_unique<T>();
+}
+
+const ControlClassRegistration kStatic(ControlClass::Static, {CreateStatic, MakeWrapper<CStatic>});
+const ControlClassRegistration kButton(ControlClass::Button, {CreateButton, MakeWrapper<CButton>});
+const ControlClassRegistration kEdit(ControlClass::Edit, {CreateEdit, MakeWrapper<CEdit>});
+const ControlClassRegistration kComboBox(ControlClass::ComboBox, {CreateComboBox, MakeWrapper<CComboBox>});
+const ControlClassRegistration kListBox(ControlClass::ListBox, {CreateListBox, MakeWrapper<CListBox>});
+
+}  // namespace
+
+void LineEditWidget::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    DrawOverlay(this, this);
+}
+
+TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+}
+
+QString TextEditWidget::WindowText() const { return FromWidgetText(toPlainText()); }
+
+void TextEditWidget::SetWindowText(const QString& text) { setPlainText(ToWidgetText(text)); }
+
+void TextEditWidget::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    DrawOverlay(this, viewport());
+}
+
+void ComboBoxWidget::SetWindowText(const QString& text)
+{
+    if (isEditable())
+        setEditText(text);
+}
+
+void ComboBoxWidget::showPopup()
+{
+    NotifyParent(this, CBN_DROPDOWN);
+    QComboBox::showPopup();
+}
+
+void ComboBoxWidget::hidePopup()
+{
+    QComboBox::hidePopup();
+    NotifyParent(this, CBN_CLOSEUP);
+}
+
+ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
+
+}  // namespace platform::ui
+
+// Control classes are looked up without case.
+namespace {
+std::string Lower(const char* name)
+{
+    std::string result = name ? name : "";
+    for (char& c : result)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::map<std::string, ControlClassInfo>& ControlClasses()
+{
+    static std::map<std::string, ControlClassInfo> classes;
+    return classes;
+}
+}  // namespace
+
+void RegisterControlClass(const char* name, ControlClassInfo info) { ControlClasses()[Lower(name)] = std::move(info); }
+
+const ControlClassInfo* FindControlClass(const char* name)
+{
+    auto found = ControlClasses().find(Lower(name));
+    return found == ControlClasses().end() ? nullptr : &found->second;
+}

@@ -1,0 +1,144 @@
+#include "platform/ui/DC.h"
+
+#include <QPainter>
+#include <unordered_map>
+
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WndInternal.h"
+
+namespace {
+QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+struct Brush {
+    COLORREF color;
+};
+}  // namespace
+
+struct CDC::Impl {
+    QPainter* painter = nullptr;
+    COLORREF textColor = 0;
+    bool hasTextColor = false;
+    COLORREF bkColor = RGB(255, 255, 255);
+    bool hasBkColor = false;
+    int bkMode = OPAQUE;
+};
+
+CDC::CDC() : m_impl(std::make_unique<Impl>()) {}
+
+CDC::CDC(QPainter* painter) : m_impl(std::make_unique<Impl>()) { m_impl->painter = painter; }
+
+CDC::~CDC() = default;
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    COLORREF old = m_impl->textColor;
+    m_impl->textColor = color;
+    m_impl->hasTextColor = true;
+    return old;
+}
+
+COLORREF CDC::GetTextColor() const { return m_impl->textColor; }
+bool CDC::HasTextColor() const { return m_impl->hasTextColor; }
+
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    COLORREF old = m_impl->bkColor;
+    m_impl->bkColor = color;
+    m_impl->hasBkColor = true;
+    return old;
+}
+
+COLORREF CDC::GetBkColor() const { return m_impl->bkColor; }
+bool CDC::HasBkColor() const { return m_impl->hasBkColor; }
+
+int CDC::SetBkMode(int mode)
+{
+    int old = m_impl->bkMode;
+    m_impl->bkMode = mode;
+    return old;
+}
+
+int CDC::GetBkMode() const { return m_impl->bkMode; }
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color)
+{
+    if (m_impl->painter)
+        m_impl->painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(color));
+}
+
+int CDC::DrawText(const CString& text, const CRect& rect, UINT format)
+{
+    QPainter* painter = m_impl->painter;
+    if (!painter)
+        return 0;
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (!(format & DT_SINGLELINE))
+        flags |= Qt::TextWordWrap;
+    QRect box(rect.left, rect.top, rect.Width(), rect.Height());
+    painter->save();
+    painter->setPen(ToQColor(m_impl->textColor));
+    if (m_impl->bkMode == OPAQUE && m_impl->hasBkColor)
+        painter->fillRect(box, ToQColor(m_impl->bkColor));
+    QString value = platform::ui::ToQString(text);
+    if (format & DT_END_ELLIPSIS)
+        value = painter->fontMetrics().elidedText(value, Qt::ElideRight, box.width());
+    QRect used;
+    painter->drawText(box, flags, value, &used);
+    painter->restore();
+    return used.height();
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    QPainter* painter = m_impl->painter;
+    if (!painter)
+        return FALSE;
+    painter->save();
+    painter->setPen(ToQColor(m_impl->textColor));
+    painter->drawText(QPoint(x, y + painter->fontMetrics().ascent()), platform::ui::ToQString(text));
+    painter->restore();
+    return TRUE;
+}
+
+void CDC::DrawRectangleOutline(const CRect& rect, COLORREF color)
+{
+    if (!m_impl->painter)
+        return;
+    m_impl->painter->save();
+    m_impl->painter->setPen(ToQColor(color));
+    m_impl->painter->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    m_impl->painter->restore();
+}
+
+void CDC::SetItalic(bool italic)
+{
+    if (!m_impl->painter)
+        return;
+    QFont font = m_impl->painter->font();
+    font.setItalic(italic);
+    m_impl->painter->setFont(font);
+}
+
+QPainter* CDC::GetPainter() const { return m_impl->painter; }
+
+CPaintDC::CPaintDC(CWnd* wnd) : CDC(wnd ? platform::ui::CurrentPainter(wnd->GetWidget()) : nullptr) {}
+
+HBRUSH CreateSolidBrush(COLORREF color) { return new Brush{color}; }
+
+HBRUSH GetSysColorBrush(int)
+{
+    static Brush window{RGB(240, 240, 240)};
+    return &window;
+}
+
+namespace platform::ui {
+bool BrushColor(HBRUSH brush, COLORREF& color)
+{
+    if (!brush)
+        return false;
+    color = static_cast<Brush*>(brush)->color;
+    return true;
+}
+}  // namespace platform::ui

@@ -1,0 +1,41 @@
+#pragma once
+// An edit box: single line (ES_AUTOHSCROLL, ES_PASSWORD, ES_NUMBER for
+// digits only) or multi-line (ES_MULTILINE; ES_WANTRETURN takes Enter
+// instead of the default button; without ES_AUTOHSCROLL lines wrap at
+// words), ES_READONLY. A multi-line box's text has CR LF line breaks, and
+// selections count them as two characters.
+//
+// Paint hook: a subclass overrides OnDrawOverlay to draw over the box after
+// its own painting (a cue text, for example).
+
+#include "platform/ui/Wnd.h"
+
+class CDC;
+
+class CEdit : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CreateControl(L"Edit", L"", style, rect, parent, id);
+    }
+
+    void SetLimitText(UINT maxChars);
+    void LimitText(int maxChars = 0) { SetLimitText(static_cast<UINT>(maxChars)); }
+    UINT GetLimitText() const;
+    // Selects from `start` up to `end`; (0, -1) selects all, (-1, ...) none.
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void GetSel(int& start, int& end) const;
+    DWORD GetSel() const;
+    void ReplaceSel(const wchar_t* text, BOOL canUndo = FALSE);
+    void Clear();
+    BOOL SetReadOnly(BOOL readOnly = TRUE);
+    BOOL IsReadOnly() const;
+    int GetLineCount() const;
+    void LineScroll(int lines, int chars = 0);
+    // Keeps the caret in view.
+    void ScrollCaret();
+    BOOL HasFocus() const;
+
+    // Called after the box painted itself, with its client rectangle.
+    virtual void OnDrawOverlay(CDC* dc, const CRect& client);
+};

@@ -1,0 +1,98 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "frame/Exports.h"
+#include "frame/LoomerLibApp.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "model/XsdObject.h"
+#include "platform/core/StringTable.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinTypes.h"
+
+namespace {
+
+// Restores the product name as the title after a test replaced it.
+class SystemTitle : public ::testing::Test {
+protected:
+    void TearDown() override { Loomer_SetSystemTitle(LoadResString(IDS_PRODUCT_NAME)); }
+};
+
+TEST_F(SystemTitle, LoadingTheLibrarySetsTheProductName)
+{
+    EXPECT_TRUE(GetLoomerLibApp().IsInitialised());
+    EXPECT_EQ(CString(L"Quorvane"), LoadResString(2072));
+    EXPECT_EQ(CString(L"Quorvane"), GetSystemTitle());
+}
+
+TEST_F(SystemTitle, TheHostReplacesIt)
+{
+    Loomer_SetSystemTitle(L"订单平台");
+    EXPECT_EQ(CString(L"订单平台"), GetSystemTitle());
+    Loomer_SetSystemTitle(L"");
+    EXPECT_EQ(CString(L""), GetSystemTitle());
+}
+
+TEST_F(SystemTitle, MessageBoxesCarryTheTitleOfTheirMoment)
+{
+    platform::testing::MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    boxes.Answer(IDYES);
+    SystemMessageBox(nullptr, L"读取错误，文件格式不对！", MB_OK | MB_ICONINFORMATION);
+    Loomer_SetSystemTitle(L"订单平台");
+    SystemMessageBox(nullptr, L"第二个", MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(IDYES, SystemMessageBox(nullptr, L"第三个", MB_YESNO | MB_ICONQUESTION));
+
+    ASSERT_EQ(3, boxes.Count());
+    EXPECT_EQ(CString(L"Quorvane"), boxes.Boxes()[0].caption);
+    EXPECT_EQ(CString(L"读取错误，文件格式不对！"), boxes.Boxes()[0].text);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Boxes()[0].Icon());
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[1].caption);
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[2].caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_YESNO), boxes.Boxes()[2].Buttons());
+}
+
+TEST_F(SystemTitle, UnreadableDocumentsAreReportedInABoxWithoutOwner)
+{
+    auto reporter = DevicesForm::SetUnreadableDocumentReporter(nullptr);
+    DevicesForm::SetUnreadableDocumentReporter(reporter);
+    ASSERT_TRUE(reporter);
+
+    platform::testing::MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+    reporter(DevicesForm::kUnreadableDocumentText);
+    EXPECT_EQ(nullptr, boxes.Last().owner);
+    EXPECT_EQ(CString(L"Quorvane"), boxes.Last().caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Last().Icon());
+}
+
+TEST_F(SystemTitle, TheHostFindsTheExportByItsPlainName)
+{
+    void* library = dlopen("libLoomerLib.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(nullptr, library);
+    auto* setTitle = reinterpret_cast<void (*)(const CString&)>(dlsym(library, "Loomer_SetSystemTitle"));
+    ASSERT_NE(nullptr, setTitle);
+    setTitle(L"宿主标题");
+    EXPECT_EQ(CString(L"宿主标题"), GetSystemTitle());
+    dlclose(library);
+}
+
+TEST(StringTable, LoadsTextsByNumber)
+{
+    EXPECT_EQ(CString(L"修改 %s"), LoadResString(IDS_TITLE_EDIT));
+    EXPECT_EQ(CString(L"新建 %s"), LoadResString(2124));
+    EXPECT_EQ(CString(L"字段标识设置规则如下：\n<1>. 标识不能为空；\n<2>. 标识只能包含英文字母、数字、下划线；\n<3>. "
+                      L"标识不能为纯数字；\n<4>. 标识不能以下划线或数字开头；"),
+              LoadResString(2060));
+    EXPECT_EQ(CString(), LoadResString(1));
+    EXPECT_EQ(CString(), LoadResString(-5));
+
+    CString title;
+    title.Format(IDS_TITLE_EDIT, CString(L"订单"));
+    EXPECT_EQ(CString(L"修改 订单"), title);
+}
+
+} // namespace

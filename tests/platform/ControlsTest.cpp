@@ -1,0 +1,427 @@
+// The basic controls, pages and the common-dialog hooks.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Afx.h"
+#include "platform/testing/BrowserHook.h"
+#include "platform/testing/ClockHook.h"
+#include "platform/testing/ColorDialogHook.h"
+#include "platform/testing/FileDialogHook.h"
+#include "platform/testing/Inspect.h"
+#include "platform/testing/ModalDriver.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::ModalDriver;
+
+namespace {
+
+enum : int {
+    IDC_KIND = 201,
+    IDC_SORTED = 202,
+    IDC_ITEMS = 203,
+    IDC_CHECKS = 204,
+    IDC_DIGITS = 205,
+    IDC_READONLY = 206,
+    IDC_TEXT = 207,
+    IDC_CUE = 208,
+    IDC_HELP = 209,
+    IDC_CHECK = 210,
+    IDC_RADIO1 = 211,
+    IDC_RADIO2 = 212,
+    IDC_GROUP = 213,
+    IDC_FRAME = 214,
+    IDC_PAGE_NAME = 301,
+};
+
+const DialogId kControlsDialog(9101);
+const DialogId kPageDialog(9102);
+
+const DialogTemplate kControlsTemplate{
+    kControlsDialog,
+    L"控件",
+    300,
+    220,
+    DialogKind::Popup,
+    {
+        {ControlClass::ComboBox, IDC_KIND, L"", {7, 7, 100, 80}, CBS_DROPDOWNLIST | WS_TABSTOP},
+        {ControlClass::ComboBox, IDC_SORTED, L"", {7, 25, 100, 80}, CBS_DROPDOWNLIST | CBS_SORT},
+        {ControlClass::ListBox, IDC_ITEMS, L"", {120, 7, 60, 50}, LBS_NOTIFY},
+        {ControlClass::ListBox, IDC_CHECKS, L"", {190, 7, 60, 50}, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS},
+        {ControlClass::Edit, IDC_DIGITS, L"", {7, 45, 100, 14}, ES_NUMBER},
+        {ControlClass::Edit, IDC_READONLY, L"只读", {7, 63, 100, 14}, ES_READONLY},
+        {ControlClass::Edit, IDC_TEXT, L"", {7, 81, 150, 40}, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL},
+        {ControlClass::Edit, IDC_CUE, L"", {7, 125, 100, 14}, ES_AUTOHSCROLL},
+        {ControlClass::Button, IDC_HELP, L"", {110, 125, 10, 10}, BS_FLAT},
+        {ControlClass::Button, IDC_GROUP, L"分组", {160, 60, 120, 60}, BS_GROUPBOX},
+        {ControlClass::Button, IDC_CHECK, L"勾选", {170, 75, 60, 10}, BS_AUTOCHECKBOX},
+        {ControlClass::Button, IDC_RADIO1, L"一", {170, 90, 30, 10}, BS_AUTORADIOBUTTON | WS_GROUP},
+        {ControlClass::Button, IDC_RADIO2, L"二", {205, 90, 30, 10}, BS_AUTORADIOBUTTON},
+        {ControlClass::Static, IDC_FRAME, L"", {7, 150, 200, 40}, WS_HIDDEN | WS_GROUP},
+        {ControlClass::Button, IDOK, L"确定", {190, 200, 50, 14}, BS_DEFPUSHBUTTON},
+        {ControlClass::Button, IDCANCEL, L"取消", {243, 200, 50, 14}},
+    }};
+const DialogTemplateRegistration kControlsRegistration(kControlsTemplate);
+
+const DialogTemplate kPageTemplate{kPageDialog,
+                                   L"",
+                                   100,
+                                   40,
+                                   DialogKind::Child,
+                                   {
+                                       {ControlClass::Edit, IDC_PAGE_NAME, L"", {5, 5, 80, 14}, ES_AUTOHSCROLL},
+                                   }};
+const DialogTemplateRegistration kPageRegistration(kPageTemplate);
+
+// An edit that paints a grey cue over itself while empty.
+class CCueEdit : public CEdit {
+public:
+    int paints = 0;
+    CRect lastClient;
+
+protected:
+    void OnDrawOverlay(CDC* dc, const CRect& client) override
+    {
+        ++paints;
+        lastClient = client;
+        if (GetWindowTextLength() > 0 || HasFocus())
+            return;
+        dc->SetTextColor(RGB(128, 128, 128));
+        dc->DrawText(L"请输入", client, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
+};
+
+class CPage : public CDialogEx {
+public:
+    CPage() : CDialogEx(kPageDialog) {}
+    int sizes = 0;
+    int lastWidth = 0;
+
+protected:
+    afx_msg void OnSize(UINT type, int cx, int cy)
+    {
+        CDialogEx::OnSize(type, cx, cy);
+        ++sizes;
+        lastWidth = cx;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPage, CDialogEx)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+class CDlgControls : public CDialogEx {
+public:
+    CDlgControls() : CDialogEx(kControlsDialog) {}
+
+    CComboBox m_kind;
+    CListBox m_items;
+    CCheckListBox m_checks;
+    CCueEdit m_cue;
+    CFlatIconButton m_help;
+    CString m_kindText;
+    int kindChanges = 0;
+    int itemChanges = 0;
+    int checkChanges = 0;
+    int paints = 0;
+    CPage m_page;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, IDC_KIND, m_kind);
+        DDX_Control(dx, IDC_ITEMS, m_items);
+        DDX_Control(dx, IDC_CHECKS, m_checks);
+        DDX_Control(dx, IDC_CUE, m_cue);
+        DDX_Control(dx, IDC_HELP, m_help);
+        DDX_CBString(dx, IDC_KIND, m_kindText);
+    }
+
+    BOOL OnInitDialog() override
+    {
+        m_page.Create(kPageDialog, this);
+        for (const wchar_t* text : {L"Alpha", L"Beta", L"beta two", L"Gamma"})
+            static_cast<CComboBox*>(GetDlgItem(IDC_KIND))->AddString(text);
+        return CDialogEx::OnInitDialog();
+    }
+
+    afx_msg void OnKindChanged() { ++kindChanges; }
+    afx_msg void OnItemChanged() { ++itemChanges; }
+    afx_msg void OnCheckChanged() { ++checkChanges; }
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        dc.FillSolidRect(0, 0, 4, 4, RGB(1, 2, 3));
+        ++paints;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgControls, CDialogEx)
+ON_CBN_SELCHANGE(IDC_KIND, &CDlgControls::OnKindChanged)
+ON_LBN_SELCHANGE(IDC_ITEMS, &CDlgControls::OnItemChanged)
+ON_CLBN_CHKCHANGE(IDC_CHECKS, &CDlgControls::OnCheckChanged)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// Runs `script` inside a modal run of the controls dialog.
+void RunControls(CDlgControls& dialog, std::function<void(DialogDriver&)> script)
+{
+    ModalDriver driver;
+    driver.Expect(kControlsDialog, [&](DialogDriver& d) {
+        script(d);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST(ControlsTest, ComboFindsByPrefixIgnoringCaseAndKeepsItemData)
+{
+    CDlgControls dialog;
+    dialog.m_kindText = L"BE";
+    RunControls(dialog, [&](DialogDriver&) {
+        CComboBox& kind = dialog.m_kind;
+        // DDX_CBString chose the first entry that begins with the text.
+        EXPECT_EQ(kind.GetCurSel(), 1);
+        EXPECT_EQ(kind.GetWindowText(), L"Beta");
+        struct Case {
+            int startAfter;
+            const wchar_t* text;
+            int prefix;
+            int exact;
+        } cases[] = {
+            {-1, L"beta", 1, 1}, {1, L"beta", 2, 1},  {2, L"BETA", 1, 1},   {-1, L"g", 3, CB_ERR},
+            {-1, L"x", CB_ERR, CB_ERR}, {-1, L"beta two", 2, 2}, {99, L"alpha", 0, 0},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(kind.FindString(c.startAfter, c.text), c.prefix) << CString(c.text).ToUtf8() << c.startAfter;
+            EXPECT_EQ(kind.FindStringExact(c.startAfter, c.text), c.exact) << CString(c.text).ToUtf8();
+        }
+        int value = 5;
+        kind.SetItemData(0, 42);
+        kind.SetItemDataPtr(1, &value);
+        kind.SetItemDataText(2, L"nick");
+        EXPECT_EQ(kind.GetItemData(0), 42u);
+        EXPECT_EQ(kind.GetItemDataPtr(1), &value);
+        EXPECT_EQ(kind.GetItemDataText(2), L"nick");
+        EXPECT_EQ(kind.GetItemData(9), static_cast<DWORD_PTR>(CB_ERR));
+
+        EXPECT_EQ(kind.SetCurSel(-1), CB_ERR);
+        EXPECT_EQ(kind.GetCurSel(), -1);
+        EXPECT_EQ(kind.GetWindowText(), L"");
+        EXPECT_EQ(kind.InsertString(0, L"Zero"), 0);
+        EXPECT_EQ(kind.GetLBText(1), L"Alpha");
+        EXPECT_EQ(kind.GetItemData(1), 42u);
+        EXPECT_EQ(kind.DeleteString(0), 4);
+        EXPECT_EQ(kind.DeleteString(9), CB_ERR);
+        // The program's own selections send no notification.
+        EXPECT_EQ(dialog.kindChanges, 0);
+
+        kind.ShowDropDown(TRUE);
+        EXPECT_TRUE(kind.GetDroppedState());
+        kind.ShowDropDown(FALSE);
+        EXPECT_FALSE(kind.GetDroppedState());
+
+        auto* sorted = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_SORTED));
+        sorted->AddString(L"b");
+        sorted->AddString(L"c");
+        EXPECT_EQ(sorted->AddString(L"A"), 0);
+        kind.ResetContent();
+        EXPECT_EQ(kind.GetCount(), 0);
+    });
+}
+
+TEST(ControlsTest, ListAndCheckListNotifyOnlyForAPersonsChoice)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        dialog.m_items.AddString(L"一");
+        dialog.m_items.AddString(L"二");
+        EXPECT_EQ(dialog.m_items.SetCurSel(1), 1);
+        EXPECT_EQ(dialog.itemChanges, 0);
+        d.Select(IDC_ITEMS, 0);
+        EXPECT_EQ(dialog.itemChanges, 1);
+        EXPECT_EQ(dialog.m_items.GetCurSel(), 0);
+        CString text;
+        dialog.m_items.GetText(1, text);
+        EXPECT_EQ(text, L"二");
+
+        dialog.m_checks.AddString(L"读");
+        dialog.m_checks.AddString(L"写");
+        dialog.m_checks.SetCheck(1, BST_CHECKED);
+        EXPECT_EQ(dialog.m_checks.GetCheck(0), BST_UNCHECKED);
+        EXPECT_EQ(dialog.m_checks.GetCheck(1), BST_CHECKED);
+        EXPECT_EQ(dialog.checkChanges, 0);
+        d.ToggleItemCheck(IDC_CHECKS, 0);
+        EXPECT_EQ(dialog.checkChanges, 1);
+        EXPECT_EQ(dialog.m_checks.GetCheck(0), BST_CHECKED);
+        dialog.m_checks.Enable(1, FALSE);
+        EXPECT_FALSE(dialog.m_checks.IsEnabled(1));
+    });
+}
+
+TEST(ControlsTest, EditStylesShapeTypedText)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        d.SetText(IDC_DIGITS, L"12ab3");
+        EXPECT_EQ(d.Text(IDC_DIGITS), L"123");
+        d.SetText(IDC_READONLY, L"改");
+        EXPECT_EQ(d.Text(IDC_READONLY), L"只读");
+
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        text->SetWindowText(L"a\nb\rc\r\nd");
+        EXPECT_EQ(text->GetWindowText(), L"a\r\nb\r\nc\r\nd");
+        EXPECT_EQ(text->GetLineCount(), 4);
+        text->SetSel(3, 4);
+        int start = 0;
+        int end = 0;
+        text->GetSel(start, end);
+        EXPECT_EQ(start, 3);
+        EXPECT_EQ(end, 4);
+        text->ReplaceSel(L"X\r\nY");
+        EXPECT_EQ(text->GetWindowText(), L"a\r\nX\r\nY\r\nc\r\nd");
+        text->SetSel(0, -1);
+        text->GetSel(start, end);
+        EXPECT_EQ(end, text->GetWindowTextLength());
+
+        auto* digits = static_cast<CEdit*>(dialog.GetDlgItem(IDC_DIGITS));
+        digits->SetLimitText(2);
+        d.SetText(IDC_DIGITS, L"98765");
+        EXPECT_EQ(d.Text(IDC_DIGITS), L"98");
+        EXPECT_TRUE(static_cast<CEdit*>(dialog.GetDlgItem(IDC_READONLY))->IsReadOnly());
+    });
+}
+
+TEST(ControlsTest, EditPaintHookDrawsOverTheBox)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver&) {
+        platform::testing::PaintNow(dialog.m_cue);
+        EXPECT_GT(dialog.m_cue.paints, 0);
+        CRect client;
+        dialog.m_cue.GetClientRect(&client);
+        EXPECT_EQ(dialog.m_cue.lastClient, client);
+        platform::testing::PaintNow(dialog);
+        EXPECT_GT(dialog.paints, 0);
+    });
+}
+
+TEST(ControlsTest, ButtonsCheckRadiosAndCarryIconTooltips)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        dialog.m_help.Setup(IconId(2161), L"帮助");
+        EXPECT_EQ(dialog.m_help.GetTooltip(), L"帮助");
+
+        auto* check = static_cast<CButton*>(dialog.GetDlgItem(IDC_CHECK));
+        check->SetCheck(BST_INDETERMINATE);
+        EXPECT_EQ(check->GetCheck(), BST_INDETERMINATE);
+        check->SetCheck(BST_UNCHECKED);
+        d.Click(IDC_CHECK);
+        EXPECT_EQ(check->GetCheck(), BST_CHECKED);
+
+        auto* first = static_cast<CButton*>(dialog.GetDlgItem(IDC_RADIO1));
+        auto* second = static_cast<CButton*>(dialog.GetDlgItem(IDC_RADIO2));
+        first->SetCheck(BST_CHECKED);
+        second->SetCheck(BST_CHECKED);
+        EXPECT_EQ(first->GetCheck(), BST_UNCHECKED);
+        second->SetCheck(BST_UNCHECKED);
+        EXPECT_EQ(second->GetCheck(), BST_UNCHECKED);
+        dialog.CheckRadioButton(IDC_RADIO1, IDC_RADIO2, IDC_RADIO1);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_RADIO1), static_cast<UINT>(BST_CHECKED));
+
+        // The hidden placement frame is there, with its place.
+        CWnd* frame = dialog.GetDlgItem(IDC_FRAME);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->IsWindowVisible());
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        dialog.ScreenToClient(&rect);
+        EXPECT_EQ(rect, CDialog::DialogUnitsToPixels(CRect(7, 150, 207, 190)));
+    });
+}
+
+TEST(ControlsTest, ChildPageLivesInsideItsParent)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver&) {
+        CPage& page = dialog.m_page;
+        ASSERT_TRUE(page.GetSafeHwnd());
+        EXPECT_EQ(page.GetParent(), &dialog);
+        EXPECT_EQ(page.GetTopLevelParent(), &dialog);
+        EXPECT_FALSE(page.IsWindowVisible());
+        page.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(page.IsWindowVisible());
+        page.MoveWindow(10, 20, 150, 60);
+        EXPECT_EQ(page.lastWidth, 150);
+        CRect rect;
+        page.GetWindowRect(&rect);
+        dialog.ScreenToClient(&rect);
+        EXPECT_EQ(rect, CRect(10, 20, 160, 80));
+
+        page.SetDlgItemText(IDC_PAGE_NAME, L"页");
+        CString text;
+        page.GetDlgItemText(IDC_PAGE_NAME, text);
+        EXPECT_EQ(text, L"页");
+        // Controls of the page are not the parent's.
+        EXPECT_EQ(dialog.GetDlgItem(IDC_PAGE_NAME), nullptr);
+        EXPECT_NE(dynamic_cast<CEdit*>(page.GetDlgItem(IDC_PAGE_NAME)), nullptr);
+
+        int marker = 0;
+        page.SetProp(L"owner", &marker);
+        EXPECT_EQ(page.GetProp(L"owner"), &marker);
+        EXPECT_EQ(page.RemoveProp(L"owner"), &marker);
+        EXPECT_EQ(page.GetProp(L"owner"), nullptr);
+    });
+    EXPECT_FALSE(dialog.m_page.GetSafeHwnd());
+}
+
+TEST(ControlsTest, FileDialogAnswersAddTheDefaultExtension)
+{
+    platform::testing::FileDialogHook files;
+    files.Choose(L"/tmp/报表/月度");
+    files.Cancel();
+    CFileDialog save(FALSE, L"xml", L"文档", OFN_OVERWRITEPROMPT, L"XML 文件 (*.xml)|*.xml|所有文件 (*.*)|*.*||");
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), L"/tmp/报表/月度.xml");
+    EXPECT_EQ(save.GetFileName(), L"月度.xml");
+    EXPECT_EQ(save.GetFileTitle(), L"月度");
+    EXPECT_EQ(save.GetFileExt(), L"xml");
+    EXPECT_EQ(save.GetFolderPath(), L"/tmp/报表");
+    CFileDialog open(TRUE);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    ASSERT_EQ(files.Dialogs().size(), 2u);
+    EXPECT_FALSE(files.Dialogs()[0].open);
+    EXPECT_EQ(files.Dialogs()[0].fileName, L"文档");
+}
+
+TEST(ControlsTest, ColourBrowserAndClockHooksAnswer)
+{
+    platform::testing::ColorDialogHook colours;
+    colours.Choose(RGB(1, 2, 3));
+    CColorDialog colour(RGB(9, 9, 9));
+    ASSERT_EQ(colour.DoModal(), IDOK);
+    EXPECT_EQ(colour.GetColor(), RGB(1, 2, 3));
+    EXPECT_EQ(colours.Initial(), std::vector<COLORREF>{RGB(9, 9, 9)});
+
+    platform::testing::BrowserHook browser(false);
+    EXPECT_FALSE(OpenInBrowser(L"http://help.example/?byname=CodeTable"));
+    ASSERT_EQ(browser.Opened().size(), 1u);
+    EXPECT_EQ(browser.Opened()[0], L"http://help.example/?byname=CodeTable");
+
+    SYSTEMTIME fixed;
+    fixed.wYear = 2024;
+    fixed.wMonth = 2;
+    fixed.wDay = 29;
+    platform::testing::ClockHook clock(fixed);
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    EXPECT_EQ(now.wYear, 2024);
+    EXPECT_EQ(now.wDay, 29);
+}
+
+}  // namespace
