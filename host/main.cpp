@@ -1,5 +1,5 @@
-// loomer-host: the reference host. For now it lists the documents of a
-// repository folder; the designer commands arrive with the library frame.
+// loomer-host: the reference host. Lists the documents of a repository
+// folder and runs the library's designers on them (host/Commands.h).
 
 #include <dirent.h>
 
@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "host/Commands.h"
+
 namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: loomer-host list REPOSITORY\n"
-                 "  list   the documents of a repository folder\n");
+    std::fprintf(stderr, "usage: loomer-host list REPOSITORY\n%s"
+                         "  list   the documents of a repository folder\n",
+                 host::DesignerCommandsUsage());
     return 2;
 }
 
@@ -49,5 +51,7 @@ int main(int argc, char** argv)
     const std::string command = argv[1];
     if (command == "list" && argc == 3)
         return ListRepository(argv[2]);
+    if (host::IsDesignerCommand(command))
+        return host::RunDesignerCommand(command, argc - 2, argv + 2);
     return Usage();
 }
