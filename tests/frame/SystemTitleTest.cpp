@@ -1,6 +1,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "frame/Exports.h"
 #include "frame/LoomerLibApp.h"
 #include "frame/SystemMessage.h"
@@ -93,6 +97,24 @@ TEST(StringTable, LoadsTextsByNumber)
     CString title;
     title.Format(IDS_TITLE_EDIT, CString(L"订单"));
     EXPECT_EQ(CString(L"修改 订单"), title);
+}
+
+TEST(StringTable, EveryDeclaredStringHasItsText)
+{
+    // The header beside this test's own source: tests/frame/ -> frame/res/.
+    const std::string here = __FILE__;
+    const std::string root = here.substr(0, here.rfind("/tests/frame/"));
+    std::ifstream header(root + "/frame/res/Resource.h");
+    ASSERT_TRUE(header.good()) << root;
+    std::stringstream text;
+    text << header.rdbuf();
+    const std::string declarations = text.str();
+    const std::regex declaration(R"(constexpr StringId (IDS_\w+)\{(\d+)\})");
+    int count = 0;
+    for (auto it = std::sregex_iterator(declarations.begin(), declarations.end(), declaration);
+         it != std::sregex_iterator(); ++it, ++count)
+        EXPECT_FALSE(LoadResString(std::stoi((*it)[2])).IsEmpty()) << (*it)[1];
+    EXPECT_GT(count, 100);
 }
 
 } // namespace
