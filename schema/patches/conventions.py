@@ -242,7 +242,9 @@ def rule_bounded_writers(cpp, namespace):
 
 def rule_bounded_texts(cpp):
     for start, end, name in list(functions(cpp, r"\nSOAP_FMAC3 std::wstring \* SOAP_FMAC4 soap_in_(\w+)\(struct soap \*soap, const char \*tag, std::wstring \*s, const char \*type\)")):
-        bounds = re.search(r"soap_wstring_in\(soap, 1, (-?\d+), (-?\d+), [^)]*\)", cpp[start:end])
+        # The flag is the text's kind (1 string, 2 name, 4 URI ...): any kind
+        # may carry length bounds.
+        bounds = re.search(r"soap_wstring_in\(soap, \d+, (-?\d+), (-?\d+), [^)]*\)", cpp[start:end])
         expect(bounds, "rule 5: text reader of %s of unknown shape" % name)
         lo, hi = int(bounds.group(1)), int(bounds.group(2))
         if lo <= 0 and hi < 0:

@@ -1,14 +1,9 @@
 # Runs `loomer-host code` on a copy of an example document. Called with
-# -DHOST, -DREPO (the example repository), -DFIXTURES and -DOUT.
+# -DHOST, -DREPO (the example repository) and -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
 
-# The code table of the example repository, or the fixture until it ships.
-set(document ${REPO}/qvct_orders.xml)
-if(NOT EXISTS ${document})
-  set(document ${FIXTURES}/qvct_orders.xml)
-endif()
-file(COPY ${document} DESTINATION ${OUT}/repo)
+file(COPY ${REPO}/qvct_orders.xml DESTINATION ${OUT}/repo)
 file(WRITE ${OUT}/repo/index.txt "qvct_orders\t订单号\n")
 set(copy ${OUT}/repo/qvct_orders.xml)
 file(READ ${copy} original)

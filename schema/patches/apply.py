@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Mends generated bindings where soapcpp2 cannot say what the documents need.
+
+Usage: apply.py <NS>C.cpp <NS>Stub.h   (after conventions.py)
+
+Every other *.py file in this folder except conventions.py is one family's
+patch with a function patch(files, namespace) that receives the generated
+texts ({"C.cpp": ..., "Stub.h": ...}) and changes them in place. A family patch does nothing when
+its types are not in the binding; when they are and the text it mends is not
+found, it raises, and the build fails.
+"""
+
+import importlib.util
+import pathlib
+import sys
+
+
+class PatternMissing(Exception):
+    pass
+
+
+def replace_once(text, old, new, what):
+    """Replaces the one occurrence of `old`; fails when it is not there."""
+    if text.count(old) != 1:
+        raise PatternMissing(f"{what}: expected one occurrence of {old!r}, found {text.count(old)}")
+    return text.replace(old, new)
+
+
+def function_body(text, signature, what):
+    """The (start, end) offsets of the function whose definition starts with `signature`."""
+    start = text.find(signature)
+    if start < 0:
+        raise PatternMissing(f"{what}: no function {signature!r}")
+    end = text.find("\n}\n", start)
+    if end < 0:
+        raise PatternMissing(f"{what}: no end of {signature!r}")
+    return start, end + 3
+
+
+def main():
+    source = pathlib.Path(sys.argv[1])
+    stub = pathlib.Path(sys.argv[2])
+    paths = {"C.cpp": source, "Stub.h": stub}
+    files = {key: path.read_text(encoding="utf-8") for key, path in paths.items()}
+    namespace = stub.name[: -len("Stub.h")]
+    here = pathlib.Path(__file__).resolve().parent
+    sys.modules.setdefault("apply", sys.modules[__name__])
+    for family in sorted(here.glob("*.py")):
+        if family.name in ("apply.py", "conventions.py"):
+            continue
+        spec = importlib.util.spec_from_file_location(family.stem, family)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        try:
+            module.patch(files, namespace)
+        except PatternMissing as e:
+            print(f"{family.name}: {e}", file=sys.stderr)
+            return 1
+    for key, path in paths.items():
+        path.write_text(files[key], encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
