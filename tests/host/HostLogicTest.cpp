@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,12 +14,26 @@
 
 namespace {
 
-std::string MakeTemporaryFolder()
-{
-    char pattern[] = "/tmp/host-tests-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    return folder ? folder : "/tmp";
-}
+// A folder of its own for one test, removed with it.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        char pattern[] = "/tmp/host-tests-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(nullptr, made);
+        m_path = made ? made : "";
+    }
+    ~TemporaryFolder()
+    {
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 TEST(HostCatalogue, ColumnTypesMapToTheHostTypeCodes)
 {
@@ -80,7 +95,8 @@ TEST(HostCatalogue, TablesAndViewsAreListedAndUnknownTablesFail)
 
 TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
 {
-    const std::string folder = MakeTemporaryFolder();
+    const TemporaryFolder temporary;
+    const std::string& folder = temporary.Path();
     const std::string path = folder + "/qvct_a.xml";
     std::string error;
     ASSERT_TRUE(host::WriteFileAtomically(path, "first", error)) << error;
@@ -97,7 +113,8 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
 
 TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
 {
-    const std::string folder = MakeTemporaryFolder();
+    const TemporaryFolder temporary;
+    const std::string& folder = temporary.Path();
     {
         std::ofstream index(folder + "/index.txt");
         index << "# names\nqvd_orders\t销售订单\nqvct_orders\t订单号\n";
