@@ -16,10 +16,7 @@ namespace {
 // Waits for the first dialog window to be shown, then pictures and ends it.
 class FirstDialogCapture : public QObject {
 public:
-    FirstDialogCapture(const CString& path, std::function<void(bool)> done)
-        : m_path(path), m_done(std::move(done))
-    {
-    }
+    FirstDialogCapture(const CString& path, std::function<void(bool)> done) : m_path(path), m_done(std::move(done)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -55,7 +52,7 @@ private:
     bool m_seen = false;
 };
 
-}  // namespace
+} // namespace
 
 bool SaveWindowImage(CWnd& window, const CString& path)
 {
@@ -72,4 +69,4 @@ void CaptureFirstDialog(const CString& path, std::function<void(bool written)> d
     qApp->installEventFilter(new FirstDialogCapture(path, std::move(done)));
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

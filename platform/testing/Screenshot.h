@@ -19,4 +19,4 @@ bool SaveWindowImage(CWnd& window, const CString& path);
 // picture was written. Later dialogs are left alone.
 void CaptureFirstDialog(const CString& path, std::function<void(bool written)> done = {});
 
-}  // namespace platform::testing
+} // namespace platform::testing

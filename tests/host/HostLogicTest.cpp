@@ -38,9 +38,9 @@ private:
 TEST(HostCatalogue, ColumnTypesMapToTheHostTypeCodes)
 {
     const std::pair<const char*, int> cases[] = {
-        {"INTEGER", 2},   {"int", 2},        {"BIGINT", 8},  {"DATE", 4},   {"DATETIME", 6},
-        {"TIMESTAMP", 6}, {"BIT", 7},        {"BOOLEAN", 7}, {"REAL", 3},   {"DECIMAL(12,2)", 3},
-        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},   {"BLOB", 99},  {"", 1},
+        {"INTEGER", 2},   {"int", 2},         {"BIGINT", 8},  {"DATE", 4},  {"DATETIME", 6},
+        {"TIMESTAMP", 6}, {"BIT", 7},         {"BOOLEAN", 7}, {"REAL", 3},  {"DECIMAL(12,2)", 3},
+        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},    {"BLOB", 99}, {"", 1},
     };
     for (const auto& [type, code] : cases)
         EXPECT_EQ(code, host::HostTypeOfDeclaredType(type)) << type;
@@ -142,7 +142,7 @@ TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
 TEST(HostKinds, DocumentsAreDesignedByTheirIdPrefix)
 {
     const std::pair<const char*, int> cases[] = {
-        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6}, {"qvm_orders.xml", 0},
+        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6},     {"qvm_orders.xml", 0},
         {"qvwc_leave.xml", 1},      {"qvwr_leave.xml", 2},  {"qvwe_leave.xml", 3},
     };
     for (const auto& [file, kind] : cases) {
