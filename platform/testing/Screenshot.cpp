@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/testing/Snapshot.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WndInternal.h"
 
@@ -36,7 +36,7 @@ protected:
             bool written = false;
             if (target) {
                 QApplication::processEvents();
-                written = SaveWindowImage(*dialog, m_path);
+                written = SaveSnapshot(*dialog, m_path);
                 dialog->EndDialog(IDCANCEL);
             }
             if (m_done)
@@ -53,15 +53,6 @@ private:
 };
 
 } // namespace
-
-bool SaveWindowImage(CWnd& window, const CString& path)
-{
-    QWidget* widget = window.GetWidget();
-    if (!widget)
-        return false;
-    const QPixmap picture = widget->grab();
-    return !picture.isNull() && picture.save(platform::ui::ToQString(path), "PNG");
-}
 
 void CaptureFirstDialog(const CString& path, std::function<void(bool written)> done)
 {
