@@ -25,14 +25,6 @@ unsigned long long TickCount()
     return static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// Whether the tree scrolls on this tick: every (6 - speed) ticks, faster
-// the farther the pointer is beyond the edge line.
-bool ScrollsOnTick(int ticks, int distance)
-{
-    const int speed = distance / 20;
-    return speed >= 6 || ticks % (6 - speed) == 0;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CXTreeCtrl, CTreeCtrl)
@@ -46,6 +38,12 @@ END_MESSAGE_MAP()
 void CXTreeCtrl::SetTickSource(std::function<unsigned long long()> source)
 {
     TickSource() = std::move(source);
+}
+
+bool CXTreeCtrl::ScrollsOnTick(int tick, int distance)
+{
+    const int speed = distance / 20;
+    return speed >= 6 || tick % (6 - speed) == 0;
 }
 
 CXTreeCtrl::CXTreeCtrl() = default;

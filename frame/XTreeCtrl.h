@@ -36,6 +36,11 @@ public:
     // tests set their own (null restores the system's).
     static void SetTickSource(std::function<unsigned long long()> source);
 
+    // Whether a drag scrolls on this tick of the scroll timer, with the
+    // pointer `distance` pixels beyond the line 10 pixels inside an edge:
+    // every sixth tick close to the line, every tick from 100 pixels on.
+    static bool ScrollsOnTick(int tick, int distance);
+
 protected:
     void OnTimer(UINT_PTR id);
     void OnBeginDrag(NMHDR* header, LRESULT* result);

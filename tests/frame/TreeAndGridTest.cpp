@@ -169,6 +169,20 @@ TEST(XTreeCtrl, RestingOverACollapsedNodeExpandsItOnlyDuringADrag)
     dialog.DoModal();
 }
 
+TEST(XTreeCtrl, ScrollsFasterTheFartherThePointerIsBeyondTheEdge)
+{
+    struct Case {
+        int distance;
+        int every; // scrolls on every n-th tick
+    };
+    const Case cases[] = {{0, 6}, {19, 6}, {20, 5}, {45, 4}, {60, 3}, {99, 2}, {100, 1}, {400, 1}};
+    for (const Case& c : cases) {
+        for (int tick = 1; tick <= 12; ++tick)
+            EXPECT_EQ(tick % c.every == 0, CXTreeCtrl::ScrollsOnTick(tick, c.distance))
+                << "distance " << c.distance << " tick " << tick;
+    }
+}
+
 TEST(OVGridCtrl, CellsListsChecksAndButtonsThroughTheWrapper)
 {
     CDlgTreeGrid dialog;
