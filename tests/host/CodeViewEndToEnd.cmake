@@ -1,6 +1,6 @@
 # Runs `loomer-host code`, `design` and `new` on copies of example
-# documents. Called with
-# -DHOST, -DREPO (the example repository) and -DOUT.
+# documents. Called with -DHOST, -DREPO (the example repository) and
+# -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
 
