@@ -245,6 +245,11 @@ int RunDesignerCommand(const std::string& command, int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options))
         return 2;
+    if (!options.script.empty() && !options.screenshot.empty()) {
+        // Both would act on the first dialog.
+        std::fprintf(stderr, "loomer-host: use either --script or --screenshot\n");
+        return 2;
+    }
     const size_t expected = command == "new" ? 2 : 1;
     if (options.arguments.size() != expected) {
         std::fprintf(stderr, "%s", DesignerCommandsUsage());
