@@ -106,6 +106,13 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
     EXPECT_EQ("second", text);
     EXPECT_EQ(std::vector<std::string>{"qvct_a"}, host::Repository(folder).DocumentIds());
 
+    // The replaced file keeps its permissions.
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(host::WriteFileAtomically(path, "third", error)) << error;
+    struct stat info {};
+    ASSERT_EQ(0, stat(path.c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 07777);
+
     // A folder that cannot take the temporary file leaves the old file alone.
     EXPECT_FALSE(host::WriteFileAtomically(folder + "/missing/qvct_b.xml", "x", error));
     EXPECT_FALSE(error.empty());
