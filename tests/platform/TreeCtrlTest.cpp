@@ -9,6 +9,7 @@
 #include "TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/Snapshot.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TreeCtrl.h"
@@ -39,6 +40,7 @@ const DialogTemplate kTreeTemplate{kTreeDialog,
 const DialogTemplateRegistration kTreeRegistration(kTreeTemplate);
 
 constexpr DWORD_PTR kLocked = 99;
+constexpr COLORREF kTreeSelection = RGB(10, 36, 106);
 
 class CDlgTree : public CDialogEx {
 public:
@@ -104,6 +106,17 @@ protected:
         log.push_back("rclick " + Text(m_tree.HitTest(at, &flags)));
     }
     afx_msg void OnDblClk(NMHDR*, LRESULT*) { log.push_back("dblclk"); }
+    // The selected item in the designers' colours, with or without focus.
+    afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result)
+    {
+        auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
+        *result = draw->nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
+            reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec) == Tree().GetSelectedItem()) {
+            draw->clrText = RGB(255, 255, 255);
+            draw->clrTextBk = kTreeSelection;
+        }
+    }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -114,6 +127,7 @@ ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &CDlgTree::OnSelChanged)
 ON_NOTIFY(TVN_BEGINDRAG, IDC_TREE, &CDlgTree::OnBeginDrag)
 ON_NOTIFY(NM_RCLICK, IDC_TREE, &CDlgTree::OnRClick)
 ON_NOTIFY(NM_DBLCLK, IDC_TREE, &CDlgTree::OnDblClk)
+ON_NOTIFY(NM_CUSTOMDRAW, IDC_TREE, &CDlgTree::OnCustomDraw)
 END_MESSAGE_MAP()
 
 class TreeCtrlTest : public ::testing::Test {
@@ -239,6 +253,21 @@ TEST_F(TreeCtrlTest, WalksImagesHitTestAndScrolls)
         EXPECT_EQ(tree.GetFirstVisibleItem(), tree.GetNextVisibleItem(top));
         tree.SendMessage(WM_VSCROLL, SB_LINEUP);
         EXPECT_EQ(tree.GetFirstVisibleItem(), top);
+    });
+}
+
+TEST_F(TreeCtrlTest, SelectedItemDrawnInOwnersColoursWithoutFocus)
+{
+    Run([&](DialogDriver& d) {
+        platform::testing::ClickTreeItem(d, IDC_TREE, dialog.m_views);
+        d.Focus(IDCANCEL);
+        CRect selected;
+        CRect other;
+        dialog.m_tree.GetItemRect(dialog.m_views, &selected, FALSE);
+        dialog.m_tree.GetItemRect(dialog.m_tables, &other, FALSE);
+        EXPECT_EQ(platform::testing::PixelAt(dialog.m_tree, CPoint(selected.right - 6, selected.top + 2)),
+                  kTreeSelection);
+        EXPECT_NE(platform::testing::PixelAt(dialog.m_tree, CPoint(other.right - 6, other.top + 2)), kTreeSelection);
     });
 }
 
