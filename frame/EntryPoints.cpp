@@ -116,8 +116,8 @@ struct WorkflowRun {
     int codeViewMode;
 };
 
-int RunWorkflow(const WorkflowRun& run, const CString& name, const std::string& text, const DocumentCallbacks& callbacks,
-                const std::function<void()>& storeNames)
+int RunWorkflow(const WorkflowRun& run, const CString& name, const std::string& text,
+                const DocumentCallbacks& callbacks, const std::function<void()>& storeNames)
 {
     run.reset();
     ResetDevicesForm();
@@ -149,12 +149,11 @@ DocumentCallbacks WorkflowCallbacks(HostContext context, HostValue value, SaveWo
 
 } // namespace
 
-int ShowDesignDataDlg(const CString& name, const CString& connectionName, const std::string& text,
-                      HostContext context, HostValue value, SaveNamedDocumentProc save,
-                      ListDataConnectionsProc /*listConnections*/, ListTablesAndViewsProc /*listTablesAndViews*/,
-                      GetTableFieldsProc /*getTableFields*/, PickObjectProc /*pickObject*/,
-                      GetObjectNameProc /*getObjectName*/, GetReportParametersProc /*getReportParameters*/,
-                      const CString& volumeName)
+int ShowDesignDataDlg(const CString& name, const CString& connectionName, const std::string& text, HostContext context,
+                      HostValue value, SaveNamedDocumentProc save, ListDataConnectionsProc /*listConnections*/,
+                      ListTablesAndViewsProc /*listTablesAndViews*/, GetTableFieldsProc /*getTableFields*/,
+                      PickObjectProc /*pickObject*/, GetObjectNameProc /*getObjectName*/,
+                      GetReportParametersProc /*getReportParameters*/, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
     return Guarded("ShowDesignDataDlg", [&] {
@@ -203,8 +202,8 @@ int ShowDesignEasySearchDlg(const CString& name, const std::string& text, HostCo
                             const CString& /*easySearchName*/, bool /*alwaysSendId*/)
 {
     AFX_MANAGE_STATE_GUARD();
-    return RunPickListDesigner("ShowDesignEasySearchDlg", CodeViewEasySearch, L"新建 EasySearch", name, text,
-                               context, value, save);
+    return RunPickListDesigner("ShowDesignEasySearchDlg", CodeViewEasySearch, L"新建 EasySearch", name, text, context,
+                               value, save);
 }
 
 int ShowModuleDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -268,9 +267,8 @@ int ShowWfContentDlg(const CString& name, const std::string& text, HostContext c
                           CodeViewWfContent};
     const DocumentCallbacks callbacks = WorkflowCallbacks(context, value, save, listConnections, listTablesAndViews,
                                                           getTableFields, pickObject, getObjectName, fetchMetadata);
-    Guarded(run.entryPoint, [&] {
-        return RunWorkflow(run, name, text, callbacks, [&] { SetWfContentVolumeName(volumeName); });
-    });
+    Guarded(run.entryPoint,
+            [&] { return RunWorkflow(run, name, text, callbacks, [&] { SetWfContentVolumeName(volumeName); }); });
     ResetWfContentObject();
     ResetDevicesForm();
     return 1;
@@ -334,8 +332,8 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
     });
 }
 
-int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/,
-                        const CString& /*codeTableName*/, std::string& /*out*/)
+int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/, const CString& /*codeTableName*/,
+                        std::string& /*out*/)
 {
     // The creator arrives with the code-table binding.
     return 0;

@@ -38,9 +38,9 @@ private:
 TEST(HostCatalogue, ColumnTypesMapToTheHostTypeCodes)
 {
     const std::pair<const char*, int> cases[] = {
-        {"INTEGER", 2},   {"int", 2},        {"BIGINT", 8},  {"DATE", 4},   {"DATETIME", 6},
-        {"TIMESTAMP", 6}, {"BIT", 7},        {"BOOLEAN", 7}, {"REAL", 3},   {"DECIMAL(12,2)", 3},
-        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},   {"BLOB", 99},  {"", 1},
+        {"INTEGER", 2},   {"int", 2},         {"BIGINT", 8},  {"DATE", 4},  {"DATETIME", 6},
+        {"TIMESTAMP", 6}, {"BIT", 7},         {"BOOLEAN", 7}, {"REAL", 3},  {"DECIMAL(12,2)", 3},
+        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},    {"BLOB", 99}, {"", 1},
     };
     for (const auto& [type, code] : cases)
         EXPECT_EQ(code, host::HostTypeOfDeclaredType(type)) << type;
@@ -106,6 +106,13 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
     EXPECT_EQ("second", text);
     EXPECT_EQ(std::vector<std::string>{"qvct_a"}, host::Repository(folder).DocumentIds());
 
+    // The replaced file keeps its permissions.
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(host::WriteFileAtomically(path, "third", error)) << error;
+    struct stat info {};
+    ASSERT_EQ(0, stat(path.c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 07777);
+
     // A folder that cannot take the temporary file leaves the old file alone.
     EXPECT_FALSE(host::WriteFileAtomically(folder + "/missing/qvct_b.xml", "x", error));
     EXPECT_FALSE(error.empty());
@@ -142,7 +149,7 @@ TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
 TEST(HostKinds, DocumentsAreDesignedByTheirIdPrefix)
 {
     const std::pair<const char*, int> cases[] = {
-        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6}, {"qvm_orders.xml", 0},
+        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6},     {"qvm_orders.xml", 0},
         {"qvwc_leave.xml", 1},      {"qvwr_leave.xml", 2},  {"qvwe_leave.xml", 3},
     };
     for (const auto& [file, kind] : cases) {
