@@ -151,9 +151,12 @@ int RunWithOptions(const Run& run, HostSession& session, const Options& options)
         confirmed = CallLibrary(lib, run, session, options);
         return 0;
     };
-    const int scripted = options.script.empty() ? call() : RunScripted(options.script, call);
-    if (scripted != 0)
+    const int scripted = options.script.empty() ? call() : RunScripted(options.script, session, call);
+    std::printf("result %d\n", confirmed);
+    if (scripted != 0) {
+        std::printf("not saved\n");
         return scripted;
+    }
     if (!options.screenshot.empty()) {
         if (!pictured) {
             std::fprintf(stderr, "loomer-host: no picture written to %s\n", options.screenshot.c_str());
@@ -165,7 +168,6 @@ int RunWithOptions(const Run& run, HostSession& session, const Options& options)
         std::printf("saved %s\n", session.documentPath.c_str());
     else if (options.screenshot.empty())
         std::printf("closed without saving\n");
-    (void)confirmed;
     return 0;
 }
 

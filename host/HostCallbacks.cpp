@@ -74,6 +74,12 @@ int Save(HostContext context, const std::string& xml, CString& error)
         error = L"没有保存文档的位置。";
         return -1;
     }
+    if (session->holdSaves) {
+        session->heldText = xml;
+        session->held = true;
+        ++session->saves;
+        return 1;
+    }
     std::string reason;
     if (!WriteFileAtomically(session->documentPath, xml, reason)) {
         error = Wide("保存失败：" + reason);

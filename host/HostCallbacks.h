@@ -17,6 +17,11 @@ struct HostSession {
     std::string documentPath; // where a save writes
     std::string connection;   // the connection of table-form field lists
     int saves = 0;            // saves that reached the file
+    // While a script runs, a save is held here and written once the script
+    // has passed, so that a failed script saves nothing.
+    bool holdSaves = false;
+    bool held = false;
+    std::string heldText;
 };
 
 // The document kinds a repository object id names, as pick-object mask bits.

@@ -28,7 +28,7 @@ endif()
 
 # An empty text is refused with the write failure; Cancel then saves nothing.
 file(WRITE ${OUT}/empty.script
-  "dialog 2081\ntext 2276  \\r\\n \nclick 1\nclick 2\nbox ok 将设置的属性值写入XML对象失败！\n")
+  "dialog 2081\ntext 2276 \" \\r\\n \"\nclick 1\nbox \"将设置的属性值写入XML对象失败！\" ok\nclick 2\n")
 run_host(code ${copy} --script ${OUT}/empty.script)
 file(READ ${copy} after)
 if(NOT rc EQUAL 0 OR NOT after STREQUAL original)
@@ -37,7 +37,7 @@ endif()
 
 # The edited text, trimmed and with CR LF line breaks, replaces the file.
 file(WRITE ${OUT}/save.script
-  "# edit and confirm\ndialog 2081\ntext 2276   <ov:Orvex version=\"1.0\">\\n</ov:Orvex>\\n\\n\nclick 1\n")
+  "# edit and confirm\ndialog 2081\ntext 2276 \"  <ov:Orvex version=\\\"1.0\\\">\\n</ov:Orvex>\\n\\n\"\nclick 1\n")
 run_host(code ${copy} --script ${OUT}/save.script)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "saved ")
   message(FATAL_ERROR "save: ${rc}\n${out}${err}")
@@ -69,7 +69,7 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/design.png)
 endif()
 
 # new: a saved new document lands in the repository with its display name.
-file(WRITE ${OUT}/new.script "dialog 2081\ntext 2276 <ov:Orvex version=\"1.0\"/>\nclick 1\n")
+file(WRITE ${OUT}/new.script "dialog 2081\ntext 2276 \"<ov:Orvex version=\\\"1.0\\\"/>\"\nclick 1\n")
 run_host(new easysearch qves_new --repo ${OUT}/repo --name 新查找 --script ${OUT}/new.script)
 file(READ ${OUT}/repo/index.txt index)
 if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/repo/qves_new.xml OR NOT index MATCHES "qves_new\t新查找\n")
