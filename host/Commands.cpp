@@ -147,12 +147,15 @@ int RunWithOptions(const Run& run, HostSession& session, const Options& options)
                                               [&pictured](bool written) { pictured = written; });
     }
     int confirmed = 0;
+    bool called = false;
     auto call = [&] {
         confirmed = CallLibrary(lib, run, session, options);
+        called = true;
         return 0;
     };
     const int scripted = options.script.empty() ? call() : RunScripted(options.script, session, call);
-    std::printf("result %d\n", confirmed);
+    if (called)
+        std::printf("result %d\n", confirmed);
     if (scripted != 0) {
         std::printf("not saved\n");
         return scripted;
