@@ -108,10 +108,32 @@ QTreeWidgetItem* NthTreeItem(QTreeWidget* tree, int index)
     return nullptr;
 }
 
-int ListRowWithText(QTableWidget* list, const QString& text)
+// The column a person reads a list view's rows by: the first one shown
+// (lists often keep a key in a column of width 0).
+int ShownColumn(QTableWidget* list)
+{
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (!list->isColumnHidden(column) && list->columnWidth(column) > 0)
+            return column;
+    }
+    return 0;
+}
+
+// The selected row (the first of several), or -1.
+int SelectedRow(QTableWidget* list)
 {
     for (int row = 0; row < list->rowCount(); ++row) {
-        if (list->item(row, 0) && list->item(row, 0)->text() == text)
+        if (list->selectionModel()->isRowSelected(row, QModelIndex()))
+            return row;
+    }
+    return -1;
+}
+
+int ListRowWithText(QTableWidget* list, const QString& text)
+{
+    const int column = ShownColumn(list);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->item(row, column) && list->item(row, column)->text() == text)
             return row;
     }
     return -1;
@@ -404,12 +426,14 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
             Fail(&action, ControlName(action.id) + " has no row " + Quoted(text));
             return;
         }
+        // On the column a person sees, not one of width 0.
+        const int column = ShownColumn(list);
         if (action.verb == ScriptVerb::Row)
-            ClickListItem(d, action.id, row);
+            ClickListItem(d, action.id, row, column);
         else if (action.verb == ScriptVerb::DoubleClick)
-            DoubleClickListItem(d, action.id, row);
+            DoubleClickListItem(d, action.id, row, column);
         else
-            RightClickListItem(d, action.id, row);
+            RightClickListItem(d, action.id, row, column);
         return;
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
@@ -443,7 +467,8 @@ QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
         return item ? item->text() : QString();
     }
     if (auto* list = qobject_cast<QTableWidget*>(widget)) {
-        const QTableWidgetItem* item = cell ? list->item(action.row, action.column) : list->item(list->currentRow(), 0);
+        const QTableWidgetItem* item =
+            cell ? list->item(action.row, action.column) : list->item(SelectedRow(list), ShownColumn(list));
         return item ? item->text() : QString();
     }
     if (cell) {

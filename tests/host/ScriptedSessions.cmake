@@ -4,7 +4,7 @@
 # -DHOST, -DREPO (the example repository), -DSCRIPTS (the scripts) and -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
-file(WRITE ${OUT}/repo/index.txt "")
+file(COPY ${REPO}/index.txt DESTINATION ${OUT}/repo)
 
 # run(NAME COMMAND DOCUMENT SCRIPT RC): runs the host on a fresh copy of
 # DOCUMENT; fails unless it exits with RC (0, or "fail" for any other).
@@ -72,3 +72,29 @@ expect_unchanged(codeview-unknown-control)
 run(codeview-bad-line code qvct_orders.xml codeview-bad-line.script fail)
 expect_match(codeview-bad-line "errors" "${err}" "line 2: text: unexpected \"words\"")
 expect_unchanged(codeview-bad-line)
+
+# Table-metadata designer: rename the table and remove a field, confirmed in
+# a box, then OK saves.
+run(metadata-save design qvd_customers.xml metadata-save.script 0)
+expect_match(metadata-save "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-save "document" "${after}" "TableName=\"clients\"")
+if(after MATCHES "<ov:FieldName>created</ov:FieldName>")
+  message(FATAL_ERROR "metadata-save: the removed field was saved:\n${after}")
+endif()
+
+# The close box asks whether to save the changes; yes saves them.
+run(metadata-close design qvd_customers.xml metadata-close.script 0)
+expect_match(metadata-close "output" "${out}" "saved ")
+expect_match(metadata-close "document" "${after}" "TableName=\"clients\"")
+
+# Cancel asks too; no keeps the document.
+run(metadata-cancel design qvd_customers.xml metadata-cancel.script 0)
+expect_match(metadata-cancel "output" "${out}" "closed without saving")
+expect_unchanged(metadata-cancel)
+
+# A failing expectation after Apply saved: the line, and the file untouched.
+run(metadata-expect-fails design qvd_customers.xml metadata-expect-fails.script fail)
+expect_match(metadata-expect-fails "errors" "${err}"
+             "metadata-expect-fails.script: line 6: expect 2004 customers: control 2004 shows \"clients\"")
+expect_match(metadata-expect-fails "output" "${out}" "not saved")
+expect_unchanged(metadata-expect-fails)
