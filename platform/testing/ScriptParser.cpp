@@ -124,12 +124,14 @@ struct VerbName {
 };
 
 constexpr VerbName kVerbs[] = {
-    {"dialog", ScriptVerb::Dialog},     {"text", ScriptVerb::Text},     {"check", ScriptVerb::Check},
-    {"select", ScriptVerb::Select},     {"click", ScriptVerb::Click},   {"dblclick", ScriptVerb::DoubleClick},
-    {"rclick", ScriptVerb::RightClick}, {"key", ScriptVerb::Key},       {"focus", ScriptVerb::Focus},
-    {"row", ScriptVerb::Row},           {"cell", ScriptVerb::Cell},     {"menu", ScriptVerb::Menu},
-    {"close", ScriptVerb::Close},       {"box", ScriptVerb::Box},       {"expect", ScriptVerb::Expect},
-    {"screenshot", ScriptVerb::Screenshot},
+    {"dialog", ScriptVerb::Dialog},     {"text", ScriptVerb::Text},
+    {"check", ScriptVerb::Check},       {"select", ScriptVerb::Select},
+    {"click", ScriptVerb::Click},       {"dblclick", ScriptVerb::DoubleClick},
+    {"rclick", ScriptVerb::RightClick}, {"key", ScriptVerb::Key},
+    {"focus", ScriptVerb::Focus},       {"row", ScriptVerb::Row},
+    {"cell", ScriptVerb::Cell},         {"menu", ScriptVerb::Menu},
+    {"close", ScriptVerb::Close},       {"box", ScriptVerb::Box},
+    {"expect", ScriptVerb::Expect},     {"screenshot", ScriptVerb::Screenshot},
 };
 
 // Reads the values of one line in order, failing with what is missing.
@@ -192,10 +194,10 @@ void ParseKey(const std::string& word, ScriptAction& action)
         key = key.substr(5);
     }
     static const std::pair<const char*, UINT> kKeys[] = {
-        {"enter", VK_RETURN}, {"return", VK_RETURN},  {"escape", VK_ESCAPE}, {"esc", VK_ESCAPE},
-        {"tab", VK_TAB},      {"up", VK_UP},          {"down", VK_DOWN},     {"left", VK_LEFT},
-        {"right", VK_RIGHT},  {"delete", VK_DELETE},  {"backspace", VK_BACK}, {"home", VK_HOME},
-        {"end", VK_END},      {"space", VK_SPACE},    {"f1", VK_F1},         {"f2", VK_F2},
+        {"enter", VK_RETURN}, {"return", VK_RETURN}, {"escape", VK_ESCAPE},  {"esc", VK_ESCAPE},
+        {"tab", VK_TAB},      {"up", VK_UP},         {"down", VK_DOWN},      {"left", VK_LEFT},
+        {"right", VK_RIGHT},  {"delete", VK_DELETE}, {"backspace", VK_BACK}, {"home", VK_HOME},
+        {"end", VK_END},      {"space", VK_SPACE},   {"f1", VK_F1},          {"f2", VK_F2},
         {"f5", VK_F5},
     };
     for (const auto& [name, code] : kKeys) {
@@ -208,7 +210,8 @@ void ParseKey(const std::string& word, ScriptAction& action)
         action.key = static_cast<unsigned>(std::toupper(static_cast<unsigned char>(key[0])));
         return;
     }
-    Fail("unknown key \"" + word + "\" (a letter, a digit, enter, escape, tab, up, down, left, right, delete, "
+    Fail("unknown key \"" + word +
+         "\" (a letter, a digit, enter, escape, tab, up, down, left, right, delete, "
          "backspace, home, end, space, f1, f2 or f5, with ctrl+ if held)");
 }
 

@@ -18,40 +18,40 @@
 namespace platform::testing {
 
 enum class ScriptVerb {
-    Dialog,     // dialog ID
-    Text,       // text CONTROL VALUE
-    Check,      // check CONTROL 0|1
-    Select,     // select CONTROL INDEX|"TEXT"
-    Click,      // click CONTROL
+    Dialog,      // dialog ID
+    Text,        // text CONTROL VALUE
+    Check,       // check CONTROL 0|1
+    Select,      // select CONTROL INDEX|"TEXT"
+    Click,       // click CONTROL
     DoubleClick, // dblclick CONTROL [ROW]
-    RightClick, // rclick CONTROL [ROW]
-    Key,        // key CONTROL [ctrl+]KEY
-    Focus,      // focus CONTROL
-    Row,        // row CONTROL INDEX|"PATH"
-    Cell,       // cell CONTROL ROW COL VALUE
-    Menu,       // menu COMMAND|"TEXT"|none
-    Close,      // close
-    Box,        // box "TEXT" ANSWER ["CAPTION" [ICON]]
-    Expect,     // expect CONTROL [ROW COL] VALUE
-    Screenshot, // screenshot FILE.png
+    RightClick,  // rclick CONTROL [ROW]
+    Key,         // key CONTROL [ctrl+]KEY
+    Focus,       // focus CONTROL
+    Row,         // row CONTROL INDEX|"PATH"
+    Cell,        // cell CONTROL ROW COL VALUE
+    Menu,        // menu COMMAND|"TEXT"|none
+    Close,       // close
+    Box,         // box "TEXT" ANSWER ["CAPTION" [ICON]]
+    Expect,      // expect CONTROL [ROW COL] VALUE
+    Screenshot,  // screenshot FILE.png
 };
 
 struct ScriptAction {
     ScriptVerb verb = ScriptVerb::Close;
-    int line = 0;          // 1-based line of the script
-    std::string source;    // the line as written, without its end
-    int id = 0;            // dialog template id, control id or menu command
-    int row = -1;          // row/index (-1: none given)
+    int line = 0;       // 1-based line of the script
+    std::string source; // the line as written, without its end
+    int id = 0;         // dialog template id, control id or menu command
+    int row = -1;       // row/index (-1: none given)
     int column = -1;
-    bool byText = false;   // select/row/menu by text rather than number
-    bool control = false;  // key: ctrl held
-    unsigned key = 0;      // key: virtual key code
-    int answer = 0;        // box: IDOK, IDCANCEL, IDYES, IDNO
+    bool byText = false;  // select/row/menu by text rather than number
+    bool control = false; // key: ctrl held
+    unsigned key = 0;     // key: virtual key code
+    int answer = 0;       // box: IDOK, IDCANCEL, IDYES, IDNO
     bool hasCaption = false;
     bool hasIcon = false;
-    unsigned icon = 0;     // box: MB_ICON... (0: none)
-    std::wstring text;     // the value, box text, entry text, path or file
-    std::wstring caption;  // box caption
+    unsigned icon = 0;    // box: MB_ICON... (0: none)
+    std::wstring text;    // the value, box text, entry text, path or file
+    std::wstring caption; // box caption
 };
 
 struct ScriptParse {

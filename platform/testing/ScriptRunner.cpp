@@ -362,8 +362,8 @@ void ScriptRunner::Impl::TypeText(DialogDriver& d, const ScriptAction& action)
         return;
     }
     auto* combo = qobject_cast<QComboBox*>(widget);
-    const bool editable = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
-                          (combo && combo->isEditable());
+    const bool editable =
+        qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || (combo && combo->isEditable());
     if (!editable) {
         Fail(&action, ControlName(action.id) + " takes no typed text");
         return;
@@ -437,9 +437,9 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
         return;
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-        QTreeWidgetItem* item = action.byText
-                                    ? reinterpret_cast<QTreeWidgetItem*>(FindTreeItem(d, action.id, action.text.c_str()))
-                                    : NthTreeItem(tree, action.row);
+        QTreeWidgetItem* item =
+            action.byText ? reinterpret_cast<QTreeWidgetItem*>(FindTreeItem(d, action.id, action.text.c_str()))
+                          : NthTreeItem(tree, action.row);
         if (!item) {
             Fail(&action, ControlName(action.id) + " has no item " +
                               (action.byText ? Quoted(text) : std::to_string(action.row)));
@@ -586,8 +586,7 @@ std::string ScriptRunner::Failure() const
         return std::string();
     if (m_impl->failureLine == 0)
         return m_impl->failureMessage;
-    return "line " + std::to_string(m_impl->failureLine) + ": " + m_impl->failureSource + ": " +
-           m_impl->failureMessage;
+    return "line " + std::to_string(m_impl->failureLine) + ": " + m_impl->failureSource + ": " + m_impl->failureMessage;
 }
 
 int ScriptRunner::FailureLine() const

@@ -56,7 +56,10 @@ TEST(ScriptParser, QuotedValuesTakeEscapesAndChineseText)
     // A "#" inside a line is a value, not a comment.
     EXPECT_EQ(One("expect 1001 #1").text, L"#1");
     // A byte-order mark before the first line is no part of it.
-    EXPECT_EQ(One("\xEF\xBB\xBF" "close").verb, ScriptVerb::Close);
+    EXPECT_EQ(One("\xEF\xBB\xBF"
+                  "close")
+                  .verb,
+              ScriptVerb::Close);
 }
 
 TEST(ScriptParser, ReadsEachActionsValues)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Afx.h"
+#include "platform/controls/GridControl.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
 #include "platform/testing/ScriptRunner.h"
@@ -271,7 +272,8 @@ TEST(ScriptRunner, StopsAtTheFirstDifferenceWithItsLineAndCancels)
          "line 3: dialog 9302: the dialog never opened"},
         {"action after the dialog ended", "dialog 9301\nclick 2\nexpect 101 x", 3,
          "line 3: expect 101 x: no dialog is open to act on"},
-        {"text into a button", "dialog 9301\ntext 106 x\nclick 1", 2, "line 2: text 106 x: control 106 takes no typed text"},
+        {"text into a button", "dialog 9301\ntext 106 x\nclick 1", 2,
+         "line 2: text 106 x: control 106 takes no typed text"},
         {"menu never shown", "dialog 9301\nrow 104 0\nmenu 32781\nclick 1", 3,
          "line 3: menu 32781: no context menu was shown"},
         {"no such list row", "dialog 9301\nrow 104 \"备注\"\nclick 1", 2,
@@ -304,6 +306,109 @@ TEST(ScriptRunner, GivesTheReporterBackAfterARun)
     platform::testing::ReportFailure("after");
     platform::testing::SetFailureReporter(gtestReporter);
     EXPECT_EQ(heard, std::vector<std::string>{"after"});
+}
+
+} // namespace
+
+namespace {
+
+enum : int { IDC_GRID_PLACE = 201, IDC_GRID = 202 };
+const DialogId kGridDialog(9303);
+
+const DialogTemplate kGridTemplate{kGridDialog,
+                                   L"网格",
+                                   220,
+                                   120,
+                                   DialogKind::Popup,
+                                   {
+                                       {ControlClass::Static, IDC_GRID_PLACE, L"", {7, 7, 206, 80}, WS_HIDDEN},
+                                       {ControlClass::Button, IDOK, L"确定", {110, 99, 50, 14}, BS_DEFPUSHBUTTON},
+                                       {ControlClass::Button, IDCANCEL, L"取消", {163, 99, 50, 14}},
+                                   }};
+const DialogTemplateRegistration kGridRegistration(kGridTemplate);
+
+class CDlgGrid : public CDialogEx {
+public:
+    CDlgGrid() : CDialogEx(kGridDialog) {}
+    CGridControl m_grid;
+    // The cells as the dialog ended.
+    std::vector<CString> m_cells;
+
+protected:
+    void OnOK() override
+    {
+        Keep();
+        CDialogEx::OnOK();
+    }
+    void OnCancel() override
+    {
+        Keep();
+        CDialogEx::OnCancel();
+    }
+    void Keep()
+    {
+        for (long row = 1; row <= 2; ++row) {
+            for (long column = 0; column < 2; ++column)
+                m_cells.push_back(m_grid.GetCellText(row, column));
+        }
+    }
+
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        CRect place;
+        GetDlgItem(IDC_GRID_PLACE)->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_GRID);
+        m_grid.Initialize(0);
+        m_grid.SetRowCount(3);
+        m_grid.SetColumnCount(2);
+        m_grid.SetCellText(0, 0, L"字段");
+        m_grid.SetCellText(0, 1, L"方式");
+        CStringArray methods;
+        methods.Add(L"求和");
+        methods.Add(L"计数");
+        for (long row = 1; row <= 2; ++row) {
+            m_grid.SetCellText(row, 0, row == 1 ? L"金额" : L"数量");
+            m_grid.SetCellFlags(row, 0, m_grid.GetCellFlags(row, 0) | GRID_CELL_READONLY);
+            m_grid.SetCellList(row, 1, methods);
+            m_grid.SetCellText(row, 1, L"求和");
+        }
+        return TRUE;
+    }
+};
+
+Outcome RunOnGrid(CDlgGrid& dialog, const std::string& script)
+{
+    ScriptRunner runner(ParseScript(script).actions);
+    Outcome outcome;
+    outcome.passed = runner.Run([&] { outcome.result = dialog.DoModal(); });
+    outcome.failure = runner.Failure();
+    return outcome;
+}
+
+TEST(ScriptRunner, ChoosesGridRowsAndEditsCells)
+{
+    CDlgGrid dialog;
+    const Outcome outcome = RunOnGrid(dialog, "dialog 9303\n"
+                                              "row 202 2\n"
+                                              "expect 202 数量\n"
+                                              "cell 202 2 1 计数\n"
+                                              "expect 202 2 1 计数\n"
+                                              "expect 202 1 1 求和\n"
+                                              "click IDOK\n");
+    EXPECT_TRUE(outcome.passed) << outcome.failure;
+    EXPECT_EQ(dialog.m_cells, (std::vector<CString>{L"金额", L"求和", L"数量", L"计数"}));
+}
+
+TEST(ScriptRunner, RefusesGridCellsAPersonCouldNotChange)
+{
+    CDlgGrid dialog;
+    const Outcome outcome = RunOnGrid(dialog, "dialog 9303\ncell 202 1 0 工资\nclick IDOK\n");
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_EQ(outcome.failure.rfind("line 2: cell 202 1 0 工资: Control 202 cell 1, 0 does not take", 0), 0u)
+        << outcome.failure;
+    EXPECT_EQ(outcome.result, IDCANCEL);
 }
 
 } // namespace
