@@ -124,14 +124,23 @@ struct VerbName {
 };
 
 constexpr VerbName kVerbs[] = {
-    {"dialog", ScriptVerb::Dialog},     {"text", ScriptVerb::Text},
-    {"check", ScriptVerb::Check},       {"select", ScriptVerb::Select},
-    {"click", ScriptVerb::Click},       {"dblclick", ScriptVerb::DoubleClick},
-    {"rclick", ScriptVerb::RightClick}, {"key", ScriptVerb::Key},
-    {"focus", ScriptVerb::Focus},       {"row", ScriptVerb::Row},
-    {"cell", ScriptVerb::Cell},         {"menu", ScriptVerb::Menu},
-    {"close", ScriptVerb::Close},       {"box", ScriptVerb::Box},
-    {"expect", ScriptVerb::Expect},     {"screenshot", ScriptVerb::Screenshot},
+    {"dialog", ScriptVerb::Dialog},
+    {"text", ScriptVerb::Text},
+    {"check", ScriptVerb::Check},
+    {"select", ScriptVerb::Select},
+    {"click", ScriptVerb::Click},
+    {"dblclick", ScriptVerb::DoubleClick},
+    {"rclick", ScriptVerb::RightClick},
+    {"key", ScriptVerb::Key},
+    {"focus", ScriptVerb::Focus},
+    {"row", ScriptVerb::Row},
+    {"tab", ScriptVerb::Tab},
+    {"cell", ScriptVerb::Cell},
+    {"menu", ScriptVerb::Menu},
+    {"close", ScriptVerb::Close},
+    {"box", ScriptVerb::Box},
+    {"expect", ScriptVerb::Expect},
+    {"screenshot", ScriptVerb::Screenshot},
 };
 
 // Reads the values of one line in order, failing with what is missing.
@@ -278,6 +287,7 @@ void ParseArguments(Arguments& args, ScriptAction& action)
     }
     case ScriptVerb::Select:
     case ScriptVerb::Row:
+    case ScriptVerb::Tab:
         action.id = args.Control();
         NumberOrText(args, "an index or a quoted text", action);
         break;

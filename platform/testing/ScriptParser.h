@@ -28,6 +28,7 @@ enum class ScriptVerb {
     Key,         // key CONTROL [ctrl+]KEY
     Focus,       // focus CONTROL
     Row,         // row CONTROL INDEX|"PATH"
+    Tab,         // tab CONTROL INDEX|"TEXT"
     Cell,        // cell CONTROL ROW COL VALUE
     Menu,        // menu COMMAND|"TEXT"|none
     Close,       // close

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -139,6 +140,14 @@ int ListRowWithText(QTableWidget* list, const QString& text)
     return -1;
 }
 
+// The bar of a tab control (a tab bar over a frame).
+QTabBar* TabBarOf(QWidget* widget)
+{
+    if (auto* bar = qobject_cast<QTabBar*>(widget))
+        return bar;
+    return widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 struct ScriptRunner::Impl {
@@ -184,6 +193,7 @@ struct ScriptRunner::Impl {
     void TypeText(DialogDriver& d, const ScriptAction& action);
     void SetCheck(DialogDriver& d, const ScriptAction& action);
     void ChooseRow(DialogDriver& d, const ScriptAction& action);
+    void ChooseTab(DialogDriver& d, const ScriptAction& action);
     void Expect(DialogDriver& d, const ScriptAction& action);
     QWidget* Widget(DialogDriver& d, int id);
     QString Shown(QWidget* widget, const ScriptAction& action);
@@ -324,6 +334,9 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
     case ScriptVerb::Focus:
         d.Focus(action.id);
         return;
+    case ScriptVerb::Tab:
+        ChooseTab(d, action);
+        return;
     case ScriptVerb::Cell: {
         QWidget* widget = Widget(d, action.id);
         if (widget && !dynamic_cast<controls::GridWidget*>(widget)) {
@@ -457,6 +470,29 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
     Fail(&action, ControlName(action.id) + " has no rows (not a list, tree or grid)");
 }
 
+void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
+{
+    QWidget* widget = Widget(d, action.id);
+    if (!widget)
+        return;
+    QTabBar* bar = TabBarOf(widget);
+    if (!bar) {
+        Fail(&action, ControlName(action.id) + " is not a tab control");
+        return;
+    }
+    int index = action.row;
+    if (action.byText) {
+        index = -1;
+        for (int tab = 0; tab < bar->count() && index < 0; ++tab)
+            index = bar->tabText(tab) == ui::ToQString(action.text.c_str()) ? tab : -1;
+        if (index < 0) {
+            Fail(&action, ControlName(action.id) + " has no tab " + Quoted(action.text));
+            return;
+        }
+    }
+    ClickTab(d, action.id, index);
+}
+
 // What a control shows, as "expect" compares it.
 QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
 {
@@ -485,6 +521,8 @@ QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
         return tree->currentItem() ? tree->currentItem()->text(0) : QString();
     if (auto* rich = qobject_cast<QTextEdit*>(widget))
         return rich->toPlainText();
+    if (auto* bar = TabBarOf(widget))
+        return bar->tabText(bar->currentIndex());
     CWnd* wnd = CWnd::FromWidget(widget);
     return wnd ? ui::ToQString(wnd->GetWindowText().GetString()) : QString();
 }

@@ -93,6 +93,8 @@ TEST(ScriptParser, ReadsEachActionsValues)
     EXPECT_TRUE(path.byText);
     EXPECT_EQ(path.text, L"连接/表");
     EXPECT_EQ(One("rclick 1010 3").row, 3);
+    EXPECT_EQ(One("tab 2006 1").row, 1);
+    EXPECT_TRUE(One("tab 2006 高级设置").byText);
     EXPECT_EQ(One("dblclick 1010").row, -1);
 
     EXPECT_EQ(One("menu 32771").id, 32771);

@@ -14,6 +14,7 @@
 #include "platform/testing/ScriptRunner.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
 
 using platform::testing::ParseScript;
@@ -31,6 +32,7 @@ enum : int {
     IDC_SAVE = 106,
     IDC_NESTED = 107,
     IDC_NOTES = 108,
+    IDC_TABS = 109,
 };
 enum : UINT { ID_ROW_DELETE = 32781 };
 
@@ -51,6 +53,7 @@ const DialogTemplate kOuterTemplate{
         {ControlClass::ListView, IDC_LIST, L"", {115, 7, 100, 80}, LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP},
         {ControlClass::TreeView, IDC_TREE, L"", {220, 7, 90, 80}, TVS_HASBUTTONS | TVS_LINESATROOT},
         {ControlClass::Edit, IDC_NOTES, L"", {7, 95, 200, 40}, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL},
+        {ControlClass::Tab, IDC_TABS, L"", {220, 95, 90, 40}, WS_TABSTOP},
         {ControlClass::Button, IDC_SAVE, L"保存", {7, 180, 50, 14}},
         {ControlClass::Button, IDC_NESTED, L"更多", {60, 180, 50, 14}},
         {ControlClass::Button, IDOK, L"确定", {210, 180, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -95,12 +98,15 @@ public:
     std::vector<std::string> log;
     CListCtrl m_list;
     CTreeCtrl m_tree;
+    CTabCtrl m_tabs;
+    int m_tab = -1;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override
     {
         DDX_Control(dx, IDC_LIST, m_list);
         DDX_Control(dx, IDC_TREE, m_tree);
+        DDX_Control(dx, IDC_TABS, m_tabs);
         DDX_Text(dx, IDC_NAME, m_name);
         DDX_Text(dx, IDC_NOTES, m_notes);
         DDX_Check(dx, IDC_ENABLED, m_enabled);
@@ -120,6 +126,8 @@ protected:
             m_list.InsertItem(row, fields[row]);
             m_list.SetItemText(row, 1, row == 2 ? L"money" : L"text");
         }
+        m_tabs.InsertItem(0, L"常规");
+        m_tabs.InsertItem(1, L"显示");
         HTREEITEM root = m_tree.InsertItem(L"连接");
         m_tree.InsertItem(L"表", root);
         m_tree.InsertItem(L"视图", root);
@@ -134,6 +142,7 @@ protected:
             MessageBox(L"名称不能为空。", L"脚本", MB_OK | MB_ICONWARNING);
             return;
         }
+        m_tab = m_tabs.GetCurSel();
         CDialogEx::OnOK();
     }
 
@@ -221,6 +230,9 @@ menu 32781
 expect 104 0 0 名称
 row 105 "连接/视图"
 expect 105 视图
+expect 109 常规
+tab 109 "显示"
+expect 109 显示
 click 106
 box "保存成功。" ok "脚本" information
 click 107
@@ -237,6 +249,7 @@ click 1
     EXPECT_EQ(dialog.m_kind, 1);
     EXPECT_EQ(dialog.m_saves, 1);
     EXPECT_EQ(dialog.m_inner, L"内层");
+    EXPECT_EQ(dialog.m_tab, 1);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"click 1", "tree 视图"}));
 }
 
@@ -278,6 +291,8 @@ TEST(ScriptRunner, StopsAtTheFirstDifferenceWithItsLineAndCancels)
          "line 3: menu 32781: no context menu was shown"},
         {"no such list row", "dialog 9301\nrow 104 \"备注\"\nclick 1", 2,
          "line 2: row 104 \"备注\": control 104 has no row \"备注\""},
+        {"no such tab", "dialog 9301\ntab 109 \"高级\"\nclick 1", 2,
+         "line 2: tab 109 \"高级\": control 109 has no tab \"高级\""},
         {"rows of an edit", "dialog 9301\nrow 101 0\nclick 1", 2,
          "line 2: row 101 0: control 101 has no rows (not a list, tree or grid)"},
     };
