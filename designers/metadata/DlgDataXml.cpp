@@ -1082,5 +1082,24 @@ BOOL CDlgDataXml::PreTranslateMessage(MSG* msg)
     // No context menu on the table name.
     if (msg->message == WM_RBUTTONDOWN && msg->hwnd && msg->hwnd == m_editTableName.GetSafeHwnd())
         return TRUE;
+    // Enter does nothing, also where it would press "确定" as the default
+    // button; a focused button still takes it.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && !IsOwnButton(msg->hwnd))
+        return TRUE;
     return CDataCacheDialog::PreTranslateMessage(msg);
+}
+
+bool CDlgDataXml::IsOwnButton(HWND window) const
+{
+    if (!window)
+        return false;
+    for (int id :
+         {IDC_DATAXML_IMPORT, IDC_DATAXML_QUERY_SETTINGS, IDC_DATAXML_OTHER_SETTINGS, IDC_DATAXML_ADD,
+          IDC_DATAXML_REMOVE, IDC_DATAXML_MOVE_UP, IDC_DATAXML_MOVE_DOWN, IDC_DATAXML_VIEW_SOURCE, IDC_DATAXML_HELP,
+          IDC_DATAXML_OK, IDC_DATAXML_CANCEL, IDC_DATAXML_APPLY, IDC_DATAXML_NAME_FIELD_HELP}) {
+        const CWnd* button = GetDlgItem(id);
+        if (button && button->GetSafeHwnd() == window)
+            return true;
+    }
+    return false;
 }
