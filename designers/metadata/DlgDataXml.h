@@ -186,6 +186,7 @@ protected:
     // it cannot list them.
     bool FetchTableFields(const CString& connection, const CString& table);
     bool HasPendingChanges() const;
+    bool IsOwnButton(HWND window) const;
     void Close(bool closeBox);
 
     ListDataConnectionsProc m_pfnListDataConnections = nullptr;

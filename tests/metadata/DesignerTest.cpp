@@ -19,6 +19,7 @@
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "model/FieldImport.h"
+#include "model/XsdObject.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -459,6 +460,57 @@ TEST(Designer, AnImportRefillsTheListEvenWhenTheHostCannotListTheFieldsAgain)
     designer.DoModal();
     EXPECT_EQ(1, host.fieldRequests);
     EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Boxes()[0].Icon());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Designer, EnterInTheTableNameNeitherSavesNorCloses)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Focus(IDC_DATAXML_TABLE_NAME);
+        d.PressKey(VK_RETURN);
+        d.PressKey(VK_ESCAPE);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, kTwoFields));
+    EXPECT_TRUE(host.saves.empty());
+}
+
+TEST(Designer, QuerySettingsNeedFieldsFirst)
+{
+    FakeHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(L"请先导入库表结构或手动添加字段!", IDOK);
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Click(IDC_DATAXML_QUERY_SETTINGS);
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, ""));
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONWARNING), boxes.Last().Icon());
+}
+
+TEST(Designer, TheCodeViewEntryShowsTableMetadataInItsSourceViewWithoutAStaleConnection)
+{
+    FakeHost host;
+    ModalDriver driver;
+    // A designer run leaves its connection name in the working context.
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) { d.Click(IDC_DATAXML_CANCEL); });
+    EXPECT_EQ(0, Design(host, kTwoFields));
+    driver.Expect(IDD_DATA_VIEW_CODE, [&](DialogDriver& d) {
+        EXPECT_EQ(CString(L"修改 客户"), d.Caption());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCodeEditDlg(L"客户", "<a/>", 4, &host, reinterpret_cast<HostValue>(0x5a),
+                                 DevicesForm::HostProcAs<SaveDocumentProc>(DevicesForm::ToHostProc(SaveMetadata))));
+    ASSERT_EQ(1u, host.saves.size());
+    EXPECT_EQ("<a/>", host.saves[0].xml);
+    EXPECT_TRUE(host.saves[0].connection.IsEmpty());
 }
 
 } // namespace
