@@ -141,6 +141,11 @@ void SetFailureReporter(std::function<void(const std::string&)> reporter)
     Reporter() = std::move(reporter);
 }
 
+std::function<void(const std::string&)> GetFailureReporter()
+{
+    return Reporter();
+}
+
 void ReportFailure(const std::string& message)
 {
     if (Reporter()) {

@@ -113,6 +113,9 @@ private:
 // Test failures of the hooks go here (the test main reports them to the
 // test framework; without a reporter they go to standard error).
 void SetFailureReporter(std::function<void(const std::string&)> reporter);
+// The reporter set now (empty for standard error), so that a caller that
+// reports for a while can put it back.
+std::function<void(const std::string&)> GetFailureReporter();
 void ReportFailure(const std::string& message);
 
 // True once InitTestEnvironment has run: dialogs and boxes go through the

@@ -10,6 +10,7 @@
 #include "platform/ui/FlatIconButton.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FlatIconButton.h"
 
 namespace {
 

@@ -1,0 +1,635 @@
+#include "platform/testing/ScriptRunner.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "platform/controls/GridWidget.h"
+#include "platform/core/Utf.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MenuHook.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/Snapshot.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WndInternal.h"
+
+namespace platform::testing {
+
+namespace {
+
+std::string Utf8(const std::wstring& text)
+{
+    return WideToUtf8Text(text);
+}
+
+std::string Quoted(const QString& text)
+{
+    return "\"" + text.toStdString() + "\"";
+}
+
+std::string Quoted(const std::wstring& text)
+{
+    return "\"" + Utf8(text) + "\"";
+}
+
+std::string ControlName(int id)
+{
+    return "control " + std::to_string(id);
+}
+
+// Lines compare without regard to how their ends are written.
+QString Lines(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+const char* AnswerName(int answer)
+{
+    switch (answer) {
+    case IDOK:
+        return "ok";
+    case IDCANCEL:
+        return "cancel";
+    case IDYES:
+        return "yes";
+    case IDNO:
+        return "no";
+    default:
+        return "?";
+    }
+}
+
+// Whether a box with these buttons offers the answer.
+bool Offers(unsigned buttons, int answer)
+{
+    switch (buttons) {
+    case MB_OK:
+        return answer == IDOK;
+    case MB_OKCANCEL:
+        return answer == IDOK || answer == IDCANCEL;
+    case MB_YESNO:
+        return answer == IDYES || answer == IDNO;
+    case MB_YESNOCANCEL:
+        return answer == IDYES || answer == IDNO || answer == IDCANCEL;
+    default:
+        return true;
+    }
+}
+
+// The answer a careful person gives a box nobody announced.
+int CautiousAnswer(unsigned buttons)
+{
+    switch (buttons) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+QTreeWidgetItem* NthTreeItem(QTreeWidget* tree, int index)
+{
+    int seen = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (seen++ == index)
+            return *it;
+    }
+    return nullptr;
+}
+
+// The column a person reads a list view's rows by: the first one shown
+// (lists often keep a key in a column of width 0).
+int ShownColumn(QTableWidget* list)
+{
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (!list->isColumnHidden(column) && list->columnWidth(column) > 0)
+            return column;
+    }
+    return 0;
+}
+
+// The selected row (the first of several), or -1.
+int SelectedRow(QTableWidget* list)
+{
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->selectionModel()->isRowSelected(row, QModelIndex()))
+            return row;
+    }
+    return -1;
+}
+
+int ListRowWithText(QTableWidget* list, const QString& text)
+{
+    const int column = ShownColumn(list);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->item(row, column) && list->item(row, column)->text() == text)
+            return row;
+    }
+    return -1;
+}
+
+// The bar of a tab control (a tab bar over a frame).
+QTabBar* TabBarOf(QWidget* widget)
+{
+    if (auto* bar = qobject_cast<QTabBar*>(widget))
+        return bar;
+    return widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+struct ScriptRunner::Impl {
+    std::vector<ScriptAction> actions;
+    size_t cursor = 0;                     // the next action awaited
+    const ScriptAction* running = nullptr; // the action being carried out
+    MenuHook* menus = nullptr;
+
+    bool failed = false;
+    int failureLine = 0;
+    std::string failureSource;
+    std::string failureMessage;
+
+    const ScriptAction* Awaited() const { return cursor < actions.size() ? &actions[cursor] : nullptr; }
+
+    // The line a failure belongs to: the action being carried out, else the
+    // one awaited, else the last.
+    const ScriptAction* Current() const
+    {
+        if (running)
+            return running;
+        if (const ScriptAction* awaited = Awaited())
+            return awaited;
+        return actions.empty() ? nullptr : &actions.back();
+    }
+
+    void Fail(const ScriptAction* at, const std::string& message)
+    {
+        if (failed)
+            return;
+        failed = true;
+        failureLine = at ? at->line : 0;
+        failureSource = at ? at->source : std::string();
+        failureMessage = message;
+    }
+
+    void OnHookFailure(const std::string& message) { Fail(Current(), message); }
+
+    void OnDialog(DialogDriver& d);
+    int OnBox(const MessageBoxRecord& box);
+    void Perform(DialogDriver& d, const ScriptAction& action);
+    void Execute(DialogDriver& d, const ScriptAction& action);
+    void TypeText(DialogDriver& d, const ScriptAction& action);
+    void SetCheck(DialogDriver& d, const ScriptAction& action);
+    void ChooseRow(DialogDriver& d, const ScriptAction& action);
+    void ChooseTab(DialogDriver& d, const ScriptAction& action);
+    void Expect(DialogDriver& d, const ScriptAction& action);
+    QWidget* Widget(DialogDriver& d, int id);
+    QString Shown(QWidget* widget, const ScriptAction& action);
+    void Finish();
+};
+
+QWidget* ScriptRunner::Impl::Widget(DialogDriver& d, int id)
+{
+    CWnd* item = d.Item(id);
+    return item ? item->GetWidget() : nullptr;
+}
+
+void ScriptRunner::Impl::OnDialog(DialogDriver& d)
+{
+    if (failed)
+        return;
+    const std::string id = std::to_string(d.Dialog().GetTemplateId().value);
+    const ScriptAction* awaited = Awaited();
+    if (!awaited || awaited->verb != ScriptVerb::Dialog) {
+        Fail(Current(), "dialog " + id + " opened unexpectedly");
+        return;
+    }
+    if (d.Dialog().GetTemplateId().value != static_cast<unsigned>(awaited->id)) {
+        Fail(awaited, "dialog " + id + " opened instead");
+        return;
+    }
+    ++cursor;
+    QPointer<QWidget> widget = d.Dialog().GetWidget();
+    while (!failed && widget && !d.Dialog().HasEnded()) {
+        const ScriptAction* next = Awaited();
+        if (!next) {
+            Fail(&actions.back(), "the script ends while dialog " + id + " is still open");
+            return;
+        }
+        if (next->verb == ScriptVerb::Dialog) {
+            Fail(next, "no such dialog opened; dialog " + id + " is still open");
+            return;
+        }
+        if (next->verb == ScriptVerb::Box) {
+            Fail(next, "no message box was shown; dialog " + id + " is still open");
+            return;
+        }
+        if (next->verb == ScriptVerb::Menu) {
+            Fail(next, "no context menu was shown");
+            return;
+        }
+        ++cursor;
+        Perform(d, *next);
+    }
+}
+
+int ScriptRunner::Impl::OnBox(const MessageBoxRecord& box)
+{
+    const unsigned buttons = box.Buttons();
+    if (failed)
+        return CautiousAnswer(buttons);
+    const ScriptAction* awaited = Awaited();
+    const std::string text = Quoted(std::wstring(box.text.GetString()));
+    if (!awaited || awaited->verb != ScriptVerb::Box) {
+        Fail(Current(), "unexpected message box " + text);
+        return CautiousAnswer(buttons);
+    }
+    ++cursor;
+    if (box.text != CString(awaited->text.c_str())) {
+        Fail(awaited, "the message box shows " + text);
+        return CautiousAnswer(buttons);
+    }
+    if (awaited->hasCaption && box.caption != CString(awaited->caption.c_str())) {
+        Fail(awaited, "the message box has the caption " + Quoted(std::wstring(box.caption.GetString())));
+        return CautiousAnswer(buttons);
+    }
+    if (awaited->hasIcon && box.Icon() != awaited->icon) {
+        Fail(awaited, "the message box shows another icon (" + std::to_string(box.Icon()) + ")");
+        return CautiousAnswer(buttons);
+    }
+    if (!Offers(buttons, awaited->answer)) {
+        Fail(awaited, std::string("the message box has no ") + AnswerName(awaited->answer) + " button");
+        return CautiousAnswer(buttons);
+    }
+    return awaited->answer;
+}
+
+void ScriptRunner::Impl::Perform(DialogDriver& d, const ScriptAction& action)
+{
+    // The context menus this action shows are chosen by the lines after it.
+    std::vector<const ScriptAction*> menuLines;
+    while (const ScriptAction* next = Awaited()) {
+        if (next->verb != ScriptVerb::Menu)
+            break;
+        if (next->byText)
+            menus->Choose(next->text.c_str());
+        else if (next->id > 0)
+            menus->ChooseCommand(static_cast<UINT>(next->id));
+        else
+            menus->Dismiss();
+        menuLines.push_back(next);
+        ++cursor;
+    }
+    const size_t menusBefore = menus->Menus().size();
+    const ScriptAction* outer = running;
+    running = &action;
+    Execute(d, action);
+    d.ProcessEvents();
+    running = outer;
+    const size_t shown = menus->Menus().size() - menusBefore;
+    if (shown < menuLines.size())
+        Fail(menuLines[shown], "no context menu was shown");
+}
+
+void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
+{
+    switch (action.verb) {
+    case ScriptVerb::Text:
+        TypeText(d, action);
+        return;
+    case ScriptVerb::Check:
+        SetCheck(d, action);
+        return;
+    case ScriptVerb::Select:
+        if (action.byText)
+            d.SelectText(action.id, action.text.c_str());
+        else
+            d.Select(action.id, action.row);
+        return;
+    case ScriptVerb::Click:
+        d.Click(action.id);
+        return;
+    case ScriptVerb::DoubleClick:
+    case ScriptVerb::RightClick:
+    case ScriptVerb::Row:
+        ChooseRow(d, action);
+        return;
+    case ScriptVerb::Key:
+        d.Focus(action.id);
+        if (!failed)
+            d.PressKey(action.key, action.control);
+        return;
+    case ScriptVerb::Focus:
+        d.Focus(action.id);
+        return;
+    case ScriptVerb::Tab:
+        ChooseTab(d, action);
+        return;
+    case ScriptVerb::Cell: {
+        QWidget* widget = Widget(d, action.id);
+        if (widget && !dynamic_cast<controls::GridWidget*>(widget)) {
+            Fail(&action, ControlName(action.id) + " is not a grid");
+            return;
+        }
+        if (widget)
+            EditGridCell(d, action.id, action.row, action.column, action.text.c_str());
+        return;
+    }
+    case ScriptVerb::Close:
+        d.Close();
+        return;
+    case ScriptVerb::Expect:
+        Expect(d, action);
+        return;
+    case ScriptVerb::Screenshot:
+        d.ProcessEvents();
+        if (!SaveSnapshot(d.Dialog(), CString(action.text.c_str())))
+            Fail(&action, "the picture could not be written to " + Quoted(action.text));
+        return;
+    case ScriptVerb::Dialog:
+    case ScriptVerb::Box:
+    case ScriptVerb::Menu:
+        return; // events, answered where they happen
+    }
+}
+
+void ScriptRunner::Impl::TypeText(DialogDriver& d, const ScriptAction& action)
+{
+    QWidget* widget = Widget(d, action.id);
+    if (!widget)
+        return;
+    if (qobject_cast<QTextEdit*>(widget)) {
+        TypeRichText(d, action.id, action.text.c_str());
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    const bool editable =
+        qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || (combo && combo->isEditable());
+    if (!editable) {
+        Fail(&action, ControlName(action.id) + " takes no typed text");
+        return;
+    }
+    d.SetText(action.id, action.text.c_str());
+}
+
+void ScriptRunner::Impl::SetCheck(DialogDriver& d, const ScriptAction& action)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Widget(d, action.id));
+    if (failed)
+        return;
+    if (!button || !button->isCheckable()) {
+        Fail(&action, ControlName(action.id) + " is not a check box or radio button");
+        return;
+    }
+    if (button->isChecked() != (action.row == 1))
+        d.Click(action.id);
+}
+
+// "row", and a double or right click on a row: lists, trees and grids.
+void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
+{
+    const bool hasRow = action.row >= 0 || action.byText;
+    if (action.verb != ScriptVerb::Row && !hasRow) {
+        if (action.verb == ScriptVerb::DoubleClick)
+            d.DoubleClick(action.id);
+        else
+            d.RightClick(action.id);
+        return;
+    }
+    QWidget* widget = Widget(d, action.id);
+    if (!widget)
+        return;
+    const QString text = ui::ToQString(action.text.c_str());
+    if (auto* grid = dynamic_cast<controls::GridWidget*>(widget)) {
+        if (action.verb != ScriptVerb::Row || action.byText) {
+            Fail(&action, ControlName(action.id) + " is a grid: choose a row by its number with \"row\"");
+            return;
+        }
+        ClickGridCell(d, action.id, action.row, 0);
+        (void)grid;
+        return;
+    }
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        if (action.verb == ScriptVerb::Row) {
+            if (action.byText)
+                d.SelectText(action.id, action.text.c_str());
+            else
+                d.Select(action.id, action.row);
+            return;
+        }
+        Fail(&action, ControlName(action.id) + " is a list box: use \"row\" or \"select\"");
+        (void)list;
+        return;
+    }
+    if (auto* list = qobject_cast<QTableWidget*>(widget)) {
+        const int row = action.byText ? ListRowWithText(list, text) : action.row;
+        if (row < 0) {
+            Fail(&action, ControlName(action.id) + " has no row " + Quoted(text));
+            return;
+        }
+        // On the column a person sees, not one of width 0.
+        const int column = ShownColumn(list);
+        if (action.verb == ScriptVerb::Row)
+            ClickListItem(d, action.id, row, column);
+        else if (action.verb == ScriptVerb::DoubleClick)
+            DoubleClickListItem(d, action.id, row, column);
+        else
+            RightClickListItem(d, action.id, row, column);
+        return;
+    }
+    if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        QTreeWidgetItem* item =
+            action.byText ? reinterpret_cast<QTreeWidgetItem*>(FindTreeItem(d, action.id, action.text.c_str()))
+                          : NthTreeItem(tree, action.row);
+        if (!item) {
+            Fail(&action, ControlName(action.id) + " has no item " +
+                              (action.byText ? Quoted(text) : std::to_string(action.row)));
+            return;
+        }
+        const HTREEITEM handle = reinterpret_cast<HTREEITEM>(item);
+        if (action.verb == ScriptVerb::Row)
+            ClickTreeItem(d, action.id, handle);
+        else if (action.verb == ScriptVerb::DoubleClick)
+            DoubleClickTreeItem(d, action.id, handle);
+        else
+            RightClickTreeItem(d, action.id, handle);
+        return;
+    }
+    Fail(&action, ControlName(action.id) + " has no rows (not a list, tree or grid)");
+}
+
+void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
+{
+    QWidget* widget = Widget(d, action.id);
+    if (!widget)
+        return;
+    QTabBar* bar = TabBarOf(widget);
+    if (!bar) {
+        Fail(&action, ControlName(action.id) + " is not a tab control");
+        return;
+    }
+    int index = action.row;
+    if (action.byText) {
+        index = -1;
+        for (int tab = 0; tab < bar->count() && index < 0; ++tab)
+            index = bar->tabText(tab) == ui::ToQString(action.text.c_str()) ? tab : -1;
+        if (index < 0) {
+            Fail(&action, ControlName(action.id) + " has no tab " + Quoted(action.text));
+            return;
+        }
+    }
+    ClickTab(d, action.id, index);
+}
+
+// What a control shows, as "expect" compares it.
+QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
+{
+    const bool cell = action.row >= 0;
+    if (auto* grid = dynamic_cast<controls::GridWidget*>(widget)) {
+        const QTableWidgetItem* item = cell ? grid->FindCell(action.row, action.column)
+                                            : grid->FindCell(grid->currentRow() + 1, grid->currentColumn());
+        return item ? item->text() : QString();
+    }
+    if (auto* list = qobject_cast<QTableWidget*>(widget)) {
+        const QTableWidgetItem* item =
+            cell ? list->item(action.row, action.column) : list->item(SelectedRow(list), ShownColumn(list));
+        return item ? item->text() : QString();
+    }
+    if (cell) {
+        Fail(&action, ControlName(action.id) + " has no cells (not a list view or grid)");
+        return QString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
+        return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        return list->currentItem() ? list->currentItem()->text() : QString();
+    if (auto* tree = qobject_cast<QTreeWidget*>(widget))
+        return tree->currentItem() ? tree->currentItem()->text(0) : QString();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rich->toPlainText();
+    if (auto* bar = TabBarOf(widget))
+        return bar->tabText(bar->currentIndex());
+    CWnd* wnd = CWnd::FromWidget(widget);
+    return wnd ? ui::ToQString(wnd->GetWindowText().GetString()) : QString();
+}
+
+void ScriptRunner::Impl::Expect(DialogDriver& d, const ScriptAction& action)
+{
+    QWidget* widget = Widget(d, action.id);
+    if (!widget)
+        return;
+    const QString shown = Lines(Shown(widget, action));
+    if (failed)
+        return;
+    if (shown != Lines(ui::ToQString(action.text.c_str())))
+        Fail(&action, ControlName(action.id) + " shows " + Quoted(shown));
+}
+
+void ScriptRunner::Impl::Finish()
+{
+    const ScriptAction* awaited = Awaited();
+    if (failed || !awaited)
+        return;
+    switch (awaited->verb) {
+    case ScriptVerb::Dialog:
+        Fail(awaited, "the dialog never opened");
+        return;
+    case ScriptVerb::Box:
+        Fail(awaited, "no message box was shown");
+        return;
+    case ScriptVerb::Menu:
+        Fail(awaited, "no context menu was shown");
+        return;
+    default:
+        Fail(awaited, "no dialog is open to act on");
+        return;
+    }
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptAction> actions) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->actions = std::move(actions);
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+namespace {
+void ExpectDialog(ModalDriver& driver, ScriptRunner::Impl& impl)
+{
+    driver.Expect(
+        "script", [](CDialog&) { return true; }, [&impl](DialogDriver& d) { impl.OnDialog(d); });
+}
+} // namespace
+
+bool ScriptRunner::Run(const std::function<void()>& body)
+{
+    Impl& impl = *m_impl;
+    const bool wasTestEnvironment = IsTestEnvironment();
+    auto previousReporter = GetFailureReporter();
+    SetTestEnvironment(true);
+    SetFailureReporter([&impl](const std::string& message) { impl.OnHookFailure(message); });
+    {
+        MessageBoxHook boxes;
+        ModalDriver driver;
+        MenuHook menus;
+        impl.menus = &menus;
+        // One answer for each dialog and box line, and one more, so that
+        // the first one the script did not announce reaches it too.
+        for (const ScriptAction& action : impl.actions) {
+            if (action.verb == ScriptVerb::Dialog)
+                ExpectDialog(driver, impl);
+            if (action.verb == ScriptVerb::Box)
+                boxes.Answer([&impl](const MessageBoxRecord& box) { return impl.OnBox(box); });
+        }
+        ExpectDialog(driver, impl);
+        boxes.Answer([&impl](const MessageBoxRecord& box) { return impl.OnBox(box); });
+        try {
+            body();
+        } catch (const std::exception& error) {
+            impl.Fail(impl.Current(), std::string("the program stopped: ") + error.what());
+        }
+        impl.Finish();
+        // What never came is said already; the hooks' own complaints about
+        // it, as they end, are not kept.
+        impl.failed = true;
+        impl.menus = nullptr;
+    }
+    SetFailureReporter(previousReporter);
+    SetTestEnvironment(wasTestEnvironment);
+    return impl.failureMessage.empty();
+}
+
+bool ScriptRunner::Failed() const
+{
+    return !m_impl->failureMessage.empty();
+}
+
+std::string ScriptRunner::Failure() const
+{
+    if (m_impl->failureMessage.empty())
+        return std::string();
+    if (m_impl->failureLine == 0)
+        return m_impl->failureMessage;
+    return "line " + std::to_string(m_impl->failureLine) + ": " + m_impl->failureSource + ": " + m_impl->failureMessage;
+}
+
+int ScriptRunner::FailureLine() const
+{
+    return m_impl->failureLine;
+}
+
+} // namespace platform::testing

@@ -1,0 +1,100 @@
+# Runs loomer-host with --script on copies of example documents: a passing
+# script saves through the host's atomic write, a failing one names its
+# line, exits non-zero and leaves the document as it was. Called with
+# -DHOST, -DREPO (the example repository), -DSCRIPTS (the scripts) and -DOUT.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/repo)
+file(COPY ${REPO}/index.txt DESTINATION ${OUT}/repo)
+
+# run(NAME COMMAND DOCUMENT SCRIPT RC): runs the host on a fresh copy of
+# DOCUMENT; fails unless it exits with RC (0, or "fail" for any other).
+function(run name command document script expected_rc)
+  file(COPY ${REPO}/${document} DESTINATION ${OUT}/repo)
+  execute_process(COMMAND ${HOST} ${command} ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if((expected_rc STREQUAL "fail" AND rc EQUAL 0) OR (NOT expected_rc STREQUAL "fail" AND NOT rc EQUAL expected_rc))
+    message(FATAL_ERROR "${name}: exit ${rc}\n${out}${err}")
+  endif()
+  file(READ ${OUT}/repo/${document} after)
+  file(READ ${REPO}/${document} before)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+  set(after "${after}" PARENT_SCOPE)
+  set(before "${before}" PARENT_SCOPE)
+endfunction()
+
+function(expect_match name what text pattern)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${name}: ${what} does not match \"${pattern}\":\n${text}")
+  endif()
+endfunction()
+
+function(expect_unchanged name)
+  if(NOT after STREQUAL before)
+    message(FATAL_ERROR "${name}: the document changed:\n${after}")
+  endif()
+endfunction()
+
+# Code view: edit, check and save.
+run(codeview-save code qvct_orders.xml codeview-save.script 0)
+expect_match(codeview-save "output" "${out}" "result 1\nsaved ")
+string(HEX "<ov:Orvex version=\"1.0\">\r\n  <ov:名称>订单</ov:名称>\r\n</ov:Orvex>" expected)
+file(READ ${OUT}/repo/qvct_orders.xml saved HEX)
+if(NOT saved STREQUAL expected)
+  message(FATAL_ERROR "codeview-save: saved text differs:\n${after}")
+endif()
+file(GLOB leftovers ${OUT}/repo/*.xml.*)
+if(leftovers)
+  message(FATAL_ERROR "temporary files left behind: ${leftovers}")
+endif()
+
+# Code view: an expected message box, then Cancel.
+run(codeview-box code qvct_orders.xml codeview-box.script 0)
+expect_match(codeview-box "output" "${out}" "closed without saving")
+expect_unchanged(codeview-box)
+
+# Failures name the script line and what was found, and save nothing.
+run(codeview-expect-fails code qvct_orders.xml codeview-expect-fails.script fail)
+expect_match(codeview-expect-fails "errors" "${err}"
+             "codeview-expect-fails.script: line 4: expect 2276 \"<ov:Other/>\": control 2276 shows \"<ov:Orvex/>\"")
+expect_match(codeview-expect-fails "output" "${out}" "not saved")
+expect_unchanged(codeview-expect-fails)
+
+run(codeview-late-failure code qvct_orders.xml codeview-late-failure.script fail)
+expect_match(codeview-late-failure "errors" "${err}" "line 5: expect 2276 \"<ov:Orvex/>\": no dialog is open to act on")
+expect_match(codeview-late-failure "output" "${out}" "result 1\nnot saved")
+expect_unchanged(codeview-late-failure)
+
+run(codeview-unknown-control code qvct_orders.xml codeview-unknown-control.script fail)
+expect_match(codeview-unknown-control "errors" "${err}" "line 2: click 4242: Dialog 2081 has no control 4242")
+expect_unchanged(codeview-unknown-control)
+
+run(codeview-bad-line code qvct_orders.xml codeview-bad-line.script fail)
+expect_match(codeview-bad-line "errors" "${err}" "line 2: text: unexpected \"words\"")
+expect_unchanged(codeview-bad-line)
+
+# Table-metadata designer: rename the table and remove a field, confirmed in
+# a box, then OK saves.
+run(metadata-save design qvd_customers.xml metadata-save.script 0)
+expect_match(metadata-save "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-save "document" "${after}" "TableName=\"clients\"")
+if(after MATCHES "<ov:FieldName>created</ov:FieldName>")
+  message(FATAL_ERROR "metadata-save: the removed field was saved:\n${after}")
+endif()
+
+# The close box asks whether to save the changes; yes saves them.
+run(metadata-close design qvd_customers.xml metadata-close.script 0)
+expect_match(metadata-close "output" "${out}" "saved ")
+expect_match(metadata-close "document" "${after}" "TableName=\"clients\"")
+
+# Cancel asks too; no keeps the document.
+run(metadata-cancel design qvd_customers.xml metadata-cancel.script 0)
+expect_match(metadata-cancel "output" "${out}" "closed without saving")
+expect_unchanged(metadata-cancel)
+
+# A failing expectation after Apply saved: the line, and the file untouched.
+run(metadata-expect-fails design qvd_customers.xml metadata-expect-fails.script fail)
+expect_match(metadata-expect-fails "errors" "${err}"
+             "metadata-expect-fails.script: line 6: expect 2004 customers: control 2004 shows \"clients\"")
+expect_match(metadata-expect-fails "output" "${out}" "not saved")
+expect_unchanged(metadata-expect-fails)
