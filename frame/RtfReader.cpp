@@ -341,3 +341,63 @@ std::wstring RtfPlainText(const RtfDocument& document, const std::wstring& lineB
     }
     return text;
 }
+
+namespace {
+
+void AppendEscaped(std::wstring& html, const std::wstring& text)
+{
+    for (wchar_t ch : text) {
+        switch (ch) {
+        case L'&':
+            html += L"&amp;";
+            break;
+        case L'<':
+            html += L"&lt;";
+            break;
+        case L'>':
+            html += L"&gt;";
+            break;
+        case L'"':
+            html += L"&quot;";
+            break;
+        case L'\n':
+            html += L"<br/>";
+            break;
+        default:
+            html += ch;
+            break;
+        }
+    }
+}
+
+std::wstring RunStyle(const RtfRun& run)
+{
+    // Half points to points, keeping a half.
+    std::wstring style = L"font-size:" + std::to_wstring(run.halfPoints / 2);
+    if (run.halfPoints % 2)
+        style += L".5";
+    style += L"pt;";
+    style += run.bold ? L"font-weight:bold;" : L"font-weight:normal;";
+    style += run.italic ? L"font-style:italic;" : L"font-style:normal;";
+    return style;
+}
+
+} // namespace
+
+std::wstring RtfToHtml(const RtfDocument& document)
+{
+    std::wstring html = L"<html><body style=\"white-space:pre-wrap\">";
+    for (const RtfParagraph& paragraph : document.paragraphs) {
+        html += L"<p style=\"margin:0\">";
+        if (paragraph.runs.empty())
+            html += L"<br/>";
+        for (const RtfRun& run : paragraph.runs) {
+            html += L"<span style=\"" + RunStyle(run) + L"\">";
+            AppendEscaped(html, run.text);
+            html += L"</span>";
+        }
+        html += L"</p>";
+    }
+    html += L"</body></html>";
+    return html;
+}

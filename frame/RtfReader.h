@@ -37,5 +37,9 @@ bool IsRtfText(const std::string& bytes);
 // text (the "\par" before the closing brace) is dropped.
 RtfDocument ReadRtf(const std::string& bytes);
 
+// The document as HTML for a formatted text box: one paragraph per
+// paragraph, each run in its weight, slant and size, the text escaped.
+std::wstring RtfToHtml(const RtfDocument& document);
+
 // The text of a document, paragraphs separated by `lineBreak`.
 std::wstring RtfPlainText(const RtfDocument& document, const std::wstring& lineBreak = L"\r\n");

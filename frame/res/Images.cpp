@@ -4,9 +4,11 @@
 #include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Resources.h"
 
 void RegisterLoomerImages()
 {
     const CString folder = JoinPath(GetModuleFolder(CLoomerLibApp::ModuleAddress()), L"res");
     RegisterIconFile(IDI_HELP, JoinPath(folder, L"help.png"));
+    RegisterBitmapFile(IDB_JUEL_TREE, JoinPath(folder, L"juel-tree.png"));
 }

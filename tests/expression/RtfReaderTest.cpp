@@ -100,3 +100,20 @@ TEST(RtfReader, PlainTextJoinsParagraphs)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RtfReader, HtmlCarriesFormatsAndEscapesText)
+{
+    const std::wstring html = RtfToHtml(ReadRtf("{\\rtf1 \\b\\fs28 a<b>&c\\b0\\fs21\\i  d\\par\\par e}"));
+    EXPECT_NE(html.find(L"<span style=\"font-size:14pt;font-weight:bold;font-style:normal;\">a&lt;b&gt;&amp;c</span>"),
+              std::wstring::npos)
+        << html;
+    EXPECT_NE(html.find(L"<span style=\"font-size:10.5pt;font-weight:normal;font-style:italic;\"> d</span>"),
+              std::wstring::npos)
+        << html;
+    EXPECT_NE(html.find(L"<p style=\"margin:0\"><br/></p>"), std::wstring::npos) << html; // the empty paragraph
+    EXPECT_EQ(html.rfind(L"<html>", 0), 0u);
+}
+
+} // namespace
