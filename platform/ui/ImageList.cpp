@@ -31,7 +31,7 @@ namespace platform::ui {
 
 QPixmap ImageAt(const CImageList* list, int index)
 {
-    if (!list || index < 0 || index >= static_cast<int>(list->GetImpl()->images.size()))
+    if (!list || !list->GetImpl() || index < 0 || index >= static_cast<int>(list->GetImpl()->images.size()))
         return QPixmap();
     return list->GetImpl()->images[static_cast<size_t>(index)];
 }

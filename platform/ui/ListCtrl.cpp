@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <utility>
 
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/ControlSupport.h"
@@ -50,8 +51,8 @@ public:
     {
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                    NotifyRows(selected, LVIS_SELECTED, true);
                     NotifyRows(deselected, LVIS_SELECTED, false);
+                    NotifyRows(selected, LVIS_SELECTED, true);
                 });
     }
 
@@ -81,12 +82,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QTableWidget::mouseReleaseEvent(event);
+        // The release that ends a double click is no click of its own.
+        if (std::exchange(m_doubleClicked, false))
+            return;
         NotifyActivate(event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK), event->position().toPoint());
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         QTableWidget::mouseDoubleClickEvent(event);
+        m_doubleClicked = true;
         if (event->button() == Qt::LeftButton)
             NotifyActivate(NM_DBLCLK, event->position().toPoint());
     }
@@ -100,6 +105,8 @@ protected:
     }
 
 private:
+    bool m_doubleClicked = false;
+
     void NotifyActivate(UINT code, QPoint viewportPoint)
     {
         QModelIndex index = indexAt(viewportPoint);

@@ -231,12 +231,3 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
         owner->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
     return command != 0;
 }
-
-BOOL GetCursorPos(LPPOINT point)
-{
-    if (!point)
-        return FALSE;
-    QPoint position = QCursor::pos();
-    *point = CPoint(position.x(), position.y());
-    return TRUE;
-}

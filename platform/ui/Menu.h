@@ -5,7 +5,7 @@
 // it to the owner window as WM_COMMAND. Under test, MenuHook chooses.
 //
 //   const MenuTemplate kMenu{MenuId(3001), {
-//       {L"", 0, {{L"新增", ID_ADD}, {}, {L"删除", ID_DELETE}}},
+//       {L"", {{L"新增", ID_ADD}, {}, {L"删除", ID_DELETE}}},
 //   }};
 //   const MenuTemplateRegistration kMenuRegistration(kMenu);
 
@@ -14,6 +14,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/ResourceIds.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WinTypes.h"
 
 class CWnd;
@@ -21,6 +22,13 @@ class CWnd;
 // One entry: a command (id and text), a popup (entries), or a separator
 // (neither text nor id).
 struct MenuItemTemplate {
+    MenuItemTemplate() = default;
+    MenuItemTemplate(const wchar_t* itemText, UINT itemId) : text(itemText), id(itemId) {}
+    MenuItemTemplate(const wchar_t* itemText, std::vector<MenuItemTemplate> items)
+        : text(itemText), popup(std::move(items))
+    {
+    }
+
     const wchar_t* text = L"";
     UINT id = 0;
     std::vector<MenuItemTemplate> popup;
@@ -112,6 +120,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
-
-// The cursor's position on the screen.
-BOOL GetCursorPos(LPPOINT point);

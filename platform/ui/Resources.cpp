@@ -134,6 +134,15 @@ HCURSOR SetCursor(HCURSOR cursor)
 
 HCURSOR GetCursor() { return g_current; }
 
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (!point)
+        return FALSE;
+    QPoint position = QCursor::pos();
+    *point = CPoint(position.x(), position.y());
+    return TRUE;
+}
+
 namespace platform::ui {
 
 QCursor CursorOf(HCURSOR cursor) { return cursor ? *static_cast<QCursor*>(cursor) : QCursor(); }

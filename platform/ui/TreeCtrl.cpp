@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <utility>
 
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/ControlSupport.h"
@@ -144,14 +145,24 @@ protected:
         QTreeWidget::paintEvent(event);
     }
 
+    // The selection follows a left click on an item once the button is
+    // released without a drag; a right click selects nothing (the owner
+    // hit-tests). Presses on the expand buttons are the view's own.
     void mousePressEvent(QMouseEvent* event) override
     {
-        m_pressItem = itemAt(event->position().toPoint());
-        m_pressPoint = event->position().toPoint();
+        QPoint at = event->position().toPoint();
+        QTreeWidgetItem* item = itemAt(at);
+        m_pressItem = nullptr;
         m_dragStarted = false;
-        action = TVC_BYMOUSE;
-        QTreeWidget::mousePressEvent(event);
-        action = TVC_UNKNOWN;
+        if (item && at.x() < visualItemRect(item).left()) {
+            QTreeWidget::mousePressEvent(event);
+            return;
+        }
+        setFocus(Qt::MouseFocusReason);
+        if (event->button() == Qt::LeftButton) {
+            m_pressItem = item;
+            m_pressPoint = at;
+        }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override
@@ -165,23 +176,37 @@ protected:
             QPoint client = mapFromGlobal(viewport()->mapToGlobal(m_pressPoint));
             info.ptDrag = CPoint(client.x(), client.y());
             NotifyParent(this, TVN_BEGINDRAG, info.hdr);
-            return;
         }
-        if (!m_dragStarted)
-            QTreeWidget::mouseMoveEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QTreeWidget::mouseReleaseEvent(event);
-        m_pressItem = nullptr;
+        QTreeWidgetItem* pressed = std::exchange(m_pressItem, nullptr);
+        if (std::exchange(m_doubleClicked, false))
+            return;
+        if (pressed && !m_dragStarted && event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) == pressed)
+            Select(pressed, TVC_BYMOUSE);
         NMHDR header;
         NotifyParent(this, event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK), header);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // The view would make its first item current; a tree gaining the
+        // focus selects nothing.
+        bool hadCurrent = currentItem() != nullptr;
+        {
+            Quiet quiet(this);
+            QTreeWidget::focusInEvent(event);
+            if (!hadCurrent && currentItem())
+                SetCurrent(nullptr);
+        }
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         QTreeWidget::mouseDoubleClickEvent(event);
+        m_doubleClicked = true;
         NMHDR header;
         NotifyParent(this, NM_DBLCLK, header);
     }
@@ -244,6 +269,7 @@ private:
     QTreeWidgetItem* m_pressItem = nullptr;
     QPoint m_pressPoint;
     bool m_dragStarted = false;
+    bool m_doubleClicked = false;
 };
 
 TreeViewWidget* Tree(const CWnd* wnd) { return dynamic_cast<TreeViewWidget*>(wnd->GetWidget()); }
