@@ -10,7 +10,10 @@
 #include "frame/DlgDataControlJUEL.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
+#include "platform/testing/ControlDriver.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/testing/Snapshot.h"
+#include "platform/core/Paths.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
@@ -87,29 +90,21 @@ HTREEITEM Find(CTreeCtrl& tree, HTREEITEM item, const CString& text)
     return nullptr;
 }
 
-void Notify(DialogDriver& d, int id, UINT code)
-{
-    NMHDR header;
-    header.idFrom = static_cast<UINT_PTR>(id);
-    header.code = code;
-    d.Dialog().SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
-}
-
-// A person's click or double click on a node: the press selects it, then the
-// tree reports the click to the editor.
+// A person's click or double click on the node with this text.
 void ClickNode(DialogDriver& d, int id, const wchar_t* text, UINT code)
 {
     CTreeCtrl& tree = Tree(d, id);
     HTREEITEM item = Find(tree, tree.GetRootItem(), text);
     ASSERT_NE(item, nullptr) << "no node " << CString(text).GetString();
-    tree.SelectItem(item);
-    Notify(d, id, code);
+    if (code == NM_DBLCLK)
+        platform::testing::DoubleClickTreeItem(d, id, item);
+    else
+        platform::testing::ClickTreeItem(d, id, item);
 }
 
 void ChooseTab(DialogDriver& d, int tab)
 {
-    static_cast<CTabCtrl*>(d.Item(IDC_JUEL_TAB))->SetCurSel(tab);
-    Notify(d, IDC_JUEL_TAB, TCN_SELCHANGE);
+    platform::testing::ClickTab(d, IDC_JUEL_TAB, tab);
 }
 
 class DlgDataControlJUELTest : public ::testing::Test {
@@ -262,6 +257,9 @@ TEST_F(DlgDataControlJUELTest, ClickShowsTheDescriptionFormattedOrPlain)
     driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
         ClickNode(d, IDC_JUEL_FUNCTION_TREE, L"today", NM_CLICK);
         EXPECT_EQ(d.Text(IDC_JUEL_DESCRIPTION), L"today()\r\n今天的日期");
+        // A picture of the editor, to check its look by eye.
+        EXPECT_TRUE(platform::testing::SaveSnapshot(
+            d.Dialog(), JoinPath(GetProgramFolder(), L"screenshots/expression-editor.png")));
         ClickNode(d, IDC_JUEL_FUNCTION_TREE, L"addDays", NM_CLICK);
         EXPECT_EQ(d.Text(IDC_JUEL_DESCRIPTION), L"plain\r\nnotes");
         ClickNode(d, IDC_JUEL_FUNCTION_TREE, L"日期", NM_CLICK); // a class has no description

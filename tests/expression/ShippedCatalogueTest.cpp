@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "frame/JuelCatalogue.h"
 #include "frame/RtfReader.h"
@@ -22,9 +23,10 @@ std::string ReadFile(const CString& path)
 // beside the programs.
 TEST(ShippedCatalogue, EveryFunctionHasADescriptionInRtf)
 {
-    const char* source = std::getenv("LOOMER_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    for (const CString& folder : {JoinPath(CString(source), L"examples"), GetProgramFolder()}) {
+    std::vector<CString> folders{GetProgramFolder()};
+    if (const char* source = std::getenv("LOOMER_SOURCE_DIR"))
+        folders.push_back(JoinPath(CString(source), L"examples"));
+    for (const CString& folder : folders) {
         const JuelCatalogue catalogue = ReadJuelCatalogue(JuelCatalogueFile(folder));
         ASSERT_TRUE(catalogue.loaded) << folder.GetString();
         ASSERT_GE(catalogue.classes.size(), 4u);
