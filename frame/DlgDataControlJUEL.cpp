@@ -22,14 +22,26 @@ const DialogTemplate kTemplate{
     DialogKind::Popup,
     {
         {ControlClass::Tab, IDC_JUEL_TAB, L"", {7, 7, 170, 328}, WS_TABSTOP},
-        {ControlClass::TreeView, IDC_JUEL_FUNCTION_TREE, L"", {7, 7, 170, 328},
+        {ControlClass::TreeView,
+         IDC_JUEL_FUNCTION_TREE,
+         L"",
+         {7, 7, 170, 328},
          TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_HIDDEN | WS_TABSTOP},
-        {ControlClass::TreeView, IDC_JUEL_CONTEXT_TREE, L"", {7, 7, 170, 328},
+        {ControlClass::TreeView,
+         IDC_JUEL_CONTEXT_TREE,
+         L"",
+         {7, 7, 170, 328},
          TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_HIDDEN | WS_TABSTOP},
         {ControlClass::Static, IDC_STATIC, L"请在下面的文本编辑框中输入表达式内容：", {180, 7, 351, 10}},
-        {ControlClass::RichEdit, IDC_JUEL_EXPRESSION, L"", {179, 19, 351, 122},
+        {ControlClass::RichEdit,
+         IDC_JUEL_EXPRESSION,
+         L"",
+         {179, 19, 351, 122},
          ES_MULTILINE | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
-        {ControlClass::RichEdit, IDC_JUEL_DESCRIPTION, L"", {179, 143, 351, 208},
+        {ControlClass::RichEdit,
+         IDC_JUEL_DESCRIPTION,
+         L"",
+         {179, 143, 351, 208},
          ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
         {ControlClass::Edit, IDC_JUEL_SEARCH, L"", {7, 337, 133, 14}, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
         {ControlClass::Button, IDC_JUEL_FIND, L"查找", {141, 337, 36, 14}, WS_TABSTOP},
@@ -75,16 +87,16 @@ CString PlainDescription(const std::string& bytes)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDataControlJUEL, CDialogEx)
-    ON_BN_CLICKED(IDC_JUEL_OK, &CDlgDataControlJUEL::OnConfirm)
-    ON_BN_CLICKED(IDC_JUEL_FIND, &CDlgDataControlJUEL::OnFind)
-    ON_NOTIFY(TCN_SELCHANGE, IDC_JUEL_TAB, &CDlgDataControlJUEL::OnTabChanged)
-    ON_NOTIFY(NM_CLICK, IDC_JUEL_FUNCTION_TREE, &CDlgDataControlJUEL::OnFunctionClick)
-    ON_NOTIFY(NM_DBLCLK, IDC_JUEL_FUNCTION_TREE, &CDlgDataControlJUEL::OnFunctionDblClick)
-    ON_NOTIFY(NM_CLICK, IDC_JUEL_CONTEXT_TREE, &CDlgDataControlJUEL::OnContextClick)
-    ON_NOTIFY(NM_DBLCLK, IDC_JUEL_CONTEXT_TREE, &CDlgDataControlJUEL::OnContextDblClick)
-    ON_EN_CHANGE(IDC_JUEL_EXPRESSION, &CDlgDataControlJUEL::OnExpressionChanged)
-    ON_NOTIFY(EN_MSGFILTER, IDC_JUEL_EXPRESSION, &CDlgDataControlJUEL::OnExpressionInput)
-    ON_MESSAGE(WM_JUEL_CARET_MOVED, &CDlgDataControlJUEL::OnCaretMoved)
+ON_BN_CLICKED(IDC_JUEL_OK, &CDlgDataControlJUEL::OnConfirm)
+ON_BN_CLICKED(IDC_JUEL_FIND, &CDlgDataControlJUEL::OnFind)
+ON_NOTIFY(TCN_SELCHANGE, IDC_JUEL_TAB, &CDlgDataControlJUEL::OnTabChanged)
+ON_NOTIFY(NM_CLICK, IDC_JUEL_FUNCTION_TREE, &CDlgDataControlJUEL::OnFunctionClick)
+ON_NOTIFY(NM_DBLCLK, IDC_JUEL_FUNCTION_TREE, &CDlgDataControlJUEL::OnFunctionDblClick)
+ON_NOTIFY(NM_CLICK, IDC_JUEL_CONTEXT_TREE, &CDlgDataControlJUEL::OnContextClick)
+ON_NOTIFY(NM_DBLCLK, IDC_JUEL_CONTEXT_TREE, &CDlgDataControlJUEL::OnContextDblClick)
+ON_EN_CHANGE(IDC_JUEL_EXPRESSION, &CDlgDataControlJUEL::OnExpressionChanged)
+ON_NOTIFY(EN_MSGFILTER, IDC_JUEL_EXPRESSION, &CDlgDataControlJUEL::OnExpressionInput)
+ON_MESSAGE(WM_JUEL_CARET_MOVED, &CDlgDataControlJUEL::OnCaretMoved)
 END_MESSAGE_MAP()
 
 CDlgDataControlJUEL::CDlgDataControlJUEL(DevicesForm::CDevicesForm* form, CStringArray* displayNames,

@@ -35,14 +35,14 @@ public:
     // unless set (tests point it elsewhere).
     void SetConfigFolder(const CString& folder) { m_strConfigFolder = folder; }
 
-    CString m_strExpression;   // in before the run, out after IDOK
-    int m_nInsertPos = 0;      // where a field is inserted
-    CString m_strDescription;  // the text of the selected function's description
-    CString m_strSearch;       // the search text
-    int m_nDocumentKind = 0;   // which context objects: 0 table metadata, 1 module, 4 workflow creator, 5 process
-    bool m_bShowContext = true; // the tab "上下文对象"
-    int m_nTableIndex = -1;    // -1 main table; 0.. a module's detail table; -2 all tables of a workflow creator
-    int m_nExcludeMode = 0;    // 1 hides "instanceId", "taskId"; 2 "stepName", "stepDisplayName"; 3 all four
+    CString m_strExpression;     // in before the run, out after IDOK
+    int m_nInsertPos = 0;        // where a field is inserted
+    CString m_strDescription;    // the text of the selected function's description
+    CString m_strSearch;         // the search text
+    int m_nDocumentKind = 0;     // which context objects: 0 table metadata, 1 module, 4 workflow creator, 5 process
+    bool m_bShowContext = true;  // the tab "上下文对象"
+    int m_nTableIndex = -1;      // -1 main table; 0.. a module's detail table; -2 all tables of a workflow creator
+    int m_nExcludeMode = 0;      // 1 hides "instanceId", "taskId"; 2 "stepName", "stepDisplayName"; 3 all four
     bool m_bShowDecoded = false; // also offer decoded values of code-table and easy-search fields
 
 protected:
@@ -84,10 +84,10 @@ private:
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     CStringArray* m_pDisplayNames = nullptr;
     CStringArray* m_pNames = nullptr;
-    CStringArray m_arrValues;           // per function node, by item data - 1
-    CStringArray m_arrDescriptionFiles; // likewise
+    CStringArray m_arrValues;             // per function node, by item data - 1
+    CStringArray m_arrDescriptionFiles;   // likewise
     CStringArray m_arrContextExpressions; // per field node, by item data - 1
-    CString m_strDocumentKindName; // empty until SetDocumentKind
+    CString m_strDocumentKindName;        // empty until SetDocumentKind
     CString m_strConfigFolder;
     CString m_strExpressionOnEntry; // given back when the editor is cancelled
 

@@ -136,8 +136,7 @@ std::vector<JuelShownClass> SelectJuelFunctions(const JuelCatalogue& catalogue, 
                 continue;
             if (!MatchesSearchText(function.name, searchText))
                 continue;
-            shownClass.functions.push_back(
-                {function.name, JuelFunctionValue(function), JuelDescriptionFile(function)});
+            shownClass.functions.push_back({function.name, JuelFunctionValue(function), JuelDescriptionFile(function)});
         }
         if (!shownClass.functions.empty())
             shown.push_back(std::move(shownClass));

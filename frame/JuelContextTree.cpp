@@ -25,8 +25,7 @@ struct FieldPatterns {
 };
 
 const FieldPatterns kRowPatterns{{L"${row.getValue(\"", L"\")}"}, {L"${row.getDecoderValue(\"", L"\")}"}};
-const FieldPatterns kMainRowPatterns{{L"${mainRow.getValue(\"", L"\")}"},
-                                     {L"${mainRow.getDecoderValue(\"", L"\")}"}};
+const FieldPatterns kMainRowPatterns{{L"${mainRow.getValue(\"", L"\")}"}, {L"${mainRow.getDecoderValue(\"", L"\")}"}};
 
 FieldPatterns DataSetPatterns(const CString& tableName)
 {
@@ -104,8 +103,8 @@ std::vector<JuelContextNode> FormContextTree(const JuelContextSource& source, co
         roots.push_back(
             TableNode(MetadataTitle(form.m_MainTable), form.m_MainTable, kMainRowPatterns, decoded, searchText));
         for (const CTableDetail& detail : form.m_vecDetailTables) {
-            roots.push_back(TableNode(MetadataTitle(detail), detail, DataSetPatterns(detail.m_strDbTableName),
-                                      decoded, searchText));
+            roots.push_back(TableNode(MetadataTitle(detail), detail, DataSetPatterns(detail.m_strDbTableName), decoded,
+                                      searchText));
         }
         break;
     case 5:

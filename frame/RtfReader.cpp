@@ -39,10 +39,10 @@ int HexValue(char ch)
 // Destinations whose content is not text of the document.
 bool IsSkippedDestination(const std::string& word)
 {
-    static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",    "pict",
-                                           "header",  "footer",   "headerl",    "headerr", "footerl",
-                                           "footerr", "object",   "listtable",  "listoverridetable",
-                                           "rsidtbl", "generator", "themedata", "xmlnstbl", "latentstyles"};
+    static const char* const kSkipped[] = {
+        "fonttbl", "colortbl",  "stylesheet", "info",     "pict",        "header",    "footer",
+        "headerl", "headerr",   "footerl",    "footerr",  "object",      "listtable", "listoverridetable",
+        "rsidtbl", "generator", "themedata",  "xmlnstbl", "latentstyles"};
     for (const char* skipped : kSkipped) {
         if (word == skipped)
             return true;
@@ -56,8 +56,8 @@ wchar_t SymbolOf(const std::string& word)
     static const struct {
         const char* word;
         wchar_t ch;
-    } kSymbols[] = {{"tab", L'\t'},         {"emdash", L'\u2014'},    {"endash", L'\u2013'},
-                    {"bullet", L'\u2022'},  {"lquote", L'\u2018'},    {"rquote", L'\u2019'},
+    } kSymbols[] = {{"tab", L'\t'},           {"emdash", L'\u2014'},    {"endash", L'\u2013'},
+                    {"bullet", L'\u2022'},    {"lquote", L'\u2018'},    {"rquote", L'\u2019'},
                     {"ldblquote", L'\u201C'}, {"rdblquote", L'\u201D'}, {"line", L'\n'}};
     for (const auto& symbol : kSymbols) {
         if (word == symbol.word)
@@ -268,7 +268,8 @@ private:
             return;
         }
         const size_t start = m_pos - 1;
-        while (m_pos < m_bytes.size() && m_pos - start < 4 && (static_cast<unsigned char>(m_bytes[m_pos]) & 0xC0) == 0x80)
+        while (m_pos < m_bytes.size() && m_pos - start < 4 &&
+               (static_cast<unsigned char>(m_bytes[m_pos]) & 0xC0) == 0x80)
             ++m_pos;
         for (wchar_t ch : Utf8ToWideText(m_bytes.data() + start, m_pos - start))
             AppendChar(ch);

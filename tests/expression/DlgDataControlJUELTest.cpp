@@ -10,10 +10,10 @@
 #include "frame/DlgDataControlJUEL.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
+#include "platform/core/Paths.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/Snapshot.h"
-#include "platform/core/Paths.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
@@ -158,6 +158,7 @@ TEST_F(DlgDataControlJUELTest, FunctionGoesToTheEndAndFieldToTheCaret)
     auto editor = Editor();
     driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
         d.SetText(IDC_JUEL_EXPRESSION, L"ab");
+        // The insert position is where the caret is after the key.
         d.PressKey(VK_LEFT);
         d.ProcessEvents();
         ChooseTab(d, 1);
@@ -182,8 +183,26 @@ TEST_F(DlgDataControlJUELTest, FunctionGoesToTheEndAndFieldToTheCaret)
         d.Click(IDC_JUEL_OK);
     });
     EXPECT_EQ(editor->DoModal(), IDOK);
-    EXPECT_EQ(editor->m_strExpression,
-              L"a${row.getValue(\"customer\")}${row.getValue(\"orderNo\")}b${date.today()}${row.getValue(\"orderNo\")}");
+    EXPECT_EQ(
+        editor->m_strExpression,
+        L"a${row.getValue(\"customer\")}${row.getValue(\"orderNo\")}b${date.today()}${row.getValue(\"orderNo\")}");
+}
+
+TEST_F(DlgDataControlJUELTest, FieldFollowsTextTypedInTheMiddle)
+{
+    auto editor = Editor();
+    driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
+        d.SetText(IDC_JUEL_EXPRESSION, L"()");
+        d.PressKey(VK_LEFT);
+        d.ProcessEvents();
+        d.SetText(IDC_JUEL_EXPRESSION, L"x,");
+        ChooseTab(d, 1);
+        ClickNode(d, IDC_JUEL_CONTEXT_TREE, L"orderNo(订单号)", NM_DBLCLK);
+        EXPECT_EQ(d.Text(IDC_JUEL_EXPRESSION), L"(x,${row.getValue(\"orderNo\")})");
+        d.Click(IDC_JUEL_OK);
+    });
+    EXPECT_EQ(editor->DoModal(), IDOK);
+    EXPECT_EQ(editor->m_strExpression, L"(x,${row.getValue(\"orderNo\")})");
 }
 
 TEST_F(DlgDataControlJUELTest, CancelReturnsNothing)

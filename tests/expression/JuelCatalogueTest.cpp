@@ -97,7 +97,7 @@ TEST(JuelCatalogue, ShowListNamesKindsExactly)
         {L"Module,WfCreator", L"Module", true},
         {L"Module,WfCreator", L"WfCreator", true},
         {L"Module,WfCreator", L"DataXml", false},
-        {L"Module,WfCreator", L"module", false},    // case-sensitive
+        {L"Module,WfCreator", L"module", false},     // case-sensitive
         {L"Module, WfCreator", L"WfCreator", false}, // pieces are not trimmed
         {L"Module,", L"", true},                     // the empty piece names the empty kind
     };
@@ -115,16 +115,23 @@ TEST(JuelCatalogue, SelectionFollowsKindExclusionAndSearchText)
         std::vector<std::wstring> names;
     };
     const Case cases[] = {
-        {L"DataXml", 0, L"", {L"[日期]", L"today", L"addDays", L"[流程]", L"instanceId", L"taskId", L"stepName",
-                              L"stepDisplayName"}},
-        {L"Module", 0, L"", {L"[日期]", L"today", L"addDays", L"moduleOnly", L"spaced", L"[流程]", L"instanceId", L"taskId",
-                             L"stepName", L"stepDisplayName"}},
+        {L"DataXml",
+         0,
+         L"",
+         {L"[日期]", L"today", L"addDays", L"[流程]", L"instanceId", L"taskId", L"stepName", L"stepDisplayName"}},
+        {L"Module",
+         0,
+         L"",
+         {L"[日期]", L"today", L"addDays", L"moduleOnly", L"spaced", L"[流程]", L"instanceId", L"taskId", L"stepName",
+          L"stepDisplayName"}},
         {L"DataXml", 1, L"", {L"[日期]", L"today", L"addDays", L"[流程]", L"stepName", L"stepDisplayName"}},
         {L"DataXml", 2, L"", {L"[日期]", L"today", L"addDays", L"[流程]", L"instanceId", L"taskId"}},
         // Mode 3 hides all four, and the class left empty disappears.
         {L"DataXml", 3, L"", {L"[日期]", L"today", L"addDays"}},
-        {L"DataXml", 7, L"", {L"[日期]", L"today", L"addDays", L"[流程]", L"instanceId", L"taskId", L"stepName",
-                              L"stepDisplayName"}},
+        {L"DataXml",
+         7,
+         L"",
+         {L"[日期]", L"today", L"addDays", L"[流程]", L"instanceId", L"taskId", L"stepName", L"stepDisplayName"}},
         // Search text, case ignored on both sides.
         {L"DataXml", 0, L"step", {L"[流程]", L"stepName", L"stepDisplayName"}},
         {L"DataXml", 0, L"DisplayN", {L"[流程]", L"stepDisplayName"}},
@@ -155,12 +162,9 @@ TEST(ExpressionText, InsertsAtThePositionAndReturnsThePlaceAfterIt)
         int after;
     };
     const Case cases[] = {
-        {L"ab", 1, L"aXYb", 3},
-        {L"ab", 0, L"XYab", 2},
-        {L"ab", 2, L"abXY", 4},
-        {L"ab", 9, L"abXY", 4},  // beyond the end counts as the end
-        {L"ab", -1, L"abXY", 4},
-        {L"", 0, L"XY", 2},
+        {L"ab", 1, L"aXYb", 3},  {L"ab", 0, L"XYab", 2},
+        {L"ab", 2, L"abXY", 4},  {L"ab", 9, L"abXY", 4}, // beyond the end counts as the end
+        {L"ab", -1, L"abXY", 4}, {L"", 0, L"XY", 2},
     };
     for (const Case& c : cases) {
         CString expression = c.expression;

@@ -25,7 +25,8 @@ void SetTable(CTable& table, const wchar_t* caption, const wchar_t* dbName, std:
 }
 
 // "text=expression" per node, children indented by one space per level.
-void Flatten(const std::vector<JuelContextNode>& nodes, std::vector<std::wstring>& out, const std::wstring& indent = L"")
+void Flatten(const std::vector<JuelContextNode>& nodes, std::vector<std::wstring>& out,
+             const std::wstring& indent = L"")
 {
     for (const JuelContextNode& node : nodes) {
         std::wstring line = indent + node.text.str();
@@ -65,9 +66,9 @@ protected:
 TEST_F(JuelContextTreeTest, MainTableFieldsReadTheRow)
 {
     source.documentKind = 0;
-    EXPECT_EQ(Tree(source), (std::vector<std::wstring>{
-                                L"字段", L" 字段值", L"  orderNo(订单号)=${row.getValue(\"orderNo\")}",
-                                L"  customer(Customer)=${row.getValue(\"customer\")}"}));
+    EXPECT_EQ(Tree(source),
+              (std::vector<std::wstring>{L"字段", L" 字段值", L"  orderNo(订单号)=${row.getValue(\"orderNo\")}",
+                                         L"  customer(Customer)=${row.getValue(\"customer\")}"}));
 }
 
 TEST_F(JuelContextTreeTest, DecodedValuesOnlyForCodeTableAndEasySearchFields)
@@ -75,10 +76,9 @@ TEST_F(JuelContextTreeTest, DecodedValuesOnlyForCodeTableAndEasySearchFields)
     source.documentKind = 1;
     source.tableIndex = 0;
     source.decodedValues = true;
-    EXPECT_EQ(Tree(source),
-              (std::vector<std::wstring>{L"字段", L" 字段值", L"  qty(数量)=${row.getValue(\"qty\")}",
-                                         L"  unit(单位)=${row.getValue(\"unit\")}", L" 字段解码值",
-                                         L"  unit(单位)=${row.getDecoderValue(\"unit\")}"}));
+    EXPECT_EQ(Tree(source), (std::vector<std::wstring>{L"字段", L" 字段值", L"  qty(数量)=${row.getValue(\"qty\")}",
+                                                       L"  unit(单位)=${row.getValue(\"unit\")}", L" 字段解码值",
+                                                       L"  unit(单位)=${row.getDecoderValue(\"unit\")}"}));
 }
 
 TEST_F(JuelContextTreeTest, ModuleDetailIndexPastTheTablesOffersNothing)
@@ -94,11 +94,11 @@ TEST_F(JuelContextTreeTest, WorkflowCreatorOffersEveryTableWithIndexMinusTwo)
     source.tableIndex = -1;
     EXPECT_EQ(Tree(source)[2], L"  orderNo(订单号)=${mainRow.getValue(\"orderNo\")}");
     source.tableIndex = -2;
-    EXPECT_EQ(Tree(source), (std::vector<std::wstring>{
-                                L"订单", L" 字段值", L"  orderNo(订单号)=${mainRow.getValue(\"orderNo\")}",
-                                L"  customer(Customer)=${mainRow.getValue(\"customer\")}", L"明细", L" 字段值",
-                                L"  qty(数量)=${dataSet.getRow(\"order_lines\",0).getValue(\"qty\")}",
-                                L"  unit(单位)=${dataSet.getRow(\"order_lines\",0).getValue(\"unit\")}"}));
+    EXPECT_EQ(Tree(source),
+              (std::vector<std::wstring>{L"订单", L" 字段值", L"  orderNo(订单号)=${mainRow.getValue(\"orderNo\")}",
+                                         L"  customer(Customer)=${mainRow.getValue(\"customer\")}", L"明细", L" 字段值",
+                                         L"  qty(数量)=${dataSet.getRow(\"order_lines\",0).getValue(\"qty\")}",
+                                         L"  unit(单位)=${dataSet.getRow(\"order_lines\",0).getValue(\"unit\")}"}));
 }
 
 TEST_F(JuelContextTreeTest, WorkflowProcessOffersItsProcessTables)
@@ -106,10 +106,10 @@ TEST_F(JuelContextTreeTest, WorkflowProcessOffersItsProcessTables)
     source.documentKind = 5;
     source.decodedValues = true;
     form.m_vecProcessTables[0].m_strDbTableName = L"app%sovals"; // a "%" stays as written
-    EXPECT_EQ(Tree(source), (std::vector<std::wstring>{
-                                L"审批", L" 字段值",
-                                L"  opinion(意见)=${dataSet.getRow(\"app%sovals\",0).getValue(\"opinion\")}",
-                                L" 字段解码值"}));
+    EXPECT_EQ(Tree(source),
+              (std::vector<std::wstring>{L"审批", L" 字段值",
+                                         L"  opinion(意见)=${dataSet.getRow(\"app%sovals\",0).getValue(\"opinion\")}",
+                                         L" 字段解码值"}));
     source.documentKind = 6;
     EXPECT_TRUE(Tree(source).empty());
 }
@@ -117,9 +117,10 @@ TEST_F(JuelContextTreeTest, WorkflowProcessOffersItsProcessTables)
 TEST_F(JuelContextTreeTest, SearchTextMatchesDisplayNamesCaseIgnored)
 {
     source.documentKind = 0;
-    EXPECT_EQ(Tree(source, L"CUST"), (std::vector<std::wstring>{
-                                          L"字段", L" 字段值", L"  customer(Customer)=${row.getValue(\"customer\")}"}));
-    EXPECT_EQ(Tree(source, L"orderNo"), (std::vector<std::wstring>{L"字段", L" 字段值"})); // nick names are not searched
+    EXPECT_EQ(Tree(source, L"CUST"),
+              (std::vector<std::wstring>{L"字段", L" 字段值", L"  customer(Customer)=${row.getValue(\"customer\")}"}));
+    EXPECT_EQ(Tree(source, L"orderNo"),
+              (std::vector<std::wstring>{L"字段", L" 字段值"})); // nick names are not searched
 }
 
 TEST(JuelContextTree, WithoutAFormTheShorterListCounts)

@@ -50,7 +50,8 @@ TEST(RtfReader, ReadsParagraphsAndCharacterFormats)
          "{\\*\\generator Writer;}\\f0 text}",
          L"|<24>text"},
         // Escaped braces and backslashes, tabs, and line breaks in the source.
-        {"{\\rtf1 a\\{b\\}c\\\\d\\tab e\r\nf}", L"|<24>a{b}c\\d\te" L"f"},
+        {"{\\rtf1 a\\{b\\}c\\\\d\\tab e\r\nf}", L"|<24>a{b}c\\d\te"
+                                                L"f"},
         // Unknown control words are passed over.
         {"{\\rtf1 \\widowctrl\\lang2052 word}", L"|<24>word"},
     };
