@@ -1,5 +1,7 @@
 #include "frame/RtfReader.h"
 
+#include <iconv.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -66,6 +68,45 @@ wchar_t SymbolOf(const std::string& word)
     return 0;
 }
 
+// Bytes of a Windows code page as text; bytes that do not convert are read
+// as Latin-1.
+std::wstring DecodeCodePage(const std::string& bytes, int codePage)
+{
+    std::string name;
+    switch (codePage) {
+    case 936:
+        name = "GB18030"; // a superset of the code page
+        break;
+    case 950:
+        name = "BIG5";
+        break;
+    case 65001:
+        name = "UTF-8";
+        break;
+    default:
+        name = "CP" + std::to_string(codePage);
+        break;
+    }
+    std::wstring latin1(bytes.begin(), bytes.end());
+    for (wchar_t& ch : latin1)
+        ch = static_cast<wchar_t>(static_cast<unsigned char>(ch));
+    const iconv_t converter = iconv_open("WCHAR_T", name.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return latin1;
+    std::string in = bytes;
+    std::wstring out(bytes.size() + 1, L'\0');
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char* outPtr = reinterpret_cast<char*>(out.data());
+    size_t outLeft = out.size() * sizeof(wchar_t);
+    const size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<size_t>(-1) || inLeft != 0)
+        return latin1;
+    out.resize(out.size() - outLeft / sizeof(wchar_t));
+    return out;
+}
+
 class Reader {
 public:
     explicit Reader(const std::string& bytes) : m_bytes(bytes) {}
@@ -73,6 +114,10 @@ public:
     RtfDocument Read()
     {
         while (m_pos < m_bytes.size()) {
+            // Escaped bytes are decoded together: a character of a multi-byte
+            // code page spans several of them.
+            if (!AtHexEscape() && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n')
+                FlushBytes();
             const char ch = m_bytes[m_pos++];
             switch (ch) {
             case '{':
@@ -92,6 +137,7 @@ public:
                 break;
             }
         }
+        FlushBytes();
         if (!m_paragraph.runs.empty())
             m_document.paragraphs.push_back(std::move(m_paragraph));
         return std::move(m_document);
@@ -205,6 +251,9 @@ private:
             m_format.bold = false;
             m_format.italic = false;
             m_format.halfPoints = 24;
+        } else if (word == "ansicpg") {
+            if (hasParameter && parameter > 0)
+                m_codePage = static_cast<int>(parameter);
         } else if (word == "uc") {
             if (hasParameter && parameter >= 0 && parameter < 16)
                 m_format.fallbackLength = static_cast<int>(parameter);
@@ -275,9 +324,28 @@ private:
             AppendChar(ch);
     }
 
-    // A \'hh escape: a byte of the document's code page, read as Latin-1, the
-    // only code page this reader knows (our files escape with \uN instead).
-    void AppendByte(unsigned char byte) { AppendChar(static_cast<wchar_t>(byte)); }
+    bool AtHexEscape() const
+    {
+        return m_pos + 1 < m_bytes.size() && m_bytes[m_pos] == '\\' && m_bytes[m_pos + 1] == '\'';
+    }
+
+    // A \'hh escape: a byte of the document's code page (\ansicpgN), kept
+    // until the run of escaped bytes ends.
+    void AppendByte(unsigned char byte)
+    {
+        if (!m_format.skipped)
+            m_pendingBytes += static_cast<char>(byte);
+    }
+
+    void FlushBytes()
+    {
+        if (m_pendingBytes.empty())
+            return;
+        const std::wstring text = DecodeCodePage(m_pendingBytes, m_codePage);
+        m_pendingBytes.clear();
+        for (wchar_t ch : text)
+            AppendChar(ch);
+    }
 
     void AppendChar(wchar_t ch)
     {
@@ -312,6 +380,8 @@ private:
     RtfParagraph m_paragraph;
     RtfDocument m_document;
     unsigned long m_highSurrogate = 0;
+    std::string m_pendingBytes;
+    int m_codePage = 1252;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A reader of the small part of RTF that the expression functions'
 // description files use: paragraphs, bold, italic, font size, and any
-// character as a \uN escape (with its \ucN fallback skipped). Font, colour
+// character as a \uN escape (with its \ucN fallback skipped); bytes escaped
+// as \'hh are read in the document's code page (\ansicpgN, 1252 unless set). Font, colour
 // and style tables, pictures and other destinations are passed over; control
 // words it does not know are ignored, so a richer file still shows its text.
 

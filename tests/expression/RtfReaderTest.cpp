@@ -69,6 +69,10 @@ TEST(RtfReader, ReadsChineseFromUnicodeEscapes)
     EXPECT_EQ(RtfPlainText(ReadRtf("{\\rtf1 \\u-28378?}")), std::wstring(1, wchar_t(65536 - 28378)));
     // A surrogate pair joins into one character.
     EXPECT_EQ(RtfPlainText(ReadRtf("{\\rtf1 \\u55357?\\u56832?}")), std::wstring(1, wchar_t(0x1F600)));
+    // Escaped bytes in the document's code page, also across a line break.
+    EXPECT_EQ(RtfPlainText(ReadRtf("{\\rtf1\\ansi\\ansicpg936 \\'bd\\'f1\r\n\\'cc\\'ec}")), L"今天");
+    EXPECT_EQ(RtfPlainText(ReadRtf("{\\rtf1\\ansi caf\\'e9 \\'80}")), L"café €");
+    EXPECT_EQ(RtfPlainText(ReadRtf("{\\rtf1\\ansicpg936 \\'bd}")), L"\u00BD"); // a cut character
     // Text written directly as UTF-8.
     EXPECT_EQ(RtfPlainText(ReadRtf("{\\rtf1 \xE4\xBB\x8A x}")), L"今 x");
 }
