@@ -1,5 +1,6 @@
-// loomer-host: the reference host. For now it lists the documents of a
-// repository folder; the designer commands arrive with the library frame.
+// loomer-host: the reference host. Lists the documents of a repository
+// folder, checks and formats documents through their bindings, and runs the
+// library's designers on them (host/Commands.h).
 
 #include <dirent.h>
 
@@ -9,13 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "host/Commands.h"
+#include "host/DocumentCheck.h"
+
 namespace {
 
 int Usage()
 {
     std::fprintf(stderr,
                  "usage: loomer-host list REPOSITORY\n"
-                 "  list   the documents of a repository folder\n");
+                 "       loomer-host check FILE\n"
+                 "       loomer-host format FILE\n"
+                 "%s"
+                 "  list   the documents of a repository folder\n"
+                 "  check  read a document with its binding: \"ok\" or the first error and its line\n"
+                 "  format read a document and write it back through its binding to standard output\n",
+                 host::DesignerCommandsUsage());
     return 2;
 }
 
@@ -49,5 +59,11 @@ int main(int argc, char** argv)
     const std::string command = argv[1];
     if (command == "list" && argc == 3)
         return ListRepository(argv[2]);
+    if (command == "check" && argc == 3)
+        return host::RunCheck(argv[2]);
+    if (command == "format" && argc == 3)
+        return host::RunFormat(argv[2]);
+    if (host::IsDesignerCommand(command))
+        return host::RunDesignerCommand(command, argc - 2, argv + 2);
     return Usage();
 }

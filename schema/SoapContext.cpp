@@ -37,6 +37,7 @@ struct StringChannel {
     size_t readPos = 0;
     size_t chunkStart = 0; // offset of gSOAP's current buffer in the input
     int lastLine = 0;      // where the last read stopped
+    bool unknownElement = false; // the read met a child that no member takes
     std::string* output = nullptr;
 };
 
@@ -81,6 +82,18 @@ int LineOfLastTag(const std::string& text, size_t stop)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+// Called by gSOAP for a child element that no member of its parent takes.
+// Strict reading rejects it with a tag mismatch, but gSOAP uses the same code
+// for "not my element", so an enclosing list or choice may take the failure
+// for its own end and let the read go on without the rest of the entry. The
+// flag makes such a read fail as a whole once it returns.
+int RejectUnknownElement(struct soap* ctx, const char* /*tag*/)
+{
+    if (StringChannel* ch = Channel(ctx))
+        ch->unknownElement = true;
+    return SOAP_TAG_MISMATCH;
+}
+
 } // namespace
 
 struct soap* NewContext()
@@ -92,6 +105,7 @@ struct soap* NewContext()
     ctx->user = new StringChannel;
     ctx->frecv = ReceiveFromString;
     ctx->fsend = SendToString;
+    ctx->fignore = RejectUnknownElement;
     return ctx;
 }
 
@@ -154,12 +168,22 @@ void PrintFault(struct soap* ctx)
 
 namespace detail {
 
+int FinishRead(struct soap* ctx, int rc)
+{
+    // An unknown child is the first fault of such a read; what gSOAP met
+    // after it follows from it, so the read reports the tag mismatch.
+    if (Channel(ctx)->unknownElement)
+        rc = ctx->error = SOAP_TAG_MISMATCH;
+    return rc;
+}
+
 void AttachInput(struct soap* ctx, const std::string& text)
 {
     StringChannel* ch = Channel(ctx);
     ch->input = &text;
     ch->readPos = 0;
     ch->chunkStart = 0;
+    ch->unknownElement = false;
 }
 
 void AttachOutput(struct soap* ctx, std::string& out)

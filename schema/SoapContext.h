@@ -68,6 +68,7 @@ void PrintFault(struct soap* ctx);
 // Implementation details of the templates above.
 namespace detail {
 void AttachInput(struct soap* ctx, const std::string& text);
+int FinishRead(struct soap* ctx, int rc);
 void AttachOutput(struct soap* ctx, std::string& out);
 void Detach(struct soap* ctx);
 } // namespace detail
@@ -75,7 +76,7 @@ void Detach(struct soap* ctx);
 template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read)
 {
     detail::AttachInput(ctx, text);
-    const int rc = read(ctx);
+    const int rc = detail::FinishRead(ctx, read(ctx));
     detail::Detach(ctx);
     return rc;
 }

@@ -67,7 +67,8 @@ public:
         QStyleOptionButton button;
         button.rect = m_grid->ButtonRect(index.row() + 1, index.column());
         button.text = index.data(CaptionRole).toString();
-        button.state = QStyle::State_Enabled | (index.data(PressedRole).toBool() ? QStyle::State_Sunken : QStyle::State_Raised);
+        button.state =
+            QStyle::State_Enabled | (index.data(PressedRole).toBool() ? QStyle::State_Sunken : QStyle::State_Raised);
         QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }
 
@@ -75,7 +76,7 @@ private:
     GridWidget* m_grid;
 };
 
-}  // namespace
+} // namespace
 
 GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
 {
@@ -95,11 +96,29 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
         if (!programmatic && row >= 0)
             Raise(GRID_EVENT_SELECT, row + 1, column);
     });
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget*) {
-        QModelIndex index = currentIndex();
-        if (index.isValid())
-            Raise(GRID_EVENT_EDIT_ENDED, index.row() + 1, index.column());
-    });
+}
+
+void GridWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QModelIndex index = currentIndex();
+    QTableWidget::closeEditor(editor, hint);
+    if (index.isValid())
+        Raise(GRID_EVENT_EDIT_ENDED, index.row() + 1, index.column());
+}
+
+void GridWidget::focusInEvent(QFocusEvent* event)
+{
+    // The view would make its first cell current; the grid gaining the
+    // focus chooses no cell.
+    bool hadCurrent = currentIndex().isValid();
+    bool was = programmatic;
+    programmatic = true;
+    QTableWidget::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+    }
+    programmatic = was;
 }
 
 void GridWidget::Raise(long kind, long row, long column)
@@ -181,7 +200,12 @@ bool GridWidget::UserClick(long row, long column)
         return false;
     QModelIndex index = model()->index(static_cast<int>(row - 1), static_cast<int>(column));
     scrollTo(index);
-    QPoint at = visualRect(index).center();
+    QRect cell = visualRect(index);
+    QPoint at = cell.center();
+    // Away from the cell's button, as a person choosing the cell would.
+    QRect button = ButtonRect(row, column);
+    if (button.contains(at))
+        at.setX(button.left() > cell.left() + 4 ? cell.left() + 3 : cell.right() - 3);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(type, at, viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -243,14 +267,17 @@ bool GridWidget::UserEdit(long row, long column, const QString& text)
     return true;
 }
 
-}  // namespace platform::controls
+} // namespace platform::controls
 
 using platform::controls::GridWidget;
 namespace pc = platform::controls;
 
 namespace {
 
-GridWidget* Grid(const CWnd* wnd) { return dynamic_cast<GridWidget*>(wnd->GetWidget()); }
+GridWidget* Grid(const CWnd* wnd)
+{
+    return dynamic_cast<GridWidget*>(wnd->GetWidget());
+}
 
 struct Quiet {
     explicit Quiet(GridWidget* grid) : m_grid(grid), m_was(grid->programmatic) { grid->programmatic = true; }
@@ -259,12 +286,23 @@ struct Quiet {
     bool m_was;
 };
 
+QTableWidgetItem* HeaderItem(GridWidget* grid, long column)
+{
+    QTableWidgetItem* header = grid->horizontalHeaderItem(static_cast<int>(column));
+    if (!header) {
+        header = new QTableWidgetItem();
+        grid->setHorizontalHeaderItem(static_cast<int>(column), header);
+    }
+    return header;
+}
+
 void ApplyFlags(QTableWidgetItem* cell)
 {
     long flags = cell->data(pc::FlagsRole).toLongLong();
     int kind = cell->data(pc::KindRole).toInt();
     Qt::ItemFlags itemFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    bool editable = !(flags & GRID_CELL_READONLY) && kind != pc::CheckCell && !(kind == pc::ButtonCell && cell->data(pc::ButtonStyleRole).toInt() != 2);
+    bool editable = !(flags & GRID_CELL_READONLY) && kind != pc::CheckCell &&
+                    !(kind == pc::ButtonCell && cell->data(pc::ButtonStyleRole).toInt() != 2);
     if (editable)
         itemFlags |= Qt::ItemIsEditable;
     if (kind == pc::CheckCell && cell->data(pc::CheckEnabledRole).toBool())
@@ -281,7 +319,7 @@ QWidget* CreateGrid(const ControlTemplate&, QWidget* parent)
 
 const ControlClassRegistration kGrid("LoomerGrid", {CreateGrid, [] { return std::make_unique<CGridControl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CGridControl::Create(const wchar_t* name, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
@@ -335,10 +373,7 @@ void CGridControl::SetColumnCount(long columns)
     if (!grid)
         return;
     Quiet quiet(grid);
-    int before = grid->columnCount();
     grid->setColumnCount(static_cast<int>(std::max(0L, columns)));
-    for (int column = before; column < grid->columnCount(); ++column)
-        grid->setHorizontalHeaderItem(column, new QTableWidgetItem());
 }
 
 void CGridControl::SetColumnWidth(long column, long width)
@@ -381,7 +416,7 @@ BOOL CGridControl::SetCellText(long row, long column, const wchar_t* text)
         return FALSE;
     Quiet quiet(grid);
     if (row == 0 && column >= 0 && column < grid->columnCount()) {
-        grid->horizontalHeaderItem(static_cast<int>(column))->setText(ToQString(text));
+        HeaderItem(grid, column)->setText(ToQString(text));
         return TRUE;
     }
     QTableWidgetItem* cell = grid->Cell(row, column);
@@ -397,7 +432,7 @@ CString CGridControl::GetCellText(long row, long column) const
     if (!grid)
         return CString();
     if (row == 0 && column >= 0 && column < grid->columnCount())
-        return FromQString(grid->horizontalHeaderItem(static_cast<int>(column))->text());
+        return FromQString(HeaderItem(grid, column)->text());
     const QTableWidgetItem* cell = grid->FindCell(row, column);
     return cell ? FromQString(cell->text()) : CString();
 }

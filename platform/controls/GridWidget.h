@@ -10,7 +10,7 @@
 namespace platform::controls {
 
 enum CellRole {
-    KindRole = Qt::UserRole + 10,  // CellKind
+    KindRole = Qt::UserRole + 10, // CellKind
     FlagsRole,
     ChoicesRole,
     CheckEnabledRole,
@@ -47,9 +47,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void OnItemChanged(QTableWidgetItem* item);
 };
 
-}  // namespace platform::controls
+} // namespace platform::controls

@@ -7,7 +7,7 @@
 #include <vector>
 
 class CTabStrip;
-class CTabStripNotify;
+class TabCtrlNotify;
 
 namespace platform::controls {
 
@@ -26,7 +26,7 @@ public:
     int firstVisible = 0;
     bool dragEnabled = true;
     bool border = false;
-    CTabStripNotify* notify = nullptr;
+    TabCtrlNotify* notify = nullptr;
     QString tips[4];
 
     static constexpr int kHeaderHeight = 24;
@@ -51,7 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -68,4 +68,4 @@ private:
     int m_selectedBeforeDrag = -1;
 };
 
-}  // namespace platform::controls
+} // namespace platform::controls

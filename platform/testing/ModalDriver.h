@@ -12,14 +12,15 @@
 //
 // A script runs once the dialog is initialised, shown, and its pending
 // timers have fired once (the one-shot timers a dialog sets in
-// OnInitDialog). It acts through the same paths as a person's input. A
-// dialog that opens without a script, or is still open when its script
-// ends, fails the test with its id and is ended with IDCANCEL, so a test
-// never hangs.
+// OnInitDialog); a dialog that ends in those timers needs no script. The
+// script acts through the same paths as a person's input. A dialog that
+// opens without a script, or is still open when its script ends, fails the
+// test with its id and is ended with IDCANCEL, so a test never hangs.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "platform/core/CString.h"
 #include "platform/core/ResourceIds.h"
@@ -92,6 +93,15 @@ public:
 
     // The next dialog with this template id runs `script`.
     void Expect(DialogId id, Script script);
+    // The next dialog of class T (or derived from it) runs `script`.
+    template <class T> void ExpectClass(Script script)
+    {
+        Expect(
+            typeid(T).name(), [](CDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; }, std::move(script));
+    }
+    // The next dialog that `matches` accepts runs `script`; `name` names it
+    // in failures.
+    void Expect(const std::string& name, std::function<bool(CDialog&)> matches, Script script);
     // How many scripts have not run yet.
     int Pending() const;
 
@@ -113,6 +123,6 @@ void SetTestEnvironment(bool on);
 namespace detail {
 // Called by DoModal once the dialog is shown, inside its loop.
 void OnModalStarted(CDialog& dialog);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -90,7 +90,10 @@ private:
     }
 };
 
-SpinWidget* Spin(const CWnd* wnd) { return dynamic_cast<SpinWidget*>(wnd->GetWidget()); }
+SpinWidget* Spin(const CWnd* wnd)
+{
+    return dynamic_cast<SpinWidget*>(wnd->GetWidget());
+}
 
 // The control made before the spin in the same parent (UDS_AUTOBUDDY).
 QWidget* PreviousSibling(QWidget* widget)
@@ -105,6 +108,18 @@ QWidget* PreviousSibling(QWidget* widget)
     return nullptr;
 }
 
+// UDS_ALIGNRIGHT: the spin takes the right end of the buddy's place.
+void AlignToBuddy(SpinWidget* spin)
+{
+    QWidget* buddy = spin->buddy;
+    if (!buddy || !(spin->style & UDS_ALIGNRIGHT))
+        return;
+    QRect area = buddy->geometry();
+    int width = std::max(12, spin->width());
+    buddy->setGeometry(area.adjusted(0, 0, -width, 0));
+    spin->setGeometry(area.right() - width + 1, area.top(), width, area.height());
+}
+
 void AttachBuddy(SpinWidget* spin, QWidget* buddy)
 {
     if (spin->buddy)
@@ -113,12 +128,7 @@ void AttachBuddy(SpinWidget* spin, QWidget* buddy)
     if (!buddy)
         return;
     buddy->installEventFilter(spin);
-    if (spin->style & UDS_ALIGNRIGHT) {
-        QRect area = buddy->geometry();
-        int width = std::max(12, spin->width());
-        buddy->setGeometry(area.adjusted(0, 0, -width, 0));
-        spin->setGeometry(area.right() - width + 1, area.top(), width, area.height());
-    }
+    AlignToBuddy(spin);
     spin->SetPosition(spin->position);
 }
 
@@ -126,9 +136,13 @@ QWidget* CreateSpin(const ControlTemplate& control, QWidget* parent)
 {
     auto* spin = new SpinWidget(parent, control.style);
     if (control.style & UDS_AUTOBUDDY) {
-        // The template's later placement moves the spin; attach the buddy
-        // once the dialog is laid out.
-        QMetaObject::invokeMethod(spin, [spin] { AttachBuddy(spin, PreviousSibling(spin)); }, Qt::QueuedConnection);
+        // The control made just before is the buddy from the start; the
+        // places are known only once the template has laid them out.
+        spin->buddy = PreviousSibling(spin);
+        if (spin->buddy)
+            spin->buddy->installEventFilter(spin);
+        QMetaObject::invokeMethod(
+            spin, [spin] { AlignToBuddy(spin); }, Qt::QueuedConnection);
     }
     return spin;
 }
@@ -136,7 +150,7 @@ QWidget* CreateSpin(const ControlTemplate& control, QWidget* parent)
 const ControlClassRegistration kUpDown(ControlClass::UpDown,
                                        {CreateSpin, [] { return std::make_unique<CSpinButtonCtrl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

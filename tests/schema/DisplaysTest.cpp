@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"text in a marker display", "<ov:Display><ov:DecoderDisplay>x</ov:DecoderDisplay></ov:Display>",
                  SOAP_TYPE},
         FailCase{"child in an attributes-only display",
-                 "<ov:Display><ov:NormalDisplay><ov:DateDisplay/></ov:NormalDisplay></ov:Display>", SOAP_SYNTAX_ERROR},
+                 "<ov:Display><ov:NormalDisplay><ov:DateDisplay/></ov:NormalDisplay></ov:Display>", SOAP_TAG_MISMATCH},
         FailCase{"conditional display without otherwise",
                  "<ov:ConditionDisplay><ov:Item><ov:Condition>a</ov:Condition></ov:Item></ov:ConditionDisplay>",
                  SOAP_OCCURS},

@@ -126,7 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"unknown enumeration name",
                     Document("<ov:Item Name=\"n\" Kind=\"Odd\"><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number>"
                              "</ov:Item>")},
-        BadDocument{"malformed text", Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Item>")}));
+        BadDocument{"malformed text", Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Item>")},
+        // The bad child sits in a later list entry whose parent takes open
+        // content: gSOAP would end the list there and hand the rest of the
+        // entry to the parent.
+        BadDocument{"unknown child in a later list entry",
+                    Document(kFullItem + "<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number>"
+                                         "<ov:Bogus/></ov:Item>")},
+        BadDocument{"second choice child in a later list entry",
+                    Document(kFullItem + "<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number>"
+                                         "<ov:Number>2</ov:Number></ov:Item>")}));
 
 TEST(Pipeline, ReportsTheLineWhereTheReadStopped)
 {

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "sql resolver with two sql texts",
             InResolver("<ov:SqlTableResolver><ov:Scheme/><ov:Sql>a</ov:Sql><ov:Sql>b</ov:Sql></ov:SqlTableResolver>"),
-            SOAP_SYNTAX_ERROR},
+            SOAP_TAG_MISMATCH},
         BadCase{"scheme resolver without scheme", InResolver("<ov:SchemeResolver></ov:SchemeResolver>"), SOAP_OCCURS},
         BadCase{"scheme with two schemes",
                 "<ov:Scheme><ov:LoomerDataXml FileName=\"a\"/><ov:LoomerDataXml FileName=\"b\"/></ov:Scheme>",

@@ -1,0 +1,111 @@
+#include "host/DocumentCheck.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "OVCodeTableH.h"
+#include "OVDataXmlH.h"
+#include "OVEasySearchH.h"
+#include "schema/SoapContext.h"
+
+namespace host {
+
+namespace {
+
+template <class Root>
+ReformatResult ReadAndWrite(const std::string& text, int (*read)(struct soap*, Root*),
+                            int (*write)(struct soap*, const Root*))
+{
+    ReformatResult result;
+    loomer::schema::SoapContext ctx;
+    Root root;
+    if (loomer::schema::ReadFromString(ctx, text, [&](struct soap* s) { return read(s, &root); }) != SOAP_OK) {
+        result.error = loomer::schema::ErrorText(ctx);
+        result.line = loomer::schema::LastReadLine(ctx);
+        return result;
+    }
+    if (loomer::schema::WriteToString(ctx, result.text, [&](struct soap* s) { return write(s, &root); }) != SOAP_OK) {
+        result.error = loomer::schema::ErrorText(ctx);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool ReadFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "loomer-host: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// Reads the file and puts it through its binding; false, with the reason
+// printed to `report`, when that fails.
+bool ReformatFile(const std::string& path, ReformatResult& result, std::FILE* report)
+{
+    std::string text;
+    if (!ReadFile(path, text))
+        return false;
+    const std::optional<DocumentKind> kind = KindOfDocument(path, text);
+    if (!kind) {
+        std::fprintf(report, "%s: not a table-metadata, code-table or easy-search document\n", path.c_str());
+        return false;
+    }
+    result = Reformat(*kind, text);
+    if (!result.ok) {
+        std::fprintf(report, "%s:%d: %s\n", path.c_str(), result.line, result.error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReformatResult Reformat(DocumentKind kind, const std::string& text)
+{
+    switch (kind) {
+    case DocumentKind::TableMetadata:
+        return ReadAndWrite<OVDataXml::_ov__Orvex>(text, OVDataXml::soap_read__ov__Orvex,
+                                                   OVDataXml::soap_write__ov__Orvex);
+    case DocumentKind::CodeTable:
+        return ReadAndWrite<OVCodeTable::_ov__Orvex>(text, OVCodeTable::soap_read__ov__Orvex,
+                                                     OVCodeTable::soap_write__ov__Orvex);
+    case DocumentKind::EasySearch:
+        return ReadAndWrite<OVEasySearch::_ov__Orvex>(text, OVEasySearch::soap_read__ov__Orvex,
+                                                      OVEasySearch::soap_write__ov__Orvex);
+    }
+    ReformatResult unknown;
+    unknown.error = "unknown document kind";
+    return unknown;
+}
+
+int RunCheck(const std::string& path)
+{
+    ReformatResult result;
+    if (!ReformatFile(path, result, stdout))
+        return 1;
+    std::printf("ok\n");
+    return 0;
+}
+
+int RunFormat(const std::string& path)
+{
+    ReformatResult result;
+    if (!ReformatFile(path, result, stderr))
+        return 1;
+    std::fwrite(result.text.data(), 1, result.text.size(), stdout);
+    if (!result.text.empty() && result.text.back() != '\n')
+        std::fputc('\n', stdout);
+    return 0;
+}
+
+}  // namespace host

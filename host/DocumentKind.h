@@ -1,0 +1,20 @@
+#pragma once
+// The document kinds the host can read and write through their bindings
+// without a designer: check and format.
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+enum class DocumentKind { TableMetadata, CodeTable, EasySearch };
+
+// The kind of the document in `fileName`: from the object id's prefix
+// ("qvd_", "qvct_", "qves_") or, for another name, from the first child of
+// the root element. Nothing when neither tells.
+std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const std::string& text);
+
+// The local name of the first child element of the root, or empty.
+std::string FirstChildName(const std::string& text);
+
+}  // namespace host

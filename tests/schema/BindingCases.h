@@ -1,0 +1,124 @@
+#pragma once
+// Table-driven cases on top of the round-trip harness: a document body under
+// the test root, what the writer makes of it with the indentation taken out,
+// and documents that must not read. Also the other direction: a tree built in
+// memory, written, and that text read again.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "schema/SoapContext.h"
+#include "tests/schema/RoundTrip.h"
+
+namespace loomer::testing {
+
+// Every test root is "ov:Orvex".
+inline std::string RootDocument(const std::string& body)
+{
+    return Document("ov:Orvex", body);
+}
+
+// The written text without the line breaks and tabs of indentation, so that
+// expectations can be written on one line.
+inline std::string Unindented(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            while (i + 1 < text.size() && text[i + 1] == '\t')
+                ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::string body;     // children of the root, as read
+    std::string expected; // a piece of the written text, unindented
+};
+
+struct BadCase {
+    const char* name;
+    std::string body;
+};
+
+template <class Root> int Read(const Binding<Root>& binding, struct soap* ctx, const std::string& xml, Root& root)
+{
+    return loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); });
+}
+
+template <class Root> void ExpectRoundTrip(const Binding<Root>& binding, const RoundTripCase& c)
+{
+    const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
+    ASSERT_TRUE(r.readOk) << c.name << ": read failed: " << r.readError << "\n" << c.body;
+    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.expected)) << c.name << ": expected\n"
+                                                                         << c.expected << "\nwritten:\n"
+                                                                         << r.written;
+    ASSERT_TRUE(r.rereadOk) << c.name << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten) << c.name << ": a second round trip changed the text";
+}
+
+template <class Root> void ExpectReadFails(const Binding<Root>& binding, const BadCase& c)
+{
+    const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
+    EXPECT_FALSE(r.readOk) << c.name << ": read should fail:\n" << c.body << "\nwritten:\n" << r.written;
+}
+
+template <class Root> struct WriteReadResult {
+    bool writeOk = false;
+    std::string writeError;
+    std::string written;
+    bool rereadOk = false;
+    std::string rereadError;
+    std::string rewritten;
+    std::unique_ptr<loomer::schema::SoapContext> context; // owns what `reread` holds
+    std::unique_ptr<Root> reread;
+};
+
+// Writes `root` (a tree built in memory), reads the text back into a fresh
+// context and writes that again.
+template <class Root> WriteReadResult<Root> WriteThenRead(const Binding<Root>& binding, const Root& root)
+{
+    WriteReadResult<Root> r;
+    {
+        loomer::schema::SoapContext ctx;
+        r.writeOk = loomer::schema::WriteToString(ctx, r.written,
+                                                  [&](struct soap* s) { return binding.write(s, &root); }) == SOAP_OK;
+        if (!r.writeOk) {
+            r.writeError = loomer::schema::ErrorText(ctx);
+            return r;
+        }
+    }
+    r.context = std::make_unique<loomer::schema::SoapContext>();
+    r.reread = std::make_unique<Root>();
+    r.rereadOk = Read(binding, *r.context, r.written, *r.reread) == SOAP_OK;
+    if (!r.rereadOk) {
+        r.rereadError = loomer::schema::ErrorText(*r.context);
+        return r;
+    }
+    loomer::schema::WriteToString(*r.context, r.rewritten,
+                                  [&](struct soap* s) { return binding.write(s, r.reread.get()); });
+    return r;
+}
+
+} // namespace loomer::testing
+
+namespace loomer::testing {
+
+// Readable names in failure messages instead of byte dumps.
+inline void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+inline void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+} // namespace loomer::testing
