@@ -97,6 +97,7 @@ ON_NOTIFY(NM_DBLCLK, IDC_JUEL_CONTEXT_TREE, &CDlgDataControlJUEL::OnContextDblCl
 ON_EN_CHANGE(IDC_JUEL_EXPRESSION, &CDlgDataControlJUEL::OnExpressionChanged)
 ON_NOTIFY(EN_MSGFILTER, IDC_JUEL_EXPRESSION, &CDlgDataControlJUEL::OnExpressionInput)
 ON_MESSAGE(WM_JUEL_CARET_MOVED, &CDlgDataControlJUEL::OnCaretMoved)
+ON_MESSAGE(WM_XTREE_DRAGEND, &CDlgDataControlJUEL::OnTreeDragEnd)
 END_MESSAGE_MAP()
 
 CDlgDataControlJUEL::CDlgDataControlJUEL(DevicesForm::CDevicesForm* form, CStringArray* displayNames,
@@ -387,4 +388,24 @@ void CDlgDataControlJUEL::TakeCaretAsInsertPosition()
     m_expressionBox.GetSel(start, end);
     if (start == end)
         m_nInsertPos = static_cast<int>(start);
+}
+
+// A node dropped inside the expression box is appended to the expression;
+// a root, class or heading node adds nothing.
+LRESULT CDlgDataControlJUEL::OnTreeDragEnd(WPARAM treeId, LPARAM)
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    CRect box;
+    m_expressionBox.GetWindowRect(&box);
+    if (!box.PtInRect(cursor))
+        return 0;
+    CString text;
+    if (treeId == static_cast<WPARAM>(IDC_JUEL_FUNCTION_TREE))
+        text = FunctionValueOf(m_functionTree.GetDragItem());
+    else if (treeId == static_cast<WPARAM>(IDC_JUEL_CONTEXT_TREE))
+        text = ContextExpressionOf(m_contextTree.GetDragItem());
+    if (!text.IsEmpty())
+        AppendToExpression(text);
+    return 0;
 }

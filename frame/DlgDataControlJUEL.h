@@ -6,11 +6,11 @@
 // and what to offer, runs the dialog and reads the expression after IDOK.
 
 #include "frame/JuelCatalogue.h"
+#include "frame/XTreeCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/TabCtrl.h"
-#include "platform/ui/TreeCtrl.h"
 
 class CDataExchange;
 
@@ -62,6 +62,7 @@ protected:
     afx_msg void OnExpressionChanged();
     afx_msg void OnExpressionInput(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnCaretMoved(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreeDragEnd(WPARAM treeId, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -92,8 +93,8 @@ private:
     CString m_strExpressionOnEntry; // given back when the editor is cancelled
 
     CTabCtrl m_tab;
-    CTreeCtrl m_functionTree;
-    CTreeCtrl m_contextTree;
+    CXTreeCtrl m_functionTree;
+    CXTreeCtrl m_contextTree;
     CRichEditCtrl m_expressionBox;
     CRichEditCtrl m_descriptionBox;
     CImageList m_images;

@@ -14,6 +14,7 @@
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/Snapshot.h"
+#include "platform/testing/TreeDropDriver.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
@@ -105,6 +106,34 @@ void ClickNode(DialogDriver& d, int id, const wchar_t* text, UINT code)
 void ChooseTab(DialogDriver& d, int tab)
 {
     platform::testing::ClickTab(d, IDC_JUEL_TAB, tab);
+}
+
+// A drag begins only when the press came at least 60 ms before it.
+class SlowPresses {
+public:
+    SlowPresses()
+    {
+        CXTreeCtrl::SetTickSource([this] { return m_tick += 100; });
+    }
+    ~SlowPresses() { CXTreeCtrl::SetTickSource(nullptr); }
+
+private:
+    unsigned long long m_tick = 1000;
+};
+
+// Drags a node with this text and drops it on a control of the dialog, or
+// back on the node itself when `targetId` is the tree.
+void DragNode(DialogDriver& d, int treeId, const wchar_t* text, int targetId)
+{
+    CTreeCtrl& tree = Tree(d, treeId);
+    HTREEITEM item = Find(tree, tree.GetRootItem(), text);
+    ASSERT_NE(item, nullptr) << "no node " << CString(text).GetString();
+    platform::testing::StartTreeDrag(d, treeId, item);
+    ASSERT_TRUE(static_cast<CXTreeCtrl&>(tree).IsDragging());
+    if (targetId == treeId)
+        platform::testing::DropTreeDrag(d, treeId, item);
+    else
+        platform::testing::DropTreeDragOnControl(d, treeId, targetId);
 }
 
 class DlgDataControlJUELTest : public ::testing::Test {
@@ -203,6 +232,31 @@ TEST_F(DlgDataControlJUELTest, FieldFollowsTextTypedInTheMiddle)
     });
     EXPECT_EQ(editor->DoModal(), IDOK);
     EXPECT_EQ(editor->m_strExpression, L"(x,${row.getValue(\"orderNo\")})");
+}
+
+TEST_F(DlgDataControlJUELTest, NodesDroppedOnTheExpressionAreAppended)
+{
+    SlowPresses presses;
+    auto editor = Editor();
+    editor->m_strExpression = L"x";
+    driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
+        DragNode(d, IDC_JUEL_FUNCTION_TREE, L"today", IDC_JUEL_EXPRESSION);
+        EXPECT_EQ(d.Text(IDC_JUEL_EXPRESSION), L"x${date.today()}");
+        // A class node, or a drop elsewhere, adds nothing.
+        DragNode(d, IDC_JUEL_FUNCTION_TREE, L"日期", IDC_JUEL_EXPRESSION);
+        DragNode(d, IDC_JUEL_FUNCTION_TREE, L"addDays", IDC_JUEL_DESCRIPTION);
+        DragNode(d, IDC_JUEL_FUNCTION_TREE, L"addDays", IDC_JUEL_FUNCTION_TREE);
+        EXPECT_EQ(d.Text(IDC_JUEL_EXPRESSION), L"x${date.today()}");
+        // A field goes to the end too, and so does the next one inserted.
+        ChooseTab(d, 1);
+        DragNode(d, IDC_JUEL_CONTEXT_TREE, L"orderNo(订单号)", IDC_JUEL_EXPRESSION);
+        ClickNode(d, IDC_JUEL_CONTEXT_TREE, L"customer(客户)", NM_DBLCLK);
+        EXPECT_EQ(d.Text(IDC_JUEL_EXPRESSION),
+                  L"x${date.today()}${row.getValue(\"orderNo\")}${row.getValue(\"customer\")}");
+        d.Click(IDC_JUEL_OK);
+    });
+    EXPECT_EQ(editor->DoModal(), IDOK);
+    EXPECT_EQ(editor->m_strExpression, L"x${date.today()}${row.getValue(\"orderNo\")}${row.getValue(\"customer\")}");
 }
 
 TEST_F(DlgDataControlJUELTest, CancelReturnsNothing)
