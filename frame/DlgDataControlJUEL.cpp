@@ -366,6 +366,8 @@ void CDlgDataControlJUEL::OnExpressionChanged()
     TakeCaretAsInsertPosition();
 }
 
+// An arrow key or a click places the caret; it is read once the box has
+// acted on the input, so that the next field goes where the caret shows.
 void CDlgDataControlJUEL::OnExpressionInput(NMHDR* header, LRESULT* result)
 {
     *result = 0;

@@ -36,7 +36,7 @@ public:
     void SetConfigFolder(const CString& folder) { m_strConfigFolder = folder; }
 
     CString m_strExpression;     // in before the run, out after IDOK
-    int m_nInsertPos = 0;        // where a field is inserted
+    int m_nInsertPos = 0;        // where a field is inserted; follows the caret
     CString m_strDescription;    // the text of the selected function's description
     CString m_strSearch;         // the search text
     int m_nDocumentKind = 0;     // which context objects: 0 table metadata, 1 module, 4 workflow creator, 5 process
