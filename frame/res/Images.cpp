@@ -11,4 +11,5 @@ void RegisterLoomerImages()
     const CString folder = JoinPath(GetModuleFolder(CLoomerLibApp::ModuleAddress()), L"res");
     RegisterIconFile(IDI_HELP, JoinPath(folder, L"help.png"));
     RegisterCursorFile(IDC_DRAG_CURSOR, JoinPath(folder, L"drag-node.png"), CPoint(0, 0));
+    RegisterBitmapFile(IDB_JUEL_TREE, JoinPath(folder, L"juel-tree.png"));
 }
