@@ -514,3 +514,28 @@ TEST(Designer, TheCodeViewEntryShowsTableMetadataInItsSourceViewWithoutAStaleCon
 }
 
 } // namespace
+
+namespace {
+
+TEST(Designer, ArrowKeysInTheListMoveToTheNextFieldAndStopAtTheEnds)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Focus(IDC_DATAXML_FIELDS);
+        d.PressKey(VK_DOWN);
+        EXPECT_EQ(1, Designer(d).GetCurrentRow());
+        EXPECT_EQ(1, Designer(d).GetFieldList().GetNextItem(-1, LVNI_SELECTED));
+        EXPECT_FALSE(d.IsEnabled(IDC_DATAXML_MOVE_DOWN));
+        d.PressKey(VK_DOWN);
+        EXPECT_EQ(1, Designer(d).GetCurrentRow());
+        EXPECT_EQ(1, Designer(d).GetFieldList().GetNextItem(-1, LVNI_SELECTED));
+        d.PressKey(VK_UP);
+        EXPECT_EQ(0, Designer(d).GetCurrentRow());
+        EXPECT_EQ(0, Designer(d).GetFieldList().GetNextItem(-1, LVNI_SELECTED));
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, kTwoFields));
+}
+
+} // namespace
