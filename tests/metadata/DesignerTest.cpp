@@ -514,3 +514,59 @@ TEST(Designer, TheCodeViewEntryShowsTableMetadataInItsSourceViewWithoutAStaleCon
 }
 
 } // namespace
+
+namespace {
+
+TEST(Designer, ArrowKeysInTheListMoveToTheNextFieldAndStopAtTheEnds)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Focus(IDC_DATAXML_FIELDS);
+        d.PressKey(VK_DOWN);
+        EXPECT_EQ(1, Designer(d).GetCurrentRow());
+        EXPECT_EQ(1, Designer(d).GetFieldList().GetNextItem(-1, LVNI_SELECTED));
+        EXPECT_FALSE(d.IsEnabled(IDC_DATAXML_MOVE_DOWN));
+        d.PressKey(VK_DOWN);
+        EXPECT_EQ(1, Designer(d).GetCurrentRow());
+        EXPECT_EQ(1, Designer(d).GetFieldList().GetNextItem(-1, LVNI_SELECTED));
+        d.PressKey(VK_UP);
+        EXPECT_EQ(0, Designer(d).GetCurrentRow());
+        EXPECT_EQ(0, Designer(d).GetFieldList().GetNextItem(-1, LVNI_SELECTED));
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, kTwoFields));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Designer, AnEmptyNameFieldStaysEmptyWhenTheDocumentOpens)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        EXPECT_EQ(CString(), d.Text(IDC_DATAXML_NAME_FIELD));
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    std::string text = Document(Field("id", "id", "编号", kKey) + Field("cname", "CustomerName", "客户名称"));
+    text.replace(text.find("TableName=\"orders\""), 18, "TableName=\"orders\" NameField=\"\"");
+    EXPECT_EQ(0, Design(host, text));
+}
+
+TEST(Designer, ViewSourceOnAFailingDocumentShowsTheProblemAndStays)
+{
+    FakeHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(L"一个元数据至少要设置一个主键字段！", IDOK);
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Click(IDC_DATAXML_VIEW_SOURCE);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, Document(Field("field1", "a", "字段1"))));
+}
+
+} // namespace
