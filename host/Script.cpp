@@ -122,8 +122,12 @@ bool ParseLine(const std::string& line, Script& script, std::string& error)
     }
     if (verb == "key") {
         words >> step.argument;
+        if (step.argument.empty()) {
+            error = "a key needs its name";
+            return false;
+        }
         script.dialogs.back().steps.push_back(step);
-        return !step.argument.empty() || (error = "a key needs its name", false);
+        return true;
     }
     if (verb != "text" && verb != "click" && verb != "check" && verb != "select") {
         error = "unknown step \"" + verb + "\"";
