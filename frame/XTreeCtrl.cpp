@@ -1,29 +1,13 @@
 #include "frame/XTreeCtrl.h"
 
-#include <chrono>
-#include <cstdlib>
-
 #include "frame/res/Resource.h"
+#include "platform/core/TickCount.h"
 #include "platform/ui/Resources.h"
 
 namespace {
 
 // How close to an edge the pointer must come before the tree scrolls.
 constexpr int kScrollMargin = 10;
-
-std::function<unsigned long long()>& TickSource()
-{
-    static std::function<unsigned long long()> source;
-    return source;
-}
-
-unsigned long long TickCount()
-{
-    if (TickSource())
-        return TickSource()();
-    using namespace std::chrono;
-    return static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 } // namespace
 
@@ -34,11 +18,6 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_TIMER()
 END_MESSAGE_MAP()
-
-void CXTreeCtrl::SetTickSource(std::function<unsigned long long()> source)
-{
-    TickSource() = std::move(source);
-}
 
 bool CXTreeCtrl::ScrollsOnTick(int tick, int distance)
 {
@@ -55,14 +34,14 @@ CXTreeCtrl::~CXTreeCtrl()
 
 void CXTreeCtrl::OnLButtonDown(UINT /*flags*/, CPoint /*point*/)
 {
-    m_dwDragStart = TickCount();
+    m_dwDragStart = GetTickCount();
 }
 
 void CXTreeCtrl::OnBeginDrag(NMHDR* header, LRESULT* result)
 {
     *result = 0;
     // A press that turns into a drag at once is a slip of the hand.
-    if (TickCount() - m_dwDragStart < kMinimumPressToDrag)
+    if (GetTickCount() - m_dwDragStart < kMinimumPressToDrag)
         return;
     auto* tree = reinterpret_cast<NMTREEVIEW*>(header);
     m_hItemDragS = tree->itemNew.hItem;

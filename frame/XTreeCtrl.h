@@ -6,8 +6,6 @@
 // (WM_XTREE_DRAGEND), with its control id as first parameter; the parent
 // decides what a drop means and asks the tree for the dragged node.
 
-#include <functional>
-
 #include "platform/ui/ImageList.h"
 #include "platform/ui/TreeCtrl.h"
 
@@ -32,10 +30,6 @@ public:
     static constexpr UINT kScrollInterval = 40;
     static constexpr unsigned kMinimumPressToDrag = 60;
 
-    // The millisecond tick count the press-to-drag time is measured with;
-    // tests set their own (null restores the system's).
-    static void SetTickSource(std::function<unsigned long long()> source);
-
     // Whether a drag scrolls on this tick of the scroll timer, with the
     // pointer `distance` pixels beyond the line 10 pixels inside an edge:
     // every sixth tick close to the line, every tick from 100 pixels on.
@@ -57,7 +51,7 @@ private:
     UINT_PTR m_nScrollTimerID = 0;
     CPoint m_HoverPoint;
     UINT_PTR m_nHoverTimerID = 0;
-    unsigned long long m_dwDragStart = 0;
+    unsigned long m_dwDragStart = 0;
     bool m_bDragging = false;
     CImageList* m_pDragImage = nullptr;
     HTREEITEM m_hItemDragS = nullptr;

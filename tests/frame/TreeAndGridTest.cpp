@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "frame/OVGridCtrl.h"
 #include "frame/XTreeCtrl.h"
+#include "platform/core/TickCount.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -80,24 +80,6 @@ ON_MESSAGE(WM_XTREE_MOUSEMOVE, &CDlgTreeGrid::OnTreeMouseMove)
 ON_MESSAGE(WM_XTREE_DRAGEND, &CDlgTreeGrid::OnTreeDragEnd)
 END_MESSAGE_MAP()
 
-// Ticks handed out in order: the press, then the start of the drag.
-class Ticks {
-public:
-    explicit Ticks(std::deque<unsigned long long> ticks) : m_ticks(std::move(ticks))
-    {
-        CXTreeCtrl::SetTickSource([this] {
-            const unsigned long long tick = m_ticks.front();
-            if (m_ticks.size() > 1)
-                m_ticks.pop_front();
-            return tick;
-        });
-    }
-    ~Ticks() { CXTreeCtrl::SetTickSource(nullptr); }
-
-private:
-    std::deque<unsigned long long> m_ticks;
-};
-
 CDlgTreeGrid& Dialog(DialogDriver& d)
 {
     return static_cast<CDlgTreeGrid&>(d.Dialog());
@@ -105,7 +87,6 @@ CDlgTreeGrid& Dialog(DialogDriver& d)
 
 TEST(XTreeCtrl, ADragTellsTheParentAndEndsOnRelease)
 {
-    Ticks ticks({1000, 1100});
     CDlgTreeGrid dialog;
     ModalDriver driver;
     driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
@@ -128,19 +109,36 @@ TEST(XTreeCtrl, ADragTellsTheParentAndEndsOnRelease)
     dialog.DoModal();
 }
 
+// A press, then the tree's begin-drag notification `delay` ms later.
+void PressThenBeginDrag(CDlgTreeGrid& dlg, HTREEITEM item, unsigned long delay)
+{
+    dlg.m_tree.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    platform::testing::AdvanceTickCount(delay);
+    NMTREEVIEW info;
+    info.hdr.hwndFrom = dlg.m_tree.GetSafeHwnd();
+    info.hdr.idFrom = IDC_TREE;
+    info.hdr.code = TVN_BEGINDRAG;
+    info.itemNew.hItem = item;
+    dlg.m_tree.SendMessage(WM_REFLECT_BASE + WM_NOTIFY, IDC_TREE, reinterpret_cast<LPARAM>(&info));
+}
+
 TEST(XTreeCtrl, ADragStartingWithin60msOfThePressDoesNotStart)
 {
-    Ticks ticks({1000, 1059});
     CDlgTreeGrid dialog;
     ModalDriver driver;
     driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
-        using namespace platform::testing;
         CDlgTreeGrid& dlg = Dialog(d);
-        StartTreeDrag(d, IDC_TREE, dlg.m_orders);
+        PressThenBeginDrag(dlg, dlg.m_orders, 59);
         EXPECT_FALSE(dlg.m_tree.IsDragging());
         EXPECT_FALSE(CImageList::IsDragging());
-        DropTreeDrag(d, IDC_TREE, dlg.m_orders);
+        dlg.m_tree.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         EXPECT_TRUE(dlg.m_dragEnds.empty());
+
+        PressThenBeginDrag(dlg, dlg.m_orders, 60);
+        EXPECT_TRUE(dlg.m_tree.IsDragging());
+        dlg.m_tree.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        EXPECT_FALSE(dlg.m_tree.IsDragging());
+        EXPECT_EQ(std::vector<WPARAM>{IDC_TREE}, dlg.m_dragEnds);
         d.Click(IDCANCEL);
     });
     dialog.DoModal();
@@ -148,7 +146,6 @@ TEST(XTreeCtrl, ADragStartingWithin60msOfThePressDoesNotStart)
 
 TEST(XTreeCtrl, RestingOverACollapsedNodeExpandsItOnlyDuringADrag)
 {
-    Ticks ticks({1000, 1100});
     CDlgTreeGrid dialog;
     ModalDriver driver;
     driver.Expect(kTreeGridDialog, [](DialogDriver& d) {

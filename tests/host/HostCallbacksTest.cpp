@@ -1,0 +1,110 @@
+// The host's callbacks as the library calls them: records the library reads
+// member by member, saves written to the document file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "frame/HostFieldInfo.h"
+#include "frame/HostRecord.h"
+#include "frame/OVArrayT.h"
+#include "host/HostCallbacks.h"
+
+namespace {
+
+std::string ExampleRepository()
+{
+    return std::filesystem::path(LOOMER_EXAMPLE_DATABASE).parent_path().parent_path().string();
+}
+
+TEST(HostCallbacks, ColumnsReadAsTheLibraryReadsThem)
+{
+    host::HostSession session{host::Repository(ExampleRepository())};
+    COVArrayT fields;
+    CString error;
+    ASSERT_TRUE(host::GetTableFields(&session, L"demo", L"orders", fields, error)) << error.ToUtf8();
+    ASSERT_EQ(6, fields.GetCount());
+    const auto* key = static_cast<const CHostFieldInfo*>(fields.GetAt(0));
+    EXPECT_EQ(CString(L"order_no"), key->m_strName);
+    EXPECT_EQ(CString(L"订单号"), GetRecordCaption(key));
+    EXPECT_TRUE(key->m_bPrimaryKey);
+    EXPECT_FALSE(key->m_bAutoIncrement);
+    const auto* paid = static_cast<const CHostFieldInfo*>(fields.GetAt(4));
+    EXPECT_EQ(CString(L"是否付款"), paid->m_strCaption);
+    EXPECT_EQ(7, paid->m_nHostType);
+    EXPECT_TRUE(paid->m_bNullable);
+
+    // Copies the library makes of the host's records keep their members.
+    COVArrayT copy;
+    copy.CopyFrom(fields, true);
+    EXPECT_EQ(CString(L"是否付款"), static_cast<const CHostFieldInfo*>(copy.GetAt(4))->m_strCaption);
+}
+
+TEST(HostCallbacks, ConnectionsTablesAndViewsAndTheirFailures)
+{
+    host::HostSession session{host::Repository(ExampleRepository())};
+    COVArrayT connections;
+    CString error;
+    bool refresh = false;
+    ASSERT_TRUE(host::ListDataConnections(&session, connections, error, &refresh));
+    ASSERT_EQ(1, connections.GetCount());
+    EXPECT_EQ(CString(L"demo"), GetRecordName(connections.GetAt(0)));
+
+    COVArrayT tables;
+    ASSERT_TRUE(host::ListTablesAndViews(&session, L"demo", tables, error, &refresh));
+    ASSERT_EQ(4, tables.GetCount());
+    EXPECT_EQ(1, static_cast<const CTableViewInfo*>(tables.GetAt(3))->m_nKind);
+
+    COVArrayT none;
+    EXPECT_FALSE(host::ListTablesAndViews(&session, L"../demo", none, error, &refresh));
+    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_FALSE(host::GetTableFields(&session, L"demo", L"missing", none, error));
+    EXPECT_FALSE(host::ListDataConnections(nullptr, none, error, &refresh));
+    EXPECT_EQ(0, none.GetCount());
+}
+
+TEST(HostCallbacks, NamesMetadataAndDataViews)
+{
+    host::HostSession session{host::Repository(ExampleRepository())};
+    session.connection = "demo";
+    CString name;
+    EXPECT_TRUE(host::GetObjectName(&session, L"qvd_orders", name));
+    EXPECT_EQ(CString(L"销售订单"), name);
+    EXPECT_FALSE(host::GetObjectName(&session, L"qvd_nothing", name));
+
+    std::string xml;
+    CString error;
+    EXPECT_TRUE(host::FetchMetadataXml(&session, L"qvd_orders", xml, error));
+    EXPECT_NE(std::string::npos, xml.find("ov:Table"));
+    EXPECT_FALSE(host::FetchMetadataXml(&session, L"qvct_orders", xml, error));
+    EXPECT_FALSE(host::FetchMetadataXml(&session, L"qvd_../../secret", xml, error));
+
+    CStringArray columns;
+    EXPECT_TRUE(host::GetDataViewColumns(&session, L"bdv_order_totals", columns));
+    EXPECT_EQ(4, columns.GetSize());
+}
+
+TEST(HostCallbacks, SavesWriteTheDocumentOrReportWhyNot)
+{
+    const std::string folder = std::filesystem::temp_directory_path() / "host-callbacks-save";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    host::HostSession session{host::Repository(folder)};
+    session.documentPath = folder + "/qvct_a.xml";
+    CString error;
+    std::string xml = "<a/>";
+    EXPECT_EQ(1, host::SaveNamed(nullptr, &session, nullptr, L"", xml, error));
+    std::ifstream in(session.documentPath);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("<a/>", text);
+    EXPECT_EQ(1, session.saves);
+
+    session.documentPath = folder + "/missing/qvct_b.xml";
+    EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, xml, error));
+    EXPECT_FALSE(error.IsEmpty());
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
