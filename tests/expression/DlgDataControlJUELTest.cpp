@@ -108,18 +108,6 @@ void ChooseTab(DialogDriver& d, int tab)
     platform::testing::ClickTab(d, IDC_JUEL_TAB, tab);
 }
 
-// A drag begins only when the press came at least 60 ms before it.
-class SlowPresses {
-public:
-    SlowPresses()
-    {
-        CXTreeCtrl::SetTickSource([this] { return m_tick += 100; });
-    }
-    ~SlowPresses() { CXTreeCtrl::SetTickSource(nullptr); }
-
-private:
-    unsigned long long m_tick = 1000;
-};
 
 // Drags a node with this text and drops it on a control of the dialog, or
 // back on the node itself when `targetId` is the tree.
@@ -236,7 +224,6 @@ TEST_F(DlgDataControlJUELTest, FieldFollowsTextTypedInTheMiddle)
 
 TEST_F(DlgDataControlJUELTest, NodesDroppedOnTheExpressionAreAppended)
 {
-    SlowPresses presses;
     auto editor = Editor();
     editor->m_strExpression = L"x";
     driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
