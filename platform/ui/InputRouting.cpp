@@ -2,6 +2,11 @@
 // dialog keys (Enter, Escape) and the controls' own input handlers; and the
 // application object that carries them.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -238,13 +243,31 @@ bool g_inputModifiersActive = false;
 
 namespace platform::ui {
 
+// Qt wants a private runtime folder and complains on every start when the
+// session names none (a console login, CI). Give it the one it would fall
+// back to anyway, quietly.
+static void EnsureRuntimeFolder()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = QByteArray("/tmp/runtime-") + QByteArray::number(getuid());
+    if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    struct stat info {};
+    if (stat(folder.constData(), &info) != 0 || info.st_uid != getuid() || (info.st_mode & 077) != 0)
+        return;
+    qputenv("XDG_RUNTIME_DIR", folder);
+}
+
 void EnsureApplication()
 {
     static int argc = 1;
     static char name[] = "loomer";
     static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        EnsureRuntimeFolder();
         new QApplication(argc, argv);
+    }
     static bool filtered = false;
     if (filtered)
         return;
