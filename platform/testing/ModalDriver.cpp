@@ -203,15 +203,28 @@ CWnd* DialogDriver::Item(int id)
     return item;
 }
 
+bool DialogDriver::Usable(int id, CWnd* item)
+{
+    if (!item || !item->GetWidget())
+        return false;
+    if (item->GetWidget()->isEnabled() && item->GetWidget()->isVisible())
+        return true;
+    ReportFailure("Control " + std::to_string(id) + " of dialog " + DialogName(m_dialog) +
+                  " is disabled or hidden.");
+    return false;
+}
+
 void DialogDriver::Focus(int id)
 {
     CWnd* item = Item(id);
-    if (!item || !item->GetWidget())
+    if (!Usable(id, item))
         return;
     QWidget* window = item->GetWidget()->window();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         QApplication::setActiveWindow(window);
+#endif
     }
     FocusTarget(item->GetWidget())->setFocus(Qt::TabFocusReason);
 }
@@ -219,7 +232,7 @@ void DialogDriver::Focus(int id)
 void DialogDriver::SetText(int id, const wchar_t* text)
 {
     CWnd* item = Item(id);
-    if (!item || !item->GetWidget())
+    if (!Usable(id, item))
         return;
     Focus(id);
     QWidget* target = FocusTarget(item->GetWidget());
@@ -270,7 +283,7 @@ void DialogDriver::SetCheck(int id, bool checked)
 void DialogDriver::Select(int id, int index)
 {
     CWnd* item = Item(id);
-    if (!item)
+    if (!Usable(id, item))
         return;
     if (auto* combo = qobject_cast<QComboBox*>(item->GetWidget())) {
         if (index < 0 || index >= combo->count()) {

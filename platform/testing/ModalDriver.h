@@ -39,6 +39,9 @@ public:
     // The control; fails the test when the dialog has none with the id.
     CWnd* Item(int id);
 
+    // Acting on a disabled or hidden control fails the test, as a person
+    // could not do it.
+    //
     // Types a text into an edit (or an editable combo): focus, select all,
     // type. "\r\n" and "\n" press Return.
     void SetText(int id, const wchar_t* text);
@@ -71,6 +74,9 @@ public:
     CString Caption();
 
 private:
+    // Fails the test when a person could not reach the control.
+    bool Usable(int id, CWnd* item);
+
     CDialog& m_dialog;
 };
 

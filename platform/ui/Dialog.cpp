@@ -231,7 +231,7 @@ private:
     static MSG Translate(QEvent* event, CWnd* target, QWidget* widget)
     {
         MSG msg;
-        msg.hwnd = target;
+        msg.hwnd = target->GetSafeHwnd();
         if (event->type() == QEvent::KeyPress) {
             msg.message = WM_KEYDOWN;
             msg.wParam = VirtualKey(static_cast<QKeyEvent*>(event)->key());
@@ -290,7 +290,10 @@ void Activate(QWidget* window)
     if (!window)
         return;
     window->activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Without a window manager, activation must be set for focus to move.
     QApplication::setActiveWindow(window);
+#endif
 }
 
 }  // namespace
@@ -462,6 +465,7 @@ intptr_t CDialog::DoModal()
     if (!m_ended && widget) {
         platform::ui::RefreshControlColors(this);
         widget->setWindowModality(Qt::ApplicationModal);
+        CenterWindow();
         widget->show();
         Activate(widget);
         if (focusDefault) {

@@ -74,12 +74,31 @@ int ShowBox(CWnd* owner, const wchar_t* text, const wchar_t* caption, unsigned t
 
 }  // namespace
 
+namespace {
+std::wstring& DefaultCaption()
+{
+    static std::wstring caption;
+    return caption;
+}
+}  // namespace
+
+void SetDefaultMessageBoxCaption(const wchar_t* caption) { DefaultCaption() = caption ? caption : L""; }
+
+const wchar_t* GetDefaultMessageBoxCaption() { return DefaultCaption().c_str(); }
+
+int AfxMessageBox(const wchar_t* text, unsigned type)
+{
+    return MessageBox(AfxGetMainWnd(), text, nullptr, type);
+}
+
 int MessageBox(CWnd* owner, const wchar_t* text, const wchar_t* caption, unsigned type)
 {
+    if (!caption)
+        caption = GetDefaultMessageBoxCaption();
     platform::testing::MessageBoxRecord record;
     record.owner = owner;
     record.text = text ? text : L"";
-    record.caption = caption ? caption : L"";
+    record.caption = caption;
     record.type = type;
     int result = 0;
     if (platform::testing::detail::AnswerMessageBox(record, result))

@@ -33,5 +33,13 @@ enum : unsigned {
 };
 
 // Shows a box and returns IDOK, IDCANCEL, IDYES or IDNO. `owner` may be
-// null; a null caption shows an empty one.
+// null; a null caption shows the default caption.
 int MessageBox(CWnd* owner, const wchar_t* text, const wchar_t* caption, unsigned type);
+
+// A box owned by the active window, with the default caption.
+int AfxMessageBox(const wchar_t* text, unsigned type = MB_OK);
+
+// The caption of boxes that give none (and of the error boxes of the event
+// boundary); empty at start. The library sets its system title here.
+void SetDefaultMessageBoxCaption(const wchar_t* caption);
+const wchar_t* GetDefaultMessageBoxCaption();

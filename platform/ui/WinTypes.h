@@ -86,11 +86,16 @@ typedef CRect* LPRECT;
 typedef CPoint POINT;
 typedef CPoint* LPPOINT;
 
+// A window's handle: equal for every CWnd object that wraps the same
+// window (CWnd::m_hWnd, GetSafeHwnd; CWnd::FromHandle goes back).
+struct HWND__;
+typedef HWND__* HWND;
+typedef std::intptr_t INT_PTR;
+
 // A queued or translated message, as PreTranslateMessage sees it. `hwnd` is
 // the window the input is addressed to (a control, or the dialog itself).
-class CWnd;
 struct MSG {
-    CWnd* hwnd = nullptr;
+    HWND hwnd = nullptr;
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
@@ -99,7 +104,7 @@ struct MSG {
 
 // The header of every notification a control sends to its parent.
 struct NMHDR {
-    CWnd* hwndFrom = nullptr;
+    HWND hwndFrom = nullptr;
     UINT_PTR idFrom = 0;
     UINT code = 0;
 };
@@ -241,7 +246,7 @@ enum : DWORD {
     WS_CHILD = 0x40000000,
     WS_POPUP = 0x80000000,
     // Template controls are visible unless they carry this bit.
-    WS_HIDDEN = 0x00000800,
+    WS_HIDDEN = 0x20000000,
 };
 
 // Control styles: the low 16 bits belong to the control's class.

@@ -101,6 +101,7 @@ struct WndAccess {
     static void Forget(CWnd* wnd)
     {
         wnd->m_impl->widget = nullptr;
+        wnd->m_hWnd = nullptr;
         wnd->m_impl->owns = false;
         wnd->m_impl->timers.clear();
     }
@@ -159,7 +160,7 @@ const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
 QWidget* CWnd::GetWidget() const { return m_impl->widget; }
 
-void* CWnd::GetSafeHwnd() const { return m_impl->widget.data(); }
+CWnd* CWnd::FromHandle(HWND handle) { return FromWidget(reinterpret_cast<QWidget*>(handle)); }
 
 void CWnd::Attach(QWidget* widget, bool owns)
 {
@@ -167,6 +168,7 @@ void CWnd::Attach(QWidget* widget, bool owns)
     if (!widget)
         return;
     m_impl->widget = widget;
+    m_hWnd = reinterpret_cast<HWND>(widget);
     m_impl->owns = owns;
     auto& list = Wrappers()[widget];
     if (list.empty()) {
@@ -189,6 +191,7 @@ void CWnd::Detach()
 {
     QWidget* widget = m_impl->widget;
     m_impl->widget = nullptr;
+    m_hWnd = nullptr;
     m_impl->owns = false;
     if (!widget)
         return;

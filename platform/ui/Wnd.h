@@ -25,10 +25,14 @@ public:
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const;
 
-    // Existence: null (false) until the window is created and after it is
-    // destroyed.
-    void* GetSafeHwnd() const;
-    BOOL IsWindow() const { return GetSafeHwnd() != nullptr; }
+    // The window's handle: null until the window is created and after it is
+    // destroyed. m_hWnd holds the same value.
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    BOOL IsWindow() const { return m_hWnd != nullptr; }
+    // The object that receives the window's messages; null for none.
+    static CWnd* FromHandle(HWND handle);
+    HWND m_hWnd = nullptr;
+
     virtual BOOL DestroyWindow();
 
     // Caption or text

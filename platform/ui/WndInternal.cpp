@@ -61,7 +61,7 @@ void NotifyParent(QWidget* control, UINT code)
 
 LRESULT NotifyParent(QWidget* control, UINT code, NMHDR& header)
 {
-    header.hwndFrom = CWnd::FromWidget(control);
+    header.hwndFrom = reinterpret_cast<HWND>(control);
     header.idFrom = static_cast<UINT_PTR>(ControlId(control));
     header.code = code;
     CWnd* parent = NearestWnd(control->parentWidget());
@@ -86,11 +86,9 @@ bool RunGuarded(CWnd* owner, const std::function<void()>& handler)
         text = L"未知错误。";
     }
     std::fprintf(stderr, "Unhandled error in an event handler: %s\n", text.ToUtf8().c_str());
-    CWnd* top = owner ? owner->GetTopLevelParent() : nullptr;
-    CString caption = top ? top->GetWindowText() : CString();
     // The box itself may fail (a test hook reports it); nothing may escape.
     try {
-        ::MessageBox(owner && owner->GetSafeHwnd() ? owner : nullptr, text, caption, MB_OK | MB_ICONERROR);
+        ::MessageBox(owner && owner->GetSafeHwnd() ? owner : nullptr, text, nullptr, MB_OK | MB_ICONERROR);
     } catch (...) {
         std::fprintf(stderr, "The error message could not be shown.\n");
     }

@@ -472,7 +472,8 @@ TEST(DialogTest, PreTranslateSeesKeysAndMiceWithTheirControl)
         dialog.consumeCtrlA = true;
         d.PressKey('A', true);
         EXPECT_EQ(dialog.ctrlAs, 1);
-        EXPECT_EQ(dialog.lastTranslated.hwnd, d.Item(IDC_NAME));
+        EXPECT_EQ(dialog.lastTranslated.hwnd, d.Item(IDC_NAME)->m_hWnd);
+        EXPECT_EQ(CWnd::FromHandle(dialog.lastTranslated.hwnd), d.Item(IDC_NAME));
         // A consumed key does not reach the control.
         d.PressKey('X');
         EXPECT_EQ(d.Text(IDC_NAME), L"abcx");

@@ -1,0 +1,62 @@
+#pragma once
+// Images by resource id: bitmaps and cursors are small PNG files that the
+// library registers when it loads (icons: RegisterIconFile in Button.h), as
+// it registers its string table. A bitmap object and a cursor handle are
+// made from them on demand.
+
+#include <memory>
+
+#include "platform/core/CString.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/ui/WinTypes.h"
+
+typedef void* HCURSOR;
+
+// Where the image file of a bitmap or cursor is; later registrations
+// replace earlier ones.
+void RegisterBitmapFile(BitmapId bitmap, const wchar_t* path);
+CString FindBitmapFile(BitmapId bitmap);
+void RegisterCursorFile(CursorId cursor, const wchar_t* path, CPoint hotSpot = CPoint());
+CString FindCursorFile(CursorId cursor);
+
+// Registers a table of files that lie in one folder.
+struct ImageFileEntry {
+    unsigned id;
+    const wchar_t* fileName;
+};
+void RegisterIconFiles(const wchar_t* folder, const ImageFileEntry* entries, size_t count);
+void RegisterBitmapFiles(const wchar_t* folder, const ImageFileEntry* entries, size_t count);
+
+// A bitmap loaded from its resource id.
+class CBitmap {
+public:
+    CBitmap();
+    ~CBitmap();
+    CBitmap(const CBitmap&) = delete;
+    CBitmap& operator=(const CBitmap&) = delete;
+
+    // False when no file is registered under the id or it cannot be read.
+    BOOL LoadBitmap(BitmapId bitmap);
+    BOOL DeleteObject();
+    bool IsLoaded() const;
+    CSize GetSize() const;
+
+    struct Impl;
+    Impl* GetImpl() const { return m_impl.get(); }
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+// A cursor by resource id (null when none is registered); the handle lives
+// as long as the process.
+HCURSOR AfxLoadCursor(CursorId cursor);
+// The standard arrow.
+HCURSOR AfxLoadArrowCursor();
+// Shows a cursor over the application until the next call; null returns to
+// each window's own cursor. The previous cursor.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// The cursor's position on the screen.
+BOOL GetCursorPos(LPPOINT point);

@@ -1,0 +1,371 @@
+// The rich-edit box over a QTextEdit; its text property speaks CR LF.
+
+#include "platform/ui/RichEditCtrl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "platform/ui/ControlRegistry.h"
+#include "platform/ui/ControlSupport.h"
+#include "platform/ui/ControlWidgets.h"
+#include "platform/ui/WndInternal.h"
+
+using platform::ui::FromQString;
+using platform::ui::ToQString;
+
+namespace platform::ui {
+
+class RichEditWidget : public QTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString loomerText READ WindowText WRITE SetWindowText)
+public:
+    explicit RichEditWidget(QWidget* parent) : QTextEdit(parent)
+    {
+        setAcceptRichText(false);
+        connect(this, &QTextEdit::textChanged, this, [this] {
+            if (!programmatic && (eventMask & ENM_CHANGE))
+                NotifyParent(this, EN_CHANGE);
+        });
+        connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+            if (programmatic || !(eventMask & ENM_SELCHANGE))
+                return;
+            SELCHANGE info;
+            Selection(info.chrg.cpMin, info.chrg.cpMax);
+            NotifyParent(this, EN_SELCHANGE, info.nmhdr);
+        });
+    }
+
+    QString WindowText() const { return FromWidgetText(toPlainText()); }
+    void SetWindowText(const QString& text)
+    {
+        programmatic = true;
+        setPlainText(ToWidgetText(text));
+        programmatic = false;
+    }
+
+    void Selection(long& start, long& end) const
+    {
+        QString text = toPlainText();
+        QTextCursor cursor = textCursor();
+        start = FromWidgetPosition(text, cursor.selectionStart());
+        end = FromWidgetPosition(text, cursor.selectionEnd());
+    }
+
+    DWORD eventMask = ENM_NONE;
+    bool programmatic = false;
+    int limit = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (Filtered(WM_KEYDOWN, VirtualKeyOf(event->key())))
+            return;
+        QTextEdit::keyPressEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        UINT message = event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        if (Filtered(message, 0))
+            return;
+        QTextEdit::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        UINT message = event->button() == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP;
+        if (Filtered(message, 0))
+            return;
+        QTextEdit::mouseReleaseEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (Filtered(WM_LBUTTONDBLCLK, 0))
+            return;
+        QTextEdit::mouseDoubleClickEvent(event);
+    }
+
+private:
+    bool Filtered(UINT message, WPARAM wParam)
+    {
+        bool key = message == WM_KEYDOWN;
+        if (!(eventMask & (key ? ENM_KEYEVENTS : ENM_MOUSEEVENTS)))
+            return false;
+        MSGFILTER info;
+        info.msg = message;
+        info.wParam = wParam;
+        return NotifyParent(this, EN_MSGFILTER, info.nmhdr) != 0;
+    }
+};
+
+}  // namespace platform::ui
+
+using platform::ui::RichEditWidget;
+
+namespace {
+
+RichEditWidget* Rich(const CWnd* wnd) { return dynamic_cast<RichEditWidget*>(wnd->GetWidget()); }
+
+QWidget* CreateRichEdit(const ControlTemplate& control, QWidget* parent)
+{
+    auto* edit = new RichEditWidget(parent);
+    edit->setReadOnly(control.style & ES_READONLY);
+    edit->setLineWrapMode((control.style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
+                                                                          : QTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    edit->SetWindowText(ToQString(control.text));
+    return edit;
+}
+
+const ControlClassRegistration kRichEdit(ControlClass::RichEdit,
+                                         {CreateRichEdit, [] { return std::make_unique<CRichEditCtrl>(); }});
+
+// Bytes of an RTF "\'hh" run in the document's code page (GBK for Chinese
+// help files); text that does not decode keeps its Latin-1 reading.
+QString DecodeBytes(const QByteArray& bytes)
+{
+    QStringDecoder decoder("GB18030");
+    if (decoder.isValid()) {
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    return QString::fromLatin1(bytes);
+}
+
+// Groups whose text is not part of the document's body.
+bool IsHiddenDestination(const QString& word)
+{
+    static const QStringList hidden{"fonttbl", "colortbl", "stylesheet", "info",   "pict",   "object",
+                                    "header",  "footer",   "listtable",  "themedata", "xmlnstbl", "generator"};
+    return hidden.contains(word);
+}
+
+}  // namespace
+
+CString RtfToPlainText(const CString& rtf)
+{
+    QString source = ToQString(rtf);
+    QString out;
+    QByteArray pendingBytes;
+    std::vector<bool> hiddenStack{false};
+    int skipAfterUnicode = 1;
+    int toSkip = 0;
+    auto flushBytes = [&] {
+        if (!pendingBytes.isEmpty()) {
+            if (!hiddenStack.back())
+                out += DecodeBytes(pendingBytes);
+            pendingBytes.clear();
+        }
+    };
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        QChar ch = source[i];
+        if (ch == '{') {
+            flushBytes();
+            hiddenStack.push_back(hiddenStack.back());
+            continue;
+        }
+        if (ch == '}') {
+            flushBytes();
+            if (hiddenStack.size() > 1)
+                hiddenStack.pop_back();
+            continue;
+        }
+        if (ch == '\r' || ch == '\n')
+            continue;
+        if (ch != '\\') {
+            flushBytes();
+            if (toSkip > 0) {
+                --toSkip;
+                continue;
+            }
+            if (!hiddenStack.back())
+                out += ch;
+            continue;
+        }
+        // A control word, symbol or hex byte.
+        if (i + 1 >= source.size())
+            break;
+        QChar next = source[i + 1];
+        if (next == '\'') {
+            bool ok = false;
+            int value = source.mid(i + 2, 2).toInt(&ok, 16);
+            i += 3;
+            if (toSkip > 0) {
+                --toSkip;
+                continue;
+            }
+            if (ok)
+                pendingBytes.append(static_cast<char>(value));
+            continue;
+        }
+        flushBytes();
+        if (!next.isLetter()) {
+            ++i;
+            if (next == '*')
+                hiddenStack.back() = true;
+            else if (!hiddenStack.back() && (next == '\\' || next == '{' || next == '}'))
+                out += next;
+            else if (!hiddenStack.back() && next == '~')
+                out += QChar(' ');
+            continue;
+        }
+        qsizetype start = i + 1;
+        qsizetype end = start;
+        while (end < source.size() && source[end].isLetter())
+            ++end;
+        QString word = source.mid(start, end - start);
+        qsizetype numberEnd = end;
+        if (numberEnd < source.size() && source[numberEnd] == '-')
+            ++numberEnd;
+        while (numberEnd < source.size() && source[numberEnd].isDigit())
+            ++numberEnd;
+        QString number = source.mid(end, numberEnd - end);
+        i = numberEnd;
+        if (i < source.size() && source[i] == ' ')
+            ;  // the delimiter belongs to the control word
+        else
+            --i;
+        if (IsHiddenDestination(word)) {
+            hiddenStack.back() = true;
+        } else if (word == "par" || word == "line") {
+            if (!hiddenStack.back())
+                out += QStringLiteral("\r\n");
+        } else if (word == "tab") {
+            if (!hiddenStack.back())
+                out += QChar('\t');
+        } else if (word == "uc") {
+            skipAfterUnicode = number.toInt();
+        } else if (word == "u") {
+            int code = number.toInt();
+            if (code < 0)
+                code += 65536;
+            if (!hiddenStack.back())
+                out += QChar(static_cast<char16_t>(code));
+            toSkip = skipAfterUnicode;
+        }
+    }
+    flushBytes();
+    return FromQString(out.trimmed());
+}
+
+BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CreateControl(L"RichEdit20W", L"", style, rect, parent, id);
+}
+
+DWORD CRichEditCtrl::SetEventMask(DWORD mask)
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return 0;
+    DWORD previous = edit->eventMask;
+    edit->eventMask = mask;
+    return previous;
+}
+
+DWORD CRichEditCtrl::GetEventMask() const
+{
+    auto* edit = Rich(this);
+    return edit ? edit->eventMask : 0;
+}
+
+BOOL CRichEditCtrl::SetReadOnly(BOOL readOnly)
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return FALSE;
+    edit->setReadOnly(readOnly != FALSE);
+    return TRUE;
+}
+
+void CRichEditCtrl::LimitText(long limit)
+{
+    if (auto* edit = Rich(this))
+        edit->limit = static_cast<int>(limit);
+}
+
+void CRichEditCtrl::SetSel(long start, long end)
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return;
+    QString text = edit->toPlainText();
+    int length = static_cast<int>(text.size());
+    int from = start < 0 ? length : platform::ui::ToWidgetPosition(text, static_cast<int>(start));
+    int to = (end < 0 || start < 0) ? length : platform::ui::ToWidgetPosition(text, static_cast<int>(end));
+    if (start == 0 && end == -1)
+        from = 0;
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(std::clamp(from, 0, length));
+    cursor.setPosition(std::clamp(to, 0, length), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+void CRichEditCtrl::GetSel(long& start, long& end) const
+{
+    start = end = 0;
+    if (auto* edit = Rich(this))
+        edit->Selection(start, end);
+}
+
+CString CRichEditCtrl::GetSelText() const
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return CString();
+    QString text = edit->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return FromQString(text);
+}
+
+void CRichEditCtrl::ReplaceSel(const wchar_t* text, BOOL)
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return;
+    edit->textCursor().insertText(platform::ui::ToWidgetText(ToQString(text)));
+}
+
+long CRichEditCtrl::GetTextLength() const { return static_cast<long>(GetWindowText().GetLength()); }
+
+int CRichEditCtrl::GetLineCount() const
+{
+    auto* edit = Rich(this);
+    return edit ? edit->document()->blockCount() : 0;
+}
+
+void CRichEditCtrl::SetBackgroundColor(BOOL useSystem, COLORREF color)
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return;
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, useSystem ? QApplication::palette().color(QPalette::Base)
+                                               : platform::ui::ToQColor(color));
+    edit->setPalette(palette);
+}
+
+void CRichEditCtrl::SetFormattedText(const CString& document)
+{
+    auto* edit = Rich(this);
+    if (!edit)
+        return;
+    QString text = ToQString(document);
+    edit->programmatic = true;
+    if (text.trimmed().startsWith(QStringLiteral("{\\rtf")))
+        edit->setPlainText(ToQString(RtfToPlainText(document)));
+    else if (Qt::mightBeRichText(text))
+        edit->setHtml(text);
+    else
+        edit->setPlainText(platform::ui::ToWidgetText(text));
+    edit->programmatic = false;
+    edit->setReadOnly(true);
+}
+
+#include "RichEditCtrl.moc"

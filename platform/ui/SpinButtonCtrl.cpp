@@ -1,0 +1,204 @@
+// The spin button: two small arrow buttons stacked in one widget.
+
+#include "platform/ui/SpinButtonCtrl.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/ControlRegistry.h"
+#include "platform/ui/WndInternal.h"
+
+using platform::ui::NotifyParent;
+
+namespace {
+
+class SpinWidget : public QWidget {
+public:
+    SpinWidget(QWidget* parent, DWORD style) : QWidget(parent), style(style)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        up = MakeArrow(Qt::UpArrow, +1);
+        down = MakeArrow(Qt::DownArrow, -1);
+        layout->addWidget(up);
+        layout->addWidget(down);
+    }
+
+    DWORD style;
+    int lower = 0;
+    int upper = 100;
+    int position = 0;
+    QPointer<QWidget> buddy;
+    QToolButton* up;
+    QToolButton* down;
+
+    // A step asked for by a person: the owner may refuse it.
+    void Step(int delta)
+    {
+        if (lower > upper)
+            delta = -delta;
+        int target = std::clamp(position + delta, std::min(lower, upper), std::max(lower, upper));
+        if (target == position)
+            return;
+        NMUPDOWN info;
+        info.iPos = position;
+        info.iDelta = target - position;
+        if (NotifyParent(this, UDN_DELTAPOS, info.hdr) != 0)
+            return;
+        SetPosition(target);
+    }
+
+    void SetPosition(int value)
+    {
+        position = std::clamp(value, std::min(lower, upper), std::max(lower, upper));
+        if (buddy && (style & UDS_SETBUDDYINT)) {
+            CString text;
+            text.Format(L"%d", position);
+            if (CWnd* wnd = CWnd::FromWidget(buddy))
+                wnd->SetWindowText(text);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != buddy || event->type() != QEvent::KeyPress || !(style & UDS_ARROWKEYS))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up)
+            Step(+1);
+        else if (key->key() == Qt::Key_Down)
+            Step(-1);
+        else
+            return false;
+        return true;
+    }
+
+private:
+    QToolButton* MakeArrow(Qt::ArrowType arrow, int delta)
+    {
+        auto* button = new QToolButton(this);
+        button->setArrowType(arrow);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(button, &QToolButton::clicked, this, [this, delta] { Step(delta); });
+        return button;
+    }
+};
+
+SpinWidget* Spin(const CWnd* wnd) { return dynamic_cast<SpinWidget*>(wnd->GetWidget()); }
+
+// The control made before the spin in the same parent (UDS_AUTOBUDDY).
+QWidget* PreviousSibling(QWidget* widget)
+{
+    QWidget* previous = nullptr;
+    for (QObject* child : widget->parentWidget()->children()) {
+        if (child == widget)
+            return previous;
+        if (auto* sibling = qobject_cast<QWidget*>(child))
+            previous = sibling;
+    }
+    return nullptr;
+}
+
+void AttachBuddy(SpinWidget* spin, QWidget* buddy)
+{
+    if (spin->buddy)
+        spin->buddy->removeEventFilter(spin);
+    spin->buddy = buddy;
+    if (!buddy)
+        return;
+    buddy->installEventFilter(spin);
+    if (spin->style & UDS_ALIGNRIGHT) {
+        QRect area = buddy->geometry();
+        int width = std::max(12, spin->width());
+        buddy->setGeometry(area.adjusted(0, 0, -width, 0));
+        spin->setGeometry(area.right() - width + 1, area.top(), width, area.height());
+    }
+    spin->SetPosition(spin->position);
+}
+
+QWidget* CreateSpin(const ControlTemplate& control, QWidget* parent)
+{
+    auto* spin = new SpinWidget(parent, control.style);
+    if (control.style & UDS_AUTOBUDDY) {
+        // The template's later placement moves the spin; attach the buddy
+        // once the dialog is laid out.
+        QMetaObject::invokeMethod(spin, [spin] { AttachBuddy(spin, PreviousSibling(spin)); }, Qt::QueuedConnection);
+    }
+    return spin;
+}
+
+const ControlClassRegistration kUpDown(ControlClass::UpDown,
+                                       {CreateSpin, [] { return std::make_unique<CSpinButtonCtrl>(); }});
+
+}  // namespace
+
+BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CreateControl(L"msctls_updown32", L"", style, rect, parent, id);
+}
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy)
+{
+    auto* spin = Spin(this);
+    if (!spin)
+        return nullptr;
+    CWnd* previous = spin->buddy ? CWnd::FromWidget(spin->buddy) : nullptr;
+    AttachBuddy(spin, buddy ? buddy->GetWidget() : nullptr);
+    return previous;
+}
+
+CWnd* CSpinButtonCtrl::GetBuddy() const
+{
+    auto* spin = Spin(this);
+    return spin && spin->buddy ? CWnd::FromWidget(spin->buddy) : nullptr;
+}
+
+void CSpinButtonCtrl::SetRange32(int lower, int upper)
+{
+    auto* spin = Spin(this);
+    if (!spin)
+        return;
+    spin->lower = lower;
+    spin->upper = upper;
+    spin->position = std::clamp(spin->position, std::min(lower, upper), std::max(lower, upper));
+}
+
+void CSpinButtonCtrl::GetRange(int& lower, int& upper) const
+{
+    auto* spin = Spin(this);
+    lower = spin ? spin->lower : 0;
+    upper = spin ? spin->upper : 0;
+}
+
+int CSpinButtonCtrl::SetPos(int position)
+{
+    auto* spin = Spin(this);
+    if (!spin)
+        return 0;
+    int previous = spin->position;
+    spin->SetPosition(position);
+    return previous;
+}
+
+int CSpinButtonCtrl::GetPos() const
+{
+    auto* spin = Spin(this);
+    if (!spin)
+        return 0;
+    // The buddy's number counts when a person typed one.
+    if (spin->buddy && (spin->style & UDS_SETBUDDYINT)) {
+        if (CWnd* wnd = CWnd::FromWidget(spin->buddy)) {
+            bool ok = false;
+            int typed = platform::ui::ToQString(wnd->GetWindowText()).toInt(&ok);
+            if (ok)
+                return std::clamp(typed, std::min(spin->lower, spin->upper), std::max(spin->lower, spin->upper));
+        }
+    }
+    return spin->position;
+}

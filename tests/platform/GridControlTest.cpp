@@ -1,0 +1,221 @@
+// The grid stand-in driven as a person would: the grid events its owner
+// hears, and the cells, rows and selection it keeps.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Afx.h"
+#include "platform/controls/GridControl.h"
+#include "platform/testing/ControlDriver.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::ModalDriver;
+
+namespace {
+
+enum : int { IDC_PLACE = 2177, IDC_GRID = 9179 };
+const DialogId kGridDialog(9204);
+
+const DialogTemplate kGridTemplate{kGridDialog,
+                                   L"表格",
+                                   300,
+                                   160,
+                                   DialogKind::Popup,
+                                   {
+                                       {ControlClass::Static, IDC_PLACE, L"", {7, 7, 286, 120}, WS_HIDDEN},
+                                       {ControlClass::Button, IDCANCEL, L"取消", {243, 139, 50, 14}},
+                                   }};
+const DialogTemplateRegistration kGridRegistration(kGridTemplate);
+
+class CDlgGrid : public CDialogEx {
+public:
+    CDlgGrid() : CDialogEx(kGridDialog) {}
+
+    CGridControl m_grid;
+    std::vector<std::string> log;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        CRect place;
+        GetDlgItem(IDC_PLACE)->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_GRID);
+        m_grid.Initialize(0);
+        m_grid.SetRowCount(1);
+        m_grid.SetColumnCount(4);
+        const wchar_t* headers[] = {L"序号", L"方式", L"启用", L"操作"};
+        const long widths[] = {40, 120, 50, 80};
+        for (long column = 0; column < 4; ++column) {
+            m_grid.SetCellText(0, column, headers[column]);
+            m_grid.SetColumnWidth(column, widths[column]);
+        }
+        CStringArray methods;
+        methods.Add(L"求和");
+        methods.Add(L"计数");
+        for (long row = 1; row <= 3; ++row) {
+            m_grid.SetRowCount(row + 1);
+            CString number;
+            number.Format(L"%ld", row);
+            m_grid.SetCellText(row, 0, number);
+            m_grid.SetCellFlags(row, 0, m_grid.GetCellFlags(row, 0) | GRID_CELL_READONLY);
+            m_grid.SetCellList(row, 1, methods);
+            m_grid.SetCellText(row, 1, L"求和");
+            m_grid.SetCellCheck(row, 2, row == 2, TRUE);
+            m_grid.PrepareButtonCell(row, 3);
+            m_grid.SetCellButton(row, 3, L"设置...", 50, 1);
+        }
+        return TRUE;
+    }
+
+    afx_msg void OnGridEvent(long kind, long row, long column)
+    {
+        std::string line = std::to_string(kind) + " " + std::to_string(row) + "," + std::to_string(column);
+        // The button dialog's pattern: handle a press, then release it.
+        if (kind == GRID_EVENT_BUTTON_PRESSED && m_grid.GetCellButtonState(row, column)) {
+            line += " pressed";
+            m_grid.ReleaseCellButton(row, column, FALSE);
+            m_grid.ClearCurrentCell();
+        }
+        log.push_back(line);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgGrid, CDialogEx)
+ON_GRID_EVENT(IDC_GRID, &CDlgGrid::OnGridEvent)
+END_MESSAGE_MAP()
+
+void RunGrid(CDlgGrid& dialog, const std::function<void(DialogDriver&)>& script)
+{
+    ModalDriver driver;
+    driver.Expect(kGridDialog, [&](DialogDriver& d) {
+        script(d);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(GridControlTest, OwnerHearsOneEventPerAction)
+{
+    using namespace platform::testing;
+    struct Step {
+        const char* what;
+        std::function<void(DialogDriver&)> act;
+        Lines heard;
+    };
+    const std::vector<Step> steps = {
+        {"click a cell", [](DialogDriver& d) { ClickGridCell(d, IDC_GRID, 2, 0); }, {"3 2,0"}},
+        {"choose from a list cell", [](DialogDriver& d) { EditGridCell(d, IDC_GRID, 2, 1, L"计数"); },
+         {"3 2,1", "7 2,1", "5 2,1"}},
+        {"tick a check cell", [](DialogDriver& d) { ToggleGridCheck(d, IDC_GRID, 3, 2); }, {"3 3,2", "9 3,2"}},
+        {"press a button cell", [](DialogDriver& d) { PressGridButton(d, IDC_GRID, 1, 3); },
+         {"3 1,3", "12 1,3 pressed"}},
+        {"click the same cell after the current cell was cleared",
+         [](DialogDriver& d) { ClickGridCell(d, IDC_GRID, 1, 3); }, {"3 1,3"}},
+    };
+    CDlgGrid dialog;
+    RunGrid(dialog, [&](DialogDriver& d) {
+        for (const Step& step : steps) {
+            dialog.log.clear();
+            step.act(d);
+            d.ProcessEvents();
+            EXPECT_EQ(dialog.log, step.heard) << step.what;
+        }
+        CGridControl& grid = dialog.m_grid;
+        EXPECT_EQ(grid.GetCellText(2, 1), L"计数");
+        long checked = -1;
+        EXPECT_TRUE(grid.GetCellCheck(3, 2, &checked));
+        EXPECT_EQ(checked, 1);
+        EXPECT_FALSE(grid.GetCellButtonState(1, 3));
+    });
+}
+
+// Collects the hooks' failures instead of failing the test.
+class ExpectedFailures {
+public:
+    ExpectedFailures()
+    {
+        platform::testing::SetFailureReporter([this](const std::string& message) { messages.push_back(message); });
+    }
+    ~ExpectedFailures()
+    {
+        platform::testing::SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+    }
+    std::vector<std::string> messages;
+};
+
+TEST(GridControlTest, PersonCannotTypeIntoReadOnlyOrDisabledCells)
+{
+    CDlgGrid dialog;
+    RunGrid(dialog, [&](DialogDriver& d) {
+        dialog.m_grid.SetCellCheckEnabled(1, 2, FALSE);
+        dialog.log.clear();
+        ExpectedFailures refused;
+        platform::testing::EditGridCell(d, IDC_GRID, 1, 0, L"9");
+        platform::testing::ToggleGridCheck(d, IDC_GRID, 1, 2);
+        platform::testing::EditGridCell(d, IDC_GRID, 1, 1, L"没有");
+        platform::testing::PressGridButton(d, IDC_GRID, 1, 1);
+        EXPECT_EQ(refused.messages.size(), 4u);
+        EXPECT_EQ(dialog.m_grid.GetCellText(1, 0), L"1");
+        EXPECT_EQ(dialog.m_grid.GetCellText(1, 1), L"求和");
+        long checked = -1;
+        dialog.m_grid.GetCellCheck(1, 2, &checked);
+        EXPECT_EQ(checked, 0);
+        for (const std::string& line : dialog.log)
+            EXPECT_TRUE(line.rfind("3 ", 0) == 0 || line.rfind("5 ", 0) == 0) << line;
+    });
+}
+
+TEST(GridControlTest, RowsSelectionAndCurrentCell)
+{
+    CDlgGrid dialog;
+    RunGrid(dialog, [&](DialogDriver& d) {
+        CGridControl& grid = dialog.m_grid;
+        EXPECT_EQ(grid.GetRowCount(), 4);
+        EXPECT_EQ(grid.GetColumnCount(), 4);
+        EXPECT_EQ(grid.GetCellText(0, 1), L"方式");
+        EXPECT_EQ(grid.GetColumnWidth(1), 120);
+
+        long row = 0;
+        long column = 0;
+        grid.GetCurrentCell(&row, &column);
+        EXPECT_LE(row, 0);
+        EXPECT_EQ(grid.GetSelectedCellCount(), 0);
+        platform::testing::ClickGridCell(d, IDC_GRID, 3, 1);
+        grid.GetCurrentCell(&row, &column);
+        EXPECT_EQ(row, 3);
+        EXPECT_EQ(column, 1);
+        long top = 0, left = 0, bottom = 0, right = 0;
+        EXPECT_TRUE(grid.GetSelectedRange(&top, &left, &bottom, &right));
+        EXPECT_EQ(top, 3);
+        EXPECT_EQ(bottom, 3);
+        EXPECT_GT(grid.GetSelectedCellCount(), 0);
+
+        // Removing row 2 moves row 3 up; out-of-range rows are refused.
+        EXPECT_TRUE(grid.RemoveRow(2));
+        EXPECT_FALSE(grid.RemoveRow(9));
+        EXPECT_FALSE(grid.RemoveRow(0));
+        EXPECT_EQ(grid.GetRowCount(), 3);
+        EXPECT_EQ(grid.GetCellText(2, 0), L"3");
+        EXPECT_EQ(grid.GetCellText(9, 0), L"");
+        EXPECT_FALSE(grid.SetCellText(9, 0, L"x"));
+        CString text;
+        EXPECT_TRUE(grid.ReadCellText(2, 0, FALSE, text));
+        EXPECT_EQ(text, L"3");
+
+        grid.ClearRows();
+        EXPECT_EQ(grid.GetRowCount(), 1);
+        EXPECT_EQ(grid.GetCellText(0, 0), L"序号");
+        grid.SetDisplayProperty(9, 20);
+        EXPECT_EQ(grid.GetDisplayProperty(9), 20);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// The tree view driven as a person would: what its owner hears; images,
+// hit test, visible walk, scrolling and dragging.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Afx.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/TreeCtrl.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::ModalDriver;
+
+namespace {
+
+enum : int { IDC_TREE = 101 };
+const DialogId kTreeDialog(9202);
+const BitmapId kTreeImages(9202);
+const CursorId kDragCursor(9202);
+
+const DialogTemplate kTreeTemplate{kTreeDialog,
+                                   L"树",
+                                   200,
+                                   120,
+                                   DialogKind::Popup,
+                                   {
+                                       {ControlClass::TreeView, IDC_TREE, L"", {7, 7, 186, 70},
+                                        TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
+                                       {ControlClass::Button, IDCANCEL, L"取消", {143, 99, 50, 14}},
+                                   }};
+const DialogTemplateRegistration kTreeRegistration(kTreeTemplate);
+
+CString DataFile(const wchar_t* name)
+{
+    const char* root = std::getenv("LOOMER_SOURCE_DIR");
+    return JoinPath(JoinPath(Utf8ToWideText(root ? root : "."), L"tests/platform/data"), name);
+}
+
+constexpr DWORD_PTR kLocked = 99;
+
+class CDlgTree : public CDialogEx {
+public:
+    CDlgTree() : CDialogEx(kTreeDialog) {}
+
+    CTreeCtrl m_tree;
+    CImageList m_images;
+    HTREEITEM m_root = nullptr;
+    HTREEITEM m_tables = nullptr;
+    HTREEITEM m_orders = nullptr;
+    HTREEITEM m_locked = nullptr;
+    HTREEITEM m_views = nullptr;
+    std::vector<std::string> log;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TREE, m_tree); }
+
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        m_images.Create(kTreeImages, 16, 0, RGB(255, 0, 255));
+        m_tree.SetImageList(&m_images, TVSIL_NORMAL);
+        m_root = m_tree.InsertItem(L"连接", 0, 0);
+        m_tables = m_tree.InsertItem(L"表", 1, 2, m_root);
+        m_views = m_tree.InsertItem(L"视图", 1, 2, m_root);
+        m_orders = m_tree.InsertItem(L"orders", 3, 3, m_tables);
+        m_locked = m_tree.InsertItem(L"locked", 3, 3, m_tables);
+        m_tree.InsertItem(L"customers", 3, 3, m_tables, TVI_FIRST);
+        m_tree.SetItemData(m_orders, 7);
+        m_tree.SetItemData(m_locked, kLocked);
+        m_tree.Expand(m_root, TVE_EXPAND);
+        return TRUE;
+    }
+
+    std::string Text(HTREEITEM item) { return item ? m_tree.GetItemText(item).ToUtf8() : "-"; }
+
+    afx_msg void OnSelChanging(NMHDR* header, LRESULT* result)
+    {
+        auto* info = reinterpret_cast<NMTREEVIEW*>(header);
+        log.push_back("changing " + Text(info->itemOld.hItem) + ">" + Text(info->itemNew.hItem));
+        // Items holding the lock cannot be chosen.
+        *result = info->itemNew.lParam == static_cast<LPARAM>(kLocked) ? 1 : 0;
+    }
+    afx_msg void OnSelChanged(NMHDR* header, LRESULT*)
+    {
+        auto* info = reinterpret_cast<NMTREEVIEW*>(header);
+        const char* how = info->action == TVC_BYMOUSE ? "mouse" : info->action == TVC_BYKEYBOARD ? "key" : "program";
+        log.push_back("changed " + Text(info->itemNew.hItem) + " by " + how);
+    }
+    afx_msg void OnBeginDrag(NMHDR* header, LRESULT*)
+    {
+        auto* info = reinterpret_cast<NMTREEVIEW*>(header);
+        log.push_back("drag " + Text(info->itemNew.hItem) + " data " + std::to_string(info->itemNew.lParam));
+    }
+    afx_msg void OnRClick(NMHDR*, LRESULT*)
+    {
+        CPoint at;
+        GetCursorPos(&at);
+        m_tree.ScreenToClient(&at);
+        UINT flags = 0;
+        log.push_back("rclick " + Text(m_tree.HitTest(at, &flags)));
+    }
+    afx_msg void OnDblClk(NMHDR*, LRESULT*) { log.push_back("dblclk"); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgTree, CDialogEx)
+ON_NOTIFY(TVN_SELCHANGING, IDC_TREE, &CDlgTree::OnSelChanging)
+ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &CDlgTree::OnSelChanged)
+ON_NOTIFY(TVN_BEGINDRAG, IDC_TREE, &CDlgTree::OnBeginDrag)
+ON_NOTIFY(NM_RCLICK, IDC_TREE, &CDlgTree::OnRClick)
+ON_NOTIFY(NM_DBLCLK, IDC_TREE, &CDlgTree::OnDblClk)
+END_MESSAGE_MAP()
+
+class TreeCtrlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterBitmapFile(kTreeImages, DataFile(L"tree-images.png"));
+        RegisterCursorFile(kDragCursor, DataFile(L"drag-cursor.png"), CPoint(0, 0));
+    }
+
+    void Run(const std::function<void(DialogDriver&)>& script)
+    {
+        ModalDriver driver;
+        driver.Expect(kTreeDialog, [&](DialogDriver& d) {
+            script(d);
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+    }
+
+    CDlgTree dialog;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(TreeCtrlTest, OwnerHearsWhatAPersonDoes)
+{
+    struct Step {
+        const char* what;
+        std::function<void(DialogDriver&)> act;
+        Lines heard;
+    };
+    const std::vector<Step> steps = {
+        {"click an item inside a closed folder",
+         [&](DialogDriver& d) { platform::testing::ClickTreeItem(d, IDC_TREE, dialog.m_orders); },
+         {"changing ->orders", "changed orders by mouse"}},
+        {"click the locked item: refused",
+         [&](DialogDriver& d) { platform::testing::ClickTreeItem(d, IDC_TREE, dialog.m_locked); },
+         {"changing orders>locked"}},
+        {"arrow down from orders", [&](DialogDriver& d) { d.PressKey(VK_DOWN); },
+         {"changing orders>locked"}},
+        {"arrow up", [&](DialogDriver& d) { d.PressKey(VK_UP); },
+         {"changing orders>customers", "changed customers by key"}},
+        {"the program selects", [&](DialogDriver&) { dialog.m_tree.SelectItem(dialog.m_views); },
+         {"changing customers>视图", "changed 视图 by program"}},
+        {"the program selects quietly",
+         [&](DialogDriver&) { dialog.m_tree.SetItemState(dialog.m_root, TVIS_SELECTED, TVIS_SELECTED); }, {}},
+        {"right click an item",
+         [&](DialogDriver& d) { platform::testing::RightClickTreeItem(d, IDC_TREE, dialog.m_tables); },
+         {"rclick 表"}},
+        {"start dragging an item",
+         [&](DialogDriver& d) { platform::testing::StartTreeDrag(d, IDC_TREE, dialog.m_orders); },
+         {"drag orders data 7"}},
+    };
+    Run([&](DialogDriver& d) {
+        for (const Step& step : steps) {
+            dialog.log.clear();
+            step.act(d);
+            d.ProcessEvents();
+            EXPECT_EQ(dialog.log, step.heard) << step.what;
+        }
+        EXPECT_EQ(dialog.m_tree.GetSelectedItem(), dialog.m_root);
+    });
+}
+
+TEST_F(TreeCtrlTest, WalksImagesHitTestAndScrolls)
+{
+    Run([&](DialogDriver& d) {
+        CTreeCtrl& tree = dialog.m_tree;
+        EXPECT_EQ(dialog.m_images.GetImageCount(), 4);
+        int image = -1;
+        int selected = -1;
+        tree.GetItemImage(dialog.m_tables, image, selected);
+        EXPECT_EQ(image, 1);
+        EXPECT_EQ(selected, 2);
+
+        // Family and visible walk: the tables folder is closed.
+        EXPECT_EQ(tree.GetChildItem(dialog.m_tables), platform::testing::FindTreeItem(d, IDC_TREE, L"连接/表/customers"));
+        EXPECT_EQ(tree.GetNextSiblingItem(dialog.m_tables), dialog.m_views);
+        EXPECT_EQ(tree.GetParentItem(dialog.m_orders), dialog.m_tables);
+        std::vector<std::string> visible;
+        for (HTREEITEM item = tree.GetFirstVisibleItem(); item; item = tree.GetNextVisibleItem(item))
+            visible.push_back(tree.GetItemText(item).ToUtf8());
+        EXPECT_EQ(visible, (Lines{"连接", "表", "视图"}));
+        EXPECT_EQ(tree.GetPrevVisibleItem(dialog.m_views), dialog.m_tables);
+        tree.Expand(dialog.m_tables, TVE_EXPAND);
+        EXPECT_EQ(tree.GetNextVisibleItem(dialog.m_tables), platform::testing::FindTreeItem(d, IDC_TREE, L"连接/表/customers"));
+        EXPECT_EQ(tree.GetItemState(dialog.m_tables, TVIS_EXPANDED), static_cast<UINT>(TVIS_EXPANDED));
+
+        // Hit test: icon, label, right of the label, nowhere.
+        CRect label;
+        ASSERT_TRUE(tree.GetItemRect(dialog.m_orders, &label, TRUE));
+        struct Probe {
+            CPoint at;
+            HTREEITEM item;
+            UINT flags;
+        } probes[] = {
+            {CPoint(label.left + 3, label.CenterPoint().y), dialog.m_orders, TVHT_ONITEMLABEL},
+            {CPoint(label.left - 8, label.CenterPoint().y), dialog.m_orders, TVHT_ONITEMICON},
+            {CPoint(label.right + 20, label.CenterPoint().y), dialog.m_orders, TVHT_ONITEMRIGHT},
+        };
+        for (const Probe& probe : probes) {
+            UINT flags = 0;
+            EXPECT_EQ(tree.HitTest(probe.at, &flags), probe.item);
+            EXPECT_EQ(flags, probe.flags) << probe.at.x;
+        }
+        CRect client;
+        tree.GetClientRect(&client);
+        UINT flags = 0;
+        EXPECT_EQ(tree.HitTest(CPoint(5, client.bottom - 2), &flags), nullptr);
+        EXPECT_EQ(flags, static_cast<UINT>(TVHT_NOWHERE));
+
+        // One line down moves the first visible item by one.
+        for (int i = 0; i < 20; ++i)
+            tree.InsertItem(L"more", 3, 3, dialog.m_views);
+        tree.Expand(dialog.m_views, TVE_EXPAND);
+        HTREEITEM top = tree.GetFirstVisibleItem();
+        tree.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+        EXPECT_EQ(tree.GetFirstVisibleItem(), tree.GetNextVisibleItem(top));
+        tree.SendMessage(WM_VSCROLL, SB_LINEUP);
+        EXPECT_EQ(tree.GetFirstVisibleItem(), top);
+    });
+}
+
+TEST_F(TreeCtrlTest, DragImageDropHighlightAndCursor)
+{
+    Run([&](DialogDriver&) {
+        CTreeCtrl& tree = dialog.m_tree;
+        std::unique_ptr<CImageList> drag(tree.CreateDragImage(dialog.m_orders));
+        ASSERT_TRUE(drag);
+        EXPECT_EQ(drag->GetImageCount(), 1);
+        EXPECT_TRUE(drag->BeginDrag(0, CPoint(0, 0)));
+        EXPECT_TRUE(CImageList::DragEnter(&dialog, CPoint(10, 10)));
+        CImageList::DragMove(CPoint(30, 40));
+        EXPECT_TRUE(CImageList::IsDragging());
+        EXPECT_EQ(CImageList::DragPosition(), CPoint(30, 40));
+
+        tree.SelectDropTarget(dialog.m_views);
+        EXPECT_EQ(tree.GetDropHilightItem(), dialog.m_views);
+        EXPECT_EQ(tree.GetItemState(dialog.m_views, TVIS_DROPHILITED), static_cast<UINT>(TVIS_DROPHILITED));
+        HCURSOR cursor = AfxLoadCursor(kDragCursor);
+        ASSERT_NE(cursor, nullptr);
+        SetCursor(cursor);
+        EXPECT_EQ(GetCursor(), cursor);
+
+        CImageList::DragLeave(&dialog);
+        CImageList::EndDrag();
+        tree.SelectDropTarget(nullptr);
+        SetCursor(nullptr);
+        EXPECT_FALSE(CImageList::IsDragging());
+        EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+        // Deleting the drop target clears it as well.
+        tree.SelectDropTarget(dialog.m_orders);
+        tree.DeleteItem(dialog.m_tables);
+        EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+        EXPECT_EQ(AfxLoadCursor(CursorId(1)), nullptr);
+    });
+}
+
+}  // namespace
