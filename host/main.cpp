@@ -1,6 +1,6 @@
-// loomer-host: the reference host. For now it lists the documents of a
-// repository folder and checks and formats documents through their
-// bindings; the designer commands arrive with the library frame.
+// loomer-host: the reference host. Lists the documents of a repository
+// folder, checks and formats documents through their bindings and runs the
+// library's designers on them (host/Commands.h).
 
 #include <dirent.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Commands.h"
 #include "host/DocumentCheck.h"
 
 namespace {
@@ -19,10 +20,11 @@ int Usage()
     std::fprintf(stderr,
                  "usage: loomer-host list REPOSITORY\n"
                  "       loomer-host check FILE\n"
-                 "       loomer-host format FILE\n"
+                 "       loomer-host format FILE\n%s"
                  "  list   the documents of a repository folder\n"
                  "  check  read a document with its binding: \"ok\" or the first error and its line\n"
-                 "  format read a document and write it back through its binding to standard output\n");
+                 "  format read a document and write it back through its binding to standard output\n",
+                 host::DesignerCommandsUsage());
     return 2;
 }
 
@@ -60,5 +62,7 @@ int main(int argc, char** argv)
         return host::RunCheck(argv[2]);
     if (command == "format" && argc == 3)
         return host::RunFormat(argv[2]);
+    if (host::IsDesignerCommand(command))
+        return host::RunDesignerCommand(command, argc - 2, argv + 2);
     return Usage();
 }

@@ -2,12 +2,21 @@
 // The task edit-content document object.
 // Only what the library frame needs so far: it is built by its single-instance
 // accessor with the default constructor and deleted through its virtual
-// destructor.
+// destructor, and it keeps the host's arguments of a run. Until its binding
+// arrives it holds the document text as it came.
 
-class CWfProcessObject {
+#include "model/XsdObject.h"
+
+class CWfProcessObject : public DevicesForm::CXsdObject {
 public:
     CWfProcessObject() = default;
     virtual ~CWfProcessObject() = default;
     CWfProcessObject(const CWfProcessObject&) = delete;
     CWfProcessObject& operator=(const CWfProcessObject&) = delete;
+
+    std::string Save() override { return m_strXml; }
+    bool Load() override { return true; }
+    bool Validate(CString&) override { return true; }
+
+    CString m_strKnVolumeName; // owner prefix of registration names
 };

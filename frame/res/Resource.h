@@ -7,6 +7,10 @@
 // Icons (PNG files in res/ beside the library)
 constexpr IconId IDI_HELP{2161};
 
+// Dialogs and their controls
+constexpr DialogId IDD_VIEW_CODE_MODE{2081}; // the code view
+constexpr int IDC_EDIT_CODE = 2276;
+
 // Strings
 constexpr StringId IDS_DATATYPE_DATE{2023};
 constexpr StringId IDS_DATATYPE_DATETIME{2024};

@@ -21,11 +21,20 @@ BrowserHook::BrowserHook(bool succeeds) : m_impl(std::make_unique<Impl>())
     g_hook = m_impl.get();
 }
 
-BrowserHook::~BrowserHook() { g_hook = m_impl->previous; }
+BrowserHook::~BrowserHook()
+{
+    g_hook = m_impl->previous;
+}
 
-void BrowserHook::SetSucceeds(bool succeeds) { m_impl->succeeds = succeeds; }
+void BrowserHook::SetSucceeds(bool succeeds)
+{
+    m_impl->succeeds = succeeds;
+}
 
-const std::vector<CString>& BrowserHook::Opened() const { return m_impl->opened; }
+const std::vector<CString>& BrowserHook::Opened() const
+{
+    return m_impl->opened;
+}
 
 namespace detail {
 
@@ -43,5 +52,5 @@ bool AnswerBrowser(const CString& address, bool& opened)
     return true;
 }
 
-}  // namespace detail
-}  // namespace platform::testing
+} // namespace detail
+} // namespace platform::testing

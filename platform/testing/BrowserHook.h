@@ -28,6 +28,6 @@ private:
 
 namespace detail {
 bool AnswerBrowser(const CString& address, bool& opened);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

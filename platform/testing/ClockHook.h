@@ -21,4 +21,4 @@ private:
     SYSTEMTIME m_now;
 };
 
-}  // namespace platform::testing
+} // namespace platform::testing

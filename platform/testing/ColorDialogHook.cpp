@@ -11,7 +11,7 @@ struct ColorAnswer {
     bool chosen;
     COLORREF color;
 };
-}  // namespace
+} // namespace
 
 struct ColorDialogHook::Impl {
     std::deque<ColorAnswer> answers;
@@ -36,11 +36,20 @@ ColorDialogHook::~ColorDialogHook()
         ReportFailure("A colour dialog was expected but never opened.");
 }
 
-void ColorDialogHook::Choose(COLORREF color) { m_impl->answers.push_back({true, color}); }
+void ColorDialogHook::Choose(COLORREF color)
+{
+    m_impl->answers.push_back({true, color});
+}
 
-void ColorDialogHook::Cancel() { m_impl->answers.push_back({false, 0}); }
+void ColorDialogHook::Cancel()
+{
+    m_impl->answers.push_back({false, 0});
+}
 
-const std::vector<COLORREF>& ColorDialogHook::Initial() const { return m_impl->initial; }
+const std::vector<COLORREF>& ColorDialogHook::Initial() const
+{
+    return m_impl->initial;
+}
 
 namespace detail {
 
@@ -62,5 +71,5 @@ bool AnswerColorDialog(COLORREF initial, bool& chosen, COLORREF& color)
     return true;
 }
 
-}  // namespace detail
-}  // namespace platform::testing
+} // namespace detail
+} // namespace platform::testing

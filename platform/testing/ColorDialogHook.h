@@ -29,6 +29,6 @@ private:
 
 namespace detail {
 bool AnswerColorDialog(COLORREF initial, bool& chosen, COLORREF& color);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

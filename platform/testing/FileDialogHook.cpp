@@ -11,7 +11,7 @@ struct FileAnswer {
     bool chosen;
     CString path;
 };
-}  // namespace
+} // namespace
 
 struct FileDialogHook::Impl {
     std::deque<FileAnswer> answers;
@@ -36,11 +36,20 @@ FileDialogHook::~FileDialogHook()
         ReportFailure("A file dialog was expected but never opened.");
 }
 
-void FileDialogHook::Choose(const wchar_t* path) { m_impl->answers.push_back({true, CString(path)}); }
+void FileDialogHook::Choose(const wchar_t* path)
+{
+    m_impl->answers.push_back({true, CString(path)});
+}
 
-void FileDialogHook::Cancel() { m_impl->answers.push_back({false, CString()}); }
+void FileDialogHook::Cancel()
+{
+    m_impl->answers.push_back({false, CString()});
+}
 
-const std::vector<FileDialogRecord>& FileDialogHook::Dialogs() const { return m_impl->dialogs; }
+const std::vector<FileDialogRecord>& FileDialogHook::Dialogs() const
+{
+    return m_impl->dialogs;
+}
 
 namespace detail {
 
@@ -61,5 +70,5 @@ bool AnswerFileDialog(const FileDialogRecord& dialog, bool& chosen, CString& pat
     return true;
 }
 
-}  // namespace detail
-}  // namespace platform::testing
+} // namespace detail
+} // namespace platform::testing

@@ -41,6 +41,6 @@ namespace detail {
 // The hook's answer: false when no hook runs (the dialog is shown); else
 // `chosen` says whether `path` was chosen.
 bool AnswerFileDialog(const FileDialogRecord& dialog, bool& chosen, CString& path);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

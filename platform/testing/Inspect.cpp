@@ -30,4 +30,4 @@ void PaintNow(CWnd& window)
         widget->grab();
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

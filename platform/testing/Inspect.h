@@ -13,4 +13,4 @@ COLORREF TextColorOf(const CWnd& control);
 bool HasFocus(const CWnd& control);
 // Repaints a window now (its paint handlers and hooks run).
 void PaintNow(CWnd& window);
-}  // namespace platform::testing
+} // namespace platform::testing

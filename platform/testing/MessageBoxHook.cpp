@@ -8,8 +8,14 @@
 
 namespace platform::testing {
 
-unsigned MessageBoxRecord::Icon() const { return type & MB_ICONMASK; }
-unsigned MessageBoxRecord::Buttons() const { return type & MB_TYPEMASK; }
+unsigned MessageBoxRecord::Icon() const
+{
+    return type & MB_ICONMASK;
+}
+unsigned MessageBoxRecord::Buttons() const
+{
+    return type & MB_TYPEMASK;
+}
 
 namespace {
 struct ScriptedAnswer {
@@ -17,7 +23,7 @@ struct ScriptedAnswer {
     CString text;
     std::function<int(const MessageBoxRecord&)> answer;
 };
-}  // namespace
+} // namespace
 
 struct MessageBoxHook::Impl {
     std::deque<ScriptedAnswer> answers;
@@ -40,7 +46,7 @@ int FallbackAnswer(unsigned type)
         return IDOK;
     }
 }
-}  // namespace
+} // namespace
 
 MessageBoxHook::MessageBoxHook() : m_impl(std::make_unique<Impl>())
 {
@@ -72,9 +78,15 @@ void MessageBoxHook::Answer(std::function<int(const MessageBoxRecord&)> answer)
     m_impl->answers.push_back({false, CString(), std::move(answer)});
 }
 
-const std::vector<MessageBoxRecord>& MessageBoxHook::Boxes() const { return m_impl->boxes; }
+const std::vector<MessageBoxRecord>& MessageBoxHook::Boxes() const
+{
+    return m_impl->boxes;
+}
 
-int MessageBoxHook::Count() const { return static_cast<int>(m_impl->boxes.size()); }
+int MessageBoxHook::Count() const
+{
+    return static_cast<int>(m_impl->boxes.size());
+}
 
 const MessageBoxRecord& MessageBoxHook::Last() const
 {
@@ -86,7 +98,10 @@ const MessageBoxRecord& MessageBoxHook::Last() const
     return m_impl->boxes.back();
 }
 
-void MessageBoxHook::Clear() { m_impl->boxes.clear(); }
+void MessageBoxHook::Clear()
+{
+    m_impl->boxes.clear();
+}
 
 namespace detail {
 
@@ -113,6 +128,6 @@ bool AnswerMessageBox(const MessageBoxRecord& box, int& result)
     return true;
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -29,8 +29,8 @@ struct MessageBoxRecord {
     CString text;
     CString caption;
     unsigned type = 0;
-    unsigned Icon() const;     // MB_ICON... or 0
-    unsigned Buttons() const;  // MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL
+    unsigned Icon() const;    // MB_ICON... or 0
+    unsigned Buttons() const; // MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL
 };
 
 class MessageBoxHook {
@@ -63,6 +63,6 @@ private:
 namespace detail {
 // The hook's answer for a box; false when no hook runs (the box is shown).
 bool AnswerMessageBox(const MessageBoxRecord& box, int& result);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

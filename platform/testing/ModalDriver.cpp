@@ -43,7 +43,10 @@ quint64 NextTimestamp()
     return ++stamp;
 }
 
-std::string DialogName(const CDialog& dialog) { return std::to_string(dialog.GetTemplateId().value); }
+std::string DialogName(const CDialog& dialog)
+{
+    return std::to_string(dialog.GetTemplateId().value);
+}
 
 QWidget* FocusTarget(QWidget* widget)
 {
@@ -113,9 +116,6 @@ int KeyOf(UINT virtualKey)
 void RunScript(CDialog& dialog, ModalDriver::Script script)
 {
     QPointer<QWidget> widget = dialog.GetWidget();
-    platform::ui::FirePendingTimers(&dialog);
-    if (!widget || !dialog.IsModal())
-        return;
     DialogDriver driver(dialog);
     try {
         script(driver);
@@ -133,9 +133,12 @@ void RunScript(CDialog& dialog, ModalDriver::Script script)
     }
 }
 
-}  // namespace
+} // namespace
 
-void SetFailureReporter(std::function<void(const std::string&)> reporter) { Reporter() = std::move(reporter); }
+void SetFailureReporter(std::function<void(const std::string&)> reporter)
+{
+    Reporter() = std::move(reporter);
+}
 
 void ReportFailure(const std::string& message)
 {
@@ -146,8 +149,14 @@ void ReportFailure(const std::string& message)
     std::fprintf(stderr, "Test hook failure: %s\n", message.c_str());
 }
 
-bool IsTestEnvironment() { return g_testEnvironment; }
-void SetTestEnvironment(bool on) { g_testEnvironment = on; }
+bool IsTestEnvironment()
+{
+    return g_testEnvironment;
+}
+void SetTestEnvironment(bool on)
+{
+    g_testEnvironment = on;
+}
 
 struct ModalDriver::Impl {
     std::deque<PendingScript> scripts;
@@ -167,15 +176,28 @@ ModalDriver::~ModalDriver()
         ReportFailure("Dialog " + std::to_string(pending.id.value) + " was expected but never opened.");
 }
 
-void ModalDriver::Expect(DialogId id, Script script) { m_impl->scripts.push_back({id, std::move(script)}); }
+void ModalDriver::Expect(DialogId id, Script script)
+{
+    m_impl->scripts.push_back({id, std::move(script)});
+}
 
-int ModalDriver::Pending() const { return static_cast<int>(m_impl->scripts.size()); }
+int ModalDriver::Pending() const
+{
+    return static_cast<int>(m_impl->scripts.size());
+}
 
 namespace detail {
 
 void OnModalStarted(CDialog& dialog)
 {
     if (!dialog.IsModal() || dialog.HasEnded() || !dialog.GetWidget())
+        return;
+    // The timers a dialog starts itself with run first; a dialog that ends
+    // in them (one that closes itself over a document it cannot show)
+    // needs no script.
+    QPointer<QWidget> widget = dialog.GetWidget();
+    platform::ui::FirePendingTimers(&dialog);
+    if (!widget || dialog.HasEnded())
         return;
     if (g_scripts) {
         for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
@@ -191,7 +213,7 @@ void OnModalStarted(CDialog& dialog)
     dialog.EndDialog(IDCANCEL);
 }
 
-}  // namespace detail
+} // namespace detail
 
 // ---- DialogDriver
 
@@ -209,8 +231,7 @@ bool DialogDriver::Usable(int id, CWnd* item)
         return false;
     if (item->GetWidget()->isEnabled() && item->GetWidget()->isVisible())
         return true;
-    ReportFailure("Control " + std::to_string(id) + " of dialog " + DialogName(m_dialog) +
-                  " is disabled or hidden.");
+    ReportFailure("Control " + std::to_string(id) + " of dialog " + DialogName(m_dialog) + " is disabled or hidden.");
     return false;
 }
 
@@ -419,6 +440,9 @@ bool DialogDriver::IsVisible(int id)
     return item && item->IsWindowVisible();
 }
 
-CString DialogDriver::Caption() { return m_dialog.GetWindowText(); }
+CString DialogDriver::Caption()
+{
+    return m_dialog.GetWindowText();
+}
 
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -12,10 +12,10 @@
 //
 // A script runs once the dialog is initialised, shown, and its pending
 // timers have fired once (the one-shot timers a dialog sets in
-// OnInitDialog). It acts through the same paths as a person's input. A
-// dialog that opens without a script, or is still open when its script
-// ends, fails the test with its id and is ended with IDCANCEL, so a test
-// never hangs.
+// OnInitDialog); a dialog that ends in those timers needs no script. The
+// script acts through the same paths as a person's input. A dialog that
+// opens without a script, or is still open when its script ends, fails the
+// test with its id and is ended with IDCANCEL, so a test never hangs.
 
 #include <functional>
 #include <memory>
@@ -113,6 +113,6 @@ void SetTestEnvironment(bool on);
 namespace detail {
 // Called by DoModal once the dialog is shown, inside its loop.
 void OnModalStarted(CDialog& dialog);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

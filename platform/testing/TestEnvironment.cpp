@@ -18,4 +18,4 @@ void InitTestEnvironment(int& argc, char** argv)
     platform::ui::EnsureApplication();
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

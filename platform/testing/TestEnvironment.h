@@ -4,4 +4,4 @@
 
 namespace platform::testing {
 void InitTestEnvironment(int& argc, char** argv);
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -1,7 +1,6 @@
 #pragma once
 // Push buttons (BS_DEFPUSHBUTTON is the dialog's default), check boxes,
-// radio buttons and group boxes; and the flat 16 x 16 icon button with a
-// tooltip that serves as a help button.
+// radio buttons and group boxes.
 
 #include "platform/core/ResourceIds.h"
 #include "platform/ui/Wnd.h"
@@ -28,13 +27,6 @@ public:
     // A flat button draws no frame until the pointer is over it.
     void SetFlatStyle(BOOL flat = TRUE);
     CString GetTooltip() const;
-};
-
-// The flat 16 x 16 icon button with a tooltip.
-class CFlatIconButton : public CButton {
-public:
-    // Flat look, 16 x 16 icon, tooltip; the button keeps its place.
-    void Setup(IconId icon, const wchar_t* tooltip = nullptr);
 };
 
 // Where the image file of an icon is (a PNG); later registrations replace

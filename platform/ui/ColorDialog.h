@@ -5,7 +5,9 @@
 
 class CWnd;
 
-enum : DWORD { CC_RGBINIT = 0x00000001, CC_FULLOPEN = 0x00000002, CC_ANYCOLOR = 0x00000100 };
+inline constexpr DWORD CC_RGBINIT = 0x00000001;
+inline constexpr DWORD CC_FULLOPEN = 0x00000002;
+inline constexpr DWORD CC_ANYCOLOR = 0x00000100;
 
 class CColorDialog {
 public:

@@ -25,7 +25,7 @@ QWidget* ParentWindow(CWnd* parent)
     return parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 namespace platform::ui {
 
@@ -44,7 +44,7 @@ QString ToQtFilter(const CString& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension, const wchar_t* fileName, DWORD flags,
                          const wchar_t* filter, CWnd* parent)

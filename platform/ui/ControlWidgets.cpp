@@ -165,12 +165,16 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent)
         edit->setReadOnly(control.style & ES_READONLY);
         edit->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                                         : Qt::ScrollBarAlwaysOff);
+                                                                        : Qt::ScrollBarAlwaysOff);
         edit->SetWindowText(text);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
-            if (edit->limit > 0 && edit->toPlainText().size() > edit->limit) {
+            int excess =
+                edit->limit > 0 && !edit->settingText ? static_cast<int>(edit->toPlainText().size()) - edit->limit : 0;
+            if (excess > 0) {
+                // Drop what was just typed or pasted beyond the limit.
                 QTextCursor cursor = edit->textCursor();
-                cursor.deletePreviousChar();
+                cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+                cursor.removeSelectedText();
                 return;
             }
             NotifyParent(edit, EN_CHANGE);
@@ -233,8 +237,7 @@ QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent)
     return list;
 }
 
-template <class T>
-std::unique_ptr<CWnd> MakeWrapper()
+template <class T> std::unique_ptr<CWnd> MakeWrapper()
 {
     return std::make_unique<T>();
 }
@@ -245,7 +248,7 @@ const ControlClassRegistration kEdit(ControlClass::Edit, {CreateEdit, MakeWrappe
 const ControlClassRegistration kComboBox(ControlClass::ComboBox, {CreateComboBox, MakeWrapper<CComboBox>});
 const ControlClassRegistration kListBox(ControlClass::ListBox, {CreateListBox, MakeWrapper<CListBox>});
 
-}  // namespace
+} // namespace
 
 void LineEditWidget::paintEvent(QPaintEvent* event)
 {
@@ -258,9 +261,17 @@ TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
-QString TextEditWidget::WindowText() const { return FromWidgetText(toPlainText()); }
+QString TextEditWidget::WindowText() const
+{
+    return FromWidgetText(toPlainText());
+}
 
-void TextEditWidget::SetWindowText(const QString& text) { setPlainText(ToWidgetText(text)); }
+void TextEditWidget::SetWindowText(const QString& text)
+{
+    settingText = true;
+    setPlainText(ToWidgetText(text));
+    settingText = false;
+}
 
 void TextEditWidget::paintEvent(QPaintEvent* event)
 {
@@ -288,7 +299,34 @@ void ComboBoxWidget::hidePopup()
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
 
-}  // namespace platform::ui
+void ListBoxWidget::MakeCheckable(QListWidgetItem* item)
+{
+    if (!checkList)
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    if (!item->data(Qt::CheckStateRole).isValid())
+        item->setCheckState(Qt::Unchecked);
+}
+
+bool StartsWithNoCase(const QString& text, const QString& prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+int FindFrom(int count, int startAfter, const std::function<bool(int)>& match)
+{
+    if (count <= 0)
+        return -1;
+    int start = (startAfter < 0 || startAfter >= count) ? 0 : startAfter + 1;
+    for (int i = 0; i < count; ++i) {
+        int index = (start + i) % count;
+        if (match(index))
+            return index;
+    }
+    return -1;
+}
+
+} // namespace platform::ui
 
 // Control classes are looked up without case.
 namespace {
@@ -305,9 +343,12 @@ std::map<std::string, ControlClassInfo>& ControlClasses()
     static std::map<std::string, ControlClassInfo> classes;
     return classes;
 }
-}  // namespace
+} // namespace
 
-void RegisterControlClass(const char* name, ControlClassInfo info) { ControlClasses()[Lower(name)] = std::move(info); }
+void RegisterControlClass(const char* name, ControlClassInfo info)
+{
+    ControlClasses()[Lower(name)] = std::move(info);
+}
 
 const ControlClassInfo* FindControlClass(const char* name)
 {

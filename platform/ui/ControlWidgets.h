@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace platform::ui {
 
@@ -28,7 +29,10 @@ public:
     explicit TextEditWidget(QWidget* parent);
     QString WindowText() const;
     void SetWindowText(const QString& text);
+    // Typed and pasted text stops at the limit (0: none); the program's
+    // own SetWindowText does not.
     int limit = 0;
+    bool settingText = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,11 +54,40 @@ class ListBoxWidget : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBoxWidget(QWidget* parent);
+    // Gives the entry a check box when this is a check-list box.
+    void MakeCheckable(QListWidgetItem* item);
     // Set while the program (not a person) changes the selection or checks.
     bool programmatic = false;
     bool sorted = false;
     bool checkList = false;
 };
+
+// Marks the program's own changes of a list box, which send no
+// notification.
+class ProgrammaticChange {
+public:
+    explicit ProgrammaticChange(ListBoxWidget* list) : m_list(list), m_old(list->programmatic)
+    {
+        list->programmatic = true;
+    }
+    ~ProgrammaticChange() { m_list->programmatic = m_old; }
+    ProgrammaticChange(const ProgrammaticChange&) = delete;
+    ProgrammaticChange& operator=(const ProgrammaticChange&) = delete;
+
+private:
+    ListBoxWidget* m_list;
+    bool m_old;
+};
+
+// Where combo and list entries keep their item data (a number or pointer)
+// and their item text.
+constexpr int kItemDataRole = Qt::UserRole;
+constexpr int kItemTextRole = Qt::UserRole + 1;
+
+bool StartsWithNoCase(const QString& text, const QString& prefix);
+// The first index after `startAfter` (from the top when it is out of
+// range), wrapping round, whose entry matches; -1 when none does.
+int FindFrom(int count, int startAfter, const std::function<bool(int)>& match);
 
 // CR LF ⇄ the widget's LF, and positions between the two.
 QString ToWidgetText(const QString& text);
@@ -62,4 +95,4 @@ QString FromWidgetText(const QString& text);
 int ToWidgetPosition(const QString& widgetText, int position);
 int FromWidgetPosition(const QString& widgetText, int position);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -7,12 +7,15 @@
 #include "platform/ui/WndInternal.h"
 
 namespace {
-QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+QColor ToQColor(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
 
 struct Brush {
     COLORREF color;
 };
-}  // namespace
+} // namespace
 
 struct CDC::Impl {
     QPainter* painter = nullptr;
@@ -25,7 +28,10 @@ struct CDC::Impl {
 
 CDC::CDC() : m_impl(std::make_unique<Impl>()) {}
 
-CDC::CDC(QPainter* painter) : m_impl(std::make_unique<Impl>()) { m_impl->painter = painter; }
+CDC::CDC(QPainter* painter) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->painter = painter;
+}
 
 CDC::~CDC() = default;
 
@@ -37,8 +43,14 @@ COLORREF CDC::SetTextColor(COLORREF color)
     return old;
 }
 
-COLORREF CDC::GetTextColor() const { return m_impl->textColor; }
-bool CDC::HasTextColor() const { return m_impl->hasTextColor; }
+COLORREF CDC::GetTextColor() const
+{
+    return m_impl->textColor;
+}
+bool CDC::HasTextColor() const
+{
+    return m_impl->hasTextColor;
+}
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
@@ -48,8 +60,14 @@ COLORREF CDC::SetBkColor(COLORREF color)
     return old;
 }
 
-COLORREF CDC::GetBkColor() const { return m_impl->bkColor; }
-bool CDC::HasBkColor() const { return m_impl->hasBkColor; }
+COLORREF CDC::GetBkColor() const
+{
+    return m_impl->bkColor;
+}
+bool CDC::HasBkColor() const
+{
+    return m_impl->hasBkColor;
+}
 
 int CDC::SetBkMode(int mode)
 {
@@ -58,7 +76,10 @@ int CDC::SetBkMode(int mode)
     return old;
 }
 
-int CDC::GetBkMode() const { return m_impl->bkMode; }
+int CDC::GetBkMode() const
+{
+    return m_impl->bkMode;
+}
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
@@ -121,11 +142,17 @@ void CDC::SetItalic(bool italic)
     m_impl->painter->setFont(font);
 }
 
-QPainter* CDC::GetPainter() const { return m_impl->painter; }
+QPainter* CDC::GetPainter() const
+{
+    return m_impl->painter;
+}
 
 CPaintDC::CPaintDC(CWnd* wnd) : CDC(wnd ? platform::ui::CurrentPainter(wnd->GetWidget()) : nullptr) {}
 
-HBRUSH CreateSolidBrush(COLORREF color) { return new Brush{color}; }
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return new Brush{color};
+}
 
 HBRUSH GetSysColorBrush(int)
 {
@@ -141,4 +168,4 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
     color = static_cast<Brush*>(brush)->color;
     return true;
 }
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -11,16 +11,15 @@
 class CWnd;
 class QPainter;
 
-enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
 // DrawText formats
-enum : UINT {
-    DT_LEFT = 0x0000,
-    DT_CENTER = 0x0001,
-    DT_RIGHT = 0x0002,
-    DT_VCENTER = 0x0004,
-    DT_SINGLELINE = 0x0020,
-    DT_END_ELLIPSIS = 0x8000,
-};
+inline constexpr UINT DT_LEFT = 0x0000;
+inline constexpr UINT DT_CENTER = 0x0001;
+inline constexpr UINT DT_RIGHT = 0x0002;
+inline constexpr UINT DT_VCENTER = 0x0004;
+inline constexpr UINT DT_SINGLELINE = 0x0020;
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 class CDC {
 public:
@@ -42,7 +41,10 @@ public:
     int GetBkMode() const;
 
     void FillSolidRect(const CRect& rect, COLORREF color);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) { FillSolidRect(CRect(x, y, x + cx, y + cy), color); }
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+    {
+        FillSolidRect(CRect(x, y, x + cx, y + cy), color);
+    }
     // Draws text in the current text colour; an italic face when asked.
     int DrawText(const CString& text, const CRect& rect, UINT format);
     BOOL TextOut(int x, int y, const CString& text);

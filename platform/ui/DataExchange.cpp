@@ -71,7 +71,7 @@ QAbstractButton* ButtonOf(CWnd* control)
     return control ? qobject_cast<QAbstractButton*>(control->GetWidget()) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
@@ -95,7 +95,10 @@ CWnd* CDataExchange::PrepareEditCtrl(int id)
     return control;
 }
 
-void CDataExchange::Fail() { throw CUserException(); }
+void CDataExchange::Fail()
+{
+    throw CUserException();
+}
 
 void CDataExchange::FocusFailedControl()
 {
@@ -226,10 +229,6 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
         return;
     if (dx->m_bSaveAndValidate) {
         value = combo->GetWindowText();
-        return;
-    }
-    if (value.IsEmpty()) {
-        combo->SetCurSel(-1);
         return;
     }
     if (combo->SelectString(-1, value) == CB_ERR)

@@ -48,7 +48,8 @@ void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 // A drop-down list's text: reading gives the selected entry's text;
 // writing selects the first entry that begins with the text, case ignored
-// (an empty text clears the selection).
+// (an empty text thus selects the first entry; with no match the selection
+// stays).
 void DDX_CBString(CDataExchange* dx, int id, CString& value);
 void DDX_CBStringExact(CDataExchange* dx, int id, CString& value);
 // A list box's selected index (-1 none).

@@ -1,14 +1,11 @@
 #include "platform/ui/Dialog.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -16,7 +13,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
-#include <map>
 
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/ControlRegistry.h"
@@ -24,12 +20,6 @@
 #include "platform/ui/WndInternal.h"
 
 namespace {
-
-std::map<unsigned, DialogTemplate>& Templates()
-{
-    static std::map<unsigned, DialogTemplate> templates;
-    return templates;
-}
 
 // The window of a dialog: routes the close box, size and paint to the
 // dialog's message map.
@@ -48,8 +38,7 @@ protected:
     void reject() override
     {
         if (CWnd* wnd = CWnd::FromWidget(this))
-            platform::ui::RunGuarded(wnd,
-                                     [&] { wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
+            platform::ui::RunGuarded(wnd, [&] { wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -72,206 +61,6 @@ protected:
         platform::ui::SetCurrentPainter(this, nullptr);
     }
 };
-
-CDialog* DialogOf(QWidget* window) { return dynamic_cast<CDialog*>(CWnd::FromWidget(window)); }
-
-bool IsPushButton(QWidget* widget)
-{
-    auto* button = qobject_cast<QPushButton*>(widget);
-    return button && !button->isCheckable();
-}
-
-// Enter and Escape as a dialog takes them: true when consumed.
-bool HandleDialogKey(QWidget* target, QKeyEvent* key)
-{
-    bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    bool escape = key->key() == Qt::Key_Escape;
-    if (!enter && !escape)
-        return false;
-    CDialog* dialog = DialogOf(target->window());
-    if (!dialog)
-        return false;
-    if (escape) {
-        platform::ui::RunGuarded(dialog, [&] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
-        return true;
-    }
-    CWnd* control = platform::ui::NearestWnd(target);
-    QWidget* controlWidget = control ? control->GetWidget() : nullptr;
-    if (controlWidget && (platform::ui::ControlStyle(controlWidget) & ES_WANTRETURN) &&
-        qobject_cast<QPlainTextEdit*>(controlWidget))
-        return false;
-    if (controlWidget && IsPushButton(controlWidget) && controlWidget->window() == target->window()) {
-        static_cast<QPushButton*>(controlWidget)->click();
-        return true;
-    }
-    int id = static_cast<int>(LOWORD(dialog->GetDefID()));
-    if (id == 0)
-        id = IDOK;
-    CWnd* button = dialog->GetDlgItem(id);
-    if (button && !button->IsWindowEnabled())
-        return true;
-    platform::ui::RunGuarded(dialog, [&] {
-        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
-                            reinterpret_cast<LPARAM>(button));
-    });
-    return true;
-}
-
-UINT VirtualKey(int key)
-{
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<UINT>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<UINT>('0' + (key - Qt::Key_0));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Tab:
-        return VK_TAB;
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_Control:
-        return VK_CONTROL;
-    case Qt::Key_Shift:
-        return VK_SHIFT;
-    case Qt::Key_Alt:
-        return VK_MENU;
-    default:
-        return 0;
-    }
-}
-
-UINT MouseMessage(const QMouseEvent* mouse)
-{
-    bool right = mouse->button() == Qt::RightButton;
-    bool left = mouse->button() == Qt::LeftButton;
-    if (!right && !left)
-        return 0;
-    switch (mouse->type()) {
-    case QEvent::MouseButtonPress:
-        return right ? UINT(WM_RBUTTONDOWN) : UINT(WM_LBUTTONDOWN);
-    case QEvent::MouseButtonRelease:
-        return right ? UINT(WM_RBUTTONUP) : UINT(WM_LBUTTONUP);
-    case QEvent::MouseButtonDblClick:
-        return right ? UINT(WM_RBUTTONDBLCLK) : UINT(WM_LBUTTONDBLCLK);
-    default:
-        return 0;
-    }
-}
-
-// Key and mouse input on its way to a control passes PreTranslateMessage of
-// the control and each window above it, then the dialog's own keys.
-class InputFilter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-            type != QEvent::MouseButtonDblClick)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || AlreadySeen(event))
-            return false;
-        CWnd* target = platform::ui::NearestWnd(widget);
-        if (!target)
-            return false;
-        MSG msg = Translate(event, target, widget);
-        if (msg.message == 0)
-            return false;
-        bool keyEvent = type == QEvent::KeyPress;
-        if (keyEvent)
-            platform::ui::SetInputModifiers(static_cast<QKeyEvent*>(event)->modifiers(), true);
-        bool consumed = PreTranslate(target, msg);
-        if (!consumed && keyEvent)
-            consumed = HandleDialogKey(widget, static_cast<QKeyEvent*>(event));
-        if (keyEvent)
-            platform::ui::SetInputModifiers(Qt::NoModifier, false);
-        return consumed;
-    }
-
-private:
-    // An event that travels up to the parents passes the filter again.
-    bool AlreadySeen(QEvent* event)
-    {
-        auto* input = static_cast<QInputEvent*>(event);
-        bool seen = event == m_last && input->timestamp() == m_lastTimestamp && event->type() == m_lastType;
-        m_last = event;
-        m_lastTimestamp = input->timestamp();
-        m_lastType = event->type();
-        return seen;
-    }
-
-    static MSG Translate(QEvent* event, CWnd* target, QWidget* widget)
-    {
-        MSG msg;
-        msg.hwnd = target->GetSafeHwnd();
-        if (event->type() == QEvent::KeyPress) {
-            msg.message = WM_KEYDOWN;
-            msg.wParam = VirtualKey(static_cast<QKeyEvent*>(event)->key());
-            if (msg.wParam == 0)
-                msg.message = 0;
-            return msg;
-        }
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        msg.message = MouseMessage(mouse);
-        QPoint local = widget->mapTo(target->GetWidget()->window(), mouse->position().toPoint());
-        local = target->GetWidget()->mapFrom(target->GetWidget()->window(), local);
-        msg.lParam = MAKELPARAM(static_cast<unsigned>(local.x()), static_cast<unsigned>(local.y()));
-        QPoint global = mouse->globalPosition().toPoint();
-        msg.pt = CPoint(global.x(), global.y());
-        return msg;
-    }
-
-    static bool PreTranslate(CWnd* target, MSG& msg)
-    {
-        QPointer<QWidget> top = target->GetWidget()->window();
-        for (QPointer<QWidget> widget = target->GetWidget(); widget; widget = widget->parentWidget()) {
-            CWnd* wnd = CWnd::FromWidget(widget);
-            bool consumed = false;
-            if (wnd)
-                platform::ui::RunGuarded(wnd, [&] { consumed = wnd->PreTranslateMessage(&msg) != FALSE; });
-            if (consumed)
-                return true;
-            if (!widget || widget == top)
-                break;
-        }
-        return false;
-    }
-
-    const QEvent* m_last = nullptr;
-    quint64 m_lastTimestamp = 0;
-    QEvent::Type m_lastType = QEvent::None;
-};
-
-Qt::KeyboardModifiers g_inputModifiers;
-bool g_inputModifiersActive = false;
 
 QWidget* FirstFocusable(QWidget* dialog)
 {
@@ -296,63 +85,7 @@ void Activate(QWidget* window)
 #endif
 }
 
-}  // namespace
-
-void RegisterDialogTemplate(const DialogTemplate& dialog)
-{
-    Templates()[dialog.id.value] = dialog;
-}
-
-const DialogTemplate* FindDialogTemplate(DialogId id)
-{
-    auto found = Templates().find(id.value);
-    return found == Templates().end() ? nullptr : &found->second;
-}
-
-CSize GetDialogBaseUnits()
-{
-    // "MS Shell Dlg" 8 at 96 dots per inch.
-    return CSize(6, 13);
-}
-
-namespace platform::ui {
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "loomer";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-    static bool filtered = false;
-    if (filtered)
-        return;
-    filtered = true;
-    static InputFilter filter;
-    QApplication::instance()->installEventFilter(&filter);
-}
-
-void SetInputModifiers(Qt::KeyboardModifiers modifiers, bool active)
-{
-    g_inputModifiers = modifiers;
-    g_inputModifiersActive = active;
-}
-
-}  // namespace platform::ui
-
-short GetKeyState(int virtualKey)
-{
-    Qt::KeyboardModifiers modifiers =
-        g_inputModifiersActive ? g_inputModifiers : QApplication::keyboardModifiers();
-    bool down = false;
-    if (virtualKey == VK_CONTROL)
-        down = modifiers & Qt::ControlModifier;
-    else if (virtualKey == VK_SHIFT)
-        down = modifiers & Qt::ShiftModifier;
-    else if (virtualKey == VK_MENU)
-        down = modifiers & Qt::AltModifier;
-    return down ? static_cast<short>(0x8000) : 0;
-}
+} // namespace
 
 struct CDialog::State {
     std::vector<std::unique_ptr<CWnd>> items;
@@ -366,9 +99,7 @@ END_MESSAGE_MAP()
 
 CDialog::CDialog() : m_state(std::make_unique<State>()) {}
 
-CDialog::CDialog(DialogId id, CWnd* parent) : m_templateId(id), m_parent(parent), m_state(std::make_unique<State>())
-{
-}
+CDialog::CDialog(DialogId id, CWnd* parent) : m_templateId(id), m_parent(parent), m_state(std::make_unique<State>()) {}
 
 CDialog::~CDialog()
 {
@@ -564,7 +295,10 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -45,7 +45,7 @@ constexpr const char* UpDown = "msctls_updown32";
 constexpr const char* DateTime = "SysDateTimePick32";
 constexpr const char* RichEdit = "RichEdit20W";
 constexpr const char* ColorButton = "MfcColorButton";
-}  // namespace ControlClass
+} // namespace ControlClass
 
 struct DialogUnitRect {
     int x = 0;
@@ -63,14 +63,14 @@ struct ControlTemplate {
 };
 
 enum class DialogKind {
-    Popup,  // a top window (modal dialogs)
-    Child,  // a page inside another window
+    Popup, // a top window (modal dialogs)
+    Child, // a page inside another window
 };
 
 struct DialogTemplate {
     DialogId id;
     const wchar_t* caption = L"";
-    int cx = 0;  // client size in dialog units
+    int cx = 0; // client size in dialog units
     int cy = 0;
     DialogKind kind = DialogKind::Popup;
     std::vector<ControlTemplate> controls;

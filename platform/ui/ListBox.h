@@ -1,7 +1,5 @@
 #pragma once
-// A list box of texts (LBN_SELCHANGE from a person's choice only), and the
-// check-list box, whose entries carry check boxes (CLBN_CHKCHANGE when a
-// person toggles one).
+// A list box of texts (LBN_SELCHANGE from a person's choice only).
 
 #include "platform/ui/Wnd.h"
 
@@ -34,16 +32,4 @@ public:
     int GetSelCount() const;
     int GetTopIndex() const;
     int SetTopIndex(int index);
-};
-
-class CCheckListBox : public CListBox {
-public:
-    // BST_UNCHECKED or BST_CHECKED.
-    int GetCheck(int index) const;
-    void SetCheck(int index, int check);
-    void Enable(int index, BOOL enabled = TRUE);
-    BOOL IsEnabled(int index) const;
-
-protected:
-    void PreSubclassWindow() override;
 };

@@ -72,7 +72,7 @@ int ShowBox(CWnd* owner, const wchar_t* text, const wchar_t* caption, unsigned t
     return specs.back().result == IDCANCEL || specs.size() == 1 ? specs.back().result : IDNO;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 std::wstring& DefaultCaption()
@@ -80,11 +80,17 @@ std::wstring& DefaultCaption()
     static std::wstring caption;
     return caption;
 }
-}  // namespace
+} // namespace
 
-void SetDefaultMessageBoxCaption(const wchar_t* caption) { DefaultCaption() = caption ? caption : L""; }
+void SetDefaultMessageBoxCaption(const wchar_t* caption)
+{
+    DefaultCaption() = caption ? caption : L"";
+}
 
-const wchar_t* GetDefaultMessageBoxCaption() { return DefaultCaption().c_str(); }
+const wchar_t* GetDefaultMessageBoxCaption()
+{
+    return DefaultCaption().c_str();
+}
 
 int AfxMessageBox(const wchar_t* text, unsigned type)
 {

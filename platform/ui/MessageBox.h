@@ -8,29 +8,27 @@
 
 class CWnd;
 
-enum : unsigned {
-    // Buttons
-    MB_OK = 0x0000,
-    MB_OKCANCEL = 0x0001,
-    MB_YESNOCANCEL = 0x0003,
-    MB_YESNO = 0x0004,
-    MB_TYPEMASK = 0x000F,
-    // Icons
-    MB_ICONERROR = 0x0010,
-    MB_ICONHAND = MB_ICONERROR,
-    MB_ICONSTOP = MB_ICONERROR,
-    MB_ICONQUESTION = 0x0020,
-    MB_ICONWARNING = 0x0030,
-    MB_ICONEXCLAMATION = MB_ICONWARNING,
-    MB_ICONINFORMATION = 0x0040,
-    MB_ICONASTERISK = MB_ICONINFORMATION,
-    MB_ICONMASK = 0x00F0,
-    // Default button (the first when none is given)
-    MB_DEFBUTTON1 = 0x0000,
-    MB_DEFBUTTON2 = 0x0100,
-    MB_DEFBUTTON3 = 0x0200,
-    MB_DEFMASK = 0x0F00,
-};
+// Buttons
+inline constexpr unsigned MB_OK = 0x0000;
+inline constexpr unsigned MB_OKCANCEL = 0x0001;
+inline constexpr unsigned MB_YESNOCANCEL = 0x0003;
+inline constexpr unsigned MB_YESNO = 0x0004;
+inline constexpr unsigned MB_TYPEMASK = 0x000F;
+// Icons
+inline constexpr unsigned MB_ICONERROR = 0x0010;
+inline constexpr unsigned MB_ICONHAND = MB_ICONERROR;
+inline constexpr unsigned MB_ICONSTOP = MB_ICONERROR;
+inline constexpr unsigned MB_ICONQUESTION = 0x0020;
+inline constexpr unsigned MB_ICONWARNING = 0x0030;
+inline constexpr unsigned MB_ICONEXCLAMATION = MB_ICONWARNING;
+inline constexpr unsigned MB_ICONINFORMATION = 0x0040;
+inline constexpr unsigned MB_ICONASTERISK = MB_ICONINFORMATION;
+inline constexpr unsigned MB_ICONMASK = 0x00F0;
+// Default button (the first when none is given)
+inline constexpr unsigned MB_DEFBUTTON1 = 0x0000;
+inline constexpr unsigned MB_DEFBUTTON2 = 0x0100;
+inline constexpr unsigned MB_DEFBUTTON3 = 0x0200;
+inline constexpr unsigned MB_DEFMASK = 0x0F00;
 
 // Shows a box and returns IDOK, IDCANCEL, IDYES or IDNO. `owner` may be
 // null; a null caption shows the default caption.

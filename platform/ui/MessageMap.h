@@ -29,9 +29,9 @@ class CWnd;
 class CDC;
 
 struct MessageMapEntry {
-    UINT message = 0;  // WM_COMMAND, WM_NOTIFY, WM_TIMER, ... or a private number
-    UINT code = 0;     // notification code, for WM_COMMAND and WM_NOTIFY
-    int firstId = 0;   // control or command ids, for WM_COMMAND and WM_NOTIFY
+    UINT message = 0; // WM_COMMAND, WM_NOTIFY, WM_TIMER, ... or a private number
+    UINT code = 0;    // notification code, for WM_COMMAND and WM_NOTIFY
+    int firstId = 0;  // control or command ids, for WM_COMMAND and WM_NOTIFY
     int lastId = 0;
     LRESULT (*invoke)(CWnd* self, WPARAM wParam, LPARAM lParam) = nullptr;
 };
@@ -57,8 +57,23 @@ constexpr LPARAM MAKELPARAM(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
-constexpr unsigned LOWORD(std::uintptr_t v) { return static_cast<unsigned>(v & 0xFFFF); }
-constexpr unsigned HIWORD(std::uintptr_t v) { return static_cast<unsigned>((v >> 16) & 0xFFFF); }
+// The signed coordinates of a mouse message's lParam.
+constexpr int GET_X_LPARAM(std::intptr_t v)
+{
+    return static_cast<short>(v & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(std::intptr_t v)
+{
+    return static_cast<short>((v >> 16) & 0xFFFF);
+}
+constexpr unsigned LOWORD(std::uintptr_t v)
+{
+    return static_cast<unsigned>(v & 0xFFFF);
+}
+constexpr unsigned HIWORD(std::uintptr_t v)
+{
+    return static_cast<unsigned>((v >> 16) & 0xFFFF);
+}
 
 #define DECLARE_MESSAGE_MAP()                                                                                          \
 public:                                                                                                                \
@@ -68,7 +83,10 @@ public:                                                                         
 protected:
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                  \
+    const MessageMap* theClass::GetMessageMap() const                                                                  \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
     const MessageMap* theClass::GetThisMessageMap()                                                                    \
     {                                                                                                                  \
         using ThisClass = theClass;                                                                                    \
@@ -76,7 +94,7 @@ protected:
         static const MessageMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                                                              \
-    MessageMapEntry{}                                                                                                  \
+    MessageMapEntry {}                                                                                                 \
     }                                                                                                                  \
     ;                                                                                                                  \
     static const MessageMap map{&TheBaseClass::GetThisMessageMap, entries};                                            \
@@ -147,60 +165,91 @@ protected:
                         return result;                                                                                 \
                     }},
 
+// A control's own notifications, offered to the control before its parent;
+// when the control's class maps one, the parent does not see it.
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                             \
+    MessageMapEntry{WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0,                                        \
+                    [](CWnd* w, WPARAM, LPARAM lp) -> LRESULT {                                                        \
+                        LRESULT result = 0;                                                                            \
+                        (static_cast<ThisClass*>(w)->*(memberFxn))(reinterpret_cast<NMHDR*>(lp), &result);             \
+                        return result;                                                                                 \
+                    }},
+
+#define ON_CONTROL_REFLECT(code, memberFxn)                                                                            \
+    MessageMapEntry{WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0,                                       \
+                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+                        (static_cast<ThisClass*>(w)->*(memberFxn))();                                                  \
+                        return 0;                                                                                      \
+                    }},
+
 // Private messages
 #define ON_MESSAGE(message, memberFxn)                                                                                 \
-    MessageMapEntry{static_cast<UINT>(message), 0, 0, 0,                                                               \
-                    [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                                     \
+    MessageMapEntry{static_cast<UINT>(message), 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                \
                         return (static_cast<ThisClass*>(w)->*(memberFxn))(wp, lp);                                     \
                     }},
 
 // Window messages handled by the class's member of the fixed name
 #define ON_WM_TIMER()                                                                                                  \
-    MessageMapEntry{WM_TIMER, 0, 0, 0,                                                                                 \
-                    [](CWnd* w, WPARAM wp, LPARAM) -> LRESULT {                                                        \
+    MessageMapEntry{WM_TIMER, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM) -> LRESULT {                                     \
                         static_cast<ThisClass*>(w)->OnTimer(static_cast<UINT_PTR>(wp));                                \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_CLOSE()                                                                                                  \
-    MessageMapEntry{WM_CLOSE, 0, 0, 0,                                                                                 \
-                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+    MessageMapEntry{WM_CLOSE, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                        \
                         static_cast<ThisClass*>(w)->OnClose();                                                         \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_DESTROY()                                                                                                \
-    MessageMapEntry{WM_DESTROY, 0, 0, 0,                                                                               \
-                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+    MessageMapEntry{WM_DESTROY, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                      \
                         static_cast<ThisClass*>(w)->OnDestroy();                                                       \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_SIZE()                                                                                                   \
-    MessageMapEntry{WM_SIZE, 0, 0, 0,                                                                                  \
-                    [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                                     \
+    MessageMapEntry{WM_SIZE, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                   \
                         static_cast<ThisClass*>(w)->OnSize(static_cast<UINT>(wp), static_cast<int>(LOWORD(lp)),        \
                                                            static_cast<int>(HIWORD(lp)));                              \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_PAINT()                                                                                                  \
-    MessageMapEntry{WM_PAINT, 0, 0, 0,                                                                                 \
-                    [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                                           \
+    MessageMapEntry{WM_PAINT, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                        \
                         static_cast<ThisClass*>(w)->OnPaint();                                                         \
                         return 0;                                                                                      \
                     }},
 
 #define ON_WM_SHOWWINDOW()                                                                                             \
-    MessageMapEntry{WM_SHOWWINDOW, 0, 0, 0,                                                                            \
-                    [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                                     \
+    MessageMapEntry{WM_SHOWWINDOW, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                             \
                         static_cast<ThisClass*>(w)->OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp));        \
                         return 0;                                                                                      \
                     }},
 
+// Mouse and key input on a window, after PreTranslateMessage let it pass
+// and before the control's usual handling of it:
+// `void OnLButtonDown(UINT flags, CPoint point)` (MK_* flags, client
+// coordinates) and `void OnKeyDown(UINT key, UINT repeat, UINT flags)`.
+#define ON_MOUSE_MESSAGE(message, handler)                                                                             \
+    MessageMapEntry{message, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                   \
+                        static_cast<ThisClass*>(w)->handler(static_cast<UINT>(wp),                                     \
+                                                            CPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp)));               \
+                        return 0;                                                                                      \
+                    }},
+#define ON_WM_LBUTTONDOWN() ON_MOUSE_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+#define ON_WM_LBUTTONUP() ON_MOUSE_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() ON_MOUSE_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
+#define ON_WM_RBUTTONDOWN() ON_MOUSE_MESSAGE(WM_RBUTTONDOWN, OnRButtonDown)
+#define ON_WM_RBUTTONUP() ON_MOUSE_MESSAGE(WM_RBUTTONUP, OnRButtonUp)
+#define ON_WM_MOUSEMOVE() ON_MOUSE_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_KEYDOWN()                                                                                                \
+    MessageMapEntry{WM_KEYDOWN, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                                \
+                        static_cast<ThisClass*>(w)->OnKeyDown(static_cast<UINT>(wp), static_cast<UINT>(lp), 0);        \
+                        return 0;                                                                                      \
+                    }},
+
 #define ON_WM_CTLCOLOR()                                                                                               \
-    MessageMapEntry{WM_CTLCOLOR, 0, 0, 0,                                                                              \
-                    [](CWnd* w, WPARAM, LPARAM lp) -> LRESULT {                                                        \
+    MessageMapEntry{WM_CTLCOLOR, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM lp) -> LRESULT {                                  \
                         auto* args = reinterpret_cast<CtlColorArgs*>(lp);                                              \
                         return reinterpret_cast<LRESULT>(                                                              \
                             static_cast<ThisClass*>(w)->OnCtlColor(args->dc, args->control, args->kind));              \

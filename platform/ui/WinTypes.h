@@ -29,9 +29,18 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(COLORREF c)
+{
+    return c & 0xFF;
+}
+constexpr int GetGValue(COLORREF c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(COLORREF c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 struct CPoint {
     int x = 0;
@@ -111,196 +120,243 @@ struct NMHDR {
 typedef NMHDR* LPNMHDR;
 
 // Messages
-enum : UINT {
-    WM_NULL = 0x0000,
-    WM_DESTROY = 0x0002,
-    WM_SIZE = 0x0005,
-    WM_SETFOCUS = 0x0007,
-    WM_KILLFOCUS = 0x0008,
-    WM_SETREDRAW = 0x000B,
-    WM_SETTEXT = 0x000C,
-    WM_GETTEXT = 0x000D,
-    WM_PAINT = 0x000F,
-    WM_CLOSE = 0x0010,
-    WM_SHOWWINDOW = 0x0018,
-    WM_CTLCOLOR = 0x0019,
-    WM_NOTIFY = 0x004E,
-    WM_KEYDOWN = 0x0100,
-    WM_KEYUP = 0x0101,
-    WM_CHAR = 0x0102,
-    WM_INITDIALOG = 0x0110,
-    WM_COMMAND = 0x0111,
-    WM_TIMER = 0x0113,
-    WM_MOUSEMOVE = 0x0200,
-    WM_LBUTTONDOWN = 0x0201,
-    WM_LBUTTONUP = 0x0202,
-    WM_LBUTTONDBLCLK = 0x0203,
-    WM_RBUTTONDOWN = 0x0204,
-    WM_RBUTTONUP = 0x0205,
-    WM_RBUTTONDBLCLK = 0x0206,
-    WM_USER = 0x0400,
-    WM_APP = 0x8000,
-};
+inline constexpr UINT WM_NULL = 0x0000;
+inline constexpr UINT WM_DESTROY = 0x0002;
+inline constexpr UINT WM_SIZE = 0x0005;
+inline constexpr UINT WM_SETFOCUS = 0x0007;
+inline constexpr UINT WM_KILLFOCUS = 0x0008;
+inline constexpr UINT WM_SETREDRAW = 0x000B;
+inline constexpr UINT WM_SETTEXT = 0x000C;
+inline constexpr UINT WM_GETTEXT = 0x000D;
+inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+inline constexpr UINT WM_PAINT = 0x000F;
+inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+inline constexpr UINT WM_CTLCOLOR = 0x0019;
+inline constexpr UINT WM_NOTIFY = 0x004E;
+inline constexpr UINT WM_KEYDOWN = 0x0100;
+inline constexpr UINT WM_KEYUP = 0x0101;
+inline constexpr UINT WM_CHAR = 0x0102;
+inline constexpr UINT WM_INITDIALOG = 0x0110;
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_MOUSEMOVE = 0x0200;
+inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+inline constexpr UINT WM_LBUTTONUP = 0x0202;
+inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
+inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+inline constexpr UINT WM_USER = 0x0400;
+// A control's own notification offered back to the control first
+// (ON_NOTIFY_REFLECT, ON_CONTROL_REFLECT).
+inline constexpr UINT WM_REFLECT_BASE = 0xBC00;
+inline constexpr UINT WM_APP = 0x8000;
+
+// Control messages that SendMessage carries out (as the controls' own
+// operations do).
+inline constexpr UINT EM_GETSEL = 0x00B0;
+inline constexpr UINT EM_SETSEL = 0x00B1;
+inline constexpr UINT EM_SCROLLCARET = 0x00B7;
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+inline constexpr UINT EM_REPLACESEL = 0x00C2;
+inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr UINT CB_SHOWDROPDOWN = 0x014F;
+inline constexpr UINT LB_SETCURSEL = 0x0186;
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+
+// SetWindowPos flags
+inline constexpr UINT SWP_NOSIZE = 0x0001;
+inline constexpr UINT SWP_NOMOVE = 0x0002;
+inline constexpr UINT SWP_NOZORDER = 0x0004;
+inline constexpr UINT SWP_NOREDRAW = 0x0008;
+inline constexpr UINT SWP_NOACTIVATE = 0x0010;
+inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
+inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
+
+// Mouse message flags (wParam)
+inline constexpr UINT MK_LBUTTON = 0x0001;
+inline constexpr UINT MK_RBUTTON = 0x0002;
+inline constexpr UINT MK_SHIFT = 0x0004;
+inline constexpr UINT MK_CONTROL = 0x0008;
 
 // OnSize kinds
-enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+inline constexpr UINT SIZE_RESTORED = 0;
+inline constexpr UINT SIZE_MINIMIZED = 1;
+inline constexpr UINT SIZE_MAXIMIZED = 2;
 
 // OnCtlColor kinds
-enum : UINT { CTLCOLOR_EDIT = 1, CTLCOLOR_LISTBOX = 2, CTLCOLOR_BTN = 3, CTLCOLOR_DLG = 4, CTLCOLOR_STATIC = 6 };
+inline constexpr UINT CTLCOLOR_EDIT = 1;
+inline constexpr UINT CTLCOLOR_LISTBOX = 2;
+inline constexpr UINT CTLCOLOR_BTN = 3;
+inline constexpr UINT CTLCOLOR_DLG = 4;
+inline constexpr UINT CTLCOLOR_STATIC = 6;
 
 // Dialog end codes and message-box results
-enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 // The id of a control that needs none of its own (labels).
 constexpr int IDC_STATIC = -1;
 
 // Notification codes of command notifications (WM_COMMAND)
-enum : UINT {
-    BN_CLICKED = 0,
-    BN_DOUBLECLICKED = 5,
-    EN_SETFOCUS = 0x0100,
-    EN_KILLFOCUS = 0x0200,
-    EN_CHANGE = 0x0300,
-    EN_UPDATE = 0x0400,
-    EN_MAXTEXT = 0x0501,
-    CBN_SELCHANGE = 1,
-    CBN_DBLCLK = 2,
-    CBN_SETFOCUS = 3,
-    CBN_KILLFOCUS = 4,
-    CBN_EDITCHANGE = 5,
-    CBN_DROPDOWN = 7,
-    CBN_CLOSEUP = 8,
-    CBN_SELENDOK = 9,
-    LBN_SELCHANGE = 1,
-    LBN_DBLCLK = 2,
-    LBN_SETFOCUS = 4,
-    LBN_KILLFOCUS = 5,
-    CLBN_CHKCHANGE = 40,
-    STN_CLICKED = 0,
-};
+inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT BN_DOUBLECLICKED = 5;
+inline constexpr UINT EN_SETFOCUS = 0x0100;
+inline constexpr UINT EN_KILLFOCUS = 0x0200;
+inline constexpr UINT EN_CHANGE = 0x0300;
+inline constexpr UINT EN_UPDATE = 0x0400;
+inline constexpr UINT EN_MAXTEXT = 0x0501;
+inline constexpr UINT CBN_SELCHANGE = 1;
+inline constexpr UINT CBN_DBLCLK = 2;
+inline constexpr UINT CBN_SETFOCUS = 3;
+inline constexpr UINT CBN_KILLFOCUS = 4;
+inline constexpr UINT CBN_EDITCHANGE = 5;
+inline constexpr UINT CBN_DROPDOWN = 7;
+inline constexpr UINT CBN_CLOSEUP = 8;
+inline constexpr UINT CBN_SELENDOK = 9;
+inline constexpr UINT LBN_SELCHANGE = 1;
+inline constexpr UINT LBN_DBLCLK = 2;
+inline constexpr UINT LBN_SETFOCUS = 4;
+inline constexpr UINT LBN_KILLFOCUS = 5;
+inline constexpr UINT CLBN_CHKCHANGE = 40;
+inline constexpr UINT STN_CLICKED = 0;
 
 // Notification codes of WM_NOTIFY notifications (negative, as unsigned)
-enum : UINT {
-    NM_CLICK = static_cast<UINT>(-2),
-    NM_DBLCLK = static_cast<UINT>(-3),
-    NM_RETURN = static_cast<UINT>(-4),
-    NM_RCLICK = static_cast<UINT>(-5),
-    NM_RDBLCLK = static_cast<UINT>(-6),
-    NM_SETFOCUS = static_cast<UINT>(-7),
-    NM_KILLFOCUS = static_cast<UINT>(-8),
-    NM_CUSTOMDRAW = static_cast<UINT>(-12),
-    LVN_ITEMCHANGING = static_cast<UINT>(-100),
-    LVN_ITEMCHANGED = static_cast<UINT>(-101),
-    LVN_COLUMNCLICK = static_cast<UINT>(-108),
-    LVN_KEYDOWN = static_cast<UINT>(-155),
-    TVN_SELCHANGING = static_cast<UINT>(-450),
-    TVN_SELCHANGED = static_cast<UINT>(-451),
-    TVN_ITEMEXPANDING = static_cast<UINT>(-454),
-    TVN_ITEMEXPANDED = static_cast<UINT>(-455),
-    TVN_BEGINDRAG = static_cast<UINT>(-456),
-    TVN_KEYDOWN = static_cast<UINT>(-461),
-    TCN_KEYDOWN = static_cast<UINT>(-550),
-    TCN_SELCHANGE = static_cast<UINT>(-551),
-    TCN_SELCHANGING = static_cast<UINT>(-552),
-    UDN_DELTAPOS = static_cast<UINT>(-722),
-    DTN_DATETIMECHANGE = static_cast<UINT>(-759),
-};
+inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
+inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
+inline constexpr UINT NM_RETURN = static_cast<UINT>(-4);
+inline constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
+inline constexpr UINT NM_RDBLCLK = static_cast<UINT>(-6);
+inline constexpr UINT NM_SETFOCUS = static_cast<UINT>(-7);
+inline constexpr UINT NM_KILLFOCUS = static_cast<UINT>(-8);
+inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
+inline constexpr UINT LVN_ITEMCHANGING = static_cast<UINT>(-100);
+inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
+inline constexpr UINT LVN_KEYDOWN = static_cast<UINT>(-155);
+inline constexpr UINT TVN_SELCHANGING = static_cast<UINT>(-450);
+inline constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-451);
+inline constexpr UINT TVN_ITEMEXPANDING = static_cast<UINT>(-454);
+inline constexpr UINT TVN_ITEMEXPANDED = static_cast<UINT>(-455);
+inline constexpr UINT TVN_BEGINDRAG = static_cast<UINT>(-456);
+inline constexpr UINT TVN_KEYDOWN = static_cast<UINT>(-461);
+inline constexpr UINT TCN_KEYDOWN = static_cast<UINT>(-550);
+inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+inline constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
+inline constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
+inline constexpr UINT DTN_DATETIMECHANGE = static_cast<UINT>(-759);
 
 // Virtual key codes
-enum : UINT {
-    VK_BACK = 0x08,
-    VK_TAB = 0x09,
-    VK_RETURN = 0x0D,
-    VK_SHIFT = 0x10,
-    VK_CONTROL = 0x11,
-    VK_MENU = 0x12,
-    VK_ESCAPE = 0x1B,
-    VK_SPACE = 0x20,
-    VK_PRIOR = 0x21,
-    VK_NEXT = 0x22,
-    VK_END = 0x23,
-    VK_HOME = 0x24,
-    VK_LEFT = 0x25,
-    VK_UP = 0x26,
-    VK_RIGHT = 0x27,
-    VK_DOWN = 0x28,
-    VK_INSERT = 0x2D,
-    VK_DELETE = 0x2E,
-    VK_F1 = 0x70,
-    VK_F2 = 0x71,
-    VK_F5 = 0x74,
-};
+inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_TAB = 0x09;
+inline constexpr UINT VK_RETURN = 0x0D;
+inline constexpr UINT VK_SHIFT = 0x10;
+inline constexpr UINT VK_CONTROL = 0x11;
+inline constexpr UINT VK_MENU = 0x12;
+inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_PRIOR = 0x21;
+inline constexpr UINT VK_NEXT = 0x22;
+inline constexpr UINT VK_END = 0x23;
+inline constexpr UINT VK_HOME = 0x24;
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
+inline constexpr UINT VK_INSERT = 0x2D;
+inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_F1 = 0x70;
+inline constexpr UINT VK_F2 = 0x71;
+inline constexpr UINT VK_F5 = 0x74;
 
 // Whether a modifier key is down now (negative when it is); the other keys
 // report 0.
 short GetKeyState(int virtualKey);
 
 // Window styles (WS_*): common to every window and control.
-enum : DWORD {
-    WS_TABSTOP = 0x00010000,
-    WS_GROUP = 0x00020000,
-    WS_HSCROLL = 0x00100000,
-    WS_VSCROLL = 0x00200000,
-    WS_BORDER = 0x00800000,
-    WS_DISABLED = 0x08000000,
-    WS_VISIBLE = 0x10000000,
-    WS_CHILD = 0x40000000,
-    WS_POPUP = 0x80000000,
-    // Template controls are visible unless they carry this bit.
-    WS_HIDDEN = 0x20000000,
-};
+inline constexpr DWORD WS_TABSTOP = 0x00010000;
+inline constexpr DWORD WS_GROUP = 0x00020000;
+inline constexpr DWORD WS_HSCROLL = 0x00100000;
+inline constexpr DWORD WS_VSCROLL = 0x00200000;
+inline constexpr DWORD WS_BORDER = 0x00800000;
+inline constexpr DWORD WS_DISABLED = 0x08000000;
+inline constexpr DWORD WS_VISIBLE = 0x10000000;
+inline constexpr DWORD WS_CHILD = 0x40000000;
+inline constexpr DWORD WS_POPUP = 0x80000000;
+// Template controls are visible unless they carry this bit.
+inline constexpr DWORD WS_HIDDEN = 0x20000000;
 
 // Control styles: the low 16 bits belong to the control's class.
-enum : DWORD {
-    // Static
-    SS_LEFT = 0x0000,
-    SS_CENTER = 0x0001,
-    SS_RIGHT = 0x0002,
-    SS_ICON = 0x0003,
-    SS_BLACKFRAME = 0x0007,
-    SS_NOTIFY = 0x0100,
-    SS_CENTERIMAGE = 0x0200,
-    // Button
-    BS_PUSHBUTTON = 0x0000,
-    BS_DEFPUSHBUTTON = 0x0001,
-    BS_CHECKBOX = 0x0002,
-    BS_AUTOCHECKBOX = 0x0003,
-    BS_RADIOBUTTON = 0x0004,
-    BS_GROUPBOX = 0x0007,
-    BS_AUTORADIOBUTTON = 0x0009,
-    BS_ICON = 0x0040,
-    BS_FLAT = 0x8000,
-    BS_TYPEMASK = 0x000F,
-    // Edit
-    ES_LEFT = 0x0000,
-    ES_CENTER = 0x0001,
-    ES_RIGHT = 0x0002,
-    ES_MULTILINE = 0x0004,
-    ES_PASSWORD = 0x0020,
-    ES_AUTOVSCROLL = 0x0040,
-    ES_AUTOHSCROLL = 0x0080,
-    ES_READONLY = 0x0800,
-    ES_WANTRETURN = 0x1000,
-    ES_NUMBER = 0x2000,
-    // Combo box
-    CBS_SIMPLE = 0x0001,
-    CBS_DROPDOWN = 0x0002,
-    CBS_DROPDOWNLIST = 0x0003,
-    CBS_SORT = 0x0100,
-    // List box
-    LBS_NOTIFY = 0x0001,
-    LBS_SORT = 0x0002,
-    LBS_MULTIPLESEL = 0x0008,
-    LBS_OWNERDRAWFIXED = 0x0010,
-    LBS_HASSTRINGS = 0x0040,
-    LBS_NOINTEGRALHEIGHT = 0x0100,
-    LBS_EXTENDEDSEL = 0x0800,
-};
+// Static
+inline constexpr DWORD SS_LEFT = 0x0000;
+inline constexpr DWORD SS_CENTER = 0x0001;
+inline constexpr DWORD SS_RIGHT = 0x0002;
+inline constexpr DWORD SS_ICON = 0x0003;
+inline constexpr DWORD SS_BLACKFRAME = 0x0007;
+inline constexpr DWORD SS_NOTIFY = 0x0100;
+inline constexpr DWORD SS_CENTERIMAGE = 0x0200;
+// Button
+inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
+inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+inline constexpr DWORD BS_CHECKBOX = 0x0002;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+inline constexpr DWORD BS_RADIOBUTTON = 0x0004;
+inline constexpr DWORD BS_GROUPBOX = 0x0007;
+inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+inline constexpr DWORD BS_ICON = 0x0040;
+inline constexpr DWORD BS_FLAT = 0x8000;
+inline constexpr DWORD BS_TYPEMASK = 0x000F;
+// Edit
+inline constexpr DWORD ES_LEFT = 0x0000;
+inline constexpr DWORD ES_CENTER = 0x0001;
+inline constexpr DWORD ES_RIGHT = 0x0002;
+inline constexpr DWORD ES_MULTILINE = 0x0004;
+inline constexpr DWORD ES_PASSWORD = 0x0020;
+inline constexpr DWORD ES_AUTOVSCROLL = 0x0040;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD ES_WANTRETURN = 0x1000;
+inline constexpr DWORD ES_NUMBER = 0x2000;
+// Combo box
+inline constexpr DWORD CBS_SIMPLE = 0x0001;
+inline constexpr DWORD CBS_DROPDOWN = 0x0002;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_SORT = 0x0100;
+// List box
+inline constexpr DWORD LBS_NOTIFY = 0x0001;
+inline constexpr DWORD LBS_SORT = 0x0002;
+inline constexpr DWORD LBS_MULTIPLESEL = 0x0008;
+inline constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr DWORD LBS_HASSTRINGS = 0x0040;
+inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+inline constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
 
 // Button check states
-enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+inline constexpr int BST_INDETERMINATE = 2;
 
 // ShowWindow commands
-enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWNA = 8, SW_RESTORE = 9 };
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_MINIMIZE = 6;
+inline constexpr int SW_SHOWNA = 8;
+inline constexpr int SW_RESTORE = 9;
 
 // List and combo results
-enum : int { LB_ERR = -1, CB_ERR = -1, CB_ERRSPACE = -2 };
+inline constexpr int LB_ERR = -1;
+inline constexpr int CB_ERR = -1;
+inline constexpr int CB_ERRSPACE = -2;

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <cerrno>
+#include <climits>
+#include <cwchar>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -43,7 +47,8 @@ public:
         auto* posted = static_cast<PostedMessageEvent*>(event);
         CWnd* target = CWnd::FromWidget(static_cast<QWidget*>(watched));
         if (target)
-            platform::ui::RunGuarded(target, [&] { target->WindowProc(posted->message, posted->wParam, posted->lParam); });
+            platform::ui::RunGuarded(target,
+                                     [&] { target->WindowProc(posted->message, posted->wParam, posted->lParam); });
         return true;
     }
 };
@@ -69,6 +74,13 @@ const MessageMapEntry* FindEntry(const MessageMap* map, UINT message, WPARAM wPa
                     return e;
                 continue;
             }
+            if (message == WM_REFLECT_BASE + WM_NOTIFY || message == WM_REFLECT_BASE + WM_COMMAND) {
+                UINT code = message == WM_REFLECT_BASE + WM_COMMAND ? HIWORD(wParam)
+                                                                    : reinterpret_cast<const NMHDR*>(lParam)->code;
+                if (e->code == code)
+                    return e;
+                continue;
+            }
             if (message == WM_NOTIFY) {
                 const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
                 int id = static_cast<int>(header->idFrom);
@@ -82,7 +94,17 @@ const MessageMapEntry* FindEntry(const MessageMap* map, UINT message, WPARAM wPa
     return nullptr;
 }
 
-}  // namespace
+} // namespace
+
+// Stops every timer; each goes later, as its own handler may be running.
+static void StopTimers(std::map<UINT_PTR, std::unique_ptr<QTimer>>& timers)
+{
+    for (auto& [id, timer] : timers) {
+        timer->stop();
+        timer.release()->deleteLater();
+    }
+    timers.clear();
+}
 
 struct CWnd::Impl {
     QPointer<QWidget> widget;
@@ -103,7 +125,7 @@ struct WndAccess {
         wnd->m_impl->widget = nullptr;
         wnd->m_hWnd = nullptr;
         wnd->m_impl->owns = false;
-        wnd->m_impl->timers.clear();
+        StopTimers(wnd->m_impl->timers);
     }
     static void FireTimers(CWnd* wnd)
     {
@@ -135,13 +157,13 @@ void FirePendingTimers(CWnd* wnd)
             WndAccess::FireTimers(childWnd);
     }
 }
-}  // namespace platform::ui
+} // namespace platform::ui
 
 CWnd::CWnd() : m_impl(std::make_unique<Impl>()) {}
 
 CWnd::~CWnd()
 {
-    m_impl->timers.clear();
+    StopTimers(m_impl->timers);
     QWidget* widget = m_impl->widget;
     bool owns = m_impl->owns;
     Detach();
@@ -156,11 +178,20 @@ const MessageMap* CWnd::GetThisMessageMap()
     return &map;
 }
 
-const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const MessageMap* CWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
-QWidget* CWnd::GetWidget() const { return m_impl->widget; }
+QWidget* CWnd::GetWidget() const
+{
+    return m_impl->widget;
+}
 
-CWnd* CWnd::FromHandle(HWND handle) { return FromWidget(reinterpret_cast<QWidget*>(handle)); }
+CWnd* CWnd::FromHandle(HWND handle)
+{
+    return FromWidget(reinterpret_cast<QWidget*>(handle));
+}
 
 void CWnd::Attach(QWidget* widget, bool owns)
 {
@@ -216,7 +247,7 @@ BOOL CWnd::DestroyWindow()
     if (!widget)
         return FALSE;
     platform::ui::RunGuarded(this, [&] { WindowProc(WM_DESTROY, 0, 0); });
-    m_impl->timers.clear();
+    StopTimers(m_impl->timers);
     widget = m_impl->widget;
     if (widget)
         widget->deleteLater();
@@ -265,7 +296,10 @@ void CWnd::SetWindowText(const wchar_t* text)
     platform::ui::RefreshControlColor(this);
 }
 
-void CWnd::GetWindowText(CString& text) const { text = GetWindowText(); }
+void CWnd::GetWindowText(CString& text) const
+{
+    text = GetWindowText();
+}
 
 CString CWnd::GetWindowText() const
 {
@@ -284,7 +318,10 @@ CString CWnd::GetWindowText() const
     return platform::ui::FromQString(widget->windowTitle());
 }
 
-int CWnd::GetWindowTextLength() const { return GetWindowText().GetLength(); }
+int CWnd::GetWindowTextLength() const
+{
+    return GetWindowText().GetLength();
+}
 
 BOOL CWnd::ShowWindow(int command)
 {
@@ -412,7 +449,45 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     widget->move(frame.topLeft());
 }
 
-void CWnd::MapDialogRect(LPRECT rect) const { *rect = CDialog::DialogUnitsToPixels(*rect); }
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+{
+    QWidget* widget = m_impl->widget;
+    if (!widget)
+        return FALSE;
+    if (!(flags & SWP_NOMOVE))
+        widget->move(x, y);
+    if (!(flags & SWP_NOSIZE))
+        widget->resize(std::max(cx, 0), std::max(cy, 0));
+    if (!(flags & SWP_NOZORDER))
+        widget->raise();
+    if (flags & SWP_SHOWWINDOW)
+        widget->show();
+    if (flags & SWP_HIDEWINDOW)
+        widget->hide();
+    return TRUE;
+}
+
+void CWnd::BringWindowToTop()
+{
+    if (QWidget* widget = m_impl->widget)
+        widget->raise();
+}
+
+DWORD CWnd::GetStyle() const
+{
+    QWidget* widget = m_impl->widget;
+    if (!widget)
+        return 0;
+    DWORD style = platform::ui::ControlStyle(widget);
+    style = widget->isVisible() ? (style | WS_VISIBLE) : (style & ~WS_VISIBLE);
+    style = widget->isEnabled() ? (style & ~WS_DISABLED) : (style | WS_DISABLED);
+    return style;
+}
+
+void CWnd::MapDialogRect(LPRECT rect) const
+{
+    *rect = CDialog::DialogUnitsToPixels(*rect);
+}
 
 CWnd* CWnd::GetParent() const
 {
@@ -468,6 +543,39 @@ int CWnd::GetDlgItemText(int id, CString& text) const
     return text.GetLength();
 }
 
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
+{
+    if (translated)
+        *translated = FALSE;
+    CString text;
+    GetDlgItemText(id, text);
+    text.Trim();
+    if (text.IsEmpty())
+        return 0;
+    const wchar_t* begin = text.GetString();
+    wchar_t* end = nullptr;
+    errno = 0;
+    long long value = std::wcstoll(begin, &end, 10);
+    bool valid =
+        errno == 0 && end && *end == L'\0' &&
+        (isSigned ? value >= INT_MIN && value <= INT_MAX : value >= 0 && value <= static_cast<long long>(UINT_MAX));
+    if (!valid)
+        return 0;
+    if (translated)
+        *translated = TRUE;
+    return static_cast<UINT>(value);
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned)
+{
+    CString text;
+    if (isSigned)
+        text.Format(L"%d", static_cast<int>(value));
+    else
+        text.Format(L"%u", value);
+    SetDlgItemText(id, text);
+}
+
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 {
     CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
@@ -494,6 +602,38 @@ CWnd* CWnd::GetFocus()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? platform::ui::NearestWnd(focus) : nullptr;
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* previous = GetCapture();
+    if (QWidget* widget = m_impl->widget)
+        widget->grabMouse();
+    return previous;
+}
+
+CWnd* CWnd::GetCapture()
+{
+    QWidget* grabber = QWidget::mouseGrabber();
+    return grabber ? platform::ui::NearestWnd(grabber) : nullptr;
+}
+
+BOOL ReleaseCapture()
+{
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (!grabber)
+        return FALSE;
+    grabber->releaseMouse();
+    return TRUE;
+}
+
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (!point)
+        return FALSE;
+    QPoint position = QCursor::pos();
+    *point = CPoint(position.x(), position.y());
+    return TRUE;
 }
 
 void CWnd::Invalidate(BOOL)
@@ -616,7 +756,10 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate)
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -625,17 +768,58 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         std::vector<Impl::Message>& stack;
         ~Pop() { stack.pop_back(); }
     } pop{m_impl->current};
+    if (message == WM_COMMAND) {
+        if (OnCommand(wParam, lParam))
+            return 0;
+        return DefWindowProc(message, wParam, lParam);
+    }
+    if (message == WM_NOTIFY) {
+        LRESULT result = 0;
+        if (OnNotify(wParam, lParam, &result))
+            return result;
+        return DefWindowProc(message, wParam, lParam);
+    }
     const MessageMapEntry* entry = FindEntry(GetMessageMap(), message, wParam, lParam);
     if (entry)
         return entry->invoke(this, wParam, lParam);
     return DefWindowProc(message, wParam, lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLOSE)
+    const MessageMapEntry* entry = FindEntry(GetMessageMap(), WM_COMMAND, wParam, lParam);
+    if (!entry)
+        return FALSE;
+    entry->invoke(this, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const MessageMapEntry* entry = FindEntry(GetMessageMap(), WM_NOTIFY, wParam, lParam);
+    if (!entry)
+        return FALSE;
+    *result = entry->invoke(this, wParam, lParam);
+    return TRUE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
         DestroyWindow();
-    return 0;
+        return 0;
+    case WM_SETREDRAW:
+        SetRedraw(wParam != 0);
+        return 0;
+    case WM_SETTEXT:
+        SetWindowText(reinterpret_cast<const wchar_t*>(lParam));
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        return GetWindowTextLength();
+    default:
+        return platform::ui::ControlMessage(this, message, wParam, lParam);
+    }
 }
 
 namespace platform::ui {
@@ -643,7 +827,12 @@ bool HasHandler(const CWnd* wnd, UINT message)
 {
     return wnd && FindEntry(wnd->GetMessageMap(), message, 0, 0) != nullptr;
 }
-}  // namespace platform::ui
+
+bool HandlesReflected(const CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return wnd && FindEntry(wnd->GetMessageMap(), WM_REFLECT_BASE + message, wParam, lParam) != nullptr;
+}
+} // namespace platform::ui
 
 LRESULT CWnd::Default()
 {
@@ -653,13 +842,44 @@ LRESULT CWnd::Default()
     return DefWindowProc(m.message, m.wParam, m.lParam);
 }
 
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnPaint() { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
+{
+    return nullptr;
+}
+
+// The widget's own handling of input follows the handler, so the default
+// here has nothing left to do.
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {}
+void CWnd::OnRButtonDown(UINT, CPoint) {}
+void CWnd::OnRButtonUp(UINT, CPoint) {}
+void CWnd::OnMouseMove(UINT, CPoint) {}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 
 BOOL CWnd::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent,
                          UINT id)

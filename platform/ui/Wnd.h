@@ -59,6 +59,13 @@ public:
     void ClientToScreen(LPPOINT point) const;
     void ClientToScreen(LPRECT rect) const;
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // Moves and sizes (unless SWP_NOMOVE, SWP_NOSIZE), raises to the top
+    // of its siblings (unless SWP_NOZORDER; `insertAfter` is not used),
+    // shows or hides.
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    void BringWindowToTop();
+    // The style bits the window was made with.
+    DWORD GetStyle() const;
     // Dialog units to pixels, by the dialog font's base units.
     void MapDialogRect(LPRECT rect) const;
 
@@ -73,6 +80,10 @@ public:
     void CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
+    // An edit's text as a number: `translated` (when given) says whether it
+    // was one.
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
     // Attaches this object to the parent's child `id`: from now on this
     // object receives its messages (DDX_Control does this).
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
@@ -80,6 +91,10 @@ public:
     // Focus
     CWnd* SetFocus();
     static CWnd* GetFocus();
+
+    // Mouse capture: all mouse input goes to this window until released.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
 
     // Painting
     void Invalidate(BOOL erase = TRUE);
@@ -131,8 +146,8 @@ public:
 
     // Creates a control of a registered class (see ControlRegistry.h) as a
     // child of `parent`, at `rect` in pixels.
-    BOOL CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect,
-                       CWnd* parent, UINT id);
+    BOOL CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent,
+                       UINT id);
 
 protected:
     // Handlers for ON_WM_* entries; each default does the default
@@ -144,8 +159,20 @@ protected:
     void OnPaint();
     void OnShowWindow(BOOL show, UINT status);
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
     virtual void DoDataExchange(CDataExchange* dx);
+    // A command or notification on its way to the message map; true when
+    // something handled it. Overrides see them before the map and call the
+    // base to keep it.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // The default processing of a message no map entry took.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The default processing of the message being handled now.
@@ -161,5 +188,10 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// The window at a point on the screen; unused by the designers' logic.
+// The active top window (the dialog running now), or null.
 CWnd* AfxGetMainWnd();
+
+// Ends the mouse capture of SetCapture.
+BOOL ReleaseCapture();
+// The pointer's position on the screen.
+BOOL GetCursorPos(LPPOINT point);

@@ -20,13 +20,25 @@ namespace platform::ui {
 
 bool BrushColor(HBRUSH brush, COLORREF& color);
 
-QString ToQString(const wchar_t* text) { return text ? QString::fromWCharArray(text) : QString(); }
+QString ToQString(const wchar_t* text)
+{
+    return text ? QString::fromWCharArray(text) : QString();
+}
 
-CString FromQString(const QString& text) { return CString(text.toStdWString()); }
+CString FromQString(const QString& text)
+{
+    return CString(text.toStdWString());
+}
 
-int ControlId(const QWidget* widget) { return widget ? widget->property("loomer.id").toInt() : 0; }
+int ControlId(const QWidget* widget)
+{
+    return widget ? widget->property("loomer.id").toInt() : 0;
+}
 
-void SetControlId(QWidget* widget, int id) { widget->setProperty("loomer.id", id); }
+void SetControlId(QWidget* widget, int id)
+{
+    widget->setProperty("loomer.id", id);
+}
 
 DWORD ControlStyle(const QWidget* widget)
 {
@@ -52,10 +64,14 @@ CWnd* NearestWnd(const QWidget* widget)
 void NotifyParent(QWidget* control, UINT code)
 {
     CWnd* self = CWnd::FromWidget(control);
+    WPARAM wParam = MAKEWPARAM(static_cast<unsigned>(ControlId(control)), code);
+    if (HandlesReflected(self, WM_COMMAND, wParam, 0)) {
+        RunGuarded(self, [&] { self->WindowProc(WM_REFLECT_BASE + WM_COMMAND, wParam, 0); });
+        return;
+    }
     CWnd* parent = NearestWnd(control->parentWidget());
     if (!parent)
         return;
-    WPARAM wParam = MAKEWPARAM(static_cast<unsigned>(ControlId(control)), code);
     RunGuarded(parent, [&] { parent->WindowProc(WM_COMMAND, wParam, reinterpret_cast<LPARAM>(self)); });
 }
 
@@ -64,13 +80,19 @@ LRESULT NotifyParent(QWidget* control, UINT code, NMHDR& header)
     header.hwndFrom = reinterpret_cast<HWND>(control);
     header.idFrom = static_cast<UINT_PTR>(ControlId(control));
     header.code = code;
+    LRESULT result = 0;
+    CWnd* self = CWnd::FromWidget(control);
+    if (HandlesReflected(self, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) {
+        RunGuarded(self, [&] {
+            result = self->WindowProc(WM_REFLECT_BASE + WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+        });
+        return result;
+    }
     CWnd* parent = NearestWnd(control->parentWidget());
     if (!parent)
         return 0;
-    LRESULT result = 0;
-    RunGuarded(parent, [&] {
-        result = parent->WindowProc(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
-    });
+    RunGuarded(parent,
+               [&] { result = parent->WindowProc(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)); });
     return result;
 }
 
@@ -131,7 +153,7 @@ void ApplyColors(QWidget* widget, const CDC& dc, HBRUSH brush)
     widget->setPalette(palette);
 }
 
-}  // namespace
+} // namespace
 
 void RefreshControlColor(CWnd* control)
 {
@@ -170,7 +192,7 @@ std::unordered_map<const QWidget*, QPainter*>& Painters()
     static std::unordered_map<const QWidget*, QPainter*> painters;
     return painters;
 }
-}  // namespace
+} // namespace
 
 QPainter* CurrentPainter(const QWidget* widget)
 {
@@ -186,4 +208,4 @@ void SetCurrentPainter(const QWidget* widget, QPainter* painter)
         Painters().erase(widget);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

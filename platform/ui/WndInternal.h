@@ -48,6 +48,14 @@ void RefreshControlColors(CWnd* dialog);
 // message other than WM_COMMAND and WM_NOTIFY.
 bool HasHandler(const CWnd* wnd, UINT message);
 
+// Whether the control's own class maps the reflection of a notification
+// (WM_COMMAND or WM_NOTIFY with these parameters).
+bool HandlesReflected(const CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The standard control messages (EM_*, BM_*, CB_*, LB_*) on the control's
+// widget; 0 for any other message.
+LRESULT ControlMessage(CWnd* control, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Fires each timer of the window and of its child windows once (the test
 // driver does this before a script runs).
 void FirePendingTimers(CWnd* wnd);
@@ -59,4 +67,4 @@ void SetInputModifiers(Qt::KeyboardModifiers modifiers, bool active);
 class QPainter* CurrentPainter(const QWidget* widget);
 void SetCurrentPainter(const QWidget* widget, QPainter* painter);
 
-}  // namespace platform::ui
+} // namespace platform::ui

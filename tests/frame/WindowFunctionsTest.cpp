@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FlatIconButton.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "platform/Afx.h"
@@ -187,13 +188,22 @@ TEST(ControlsTest, ComboFindsByPrefixIgnoringCaseAndKeepsItemData)
         // DDX_CBString chose the first entry that begins with the text.
         EXPECT_EQ(kind.GetCurSel(), 1);
         EXPECT_EQ(kind.GetWindowText(), L"Beta");
+        dialog.m_kindText = L"nothing like it";
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(kind.GetCurSel(), 1);
+        dialog.m_kindText = L"";
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(kind.GetCurSel(), 0);
+        dialog.UpdateData(TRUE);
+        EXPECT_EQ(dialog.m_kindText, L"Alpha");
+        kind.SetCurSel(1);
         struct Case {
             int startAfter;
             const wchar_t* text;
             int prefix;
             int exact;
         } cases[] = {
-            {-1, L"beta", 1, 1}, {1, L"beta", 2, 1},  {2, L"BETA", 1, 1},   {-1, L"g", 3, CB_ERR},
+            {-1, L"beta", 1, 1},        {1, L"beta", 2, 1},      {2, L"BETA", 1, 1},   {-1, L"g", 3, CB_ERR},
             {-1, L"x", CB_ERR, CB_ERR}, {-1, L"beta two", 2, 2}, {99, L"alpha", 0, 0},
         };
         for (const Case& c : cases) {
@@ -287,6 +297,13 @@ TEST(ControlsTest, EditStylesShapeTypedText)
         text->SetSel(0, -1);
         text->GetSel(start, end);
         EXPECT_EQ(end, text->GetWindowTextLength());
+        // A limit stops pasted text, not the program's own.
+        text->SetWindowText(L"");
+        text->SetLimitText(5);
+        text->ReplaceSel(L"abcdefgh");
+        EXPECT_EQ(text->GetWindowText(), L"abcde");
+        text->SetWindowText(L"1234567");
+        EXPECT_EQ(text->GetWindowText(), L"1234567");
 
         auto* digits = static_cast<CEdit*>(dialog.GetDlgItem(IDC_DIGITS));
         digits->SetLimitText(2);
@@ -380,6 +397,63 @@ TEST(ControlsTest, ChildPageLivesInsideItsParent)
     EXPECT_FALSE(dialog.m_page.GetSafeHwnd());
 }
 
+TEST(ControlsTest, StandardMessagesActOnTheControls)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver&) {
+        CWnd* text = dialog.GetDlgItem(IDC_TEXT);
+        text->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
+        EXPECT_EQ(text->SendMessage(WM_GETTEXTLENGTH), 3);
+        text->SendMessage(EM_SETSEL, 1, 2);
+        EXPECT_EQ(text->SendMessage(EM_GETSEL), MAKELPARAM(1, 2));
+        text->SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(L"Z"));
+        EXPECT_EQ(text->GetWindowText(), L"aZc");
+
+        struct Case {
+            const wchar_t* text;
+            BOOL isSigned;
+            BOOL translated;
+            UINT value;
+        } cases[] = {
+            {L" 42 ", TRUE, TRUE, 42},
+            {L"-7", TRUE, TRUE, static_cast<UINT>(-7)},
+            {L"-7", FALSE, FALSE, 0},
+            {L"4x", TRUE, FALSE, 0},
+            {L"", TRUE, FALSE, 0},
+            {L"99999999999", TRUE, FALSE, 0},
+            {L"4294967295", FALSE, TRUE, UINT_MAX},
+        };
+        for (const Case& c : cases) {
+            dialog.SetDlgItemText(IDC_CUE, c.text);
+            BOOL translated = !c.translated;
+            EXPECT_EQ(dialog.GetDlgItemInt(IDC_CUE, &translated, c.isSigned), c.value) << CString(c.text).ToUtf8();
+            EXPECT_EQ(translated, c.translated) << CString(c.text).ToUtf8();
+        }
+        dialog.SetDlgItemInt(IDC_CUE, static_cast<UINT>(-3));
+        EXPECT_EQ(dialog.m_cue.GetWindowText(), L"-3");
+
+        CWnd* check = dialog.GetDlgItem(IDC_CHECK);
+        check->SendMessage(BM_SETCHECK, BST_CHECKED);
+        EXPECT_EQ(check->SendMessage(BM_GETCHECK), BST_CHECKED);
+        check->SendMessage(BM_CLICK);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CHECK), static_cast<UINT>(BST_UNCHECKED));
+
+        EXPECT_EQ(dialog.m_kind.SendMessage(CB_GETCOUNT), 4);
+        dialog.m_kind.SendMessage(CB_SETCURSEL, 2);
+        EXPECT_EQ(dialog.m_kind.GetCurSel(), 2);
+
+        CWnd* frame = dialog.GetDlgItem(IDC_FRAME);
+        EXPECT_FALSE(frame->GetStyle() & WS_VISIBLE);
+        EXPECT_TRUE(frame->GetStyle() & WS_GROUP);
+        frame->SetWindowPos(nullptr, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        EXPECT_TRUE(frame->GetStyle() & WS_VISIBLE);
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        dialog.ScreenToClient(&rect);
+        EXPECT_EQ(rect.TopLeft(), CPoint(3, 4));
+    });
+}
+
 TEST(ControlsTest, FileDialogAnswersAddTheDefaultExtension)
 {
     platform::testing::FileDialogHook files;
@@ -424,4 +498,4 @@ TEST(ControlsTest, ColourBrowserAndClockHooksAnswer)
     EXPECT_EQ(now.wDay, 29);
 }
 
-}  // namespace
+} // namespace

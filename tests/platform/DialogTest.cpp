@@ -339,12 +339,18 @@ TEST(DialogTest, EnterClicksTheDefaultButtonUnlessTheEditWantsReturn)
 {
     CDlgSample dialog;
     ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
     driver.Expect(kSampleDialog, [&](DialogDriver& d) {
         d.SetText(IDC_NOTES, L"a\r\nb");
         d.Focus(IDC_NOTES);
         d.PressKey(VK_RETURN);
         EXPECT_TRUE(d.IsVisible(IDOK));
         EXPECT_EQ(d.Text(IDC_NOTES), L"a\r\nb\r\n");
+        // A focused push button takes Enter itself.
+        d.Focus(IDC_POST);
+        d.PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.events.back(), "handler ends");
         d.Focus(IDC_NAME);
         d.PressKey(VK_RETURN);
     });
@@ -534,4 +540,193 @@ TEST(DialogTest, MissingTemplateFailsDoModal)
     EXPECT_EQ(dialog.DoModal(), -1);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+const DialogId kReflectDialog(9003);
+const DialogTemplate kReflectTemplate{kReflectDialog,
+                                      L"反射",
+                                      100,
+                                      60,
+                                      DialogKind::Popup,
+                                      {
+                                          {ControlClass::Button, IDC_NAME, L"自理", {7, 7, 40, 14}},
+                                          {ControlClass::Button, IDC_COUNT, L"交父", {50, 7, 40, 14}},
+                                          {ControlClass::Button, IDCANCEL, L"取消", {50, 40, 40, 14}},
+                                      }};
+const DialogTemplateRegistration kReflectRegistration(kReflectTemplate);
+
+// A button that handles its own clicks.
+class CSelfButton : public CButton {
+public:
+    int clicks = 0;
+
+protected:
+    afx_msg void OnClicked() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfButton, CButton)
+ON_CONTROL_REFLECT(BN_CLICKED, &CSelfButton::OnClicked)
+END_MESSAGE_MAP()
+
+class CDlgReflect : public CDialogEx {
+public:
+    CDlgReflect() : CDialogEx(kReflectDialog) {}
+    CSelfButton m_self;
+    std::vector<int> clicked;
+    std::vector<UINT> notified;
+    int commandsSeen = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        ++commandsSeen;
+        return CDialogEx::OnCommand(wParam, lParam);
+    }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_NAME, m_self); }
+    afx_msg void OnButton(UINT id) { clicked.push_back(static_cast<int>(id)); }
+    afx_msg void OnListClick(NMHDR* header, LRESULT* result)
+    {
+        notified.push_back(header->code);
+        *result = 7;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgReflect, CDialogEx)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_NAME, IDC_COUNT, &CDlgReflect::OnButton)
+ON_NOTIFY(NM_DBLCLK, IDC_ITEMS, &CDlgReflect::OnListClick)
+END_MESSAGE_MAP()
+
+TEST(DialogTest, ControlsMayHandleTheirOwnNotifications)
+{
+    CDlgReflect dialog;
+    ModalDriver driver;
+    driver.Expect(kReflectDialog, [&](DialogDriver& d) {
+        d.Click(IDC_NAME);
+        d.Click(IDC_COUNT);
+        NMHDR header;
+        header.idFrom = IDC_ITEMS;
+        header.code = NM_DBLCLK;
+        EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, IDC_ITEMS, reinterpret_cast<LPARAM>(&header)), 7);
+        header.code = NM_CLICK;
+        EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, IDC_ITEMS, reinterpret_cast<LPARAM>(&header)), 0);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_self.clicks, 1);
+    // The button's own click never reached the dialog; the others did.
+    EXPECT_EQ(dialog.commandsSeen, 2);
+    EXPECT_EQ(dialog.clicked, std::vector<int>{IDC_COUNT});
+    EXPECT_EQ(dialog.notified, std::vector<UINT>{NM_DBLCLK});
+}
+
+TEST(DialogTest, BoxesWithoutCaptionUseTheDefaultCaption)
+{
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    SetDefaultMessageBoxCaption(L"系统");
+    AfxMessageBox(L"一", MB_ICONINFORMATION);
+    MessageBox(nullptr, L"二", L"自定", MB_OK);
+    SetDefaultMessageBoxCaption(nullptr);
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Boxes()[0].caption, L"系统");
+    EXPECT_EQ(boxes.Boxes()[0].Icon(), static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(boxes.Boxes()[1].caption, L"自定");
+}
+
+} // namespace
+
+namespace {
+
+// A dialog that ends itself from its start-up timer.
+class CDlgSelfClosing : public CDialogEx {
+public:
+    CDlgSelfClosing() : CDialogEx(kInnerDialog) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        SetTimer(7, 100);
+        return TRUE;
+    }
+    afx_msg void OnTimer(UINT_PTR id)
+    {
+        KillTimer(id);
+        EndDialog(IDABORT);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgSelfClosing, CDialogEx)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(DialogTest, DialogEndingInItsStartupTimerNeedsNoScript)
+{
+    CDlgSelfClosing dialog;
+    EXPECT_EQ(dialog.DoModal(), IDABORT);
+}
+
+} // namespace
+
+namespace {
+
+// A list that watches the mouse on itself.
+class CWatchedList : public CListBox {
+public:
+    std::vector<UINT> seen;
+
+protected:
+    afx_msg void OnRButtonDown(UINT, CPoint point)
+    {
+        seen.push_back(WM_RBUTTONDOWN);
+        EXPECT_GE(point.x, 0);
+    }
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint) { seen.push_back(flags & MK_LBUTTON ? WM_LBUTTONDBLCLK : 0); }
+    afx_msg void OnKeyDown(UINT key, UINT, UINT) { seen.push_back(WM_KEYDOWN + key); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWatchedList, CListBox)
+ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+class CDlgWatched : public CDlgSample {
+public:
+    CWatchedList m_list;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, IDC_ITEMS, m_list);
+        CDlgSample::DoDataExchange(dx);
+    }
+};
+
+TEST(DialogTest, ControlsSeeTheirOwnMouseAndKeys)
+{
+    CDlgWatched dialog;
+    ModalDriver driver;
+    driver.Expect(kSampleDialog, [&](DialogDriver& d) {
+        d.RightClick(IDC_ITEMS);
+        d.DoubleClick(IDC_ITEMS);
+        d.Focus(IDC_ITEMS);
+        d.PressKey(VK_DOWN);
+        // A message the dialog consumes never reaches the control.
+        dialog.consumeRightClicks = true;
+        d.RightClick(IDC_ITEMS);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    std::vector<UINT> expected{WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, WM_KEYDOWN + VK_DOWN};
+    EXPECT_EQ(dialog.m_list.seen, expected);
+}
+
+} // namespace

@@ -25,8 +25,14 @@ CREATE TABLE order_lines (
     PRIMARY KEY (order_no, line_no)
 );
 
+-- SQLite keeps the statement as written, so a view's select items carry
+-- their captions the same way.
 CREATE VIEW order_totals AS
-    SELECT o.order_no, c.name AS customer_name, o.order_date, o.amount
+    SELECT
+        o.order_no,                         -- 订单号
+        c.name AS customer_name,            -- 客户名称
+        o.order_date,                       -- 下单日期
+        o.amount                            -- 金额
     FROM orders o JOIN customers c ON c.id = o.customer_id;
 
 INSERT INTO customers (name, city, created) VALUES ('华东贸易', '上海', '2026-01-05 09:30:00');

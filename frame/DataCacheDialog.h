@@ -1,0 +1,44 @@
+#pragma once
+// The common base of the dialogs that edit the form model: the designers'
+// main dialogs, their pages, most settings dialogs and the code view. It
+// fixes which form a dialog edits, how an edit marks the whole designer as
+// modified, and the operation through which a page refills its controls.
+
+#include "model/DevicesForm.h"
+#include "platform/ui/Dialog.h"
+
+class CDataCacheDialog : public CDialogEx {
+public:
+    // The form edited:
+    // - form null: the process-wide form model (built on demand); `copy` is
+    //   ignored;
+    // - form given, `copy` set: a private copy of it, which the caller takes
+    //   back with CDevicesForm::Copy after OK;
+    // - form given, `copy` clear: the given form itself.
+    CDataCacheDialog(unsigned resourceId, CWnd* parent, DevicesForm::CDevicesForm* form = nullptr, bool copy = false);
+    ~CDataCacheDialog() override;
+
+    DevicesForm::CDevicesForm* GetEditedForm() const { return m_pForm; }
+    bool EditsPrivateCopy() const { return m_pForm == &m_privateForm; }
+
+    // After an edit: the first window from this one up its parents that
+    // has a caption gets a trailing "*" (once) and its Apply button (5000)
+    // enabled, when `mark` is set. Then runs the data exchange in the given
+    // direction and returns its result.
+    BOOL MarkModified(BOOL saveAndValidate, BOOL mark);
+
+    // Moves `window` to 10 pixels below `anchor`'s bottom edge, its left
+    // edge to this dialog's left client edge; height and right edge stay.
+    void PlaceBelow(CWnd* anchor, CWnd* window);
+
+    // Refills the controls from the current model record; pages that show
+    // a field or table override it.
+    virtual void UpdateControls() {}
+
+protected:
+    DevicesForm::CDevicesForm* m_pForm = nullptr;
+    DevicesForm::CDevicesForm m_privateForm;
+};
+
+// The designers' Apply button, enabled by MarkModified.
+constexpr int IDC_APPLY_CHANGES = 5000;

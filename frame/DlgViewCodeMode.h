@@ -1,0 +1,70 @@
+#pragma once
+// The code view: the XML text of one document in a plain text box, edited
+// and saved through the host's save callback without being parsed. Which
+// callback it saves through, and in which argument form, depends on its
+// mode.
+
+#include <string>
+
+#include "frame/DataCacheDialog.h"
+#include "frame/HostCallbacks.h"
+#include "platform/ui/Edit.h"
+
+namespace DevicesForm {
+class CXsdObject;
+}
+
+// The modes of the code view: the document kinds of ShowCodeEditDlg.
+enum CodeViewMode {
+    CodeViewModule = 0,        // the module object's save callback, plain form
+    CodeViewWfCreator = 1,     // the workflow-creator object's, workflow form, kind 1
+    CodeViewWfContent = 2,     // the workflow-content object's, kind 2
+    CodeViewWfProcess = 3,     // the workflow-process object's, kind 4
+    CodeViewTableMetadata = 4, // the view's own callback, named form (until the source view exists)
+    CodeViewCodeTable = 5,     // the view's own callback, named form, empty name
+    CodeViewEasySearch = 6,    // the view's own callback, named form, empty name
+};
+
+class CDlgViewCodeMode : public CDataCacheDialog {
+public:
+    CDlgViewCodeMode();
+    ~CDlgViewCodeMode() override;
+
+    void SetXml(const std::string& xml) { m_strXml = xml; }
+    const std::string& GetXml() const { return m_strXml; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
+    void SetMode(int mode) { m_nMode = mode; }
+    int GetMode() const { return m_nMode; }
+    // The save target of the modes with a callback of their own. `name` is
+    // what the callback receives as the document's name: empty for code
+    // tables and easy searches.
+    void SetSaveTarget(HostContext context, SaveNamedDocumentProc save, HostValue value, const CString& name = CString());
+
+    // Calls the save callback of the mode with this view as the dialog
+    // window and returns its result; -1 when the mode has no callback.
+    int SaveXml(CString& error);
+
+    // Whether a mode names a save target.
+    static bool IsKnownMode(int mode);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    int SaveThroughDocument(DevicesForm::CXsdObject* document, CString& error);
+
+    std::string m_strXml; // UTF-8
+    CString m_strTitle;
+    int m_nMode = CodeViewModule;
+    CEdit m_editCode;
+    HostContext m_pHostContext = nullptr;
+    SaveNamedDocumentProc m_pfnSave = nullptr;
+    HostValue m_pHostValue = nullptr;
+    CString m_strSaveName;
+};
+
+// CR LF, CR and LF line breaks all become CR LF.
+CString NormaliseLineBreaks(const CString& text);

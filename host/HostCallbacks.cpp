@@ -1,0 +1,275 @@
+#include "host/HostCallbacks.h"
+
+#include <vector>
+
+#include "frame/HostFieldInfo.h"
+#include "frame/HostRecord.h"
+#include "frame/OVArrayT.h"
+#include "host/PickObjectDialog.h"
+#include "host/SqliteCatalogue.h"
+#include "platform/core/Utf.h"
+
+namespace host {
+
+namespace {
+
+// The host's own records, laid out as the library reads them: the name
+// first, then the members each list callback promises.
+class ConnectionRecord : public CHostRecord {
+public:
+    ConnectionRecord(const CString& name, const CString& caption) : CHostRecord(name), m_strCaption(caption) {}
+    void Clone(CHostRecord** copy) const override { *copy = new ConnectionRecord(*this); }
+    CString GetCaption() const override { return m_strCaption; }
+    CString m_strCaption;
+};
+
+class TableRecord : public CHostRecord {
+public:
+    TableRecord(const CString& name, int kind) : CHostRecord(name), m_nKind(kind) {}
+    void Clone(CHostRecord** copy) const override { *copy = new TableRecord(*this); }
+    int m_nKind;
+};
+
+class ColumnRecord : public CHostRecord {
+public:
+    explicit ColumnRecord(const CString& name) : CHostRecord(name) {}
+    void Clone(CHostRecord** copy) const override { *copy = new ColumnRecord(*this); }
+    CString GetCaption() const override { return m_strCaption; }
+    CString m_strCaption;
+    bool m_bPrimaryKey = false;
+    bool m_bAutoIncrement = false;
+    bool m_bNullable = false;
+    int m_nLength = 0;
+    int m_nHostType = 0;
+};
+
+static_assert(sizeof(ConnectionRecord) == sizeof(CDataConnectionInfo), "connection record layout");
+static_assert(sizeof(TableRecord) == sizeof(CTableViewInfo), "table record layout");
+static_assert(sizeof(ColumnRecord) == sizeof(CHostFieldInfo), "column record layout");
+
+HostSession* Session(HostContext context)
+{
+    return static_cast<HostSession*>(context);
+}
+
+std::string Utf8(const CString& text)
+{
+    return WideToUtf8Text(std::wstring(text.GetString()));
+}
+
+CString Wide(const std::string& text)
+{
+    return CString(Utf8ToWideText(text));
+}
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+int Save(HostContext context, const std::string& xml, CString& error)
+{
+    HostSession* session = Session(context);
+    if (!session || session->documentPath.empty()) {
+        error = L"没有保存文档的位置。";
+        return -1;
+    }
+    std::string reason;
+    if (!WriteFileAtomically(session->documentPath, xml, reason)) {
+        error = Wide("保存失败：" + reason);
+        return -1;
+    }
+    ++session->saves;
+    return 1;
+}
+
+bool FillColumns(HostSession* session, const std::string& connection, const CString& table, COVArrayT& fields,
+                 CString& error)
+{
+    const std::string database = session->repository.ConnectionPath(connection);
+    if (database.empty()) {
+        error = Wide("没有数据连接“" + connection + "”。");
+        return false;
+    }
+    std::vector<CatalogueColumn> columns;
+    std::string reason;
+    if (!ListColumns(database, Utf8(table), columns, reason)) {
+        error = Wide(reason);
+        return false;
+    }
+    for (const CatalogueColumn& column : columns) {
+        auto* record = new ColumnRecord(Wide(column.name));
+        record->m_strCaption = Wide(column.caption);
+        record->m_bPrimaryKey = column.primaryKey;
+        record->m_bAutoIncrement = column.autoIncrement;
+        record->m_bNullable = column.nullable;
+        record->m_nLength = column.length;
+        record->m_nHostType = column.hostType;
+        fields.Add(record);
+    }
+    return true;
+}
+
+} // namespace
+
+int KindMaskOfId(const std::string& id)
+{
+    if (StartsWith(id, "qvd_"))
+        return 1;
+    if (StartsWith(id, "qvct_"))
+        return 2;
+    if (StartsWith(id, "qves_"))
+        return 4;
+    if (StartsWith(id, "bdv_"))
+        return 8;
+    if (StartsWith(id, "qvm_"))
+        return 16;
+    if (StartsWith(id, "qvwc_") || StartsWith(id, "qvwr_") || StartsWith(id, "qvwe_"))
+        return 32;
+    if (StartsWith(id, "qvr_"))
+        return 64;
+    return 0;
+}
+
+int SavePlain(CWnd*, HostContext context, HostValue, const std::string& xml, CString& error)
+{
+    return Save(context, xml, error);
+}
+
+int SaveNamed(CWnd*, HostContext context, HostValue, const CString&, std::string& xml, CString& error)
+{
+    return Save(context, xml, error);
+}
+
+int SaveWorkflow(CWnd*, HostContext context, HostValue, const std::string& xml, CString& error, int*)
+{
+    return Save(context, xml, error);
+}
+
+bool PickObject(CWnd* dialog, HostContext context, int kindMask, const CString& currentId, CString& outId,
+                CString& outName, CString&)
+{
+    HostSession* session = Session(context);
+    if (!session)
+        return false;
+    std::vector<PickChoice> choices;
+    for (const std::string& id : session->repository.DocumentIds()) {
+        if (KindMaskOfId(id) & kindMask)
+            choices.push_back({Wide(id), Wide(session->repository.DisplayName(id))});
+    }
+    PickChoice chosen;
+    if (!RunPickObjectDialog(dialog, choices, currentId, chosen))
+        return false;
+    outId = chosen.id;
+    outName = chosen.name;
+    return true;
+}
+
+bool GetObjectName(HostContext context, const CString& id, CString& name)
+{
+    HostSession* session = Session(context);
+    if (!session)
+        return false;
+    const std::string found = session->repository.DisplayName(Utf8(id));
+    name = Wide(found);
+    return !found.empty();
+}
+
+bool ListDataConnections(HostContext context, COVArrayT& connections, CString& error, bool*)
+{
+    HostSession* session = Session(context);
+    if (!session) {
+        error = L"没有资源库。";
+        return false;
+    }
+    for (const std::string& name : session->repository.Connections())
+        connections.Add(new ConnectionRecord(Wide(name), Wide(name)));
+    return true;
+}
+
+bool ListTablesAndViews(HostContext context, const CString& connection, COVArrayT& tables, CString& error, bool*)
+{
+    HostSession* session = Session(context);
+    if (!session) {
+        error = L"没有资源库。";
+        return false;
+    }
+    const std::string database = session->repository.ConnectionPath(Utf8(connection));
+    if (database.empty()) {
+        error = Wide("没有数据连接“" + Utf8(connection) + "”。");
+        return false;
+    }
+    std::vector<CatalogueTable> found;
+    std::string reason;
+    if (!host::ListTablesAndViews(database, found, reason)) {
+        error = Wide(reason);
+        return false;
+    }
+    for (const CatalogueTable& table : found)
+        tables.Add(new TableRecord(Wide(table.name), table.view ? 1 : 0));
+    return true;
+}
+
+bool GetTableFields(HostContext context, const CString& connection, const CString& table, COVArrayT& fields,
+                    CString& error)
+{
+    HostSession* session = Session(context);
+    if (!session) {
+        error = L"没有资源库。";
+        return false;
+    }
+    return FillColumns(session, Utf8(connection), table, fields, error);
+}
+
+bool GetTableFieldsByTable(HostContext context, const CString& table, COVArrayT& fields, CString& error)
+{
+    HostSession* session = Session(context);
+    if (!session) {
+        error = L"没有资源库。";
+        return false;
+    }
+    return FillColumns(session, session->connection, table, fields, error);
+}
+
+bool FetchMetadataXml(HostContext context, const CString& id, std::string& xml, CString& error)
+{
+    HostSession* session = Session(context);
+    const std::string objectId = Utf8(id);
+    if (!session || !StartsWith(objectId, "qvd_")) {
+        error = Wide("“" + objectId + "”不是元数据。");
+        return false;
+    }
+    const std::string path = session->repository.DocumentPath(objectId);
+    std::string reason;
+    if (path.empty() || !ReadTextFile(path, xml, reason)) {
+        error = Wide("读取元数据失败：" + (reason.empty() ? objectId : reason));
+        return false;
+    }
+    return true;
+}
+
+bool GetDataViewColumns(HostContext context, const CString& id, CStringArray& columns)
+{
+    // A data view "bdv_NAME" is the view NAME of the session's connection.
+    HostSession* session = Session(context);
+    const std::string objectId = Utf8(id);
+    if (!session || !StartsWith(objectId, "bdv_"))
+        return false;
+    const std::string database = session->repository.ConnectionPath(session->connection);
+    std::vector<CatalogueColumn> found;
+    std::string reason;
+    if (database.empty() || !ListColumns(database, objectId.substr(4), found, reason))
+        return false;
+    for (const CatalogueColumn& column : found)
+        columns.Add(Wide(column.name));
+    return true;
+}
+
+bool GetReportParameters(HostContext, const CString& reportId, CStringArray&, int&, int&, CString& error)
+{
+    // The example repository holds no reports.
+    error = Wide("没有报表“" + Utf8(reportId) + "”。");
+    return false;
+}
+
+} // namespace host

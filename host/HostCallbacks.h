@@ -1,0 +1,44 @@
+#pragma once
+// The host's side of every library callback, over a repository folder and
+// its SQLite connections. The host context handed to the library is a
+// HostSession.
+
+#include <string>
+
+#include "frame/HostCallbacks.h"
+#include "host/Repository.h"
+
+namespace host {
+
+struct HostSession {
+    explicit HostSession(Repository repo) : repository(std::move(repo)) {}
+
+    Repository repository;
+    std::string documentPath;   // where a save writes
+    std::string connection;     // the connection of table-form field lists
+    int saves = 0;              // saves that reached the file
+};
+
+// The document kinds a repository object id names, as pick-object mask bits.
+int KindMaskOfId(const std::string& id);
+
+int SavePlain(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error);
+int SaveNamed(CWnd* dialog, HostContext context, HostValue value, const CString& name, std::string& xml,
+              CString& error);
+int SaveWorkflow(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error,
+                 int* kind);
+bool PickObject(CWnd* dialog, HostContext context, int kindMask, const CString& currentId, CString& outId,
+                CString& outName, CString& outExtra);
+bool GetObjectName(HostContext context, const CString& id, CString& name);
+bool ListDataConnections(HostContext context, COVArrayT& connections, CString& error, bool* refresh);
+bool ListTablesAndViews(HostContext context, const CString& connection, COVArrayT& tables, CString& error,
+                        bool* refresh);
+bool GetTableFields(HostContext context, const CString& connection, const CString& table, COVArrayT& fields,
+                    CString& error);
+bool GetTableFieldsByTable(HostContext context, const CString& table, COVArrayT& fields, CString& error);
+bool FetchMetadataXml(HostContext context, const CString& id, std::string& xml, CString& error);
+bool GetDataViewColumns(HostContext context, const CString& id, CStringArray& columns);
+bool GetReportParameters(HostContext context, const CString& reportId, CStringArray& names, int& reportFlag,
+                         int& reportKind, CString& error);
+
+} // namespace host

@@ -1,0 +1,199 @@
+#include "host/Repository.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::vector<std::string> FilesEndingWith(const std::string& folder, const std::string& suffix)
+{
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > suffix.size() && EndsWith(name, suffix) && name[0] != '.')
+            names.push_back(name.substr(0, name.size() - suffix.size()));
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string SystemError(const std::string& what, const std::string& path)
+{
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// An object id names a file of the repository folder and nothing else.
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+Repository::Repository(std::string folder) : m_folder(std::move(folder))
+{
+    if (m_folder.empty())
+        m_folder = ".";
+}
+
+Repository Repository::OfDocument(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return Repository(slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash));
+}
+
+std::string Repository::IdOfDocument(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (EndsWith(name, ".xml"))
+        name.resize(name.size() - 4);
+    return name;
+}
+
+std::string Repository::DocumentPath(const std::string& id) const
+{
+    if (!IsPlainName(id))
+        return std::string();
+    return m_folder + "/" + id + ".xml";
+}
+
+std::vector<std::string> Repository::DocumentIds() const
+{
+    return FilesEndingWith(m_folder, ".xml");
+}
+
+std::map<std::string, std::string> Repository::ReadIndex(std::vector<std::string>* lines) const
+{
+    std::map<std::string, std::string> names;
+    std::ifstream in(m_folder + "/index.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (lines)
+            lines->push_back(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        names[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return names;
+}
+
+std::string Repository::DisplayName(const std::string& id) const
+{
+    const std::map<std::string, std::string> names = ReadIndex();
+    const auto found = names.find(id);
+    return found == names.end() ? std::string() : found->second;
+}
+
+bool Repository::SetDisplayName(const std::string& id, const std::string& name, std::string& error) const
+{
+    if (!IsPlainName(id) || id.find('\t') != std::string::npos || name.find('\n') != std::string::npos) {
+        error = "not a valid object id or name";
+        return false;
+    }
+    std::vector<std::string> lines;
+    ReadIndex(&lines);
+    std::string text;
+    bool replaced = false;
+    for (const std::string& line : lines) {
+        if (line.compare(0, id.size() + 1, id + "\t") == 0) {
+            text += id + "\t" + name + "\n";
+            replaced = true;
+            continue;
+        }
+        text += line + "\n";
+    }
+    if (!replaced)
+        text += id + "\t" + name + "\n";
+    return WriteFileAtomically(m_folder + "/index.txt", text, error);
+}
+
+std::vector<std::string> Repository::Connections() const
+{
+    return FilesEndingWith(m_folder + "/connections", ".db");
+}
+
+std::string Repository::ConnectionPath(const std::string& name) const
+{
+    const std::vector<std::string> connections = Connections();
+    if (std::find(connections.begin(), connections.end(), name) == connections.end())
+        return std::string();
+    return m_folder + "/connections/" + name + ".db";
+}
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = SystemError("cannot open", path);
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        error = SystemError("cannot create a temporary file for", path);
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = SystemError("cannot write", temporary);
+            close(fd);
+            unlink(temporary.c_str());
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    // The file keeps the usual permissions of a document, not mkstemp's.
+    fchmod(fd, 0644);
+    if (fsync(fd) != 0 || close(fd) != 0) {
+        error = SystemError("cannot write", temporary);
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        error = SystemError("cannot replace", path);
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace host

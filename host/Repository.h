@@ -1,0 +1,48 @@
+#pragma once
+// The host's repository: a folder of documents, one file per object id
+// ("qvd_orders.xml"), display names in index.txt ("object id<TAB>name"
+// lines) and data connections as SQLite databases in connections/NAME.db.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Repository {
+public:
+    explicit Repository(std::string folder);
+
+    // The repository that holds a document file: the file's folder.
+    static Repository OfDocument(const std::string& path);
+    // The object id of a document file: its name without ".xml".
+    static std::string IdOfDocument(const std::string& path);
+
+    const std::string& Folder() const { return m_folder; }
+    std::string DocumentPath(const std::string& id) const;
+    std::vector<std::string> DocumentIds() const;
+
+    // The display name of an object, or empty when the index has none.
+    std::string DisplayName(const std::string& id) const;
+    // Adds or replaces an entry of the index (written atomically).
+    bool SetDisplayName(const std::string& id, const std::string& name, std::string& error) const;
+
+    // The names of the data connections (connections/*.db), sorted.
+    std::vector<std::string> Connections() const;
+    // The database file of a connection; empty for a name that is not one
+    // of the repository's connections.
+    std::string ConnectionPath(const std::string& name) const;
+
+private:
+    std::map<std::string, std::string> ReadIndex(std::vector<std::string>* lines = nullptr) const;
+
+    std::string m_folder;
+};
+
+// Reads a whole file; false with the reason in `error`.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// Writes a file through a temporary file beside it and a rename, so that a
+// failed write never leaves a half-written file; false with the reason.
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+
+} // namespace host

@@ -1,0 +1,30 @@
+#include "platform/ui/DialogTemplate.h"
+
+#include <map>
+
+namespace {
+
+std::map<unsigned, DialogTemplate>& Templates()
+{
+    static std::map<unsigned, DialogTemplate> templates;
+    return templates;
+}
+
+} // namespace
+
+void RegisterDialogTemplate(const DialogTemplate& dialog)
+{
+    Templates()[dialog.id.value] = dialog;
+}
+
+const DialogTemplate* FindDialogTemplate(DialogId id)
+{
+    auto found = Templates().find(id.value);
+    return found == Templates().end() ? nullptr : &found->second;
+}
+
+CSize GetDialogBaseUnits()
+{
+    // "MS Shell Dlg" 8 at 96 dots per inch.
+    return CSize(6, 13);
+}

@@ -1,0 +1,281 @@
+// The code view, driven through ShowCodeEditDlg as the host calls it: the
+// text shown, what reaches the save callback, and the boxes in between.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/DlgViewCodeMode.h"
+#include "frame/EntryPoints.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "model/XsdObject.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/MessageBox.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+// A host that records every save and answers from a list of results.
+struct FakeHost {
+    std::vector<int> results{1};
+    CString error;
+    struct Call {
+        CWnd* dialog;
+        CString name;
+        std::string xml;
+        int kind;
+    };
+    std::vector<Call> calls;
+
+    int Next()
+    {
+        const size_t at = calls.size() - 1;
+        return at < results.size() ? results[at] : results.back();
+    }
+};
+
+FakeHost* Host(void* context) { return static_cast<FakeHost*>(context); }
+
+int SaveNamed(CWnd* dialog, HostContext context, HostValue value, const CString& name, std::string& xml,
+              CString& error)
+{
+    EXPECT_EQ(reinterpret_cast<HostValue>(0x5a), value);
+    Host(context)->calls.push_back({dialog, name, xml, -1});
+    error = Host(context)->error;
+    return Host(context)->Next();
+}
+
+int SavePlain(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error)
+{
+    EXPECT_EQ(reinterpret_cast<HostValue>(0x5a), value);
+    Host(context)->calls.push_back({dialog, L"<plain>", xml, 0});
+    error = Host(context)->error;
+    return Host(context)->Next();
+}
+
+int SaveWorkflow(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error,
+                 int* kind)
+{
+    EXPECT_EQ(reinterpret_cast<HostValue>(0x5a), value);
+    Host(context)->calls.push_back({dialog, L"<workflow>", xml, *kind});
+    error = Host(context)->error;
+    return Host(context)->Next();
+}
+
+SaveDocumentProc SaveFor(int kind)
+{
+    if (kind == 0)
+        return SavePlain;
+    if (kind <= 3)
+        return DevicesForm::HostProcAs<SaveDocumentProc>(DevicesForm::ToHostProc(SaveWorkflow));
+    return DevicesForm::HostProcAs<SaveDocumentProc>(DevicesForm::ToHostProc(SaveNamed));
+}
+
+int ShowCode(FakeHost& host, int kind, const std::string& text, const CString& name = L"订单")
+{
+    return ShowCodeEditDlg(name, text, kind, &host, reinterpret_cast<HostValue>(0x5a), SaveFor(kind));
+}
+
+const DialogId kCodeView = IDD_VIEW_CODE_MODE;
+
+TEST(CodeView, ShowsEveryLineBreakAsCrLfAndSavesThem)
+{
+    FakeHost host;
+    ModalDriver driver;
+    CString shown;
+    CString caption;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        shown = d.Text(IDC_EDIT_CODE);
+        caption = d.Caption();
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCode(host, 5, "a\nb\rc\r\nd"));
+    EXPECT_EQ(CString(L"a\r\nb\r\nc\r\nd"), shown);
+    EXPECT_EQ(CString(L"修改 订单"), caption);
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ("a\r\nb\r\nc\r\nd", host.calls[0].xml);
+}
+
+TEST(CodeView, TrimsBlanksAndLineBreaksAtBothEndsBeforeSaving)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.SetText(IDC_EDIT_CODE, L"  \r\n\t<ov:Orvex>\r\n  <a/>\r\n</ov:Orvex>\r\n\r\n  ");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCode(host, 6, "<x/>"));
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ("<ov:Orvex>\r\n  <a/>\r\n</ov:Orvex>", host.calls[0].xml);
+}
+
+TEST(CodeView, RefusesAnEmptyTextWithTheWriteFailureAndStaysOpen)
+{
+    FakeHost host;
+    MessageBoxHook boxes;
+    boxes.Expect(L"将设置的属性值写入XML对象失败！", IDOK);
+    ModalDriver driver;
+    bool stillOpen = false;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.SetText(IDC_EDIT_CODE, L" \r\n ");
+        d.Click(IDOK);
+        stillOpen = !d.Dialog().HasEnded();
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, ShowCode(host, 5, "<x/>"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(host.calls.empty());
+    ASSERT_EQ(1, boxes.Count());
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Last().Icon());
+    EXPECT_EQ(GetSystemTitle(), boxes.Last().caption);
+}
+
+TEST(CodeView, ANotSavedResultStaysOpenSilentlyAndASecondOkSavesAgain)
+{
+    FakeHost host;
+    host.results = {0, 1};
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    bool openAfterFirst = false;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.Click(IDOK);
+        openAfterFirst = !d.Dialog().HasEnded();
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCode(host, 5, "<x/>"));
+    EXPECT_TRUE(openAfterFirst);
+    EXPECT_EQ(2u, host.calls.size());
+    EXPECT_EQ(0, boxes.Count());
+}
+
+TEST(CodeView, AFailedSaveShowsTheHostsTextAndStaysOpen)
+{
+    FakeHost host;
+    host.results = {-1};
+    host.error = L"磁盘已满";
+    MessageBoxHook boxes;
+    boxes.Expect(L"磁盘已满", IDOK);
+    ModalDriver driver;
+    bool stillOpen = false;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.Click(IDOK);
+        stillOpen = !d.Dialog().HasEnded();
+        d.Close();
+    });
+    EXPECT_EQ(0, ShowCode(host, 6, "<x/>"));
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(1, boxes.Count());
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Last().Icon());
+    EXPECT_EQ(GetSystemTitle(), boxes.Last().caption);
+}
+
+TEST(CodeView, EachKindSavesInItsOwnFormWithTheViewAsWindow)
+{
+    struct Case {
+        int kind;
+        CString name; // what the callback receives as the name, or its form
+        int workflowKind;
+    };
+    const Case cases[] = {
+        {0, L"<plain>", 0},    {1, L"<workflow>", 1}, {2, L"<workflow>", 2},
+        {3, L"<workflow>", 4}, {5, L"", -1},          {6, L"", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FakeHost host;
+        ModalDriver driver;
+        CWnd* view = nullptr;
+        driver.Expect(kCodeView, [&](DialogDriver& d) {
+            view = &d.Dialog();
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, ShowCode(host, c.kind, "<doc/>", L"名称"));
+        ASSERT_EQ(1u, host.calls.size());
+        EXPECT_EQ(c.name, host.calls[0].name);
+        EXPECT_EQ(c.workflowKind, host.calls[0].kind);
+        EXPECT_EQ(view, host.calls[0].dialog);
+        EXPECT_EQ("<doc/>", host.calls[0].xml);
+    }
+}
+
+TEST(CodeView, AKindOutsideTheTableIsRefusedWithoutAWindow)
+{
+    FakeHost host;
+    ModalDriver driver; // any dialog would fail the test
+    for (int kind : {-1, 7, 42})
+        EXPECT_EQ(0, ShowCodeEditDlg(L"x", "<x/>", kind, &host, nullptr, SavePlain));
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(CodeView, AMissingSaveCallbackIsAFailedSave)
+{
+    MessageBoxHook boxes;
+    boxes.Expect(L"", IDOK);
+    ModalDriver driver;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.Click(IDOK);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, ShowCodeEditDlg(L"x", "<x/>", 5, nullptr, nullptr, nullptr));
+    EXPECT_EQ(1, boxes.Count());
+}
+
+TEST(CodeView, CancelSavesNothing)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.SetText(IDC_EDIT_CODE, L"<changed/>");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, ShowCode(host, 0, "<x/>"));
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(CodeView, CtrlASelectsTheWholeText)
+{
+    FakeHost host;
+    ModalDriver driver;
+    int start = -1;
+    int end = -1;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        d.Focus(IDC_EDIT_CODE);
+        static_cast<CEdit*>(d.Item(IDC_EDIT_CODE))->SetSel(0, 0);
+        d.PressKey('A', true);
+        static_cast<CEdit*>(d.Item(IDC_EDIT_CODE))->GetSel(start, end);
+        d.Click(IDCANCEL);
+    });
+    ShowCode(host, 5, "line one\nline two");
+    EXPECT_EQ(0, start);
+    EXPECT_EQ(18, end); // CR LF counts two
+}
+
+TEST(CodeView, IllFormedUtf8IsShownNotRefused)
+{
+    FakeHost host;
+    ModalDriver driver;
+    CString shown;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        shown = d.Text(IDC_EDIT_CODE);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, ShowCode(host, 5, std::string("<a>\xff</a>")));
+    EXPECT_EQ(CString(L"<a>\xfffd</a>"), shown);
+}
+
+TEST(CodeView, LineBreaksAreNormalisedInEveryCombination)
+{
+    EXPECT_EQ(CString(L"a\r\nb\r\nc\r\n\r\nd"), NormaliseLineBreaks(L"a\nb\rc\n\rd"));
+    EXPECT_EQ(CString(L"\r\n\r\n"), NormaliseLineBreaks(L"\r\r\n"));
+    EXPECT_EQ(CString(L"x"), NormaliseLineBreaks(L"x"));
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The host's repository, SQLite catalogue and kinds, without the library.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "host/DesignerKind.h"
+#include "host/Repository.h"
+#include "host/SqliteCatalogue.h"
+
+namespace {
+
+std::string MakeTemporaryFolder()
+{
+    char pattern[] = "/tmp/host-tests-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    return folder ? folder : "/tmp";
+}
+
+TEST(HostCatalogue, ColumnTypesMapToTheHostTypeCodes)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"INTEGER", 2},   {"int", 2},        {"BIGINT", 8},  {"DATE", 4},   {"DATETIME", 6},
+        {"TIMESTAMP", 6}, {"BIT", 7},        {"BOOLEAN", 7}, {"REAL", 3},   {"DECIMAL(12,2)", 3},
+        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},   {"BLOB", 99},  {"", 1},
+    };
+    for (const auto& [type, code] : cases)
+        EXPECT_EQ(code, host::HostTypeOfDeclaredType(type)) << type;
+}
+
+TEST(HostCatalogue, ExampleTableColumnsCarryTheirCommentsAsCaptions)
+{
+    std::vector<host::CatalogueColumn> columns;
+    std::string error;
+    ASSERT_TRUE(host::ListColumns(LOOMER_EXAMPLE_DATABASE, "customers", columns, error)) << error;
+    ASSERT_EQ(4u, columns.size());
+    EXPECT_EQ("id", columns[0].name);
+    EXPECT_EQ("客户编号", columns[0].caption);
+    EXPECT_TRUE(columns[0].primaryKey);
+    EXPECT_TRUE(columns[0].autoIncrement);
+    EXPECT_EQ(2, columns[0].hostType);
+    EXPECT_EQ("客户名称", columns[1].caption);
+    EXPECT_FALSE(columns[1].nullable);
+    EXPECT_EQ(100, columns[1].length);
+    EXPECT_TRUE(columns[2].nullable);
+    EXPECT_EQ(6, columns[3].hostType);
+}
+
+TEST(HostCatalogue, ViewColumnsTakeTheCommentsOfTheirSelectItems)
+{
+    std::vector<host::CatalogueColumn> columns;
+    std::string error;
+    ASSERT_TRUE(host::ListColumns(LOOMER_EXAMPLE_DATABASE, "order_totals", columns, error)) << error;
+    ASSERT_EQ(4u, columns.size());
+    EXPECT_EQ("customer_name", columns[1].name);
+    EXPECT_EQ("客户名称", columns[1].caption);
+    EXPECT_EQ("金额", columns[3].caption);
+    EXPECT_FALSE(columns[0].primaryKey);
+}
+
+TEST(HostCatalogue, TablesAndViewsAreListedAndUnknownTablesFail)
+{
+    std::vector<host::CatalogueTable> tables;
+    std::string error;
+    ASSERT_TRUE(host::ListTablesAndViews(LOOMER_EXAMPLE_DATABASE, tables, error)) << error;
+    ASSERT_EQ(4u, tables.size());
+    EXPECT_EQ("customers", tables[0].name);
+    EXPECT_FALSE(tables[0].view);
+    EXPECT_EQ("order_totals", tables[3].name);
+    EXPECT_TRUE(tables[3].view);
+
+    std::vector<host::CatalogueColumn> columns;
+    EXPECT_FALSE(host::ListColumns(LOOMER_EXAMPLE_DATABASE, "customers'); DROP TABLE orders; --", columns, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(host::ListColumns("/nonexistent/demo.db", "customers", columns, error));
+}
+
+TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
+{
+    const std::string folder = MakeTemporaryFolder();
+    const std::string path = folder + "/qvct_a.xml";
+    std::string error;
+    ASSERT_TRUE(host::WriteFileAtomically(path, "first", error)) << error;
+    ASSERT_TRUE(host::WriteFileAtomically(path, "second", error)) << error;
+    std::string text;
+    ASSERT_TRUE(host::ReadTextFile(path, text, error));
+    EXPECT_EQ("second", text);
+    EXPECT_EQ(std::vector<std::string>{"qvct_a"}, host::Repository(folder).DocumentIds());
+
+    // A folder that cannot take the temporary file leaves the old file alone.
+    EXPECT_FALSE(host::WriteFileAtomically(folder + "/missing/qvct_b.xml", "x", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
+{
+    const std::string folder = MakeTemporaryFolder();
+    {
+        std::ofstream index(folder + "/index.txt");
+        index << "# names\nqvd_orders\t销售订单\nqvct_orders\t订单号\n";
+    }
+    mkdir((folder + "/connections").c_str(), 0755);
+    std::ofstream(folder + "/connections/demo.db") << "";
+    const host::Repository repository(folder);
+    EXPECT_EQ("销售订单", repository.DisplayName("qvd_orders"));
+    EXPECT_EQ("", repository.DisplayName("qvd_missing"));
+    std::string error;
+    ASSERT_TRUE(repository.SetDisplayName("qvd_orders", "订单", error)) << error;
+    ASSERT_TRUE(repository.SetDisplayName("qves_new", "新查找", error)) << error;
+    EXPECT_EQ("订单", repository.DisplayName("qvd_orders"));
+    EXPECT_EQ("订单号", repository.DisplayName("qvct_orders"));
+    EXPECT_EQ("新查找", repository.DisplayName("qves_new"));
+
+    EXPECT_EQ(std::vector<std::string>{"demo"}, repository.Connections());
+    EXPECT_EQ(folder + "/connections/demo.db", repository.ConnectionPath("demo"));
+    EXPECT_EQ("", repository.ConnectionPath("../demo"));
+    EXPECT_EQ("", repository.DocumentPath("../etc/passwd"));
+    EXPECT_EQ("", repository.DocumentPath(""));
+    EXPECT_EQ(folder + "/qvd_orders.xml", repository.DocumentPath("qvd_orders"));
+}
+
+TEST(HostKinds, DocumentsAreDesignedByTheirIdPrefix)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6}, {"qvm_orders.xml", 0},
+        {"qvwc_leave.xml", 1},      {"qvwr_leave.xml", 2},  {"qvwe_leave.xml", 3},
+    };
+    for (const auto& [file, kind] : cases) {
+        const host::DesignerKindInfo* info = host::DesignerKindOfId(file);
+        ASSERT_NE(nullptr, info) << file;
+        EXPECT_EQ(kind, info->codeViewKind) << file;
+    }
+    EXPECT_EQ(nullptr, host::DesignerKindOfId("bdv_orders.xml"));
+    EXPECT_EQ(nullptr, host::DesignerKindOfId("qvd_dir/orders.xml"));
+    EXPECT_EQ(host::DesignerKind::Module, host::DesignerKindNamed("module")->kind);
+    EXPECT_EQ(nullptr, host::DesignerKindNamed("report"));
+}
+
+} // namespace
