@@ -134,14 +134,7 @@ HCURSOR SetCursor(HCURSOR cursor)
 
 HCURSOR GetCursor() { return g_current; }
 
-BOOL GetCursorPos(LPPOINT point)
-{
-    if (!point)
-        return FALSE;
-    QPoint position = QCursor::pos();
-    *point = CPoint(position.x(), position.y());
-    return TRUE;
-}
+// GetCursorPos is defined with the other window functions (Wnd.cpp).
 
 namespace platform::ui {
 
