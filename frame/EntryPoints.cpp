@@ -6,6 +6,7 @@
 
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
+#include "frame/MetadataDesigner.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -151,21 +152,15 @@ DocumentCallbacks WorkflowCallbacks(HostContext context, HostValue value, SaveWo
 
 int ShowDesignDataDlg(const CString& name, const CString& connectionName, const std::string& text,
                       HostContext context, HostValue value, SaveNamedDocumentProc save,
-                      ListDataConnectionsProc /*listConnections*/, ListTablesAndViewsProc /*listTablesAndViews*/,
-                      GetTableFieldsProc /*getTableFields*/, PickObjectProc /*pickObject*/,
-                      GetObjectNameProc /*getObjectName*/, GetReportParametersProc /*getReportParameters*/,
-                      const CString& volumeName)
+                      ListDataConnectionsProc listConnections, ListTablesAndViewsProc listTablesAndViews,
+                      GetTableFieldsProc getTableFields, PickObjectProc pickObject, GetObjectNameProc getObjectName,
+                      GetReportParametersProc getReportParameters, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
     return Guarded("ShowDesignDataDlg", [&] {
-        ResetModuleObject();
-        ResetDevicesForm();
-        GetDataXmlContext();
-        SetFormVolumeName(volumeName);
-        const CString title = DesignerTitle(name, text, IDS_KIND_METADATA);
-        // Until the metadata designer arrives the document shows in the code
-        // view, saved with the data-connection name as the designer saves it.
-        return RunNamedCodeView(CodeViewTableMetadata, title, text, context, save, value, connectionName);
+        return RunDataXmlDesigner(name, connectionName, text, context, value, save, listConnections,
+                                  listTablesAndViews, getTableFields, pickObject, getObjectName, getReportParameters,
+                                  volumeName);
     });
 }
 
@@ -325,11 +320,9 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
             document->m_pHostValue = value;
             return RunCodeView(kind, title, text);
         }
-        // Table metadata: its source view arrives with its designer; until
-        // then the code view saves it in the named form, like the code
-        // tables and easy searches.
-        GetDataXmlContext();
         auto named = DevicesForm::HostProcAs<SaveNamedDocumentProc>(ToHostProc(save));
+        if (kind == CodeViewTableMetadata)
+            return RunDataXmlSourceView(title, text, context, named, value);
         return RunNamedCodeView(kind, title, text, context, named, value);
     });
 }

@@ -3,6 +3,7 @@
 #include "OVDataXmlH.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgDataXml.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -40,7 +41,7 @@ enum : int {
 constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 
 const DialogTemplate kTemplate{
-    DialogId(CDlgDataNormal::IDD),
+    IDD_DATA_NORMAL,
     L"",
     323,
     228,
@@ -100,11 +101,13 @@ ON_BN_CLICKED(IDC_HELP_NICK_NAME, &CDlgDataNormal::OnHelpNickName)
 ON_BN_CLICKED(IDC_HELP_AUTO_INC, &CDlgDataNormal::OnHelpAutoInc)
 END_MESSAGE_MAP()
 
-CDlgDataNormal::CDlgDataNormal(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD, nullptr, form) {}
+CDlgDataNormal::CDlgDataNormal(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_DATA_NORMAL.value, nullptr, form)
+{
+}
 
 CDlgDataNormal::~CDlgDataNormal() = default;
 
-void CDlgDataNormal::SetDocument(struct soap* ctx, _ov__Table* table, _ov__Field* field)
+void CDlgDataNormal::SetCurrentField(struct soap* ctx, _ov__Table* table, _ov__Field* field)
 {
     m_soap = ctx;
     m_pTable = table;
@@ -256,7 +259,7 @@ void CDlgDataNormal::Reject(CEdit& edit, const CString& text, const CString& cap
     if (!m_bQuiet)
         MessageBox(text, caption, MB_ICONWARNING);
     FocusEdit(edit);
-    m_bInputError = 1;
+    m_bInputError = true;
     m_nUpdating = 0;
 }
 
@@ -285,14 +288,14 @@ void CDlgDataNormal::OnKillFocusFieldName()
         Reject(m_editFieldName, message, GetSystemTitle());
         return;
     }
-    if (m_pOwner)
-        m_pOwner->OnFieldNameChanged(old, text);
+    if (m_pMainDialog)
+        m_pMainDialog->OnFieldNameChanged(old, text);
     m_pField->FieldName = text;
     GetDataXmlContext()->SetCurrentFieldName(text);
     if (DevicesForm::CFieldItem* field = ModelField())
         field->Name = CString(text);
     (m_pForm ? m_pForm : GetDevicesForm())->m_MainTable.m_Meta.SetCurrentFieldName(CString(text));
-    m_bInputError = 0;
+    m_bInputError = false;
     m_nUpdating = 0;
     MarkChanged(old, text);
 }
@@ -319,7 +322,7 @@ void CDlgDataNormal::OnKillFocusNickName()
     m_pField->NickName = text;
     if (DevicesForm::CFieldItem* field = ModelField())
         field->SetNickName(CString(text));
-    m_bInputError = 0;
+    m_bInputError = false;
     m_nUpdating = 0;
     MarkChanged(old, text);
 }
@@ -343,7 +346,7 @@ void CDlgDataNormal::OnKillFocusDisplayName()
     DevicesForm::CFieldItem* field = ModelField();
     if (field && !field->DisplayName.IsEmpty() && field->DisplayName == text) {
         m_nUpdating = 0;
-        m_bInputError = 0;
+        m_bInputError = false;
         return;
     }
     if (HasPlainDisplayName(*m_pField)) {
@@ -351,12 +354,13 @@ void CDlgDataNormal::OnKillFocusDisplayName()
             field->SetDisplayName(text);
         m_pField->DisplayName->union_MultiLanguageType.Content = NewSoapContentText(m_soap, text);
     }
-    if (m_pOwner) {
-        m_pOwner->RefreshNameFieldList();
-        m_pOwner->SetCurrentRowDisplayText(text);
+    if (m_pMainDialog) {
+        m_pMainDialog->RefreshNameFieldList();
+        if (m_pMainDialog->GetCurrentRow() >= 0)
+            m_pMainDialog->SetRowDisplayText(m_pMainDialog->GetCurrentRow(), text);
     }
     m_nUpdating = 0;
-    m_bInputError = 0;
+    m_bInputError = false;
     MarkModified(TRUE, TRUE);
 }
 

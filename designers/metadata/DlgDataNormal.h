@@ -15,35 +15,21 @@
 #include "platform/ui/Edit.h"
 
 struct soap;
+class CDlgDataXml;
 
 namespace OVDataXml {
 class _ov__Table;
 class _ov__Field;
 } // namespace OVDataXml
 
-// What the general tab asks of the dialog that holds its field list.
-class CFieldListOwner {
-public:
-    virtual ~CFieldListOwner() = default;
-    // The current field's name is about to change from `oldName` to `newName`.
-    virtual void OnFieldNameChanged(const std::wstring& oldName, const std::wstring& newName) = 0;
-    // A caption changed: the name-field choices are built anew.
-    virtual void RefreshNameFieldList() = 0;
-    // The caption shown for the current field in the list.
-    virtual void SetCurrentRowDisplayText(const CString& text) = 0;
-};
-
 class CDlgDataNormal : public CDataCacheDialog {
 public:
-    static constexpr unsigned IDD = 2001;
-
     explicit CDlgDataNormal(DevicesForm::CDevicesForm* form = nullptr);
     ~CDlgDataNormal() override;
 
     // The document the tab edits; the main dialog hands them over before
     // it shows a field.
-    void SetDocument(struct soap* ctx, OVDataXml::_ov__Table* table, OVDataXml::_ov__Field* field);
-    void SetMainDialog(CFieldListOwner* owner) { m_pOwner = owner; }
+    void SetCurrentField(struct soap* ctx, OVDataXml::_ov__Table* table, OVDataXml::_ov__Field* field);
     void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
     OVDataXml::_ov__Field* GetCurrentField() const { return m_pField; }
 
@@ -54,13 +40,16 @@ public:
     void FocusDisplayName();
     void DropDownDataType();
 
+    // The main dialog, set after the tab is created; none for a tab on its
+    // own.
+    CDlgDataXml* m_pMainDialog = nullptr;
     // Set while the tab fills its controls, and by the main dialog while it
     // checks a field or closes: the change handlers then do nothing.
     int m_nUpdating = 1;
     // Set while the last check of a text failed.
-    unsigned char m_bInputError = 0;
+    bool m_bInputError = false;
     // Set when the main dialog begins to close: checks show no message.
-    unsigned char m_bQuiet = 0;
+    bool m_bQuiet = false;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -98,7 +87,6 @@ private:
     OVDataXml::_ov__Table* m_pTable = nullptr;
     OVDataXml::_ov__Field* m_pField = nullptr;
     int m_nDataType = -1;
-    CFieldListOwner* m_pOwner = nullptr;
 
     CEdit m_editFieldName;
     CEdit m_editNickName;

@@ -10,6 +10,12 @@ constexpr IconId IDI_HELP{2161};
 // Dialogs and their controls
 constexpr DialogId IDD_VIEW_CODE_MODE{2081}; // the code view
 constexpr int IDC_EDIT_CODE = 2276;
+// The table-metadata designer: main dialog, its three field tabs, source view
+constexpr DialogId IDD_DATA_XML{2000};
+constexpr DialogId IDD_DATA_NORMAL{2001};
+constexpr DialogId IDD_DATA_XML_DISPLAY{2134};
+constexpr DialogId IDD_DATA_XML_ADVANCED{2151};
+constexpr DialogId IDD_DATA_VIEW_CODE{2082};
 
 // Strings
 constexpr StringId IDS_DATATYPE_DATE{2023};

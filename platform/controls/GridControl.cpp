@@ -67,7 +67,8 @@ public:
         QStyleOptionButton button;
         button.rect = m_grid->ButtonRect(index.row() + 1, index.column());
         button.text = index.data(CaptionRole).toString();
-        button.state = QStyle::State_Enabled | (index.data(PressedRole).toBool() ? QStyle::State_Sunken : QStyle::State_Raised);
+        button.state =
+            QStyle::State_Enabled | (index.data(PressedRole).toBool() ? QStyle::State_Sunken : QStyle::State_Raised);
         QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }
 
@@ -75,7 +76,7 @@ private:
     GridWidget* m_grid;
 };
 
-}  // namespace
+} // namespace
 
 GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
 {
@@ -266,14 +267,17 @@ bool GridWidget::UserEdit(long row, long column, const QString& text)
     return true;
 }
 
-}  // namespace platform::controls
+} // namespace platform::controls
 
 using platform::controls::GridWidget;
 namespace pc = platform::controls;
 
 namespace {
 
-GridWidget* Grid(const CWnd* wnd) { return dynamic_cast<GridWidget*>(wnd->GetWidget()); }
+GridWidget* Grid(const CWnd* wnd)
+{
+    return dynamic_cast<GridWidget*>(wnd->GetWidget());
+}
 
 struct Quiet {
     explicit Quiet(GridWidget* grid) : m_grid(grid), m_was(grid->programmatic) { grid->programmatic = true; }
@@ -297,7 +301,8 @@ void ApplyFlags(QTableWidgetItem* cell)
     long flags = cell->data(pc::FlagsRole).toLongLong();
     int kind = cell->data(pc::KindRole).toInt();
     Qt::ItemFlags itemFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    bool editable = !(flags & GRID_CELL_READONLY) && kind != pc::CheckCell && !(kind == pc::ButtonCell && cell->data(pc::ButtonStyleRole).toInt() != 2);
+    bool editable = !(flags & GRID_CELL_READONLY) && kind != pc::CheckCell &&
+                    !(kind == pc::ButtonCell && cell->data(pc::ButtonStyleRole).toInt() != 2);
     if (editable)
         itemFlags |= Qt::ItemIsEditable;
     if (kind == pc::CheckCell && cell->data(pc::CheckEnabledRole).toBool())
@@ -314,7 +319,7 @@ QWidget* CreateGrid(const ControlTemplate&, QWidget* parent)
 
 const ControlClassRegistration kGrid("LoomerGrid", {CreateGrid, [] { return std::make_unique<CGridControl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CGridControl::Create(const wchar_t* name, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

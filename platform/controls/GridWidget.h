@@ -10,7 +10,7 @@
 namespace platform::controls {
 
 enum CellRole {
-    KindRole = Qt::UserRole + 10,  // CellKind
+    KindRole = Qt::UserRole + 10, // CellKind
     FlagsRole,
     ChoicesRole,
     CheckEnabledRole,
@@ -54,4 +54,4 @@ private:
     void OnItemChanged(QTableWidgetItem* item);
 };
 
-}  // namespace platform::controls
+} // namespace platform::controls

@@ -27,16 +27,11 @@ struct SkinEntry {
 const std::vector<SkinEntry>& BuiltInSkin()
 {
     static const std::vector<SkinEntry> skin{
-        {true, "menuHead1", QStringLiteral("主表"), 0},
-        {false, "btnSource", QStringLiteral("数据源"), 1},
-        {false, "btnAction", QStringLiteral("操作"), 2},
-        {false, "btnPcPage", QStringLiteral("PC页面"), 3},
-        {false, "btnMobiPage", QStringLiteral("移动页面"), 4},
-        {false, "btnWF", QStringLiteral("工作流"), 8},
-        {false, "btnTreeSource", QStringLiteral("树数据源"), 6},
-        {false, "btnTreePcPage", QStringLiteral("树页面"), 7},
-        {true, "menuHead2", QStringLiteral("从表"), 0},
-        {false, "btnDetail", QStringLiteral("从表设置"), 5},
+        {true, "menuHead1", QStringLiteral("主表"), 0},          {false, "btnSource", QStringLiteral("数据源"), 1},
+        {false, "btnAction", QStringLiteral("操作"), 2},         {false, "btnPcPage", QStringLiteral("PC页面"), 3},
+        {false, "btnMobiPage", QStringLiteral("移动页面"), 4},   {false, "btnWF", QStringLiteral("工作流"), 8},
+        {false, "btnTreeSource", QStringLiteral("树数据源"), 6}, {false, "btnTreePcPage", QStringLiteral("树页面"), 7},
+        {true, "menuHead2", QStringLiteral("从表"), 0},          {false, "btnDetail", QStringLiteral("从表设置"), 5},
     };
     return skin;
 }
@@ -140,14 +135,20 @@ private:
     }
 };
 
-NavigationWidget* Strip(const CWnd* wnd) { return dynamic_cast<NavigationWidget*>(wnd->GetWidget()); }
+NavigationWidget* Strip(const CWnd* wnd)
+{
+    return dynamic_cast<NavigationWidget*>(wnd->GetWidget());
+}
 
-QWidget* CreateStrip(const ControlTemplate&, QWidget* parent) { return new NavigationWidget(parent); }
+QWidget* CreateStrip(const ControlTemplate&, QWidget* parent)
+{
+    return new NavigationWidget(parent);
+}
 
 const ControlClassRegistration kNavigation("LoomerNavigationStrip",
                                            {CreateStrip, [] { return std::make_unique<CNavigationStrip>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CNavigationStrip::Create(const RECT& rect, CWnd* parent, UINT id, const CString& skinFile)
 {

@@ -17,10 +17,10 @@ using platform::ui::ToQString;
 namespace {
 
 const char* const kStandardWords[] = {
-    "select", "from",  "where",  "and",   "or",    "not",    "in",     "like",  "is",     "null",  "as",
-    "join",   "inner", "left",   "right", "outer", "on",     "group",  "by",    "order",  "having", "union",
-    "all",    "distinct", "insert", "into", "values", "update", "set",  "delete", "case",  "when",  "then",
-    "else",   "end",   "between", "exists", "asc",  "desc",   "count", "sum",   "max",    "min",   "avg",
+    "select", "from",     "where",   "and",    "or",     "not",    "in",    "like",   "is",    "null",   "as",
+    "join",   "inner",    "left",    "right",  "outer",  "on",     "group", "by",     "order", "having", "union",
+    "all",    "distinct", "insert",  "into",   "values", "update", "set",   "delete", "case",  "when",   "then",
+    "else",   "end",      "between", "exists", "asc",    "desc",   "count", "sum",    "max",   "min",    "avg",
 };
 
 class SqlHighlighter : public QSyntaxHighlighter {
@@ -80,7 +80,10 @@ public:
     SqlHighlighter* highlighter;
 };
 
-SqlEditorWidget* Editor(const CWnd* wnd) { return dynamic_cast<SqlEditorWidget*>(wnd->GetWidget()); }
+SqlEditorWidget* Editor(const CWnd* wnd)
+{
+    return dynamic_cast<SqlEditorWidget*>(wnd->GetWidget());
+}
 
 QSet<QString> WordsOf(const wchar_t* words)
 {
@@ -90,21 +93,30 @@ QSet<QString> WordsOf(const wchar_t* words)
     return set;
 }
 
-QWidget* CreateEditor(const ControlTemplate&, QWidget* parent) { return new SqlEditorWidget(parent); }
+QWidget* CreateEditor(const ControlTemplate&, QWidget* parent)
+{
+    return new SqlEditorWidget(parent);
+}
 
 const ControlClassRegistration kSqlEditor("LoomerSqlEditor",
                                           {CreateEditor, [] { return std::make_unique<CSqlEditorControl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CSqlEditorControl::Create(const wchar_t* name, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CreateControl(ClassName, name, style | WS_VISIBLE, rect, parent, id);
 }
 
-void CSqlEditorControl::SetText(const wchar_t* text) { SetWindowText(text); }
+void CSqlEditorControl::SetText(const wchar_t* text)
+{
+    SetWindowText(text);
+}
 
-CString CSqlEditorControl::GetText() const { return GetWindowText(); }
+CString CSqlEditorControl::GetText() const
+{
+    return GetWindowText();
+}
 
 void CSqlEditorControl::SetReadOnly(BOOL readOnly)
 {

@@ -22,7 +22,10 @@ TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-CTabStrip* TabStripWidget::Owner() const { return dynamic_cast<CTabStrip*>(CWnd::FromWidget(this)); }
+CTabStrip* TabStripWidget::Owner() const
+{
+    return dynamic_cast<CTabStrip*>(CWnd::FromWidget(this));
+}
 
 int TabStripWidget::TabWidth(int tab) const
 {
@@ -31,7 +34,10 @@ int TabStripWidget::TabWidth(int tab) const
 }
 
 // Tabs end where the buttons begin.
-int TabStripWidget::TabsRight() const { return width() - 3 * kButton - 4; }
+int TabStripWidget::TabsRight() const
+{
+    return width() - 3 * kButton - 4;
+}
 
 QRect TabStripWidget::TabRect(int tab) const
 {
@@ -192,7 +198,10 @@ void TabStripWidget::paintEvent(QPaintEvent*)
     painter.drawLine(add.left(), add.center().y(), add.right(), add.center().y());
 }
 
-void TabStripWidget::resizeEvent(QResizeEvent*) { Layout(); }
+void TabStripWidget::resizeEvent(QResizeEvent*)
+{
+    Layout();
+}
 
 void TabStripWidget::mousePressEvent(QMouseEvent* event)
 {
@@ -216,7 +225,8 @@ void TabStripWidget::mousePressEvent(QMouseEvent* event)
         update();
         return;
     case Hit::ScrollRight:
-        if (firstVisible + 1 < static_cast<int>(tabs.size()) && TabRect(static_cast<int>(tabs.size()) - 1).right() > TabsRight())
+        if (firstVisible + 1 < static_cast<int>(tabs.size()) &&
+            TabRect(static_cast<int>(tabs.size()) - 1).right() > TabsRight())
             ++firstVisible;
         update();
         return;
@@ -246,6 +256,9 @@ void TabStripWidget::mouseMoveEvent(QMouseEvent* event)
         m_dragFrom = m_pressTab;
         m_orderBeforeDrag = tabs;
         m_selectedBeforeDrag = selected;
+        // Escape ends the drag before the dialog sees it (the filter
+        // installed last runs first).
+        qApp->installEventFilter(this);
         if (notify)
             notify->OnTabStripDragStart(Owner(), m_pressTab);
     }
@@ -272,18 +285,20 @@ void TabStripWidget::mouseReleaseEvent(QMouseEvent* event)
     m_pressTab = -1;
 }
 
-void TabStripWidget::keyPressEvent(QKeyEvent* event)
+bool TabStripWidget::eventFilter(QObject*, QEvent* event)
 {
-    if (m_dragging && event->key() == Qt::Key_Escape) {
-        FinishDrag(true);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_dragging || event->type() != QEvent::KeyPress)
+        return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return true;
+    FinishDrag(true);
+    return true;
 }
 
 void TabStripWidget::FinishDrag(bool cancelled)
 {
     m_dragging = false;
+    qApp->removeEventFilter(this);
     int now = m_pressTab;
     if (cancelled) {
         tabs = m_orderBeforeDrag;
@@ -318,7 +333,7 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QApplication::sendEvent(target, &event);
 }
 
-}  // namespace
+} // namespace
 
 void TabStripWidget::UserClick(QPoint point)
 {
@@ -345,21 +360,30 @@ void TabStripWidget::UserDrag(int from, int to, bool cancel)
     SendMouse(this, QEvent::MouseButtonRelease, TabRect(std::max(0, selected)).center(), Qt::NoButton);
 }
 
-}  // namespace platform::controls
+} // namespace platform::controls
 
 using platform::controls::TabStripWidget;
 
 namespace {
 
-TabStripWidget* Strip(const CWnd* wnd) { return dynamic_cast<TabStripWidget*>(wnd->GetWidget()); }
+TabStripWidget* Strip(const CWnd* wnd)
+{
+    return dynamic_cast<TabStripWidget*>(wnd->GetWidget());
+}
 
-QWidget* CreateStrip(const ControlTemplate&, QWidget* parent) { return new TabStripWidget(parent); }
+QWidget* CreateStrip(const ControlTemplate&, QWidget* parent)
+{
+    return new TabStripWidget(parent);
+}
 
 const ControlClassRegistration kTabStrip("LoomerTabStrip", {CreateStrip, [] { return std::make_unique<CTabStrip>(); }});
 
-bool Valid(const TabStripWidget* strip, int tab) { return strip && tab >= 0 && tab < static_cast<int>(strip->tabs.size()); }
+bool Valid(const TabStripWidget* strip, int tab)
+{
+    return strip && tab >= 0 && tab < static_cast<int>(strip->tabs.size());
+}
 
-}  // namespace
+} // namespace
 
 BOOL CTabStrip::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

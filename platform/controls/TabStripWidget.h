@@ -51,7 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -68,4 +68,4 @@ private:
     int m_selectedBeforeDrag = -1;
 };
 
-}  // namespace platform::controls
+} // namespace platform::controls

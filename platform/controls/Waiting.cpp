@@ -1,10 +1,12 @@
 #include "platform/controls/Waiting.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
@@ -45,7 +47,20 @@ protected:
     }
 };
 
-}  // namespace
+// Paints the box now. A window the system has not exposed yet cannot
+// paint: window-system events are let in first, though neither input nor
+// timers (the caller's work must not run inside its own step).
+void PaintNow(WaitingBox* box)
+{
+    QWindow* window = box->windowHandle();
+    if (window && !window->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                        QEventLoop::X11ExcludeTimers);
+    }
+    box->repaint();
+}
+
+} // namespace
 
 struct CWaiting::Impl {
     QPointer<WaitingBox> box;
@@ -61,10 +76,13 @@ CWaiting::CWaiting(CWnd* parent, int, bool) : m_impl(std::make_unique<Impl>())
         m_impl->box->move(area.center() - QPoint(m_impl->box->width() / 2, m_impl->box->height() / 2));
     }
     m_impl->box->show();
-    m_impl->box->repaint();
+    PaintNow(m_impl->box);
 }
 
-CWaiting::~CWaiting() { Close(); }
+CWaiting::~CWaiting()
+{
+    Close();
+}
 
 void CWaiting::SetLabelCaption(const wchar_t* text)
 {
@@ -72,7 +90,7 @@ void CWaiting::SetLabelCaption(const wchar_t* text)
         return;
     m_impl->box->label->setText(platform::ui::ToQString(text));
     // Paint now: the caller keeps the event loop busy.
-    m_impl->box->repaint();
+    PaintNow(m_impl->box);
 }
 
 void CWaiting::Close()
@@ -83,11 +101,17 @@ void CWaiting::Close()
     }
 }
 
-bool CWaiting::IsShown() const { return m_impl->box && m_impl->box->isVisible(); }
+bool CWaiting::IsShown() const
+{
+    return m_impl->box && m_impl->box->isVisible();
+}
 
 CString CWaiting::GetLabelCaption() const
 {
     return m_impl->box ? platform::ui::FromQString(m_impl->box->label->text()) : CString();
 }
 
-int CWaiting::GetPaintCount() const { return m_impl->box ? m_impl->box->paints : 0; }
+int CWaiting::GetPaintCount() const
+{
+    return m_impl->box ? m_impl->box->paints : 0;
+}

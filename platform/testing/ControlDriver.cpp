@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -26,11 +26,13 @@ namespace platform::testing {
 
 namespace {
 
-std::string Name(int id) { return "Control " + std::to_string(id); }
+std::string Name(int id)
+{
+    return "Control " + std::to_string(id);
+}
 
 // The control's widget when a person could reach it; else a failure.
-template <class Widget>
-Widget* Reach(DialogDriver& d, int id)
+template <class Widget> Widget* Reach(DialogDriver& d, int id)
 {
     CWnd* item = d.Item(id);
     if (!item || !item->GetWidget())
@@ -138,9 +140,12 @@ controls::GridWidget* GridAt(DialogDriver& d, int id, long row, long column)
     return grid;
 }
 
-controls::TabStripWidget* Strip(DialogDriver& d, int id) { return Reach<controls::TabStripWidget>(d, id); }
+controls::TabStripWidget* Strip(DialogDriver& d, int id)
+{
+    return Reach<controls::TabStripWidget>(d, id);
+}
 
-}  // namespace
+} // namespace
 
 void ClickListItem(DialogDriver& d, int id, int row, int column)
 {
@@ -354,8 +359,8 @@ void EditGridCell(DialogDriver& d, int id, long row, long column, const wchar_t*
 {
     auto* grid = GridAt(d, id, row, column);
     if (grid && !grid->UserEdit(row, column, ui::ToQString(text)))
-        ReportFailure(Name(id) + " cell " + std::to_string(row) + ", " + std::to_string(column) +
-                      " does not take \"" + CString(text).ToUtf8() + "\".");
+        ReportFailure(Name(id) + " cell " + std::to_string(row) + ", " + std::to_string(column) + " does not take \"" +
+                      CString(text).ToUtf8() + "\".");
 }
 
 void ToggleGridCheck(DialogDriver& d, int id, long row, long column)
@@ -461,4 +466,4 @@ void ClickNavigationItem(DialogDriver& d, int id, const wchar_t* name)
     Click(item, item->rect().center());
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

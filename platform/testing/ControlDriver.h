@@ -72,4 +72,4 @@ CString StripTooltip(DialogDriver& d, int id, StripButton button);
 // Navigation strip: a click on a named item.
 void ClickNavigationItem(DialogDriver& d, int id, const wchar_t* name);
 
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -33,7 +33,7 @@ void Collect(const CMenu& menu, std::vector<const CMenu::Entry*>& commands, std:
     }
 }
 
-}  // namespace
+} // namespace
 
 struct MenuHook::Impl {
     HookState state;
@@ -53,11 +53,23 @@ MenuHook::~MenuHook()
         ReportFailure("Menu choice \"" + choice.text.ToUtf8() + "\" was never used.");
 }
 
-void MenuHook::Choose(const wchar_t* text) { m_impl->state.choices.push_back({text, 0, false}); }
-void MenuHook::ChooseCommand(UINT id) { m_impl->state.choices.push_back({CString(), id, false}); }
-void MenuHook::Dismiss() { m_impl->state.choices.push_back({CString(), 0, true}); }
+void MenuHook::Choose(const wchar_t* text)
+{
+    m_impl->state.choices.push_back({text, 0, false});
+}
+void MenuHook::ChooseCommand(UINT id)
+{
+    m_impl->state.choices.push_back({CString(), id, false});
+}
+void MenuHook::Dismiss()
+{
+    m_impl->state.choices.push_back({CString(), 0, true});
+}
 
-const std::vector<MenuHook::Shown>& MenuHook::Menus() const { return m_impl->state.shown; }
+const std::vector<MenuHook::Shown>& MenuHook::Menus() const
+{
+    return m_impl->state.shown;
+}
 
 namespace detail {
 
@@ -76,8 +88,8 @@ UINT ChooseFromMenu(const CMenu& menu)
     g_hook->choices.pop_front();
     const CMenu::Entry* picked = nullptr;
     for (const CMenu::Entry* entry : commands) {
-        if (!choice.dismiss && ((choice.id != 0 && entry->id == choice.id) ||
-                                (choice.id == 0 && entry->text == choice.text)))
+        if (!choice.dismiss &&
+            ((choice.id != 0 && entry->id == choice.id) || (choice.id == 0 && entry->text == choice.text)))
             picked = entry;
     }
     if (!choice.dismiss && (!picked || !picked->enabled)) {
@@ -90,6 +102,6 @@ UINT ChooseFromMenu(const CMenu& menu)
     return shown.chosen;
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -18,7 +18,7 @@ namespace platform::testing {
 class MenuHook {
 public:
     struct Shown {
-        std::vector<CString> texts;  // the entries' texts, separators as ""
+        std::vector<CString> texts; // the entries' texts, separators as ""
         UINT chosen = 0;
     };
 
@@ -42,6 +42,6 @@ private:
 namespace detail {
 // Answers a menu under test: the command chosen, 0 for none.
 UINT ChooseFromMenu(const CMenu& menu);
-}  // namespace detail
+} // namespace detail
 
-}  // namespace platform::testing
+} // namespace platform::testing

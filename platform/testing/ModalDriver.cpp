@@ -29,7 +29,8 @@ std::function<void(const std::string&)>& Reporter()
 bool g_testEnvironment = false;
 
 struct PendingScript {
-    DialogId id;
+    std::string name;
+    std::function<bool(CDialog&)> matches;
     ModalDriver::Script script;
 };
 
@@ -173,12 +174,18 @@ ModalDriver::~ModalDriver()
 {
     g_scripts = m_impl->previous;
     for (const PendingScript& pending : m_impl->scripts)
-        ReportFailure("Dialog " + std::to_string(pending.id.value) + " was expected but never opened.");
+        ReportFailure("Dialog " + pending.name + " was expected but never opened.");
 }
 
 void ModalDriver::Expect(DialogId id, Script script)
 {
-    m_impl->scripts.push_back({id, std::move(script)});
+    auto matches = [id](CDialog& dialog) { return dialog.GetTemplateId() == id; };
+    m_impl->scripts.push_back({std::to_string(id.value), matches, std::move(script)});
+}
+
+void ModalDriver::Expect(const std::string& name, std::function<bool(CDialog&)> matches, Script script)
+{
+    m_impl->scripts.push_back({name, std::move(matches), std::move(script)});
 }
 
 int ModalDriver::Pending() const
@@ -201,7 +208,7 @@ void OnModalStarted(CDialog& dialog)
         return;
     if (g_scripts) {
         for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
-            if (it->id != dialog.GetTemplateId())
+            if (!it->matches(dialog))
                 continue;
             ModalDriver::Script script = std::move(it->script);
             g_scripts->erase(it);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "platform/core/CString.h"
 #include "platform/core/ResourceIds.h"
@@ -92,6 +93,15 @@ public:
 
     // The next dialog with this template id runs `script`.
     void Expect(DialogId id, Script script);
+    // The next dialog of class T (or derived from it) runs `script`.
+    template <class T> void ExpectClass(Script script)
+    {
+        Expect(
+            typeid(T).name(), [](CDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; }, std::move(script));
+    }
+    // The next dialog that `matches` accepts runs `script`; `name` names it
+    // in failures.
+    void Expect(const std::string& name, std::function<bool(CDialog&)> matches, Script script);
     // How many scripts have not run yet.
     int Pending() const;
 

@@ -31,4 +31,4 @@ bool SaveSnapshot(CWnd& window, const CString& path)
     return widget->grab().save(file, "PNG");
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

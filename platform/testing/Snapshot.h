@@ -12,4 +12,4 @@ namespace platform::testing {
 COLORREF PixelAt(CWnd& window, CPoint point);
 // Writes the window as it paints now; creates the folder. False on failure.
 bool SaveSnapshot(CWnd& window, const CString& path);
-}  // namespace platform::testing
+} // namespace platform::testing

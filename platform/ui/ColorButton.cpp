@@ -22,13 +22,13 @@ using platform::ui::ToQString;
 namespace {
 
 const COLORREF kStandard[] = {
-    RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),   RGB(0, 0, 128),
-    RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 0, 0),
-    RGB(0, 255, 0),     RGB(255, 255, 0),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),
-    RGB(255, 255, 255), RGB(255, 153, 0),   RGB(153, 51, 0),    RGB(51, 102, 255),  RGB(153, 204, 0),
+    RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),     RGB(128, 128, 0),   RGB(0, 0, 128),
+    RGB(128, 0, 128),   RGB(0, 128, 128), RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 0, 0),
+    RGB(0, 255, 0),     RGB(255, 255, 0), RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),
+    RGB(255, 255, 255), RGB(255, 153, 0), RGB(153, 51, 0),    RGB(51, 102, 255),  RGB(153, 204, 0),
 };
 
-}  // namespace
+} // namespace
 
 namespace platform::ui {
 
@@ -102,20 +102,26 @@ void ColorButtonWidget::paintEvent(QPaintEvent* event)
     painter.drawPolygon(arrow);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui
 
 using platform::ui::ColorButtonWidget;
 
 namespace {
 
-ColorButtonWidget* Button(const CWnd* wnd) { return dynamic_cast<ColorButtonWidget*>(wnd->GetWidget()); }
+ColorButtonWidget* Button(const CWnd* wnd)
+{
+    return dynamic_cast<ColorButtonWidget*>(wnd->GetWidget());
+}
 
-QWidget* CreateColorButton(const ControlTemplate&, QWidget* parent) { return new ColorButtonWidget(parent); }
+QWidget* CreateColorButton(const ControlTemplate&, QWidget* parent)
+{
+    return new ColorButtonWidget(parent);
+}
 
 const ControlClassRegistration kColorButton(ControlClass::ColorButton,
                                             {CreateColorButton, [] { return std::make_unique<CMFCColorButton>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CMFCColorButton::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -30,7 +30,7 @@ struct NMCUSTOMDRAW {
     DWORD dwDrawStage = 0;
     CDC* hdc = nullptr;
     CRect rc;
-    DWORD_PTR dwItemSpec = 0;  // list row, or tree item handle
+    DWORD_PTR dwItemSpec = 0; // list row, or tree item handle
     UINT uItemState = 0;
     LPARAM lItemlParam = 0;
 };

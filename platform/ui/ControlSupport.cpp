@@ -53,9 +53,15 @@ UINT VirtualKeyOf(int qtKey)
     }
 }
 
-QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+QColor ToQColor(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
 
-COLORREF FromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+COLORREF FromQColor(const QColor& color)
+{
+    return RGB(color.red(), color.green(), color.blue());
+}
 
 void CustomDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -77,4 +83,4 @@ void CustomDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QStyledItemDelegate::paint(painter, own, index);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -32,4 +32,4 @@ private:
     Ask m_ask;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

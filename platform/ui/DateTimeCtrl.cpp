@@ -52,7 +52,10 @@ public:
     }
 };
 
-DateTimeWidget* Picker(const CWnd* wnd) { return dynamic_cast<DateTimeWidget*>(wnd->GetWidget()); }
+DateTimeWidget* Picker(const CWnd* wnd)
+{
+    return dynamic_cast<DateTimeWidget*>(wnd->GetWidget());
+}
 
 QWidget* CreatePicker(const ControlTemplate& control, QWidget* parent)
 {
@@ -62,7 +65,7 @@ QWidget* CreatePicker(const ControlTemplate& control, QWidget* parent)
 const ControlClassRegistration kDateTime(ControlClass::DateTime,
                                          {CreatePicker, [] { return std::make_unique<CDateTimeCtrl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CDateTimeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

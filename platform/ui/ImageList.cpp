@@ -25,7 +25,7 @@ DragState& Drag()
     return state;
 }
 
-}  // namespace
+} // namespace
 
 namespace platform::ui {
 
@@ -54,7 +54,7 @@ std::vector<QPixmap> CutStrip(const QPixmap& strip, int width, COLORREF mask)
     return images;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui
 
 CImageList::CImageList() = default;
 CImageList::~CImageList() = default;
@@ -82,7 +82,10 @@ BOOL CImageList::DeleteImageList()
     return had;
 }
 
-bool CImageList::IsCreated() const { return m_impl != nullptr; }
+bool CImageList::IsCreated() const
+{
+    return m_impl != nullptr;
+}
 
 int CImageList::Add(CBitmap* bitmap, COLORREF mask)
 {
@@ -112,7 +115,10 @@ int CImageList::Add(IconId icon)
     return static_cast<int>(m_impl->images.size()) - 1;
 }
 
-int CImageList::GetImageCount() const { return m_impl ? static_cast<int>(m_impl->images.size()) : 0; }
+int CImageList::GetImageCount() const
+{
+    return m_impl ? static_cast<int>(m_impl->images.size()) : 0;
+}
 
 CSize CImageList::GetImageSize() const
 {
@@ -159,8 +165,17 @@ BOOL CImageList::DragLeave(CWnd*)
     return TRUE;
 }
 
-void CImageList::EndDrag() { Drag() = DragState{}; }
+void CImageList::EndDrag()
+{
+    Drag() = DragState{};
+}
 
-bool CImageList::IsDragging() { return Drag().begun && Drag().shown; }
+bool CImageList::IsDragging()
+{
+    return Drag().begun && Drag().shown;
+}
 
-CPoint CImageList::DragPosition() { return Drag().position; }
+CPoint CImageList::DragPosition()
+{
+    return Drag().position;
+}

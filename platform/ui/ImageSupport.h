@@ -25,4 +25,4 @@ QPixmap ImageAt(const CImageList* list, int index);
 std::vector<QPixmap> CutStrip(const QPixmap& strip, int width, COLORREF mask);
 QCursor CursorOf(HCURSOR cursor);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -36,10 +36,9 @@ public:
         horizontalHeader()->setSectionsClickable(false);
         horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         horizontalHeader()->setStretchLastSection(false);
-        setItemDelegate(new platform::ui::CustomDrawDelegate(this, [this](const QModelIndex& index,
-                                                                          const QStyleOptionViewItem& option) {
-            return AskColors(index, option);
-        }));
+        setItemDelegate(new platform::ui::CustomDrawDelegate(
+            this,
+            [this](const QModelIndex& index, const QStyleOptionViewItem& option) { return AskColors(index, option); }));
         connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { OnItemChanged(item); });
     }
 
@@ -85,7 +84,8 @@ protected:
         // The release that ends a double click is no click of its own.
         if (std::exchange(m_doubleClicked, false))
             return;
-        NotifyActivate(event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK), event->position().toPoint());
+        NotifyActivate(event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK),
+                       event->position().toPoint());
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -160,9 +160,15 @@ private:
     }
 };
 
-ListViewWidget* View(const CWnd* wnd) { return dynamic_cast<ListViewWidget*>(wnd->GetWidget()); }
+ListViewWidget* View(const CWnd* wnd)
+{
+    return dynamic_cast<ListViewWidget*>(wnd->GetWidget());
+}
 
-bool ValidRow(const ListViewWidget* view, int row) { return view && row >= 0 && row < view->rowCount(); }
+bool ValidRow(const ListViewWidget* view, int row)
+{
+    return view && row >= 0 && row < view->rowCount();
+}
 
 QTableWidgetItem* Cell(ListViewWidget* view, int row, int column)
 {
@@ -202,7 +208,7 @@ QWidget* CreateListView(const ControlTemplate& control, QWidget* parent)
 const ControlClassRegistration kListView(ControlClass::ListView,
                                          {CreateListView, [] { return std::make_unique<CListCtrl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
@@ -249,7 +255,10 @@ BOOL CListCtrl::SetTextColor(COLORREF color)
     return TRUE;
 }
 
-BOOL CListCtrl::SetTextBkColor(COLORREF color) { return SetBkColor(color); }
+BOOL CListCtrl::SetTextBkColor(COLORREF color)
+{
+    return SetBkColor(color);
+}
 
 int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int width, int)
 {
@@ -259,7 +268,9 @@ int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int 
     column = std::min(column, view->columnCount());
     view->insertColumn(column);
     auto* header = new QTableWidgetItem(ToQString(heading));
-    Qt::Alignment align = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
+                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
     header->setTextAlignment(align | Qt::AlignVCenter);
     view->setHorizontalHeaderItem(column, header);
     SetColumnWidth(column, width < 0 ? 100 : width);

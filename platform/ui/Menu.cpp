@@ -38,9 +38,12 @@ void FillQMenu(QMenu* target, const std::vector<CMenu::Entry>& entries)
     }
 }
 
-}  // namespace
+} // namespace
 
-void RegisterMenuTemplate(const MenuTemplate& menu) { MenuTemplates()[menu.id.value] = menu; }
+void RegisterMenuTemplate(const MenuTemplate& menu)
+{
+    MenuTemplates()[menu.id.value] = menu;
+}
 
 const MenuTemplate* FindMenuTemplate(MenuId id)
 {
@@ -101,7 +104,10 @@ BOOL CMenu::DestroyMenu()
     return had;
 }
 
-bool CMenu::IsLoaded() const { return m_impl->loaded; }
+bool CMenu::IsLoaded() const
+{
+    return m_impl->loaded;
+}
 
 CMenu* CMenu::GetSubMenu(int position) const
 {
@@ -110,7 +116,10 @@ CMenu* CMenu::GetSubMenu(int position) const
     return m_impl->entries[static_cast<size_t>(position)].popup;
 }
 
-int CMenu::GetMenuItemCount() const { return m_impl->loaded ? static_cast<int>(m_impl->entries.size()) : -1; }
+int CMenu::GetMenuItemCount() const
+{
+    return m_impl->loaded ? static_cast<int>(m_impl->entries.size()) : -1;
+}
 
 UINT CMenu::GetMenuItemID(int position) const
 {
@@ -211,7 +220,10 @@ UINT CMenu::CheckMenuItem(UINT item, UINT flags)
     return previous;
 }
 
-const std::vector<CMenu::Entry>& CMenu::Entries() const { return m_impl->entries; }
+const std::vector<CMenu::Entry>& CMenu::Entries() const
+{
+    return m_impl->entries;
+}
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
 {

@@ -39,9 +39,12 @@ std::map<unsigned, QCursor>& LoadedCursors()
 
 HCURSOR g_current = nullptr;
 
-}  // namespace
+} // namespace
 
-void RegisterBitmapFile(BitmapId bitmap, const wchar_t* path) { BitmapFiles()[bitmap.value] = path; }
+void RegisterBitmapFile(BitmapId bitmap, const wchar_t* path)
+{
+    BitmapFiles()[bitmap.value] = path;
+}
 
 CString FindBitmapFile(BitmapId bitmap)
 {
@@ -94,9 +97,15 @@ BOOL CBitmap::DeleteObject()
     return had;
 }
 
-bool CBitmap::IsLoaded() const { return !m_impl->pixmap.isNull(); }
+bool CBitmap::IsLoaded() const
+{
+    return !m_impl->pixmap.isNull();
+}
 
-CSize CBitmap::GetSize() const { return CSize(m_impl->pixmap.width(), m_impl->pixmap.height()); }
+CSize CBitmap::GetSize() const
+{
+    return CSize(m_impl->pixmap.width(), m_impl->pixmap.height());
+}
 
 // ---- Cursors
 
@@ -132,12 +141,16 @@ HCURSOR SetCursor(HCURSOR cursor)
     return previous;
 }
 
-HCURSOR GetCursor() { return g_current; }
-
-// GetCursorPos is defined with the other window functions (Wnd.cpp).
+HCURSOR GetCursor()
+{
+    return g_current;
+}
 
 namespace platform::ui {
 
-QCursor CursorOf(HCURSOR cursor) { return cursor ? *static_cast<QCursor*>(cursor) : QCursor(); }
+QCursor CursorOf(HCURSOR cursor)
+{
+    return cursor ? *static_cast<QCursor*>(cursor) : QCursor();
+}
 
-}  // namespace platform::ui
+} // namespace platform::ui

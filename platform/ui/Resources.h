@@ -57,6 +57,3 @@ HCURSOR AfxLoadArrowCursor();
 // each window's own cursor. The previous cursor.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
-
-// The cursor's position on the screen.
-BOOL GetCursorPos(LPPOINT point);

@@ -103,20 +103,22 @@ private:
     }
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui
 
 using platform::ui::RichEditWidget;
 
 namespace {
 
-RichEditWidget* Rich(const CWnd* wnd) { return dynamic_cast<RichEditWidget*>(wnd->GetWidget()); }
+RichEditWidget* Rich(const CWnd* wnd)
+{
+    return dynamic_cast<RichEditWidget*>(wnd->GetWidget());
+}
 
 QWidget* CreateRichEdit(const ControlTemplate& control, QWidget* parent)
 {
     auto* edit = new RichEditWidget(parent);
     edit->setReadOnly(control.style & ES_READONLY);
-    edit->setLineWrapMode((control.style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
-                                                                          : QTextEdit::WidgetWidth);
+    edit->setLineWrapMode((control.style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     edit->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     edit->SetWindowText(ToQString(control.text));
     return edit;
@@ -141,12 +143,12 @@ QString DecodeBytes(const QByteArray& bytes)
 // Groups whose text is not part of the document's body.
 bool IsHiddenDestination(const QString& word)
 {
-    static const QStringList hidden{"fonttbl", "colortbl", "stylesheet", "info",   "pict",   "object",
+    static const QStringList hidden{"fonttbl", "colortbl", "stylesheet", "info",      "pict",     "object",
                                     "header",  "footer",   "listtable",  "themedata", "xmlnstbl", "generator"};
     return hidden.contains(word);
 }
 
-}  // namespace
+} // namespace
 
 CString RtfToPlainText(const CString& rtf)
 {
@@ -228,7 +230,7 @@ CString RtfToPlainText(const CString& rtf)
         QString number = source.mid(end, numberEnd - end);
         i = numberEnd;
         if (i < source.size() && source[i] == ' ')
-            ;  // the delimiter belongs to the control word
+            ; // the delimiter belongs to the control word
         else
             --i;
         if (IsHiddenDestination(word)) {
@@ -332,7 +334,10 @@ void CRichEditCtrl::ReplaceSel(const wchar_t* text, BOOL)
     edit->textCursor().insertText(platform::ui::ToWidgetText(ToQString(text)));
 }
 
-long CRichEditCtrl::GetTextLength() const { return static_cast<long>(GetWindowText().GetLength()); }
+long CRichEditCtrl::GetTextLength() const
+{
+    return static_cast<long>(GetWindowText().GetLength());
+}
 
 int CRichEditCtrl::GetLineCount() const
 {
@@ -346,8 +351,8 @@ void CRichEditCtrl::SetBackgroundColor(BOOL useSystem, COLORREF color)
     if (!edit)
         return;
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, useSystem ? QApplication::palette().color(QPalette::Base)
-                                               : platform::ui::ToQColor(color));
+    palette.setColor(QPalette::Base,
+                     useSystem ? QApplication::palette().color(QPalette::Base) : platform::ui::ToQColor(color));
     edit->setPalette(palette);
 }
 

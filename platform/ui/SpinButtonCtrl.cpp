@@ -90,7 +90,10 @@ private:
     }
 };
 
-SpinWidget* Spin(const CWnd* wnd) { return dynamic_cast<SpinWidget*>(wnd->GetWidget()); }
+SpinWidget* Spin(const CWnd* wnd)
+{
+    return dynamic_cast<SpinWidget*>(wnd->GetWidget());
+}
 
 // The control made before the spin in the same parent (UDS_AUTOBUDDY).
 QWidget* PreviousSibling(QWidget* widget)
@@ -128,7 +131,8 @@ QWidget* CreateSpin(const ControlTemplate& control, QWidget* parent)
     if (control.style & UDS_AUTOBUDDY) {
         // The template's later placement moves the spin; attach the buddy
         // once the dialog is laid out.
-        QMetaObject::invokeMethod(spin, [spin] { AttachBuddy(spin, PreviousSibling(spin)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            spin, [spin] { AttachBuddy(spin, PreviousSibling(spin)); }, Qt::QueuedConnection);
     }
     return spin;
 }
@@ -136,7 +140,7 @@ QWidget* CreateSpin(const ControlTemplate& control, QWidget* parent)
 const ControlClassRegistration kUpDown(ControlClass::UpDown,
                                        {CreateSpin, [] { return std::make_unique<CSpinButtonCtrl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -76,7 +76,10 @@ protected:
     }
 };
 
-TabControlWidget* Tabs(const CWnd* wnd) { return dynamic_cast<TabControlWidget*>(wnd->GetWidget()); }
+TabControlWidget* Tabs(const CWnd* wnd)
+{
+    return dynamic_cast<TabControlWidget*>(wnd->GetWidget());
+}
 
 struct Quiet {
     explicit Quiet(TabBar* bar) : m_bar(bar) { bar->programmatic = true; }
@@ -84,11 +87,14 @@ struct Quiet {
     TabBar* m_bar;
 };
 
-QWidget* CreateTab(const ControlTemplate&, QWidget* parent) { return new TabControlWidget(parent); }
+QWidget* CreateTab(const ControlTemplate&, QWidget* parent)
+{
+    return new TabControlWidget(parent);
+}
 
 const ControlClassRegistration kTab(ControlClass::Tab, {CreateTab, [] { return std::make_unique<CTabCtrl>(); }});
 
-}  // namespace
+} // namespace
 
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -31,8 +31,14 @@ constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSelectedImageRole = Qt::UserRole + 3;
 constexpr int kDropRole = Qt::UserRole + 4;
 
-HTREEITEM Handle(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
-QTreeWidgetItem* ItemOf(HTREEITEM handle) { return reinterpret_cast<QTreeWidgetItem*>(handle); }
+HTREEITEM Handle(QTreeWidgetItem* item)
+{
+    return reinterpret_cast<HTREEITEM>(item);
+}
+QTreeWidgetItem* ItemOf(HTREEITEM handle)
+{
+    return reinterpret_cast<QTreeWidgetItem*>(handle);
+}
 
 TVITEM Describe(QTreeWidgetItem* item)
 {
@@ -62,10 +68,12 @@ public:
         setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         header()->setStretchLastSection(true);
         setItemDelegate(new platform::ui::CustomDrawDelegate(
-            this, [this](const QModelIndex& index, const QStyleOptionViewItem& option) { return AskColors(index, option); }));
+            this,
+            [this](const QModelIndex& index, const QStyleOptionViewItem& option) { return AskColors(index, option); }));
         connect(this, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) { OnCurrentChanged(current, previous); });
-        connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { NotifyExpanded(item, TVE_EXPAND); });
+        connect(this, &QTreeWidget::itemExpanded, this,
+                [this](QTreeWidgetItem* item) { NotifyExpanded(item, TVE_EXPAND); });
         connect(this, &QTreeWidget::itemCollapsed, this,
                 [this](QTreeWidgetItem* item) { NotifyExpanded(item, TVE_COLLAPSE); });
     }
@@ -184,7 +192,8 @@ protected:
         QTreeWidgetItem* pressed = std::exchange(m_pressItem, nullptr);
         if (std::exchange(m_doubleClicked, false))
             return;
-        if (pressed && !m_dragStarted && event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) == pressed)
+        if (pressed && !m_dragStarted && event->button() == Qt::LeftButton &&
+            itemAt(event->position().toPoint()) == pressed)
             Select(pressed, TVC_BYMOUSE);
         NMHDR header;
         NotifyParent(this, event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK), header);
@@ -272,7 +281,10 @@ private:
     bool m_doubleClicked = false;
 };
 
-TreeViewWidget* Tree(const CWnd* wnd) { return dynamic_cast<TreeViewWidget*>(wnd->GetWidget()); }
+TreeViewWidget* Tree(const CWnd* wnd)
+{
+    return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
+}
 
 QWidget* CreateTreeView(const ControlTemplate& control, QWidget* parent)
 {
@@ -289,7 +301,7 @@ bool IsSpecial(HTREEITEM handle)
     return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST || handle == TVI_SORT;
 }
 
-}  // namespace
+} // namespace
 
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -618,6 +618,11 @@ CWnd* CWnd::GetCapture()
     return grabber ? platform::ui::NearestWnd(grabber) : nullptr;
 }
 
+BOOL IsWindow(HWND handle)
+{
+    return handle && CWnd::FromHandle(handle) != nullptr;
+}
+
 BOOL ReleaseCapture()
 {
     QWidget* grabber = QWidget::mouseGrabber();

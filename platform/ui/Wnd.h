@@ -191,6 +191,9 @@ private:
 // The active top window (the dialog running now), or null.
 CWnd* AfxGetMainWnd();
 
+// Whether a handle names a window that exists now.
+BOOL IsWindow(HWND handle);
+
 // Ends the mouse capture of SetCapture.
 BOOL ReleaseCapture();
 // The pointer's position on the screen.

@@ -10,9 +10,11 @@
 #include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
+#include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 
 using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
 using platform::testing::ModalDriver;
 
 namespace {
@@ -135,11 +137,21 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
 
 TEST(EntryPoints, TableMetadataSavesWithTheConnectionName)
 {
+    // A text without a table opens the metadata source view, which saves
+    // under the host's connection name; a new document opens the designer.
     Saved saved;
     ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
     CString edit, created;
-    ExpectCodeView(driver, edit, IDOK);
-    ExpectCodeView(driver, created, IDCANCEL);
+    driver.Expect(IDD_DATA_VIEW_CODE, [&](DialogDriver& d) {
+        edit = d.Caption();
+        d.Click(IDOK);
+    });
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        created = d.Caption();
+        d.Click(2121);
+    });
     EXPECT_EQ(1, ShowDesignDataDlg(L"客户", L"demo", "<t/>", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,
                                    nullptr, nullptr, nullptr, L"vol"));
     EXPECT_EQ(0, ShowDesignDataDlg(L"客户", L"demo", "", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,

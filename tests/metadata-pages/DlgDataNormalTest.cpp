@@ -5,6 +5,7 @@
 
 #include "PageFixture.h"
 #include "designers/metadata/DlgDataNormal.h"
+#include "frame/res/Resource.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/ui/MessageBox.h"
 
@@ -30,10 +31,10 @@ protected:
     void OpenOn(size_t index, const std::function<void(DialogDriver&)>& script)
     {
         CDlgDataNormal tab(&doc.form);
-        tab.SetDocument(doc.Context().GetSoap(), &doc.Table(), &doc.ElementAt(index));
+        tab.SetCurrentField(doc.Context().GetSoap(), &doc.Table(), &doc.ElementAt(index));
         doc.form.m_MainTable.m_Meta.SetCurrentFieldName(doc.FieldAt(index).Name);
         doc.Context().SetCurrentFieldName(doc.ElementAt(index).FieldName);
-        CPageHost host(tab, CDlgDataNormal::IDD);
+        CPageHost host(tab, IDD_DATA_NORMAL.value);
         ModalDriver driver;
         driver.Expect(DialogId(kPageHostId), [&](DialogDriver& d) {
             DialogDriver page(tab);

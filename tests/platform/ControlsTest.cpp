@@ -499,3 +499,39 @@ TEST(ControlsTest, ColourBrowserAndClockHooksAnswer)
 }
 
 } // namespace
+
+namespace {
+
+const DialogId kBusyDialog(9103);
+const DialogTemplate kBusyTemplate{kBusyDialog,
+                                   L"",
+                                   120,
+                                   30,
+                                   DialogKind::Popup,
+                                   {
+                                       {ControlClass::Static, IDC_FRAME, L"请稍候", {5, 10, 110, 10}, SS_CENTER},
+                                   }};
+const DialogTemplateRegistration kBusyRegistration(kBusyTemplate);
+
+TEST(ControlsTest, ModelessPopupShowsAtOnceAndGoesWhenDestroyed)
+{
+    CDlgControls owner;
+    RunControls(owner, [&](DialogDriver&) {
+        CDialog busy;
+        ASSERT_TRUE(busy.Create(kBusyDialog, &owner));
+        EXPECT_TRUE(busy.IsWindowVisible());
+        EXPECT_EQ(busy.GetParent(), &owner);
+        busy.SetDlgItemText(IDC_FRAME, L"正在加载");
+        CString text;
+        busy.GetDlgItemText(IDC_FRAME, text);
+        EXPECT_EQ(text, L"正在加载");
+        HWND handle = busy.GetSafeHwnd();
+        EXPECT_TRUE(::IsWindow(handle));
+        EXPECT_TRUE(busy.DestroyWindow());
+        EXPECT_FALSE(::IsWindow(handle));
+        EXPECT_FALSE(busy.GetSafeHwnd());
+        EXPECT_FALSE(busy.DestroyWindow());
+    });
+}
+
+} // namespace

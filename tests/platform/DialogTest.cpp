@@ -389,7 +389,7 @@ TEST(DialogTest, HandlerOpensNestedDialogAndMessageBox)
         EXPECT_EQ(dialog.boxResult, IDYES);
         d.Click(IDCANCEL);
     });
-    driver.Expect(kInnerDialog, [](DialogDriver& d) {
+    driver.ExpectClass<CDlgInner>([](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_NAME), L"内");
         d.SetText(IDC_NAME, L"内层文本");
         d.Click(IDOK);
@@ -727,6 +727,37 @@ TEST(DialogTest, ControlsSeeTheirOwnMouseAndKeys)
     dialog.DoModal();
     std::vector<UINT> expected{WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, WM_KEYDOWN + VK_DOWN};
     EXPECT_EQ(dialog.m_list.seen, expected);
+}
+
+} // namespace
+
+namespace {
+
+class CDlgFailingInit : public CDlgInner {
+public:
+    CDlgFailingInit() : CDlgInner(nullptr) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDlgInner::OnInitDialog();
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+};
+
+TEST(DialogTest, FailingInitialisationIsShownAndTheDialogStillRuns)
+{
+    CDlgFailingInit dialog;
+    dialog.m_name = L"值";
+    MessageBoxHook boxes;
+    boxes.Expect(L"invalid vector<T> subscript", IDOK);
+    ModalDriver driver;
+    driver.Expect(kInnerDialog, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NAME), L"值");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONERROR));
 }
 
 } // namespace

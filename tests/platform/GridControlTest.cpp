@@ -112,13 +112,16 @@ TEST(GridControlTest, OwnerHearsOneEventPerAction)
     };
     const std::vector<Step> steps = {
         {"click a cell", [](DialogDriver& d) { ClickGridCell(d, IDC_GRID, 2, 0); }, {"3 2,0"}},
-        {"choose from a list cell", [](DialogDriver& d) { EditGridCell(d, IDC_GRID, 2, 1, L"计数"); },
+        {"choose from a list cell",
+         [](DialogDriver& d) { EditGridCell(d, IDC_GRID, 2, 1, L"计数"); },
          {"3 2,1", "7 2,1", "5 2,1"}},
         {"tick a check cell", [](DialogDriver& d) { ToggleGridCheck(d, IDC_GRID, 3, 2); }, {"3 3,2", "9 3,2"}},
-        {"press a button cell", [](DialogDriver& d) { PressGridButton(d, IDC_GRID, 1, 3); },
+        {"press a button cell",
+         [](DialogDriver& d) { PressGridButton(d, IDC_GRID, 1, 3); },
          {"3 1,3", "12 1,3 pressed"}},
         {"click the same cell after the current cell was cleared",
-         [](DialogDriver& d) { ClickGridCell(d, IDC_GRID, 1, 3); }, {"3 1,3"}},
+         [](DialogDriver& d) { ClickGridCell(d, IDC_GRID, 1, 3); },
+         {"3 1,3"}},
     };
     CDlgGrid dialog;
     RunGrid(dialog, [&](DialogDriver& d) {
@@ -218,4 +221,4 @@ TEST(GridControlTest, RowsSelectionAndCurrentCell)
     });
 }
 
-}  // namespace
+} // namespace

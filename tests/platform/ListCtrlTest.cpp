@@ -28,15 +28,17 @@ const DialogTemplate kListTemplate{kListDialog,
                                    160,
                                    DialogKind::Popup,
                                    {
-                                       {ControlClass::ListView, IDC_LIST, L"", {7, 7, 226, 120},
+                                       {ControlClass::ListView,
+                                        IDC_LIST,
+                                        L"",
+                                        {7, 7, 226, 120},
                                         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP},
                                        {ControlClass::Button, IDOK, L"确定", {130, 139, 50, 14}, BS_DEFPUSHBUTTON},
                                        {ControlClass::Button, IDCANCEL, L"取消", {183, 139, 50, 14}},
                                    }};
 const DialogTemplateRegistration kListRegistration(kListTemplate);
 
-const MenuTemplate kRowMenuTemplate{kRowMenu,
-                                    {{L"行", {{L"新增", ID_ROW_ADD}, {}, {L"删除", ID_ROW_DELETE}}}}};
+const MenuTemplate kRowMenuTemplate{kRowMenu, {{L"行", {{L"新增", ID_ROW_ADD}, {}, {L"删除", ID_ROW_DELETE}}}}};
 const MenuTemplateRegistration kRowMenuRegistration(kRowMenuTemplate);
 
 constexpr COLORREF kSelectionBack = RGB(51, 153, 255);
@@ -87,7 +89,8 @@ protected:
         menu.LoadMenu(kRowMenu);
         CPoint at;
         GetCursorPos(&at);
-        UINT command = static_cast<UINT>(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, this));
+        UINT command =
+            static_cast<UINT>(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, this));
         Log("rclick " + std::to_string(row) + " menu " + std::to_string(command));
     }
     afx_msg void OnItemChanged(NMHDR* header, LRESULT*)
@@ -153,7 +156,8 @@ TEST(ListCtrlTest, OwnerHearsWhatAPersonDoes)
         Lines heard;
     };
     const std::vector<Step> steps = {
-        {"click a row", [](DialogDriver& d, CDlgList&) { platform::testing::ClickListItem(d, IDC_LIST, 1, 2); },
+        {"click a row",
+         [](DialogDriver& d, CDlgList&) { platform::testing::ClickListItem(d, IDC_LIST, 1, 2); },
          {"changed 1 data 101 +sel", "click 1,2"}},
         {"click another row: the first loses its selection first",
          [](DialogDriver& d, CDlgList&) { platform::testing::ClickListItem(d, IDC_LIST, 3); },
@@ -161,17 +165,20 @@ TEST(ListCtrlTest, OwnerHearsWhatAPersonDoes)
         {"double click the selected row",
          [](DialogDriver& d, CDlgList&) { platform::testing::DoubleClickListItem(d, IDC_LIST, 3); },
          {"click 3,0", "dblclk 3"}},
-        {"tick a check box", [](DialogDriver& d, CDlgList&) { platform::testing::ToggleListCheck(d, IDC_LIST, 0); },
+        {"tick a check box",
+         [](DialogDriver& d, CDlgList&) { platform::testing::ToggleListCheck(d, IDC_LIST, 0); },
          {"changed 3 data 103 -sel", "changed 0 data 100 +sel", "click 0,0", "changed 0 data 100 +check"}},
         {"press Delete", [](DialogDriver& d, CDlgList&) { d.PressKey(VK_DELETE); }, {"key 46"}},
         {"right click, pick a command of the context menu",
          [](DialogDriver& d, CDlgList&) { platform::testing::RightClickListItem(d, IDC_LIST, 2); },
          {"changed 0 data 100 -sel", "changed 2 data 102 +sel", "rclick 2 menu 32772"}},
-        {"the program selects a row", [](DialogDriver&, CDlgList& dialog) {
+        {"the program selects a row",
+         [](DialogDriver&, CDlgList& dialog) {
              dialog.m_list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
          },
          {"changed 2 data 102 -sel", "changed 1 data 101 +sel"}},
-        {"the program clears a check", [](DialogDriver&, CDlgList& dialog) { dialog.m_list.SetCheck(0, FALSE); },
+        {"the program clears a check",
+         [](DialogDriver&, CDlgList& dialog) { dialog.m_list.SetCheck(0, FALSE); },
          {"changed 0 data 100 -check"}},
     };
     CDlgList dialog;
@@ -195,7 +202,7 @@ TEST(ListCtrlTest, KeepsColumnsItemsAndStates)
     RunList(dialog, [&](DialogDriver& d) {
         CListCtrl& list = dialog.m_list;
         EXPECT_EQ(list.GetColumnCount(), 3);
-        EXPECT_EQ(list.GetColumnWidth(1), 0);  // the hidden column
+        EXPECT_EQ(list.GetColumnWidth(1), 0); // the hidden column
         EXPECT_EQ(list.GetItemText(2, 1), L"secret");
         EXPECT_EQ(list.GetItemText(9, 0), L"");
         EXPECT_EQ(list.GetItemData(3), 103u);
@@ -234,7 +241,7 @@ TEST(ListCtrlTest, SelectedRowDrawnInOwnersColoursWithoutFocus)
     CDlgList dialog;
     RunList(dialog, [&](DialogDriver& d) {
         platform::testing::ClickListItem(d, IDC_LIST, 1);
-        d.Focus(IDOK);  // the list loses the focus
+        d.Focus(IDOK); // the list loses the focus
         CRect row;
         dialog.m_list.GetItemRect(1, &row, LVIR_BOUNDS);
         CRect other;
@@ -245,4 +252,4 @@ TEST(ListCtrlTest, SelectedRowDrawnInOwnersColoursWithoutFocus)
     });
 }
 
-}  // namespace
+} // namespace

@@ -40,7 +40,11 @@ const DialogTemplate kPickersTemplate{
     {
         {ControlClass::Tab, IDC_TABS, L"", {7, 7, 120, 60}},
         {ControlClass::Edit, IDC_COLUMNS, L"", {140, 7, 40, 14}, ES_READONLY | ES_NUMBER},
-        {ControlClass::UpDown, IDC_SPIN, L"", {180, 7, 10, 14}, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
+        {ControlClass::UpDown,
+         IDC_SPIN,
+         L"",
+         {180, 7, 10, 14},
+         UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
         {ControlClass::DateTime, IDC_DATE, L"", {140, 27, 80, 14}, DTS_SHOWNONE},
         {ControlClass::RichEdit, IDC_RICH, L"", {7, 75, 120, 50}, ES_MULTILINE | WS_VSCROLL},
         {ControlClass::ColorButton, IDC_COLOR, L"", {140, 47, 60, 14}},
@@ -172,17 +176,21 @@ TEST(PickersTest, TabControlAsksBeforeAndTellsAfterAChoice)
 {
     RunSteps(
         {
-            {"click the second tab", [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickTab(d, IDC_TABS, 1); },
+            {"click the second tab",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickTab(d, IDC_TABS, 1); },
              {"tab changing from 0", "tab 1"}},
-            {"click the selected tab", [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickTab(d, IDC_TABS, 1); },
+            {"click the selected tab",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickTab(d, IDC_TABS, 1); },
              {}},
-            {"a refused change", [](DialogDriver& d, CDlgPickers& dialog) {
+            {"a refused change",
+             [](DialogDriver& d, CDlgPickers& dialog) {
                  dialog.lockTabs = true;
                  platform::testing::ClickTab(d, IDC_TABS, 0);
                  dialog.lockTabs = false;
              },
              {"tab changing from 1"}},
-            {"tabs inserted and deleted by the program", [](DialogDriver&, CDlgPickers& dialog) {
+            {"tabs inserted and deleted by the program",
+             [](DialogDriver&, CDlgPickers& dialog) {
                  dialog.m_tabs.InsertItem(2, L"页3");
                  dialog.m_tabs.DeleteItem(0);
                  dialog.m_tabs.SetCurSel(1);
@@ -212,18 +220,23 @@ TEST(PickersTest, SpinStepsWithinItsRangeAndShowsTheNumber)
 {
     RunSteps(
         {
-            {"up", [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickSpin(d, IDC_SPIN, true); }, {"spin 1+1"}},
-            {"arrow key up in the buddy", [](DialogDriver& d, CDlgPickers&) {
+            {"up",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickSpin(d, IDC_SPIN, true); },
+             {"spin 1+1"}},
+            {"arrow key up in the buddy",
+             [](DialogDriver& d, CDlgPickers&) {
                  d.Focus(IDC_COLUMNS);
                  d.PressKey(VK_UP);
              },
              {"spin 2+1"}},
-            {"up twice more: the last stops at the end", [](DialogDriver& d, CDlgPickers&) {
+            {"up twice more: the last stops at the end",
+             [](DialogDriver& d, CDlgPickers&) {
                  platform::testing::ClickSpin(d, IDC_SPIN, true);
                  platform::testing::ClickSpin(d, IDC_SPIN, true);
              },
              {"spin 3+1"}},
-            {"down", [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickSpin(d, IDC_SPIN, false); },
+            {"down",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickSpin(d, IDC_SPIN, false); },
              {"spin 4-1"}},
         },
         [](DialogDriver& d, CDlgPickers& dialog) {
@@ -241,10 +254,14 @@ TEST(PickersTest, DatePickerTellsChangesAndMayBeBlank)
     day.wDay = 31;
     RunSteps(
         {
-            {"type a date", [&](DialogDriver& d, CDlgPickers&) { platform::testing::SetDate(d, IDC_DATE, day); },
+            {"type a date",
+             [&](DialogDriver& d, CDlgPickers&) { platform::testing::SetDate(d, IDC_DATE, day); },
              {"date 2025-12-31"}},
-            {"clear it", [](DialogDriver& d, CDlgPickers&) { platform::testing::ClearDate(d, IDC_DATE); }, {"date none"}},
-            {"the program sets a date", [](DialogDriver&, CDlgPickers& dialog) {
+            {"clear it",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::ClearDate(d, IDC_DATE); },
+             {"date none"}},
+            {"the program sets a date",
+             [](DialogDriver&, CDlgPickers& dialog) {
                  SYSTEMTIME other;
                  other.wYear = 2020;
                  other.wMonth = 1;
@@ -268,12 +285,12 @@ TEST(PickersTest, RichEditReportsChangesFiltersKeysAndSelects)
 {
     RunSteps(
         {
-            {"type two characters", [](DialogDriver& d, CDlgPickers&) { platform::testing::TypeRichText(d, IDC_RICH, L"ab"); },
+            {"type two characters",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::TypeRichText(d, IDC_RICH, L"ab"); },
              {"rich change", "rich change"}},
             {"press Tab", [](DialogDriver& d, CDlgPickers&) { d.PressKey(VK_TAB); }, {"rich tab swallowed"}},
-            {"the program sets the text", [](DialogDriver&, CDlgPickers& dialog) {
-                 dialog.m_rich.SetWindowText(L"第一行\r\nsecond");
-             },
+            {"the program sets the text",
+             [](DialogDriver&, CDlgPickers& dialog) { dialog.m_rich.SetWindowText(L"第一行\r\nsecond"); },
              {}},
         },
         [](DialogDriver&, CDlgPickers& dialog) {
@@ -319,12 +336,14 @@ TEST(PickersTest, ColorButtonOffersSwatchesAndMoreColours)
     colors.Choose(RGB(0x12, 0x34, 0x56));
     RunSteps(
         {
-            {"a swatch", [](DialogDriver& d, CDlgPickers&) { platform::testing::PickColor(d, IDC_COLOR, RGB(255, 0, 0)); },
+            {"a swatch",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::PickColor(d, IDC_COLOR, RGB(255, 0, 0)); },
              {"color 0000FF"}},
-            {"更多颜色", [](DialogDriver& d, CDlgPickers&) { platform::testing::PickOtherColor(d, IDC_COLOR); },
+            {"更多颜色",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::PickOtherColor(d, IDC_COLOR); },
              {"color 563412"}},
         },
         [](DialogDriver&, CDlgPickers& dialog) { EXPECT_EQ(dialog.m_color.GetColor(), RGB(0x12, 0x34, 0x56)); });
 }
 
-}  // namespace
+} // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/ui/ImageList.h"
@@ -28,17 +29,14 @@ const DialogTemplate kTreeTemplate{kTreeDialog,
                                    120,
                                    DialogKind::Popup,
                                    {
-                                       {ControlClass::TreeView, IDC_TREE, L"", {7, 7, 186, 70},
+                                       {ControlClass::TreeView,
+                                        IDC_TREE,
+                                        L"",
+                                        {7, 7, 186, 70},
                                         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
                                        {ControlClass::Button, IDCANCEL, L"取消", {143, 99, 50, 14}},
                                    }};
 const DialogTemplateRegistration kTreeRegistration(kTreeTemplate);
-
-CString DataFile(const wchar_t* name)
-{
-    const char* root = std::getenv("LOOMER_SOURCE_DIR");
-    return JoinPath(JoinPath(Utf8ToWideText(root ? root : "."), L"tests/platform/data"), name);
-}
 
 constexpr DWORD_PTR kLocked = 99;
 
@@ -120,8 +118,8 @@ class TreeCtrlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterBitmapFile(kTreeImages, DataFile(L"tree-images.png"));
-        RegisterCursorFile(kDragCursor, DataFile(L"drag-cursor.png"), CPoint(0, 0));
+        RegisterBitmapFile(kTreeImages, PlatformTestFile(L"tree-images.png"));
+        RegisterCursorFile(kDragCursor, PlatformTestFile(L"drag-cursor.png"), CPoint(0, 0));
     }
 
     void Run(const std::function<void(DialogDriver&)>& script)
@@ -153,14 +151,16 @@ TEST_F(TreeCtrlTest, OwnerHearsWhatAPersonDoes)
         {"click the locked item: refused",
          [&](DialogDriver& d) { platform::testing::ClickTreeItem(d, IDC_TREE, dialog.m_locked); },
          {"changing orders>locked"}},
-        {"arrow down from orders", [&](DialogDriver& d) { d.PressKey(VK_DOWN); },
-         {"changing orders>locked"}},
-        {"arrow up", [&](DialogDriver& d) { d.PressKey(VK_UP); },
+        {"arrow down from orders", [&](DialogDriver& d) { d.PressKey(VK_DOWN); }, {"changing orders>locked"}},
+        {"arrow up",
+         [&](DialogDriver& d) { d.PressKey(VK_UP); },
          {"changing orders>customers", "changed customers by key"}},
-        {"the program selects", [&](DialogDriver&) { dialog.m_tree.SelectItem(dialog.m_views); },
+        {"the program selects",
+         [&](DialogDriver&) { dialog.m_tree.SelectItem(dialog.m_views); },
          {"changing customers>视图", "changed 视图 by program"}},
         {"the program selects quietly",
-         [&](DialogDriver&) { dialog.m_tree.SetItemState(dialog.m_root, TVIS_SELECTED, TVIS_SELECTED); }, {}},
+         [&](DialogDriver&) { dialog.m_tree.SetItemState(dialog.m_root, TVIS_SELECTED, TVIS_SELECTED); },
+         {}},
         {"right click an item",
          [&](DialogDriver& d) { platform::testing::RightClickTreeItem(d, IDC_TREE, dialog.m_tables); },
          {"rclick 表"}},
@@ -191,7 +191,8 @@ TEST_F(TreeCtrlTest, WalksImagesHitTestAndScrolls)
         EXPECT_EQ(selected, 2);
 
         // Family and visible walk: the tables folder is closed.
-        EXPECT_EQ(tree.GetChildItem(dialog.m_tables), platform::testing::FindTreeItem(d, IDC_TREE, L"连接/表/customers"));
+        EXPECT_EQ(tree.GetChildItem(dialog.m_tables),
+                  platform::testing::FindTreeItem(d, IDC_TREE, L"连接/表/customers"));
         EXPECT_EQ(tree.GetNextSiblingItem(dialog.m_tables), dialog.m_views);
         EXPECT_EQ(tree.GetParentItem(dialog.m_orders), dialog.m_tables);
         std::vector<std::string> visible;
@@ -200,7 +201,8 @@ TEST_F(TreeCtrlTest, WalksImagesHitTestAndScrolls)
         EXPECT_EQ(visible, (Lines{"连接", "表", "视图"}));
         EXPECT_EQ(tree.GetPrevVisibleItem(dialog.m_views), dialog.m_tables);
         tree.Expand(dialog.m_tables, TVE_EXPAND);
-        EXPECT_EQ(tree.GetNextVisibleItem(dialog.m_tables), platform::testing::FindTreeItem(d, IDC_TREE, L"连接/表/customers"));
+        EXPECT_EQ(tree.GetNextVisibleItem(dialog.m_tables),
+                  platform::testing::FindTreeItem(d, IDC_TREE, L"连接/表/customers"));
         EXPECT_EQ(tree.GetItemState(dialog.m_tables, TVIS_EXPANDED), static_cast<UINT>(TVIS_EXPANDED));
 
         // Hit test: icon, label, right of the label, nowhere.
@@ -273,4 +275,4 @@ TEST_F(TreeCtrlTest, DragImageDropHighlightAndCursor)
     });
 }
 
-}  // namespace
+} // namespace

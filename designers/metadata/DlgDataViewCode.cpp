@@ -1,0 +1,95 @@
+#include "designers/metadata/DlgDataViewCode.h"
+
+#include "designers/metadata/DataXmlContext.h"
+#include "frame/DlgViewCodeMode.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/TextFunctions.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const DialogTemplate kTemplate{
+    IDD_DATA_VIEW_CODE,
+    L"Dialog",
+    635,
+    410,
+    DialogKind::Popup,
+    {
+        {ControlClass::Edit,
+         IDC_DATA_VIEW_CODE_EDIT,
+         L"",
+         {7, 7, 621, 377},
+         WS_BORDER | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {519, 389, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {578, 389, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+CDlgDataViewCode::CDlgDataViewCode() : CDialogEx(IDD_DATA_VIEW_CODE) {}
+
+CDlgDataViewCode::~CDlgDataViewCode() = default;
+
+void CDlgDataViewCode::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_DATA_VIEW_CODE_EDIT, m_editCode);
+}
+
+BOOL CDlgDataViewCode::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    SetWindowText(m_strTitle);
+    m_editCode.SetWindowText(NormaliseLineBreaks(CString(Utf8ToWide(m_strXml))));
+    return TRUE;
+}
+
+void CDlgDataViewCode::OnOK()
+{
+    CString text = m_editCode.GetWindowText();
+    text.Trim();
+    const CString writeFailed = LoadResString(IDS_WRITE_XML_FAILED);
+    if (text.IsEmpty()) {
+        SystemMessageBox(this, writeFailed, MB_ICONINFORMATION);
+        return;
+    }
+    std::string xml = WideToUtf8(text);
+    if (xml.empty()) {
+        SystemMessageBox(this, writeFailed, MB_ICONINFORMATION);
+        return;
+    }
+    CDataXmlContext* context = GetDataXmlContext();
+    CString error;
+    // A host without a save callback refuses every save.
+    const int result = context->m_pfnSave ? context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue,
+                                                               context->m_strConnectionName, xml, error)
+                                          : -1;
+    if (result > 0) {
+        m_strXml = xml;
+        CDialogEx::OnOK();
+        return;
+    }
+    if (result < 0)
+        SystemMessageBox(this, error, MB_ICONINFORMATION);
+}
+
+BOOL CDlgDataViewCode::PreTranslateMessage(MSG* msg)
+{
+    if (msg->hwnd && msg->hwnd == m_editCode.GetSafeHwnd()) {
+        const bool controlHeld = GetKeyState(VK_CONTROL) < 0;
+        if (msg->message == WM_KEYDOWN && msg->wParam == 'A' && controlHeld && m_editCode.IsWindowVisible() &&
+            m_editCode.HasFocus()) {
+            m_editCode.SetSel(0, -1);
+            m_editCode.ScrollCaret();
+        }
+        if (msg->message == WM_RBUTTONDOWN)
+            return TRUE;
+    }
+    return CDialogEx::PreTranslateMessage(msg);
+}
