@@ -7,6 +7,7 @@
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgTableViewImport.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -1002,10 +1003,15 @@ void CDlgDataXml::SyncFieldOrder()
 
 // ---- import and settings ----
 
-bool CDlgDataXml::RunTableImport(CString& /*connection*/, CString& /*table*/)
+bool CDlgDataXml::RunTableImport(CString& connection, CString& table)
 {
-    // No import dialog is available yet.
-    return false;
+    CDlgTableViewImport dialog(this);
+    dialog.SetForm(m_pForm);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    connection = dialog.GetConnectionName();
+    table = dialog.GetTableName();
+    return true;
 }
 
 bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& /*form*/)
