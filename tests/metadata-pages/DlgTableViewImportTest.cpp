@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "designers/metadata/DlgDataXml.h"
 #include "designers/metadata/DlgTableViewImport.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MenuHook.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -18,7 +20,13 @@ using namespace platform::testing;
 
 namespace {
 
-enum : int { IDC_CONNECTIONS = 2307, IDC_TABLES = 2308, IDC_NEXT = 2212, IDC_COLUMN_LIST = 2005 };
+enum : int {
+    IDC_CONNECTIONS = 2307,
+    IDC_TABLES = 2308,
+    IDC_NEXT = 2212,
+    IDC_SELECT_ALL = 2007,
+    IDC_COLUMN_LIST = 2005
+};
 
 // The fake host: what it lists, and what it was asked.
 struct FakeHost {
@@ -200,4 +208,40 @@ TEST_F(TableViewImport, ContextMenuRefreshesWithTheRefreshFlag)
     EXPECT_EQ(menus.Menus()[1].texts, std::vector<CString>{L"刷新"});
     EXPECT_EQ(g_host.tableRefreshes, (std::vector<bool>{true}));
     EXPECT_EQ(g_host.connectionRefreshes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(TableViewImport, ImportFromTheMainDialogAddsFieldsAndMarksTheDesigner)
+{
+    ResetDevicesForm();
+    CDlgDataXml designer;
+    designer.SetTitle(L"新建 元数据");
+    designer.SetExistingDocument(0);
+    designer.SetHostCallbacks(ListConnections, ListTables, GetColumns);
+    CString caption;
+    CString tableName;
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Click(IDC_DATAXML_IMPORT);
+        caption = d.Caption();
+        tableName = d.Text(IDC_DATAXML_TABLE_NAME);
+        boxes.Answer(IDNO);
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    driver.Expect(DialogId(CDlgTableViewImport::IDD), [&](DialogDriver& d) {
+        ChooseTable(d, L"表/orders");
+        d.Click(IDC_NEXT);
+        d.Click(IDC_SELECT_ALL);
+        d.Click(IDOK);
+    });
+    designer.DoModal();
+    EXPECT_EQ(caption, CString(L"新建 元数据*"));
+    EXPECT_EQ(tableName, CString(L"orders"));
+    const OVDataXml::_ov__Table& table = *DesignerDocument::Context().GetTable();
+    ASSERT_EQ(table.Field.size(), 3u);
+    EXPECT_EQ(table.Field[2]->DataType, OVDataXml::ov__TkDataType__bit);
+    EXPECT_EQ(table.Field[2]->NickName, L"paid");
+    const auto& fields = GetDevicesForm()->m_MainTable.m_Meta.m_vecFields;
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_TRUE(fields[0].IsKey);
+    EXPECT_EQ(fields[1].DisplayName, CString(L"金额"));
 }
