@@ -191,7 +191,9 @@ void CDlgDataNormal::ShowLength(bool show)
 
 void CDlgDataNormal::ClearControls()
 {
-    if (!m_nUpdating)
+    // Emptying the edits must not run their checks.
+    m_nUpdating = 1;
+    if (!m_editFieldName.GetSafeHwnd())
         return;
     m_editFieldName.SetWindowText(L"");
     m_editNickName.SetWindowText(L"");
