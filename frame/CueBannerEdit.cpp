@@ -21,8 +21,7 @@ void CCueBannerEdit::SetCueText(const CString& text)
 bool CCueBannerEdit::ShowsCue() const
 {
     // Focus is read when painting: a focus change repaints the box.
-    return IsWindowVisible() && !HasFocus() && !IsReadOnly() && !m_strCueText.IsEmpty() &&
-           GetWindowTextLength() == 0;
+    return IsWindowVisible() && !HasFocus() && !IsReadOnly() && !m_strCueText.IsEmpty() && GetWindowTextLength() == 0;
 }
 
 BOOL CCueBannerEdit::PreTranslateMessage(MSG* msg)

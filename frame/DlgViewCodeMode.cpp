@@ -19,7 +19,10 @@ const DialogTemplate kTemplate{
     415,
     DialogKind::Popup,
     {
-        {ControlClass::Edit, IDC_EDIT_CODE, L"", {7, 7, 615, 381},
+        {ControlClass::Edit,
+         IDC_EDIT_CODE,
+         L"",
+         {7, 7, 615, 381},
          ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDOK, L"确定", {518, 394, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlClass::Button, IDCANCEL, L"取消", {572, 394, 50, 14}, WS_TABSTOP},

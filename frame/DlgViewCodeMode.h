@@ -38,7 +38,8 @@ public:
     // The save target of the modes with a callback of their own. `name` is
     // what the callback receives as the document's name: empty for code
     // tables and easy searches.
-    void SetSaveTarget(HostContext context, SaveNamedDocumentProc save, HostValue value, const CString& name = CString());
+    void SetSaveTarget(HostContext context, SaveNamedDocumentProc save, HostValue value,
+                       const CString& name = CString());
 
     // Calls the save callback of the mode with this view as the dialog
     // window and returns its result; -1 when the mode has no callback.

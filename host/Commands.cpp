@@ -35,9 +35,12 @@ CString Wide(const std::string& text)
 bool ParseOptions(int argc, char** argv, Options& options)
 {
     const std::map<std::string, std::string Options::*> valued = {
-        {"--script", &Options::script},         {"--screenshot", &Options::screenshot},
-        {"--connection", &Options::connection}, {"--volume", &Options::volume},
-        {"--repo", &Options::repo},             {"--name", &Options::name},
+        {"--script", &Options::script},
+        {"--screenshot", &Options::screenshot},
+        {"--connection", &Options::connection},
+        {"--volume", &Options::volume},
+        {"--repo", &Options::repo},
+        {"--name", &Options::name},
     };
     for (int i = 0; i < argc; ++i) {
         const std::string word = argv[i];
@@ -103,21 +106,21 @@ int CallLibrary(const LoomerLibrary& lib, const Run& run, HostSession& session, 
                                         ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
                                         FetchMetadataXml, volume, run.name, false);
     case DesignerKind::Module:
-        return lib.showModule(run.name, run.text, context, nullptr, SavePlain, ListDataConnections,
-                              ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml,
-                              GetReportParameters, volume);
+        return lib.showModule(run.name, run.text, context, nullptr, SavePlain, ListDataConnections, ListTablesAndViews,
+                              GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml, GetReportParameters,
+                              volume);
     case DesignerKind::WfCreator:
         return lib.showWfCreator(run.name, run.text, context, nullptr, SaveWorkflow, ListDataConnections,
-                                 ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName,
-                                 FetchMetadataXml, volume, run.name);
+                                 ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml,
+                                 volume, run.name);
     case DesignerKind::WfContent:
         return lib.showWfContent(run.name, run.text, context, nullptr, SaveWorkflow, ListDataConnections,
-                                 ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName,
-                                 FetchMetadataXml, volume);
+                                 ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml,
+                                 volume);
     case DesignerKind::WfProcess:
         return lib.showWfProcess(run.name, run.text, context, nullptr, SaveWorkflow, ListDataConnections,
-                                 ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName,
-                                 FetchMetadataXml, volume);
+                                 ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml,
+                                 volume);
     }
     return 0;
 }
@@ -140,9 +143,8 @@ int RunWithOptions(const Run& run, HostSession& session, const Options& options)
     }
     bool pictured = false;
     if (!options.screenshot.empty()) {
-        platform::testing::CaptureFirstDialog(Wide(options.screenshot), [&pictured](bool written) {
-            pictured = written;
-        });
+        platform::testing::CaptureFirstDialog(Wide(options.screenshot),
+                                              [&pictured](bool written) { pictured = written; });
     }
     int confirmed = 0;
     auto call = [&] {
@@ -208,8 +210,7 @@ int NewDocument(const std::string& kindName, const std::string& id, const Option
         return 2;
     }
     if (id.rfind(run.kind->prefix, 0) != 0) {
-        std::fprintf(stderr, "loomer-host: the id of a %s document starts with %s\n", run.kind->name,
-                     run.kind->prefix);
+        std::fprintf(stderr, "loomer-host: the id of a %s document starts with %s\n", run.kind->name, run.kind->prefix);
         return 2;
     }
     HostSession session{Repository(options.repo)};
@@ -244,6 +245,11 @@ int RunDesignerCommand(const std::string& command, int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options))
         return 2;
+    if (!options.script.empty() && !options.screenshot.empty()) {
+        // Both would act on the first dialog.
+        std::fprintf(stderr, "loomer-host: use either --script or --screenshot\n");
+        return 2;
+    }
     const size_t expected = command == "new" ? 2 : 1;
     if (options.arguments.size() != expected) {
         std::fprintf(stderr, "%s", DesignerCommandsUsage());

@@ -7,12 +7,9 @@ namespace {
 // Workflow documents have no prefix of the platform's; these are the
 // host's own.
 const DesignerKindInfo kKinds[] = {
-    {DesignerKind::TableMetadata, "qvd_", "metadata", 4},
-    {DesignerKind::CodeTable, "qvct_", "codetable", 5},
-    {DesignerKind::EasySearch, "qves_", "easysearch", 6},
-    {DesignerKind::Module, "qvm_", "module", 0},
-    {DesignerKind::WfCreator, "qvwc_", "wfcreator", 1},
-    {DesignerKind::WfContent, "qvwr_", "wfcontent", 2},
+    {DesignerKind::TableMetadata, "qvd_", "metadata", 4}, {DesignerKind::CodeTable, "qvct_", "codetable", 5},
+    {DesignerKind::EasySearch, "qves_", "easysearch", 6}, {DesignerKind::Module, "qvm_", "module", 0},
+    {DesignerKind::WfCreator, "qvwc_", "wfcreator", 1},   {DesignerKind::WfContent, "qvwr_", "wfcontent", 2},
     {DesignerKind::WfProcess, "qvwe_", "wfprocess", 3},
 };
 

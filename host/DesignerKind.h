@@ -10,9 +10,9 @@ enum class DesignerKind { TableMetadata, CodeTable, EasySearch, Module, WfCreato
 
 struct DesignerKindInfo {
     DesignerKind kind;
-    const char* prefix;   // of the object id: "qvd_"
-    const char* name;     // on the command line: "metadata"
-    int codeViewKind;     // the kind ShowCodeEditDlg takes
+    const char* prefix; // of the object id: "qvd_"
+    const char* name;   // on the command line: "metadata"
+    int codeViewKind;   // the kind ShowCodeEditDlg takes
 };
 
 // By the prefix of an object id (or of a document file's name); null when

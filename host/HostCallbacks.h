@@ -14,9 +14,9 @@ struct HostSession {
     explicit HostSession(Repository repo) : repository(std::move(repo)) {}
 
     Repository repository;
-    std::string documentPath;   // where a save writes
-    std::string connection;     // the connection of table-form field lists
-    int saves = 0;              // saves that reached the file
+    std::string documentPath; // where a save writes
+    std::string connection;   // the connection of table-form field lists
+    int saves = 0;            // saves that reached the file
 };
 
 // The document kinds a repository object id names, as pick-object mask bits.
@@ -25,8 +25,7 @@ int KindMaskOfId(const std::string& id);
 int SavePlain(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error);
 int SaveNamed(CWnd* dialog, HostContext context, HostValue value, const CString& name, std::string& xml,
               CString& error);
-int SaveWorkflow(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error,
-                 int* kind);
+int SaveWorkflow(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error, int* kind);
 bool PickObject(CWnd* dialog, HostContext context, int kindMask, const CString& currentId, CString& outId,
                 CString& outName, CString& outExtra);
 bool GetObjectName(HostContext context, const CString& id, CString& name);

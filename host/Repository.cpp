@@ -181,8 +181,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
         }
         written += static_cast<size_t>(n);
     }
-    // The file keeps the usual permissions of a document, not mkstemp's.
-    fchmod(fd, 0644);
+    // The file keeps the permissions it had (a new one those of a
+    // document), not mkstemp's private ones.
+    struct stat existing {};
+    fchmod(fd, stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
     if (fsync(fd) != 0 || close(fd) != 0) {
         error = SystemError("cannot write", temporary);
         unlink(temporary.c_str());

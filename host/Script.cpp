@@ -59,8 +59,8 @@ std::string Unescape(const std::string& text)
 
 bool ParseAnswer(const std::string& word, int& answer)
 {
-    static const std::pair<const char*, int> kAnswers[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES},
-                                                            {"no", IDNO}};
+    static const std::pair<const char*, int> kAnswers[] = {
+        {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
     for (const auto& [name, value] : kAnswers) {
         if (word == name) {
             answer = value;

@@ -100,8 +100,8 @@ int DeclaredLength(const std::string& declaredType)
 
 std::string CreateStatementOf(sqlite3* db, const std::string& table, bool& view, std::string& error)
 {
-    Statement statement = Prepare(db, "SELECT sql, type FROM sqlite_master WHERE name = ?1 AND type IN ('table', 'view')",
-                                  error);
+    Statement statement =
+        Prepare(db, "SELECT sql, type FROM sqlite_master WHERE name = ?1 AND type IN ('table', 'view')", error);
     if (!statement)
         return std::string();
     sqlite3_bind_text(statement.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the designers use of the platform, in one include: strings,
 // resources, windows, dialogs, message maps, data exchange, message boxes,
-// controls and the common dialogs.
+// controls, menus and images, the common dialogs and the stand-ins for the
+// outside controls.
 
 #include "platform/core/CString.h"
 #include "platform/core/Clock.h"
@@ -11,21 +12,36 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/Sync.h"
 #include "platform/core/Utf.h"
+#include "platform/controls/GridControl.h"
+#include "platform/controls/NavigationStrip.h"
+#include "platform/controls/SqlEditor.h"
+#include "platform/controls/TabStrip.h"
+#include "platform/controls/Waiting.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckListBox.h"
+#include "platform/ui/ColorButton.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FlatIconButton.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/RichEditCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/TabCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/WinTypes.h"
 #include "platform/ui/Wnd.h"

@@ -17,6 +17,9 @@ constexpr DialogId IDD_DATA_XML_DISPLAY{2134};
 constexpr DialogId IDD_DATA_XML_ADVANCED{2151};
 constexpr DialogId IDD_DATA_VIEW_CODE{2082};
 
+// Cursors
+constexpr CursorId IDC_DRAG_CURSOR{2106}; // a node dragged out of a tree
+
 // Strings
 constexpr StringId IDS_DATATYPE_DATE{2023};
 constexpr StringId IDS_DATATYPE_DATETIME{2024};

@@ -390,7 +390,7 @@ BOOL CTabStrip::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return CreateControl(ClassName, L"", style | WS_VISIBLE, rect, parent, id);
 }
 
-void CTabStrip::SetNotify(CTabStripNotify* notify)
+void CTabStrip::SetNotify(TabCtrlNotify* notify)
 {
     if (auto* strip = Strip(this))
         strip->notify = notify;

@@ -5,7 +5,7 @@
 // during the drag puts them back), and one window per tab, shown in the
 // area below the tabs while its tab is selected.
 //
-// The owner hears of a person's actions through CTabStripNotify. When a
+// The owner hears of a person's actions through TabCtrlNotify. When a
 // tab is removed, the following tab (or the preceding one, for the last)
 // becomes selected.
 
@@ -14,9 +14,9 @@
 
 class CTabStrip;
 
-class CTabStripNotify {
+class TabCtrlNotify {
 public:
-    virtual ~CTabStripNotify() = default;
+    virtual ~TabCtrlNotify() = default;
     // The close button (it acts on the selected tab).
     virtual void OnTabStripClose(CTabStrip*) {}
     // The add button.
@@ -36,7 +36,7 @@ public:
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-    void SetNotify(CTabStripNotify* notify);
+    void SetNotify(TabCtrlNotify* notify);
     void SetButtonTooltip(Button button, const wchar_t* text);
     CString GetButtonTooltip(Button button) const;
     void EnableDrag(BOOL enable);

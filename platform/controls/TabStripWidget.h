@@ -7,7 +7,7 @@
 #include <vector>
 
 class CTabStrip;
-class CTabStripNotify;
+class TabCtrlNotify;
 
 namespace platform::controls {
 
@@ -26,7 +26,7 @@ public:
     int firstVisible = 0;
     bool dragEnabled = true;
     bool border = false;
-    CTabStripNotify* notify = nullptr;
+    TabCtrlNotify* notify = nullptr;
     QString tips[4];
 
     static constexpr int kHeaderHeight = 24;

@@ -217,6 +217,31 @@ void StartTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
     QApplication::sendEvent(tree->viewport(), &move);
 }
 
+void MoveTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
+{
+    QTreeWidget* tree = nullptr;
+    QTreeWidgetItem* item = TreeItemAt(d, id, handle, &tree);
+    if (!item)
+        return;
+    QPoint at = LabelPoint(tree, item);
+    QCursor::setPos(tree->viewport()->mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, at, tree->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    move.setTimestamp(Stamp());
+    QApplication::sendEvent(tree->viewport(), &move);
+}
+
+void DropTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
+{
+    QTreeWidget* tree = nullptr;
+    QTreeWidgetItem* item = TreeItemAt(d, id, handle, &tree);
+    if (!item)
+        return;
+    QPoint at = LabelPoint(tree, item);
+    QCursor::setPos(tree->viewport()->mapToGlobal(at));
+    Mouse(tree->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
 HTREEITEM FindTreeItem(DialogDriver& d, int id, const wchar_t* path)
 {
     CWnd* wnd = d.Item(id);

@@ -31,6 +31,10 @@ void ClickTreeItem(DialogDriver& d, int id, HTREEITEM item);
 void RightClickTreeItem(DialogDriver& d, int id, HTREEITEM item);
 void DoubleClickTreeItem(DialogDriver& d, int id, HTREEITEM item);
 void StartTreeDrag(DialogDriver& d, int id, HTREEITEM item);
+// While a drag goes on: the pointer over an item, and the button released
+// there.
+void MoveTreeDrag(DialogDriver& d, int id, HTREEITEM item);
+void DropTreeDrag(DialogDriver& d, int id, HTREEITEM item);
 // The item with this text path ("root/child"), or null (no failure).
 HTREEITEM FindTreeItem(DialogDriver& d, int id, const wchar_t* path);
 

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/testing/Snapshot.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WndInternal.h"
 
@@ -16,10 +16,7 @@ namespace {
 // Waits for the first dialog window to be shown, then pictures and ends it.
 class FirstDialogCapture : public QObject {
 public:
-    FirstDialogCapture(const CString& path, std::function<void(bool)> done)
-        : m_path(path), m_done(std::move(done))
-    {
-    }
+    FirstDialogCapture(const CString& path, std::function<void(bool)> done) : m_path(path), m_done(std::move(done)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -39,7 +36,7 @@ protected:
             bool written = false;
             if (target) {
                 QApplication::processEvents();
-                written = SaveWindowImage(*dialog, m_path);
+                written = SaveSnapshot(*dialog, m_path);
                 dialog->EndDialog(IDCANCEL);
             }
             if (m_done)
@@ -55,16 +52,7 @@ private:
     bool m_seen = false;
 };
 
-}  // namespace
-
-bool SaveWindowImage(CWnd& window, const CString& path)
-{
-    QWidget* widget = window.GetWidget();
-    if (!widget)
-        return false;
-    const QPixmap picture = widget->grab();
-    return !picture.isNull() && picture.save(platform::ui::ToQString(path), "PNG");
-}
+} // namespace
 
 void CaptureFirstDialog(const CString& path, std::function<void(bool written)> done)
 {
@@ -72,4 +60,4 @@ void CaptureFirstDialog(const CString& path, std::function<void(bool written)> d
     qApp->installEventFilter(new FirstDialogCapture(path, std::move(done)));
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -27,7 +27,18 @@ public:
     {
         setAcceptRichText(false);
         connect(this, &QTextEdit::textChanged, this, [this] {
-            if (!programmatic && (eventMask & ENM_CHANGE))
+            if (programmatic)
+                return;
+            // Typing beyond the limit takes nothing.
+            qsizetype excess = limit > 0 ? WindowText().size() - limit : 0;
+            if (excess > 0) {
+                QSignalBlocker quiet(this);
+                QTextCursor cursor = textCursor();
+                for (qsizetype i = 0; i < excess; ++i)
+                    cursor.deletePreviousChar();
+                return;
+            }
+            if (eventMask & ENM_CHANGE)
                 NotifyParent(this, EN_CHANGE);
         });
         connect(this, &QTextEdit::cursorPositionChanged, this, [this] {

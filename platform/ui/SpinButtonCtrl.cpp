@@ -108,6 +108,18 @@ QWidget* PreviousSibling(QWidget* widget)
     return nullptr;
 }
 
+// UDS_ALIGNRIGHT: the spin takes the right end of the buddy's place.
+void AlignToBuddy(SpinWidget* spin)
+{
+    QWidget* buddy = spin->buddy;
+    if (!buddy || !(spin->style & UDS_ALIGNRIGHT))
+        return;
+    QRect area = buddy->geometry();
+    int width = std::max(12, spin->width());
+    buddy->setGeometry(area.adjusted(0, 0, -width, 0));
+    spin->setGeometry(area.right() - width + 1, area.top(), width, area.height());
+}
+
 void AttachBuddy(SpinWidget* spin, QWidget* buddy)
 {
     if (spin->buddy)
@@ -116,12 +128,7 @@ void AttachBuddy(SpinWidget* spin, QWidget* buddy)
     if (!buddy)
         return;
     buddy->installEventFilter(spin);
-    if (spin->style & UDS_ALIGNRIGHT) {
-        QRect area = buddy->geometry();
-        int width = std::max(12, spin->width());
-        buddy->setGeometry(area.adjusted(0, 0, -width, 0));
-        spin->setGeometry(area.right() - width + 1, area.top(), width, area.height());
-    }
+    AlignToBuddy(spin);
     spin->SetPosition(spin->position);
 }
 
@@ -129,10 +136,13 @@ QWidget* CreateSpin(const ControlTemplate& control, QWidget* parent)
 {
     auto* spin = new SpinWidget(parent, control.style);
     if (control.style & UDS_AUTOBUDDY) {
-        // The template's later placement moves the spin; attach the buddy
-        // once the dialog is laid out.
+        // The control made just before is the buddy from the start; the
+        // places are known only once the template has laid them out.
+        spin->buddy = PreviousSibling(spin);
+        if (spin->buddy)
+            spin->buddy->installEventFilter(spin);
         QMetaObject::invokeMethod(
-            spin, [spin] { AttachBuddy(spin, PreviousSibling(spin)); }, Qt::QueuedConnection);
+            spin, [spin] { AlignToBuddy(spin); }, Qt::QueuedConnection);
     }
     return spin;
 }

@@ -192,8 +192,10 @@ protected:
         QTreeWidgetItem* pressed = std::exchange(m_pressItem, nullptr);
         if (std::exchange(m_doubleClicked, false))
             return;
-        if (pressed && !m_dragStarted && event->button() == Qt::LeftButton &&
-            itemAt(event->position().toPoint()) == pressed)
+        // The end of a drag is the owner's (it holds the capture): no click.
+        if (std::exchange(m_dragStarted, false))
+            return;
+        if (pressed && event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) == pressed)
             Select(pressed, TVC_BYMOUSE);
         NMHDR header;
         NotifyParent(this, event->button() == Qt::RightButton ? UINT(NM_RCLICK) : UINT(NM_CLICK), header);

@@ -42,10 +42,12 @@ struct FakeHost {
     }
 };
 
-FakeHost* Host(void* context) { return static_cast<FakeHost*>(context); }
+FakeHost* Host(void* context)
+{
+    return static_cast<FakeHost*>(context);
+}
 
-int SaveNamed(CWnd* dialog, HostContext context, HostValue value, const CString& name, std::string& xml,
-              CString& error)
+int SaveNamed(CWnd* dialog, HostContext context, HostValue value, const CString& name, std::string& xml, CString& error)
 {
     EXPECT_EQ(reinterpret_cast<HostValue>(0x5a), value);
     Host(context)->calls.push_back({dialog, name, xml, -1});
@@ -61,8 +63,7 @@ int SavePlain(CWnd* dialog, HostContext context, HostValue value, const std::str
     return Host(context)->Next();
 }
 
-int SaveWorkflow(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error,
-                 int* kind)
+int SaveWorkflow(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error, int* kind)
 {
     EXPECT_EQ(reinterpret_cast<HostValue>(0x5a), value);
     Host(context)->calls.push_back({dialog, L"<workflow>", xml, *kind});

@@ -17,20 +17,20 @@ enum : int { IDC_TITLE = 101, IDC_BELOW = 102, IDC_ANCHOR = 103 };
 const DialogId kSettingsDialog(9101);
 const DialogId kPageDialog(9102);
 
-const DialogTemplate kSettingsTemplate{kSettingsDialog,
-                                       L"设置",
-                                       200,
-                                       160,
-                                       DialogKind::Popup,
-                                       {
-                                           {ControlClass::Edit, IDC_TITLE, L"", {7, 7, 120, 14}, ES_AUTOHSCROLL},
-                                           {ControlClass::Static, IDC_ANCHOR, L"", {7, 30, 120, 20}},
-                                           {ControlClass::Static, IDC_BELOW, L"", {40, 90, 100, 20}},
-                                           {ControlClass::Button, IDC_APPLY_CHANGES, L"应用", {7, 140, 50, 14},
-                                            WS_DISABLED},
-                                           {ControlClass::Button, IDOK, L"确定", {90, 140, 50, 14}},
-                                           {ControlClass::Button, IDCANCEL, L"取消", {143, 140, 50, 14}},
-                                       }};
+const DialogTemplate kSettingsTemplate{
+    kSettingsDialog,
+    L"设置",
+    200,
+    160,
+    DialogKind::Popup,
+    {
+        {ControlClass::Edit, IDC_TITLE, L"", {7, 7, 120, 14}, ES_AUTOHSCROLL},
+        {ControlClass::Static, IDC_ANCHOR, L"", {7, 30, 120, 20}},
+        {ControlClass::Static, IDC_BELOW, L"", {40, 90, 100, 20}},
+        {ControlClass::Button, IDC_APPLY_CHANGES, L"应用", {7, 140, 50, 14}, WS_DISABLED},
+        {ControlClass::Button, IDOK, L"确定", {90, 140, 50, 14}},
+        {ControlClass::Button, IDCANCEL, L"取消", {143, 140, 50, 14}},
+    }};
 const DialogTemplateRegistration kSettingsRegistration(kSettingsTemplate);
 
 const DialogTemplate kPageTemplate{kPageDialog,
@@ -57,7 +57,10 @@ public:
     CPage(CWnd* parent) : CDataCacheDialog(kPageDialog.value, parent) {}
 };
 
-CDlgSettings* Settings(DialogDriver& d) { return static_cast<CDlgSettings*>(&d.Dialog()); }
+CDlgSettings* Settings(DialogDriver& d)
+{
+    return static_cast<CDlgSettings*>(&d.Dialog());
+}
 
 TEST(DataCacheDialog, ChoosesTheEditedForm)
 {

@@ -52,7 +52,10 @@ protected:
     }
 };
 
-CDlgEdits& Edits(DialogDriver& d) { return static_cast<CDlgEdits&>(d.Dialog()); }
+CDlgEdits& Edits(DialogDriver& d)
+{
+    return static_cast<CDlgEdits&>(d.Dialog());
+}
 
 TEST(CueBannerEdit, ShowsItsCueOnlyWhenEmptyUnfocusedAndEditable)
 {

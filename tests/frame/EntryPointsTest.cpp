@@ -63,8 +63,8 @@ void ExpectCodeView(ModalDriver& driver, CString& caption, int button)
 
 int Module(const CString& name, const std::string& text, Saved& saved)
 {
-    return ShowModuleDlg(name, text, &saved, nullptr, SavePlain, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, L"vol");
+    return ShowModuleDlg(name, text, &saved, nullptr, SavePlain, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, L"vol");
 }
 
 TEST(EntryPoints, AreExportedAsPlainSymbols)
@@ -116,15 +116,15 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
     ExpectCodeView(driver, creator, IDCANCEL);
     ExpectCodeView(driver, content, IDCANCEL);
     ExpectCodeView(driver, process, IDOK);
-    EXPECT_EQ(0, ShowWfCreatorDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, L"vol", L"vol___reg"));
+    EXPECT_EQ(0, ShowWfCreatorDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, L"vol", L"vol___reg"));
     EXPECT_FALSE(IsWfCreatorObjectBuilt());
     // The content designer returns 1 whatever the user did.
-    EXPECT_EQ(1, ShowWfContentDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, L"vol"));
+    EXPECT_EQ(1, ShowWfContentDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, L"vol"));
     EXPECT_FALSE(IsWfContentObjectBuilt());
-    EXPECT_EQ(1, ShowWfProcessDlg(L"流程", "<p/>", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr, L"vol"));
+    EXPECT_EQ(1, ShowWfProcessDlg(L"流程", "<p/>", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, L"vol"));
     // The process object and the form stay until the next run.
     EXPECT_TRUE(IsWfProcessObjectBuilt());
     EXPECT_TRUE(IsDevicesFormBuilt());
@@ -154,8 +154,8 @@ TEST(EntryPoints, TableMetadataSavesWithTheConnectionName)
     });
     EXPECT_EQ(1, ShowDesignDataDlg(L"客户", L"demo", "<t/>", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,
                                    nullptr, nullptr, nullptr, L"vol"));
-    EXPECT_EQ(0, ShowDesignDataDlg(L"客户", L"demo", "", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, nullptr, L"vol"));
+    EXPECT_EQ(0, ShowDesignDataDlg(L"客户", L"demo", "", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, L"vol"));
     EXPECT_EQ(CString(L"修改 客户"), edit);
     EXPECT_EQ(CString(L"新建 元数据"), created);
     EXPECT_EQ(CString(L"demo"), saved.name);

@@ -1,14 +1,10 @@
-# Runs `loomer-host code` on a copy of an example document. Called with
-# -DHOST, -DREPO (the example repository), -DFIXTURES and -DOUT.
+# Runs `loomer-host code`, `design` and `new` on copies of example
+# documents. Called with -DHOST, -DREPO (the example repository) and
+# -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
 
-# The code table of the example repository, or the fixture until it ships.
-set(document ${REPO}/qvct_orders.xml)
-if(NOT EXISTS ${document})
-  set(document ${FIXTURES}/qvct_orders.xml)
-endif()
-file(COPY ${document} DESTINATION ${OUT}/repo)
+file(COPY ${REPO}/qvct_orders.xml DESTINATION ${OUT}/repo)
 file(WRITE ${OUT}/repo/index.txt "qvct_orders\t订单号\n")
 set(copy ${OUT}/repo/qvct_orders.xml)
 file(READ ${copy} original)
@@ -62,4 +58,24 @@ file(WRITE ${OUT}/wrong.script "dialog 9999\nclick 1\n")
 run_host(code ${copy} --script ${OUT}/wrong.script)
 if(rc EQUAL 0)
   message(FATAL_ERROR "a wrong script passed:\n${out}${err}")
+endif()
+
+# design: a table-metadata document shows (in the code view until its
+# designer arrives) and is pictured.
+file(COPY ${REPO}/qvd_customers.xml DESTINATION ${OUT}/repo)
+run_host(design ${OUT}/repo/qvd_customers.xml --screenshot ${OUT}/design.png)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/design.png)
+  message(FATAL_ERROR "design: ${rc}\n${out}${err}")
+endif()
+
+# new: a saved new document lands in the repository with its display name.
+file(WRITE ${OUT}/new.script "dialog 2081\ntext 2276 <ov:Orvex version=\"1.0\"/>\nclick 1\n")
+run_host(new easysearch qves_new --repo ${OUT}/repo --name 新查找 --script ${OUT}/new.script)
+file(READ ${OUT}/repo/index.txt index)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/repo/qves_new.xml OR NOT index MATCHES "qves_new\t新查找\n")
+  message(FATAL_ERROR "new: ${rc}\n${out}${err}\n${index}")
+endif()
+run_host(new easysearch qvd_wrong --repo ${OUT}/repo --script ${OUT}/new.script)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "new with an id of another kind passed:\n${out}${err}")
 endif()

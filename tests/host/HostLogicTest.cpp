@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,19 +14,33 @@
 
 namespace {
 
-std::string MakeTemporaryFolder()
-{
-    char pattern[] = "/tmp/host-tests-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    return folder ? folder : "/tmp";
-}
+// A folder of its own for one test, removed with it.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        char pattern[] = "/tmp/host-tests-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(nullptr, made);
+        m_path = made ? made : "";
+    }
+    ~TemporaryFolder()
+    {
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 TEST(HostCatalogue, ColumnTypesMapToTheHostTypeCodes)
 {
     const std::pair<const char*, int> cases[] = {
-        {"INTEGER", 2},   {"int", 2},        {"BIGINT", 8},  {"DATE", 4},   {"DATETIME", 6},
-        {"TIMESTAMP", 6}, {"BIT", 7},        {"BOOLEAN", 7}, {"REAL", 3},   {"DECIMAL(12,2)", 3},
-        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},   {"BLOB", 99},  {"", 1},
+        {"INTEGER", 2},   {"int", 2},         {"BIGINT", 8},  {"DATE", 4},  {"DATETIME", 6},
+        {"TIMESTAMP", 6}, {"BIT", 7},         {"BOOLEAN", 7}, {"REAL", 3},  {"DECIMAL(12,2)", 3},
+        {"DOUBLE", 3},    {"VARCHAR(32)", 1}, {"TEXT", 1},    {"BLOB", 99}, {"", 1},
     };
     for (const auto& [type, code] : cases)
         EXPECT_EQ(code, host::HostTypeOfDeclaredType(type)) << type;
@@ -80,7 +95,8 @@ TEST(HostCatalogue, TablesAndViewsAreListedAndUnknownTablesFail)
 
 TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
 {
-    const std::string folder = MakeTemporaryFolder();
+    const TemporaryFolder temporary;
+    const std::string& folder = temporary.Path();
     const std::string path = folder + "/qvct_a.xml";
     std::string error;
     ASSERT_TRUE(host::WriteFileAtomically(path, "first", error)) << error;
@@ -90,6 +106,13 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
     EXPECT_EQ("second", text);
     EXPECT_EQ(std::vector<std::string>{"qvct_a"}, host::Repository(folder).DocumentIds());
 
+    // The replaced file keeps its permissions.
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(host::WriteFileAtomically(path, "third", error)) << error;
+    struct stat info {};
+    ASSERT_EQ(0, stat(path.c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 07777);
+
     // A folder that cannot take the temporary file leaves the old file alone.
     EXPECT_FALSE(host::WriteFileAtomically(folder + "/missing/qvct_b.xml", "x", error));
     EXPECT_FALSE(error.empty());
@@ -97,7 +120,8 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
 
 TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
 {
-    const std::string folder = MakeTemporaryFolder();
+    const TemporaryFolder temporary;
+    const std::string& folder = temporary.Path();
     {
         std::ofstream index(folder + "/index.txt");
         index << "# names\nqvd_orders\t销售订单\nqvct_orders\t订单号\n";
@@ -125,7 +149,7 @@ TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
 TEST(HostKinds, DocumentsAreDesignedByTheirIdPrefix)
 {
     const std::pair<const char*, int> cases[] = {
-        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6}, {"qvm_orders.xml", 0},
+        {"repo/qvd_orders.xml", 4}, {"qvct_orders.xml", 5}, {"qves_x.xml", 6},     {"qvm_orders.xml", 0},
         {"qvwc_leave.xml", 1},      {"qvwr_leave.xml", 2},  {"qvwe_leave.xml", 3},
     };
     for (const auto& [file, kind] : cases) {

@@ -100,6 +100,7 @@ protected:
         *result = lockTabs ? 1 : 0;
     }
     afx_msg void OnTabChanged(NMHDR*, LRESULT*) { log.push_back("tab " + std::to_string(m_tabs.GetCurSel())); }
+    afx_msg void OnTabClick(NMHDR*, LRESULT*) { log.push_back("tab click"); }
     afx_msg void OnSpin(NMHDR* header, LRESULT*)
     {
         auto* info = reinterpret_cast<NMUPDOWN*>(header);
@@ -139,6 +140,7 @@ protected:
 BEGIN_MESSAGE_MAP(CDlgPickers, CDialogEx)
 ON_NOTIFY(TCN_SELCHANGING, IDC_TABS, &CDlgPickers::OnTabChanging)
 ON_NOTIFY(TCN_SELCHANGE, IDC_TABS, &CDlgPickers::OnTabChanged)
+ON_NOTIFY(NM_CLICK, IDC_TABS, &CDlgPickers::OnTabClick)
 ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN, &CDlgPickers::OnSpin)
 ON_NOTIFY(DTN_DATETIMECHANGE, IDC_DATE, &CDlgPickers::OnDate)
 ON_EN_CHANGE(IDC_RICH, &CDlgPickers::OnRichChange)
@@ -178,17 +180,17 @@ TEST(PickersTest, TabControlAsksBeforeAndTellsAfterAChoice)
         {
             {"click the second tab",
              [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickTab(d, IDC_TABS, 1); },
-             {"tab changing from 0", "tab 1"}},
+             {"tab changing from 0", "tab 1", "tab click"}},
             {"click the selected tab",
              [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickTab(d, IDC_TABS, 1); },
-             {}},
+             {"tab click"}},
             {"a refused change",
              [](DialogDriver& d, CDlgPickers& dialog) {
                  dialog.lockTabs = true;
                  platform::testing::ClickTab(d, IDC_TABS, 0);
                  dialog.lockTabs = false;
              },
-             {"tab changing from 1"}},
+             {"tab changing from 1", "tab click"}},
             {"tabs inserted and deleted by the program",
              [](DialogDriver&, CDlgPickers& dialog) {
                  dialog.m_tabs.InsertItem(2, L"页3");
@@ -293,7 +295,7 @@ TEST(PickersTest, RichEditReportsChangesFiltersKeysAndSelects)
              [](DialogDriver&, CDlgPickers& dialog) { dialog.m_rich.SetWindowText(L"第一行\r\nsecond"); },
              {}},
         },
-        [](DialogDriver&, CDlgPickers& dialog) {
+        [](DialogDriver& d, CDlgPickers& dialog) {
             CRichEditCtrl& rich = dialog.m_rich;
             EXPECT_EQ(rich.GetWindowText(), L"第一行\r\nsecond");
             EXPECT_EQ(rich.GetLineCount(), 2);
@@ -306,6 +308,11 @@ TEST(PickersTest, RichEditReportsChangesFiltersKeysAndSelects)
             EXPECT_EQ(rich.GetSelText(), L"sec");
             rich.ReplaceSel(L"SEC");
             EXPECT_EQ(rich.GetWindowText(), L"第一行\r\nSECond");
+            // A person cannot type beyond the limit.
+            rich.LimitText(4);
+            dialog.log.clear();
+            platform::testing::TypeRichText(d, IDC_RICH, L"abcdef");
+            EXPECT_EQ(rich.GetWindowText(), L"abcd");
         });
 }
 

@@ -38,7 +38,7 @@ const DialogTemplate kStripPageTemplate{
     kStripPage, L"", 200, 60, DialogKind::Child, {{ControlClass::Edit, IDC_PAGE_EDIT, L"", {5, 5, 100, 14}}}};
 const DialogTemplateRegistration kStripPageRegistration(kStripPageTemplate);
 
-class CDlgStandIns : public CDialogEx, public CTabStripNotify {
+class CDlgStandIns : public CDialogEx, public TabCtrlNotify {
 public:
     explicit CDlgStandIns(CString skin = CString()) : CDialogEx(kStandInsDialog), m_skin(std::move(skin)) {}
 
@@ -48,7 +48,7 @@ public:
     CSqlEditorControl m_sql;
     std::vector<std::string> log;
 
-    // CTabStripNotify
+    // TabCtrlNotify
     void OnTabStripClose(CTabStrip* strip) override
     {
         int tab = strip->GetSelectedTab();

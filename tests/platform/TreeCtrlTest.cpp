@@ -9,6 +9,7 @@
 #include "TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/Snapshot.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TreeCtrl.h"
@@ -39,6 +40,7 @@ const DialogTemplate kTreeTemplate{kTreeDialog,
 const DialogTemplateRegistration kTreeRegistration(kTreeTemplate);
 
 constexpr DWORD_PTR kLocked = 99;
+constexpr COLORREF kTreeSelection = RGB(10, 36, 106);
 
 class CDlgTree : public CDialogEx {
 public:
@@ -54,22 +56,24 @@ public:
     std::vector<std::string> log;
 
 protected:
+    // The object that wraps the tree control.
+    virtual CTreeCtrl& Tree() { return m_tree; }
     void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TREE, m_tree); }
 
     BOOL OnInitDialog() override
     {
         CDialogEx::OnInitDialog();
         m_images.Create(kTreeImages, 16, 0, RGB(255, 0, 255));
-        m_tree.SetImageList(&m_images, TVSIL_NORMAL);
-        m_root = m_tree.InsertItem(L"连接", 0, 0);
-        m_tables = m_tree.InsertItem(L"表", 1, 2, m_root);
-        m_views = m_tree.InsertItem(L"视图", 1, 2, m_root);
-        m_orders = m_tree.InsertItem(L"orders", 3, 3, m_tables);
-        m_locked = m_tree.InsertItem(L"locked", 3, 3, m_tables);
-        m_tree.InsertItem(L"customers", 3, 3, m_tables, TVI_FIRST);
-        m_tree.SetItemData(m_orders, 7);
-        m_tree.SetItemData(m_locked, kLocked);
-        m_tree.Expand(m_root, TVE_EXPAND);
+        Tree().SetImageList(&m_images, TVSIL_NORMAL);
+        m_root = Tree().InsertItem(L"连接", 0, 0);
+        m_tables = Tree().InsertItem(L"表", 1, 2, m_root);
+        m_views = Tree().InsertItem(L"视图", 1, 2, m_root);
+        m_orders = Tree().InsertItem(L"orders", 3, 3, m_tables);
+        m_locked = Tree().InsertItem(L"locked", 3, 3, m_tables);
+        Tree().InsertItem(L"customers", 3, 3, m_tables, TVI_FIRST);
+        Tree().SetItemData(m_orders, 7);
+        Tree().SetItemData(m_locked, kLocked);
+        Tree().Expand(m_root, TVE_EXPAND);
         return TRUE;
     }
 
@@ -102,6 +106,17 @@ protected:
         log.push_back("rclick " + Text(m_tree.HitTest(at, &flags)));
     }
     afx_msg void OnDblClk(NMHDR*, LRESULT*) { log.push_back("dblclk"); }
+    // The selected item in the designers' colours, with or without focus.
+    afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result)
+    {
+        auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
+        *result = draw->nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
+            reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec) == Tree().GetSelectedItem()) {
+            draw->clrText = RGB(255, 255, 255);
+            draw->clrTextBk = kTreeSelection;
+        }
+    }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -112,6 +127,7 @@ ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &CDlgTree::OnSelChanged)
 ON_NOTIFY(TVN_BEGINDRAG, IDC_TREE, &CDlgTree::OnBeginDrag)
 ON_NOTIFY(NM_RCLICK, IDC_TREE, &CDlgTree::OnRClick)
 ON_NOTIFY(NM_DBLCLK, IDC_TREE, &CDlgTree::OnDblClk)
+ON_NOTIFY(NM_CUSTOMDRAW, IDC_TREE, &CDlgTree::OnCustomDraw)
 END_MESSAGE_MAP()
 
 class TreeCtrlTest : public ::testing::Test {
@@ -240,6 +256,21 @@ TEST_F(TreeCtrlTest, WalksImagesHitTestAndScrolls)
     });
 }
 
+TEST_F(TreeCtrlTest, SelectedItemDrawnInOwnersColoursWithoutFocus)
+{
+    Run([&](DialogDriver& d) {
+        platform::testing::ClickTreeItem(d, IDC_TREE, dialog.m_views);
+        d.Focus(IDCANCEL);
+        CRect selected;
+        CRect other;
+        dialog.m_tree.GetItemRect(dialog.m_views, &selected, FALSE);
+        dialog.m_tree.GetItemRect(dialog.m_tables, &other, FALSE);
+        EXPECT_EQ(platform::testing::PixelAt(dialog.m_tree, CPoint(selected.right - 6, selected.top + 2)),
+                  kTreeSelection);
+        EXPECT_NE(platform::testing::PixelAt(dialog.m_tree, CPoint(other.right - 6, other.top + 2)), kTreeSelection);
+    });
+}
+
 TEST_F(TreeCtrlTest, DragImageDropHighlightAndCursor)
 {
     Run([&](DialogDriver&) {
@@ -273,6 +304,118 @@ TEST_F(TreeCtrlTest, DragImageDropHighlightAndCursor)
         EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
         EXPECT_EQ(AfxLoadCursor(CursorId(1)), nullptr);
     });
+}
+
+} // namespace
+
+namespace {
+
+constexpr UINT WM_TREE_DROPPED = 5128;
+
+// A tree that lets a person drag an item onto another, as the designers'
+// drag trees do: the drag image follows the pointer, the item under it is
+// highlighted, and the drop is reported to the owner.
+class CDragTree : public CTreeCtrl {
+public:
+    std::unique_ptr<CImageList> dragImage;
+    HTREEITEM dragged = nullptr;
+    std::vector<std::string> log;
+
+protected:
+    afx_msg void OnBeginDrag(NMHDR* header, LRESULT*)
+    {
+        dragged = reinterpret_cast<NMTREEVIEW*>(header)->itemNew.hItem;
+        dragImage.reset(CreateDragImage(dragged));
+        dragImage->BeginDrag(0, CPoint(0, 0));
+        CImageList::DragEnter(this, reinterpret_cast<NMTREEVIEW*>(header)->ptDrag);
+        SetCapture();
+        SetCursor(AfxLoadCursor(kDragCursor));
+        log.push_back("begin " + GetItemText(dragged).ToUtf8());
+    }
+    afx_msg void OnMouseMove(UINT, CPoint point)
+    {
+        if (!dragged)
+            return;
+        CImageList::DragMove(point);
+        HTREEITEM target = HitTest(point);
+        SelectDropTarget(target);
+        log.push_back("over " + (target ? GetItemText(target).ToUtf8() : std::string("-")));
+    }
+    afx_msg void OnLButtonUp(UINT, CPoint point)
+    {
+        if (!dragged)
+            return;
+        CImageList::DragLeave(this);
+        CImageList::EndDrag();
+        ReleaseCapture();
+        SetCursor(nullptr);
+        HTREEITEM target = HitTest(point);
+        SelectDropTarget(nullptr);
+        GetParent()->SendMessage(WM_TREE_DROPPED, reinterpret_cast<WPARAM>(dragged), reinterpret_cast<LPARAM>(target));
+        dragged = nullptr;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDragTree, CTreeCtrl)
+ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &CDragTree::OnBeginDrag)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+class CDlgDragTree : public CDlgTree {
+public:
+    CDragTree m_dragTree;
+    std::string dropped;
+
+protected:
+    CTreeCtrl& Tree() override { return m_dragTree; }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TREE, m_dragTree); }
+    BOOL OnInitDialog() override
+    {
+        CDlgTree::OnInitDialog();
+        m_dragTree.Expand(m_tables, TVE_EXPAND);
+        return TRUE;
+    }
+    afx_msg LRESULT OnDropped(WPARAM item, LPARAM target)
+    {
+        dropped = m_dragTree.GetItemText(reinterpret_cast<HTREEITEM>(item)).ToUtf8() + " onto " +
+                  m_dragTree.GetItemText(reinterpret_cast<HTREEITEM>(target)).ToUtf8();
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgDragTree, CDlgTree)
+ON_MESSAGE(WM_TREE_DROPPED, &CDlgDragTree::OnDropped)
+END_MESSAGE_MAP()
+
+TEST(TreeDragTest, PersonDragsAnItemOntoAnother)
+{
+    RegisterBitmapFile(kTreeImages, PlatformTestFile(L"tree-images.png"));
+    RegisterCursorFile(kDragCursor, PlatformTestFile(L"drag-cursor.png"), CPoint(0, 0));
+    CDlgDragTree dialog;
+    ModalDriver driver;
+    driver.Expect(kTreeDialog, [&](DialogDriver& d) {
+        using namespace platform::testing;
+        CDragTree& tree = dialog.m_dragTree;
+        StartTreeDrag(d, IDC_TREE, dialog.m_orders);
+        EXPECT_TRUE(CImageList::IsDragging());
+        EXPECT_EQ(GetCursor(), AfxLoadCursor(kDragCursor));
+        MoveTreeDrag(d, IDC_TREE, dialog.m_views);
+        EXPECT_EQ(tree.GetDropHilightItem(), dialog.m_views);
+        DropTreeDrag(d, IDC_TREE, dialog.m_views);
+        EXPECT_EQ(tree.log, (std::vector<std::string>{"begin orders", "over 视图"}));
+        EXPECT_EQ(dialog.dropped, "orders onto 视图");
+        EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+        EXPECT_FALSE(CImageList::IsDragging());
+        EXPECT_EQ(GetCursor(), nullptr);
+        // No selection came with the drag.
+        EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 } // namespace

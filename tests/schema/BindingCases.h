@@ -38,8 +38,8 @@ inline std::string Unindented(const std::string& text)
 
 struct RoundTripCase {
     const char* name;
-    std::string body;      // children of the root, as read
-    std::string expected;  // a piece of the written text, unindented
+    std::string body;     // children of the root, as read
+    std::string expected; // a piece of the written text, unindented
 };
 
 struct BadCase {
@@ -47,46 +47,42 @@ struct BadCase {
     std::string body;
 };
 
-template <class Root>
-int Read(const Binding<Root>& binding, struct soap* ctx, const std::string& xml, Root& root)
+template <class Root> int Read(const Binding<Root>& binding, struct soap* ctx, const std::string& xml, Root& root)
 {
     return loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); });
 }
 
-template <class Root>
-void ExpectRoundTrip(const Binding<Root>& binding, const RoundTripCase& c)
+template <class Root> void ExpectRoundTrip(const Binding<Root>& binding, const RoundTripCase& c)
 {
     const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
     ASSERT_TRUE(r.readOk) << c.name << ": read failed: " << r.readError << "\n" << c.body;
-    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.expected))
-        << c.name << ": expected\n" << c.expected << "\nwritten:\n" << r.written;
+    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.expected)) << c.name << ": expected\n"
+                                                                         << c.expected << "\nwritten:\n"
+                                                                         << r.written;
     ASSERT_TRUE(r.rereadOk) << c.name << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
     EXPECT_EQ(r.written, r.rewritten) << c.name << ": a second round trip changed the text";
 }
 
-template <class Root>
-void ExpectReadFails(const Binding<Root>& binding, const BadCase& c)
+template <class Root> void ExpectReadFails(const Binding<Root>& binding, const BadCase& c)
 {
     const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
     EXPECT_FALSE(r.readOk) << c.name << ": read should fail:\n" << c.body << "\nwritten:\n" << r.written;
 }
 
-template <class Root>
-struct WriteReadResult {
+template <class Root> struct WriteReadResult {
     bool writeOk = false;
     std::string writeError;
     std::string written;
     bool rereadOk = false;
     std::string rereadError;
     std::string rewritten;
-    std::unique_ptr<loomer::schema::SoapContext> context;  // owns what `reread` holds
+    std::unique_ptr<loomer::schema::SoapContext> context; // owns what `reread` holds
     std::unique_ptr<Root> reread;
 };
 
 // Writes `root` (a tree built in memory), reads the text back into a fresh
 // context and writes that again.
-template <class Root>
-WriteReadResult<Root> WriteThenRead(const Binding<Root>& binding, const Root& root)
+template <class Root> WriteReadResult<Root> WriteThenRead(const Binding<Root>& binding, const Root& root)
 {
     WriteReadResult<Root> r;
     {
@@ -110,7 +106,7 @@ WriteReadResult<Root> WriteThenRead(const Binding<Root>& binding, const Root& ro
     return r;
 }
 
-}  // namespace loomer::testing
+} // namespace loomer::testing
 
 namespace loomer::testing {
 
@@ -125,4 +121,4 @@ inline void PrintTo(const BadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-}  // namespace loomer::testing
+} // namespace loomer::testing

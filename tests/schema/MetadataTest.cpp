@@ -39,29 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Composite",
                       "<ov:MetaData><ov:CompositeMetaData>"
                       "<ov:Item><ov:Condition SearchType=\"Post\"/><ov:SingleXmlMetaData DataXml=\"a\"/></ov:Item>"
-                      "<ov:Item><ov:CompositeMetaData><ov:Item><ov:SingleXmlMetaData DataXml=\"n\"/><ov:Condition SearchType=\"Post\"/></ov:Item>"
+                      "<ov:Item><ov:CompositeMetaData><ov:Item><ov:SingleXmlMetaData DataXml=\"n\"/><ov:Condition "
+                      "SearchType=\"Post\"/></ov:Item>"
                       "</ov:CompositeMetaData><ov:Condition SearchType=\"Post\"/></ov:Item>"
                       "<ov:Item><ov:Condition SearchType=\"Post\"/></ov:Item>"
                       "</ov:CompositeMetaData></ov:MetaData>",
                       "<ov:CompositeMetaData>"
-                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData DataXml=\"a\"></ov:SingleXmlMetaData>"
+                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData "
+                      "DataXml=\"a\"></ov:SingleXmlMetaData>"
                       "</ov:Item>"
                       "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CompositeMetaData><ov:Item>"
-                      "<ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData DataXml=\"n\"></ov:SingleXmlMetaData></ov:Item>"
+                      "<ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData "
+                      "DataXml=\"n\"></ov:SingleXmlMetaData></ov:Item>"
                       "</ov:CompositeMetaData></ov:Item>"
                       "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition></ov:Item>"
                       "</ov:CompositeMetaData>"},
-        RoundTripCase{"NoMetaData", "<ov:MetaData><ov:NoMetaData/></ov:MetaData>",
-                      "<ov:MetaData><ov:NoMetaData>"},
-        RoundTripCase{"SingleKnXml",
-                      "<ov:MetaData><ov:SingleKnXmlMetaData TableName=\"t\" FileName=\"f.xml\" "
-                      "DisableAutoDetailLink=\"true\" CommitDetail=\"0\"><ov:Except><ov:DelField NickName=\"x\"/></ov:Except>"
-                      "<ov:TableDesc/>"
-                      "</ov:SingleKnXmlMetaData></ov:MetaData>",
-                      "<ov:SingleKnXmlMetaData DisableAutoDetailLink=\"true\" FileName=\"f.xml\" "
-                      "CommitDetail=\"false\" TableName=\"t\"><ov:TableDesc/><ov:Except><ov:DelField NickName=\"x\">"
-                      "</ov:DelField></ov:Except>"
-                      "</ov:SingleKnXmlMetaData>"},
+        RoundTripCase{"CompositeItemTakesASecondConditionAsLiteral",
+                      "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/>"
+                      "<ov:Condition x=\"2\"/></ov:Item></ov:CompositeMetaData></ov:MetaData>",
+                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:Condition x=\"2\"/></ov:Item>"},
+        RoundTripCase{"NoMetaData", "<ov:MetaData><ov:NoMetaData/></ov:MetaData>", "<ov:MetaData><ov:NoMetaData>"},
+        RoundTripCase{
+            "SingleKnXml",
+            "<ov:MetaData><ov:SingleKnXmlMetaData TableName=\"t\" FileName=\"f.xml\" "
+            "DisableAutoDetailLink=\"true\" CommitDetail=\"0\"><ov:Except><ov:DelField NickName=\"x\"/></ov:Except>"
+            "<ov:TableDesc/>"
+            "</ov:SingleKnXmlMetaData></ov:MetaData>",
+            "<ov:SingleKnXmlMetaData DisableAutoDetailLink=\"true\" FileName=\"f.xml\" "
+            "CommitDetail=\"false\" TableName=\"t\"><ov:TableDesc/><ov:Except><ov:DelField NickName=\"x\">"
+            "</ov:DelField></ov:Except>"
+            "</ov:SingleKnXmlMetaData>"},
         RoundTripCase{"SingleKnVolumeXml",
                       "<ov:MetaData><ov:SingleKnVolumeXmlMetaData FileName=\"f\" KnVolumeName=\"v\" "
                       "ColumnCount=\"1\"><ov:Except><ov:DelField NickName=\"y\"/></ov:Except><ov:TableDesc/>"
@@ -133,17 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "</ov:CombineMetaData></ov:MetaData>",
                       "<ov:CombineMetaData TableName=\"\"><ov:Master/><ov:Extend></ov:Extend>"
                       "<ov:Extend></ov:Extend></ov:CombineMetaData>"},
-        RoundTripCase{"CompositeItemKinds",
-                      "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/><ov:UnionMetaData><ov:Master/>"
-                      "<ov:Detail/></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"/><ov:MultipleMetaData>"
-                      "<ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"/>"
-                      "<ov:CombineMetaData TableName=\"c\"><ov:Master/><ov:Extend/></ov:CombineMetaData></ov:Item>"
-                      "</ov:CompositeMetaData></ov:MetaData>",
-                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:UnionMetaData><ov:Master/><ov:Detail>"
-                      "</ov:Detail></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition>"
-                      "<ov:MultipleMetaData><ov:Master ListStyle=\"Card\"></ov:Master></ov:MultipleMetaData>"
-                      "</ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CombineMetaData TableName=\"c\">"
-                      "<ov:Master/><ov:Extend></ov:Extend></ov:CombineMetaData></ov:Item>"},
+        RoundTripCase{
+            "CompositeItemKinds",
+            "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition "
+            "SearchType=\"Post\"/><ov:UnionMetaData><ov:Master/>"
+            "<ov:Detail/></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"/><ov:MultipleMetaData>"
+            "<ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData></ov:Item><ov:Item><ov:Condition "
+            "SearchType=\"Post\"/>"
+            "<ov:CombineMetaData TableName=\"c\"><ov:Master/><ov:Extend/></ov:CombineMetaData></ov:Item>"
+            "</ov:CompositeMetaData></ov:MetaData>",
+            "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:UnionMetaData><ov:Master/><ov:Detail>"
+            "</ov:Detail></ov:UnionMetaData></ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition>"
+            "<ov:MultipleMetaData><ov:Master ListStyle=\"Card\"></ov:Master></ov:MultipleMetaData>"
+            "</ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CombineMetaData TableName=\"c\">"
+            "<ov:Master/><ov:Extend></ov:Extend></ov:CombineMetaData></ov:Item>"},
         RoundTripCase{"EmptyMetaDataIsKeptEmpty", "<ov:MetaData/>", "<ov:MetaData/>"},
         RoundTripCase{"SingleClass",
                       "<ov:SingleClassMetaData TableName=\"t\" CommitDetail=\"true\" ClassRegName=\"c\" "
@@ -193,7 +203,9 @@ TEST(MetadataChoice, ReadsTheSelectorCodesOfEachKind)
         {"<ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData>", 9},
         {"<ov:Anything/>", 10},
         // A second condition is no condition any more: the item's choice takes it.
-        {"<ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/><ov:Condition SearchType=\"Post\"/></ov:Item></ov:CompositeMetaData>", 2},
+        {"<ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/><ov:Condition "
+         "SearchType=\"Post\"/></ov:Item></ov:CompositeMetaData>",
+         2},
         {"<ov:UnionMetaData><ov:Master/><ov:Detail/></ov:UnionMetaData>", 11},
         {"<ov:MultipleMetaData><ov:Master ListStyle=\"None\"/></ov:MultipleMetaData>", 12},
         {"<ov:CombineMetaData TableName=\"t\"><ov:Master/><ov:Extend/></ov:CombineMetaData>", 13},
@@ -201,10 +213,11 @@ TEST(MetadataChoice, ReadsTheSelectorCodesOfEachKind)
     for (const Code& c : codes) {
         loomer::schema::SoapContext ctx;
         _ov__Orvex root;
-        ASSERT_EQ(SOAP_OK, loomer::testing::Read(kBinding, ctx,
-                                                 loomer::testing::Document("ov:Orvex", std::string("<ov:MetaData>") +
-                                                                                          c.element + "</ov:MetaData>"),
-                                                 root))
+        ASSERT_EQ(SOAP_OK,
+                  loomer::testing::Read(kBinding, ctx,
+                                        loomer::testing::Document("ov:Orvex", std::string("<ov:MetaData>") + c.element +
+                                                                                  "</ov:MetaData>"),
+                                        root))
             << c.element << ": " << loomer::schema::ErrorText(ctx);
         ASSERT_NE(nullptr, root.MetaData);
         EXPECT_EQ(c.code, root.MetaData->__union_MetaDataType) << c.element;
@@ -221,8 +234,7 @@ TEST_P(MetadataRejects, FailsTheRead)
 INSTANTIATE_TEST_SUITE_P(
     Strict, MetadataRejects,
     ::testing::Values(
-        loomer::testing::BadCase{"TwoKinds",
-                                 "<ov:MetaData><ov:NoMetaData/><ov:Anything/></ov:MetaData>"},
+        loomer::testing::BadCase{"TwoKinds", "<ov:MetaData><ov:NoMetaData/><ov:Anything/></ov:MetaData>"},
         loomer::testing::BadCase{"TextInsteadOfAKind", "<ov:MetaData>text</ov:MetaData>"},
         loomer::testing::BadCase{"DataXmlMissing", "<ov:MetaData><ov:SingleXmlMetaData/></ov:MetaData>"},
         loomer::testing::BadCase{"FileNameMissing",
@@ -239,8 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         loomer::testing::BadCase{"ListStyleMissing", "<ov:Detail/>"},
         loomer::testing::BadCase{"ListStyleUnknown", "<ov:Detail ListStyle=\"Card\"/>"},
         loomer::testing::BadCase{"ListStyleCodeOutOfRange", "<ov:Detail ListStyle=\"2\"/>"},
-        loomer::testing::BadCase{"SchemeMissing",
-                                 "<ov:MetaData><ov:SingleSchemaMetaData/></ov:MetaData>"},
+        loomer::testing::BadCase{"SchemeMissing", "<ov:MetaData><ov:SingleSchemaMetaData/></ov:MetaData>"},
         loomer::testing::BadCase{"ForeignChildInAKind",
                                  "<ov:MetaData><ov:SingleXmlMetaData DataXml=\"a\"><ov:Bogus/></ov:SingleXmlMetaData>"
                                  "</ov:MetaData>"},
@@ -256,12 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
         loomer::testing::BadCase{"ExtendWithAChild",
                                  "<ov:MetaData><ov:CombineMetaData TableName=\"t\"><ov:Master/><ov:Extend><ov:X/>"
                                  "</ov:Extend></ov:CombineMetaData></ov:MetaData>"},
-        loomer::testing::BadCase{"MultipleWithoutMaster",
-                                 "<ov:MetaData><ov:MultipleMetaData/></ov:MetaData>"},
+        loomer::testing::BadCase{"MultipleWithoutMaster", "<ov:MetaData><ov:MultipleMetaData/></ov:MetaData>"},
         loomer::testing::BadCase{"QueryConditionWithTwoKinds",
                                  "<ov:QueryMetaData><ov:Condition><ov:A/><ov:B/></ov:Condition><ov:Result/>"
                                  "</ov:QueryMetaData>"},
-        loomer::testing::BadCase{"QueryWithoutResult", "<ov:QueryMetaData><ov:Condition SearchType=\"Post\"/></ov:QueryMetaData>"}),
+        loomer::testing::BadCase{"QueryWithoutResult",
+                                 "<ov:QueryMetaData><ov:Condition SearchType=\"Post\"/></ov:QueryMetaData>"}),
     [](const ::testing::TestParamInfo<loomer::testing::BadCase>& info) { return std::string(info.param.name); });
 
 // A master or detail kind stored where a plain single-table kind is declared
@@ -359,12 +370,14 @@ void SetMetaData(struct soap* ctx, _ov__Orvex& root, int code, Kind* _ov__union_
 INSTANTIATE_TEST_SUITE_P(
     Incomplete, MetadataWhatWeWriteWeRead,
     ::testing::Values(
-        IncompleteTree{"NoKind", [](struct soap* ctx, _ov__Orvex& root) { root.MetaData = soap_new_ov__MetaDataType(ctx); },
+        IncompleteTree{"NoKind",
+                       [](struct soap* ctx, _ov__Orvex& root) { root.MetaData = soap_new_ov__MetaDataType(ctx); },
                        "<ov:MetaData/>"},
         IncompleteTree{"KindCodeWithoutObject",
                        [](struct soap* ctx, _ov__Orvex& root) {
                            root.MetaData = soap_new_ov__MetaDataType(ctx);
-                           root.MetaData->__union_MetaDataType = SOAP_UNION_metadata__ov__union_MetaDataType_SingleSchemaMetaData;
+                           root.MetaData->__union_MetaDataType =
+                               SOAP_UNION_metadata__ov__union_MetaDataType_SingleSchemaMetaData;
                            root.MetaData->union_MetaDataType.SingleSchemaMetaData = nullptr;
                        },
                        "<ov:MetaData/>"},
@@ -422,14 +435,30 @@ INSTANTIATE_TEST_SUITE_P(
                                        soap_new__ov__MetaDataType_CombineMetaData(ctx));
                        },
                        nullptr},
-        IncompleteTree{"MultipleMDWithoutEntries",
+        IncompleteTree{
+            "MultipleMDWithoutEntries",
+            [](struct soap* ctx, _ov__Orvex& root) { root.MultipleMDMetaData = soap_new__ov__MultipleMDMetaData(ctx); },
+            nullptr},
+        IncompleteTree{"ColumnCountOutOfRange",
                        [](struct soap* ctx, _ov__Orvex& root) {
-                           root.MultipleMDMetaData = soap_new__ov__MultipleMDMetaData(ctx);
+                           auto* kind = soap_new__ov__SingleXmlMetaData(ctx);
+                           kind->ColumnCount = static_cast<ov__ov_USCORE_USCOREColumnCountType*>(
+                               soap_malloc(ctx, sizeof(ov__ov_USCORE_USCOREColumnCountType)));
+                           *kind->ColumnCount = 5;
+                           SetMetaData(ctx, root, SOAP_UNION_metadata__ov__union_MetaDataType_SingleXmlMetaData,
+                                       &_ov__union_MetaDataType::SingleXmlMetaData, kind);
                        },
                        nullptr},
-        IncompleteTree{"QueryWithoutKinds",
-                       [](struct soap* ctx, _ov__Orvex& root) { root.QueryMetaData = soap_new__ov__QueryMetaData(ctx); },
-                       "<ov:QueryMetaData><ov:Condition/><ov:Result/></ov:QueryMetaData>"}),
+        IncompleteTree{"ListStyleOutOfRange",
+                       [](struct soap* ctx, _ov__Orvex& root) {
+                           root.Detail = soap_new_ov__DetailMetaDataType(ctx);
+                           root.Detail->ListStyle = static_cast<ov__DetailMetaDataType_ListStyle>(7);
+                       },
+                       nullptr},
+        IncompleteTree{
+            "QueryWithoutKinds",
+            [](struct soap* ctx, _ov__Orvex& root) { root.QueryMetaData = soap_new__ov__QueryMetaData(ctx); },
+            "<ov:QueryMetaData><ov:Condition/><ov:Result/></ov:QueryMetaData>"}),
     [](const ::testing::TestParamInfo<IncompleteTree>& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -97,17 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"MobileDetailDataWritesItsDefaultsDerivedFirst", InPageData("<ov:MobileDetailData/>"),
                       InPageData("<ov:MobileDetailData CollapseLast=\"false\" IgnoreEmptyField=\"true\">"
                                  "</ov:MobileDetailData>")},
-        RoundTripCase{"MobileDetailData",
-                      InPageData("<ov:MobileDetailData IgnoreEmptyField=\"false\" TitleFormat=\"t\" "
-                                 "CollapseBaseOrder=\"1\" ShowImage=\"true\"><ov:ControlGroup><ov:GroupSection "
-                                 "Order=\"0\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
-                                 "<ov:Image ContentType=\"Text\">img</ov:Image><ov:Main ContentType=\"Text\">m</ov:Main>"
-                                 "</ov:MobileDetailData>"),
-                      InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
-                                 "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
-                                 "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
-                                 "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
+        RoundTripCase{
+            "MobileDetailData",
+            InPageData("<ov:MobileDetailData IgnoreEmptyField=\"false\" TitleFormat=\"t\" "
+                       "CollapseBaseOrder=\"1\" ShowImage=\"true\"><ov:ControlGroup><ov:GroupSection "
+                       "Order=\"0\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
+                       "<ov:Image ContentType=\"Text\">img</ov:Image><ov:Main ContentType=\"Text\">m</ov:Main>"
+                       "</ov:MobileDetailData>"),
+            InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
+                       "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
+                       "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
+                       "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
+                       "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
         RoundTripCase{"MobileListData",
                       InPageData("<ov:MobileListData ShowDeleteButton=\"0\" Direction=\"Head\">"
                                  "<ov:RowDisplay ContentType=\"Text\">行</ov:RowDisplay></ov:MobileListData>"),
@@ -211,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 // document has no mobile statistics list, so its codes after 7 differ.
 struct PageKind {
     const char* element;
-    int module;   // also the workflow content code
-    int process;  // -1: the process document does not read it at all
+    int module;  // also the workflow content code
+    int process; // -1: the process document does not read it at all
 };
 
 const PageKind kPageKinds[] = {
@@ -229,14 +230,13 @@ const PageKind kPageKinds[] = {
     {"<ov:NormalMultiEditData/>", 11, 10},
 };
 
-template <class Root>
-int ReadCode(const loomer::testing::Binding<Root>& binding, const char* element)
+template <class Root> int ReadCode(const loomer::testing::Binding<Root>& binding, const char* element)
 {
     loomer::schema::SoapContext ctx;
     Root root;
     const std::string doc = loomer::testing::RootDocument(InPageData(element));
-    EXPECT_EQ(SOAP_OK, loomer::testing::Read(binding, ctx, doc, root)) << element << ": "
-                                                                        << loomer::schema::ErrorText(ctx);
+    EXPECT_EQ(SOAP_OK, loomer::testing::Read(binding, ctx, doc, root))
+        << element << ": " << loomer::schema::ErrorText(ctx);
     if (root.PageData.size() != 1)
         return -1;
     return root.PageData[0]->__union_PageDataType;
@@ -298,10 +298,11 @@ TEST_P(ProcessPageData, WritesBackInMemberOrderAndRereads)
 INSTANTIATE_TEST_SUITE_P(
     WorkflowProcess, ProcessPageData,
     ::testing::Values(
-        RoundTripCase{"MobileStatListDataIsALiteralHere",
-                      InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/></ov:MobileStatListData>"),
-                      InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/>"
-                                 "</ov:MobileStatListData>")},
+        RoundTripCase{
+            "MobileStatListDataIsALiteralHere",
+            InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/></ov:MobileStatListData>"),
+            InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/>"
+                       "</ov:MobileStatListData>")},
         RoundTripCase{"MobileListData",
                       InPageData("<ov:MobileListData TitleFormat=\"t\" Direction=\"0\"><ov:Footer ContentType=\"Text\">"
                                  "f</ov:Footer><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
@@ -354,8 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                 InPageData("<ov:NormalListData><ov:FreeMarkerField ContentType=\"Text\"/></ov:NormalListData>")},
         BadCase{"FieldDisplayNickNameMissing",
                 InPageData("<ov:NormalStatListData><ov:FieldDisplay/></ov:NormalStatListData>")},
-        BadCase{"TableNameMissing",
-                InPageData("<ov:NormalMultiEditData><ov:TableData/></ov:NormalMultiEditData>")},
+        BadCase{"TableNameMissing", InPageData("<ov:NormalMultiEditData><ov:TableData/></ov:NormalMultiEditData>")},
         BadCase{"OrderMissing",
                 InPageData("<ov:MobileEditData><ov:ControlGroup><ov:GroupSection><ov:Caption/></ov:GroupSection>"
                            "</ov:ControlGroup></ov:MobileEditData>")},
@@ -373,8 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RowOperatorStyleWithChild",
                 InPageData("<ov:NormalListData><ov:RowOperatorStyle><ov:X/></ov:RowOperatorStyle>"
                            "</ov:NormalListData>")},
-        BadCase{"DirectionUnknown",
-                InPageData("<ov:NormalStatListData TotalPosition=\"Middle\"/>")},
+        BadCase{"DirectionUnknown", InPageData("<ov:NormalStatListData TotalPosition=\"Middle\"/>")},
         BadCase{"ContainerTypeUnknown", InPageData("<ov:NormalEditData ContainerType=\"Box\"/>")},
         BadCase{"SpaceModeUnknown", InPageData("<ov:NormalDetailData SpaceMode=\"Wide\"/>")},
         BadCase{"CollapseBaseOrderNotANumber", InPageData("<ov:MobileDetailData CollapseBaseOrder=\"a\"/>")},
@@ -466,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteTree{"MobileStatListWithoutRowDisplay",
                        [](struct soap* ctx, pagedata::_ov__Orvex& root) {
                            AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileStatListData)
-                               ->union_PageDataType.MobileStatListData = pagedata::soap_new__ov__MobileStatListData(ctx);
+                               ->union_PageDataType.MobileStatListData =
+                               pagedata::soap_new__ov__MobileStatListData(ctx);
                        },
                        "<ov:MobileStatListData NoDataCaption=\"无数据\" ShowDeleteButton=\"true\">"
                        "<ov:RowDisplay ContentType=\"TemplateFile\"/></ov:MobileStatListData>"},
@@ -509,4 +509,110 @@ TEST(WorkflowPageMakerPageData, AbsentPageReadsBackWithItsDefaults)
     EXPECT_TRUE(c.reread->MakerPageData->NormalDetailData->IgnoreEmptyField);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+// A derived page kind stored where its base is declared is written with its
+// type name and reads back as that kind, with what it adds to the base.
+struct DerivedInPlace {
+    const char* name;
+    std::function<void(struct soap*, pagedata::_ov__Orvex&)> build;
+    const char* written; // the start of the element as written
+    std::function<bool(const pagedata::_ov__Orvex&)> keptKind;
+};
+
+void PrintTo(const DerivedInPlace& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ModulePageDataDerivedKind : public ::testing::TestWithParam<DerivedInPlace> {};
+
+TEST_P(ModulePageDataDerivedKind, ReadsBackAsThatKind)
+{
+    loomer::schema::SoapContext ctx;
+    pagedata::_ov__Orvex root;
+    GetParam().build(ctx, root);
+    const auto r = loomer::testing::WriteThenRead(kModule, root);
+    ASSERT_TRUE(r.writeOk) << r.writeError;
+    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten);
+    EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().written)) << r.written;
+    EXPECT_TRUE(GetParam().keptKind(*r.reread)) << r.written;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BaseDeclared, ModulePageDataDerivedKind,
+    ::testing::Values(
+        DerivedInPlace{"StatListInListPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* stat = pagedata::soap_new__ov__NormalStatListData(ctx);
+                           stat->FieldDisplay.emplace_back();
+                           stat->FieldDisplay.back().NickName = L"f";
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalListData)
+                               ->union_PageDataType.NormalListData = stat;
+                       },
+                       "<ov:NormalListData xsi:type=\"ov:NormalStatListData\" NoDataCaption=",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* stat = dynamic_cast<const pagedata::_ov__NormalStatListData*>(
+                               root.PageData[0]->union_PageDataType.NormalListData);
+                           return stat && stat->FieldDisplay.size() == 1 && stat->FieldDisplay[0].NickName == L"f";
+                       }},
+        DerivedInPlace{"MultiEditInEditPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* multi = pagedata::soap_new__ov__NormalMultiEditData(ctx);
+                           multi->TableData.emplace_back();
+                           multi->TableData.back().TableName = L"t";
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalEditData)
+                               ->union_PageDataType.NormalEditData = multi;
+                       },
+                       "<ov:NormalEditData xsi:type=\"ov:NormalMultiEditData\" ShowTitle=",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* multi = dynamic_cast<const pagedata::_ov__NormalMultiEditData*>(
+                               root.PageData[0]->union_PageDataType.NormalEditData);
+                           return multi && multi->TableData.size() == 1 && multi->TableData[0].TableName == L"t";
+                       }},
+        DerivedInPlace{"MultiDetailInDetailPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* multi = pagedata::soap_new__ov__NormalMultiDetailData(ctx);
+                           multi->TableData.emplace_back();
+                           multi->TableData.back().TableName = L"d";
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_NormalDetailData)
+                               ->union_PageDataType.NormalDetailData = multi;
+                       },
+                       "<ov:NormalDetailData xsi:type=\"ov:NormalMultiDetailData\" ShowTitle=",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* multi = dynamic_cast<const pagedata::_ov__NormalMultiDetailData*>(
+                               root.PageData[0]->union_PageDataType.NormalDetailData);
+                           return multi && multi->TableData.size() == 1 && multi->TableData[0].TableName == L"d";
+                       }},
+        DerivedInPlace{"StatMobileListInMobileListPlace",
+                       [](struct soap* ctx, pagedata::_ov__Orvex& root) {
+                           auto* stat = pagedata::soap_new__ov__MobileStatListData(ctx);
+                           stat->AutoQuery = pagedata::soap_new_bool(ctx);
+                           *stat->AutoQuery = true;
+                           stat->RowDisplay = pagedata::soap_new_ov__MarkerOutputDataType(ctx);
+                           AddPageData(ctx, root, SOAP_UNION_pagedata__ov__union_PageDataType_MobileListData)
+                               ->union_PageDataType.MobileListData = stat;
+                       },
+                       "<ov:MobileListData xsi:type=\"ov:MobileStatListData\" AutoQuery=\"true\"",
+                       [](const pagedata::_ov__Orvex& root) {
+                           auto* stat = dynamic_cast<const pagedata::_ov__MobileStatListData*>(
+                               root.PageData[0]->union_PageDataType.MobileListData);
+                           return stat && stat->AutoQuery && *stat->AutoQuery;
+                       }}),
+    [](const ::testing::TestParamInfo<DerivedInPlace>& info) { return std::string(info.param.name); });
+
+// Only a derived kind carries a type name.
+TEST(ModulePageDataDerivedKind, PlainKindsCarryNoTypeName)
+{
+    const loomer::testing::RoundTripResult r = loomer::testing::RoundTrip(
+        kModule, loomer::testing::RootDocument(InPageData("<ov:NormalListData><ov:Header ContentType=\"Text\"/>"
+                                                          "</ov:NormalListData>") +
+                                               InPageData("<ov:NormalEditData/>")));
+    ASSERT_TRUE(r.readOk) << r.readError;
+    EXPECT_EQ(std::string::npos, r.written.find("xsi:type")) << r.written;
+}
+
+} // namespace
