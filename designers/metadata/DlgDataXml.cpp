@@ -7,6 +7,7 @@
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgDataXmlOthSet.h"
 #include "designers/metadata/DlgTableViewImport.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -1022,8 +1023,9 @@ bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& /*form*/)
 
 bool CDlgDataXml::RunOtherSettings()
 {
-    // No other-settings dialog is available yet.
-    return false;
+    CDlgDataXmlOthSet dialog(this);
+    dialog.SetDocument(m_soap, m_pRoot, GetTable());
+    return dialog.DoModal() == IDOK;
 }
 
 bool CDlgDataXml::FetchTableFields(const CString& connection, const CString& table)
