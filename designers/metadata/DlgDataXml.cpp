@@ -8,6 +8,7 @@
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDataXmlOthSet.h"
+#include "designers/metadata/DlgDataXmlSearch.h"
 #include "designers/metadata/DlgTableViewImport.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -1015,10 +1016,10 @@ bool CDlgDataXml::RunTableImport(CString& connection, CString& table)
     return true;
 }
 
-bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& /*form*/)
+bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& form)
 {
-    // No query settings dialog is available yet.
-    return false;
+    CDlgDataXmlSearch dialog(this, &form);
+    return dialog.DoModal() == IDOK;
 }
 
 bool CDlgDataXml::RunOtherSettings()
