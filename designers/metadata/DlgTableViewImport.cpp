@@ -33,8 +33,7 @@ enum : UINT { ID_REFRESH = 32773, ID_FORCE_REFRESH = 32774 };
 constexpr MenuId IDR_CONNECTION_MENU{2165};
 
 enum TreeImage { ImageRoot = 0, ImageConnection = 1, ImageGroup = 2, ImageTable = 3 };
-const IconId kTreeIcons[] = {IconId(2157), IconId(2155), IconId(2158), IconId(2156)};
-constexpr IconId IDI_FIND{2154};
+const IconId kTreeIcons[] = {IDI_DATA_CONNECTIONS, IDI_DATA_CONNECTION, IDI_TABLE_GROUP, IDI_TABLE_OR_VIEW};
 
 constexpr DWORD kTree = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
 
@@ -122,7 +121,7 @@ BOOL CDlgTableViewImport::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_bUpdating = 1;
-    m_btnFind.SetIcon(IDI_FIND);
+    m_btnFind.SetIcon(IDI_FIND_TABLE);
     m_btnFind.SetFlatStyle(TRUE);
     m_btnFind.SetTooltip(LoadResString(IDS_FIND));
     m_editSearch.SetCueText(LoadResString(IDS_TABLE_SEARCH_CUE));
