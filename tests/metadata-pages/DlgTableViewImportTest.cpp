@@ -231,17 +231,19 @@ TEST_F(TableViewImport, ImportFromTheMainDialogAddsFieldsAndMarksTheDesigner)
         ChooseTable(d, L"表/orders");
         d.Click(IDC_NEXT);
         d.Click(IDC_SELECT_ALL);
+        DialogDriver page(static_cast<CDlgTableViewImport&>(d.Dialog()).GetFieldPage());
+        Tick(page, 2, false);
         d.Click(IDOK);
     });
     designer.DoModal();
     EXPECT_EQ(caption, CString(L"新建 元数据*"));
     EXPECT_EQ(tableName, CString(L"orders"));
     const OVDataXml::_ov__Table& table = *DesignerDocument::Context().GetTable();
-    ASSERT_EQ(table.Field.size(), 3u);
-    EXPECT_EQ(table.Field[2]->DataType, OVDataXml::ov__TkDataType__bit);
-    EXPECT_EQ(table.Field[2]->NickName, L"paid");
+    ASSERT_EQ(table.Field.size(), 2u);
+    EXPECT_EQ(table.Field[0]->NickName, L"订单号");
+    EXPECT_EQ(table.Field[1]->DataType, OVDataXml::ov__TkDataType__double);
     const auto& fields = GetDevicesForm()->m_MainTable.m_Meta.m_vecFields;
-    ASSERT_EQ(fields.size(), 3u);
+    ASSERT_EQ(fields.size(), 2u);
     EXPECT_TRUE(fields[0].IsKey);
     EXPECT_EQ(fields[1].DisplayName, CString(L"金额"));
 }
