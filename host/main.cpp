@@ -1,5 +1,5 @@
 // loomer-host: the reference host. Lists the documents of a repository
-// folder, checks and formats documents through their bindings and runs the
+// folder, checks and formats documents through their bindings, and runs the
 // library's designers on them (host/Commands.h).
 
 #include <dirent.h>
@@ -20,7 +20,8 @@ int Usage()
     std::fprintf(stderr,
                  "usage: loomer-host list REPOSITORY\n"
                  "       loomer-host check FILE\n"
-                 "       loomer-host format FILE\n%s"
+                 "       loomer-host format FILE\n"
+                 "%s"
                  "  list   the documents of a repository folder\n"
                  "  check  read a document with its binding: \"ok\" or the first error and its line\n"
                  "  format read a document and write it back through its binding to standard output\n",

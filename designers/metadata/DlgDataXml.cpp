@@ -73,13 +73,13 @@ const DialogTemplate kTemplate{
         {ControlClass::ComboBox,
          IDC_DATAXML_NAME_FIELD,
          L"",
-         {53, 28, 140, 120},
+         {53, 28, 140, 14},
          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_DATAXML_NAME_FIELD_HELP, L"", {195, 27, 16, 16}, WS_TABSTOP},
         // Kept in the resource, never shown.
-        {ControlClass::ComboBox, IDC_DATAXML_CONNECTIONS, L"", {230, 28, 90, 120}, CBS_DROPDOWNLIST | WS_HIDDEN},
+        {ControlClass::ComboBox, IDC_DATAXML_CONNECTIONS, L"", {230, 28, 90, 14}, CBS_DROPDOWNLIST | WS_HIDDEN},
         {ControlClass::Static, IDC_STATIC, L"数据库表：", {325, 30, 40, 10}, WS_HIDDEN},
-        {ControlClass::ComboBox, IDC_DATAXML_TABLES, L"", {365, 28, 100, 120}, CBS_DROPDOWNLIST | WS_HIDDEN},
+        {ControlClass::ComboBox, IDC_DATAXML_TABLES, L"", {365, 28, 100, 14}, CBS_DROPDOWNLIST | WS_HIDDEN},
         {ControlClass::ListBox, IDC_DATAXML_HIDDEN_LIST, L"", {140, 60, 60, 40}, WS_HIDDEN},
         {ControlClass::Button, IDC_DATAXML_REFRESH_FIELDS, L"刷新字段", {210, 60, 50, 14}, WS_HIDDEN},
         {ControlClass::Button, IDC_DATAXML_MAINTAIN_FIELDS, L"字段维护", {270, 60, 50, 14}, WS_HIDDEN},
@@ -1091,5 +1091,24 @@ BOOL CDlgDataXml::PreTranslateMessage(MSG* msg)
     // No context menu on the table name.
     if (msg->message == WM_RBUTTONDOWN && msg->hwnd && msg->hwnd == m_editTableName.GetSafeHwnd())
         return TRUE;
+    // Enter does nothing, also where it would press "确定" as the default
+    // button; a focused button still takes it.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && !IsOwnButton(msg->hwnd))
+        return TRUE;
     return CDataCacheDialog::PreTranslateMessage(msg);
+}
+
+bool CDlgDataXml::IsOwnButton(HWND window) const
+{
+    if (!window)
+        return false;
+    for (int id :
+         {IDC_DATAXML_IMPORT, IDC_DATAXML_QUERY_SETTINGS, IDC_DATAXML_OTHER_SETTINGS, IDC_DATAXML_ADD,
+          IDC_DATAXML_REMOVE, IDC_DATAXML_MOVE_UP, IDC_DATAXML_MOVE_DOWN, IDC_DATAXML_VIEW_SOURCE, IDC_DATAXML_HELP,
+          IDC_DATAXML_OK, IDC_DATAXML_CANCEL, IDC_DATAXML_APPLY, IDC_DATAXML_NAME_FIELD_HELP}) {
+        const CWnd* button = GetDlgItem(id);
+        if (button && button->GetSafeHwnd() == window)
+            return true;
+    }
+    return false;
 }

@@ -87,6 +87,10 @@ public:
     // the close question).
     bool WasSaved() const { return m_bSaved; }
 
+    // The field list and the tabs, as the pages and tests read them.
+    const CListCtrl& GetFieldList() const { return m_listFields; }
+    const CTabCtrl& GetFieldTabs() const { return m_tabFields; }
+
     // Called by the general tab.
     void OnFieldNameChanged(const std::wstring& oldName, const std::wstring& newName);
     void RefreshNameFieldList();
@@ -182,6 +186,7 @@ protected:
     // it cannot list them.
     bool FetchTableFields(const CString& connection, const CString& table);
     bool HasPendingChanges() const;
+    bool IsOwnButton(HWND window) const;
     void Close(bool closeBox);
 
     ListDataConnectionsProc m_pfnListDataConnections = nullptr;
