@@ -16,4 +16,5 @@ void RegisterLoomerImages()
     RegisterIconFile(IDI_DATA_CONNECTIONS, JoinPath(folder, L"data-connections.png"));
     RegisterIconFile(IDI_TABLE_GROUP, JoinPath(folder, L"table-group.png"));
     RegisterCursorFile(IDC_DRAG_CURSOR, JoinPath(folder, L"drag-node.png"), CPoint(0, 0));
+    RegisterBitmapFile(IDB_JUEL_TREE, JoinPath(folder, L"juel-tree.png"));
 }

@@ -181,3 +181,15 @@ constexpr StringId IDS_FIELD_VALUE_REQUIRED{2233};
 constexpr StringId IDS_EDIT_PAGES_MAX_COLUMNS{2234};
 constexpr StringId IDS_DETAIL_PAGE_MAX_COLUMNS{2235};
 constexpr StringId IDS_CONFIRM_TEXT_CUE{2329};
+
+// The expression editor
+constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};
+constexpr BitmapId IDB_JUEL_TREE{2104}; // 16 x 16 images: 0 folder, 18 function, 42 field; red is transparent
+constexpr int IDC_JUEL_SEARCH = 2004;
+constexpr int IDC_JUEL_FIND = 2007;
+constexpr int IDC_JUEL_TAB = 2196;
+constexpr int IDC_JUEL_DESCRIPTION = 2306;
+constexpr int IDC_JUEL_FUNCTION_TREE = 2307;
+constexpr int IDC_JUEL_CONTEXT_TREE = 2308;
+constexpr int IDC_JUEL_EXPRESSION = 2309;
+constexpr int IDC_JUEL_OK = 2310;
