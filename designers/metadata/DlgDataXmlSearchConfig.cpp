@@ -2,6 +2,7 @@
 
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/QuerySettingsEdits.h"
+#include "frame/DlgDataControlJUEL.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
@@ -63,6 +64,8 @@ ON_CBN_SELCHANGE(IDC_FIELD, &CDlgDataXmlSearchConfig::OnFieldChanged)
 ON_BN_CLICKED(IDC_RANGE, &CDlgDataXmlSearchConfig::OnRangeClicked)
 ON_BN_CLICKED(IDC_DEFAULT_PARSE, &CDlgDataXmlSearchConfig::OnDefaultParseClicked)
 ON_BN_CLICKED(IDC_END_PARSE, &CDlgDataXmlSearchConfig::OnEndParseClicked)
+ON_BN_CLICKED(IDC_DEFAULT_FORMULA, &CDlgDataXmlSearchConfig::OnDefaultFormula)
+ON_BN_CLICKED(IDC_END_FORMULA, &CDlgDataXmlSearchConfig::OnEndFormula)
 END_MESSAGE_MAP()
 
 CDlgDataXmlSearchConfig::CDlgDataXmlSearchConfig(CWnd* parent, DevicesForm::CDevicesForm* form)
@@ -185,6 +188,30 @@ void CDlgDataXmlSearchConfig::OnEndParseClicked()
 {
     UpdateData(TRUE);
     GetDlgItem(IDC_END_FORMULA)->EnableWindow(m_bEndParse);
+}
+
+bool CDlgDataXmlSearchConfig::EditExpression(CString& value)
+{
+    UpdateData(TRUE);
+    CDlgDataControlJUEL editor(m_pForm, nullptr, nullptr);
+    editor.m_nDocumentKind = 0;
+    editor.SetDocumentKind(0);
+    editor.m_strExpression = value;
+    if (editor.DoModal() != IDOK)
+        return false;
+    value = editor.m_strExpression;
+    UpdateData(FALSE);
+    return true;
+}
+
+void CDlgDataXmlSearchConfig::OnDefaultFormula()
+{
+    EditExpression(m_strDefault);
+}
+
+void CDlgDataXmlSearchConfig::OnEndFormula()
+{
+    EditExpression(m_strEndDefault);
 }
 
 void CDlgDataXmlSearchConfig::OnOK()

@@ -36,6 +36,8 @@ protected:
     afx_msg void OnRangeClicked();
     afx_msg void OnDefaultParseClicked();
     afx_msg void OnEndParseClicked();
+    afx_msg void OnDefaultFormula();
+    afx_msg void OnEndFormula();
 
     DECLARE_MESSAGE_MAP()
 
@@ -47,6 +49,8 @@ private:
     void ApplyRangeLayout();
     void ApplyHiddenField(bool loading);
     DevicesForm::CFieldItem* ChosenField() const;
+    // Edits a value in the expression editor; true after its OK.
+    bool EditExpression(CString& value);
 
     CComboBox m_comboField;
 };

@@ -22,6 +22,8 @@ enum : int {
     IDC_RANGE = 2010,
     IDC_DEFAULT = 2004,
     IDC_END = 2005,
+    IDC_DEFAULT_PARSE = 2011,
+    IDC_DEFAULT_FORMULA = 4008,
 };
 const DialogId kSearch(CDlgDataXmlSearch::IDD);
 const DialogId kSearchConfig(CDlgDataXmlSearchConfig::IDD);
@@ -133,4 +135,28 @@ TEST(QuerySettings, NoFieldLeftToAddEndsTheFieldDialogWithItsMessage)
     CDlgDataXmlSearchConfig dialog(nullptr, &form);
     boxes.Expect(L"目前没有可设置查询条件的字段，请先更新字段类型或控件类型。", IDOK);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(QuerySettings, FormulaButtonEditsTheDefaultInTheExpressionEditor)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    CDlgDataXmlSearchConfig dialog(nullptr, &doc.form);
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
+        TypeRichText(d, IDC_JUEL_EXPRESSION, L"${today}");
+        d.Click(IDC_JUEL_OK);
+    });
+    driver.Expect(kSearchConfig, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_DEFAULT_FORMULA));
+        d.Click(IDC_DEFAULT_PARSE);
+        EXPECT_TRUE(d.IsChecked(IDC_DEFAULT_PARSE));
+        EXPECT_TRUE(d.IsEnabled(IDC_DEFAULT_FORMULA));
+        d.Click(IDC_DEFAULT_FORMULA);
+        EXPECT_EQ(d.Text(IDC_DEFAULT), CString(L"${today}"));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strDefault, CString(L"${today}"));
+    EXPECT_EQ(dialog.m_bDefaultParse, 1);
 }
