@@ -23,7 +23,7 @@ inline int KeepSavedText(CWnd*, HostContext, HostValue, const CString&, std::str
 // Loads the text into the working context and the process-wide form, then
 // runs the main dialog with `script`; its result.
 inline intptr_t RunDesigner(const std::string& text, const platform::testing::ModalDriver::Script& script,
-                            platform::testing::ModalDriver& driver)
+                            platform::testing::ModalDriver& driver, CDlgDataXml* given = nullptr)
 {
     g_savedXml.clear();
     g_saves = 0;
@@ -37,7 +37,8 @@ inline intptr_t RunDesigner(const std::string& text, const platform::testing::Mo
     document.Load();
     if (!read)
         return -1;
-    CDlgDataXml designer;
+    CDlgDataXml own;
+    CDlgDataXml& designer = given ? *given : own;
     designer.SetTitle(L"修改 订单");
     designer.SetXml(text);
     designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
