@@ -25,6 +25,7 @@ enum : int {
     IDC_TABLES = 2308,
     IDC_NEXT = 2212,
     IDC_SELECT_ALL = 2007,
+    IDC_SEARCH = 2004,
     IDC_COLUMN_LIST = 2005
 };
 
@@ -54,6 +55,8 @@ bool ListTables(HostContext, const CString&, COVArrayT& tables, CString&, bool* 
     g_host.tableRefreshes.push_back(refresh && *refresh);
     tables.Add(new CTableViewInfo(L"orders", CTableViewInfo::Table));
     tables.Add(new CTableViewInfo(L"order_totals", CTableViewInfo::View));
+    tables.Add(new CTableViewInfo(L"T_USER", CTableViewInfo::Table));
+    tables.Add(new CTableViewInfo(L"t_user", CTableViewInfo::Table));
     return true;
 }
 
@@ -246,4 +249,19 @@ TEST_F(TableViewImport, ImportFromTheMainDialogAddsFieldsAndMarksTheDesigner)
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_TRUE(fields[0].IsKey);
     EXPECT_EQ(fields[1].DisplayName, CString(L"金额"));
+}
+
+TEST_F(TableViewImport, SearchFiltersIgnoringCaseAndEnterFindsTheExactCase)
+{
+    RunImport([&](DialogDriver& d) {
+        ClickTreeItem(d, IDC_CONNECTIONS, FindTreeItem(d, IDC_CONNECTIONS, L"数据连接/演示"));
+        d.SetText(IDC_SEARCH, L"user");
+        EXPECT_NE(FindTreeItem(d, IDC_TABLES, L"表/T_USER"), nullptr);
+        EXPECT_NE(FindTreeItem(d, IDC_TABLES, L"表/t_user"), nullptr);
+        EXPECT_EQ(FindTreeItem(d, IDC_TABLES, L"表/orders"), nullptr);
+        d.PressKey(VK_RETURN);
+        EXPECT_TRUE(d.Dialog().IsWindowVisible());
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.GetTableName(), CString(L"t_user"));
 }
