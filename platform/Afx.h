@@ -11,6 +11,7 @@
 #include "platform/core/ResourceIds.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/Sync.h"
+#include "platform/core/TickCount.h"
 #include "platform/core/Utf.h"
 #include "platform/controls/GridControl.h"
 #include "platform/controls/NavigationStrip.h"

@@ -17,6 +17,7 @@
 
 #include "platform/controls/GridWidget.h"
 #include "platform/controls/TabStripWidget.h"
+#include "platform/core/TickCount.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/Dialog.h"
@@ -211,6 +212,8 @@ void StartTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
         return;
     QPoint at = LabelPoint(tree, item);
     Mouse(tree->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+    // A person's drag starts a good while after the press.
+    AdvanceTickCount(200);
     QMouseEvent move(QEvent::MouseMove, at + QPoint(12, 0), tree->viewport()->mapToGlobal(at + QPoint(12, 0)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     move.setTimestamp(Stamp());

@@ -26,7 +26,8 @@ void ToggleListCheck(DialogDriver& d, int id, int row);
 
 // Tree view: a click on an item's label (expanding its parents first, as a
 // person would open them), a right click, a double click, and the start of
-// a drag from an item.
+// a drag from an item (the tick count moves on by 200 ms between the press
+// and the move, as with a person's hand).
 void ClickTreeItem(DialogDriver& d, int id, HTREEITEM item);
 void RightClickTreeItem(DialogDriver& d, int id, HTREEITEM item);
 void DoubleClickTreeItem(DialogDriver& d, int id, HTREEITEM item);

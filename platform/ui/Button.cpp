@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/ui/ControlWidgets.h"
+#include "platform/ui/ImageSupport.h"
 #include "platform/ui/WndInternal.h"
 
 using platform::ui::FromQString;
@@ -22,10 +23,11 @@ std::map<unsigned, CString>& IconFiles()
     return files;
 }
 
+// Compiled-in icons first, then registered files (Resources.h).
 QIcon LoadIcon(IconId icon)
 {
-    CString path = FindIconFile(icon);
-    return path.IsEmpty() ? QIcon() : QIcon(ToQString(path));
+    QPixmap image = platform::ui::ResourceImage(ResourceKind::Icon, icon.value);
+    return image.isNull() ? QIcon() : QIcon(image);
 }
 
 // Swaps a button's icon for its hot icon while the pointer is over it.

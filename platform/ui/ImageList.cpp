@@ -105,10 +105,11 @@ int CImageList::Add(BitmapId bitmap, COLORREF mask)
 
 int CImageList::Add(IconId icon)
 {
-    CString path = FindIconFile(icon);
-    if (!m_impl || path.IsEmpty())
+    if (!m_impl)
         return -1;
-    QPixmap image = QIcon(platform::ui::ToQString(path)).pixmap(m_impl->size);
+    QPixmap image = platform::ui::ResourceImage(ResourceKind::Icon, icon.value);
+    if (!image.isNull() && image.size() != m_impl->size)
+        image = image.scaled(m_impl->size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())
         return -1;
     m_impl->images.push_back(image);

@@ -39,7 +39,63 @@ std::map<unsigned, QCursor>& LoadedCursors()
 
 HCURSOR g_current = nullptr;
 
+std::map<std::pair<int, unsigned>, QByteArray>& ImageData()
+{
+    static std::map<std::pair<int, unsigned>, QByteArray> data;
+    return data;
+}
+
+CString ImageFile(ResourceKind kind, unsigned id)
+{
+    switch (kind) {
+    case ResourceKind::Icon:
+        return FindIconFile(IconId(id));
+    case ResourceKind::Bitmap:
+        return FindBitmapFile(BitmapId(id));
+    case ResourceKind::Cursor:
+        return FindCursorFile(CursorId(id));
+    default:
+        return CString();
+    }
+}
+
 } // namespace
+
+void RegisterImageResources(const ImageResourceEntry* entries, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const ImageResourceEntry& entry = entries[i];
+        ImageData()[{static_cast<int>(entry.kind), entry.id}] =
+            QByteArray(reinterpret_cast<const char*>(entry.png), static_cast<qsizetype>(entry.size));
+        if (entry.kind == ResourceKind::Cursor)
+            LoadedCursors().erase(entry.id);
+    }
+}
+
+void SetCursorHotSpot(CursorId cursor, CPoint hotSpot)
+{
+    CursorFiles()[cursor.value].hotSpot = hotSpot;
+    LoadedCursors().erase(cursor.value);
+}
+
+bool HasImageResource(ResourceKind kind, unsigned id)
+{
+    return ImageData().count({static_cast<int>(kind), id}) > 0 || !ImageFile(kind, id).IsEmpty();
+}
+
+namespace platform::ui {
+
+QPixmap ResourceImage(ResourceKind kind, unsigned id)
+{
+    QPixmap image;
+    auto data = ImageData().find({static_cast<int>(kind), id});
+    if (data != ImageData().end() && image.loadFromData(data->second, "PNG"))
+        return image;
+    CString path = ImageFile(kind, id);
+    return path.IsEmpty() ? QPixmap() : QPixmap(ToQString(path));
+}
+
+} // namespace platform::ui
 
 void RegisterBitmapFile(BitmapId bitmap, const wchar_t* path)
 {
@@ -83,10 +139,7 @@ CBitmap::~CBitmap() = default;
 
 BOOL CBitmap::LoadBitmap(BitmapId bitmap)
 {
-    CString path = FindBitmapFile(bitmap);
-    if (path.IsEmpty())
-        return FALSE;
-    m_impl->pixmap = QPixmap(ToQString(path));
+    m_impl->pixmap = platform::ui::ResourceImage(ResourceKind::Bitmap, bitmap.value);
     return !m_impl->pixmap.isNull();
 }
 
@@ -114,13 +167,12 @@ HCURSOR AfxLoadCursor(CursorId cursor)
     auto loaded = LoadedCursors().find(cursor.value);
     if (loaded != LoadedCursors().end())
         return &loaded->second;
-    auto file = CursorFiles().find(cursor.value);
-    if (file == CursorFiles().end())
-        return nullptr;
-    QPixmap image(ToQString(file->second.path));
+    QPixmap image = platform::ui::ResourceImage(ResourceKind::Cursor, cursor.value);
     if (image.isNull())
         return nullptr;
-    auto made = LoadedCursors().emplace(cursor.value, QCursor(image, file->second.hotSpot.x, file->second.hotSpot.y));
+    auto file = CursorFiles().find(cursor.value);
+    CPoint hotSpot = file == CursorFiles().end() ? CPoint() : file->second.hotSpot;
+    auto made = LoadedCursors().emplace(cursor.value, QCursor(image, hotSpot.x, hotSpot.y));
     return &made.first->second;
 }
 

@@ -27,6 +27,25 @@ struct ImageFileEntry {
 void RegisterIconFiles(const wchar_t* folder, const ImageFileEntry* entries, size_t count);
 void RegisterBitmapFiles(const wchar_t* folder, const ImageFileEntry* entries, size_t count);
 
+// Images compiled into the library, registered by id at load as the string
+// table is: the PNG bytes of an icon, bitmap or cursor. They take
+// precedence over files registered under the same id.
+struct ImageResourceEntry {
+    ResourceKind kind;
+    unsigned id;
+    const unsigned char* png;
+    size_t size;
+};
+void RegisterImageResources(const ImageResourceEntry* entries, size_t count);
+template <size_t N> void RegisterImageResources(const ImageResourceEntry (&entries)[N])
+{
+    RegisterImageResources(entries, N);
+}
+// The hot spot of a compiled-in cursor (files give theirs when registered).
+void SetCursorHotSpot(CursorId cursor, CPoint hotSpot);
+// Whether an image is registered under the id, compiled in or as a file.
+bool HasImageResource(ResourceKind kind, unsigned id);
+
 // A bitmap loaded from its resource id.
 class CBitmap {
 public:

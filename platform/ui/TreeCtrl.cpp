@@ -59,6 +59,8 @@ public:
     explicit TreeViewWidget(QWidget* parent) : QTreeWidget(parent)
     {
         setHeaderHidden(true);
+        // The owner hears every move over the tree, with a button down or not.
+        viewport()->setMouseTracking(true);
         setColumnCount(1);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);

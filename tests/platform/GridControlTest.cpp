@@ -46,10 +46,10 @@ protected:
         m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_GRID);
         m_grid.Initialize(0);
         m_grid.SetRowCount(1);
-        m_grid.SetColumnCount(4);
-        const wchar_t* headers[] = {L"序号", L"方式", L"启用", L"操作"};
-        const long widths[] = {40, 120, 50, 80};
-        for (long column = 0; column < 4; ++column) {
+        m_grid.SetColumnCount(5);
+        const wchar_t* headers[] = {L"序号", L"方式", L"启用", L"操作", L"备注"};
+        const long widths[] = {40, 120, 50, 80, 100};
+        for (long column = 0; column < 5; ++column) {
             m_grid.SetCellText(0, column, headers[column]);
             m_grid.SetColumnWidth(column, widths[column]);
         }
@@ -115,6 +115,9 @@ TEST(GridControlTest, OwnerHearsOneEventPerAction)
         {"choose from a list cell",
          [](DialogDriver& d) { EditGridCell(d, IDC_GRID, 2, 1, L"计数"); },
          {"3 2,1", "7 2,1", "5 2,1"}},
+        {"type into a text cell",
+         [](DialogDriver& d) { EditGridCell(d, IDC_GRID, 1, 4, L"备注一"); },
+         {"3 1,4", "7 1,4", "5 1,4"}},
         {"tick a check cell", [](DialogDriver& d) { ToggleGridCheck(d, IDC_GRID, 3, 2); }, {"3 3,2", "9 3,2"}},
         {"press a button cell",
          [](DialogDriver& d) { PressGridButton(d, IDC_GRID, 1, 3); },
@@ -133,6 +136,7 @@ TEST(GridControlTest, OwnerHearsOneEventPerAction)
         }
         CGridControl& grid = dialog.m_grid;
         EXPECT_EQ(grid.GetCellText(2, 1), L"计数");
+        EXPECT_EQ(grid.GetCellText(1, 4), L"备注一");
         long checked = -1;
         EXPECT_TRUE(grid.GetCellCheck(3, 2, &checked));
         EXPECT_EQ(checked, 1);
@@ -182,7 +186,7 @@ TEST(GridControlTest, RowsSelectionAndCurrentCell)
     RunGrid(dialog, [&](DialogDriver& d) {
         CGridControl& grid = dialog.m_grid;
         EXPECT_EQ(grid.GetRowCount(), 4);
-        EXPECT_EQ(grid.GetColumnCount(), 4);
+        EXPECT_EQ(grid.GetColumnCount(), 5);
         EXPECT_EQ(grid.GetCellText(0, 1), L"方式");
         EXPECT_EQ(grid.GetColumnWidth(1), 120);
 

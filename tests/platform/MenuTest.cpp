@@ -158,4 +158,27 @@ TEST(MenuTest, ImagesByResourceId)
     EXPECT_EQ(fromId.GetImageCount(), 0);
 }
 
+TEST(MenuTest, ImagesCompiledIntoTheLibrary)
+{
+    // As a library registers the PNG bytes it carries.
+    const std::vector<unsigned char>& strip = kTreeImagesPng;
+    const std::vector<unsigned char>& icon = kHelpPng;
+    const std::vector<unsigned char>& cursor = kDragCursorPng;
+    const ImageResourceEntry images[] = {
+        {ResourceKind::Bitmap, 9311, strip.data(), strip.size()},
+        {ResourceKind::Icon, 9312, icon.data(), icon.size()},
+        {ResourceKind::Cursor, 9313, cursor.data(), cursor.size()},
+    };
+    RegisterImageResources(images);
+    EXPECT_TRUE(HasImageResource(ResourceKind::Icon, 9312));
+    EXPECT_FALSE(HasImageResource(ResourceKind::Icon, 9313));
+
+    CImageList list;
+    ASSERT_TRUE(list.Create(BitmapId(9311), 16, 0, RGB(255, 0, 255)));
+    EXPECT_EQ(list.GetImageCount(), 4);
+    EXPECT_EQ(list.Add(IconId(9312)), 4);
+    SetCursorHotSpot(CursorId(9313), CPoint(1, 1));
+    EXPECT_NE(AfxLoadCursor(CursorId(9313)), nullptr);
+}
+
 } // namespace

@@ -320,10 +320,22 @@ public:
     std::unique_ptr<CImageList> dragImage;
     HTREEITEM dragged = nullptr;
     std::vector<std::string> log;
+    int moves = 0;
+    unsigned long pressedAt = 0;
 
 protected:
+    afx_msg void OnLButtonDown(UINT flags, CPoint point)
+    {
+        pressedAt = GetTickCount();
+        Default();
+        (void)flags;
+        (void)point;
+    }
     afx_msg void OnBeginDrag(NMHDR* header, LRESULT*)
     {
+        // A drag that follows the press too soon is a slip of the hand.
+        if (GetTickCount() - pressedAt < 60)
+            return;
         dragged = reinterpret_cast<NMTREEVIEW*>(header)->itemNew.hItem;
         dragImage.reset(CreateDragImage(dragged));
         dragImage->BeginDrag(0, CPoint(0, 0));
@@ -334,6 +346,7 @@ protected:
     }
     afx_msg void OnMouseMove(UINT, CPoint point)
     {
+        ++moves;
         if (!dragged)
             return;
         CImageList::DragMove(point);
@@ -360,6 +373,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(CDragTree, CTreeCtrl)
 ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &CDragTree::OnBeginDrag)
+ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
@@ -401,6 +415,7 @@ TEST(TreeDragTest, PersonDragsAnItemOntoAnother)
         using namespace platform::testing;
         CDragTree& tree = dialog.m_dragTree;
         StartTreeDrag(d, IDC_TREE, dialog.m_orders);
+        EXPECT_GT(tree.pressedAt, 0u); // the press reached the tree's own handler
         EXPECT_TRUE(CImageList::IsDragging());
         EXPECT_EQ(GetCursor(), AfxLoadCursor(kDragCursor));
         MoveTreeDrag(d, IDC_TREE, dialog.m_views);
@@ -413,6 +428,9 @@ TEST(TreeDragTest, PersonDragsAnItemOntoAnother)
         EXPECT_EQ(GetCursor(), nullptr);
         // No selection came with the drag.
         EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+        // Every move reached the tree's own handler, the one that began the
+        // drag included.
+        EXPECT_EQ(tree.moves, 2);
         d.Click(IDCANCEL);
     });
     dialog.DoModal();
