@@ -79,6 +79,14 @@ int ControlKindForDataType(int code)
     return 0;
 }
 
+// How the duplicate messages name the field: its caption, or its name when
+// it has no plain caption.
+CString FieldLabel(const _ov__Field& field)
+{
+    const CString caption = PlainDisplayName(field);
+    return caption.IsEmpty() ? CString(field.FieldName) : caption;
+}
+
 template <class Value> Value* Allocated(struct soap* ctx, Value*& member, Value* (*create)(struct soap*, int))
 {
     if (!member)
@@ -286,7 +294,7 @@ void CDlgDataNormal::OnKillFocusFieldName()
     // working context keep the name they agree on.
     if (!IsFieldNameUnique(m_pTable, m_pField, text)) {
         CString message;
-        message.Format(IDS_DUPLICATE_FIELD_NAME, PlainDisplayName(*m_pField), CString(text));
+        message.Format(IDS_DUPLICATE_FIELD_NAME, FieldLabel(*m_pField), CString(text));
         Reject(m_editFieldName, message, GetSystemTitle());
         return;
     }
@@ -315,7 +323,7 @@ void CDlgDataNormal::OnKillFocusNickName()
     }
     if (!IsNickNameUnique(m_pTable, m_pField, text)) {
         CString message;
-        message.Format(IDS_DUPLICATE_FIELD_ID, PlainDisplayName(*m_pField), CString(text));
+        message.Format(IDS_DUPLICATE_FIELD_ID, FieldLabel(*m_pField), CString(text));
         Reject(m_editNickName, message, LoadResString(IDS_UNIQUENESS_CHECK));
         return;
     }
@@ -351,10 +359,16 @@ void CDlgDataNormal::OnKillFocusDisplayName()
         m_bInputError = false;
         return;
     }
-    if (HasPlainDisplayName(*m_pField)) {
+    // A field without a plain caption gets one; a caption held per language
+    // is left as it is.
+    if (!m_pField->DisplayName)
+        m_pField->DisplayName = soap_new_ov__MultiLanguageType(m_soap, -1);
+    ov__MultiLanguageType& caption = *m_pField->DisplayName;
+    if (caption.__union_MultiLanguageType != SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Lang) {
+        caption.__union_MultiLanguageType = SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Content;
+        caption.union_MultiLanguageType.Content = NewSoapContentText(m_soap, text);
         if (field)
             field->SetDisplayName(text);
-        m_pField->DisplayName->union_MultiLanguageType.Content = NewSoapContentText(m_soap, text);
     }
     if (m_pMainDialog) {
         m_pMainDialog->RefreshNameFieldList();

@@ -155,3 +155,17 @@ TEST_F(GeneralTab, KeyRemovesTheEmptyFlag)
     EXPECT_EQ(doc.ElementAt(0).IsEmpty, nullptr);
     EXPECT_TRUE(doc.FieldAt(0).IsKey);
 }
+
+TEST_F(GeneralTab, CaptionTypedForAFieldWithoutOneIsStoredAsPlainText)
+{
+    std::string text = Document(Field("a"));
+    const std::string caption = "<ov:DisplayName><ov:Content>a caption</ov:Content></ov:DisplayName>";
+    text.replace(text.find(caption), caption.size(), "<ov:DisplayName/>");
+    ASSERT_TRUE(doc.Open(text));
+    OpenOn(0, [&](DialogDriver& page) {
+        page.SetText(IDC_DISPLAY_NAME, L"编码");
+        page.Focus(IDC_FIELD_NAME);
+    });
+    EXPECT_EQ(doc.FieldAt(0).DisplayName, CString(L"编码"));
+    EXPECT_NE(doc.Saved().find("<ov:Content>编码</ov:Content>"), std::string::npos) << doc.Saved();
+}
