@@ -117,8 +117,8 @@ struct WorkflowRun {
     int codeViewMode;
 };
 
-int RunWorkflow(const WorkflowRun& run, const CString& name, const std::string& text,
-                const DocumentCallbacks& callbacks, const std::function<void()>& storeNames)
+int RunWorkflow(const WorkflowRun& run, const CString& name, const std::string& text, const DocumentCallbacks& callbacks,
+                const std::function<void()>& storeNames)
 {
     run.reset();
     ResetDevicesForm();
@@ -198,8 +198,8 @@ int ShowDesignEasySearchDlg(const CString& name, const std::string& text, HostCo
                             const CString& /*easySearchName*/, bool /*alwaysSendId*/)
 {
     AFX_MANAGE_STATE_GUARD();
-    return RunPickListDesigner("ShowDesignEasySearchDlg", CodeViewEasySearch, L"新建 EasySearch", name, text, context,
-                               value, save);
+    return RunPickListDesigner("ShowDesignEasySearchDlg", CodeViewEasySearch, L"新建 EasySearch", name, text,
+                               context, value, save);
 }
 
 int ShowModuleDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -263,8 +263,9 @@ int ShowWfContentDlg(const CString& name, const std::string& text, HostContext c
                           CodeViewWfContent};
     const DocumentCallbacks callbacks = WorkflowCallbacks(context, value, save, listConnections, listTablesAndViews,
                                                           getTableFields, pickObject, getObjectName, fetchMetadata);
-    Guarded(run.entryPoint,
-            [&] { return RunWorkflow(run, name, text, callbacks, [&] { SetWfContentVolumeName(volumeName); }); });
+    Guarded(run.entryPoint, [&] {
+        return RunWorkflow(run, name, text, callbacks, [&] { SetWfContentVolumeName(volumeName); });
+    });
     ResetWfContentObject();
     ResetDevicesForm();
     return 1;
@@ -326,8 +327,8 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
     });
 }
 
-int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/, const CString& /*codeTableName*/,
-                        std::string& /*out*/)
+int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/,
+                        const CString& /*codeTableName*/, std::string& /*out*/)
 {
     // The creator arrives with the code-table binding.
     return 0;

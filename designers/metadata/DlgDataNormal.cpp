@@ -1,15 +1,113 @@
 #include "designers/metadata/DlgDataNormal.h"
 
+#include "OVDataXmlH.h"
+#include "designers/common/SoapText.h"
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgDataXml.h"
+#include "designers/metadata/GeneralFieldEdits.h"
+#include "frame/Help.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/TextFunctions.h"
 #include "frame/WindowFunctions.h"
 #include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace OVDataXml;
 
 namespace {
 
-const DialogTemplate kTemplate{IDD_DATA_NORMAL, L"", 323, 228, DialogKind::Child, {}};
+enum : int {
+    IDC_FIELD_NAME = 2004,
+    IDC_NICK_NAME = 2027,
+    IDC_DISPLAY_NAME = 2028,
+    IDC_IS_KEY = 2009,
+    IDC_ALLOW_EMPTY_HIDDEN = 2030,
+    IDC_IS_AUTO_INC = 2031,
+    IDC_DATA_TYPE = 2032,
+    IDC_LENGTH = 2029,
+    IDC_LENGTH_LABEL = 2116,
+    IDC_SETTINGS_HIDDEN = 2034,
+    IDC_LIST_PAGE_GROUP = 2117,
+    IDC_LIST_PAGE_TEXT = 2118,
+    IDC_HELP_FIELD_NAME = 5004,
+    IDC_HELP_NICK_NAME = 5005,
+    IDC_HELP_AUTO_INC = 5007,
+};
+
+constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+
+const DialogTemplate kTemplate{
+    IDD_DATA_NORMAL,
+    L"",
+    323,
+    228,
+    DialogKind::Child,
+    {
+        {ControlClass::Static, IDC_STATIC, L"字段名称:", {9, 9, 46, 8}},
+        {ControlClass::Edit, IDC_FIELD_NAME, L"", {57, 7, 235, 14}, kEdit},
+        {ControlClass::Button, IDC_HELP_FIELD_NAME, L"", {296, 6, 16, 16}},
+        {ControlClass::Static, IDC_STATIC, L"字段标识:", {9, 31, 46, 8}},
+        {ControlClass::Edit, IDC_NICK_NAME, L"", {57, 29, 235, 14}, kEdit},
+        {ControlClass::Button, IDC_HELP_NICK_NAME, L"", {296, 28, 16, 16}},
+        {ControlClass::Static, IDC_STATIC, L"显示名称:", {9, 54, 46, 8}},
+        {ControlClass::Edit, IDC_DISPLAY_NAME, L"", {57, 52, 235, 14}, kEdit},
+        {ControlClass::Button, IDC_IS_KEY, L"主键", {58, 75, 40, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, IDC_IS_AUTO_INC, L"数据库自增长", {114, 75, 60, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_AUTO_INC, L"", {177, 72, 16, 16}},
+        {ControlClass::Button, IDC_ALLOW_EMPTY_HIDDEN, L"允许为空", {200, 75, 50, 10}, BS_AUTOCHECKBOX | WS_HIDDEN},
+        {ControlClass::Static, IDC_STATIC, L"数据类型:", {9, 94, 46, 8}},
+        {ControlClass::ComboBox, IDC_DATA_TYPE, L"", {57, 92, 117, 120}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, IDC_LENGTH_LABEL, L"允许录入长度:", {182, 94, 58, 8}},
+        {ControlClass::Edit, IDC_LENGTH, L"", {242, 92, 47, 14}, kEdit | ES_NUMBER},
+        {ControlClass::Button, IDC_SETTINGS_HIDDEN, L"设置...", {260, 75, 40, 14}, WS_HIDDEN},
+        {ControlClass::Button, IDC_LIST_PAGE_GROUP, L"列表页面", {7, 200, 309, 24}, BS_GROUPBOX | WS_HIDDEN},
+        {ControlClass::Static, IDC_LIST_PAGE_TEXT, L"", {14, 210, 290, 8}, WS_HIDDEN},
+    }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
+// The control kind a data type starts with in the field's flat settings.
+int ControlKindForDataType(int code)
+{
+    if (code == DevicesForm::DataTypeDate)
+        return 2;
+    if (code == DevicesForm::DataTypeDateTime)
+        return 3;
+    return 0;
+}
+
+// How the duplicate messages name the field: its caption, or its name when
+// it has no plain caption.
+CString FieldLabel(const _ov__Field& field)
+{
+    const CString caption = PlainDisplayName(field);
+    return caption.IsEmpty() ? CString(field.FieldName) : caption;
+}
+
+template <class Value> Value* Allocated(struct soap* ctx, Value*& member, Value* (*create)(struct soap*, int))
+{
+    if (!member)
+        member = create(ctx, -1);
+    return member;
+}
+
 } // namespace
+
+BEGIN_MESSAGE_MAP(CDlgDataNormal, CDataCacheDialog)
+ON_EN_KILLFOCUS(IDC_FIELD_NAME, &CDlgDataNormal::OnKillFocusFieldName)
+ON_EN_KILLFOCUS(IDC_NICK_NAME, &CDlgDataNormal::OnKillFocusNickName)
+ON_EN_KILLFOCUS(IDC_DISPLAY_NAME, &CDlgDataNormal::OnKillFocusDisplayName)
+ON_CBN_SELCHANGE(IDC_DATA_TYPE, &CDlgDataNormal::OnDataTypeChanged)
+ON_EN_CHANGE(IDC_LENGTH, &CDlgDataNormal::OnLengthChanged)
+ON_BN_CLICKED(IDC_IS_KEY, &CDlgDataNormal::OnKeyClicked)
+ON_BN_CLICKED(IDC_IS_AUTO_INC, &CDlgDataNormal::OnAutoIncClicked)
+ON_BN_CLICKED(IDC_HELP_FIELD_NAME, &CDlgDataNormal::OnHelpFieldName)
+ON_BN_CLICKED(IDC_HELP_NICK_NAME, &CDlgDataNormal::OnHelpNickName)
+ON_BN_CLICKED(IDC_HELP_AUTO_INC, &CDlgDataNormal::OnHelpAutoInc)
+END_MESSAGE_MAP()
 
 CDlgDataNormal::CDlgDataNormal(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_DATA_NORMAL.value, nullptr, form)
 {
@@ -17,37 +115,347 @@ CDlgDataNormal::CDlgDataNormal(DevicesForm::CDevicesForm* form) : CDataCacheDial
 
 CDlgDataNormal::~CDlgDataNormal() = default;
 
-void CDlgDataNormal::SetCurrentField(struct soap* ctx, OVDataXml::_ov__Table* table, OVDataXml::_ov__Field* field)
+void CDlgDataNormal::SetCurrentField(struct soap* ctx, _ov__Table* table, _ov__Field* field)
 {
     m_soap = ctx;
     m_pTable = table;
     m_pField = field;
 }
 
+void CDlgDataNormal::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_FIELD_NAME, m_editFieldName);
+    DDX_Control(dx, IDC_NICK_NAME, m_editNickName);
+    DDX_Control(dx, IDC_DISPLAY_NAME, m_editDisplayName);
+    DDX_Control(dx, IDC_LENGTH, m_editLength);
+    DDX_Control(dx, IDC_IS_KEY, m_checkKey);
+    DDX_Control(dx, IDC_IS_AUTO_INC, m_checkAutoInc);
+    DDX_Control(dx, IDC_DATA_TYPE, m_comboDataType);
+    DDX_Control(dx, IDC_HELP_FIELD_NAME, m_btnHelpFieldName);
+    DDX_Control(dx, IDC_HELP_NICK_NAME, m_btnHelpNickName);
+    DDX_Control(dx, IDC_HELP_AUTO_INC, m_btnHelpAutoInc);
+}
+
 BOOL CDlgDataNormal::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
+    FillDataTypes(-1);
+    ApplyButtonIcon(m_btnHelpFieldName);
+    ApplyButtonIcon(m_btnHelpNickName);
+    ApplyButtonIcon(m_btnHelpAutoInc);
+    ShowLength(false);
     LoadField();
     EnableTabTexture(this);
     return TRUE;
 }
 
+BOOL CDlgDataNormal::PreTranslateMessage(MSG* msg)
+{
+    // The edits offer no context menu.
+    if (msg->message == WM_RBUTTONDOWN) {
+        for (CEdit* edit : {&m_editFieldName, &m_editNickName, &m_editDisplayName, &m_editLength}) {
+            if (edit->GetSafeHwnd() && msg->hwnd == edit->GetSafeHwnd())
+                return TRUE;
+        }
+    }
+    return CDataCacheDialog::PreTranslateMessage(msg);
+}
+
+DevicesForm::CFieldItem* CDlgDataNormal::ModelField() const
+{
+    DevicesForm::CDevicesForm* form = m_pForm ? m_pForm : GetDevicesForm();
+    auto& meta = form->m_MainTable.m_Meta;
+    return meta.m_vecFields.empty() ? nullptr : meta.GetCurrentField();
+}
+
+// The ten offered types; a field of another type gets one more entry that
+// names its type, so that showing the field keeps the type it has.
+void CDlgDataNormal::FillDataTypes(int code)
+{
+    m_comboDataType.ResetContent();
+    for (int i = 0; i < kDataTypeChoiceCount; ++i) {
+        const DataTypeChoice& choice = DataTypeChoiceAt(i);
+        const int index = m_comboDataType.AddString(LoadResString(choice.text));
+        m_comboDataType.SetItemData(index, static_cast<DWORD_PTR>(choice.code));
+    }
+    if (code < 0)
+        return;
+    int index = FindDataTypeChoice(code);
+    if (index < 0) {
+        index = m_comboDataType.AddString(DataTypeValueName(code));
+        m_comboDataType.SetItemData(index, static_cast<DWORD_PTR>(code));
+    }
+    m_comboDataType.SetCurSel(index);
+}
+
+void CDlgDataNormal::ShowLength(bool show)
+{
+    const int command = show ? SW_SHOW : SW_HIDE;
+    m_editLength.ShowWindow(command);
+    if (CWnd* label = GetDlgItem(IDC_LENGTH_LABEL))
+        label->ShowWindow(command);
+}
+
 void CDlgDataNormal::ClearControls()
 {
+    // Emptying the edits must not run their checks.
     m_nUpdating = 1;
+    if (!m_editFieldName.GetSafeHwnd())
+        return;
+    m_editFieldName.SetWindowText(L"");
+    m_editNickName.SetWindowText(L"");
+    m_editDisplayName.SetWindowText(L"");
+    m_editLength.SetSel(0, -1);
+    m_editLength.Clear();
+    m_checkKey.SetCheck(BST_UNCHECKED);
+    m_checkAutoInc.SetCheck(BST_UNCHECKED);
+    m_comboDataType.SetCurSel(-1);
 }
 
 void CDlgDataNormal::LoadField()
 {
-    // Loading a field ends whatever kept the handlers quiet before.
+    if (!m_pField || !m_editFieldName.GetSafeHwnd())
+        return;
     m_nUpdating = 1;
+    m_editFieldName.SetWindowText(m_pField->FieldName.c_str());
+    m_editNickName.SetWindowText(m_pField->NickName.c_str());
+    if (HasPlainDisplayName(*m_pField))
+        m_editDisplayName.SetWindowText(PlainDisplayName(*m_pField));
+
+    m_nDataType = static_cast<int>(m_pField->DataType);
+    FillDataTypes(m_nDataType);
+    const bool isString = m_nDataType == DevicesForm::DataTypeString;
+    ShowLength(isString);
+    CString length;
+    if (isString && m_pField->Length)
+        length.Format(L"%d", static_cast<int>(*m_pField->Length));
+    m_editLength.SetWindowText(length);
+
+    m_checkKey.SetCheck(m_pField->IsKey && *m_pField->IsKey ? BST_CHECKED : BST_UNCHECKED);
+    m_checkAutoInc.SetCheck(m_pField->IsAutoInc && *m_pField->IsAutoInc ? BST_CHECKED : BST_UNCHECKED);
     m_nUpdating = 0;
 }
 
-void CDlgDataNormal::FocusFieldName() {}
+void CDlgDataNormal::FocusEdit(CEdit& edit)
+{
+    edit.SetSel(0, -1);
+    edit.ScrollCaret();
+    edit.SetFocus();
+}
 
-void CDlgDataNormal::FocusNickName() {}
+void CDlgDataNormal::FocusFieldName()
+{
+    FocusEdit(m_editFieldName);
+}
 
-void CDlgDataNormal::FocusDisplayName() {}
+void CDlgDataNormal::FocusNickName()
+{
+    FocusEdit(m_editNickName);
+}
 
-void CDlgDataNormal::DropDownDataType() {}
+void CDlgDataNormal::FocusDisplayName()
+{
+    FocusEdit(m_editDisplayName);
+}
+
+void CDlgDataNormal::DropDownDataType()
+{
+    m_comboDataType.ShowDropDown(TRUE);
+}
+
+void CDlgDataNormal::Reject(CEdit& edit, const CString& text, const CString& caption)
+{
+    if (!m_bQuiet)
+        MessageBox(text, caption, MB_ICONWARNING);
+    FocusEdit(edit);
+    m_bInputError = true;
+    m_nUpdating = 0;
+}
+
+void CDlgDataNormal::MarkChanged(const std::wstring& before, const std::wstring& after)
+{
+    if (!before.empty() && !after.empty() && before != after)
+        MarkModified(TRUE, TRUE);
+}
+
+void CDlgDataNormal::OnKillFocusFieldName()
+{
+    if (!IsActive())
+        return;
+    m_nUpdating = 1;
+    const std::wstring text = m_editFieldName.GetWindowText().str();
+    const std::wstring old = m_pField->FieldName;
+    if (text.empty()) {
+        Reject(m_editFieldName, LoadResString(IDS_FIELD_NAME_REQUIRED), GetSystemTitle());
+        return;
+    }
+    // A rejected name changes nothing: the document, the model and the
+    // working context keep the name they agree on.
+    if (!IsFieldNameUnique(m_pTable, m_pField, text)) {
+        CString message;
+        message.Format(IDS_DUPLICATE_FIELD_NAME, FieldLabel(*m_pField), CString(text));
+        Reject(m_editFieldName, message, GetSystemTitle());
+        return;
+    }
+    if (m_pMainDialog)
+        m_pMainDialog->OnFieldNameChanged(old, text);
+    m_pField->FieldName = text;
+    GetDataXmlContext()->SetCurrentFieldName(text);
+    if (DevicesForm::CFieldItem* field = ModelField())
+        field->Name = CString(text);
+    (m_pForm ? m_pForm : GetDevicesForm())->m_MainTable.m_Meta.SetCurrentFieldName(CString(text));
+    m_bInputError = false;
+    m_nUpdating = 0;
+    MarkChanged(old, text);
+}
+
+void CDlgDataNormal::OnKillFocusNickName()
+{
+    if (!IsActive())
+        return;
+    m_nUpdating = 1;
+    const std::wstring text = m_editNickName.GetWindowText().str();
+    const std::wstring old = m_pField->NickName;
+    if (!IsValidFieldId(CString(text))) {
+        Reject(m_editNickName, LoadResString(IDS_FIELD_ID_RULES), GetSystemTitle());
+        return;
+    }
+    if (!IsNickNameUnique(m_pTable, m_pField, text)) {
+        CString message;
+        message.Format(IDS_DUPLICATE_FIELD_ID, FieldLabel(*m_pField), CString(text));
+        Reject(m_editNickName, message, LoadResString(IDS_UNIQUENESS_CHECK));
+        return;
+    }
+    DevicesForm::CDevicesForm* form = m_pForm ? m_pForm : GetDevicesForm();
+    RenameNickNameReferences(m_soap, m_pTable, &form->m_MainTable.m_Meta, old, text);
+    m_pField->NickName = text;
+    if (DevicesForm::CFieldItem* field = ModelField())
+        field->SetNickName(CString(text));
+    m_bInputError = false;
+    m_nUpdating = 0;
+    MarkChanged(old, text);
+}
+
+void CDlgDataNormal::OnKillFocusDisplayName()
+{
+    if (!IsActive())
+        return;
+    m_nUpdating = 1;
+    const CString text = m_editDisplayName.GetWindowText();
+    if (text.IsEmpty()) {
+        Reject(m_editDisplayName, LoadResString(IDS_DISPLAY_NAME_REQUIRED), GetSystemTitle());
+        return;
+    }
+    if (IsDisplayNameTaken(m_pTable, m_pField, text.str())) {
+        CString message;
+        message.Format(IDS_DUPLICATE_DISPLAY_NAME, text);
+        Reject(m_editDisplayName, message, LoadResString(IDS_UNIQUENESS_CHECK));
+        return;
+    }
+    DevicesForm::CFieldItem* field = ModelField();
+    if (field && !field->DisplayName.IsEmpty() && field->DisplayName == text) {
+        m_nUpdating = 0;
+        m_bInputError = false;
+        return;
+    }
+    // A field without a plain caption gets one; a caption held per language
+    // is left as it is.
+    if (!m_pField->DisplayName)
+        m_pField->DisplayName = soap_new_ov__MultiLanguageType(m_soap, -1);
+    ov__MultiLanguageType& caption = *m_pField->DisplayName;
+    if (caption.__union_MultiLanguageType != SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Lang) {
+        caption.__union_MultiLanguageType = SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Content;
+        caption.union_MultiLanguageType.Content = NewSoapContentText(m_soap, text);
+        if (field)
+            field->SetDisplayName(text);
+    }
+    if (m_pMainDialog) {
+        m_pMainDialog->RefreshNameFieldList();
+        if (m_pMainDialog->GetCurrentRow() >= 0)
+            m_pMainDialog->SetRowDisplayText(m_pMainDialog->GetCurrentRow(), text);
+    }
+    m_nUpdating = 0;
+    m_bInputError = false;
+    MarkModified(TRUE, TRUE);
+}
+
+void CDlgDataNormal::OnDataTypeChanged()
+{
+    if (!IsActive())
+        return;
+    const int index = m_comboDataType.GetCurSel();
+    if (index < 0)
+        return;
+    const int code = static_cast<int>(m_comboDataType.GetItemData(index));
+    if (code == m_nDataType)
+        return;
+    m_nDataType = code;
+    MarkModified(TRUE, TRUE);
+    m_pField->DataType = static_cast<ov__TkDataType>(code);
+    if (DevicesForm::CFieldItem* field = ModelField())
+        field->DataType = code;
+    GetDataXmlContext()->GetCurrentFieldSetting().m_nControlType = ControlKindForDataType(code);
+    ShowLength(code == DevicesForm::DataTypeString);
+}
+
+void CDlgDataNormal::OnLengthChanged()
+{
+    if (!IsActive())
+        return;
+    unsigned* length = Allocated(m_soap, m_pField->Length, soap_new_unsignedInt);
+    bool clamped = false;
+    *length = InputLengthFromText(m_editLength.GetWindowText(), clamped);
+    if (clamped) {
+        m_nUpdating = 1;
+        CString message;
+        message.Format(IDS_LENGTH_LIMIT, static_cast<int>(kMaxInputLength));
+        SystemMessageBox(this, message, MB_ICONWARNING);
+        CString limit;
+        limit.Format(L"%d", static_cast<int>(kMaxInputLength));
+        m_editLength.SetWindowText(limit);
+        m_nUpdating = 0;
+    }
+    MarkModified(TRUE, TRUE);
+}
+
+void CDlgDataNormal::OnKeyClicked()
+{
+    if (!IsActive())
+        return;
+    const bool key = m_checkKey.GetCheck() == BST_CHECKED;
+    *Allocated(m_soap, m_pField->IsKey, soap_new_bool) = key;
+    DevicesForm::CFieldItem* field = ModelField();
+    if (field)
+        field->IsKey = key;
+    if (key) {
+        // A key is never empty: the attribute goes, and the model follows.
+        m_pField->IsEmpty = nullptr;
+        if (field)
+            field->IsEmpty = false;
+    }
+    MarkModified(TRUE, TRUE);
+}
+
+void CDlgDataNormal::OnAutoIncClicked()
+{
+    if (!IsActive())
+        return;
+    *Allocated(m_soap, m_pField->IsAutoInc, soap_new_bool) = m_checkAutoInc.GetCheck() == BST_CHECKED;
+    MarkModified(TRUE, TRUE);
+}
+
+void CDlgDataNormal::OnHelpFieldName()
+{
+    OpenHelpTopic(L"qvd_FieldName");
+}
+
+void CDlgDataNormal::OnHelpNickName()
+{
+    OpenHelpTopic(L"qvd_NickName");
+}
+
+void CDlgDataNormal::OnHelpAutoInc()
+{
+    OpenHelpTopic(L"qvd_IsAutoInc");
+}

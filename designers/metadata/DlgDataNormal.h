@@ -1,13 +1,18 @@
 #pragma once
-// The general tab of the table-metadata designer ("常规设置"): the name,
-// identifier, display name, data type, length and key flags of the field
-// chosen in the main dialog's list. The main dialog hands it the field,
-// loads it, and points at its edits when a check fails.
-//
-// The page's controls and handlers come with the tab itself; until then it
-// is an empty page that keeps the flags the main dialog reads and sets.
+// The general tab of the table-metadata designer: the field name, identifier
+// and caption, the data type, the input length of text fields, and the key
+// and auto-increment flags of the field chosen in the main dialog. Every
+// edit goes at once into the field's element of the working document and,
+// for what the form model keeps, into its field record. The three texts are
+// checked when they lose the focus; a rejected text changes nothing and
+// keeps the focus.
+
+#include <string>
 
 #include "frame/DataCacheDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 
 struct soap;
 class CDlgDataXml;
@@ -22,42 +27,75 @@ public:
     explicit CDlgDataNormal(DevicesForm::CDevicesForm* form = nullptr);
     ~CDlgDataNormal() override;
 
-    // The field the tab edits, with its table and the parsing context new
-    // values are made in; null for none (every handler then does nothing).
+    // The document the tab edits; the main dialog hands them over before
+    // it shows a field.
     void SetCurrentField(struct soap* ctx, OVDataXml::_ov__Table* table, OVDataXml::_ov__Field* field);
+    void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
     OVDataXml::_ov__Field* GetCurrentField() const { return m_pField; }
 
-    // Empties the controls, with the updating flag set.
     void ClearControls();
-    // Fills the controls from the current field.
     void LoadField();
-
-    // Point at an entry: select the edit's text and give it the focus, or
-    // open the data-type list.
     void FocusFieldName();
     void FocusNickName();
     void FocusDisplayName();
     void DropDownDataType();
 
-    // The main dialog, set after the tab is created.
+    // The main dialog, set after the tab is created; none for a tab on its
+    // own.
     CDlgDataXml* m_pMainDialog = nullptr;
-    // While set, the change handlers return at once; the main dialog sets
-    // it while it moves the focus and when it closes.
+    // Set while the tab fills its controls, and by the main dialog while it
+    // checks a field or closes: the change handlers then do nothing.
     int m_nUpdating = 1;
-    // Set while the tab's last own check of a text entry failed: the main
-    // dialog's checks then do not report the same problem again.
+    // Set while the last check of a text failed.
     bool m_bInputError = false;
-    // While set, the tab's own checks show no message (set when the main
-    // dialog begins to close; nothing clears it).
+    // Set when the main dialog begins to close: checks show no message.
     bool m_bQuiet = false;
 
-protected:
     BOOL OnInitDialog() override;
-    // Enter and Escape inside the tab do nothing.
+    BOOL PreTranslateMessage(MSG* msg) override;
     void OnOK() override {}
     void OnCancel() override {}
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnKillFocusFieldName();
+    afx_msg void OnKillFocusNickName();
+    afx_msg void OnKillFocusDisplayName();
+    afx_msg void OnDataTypeChanged();
+    afx_msg void OnLengthChanged();
+    afx_msg void OnKeyClicked();
+    afx_msg void OnAutoIncClicked();
+    afx_msg void OnHelpFieldName();
+    afx_msg void OnHelpNickName();
+    afx_msg void OnHelpAutoInc();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool IsActive() const { return m_pField && !m_nUpdating; }
+    DevicesForm::CFieldItem* ModelField() const;
+    void FillDataTypes(int code);
+    void ShowLength(bool show);
+    void FocusEdit(CEdit& edit);
+    // Shows a rejected text's message (unless quiet), puts the focus back
+    // and keeps the error.
+    void Reject(CEdit& edit, const CString& text, const CString& caption);
+    void MarkChanged(const std::wstring& before, const std::wstring& after);
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
     OVDataXml::_ov__Field* m_pField = nullptr;
+    int m_nDataType = -1;
+
+    CEdit m_editFieldName;
+    CEdit m_editNickName;
+    CEdit m_editDisplayName;
+    CEdit m_editLength;
+    CButton m_checkKey;
+    CButton m_checkAutoInc;
+    CComboBox m_comboDataType;
+    CButton m_btnHelpFieldName;
+    CButton m_btnHelpNickName;
+    CButton m_btnHelpAutoInc;
 };

@@ -7,6 +7,9 @@
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgDataXmlOthSet.h"
+#include "designers/metadata/DlgDataXmlSearch.h"
+#include "designers/metadata/DlgTableViewImport.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -1002,22 +1005,28 @@ void CDlgDataXml::SyncFieldOrder()
 
 // ---- import and settings ----
 
-bool CDlgDataXml::RunTableImport(CString& /*connection*/, CString& /*table*/)
+bool CDlgDataXml::RunTableImport(CString& connection, CString& table)
 {
-    // No import dialog is available yet.
-    return false;
+    CDlgTableViewImport dialog(this);
+    dialog.SetForm(m_pForm);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    connection = dialog.GetConnectionName();
+    table = dialog.GetTableName();
+    return true;
 }
 
-bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& /*form*/)
+bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& form)
 {
-    // No query settings dialog is available yet.
-    return false;
+    CDlgDataXmlSearch dialog(this, &form);
+    return dialog.DoModal() == IDOK;
 }
 
 bool CDlgDataXml::RunOtherSettings()
 {
-    // No other-settings dialog is available yet.
-    return false;
+    CDlgDataXmlOthSet dialog(this);
+    dialog.SetDocument(m_soap, m_pRoot, GetTable());
+    return dialog.DoModal() == IDOK;
 }
 
 bool CDlgDataXml::FetchTableFields(const CString& connection, const CString& table)

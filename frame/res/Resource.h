@@ -6,6 +6,12 @@
 
 // Icons (PNG files in res/ beside the library)
 constexpr IconId IDI_HELP{2161};
+// The table and view import: its find button and its tree images.
+constexpr IconId IDI_FIND_TABLE{2154};
+constexpr IconId IDI_DATA_CONNECTION{2155};
+constexpr IconId IDI_TABLE_OR_VIEW{2156};
+constexpr IconId IDI_DATA_CONNECTIONS{2157};
+constexpr IconId IDI_TABLE_GROUP{2158};
 
 // Dialogs and their controls
 constexpr DialogId IDD_VIEW_CODE_MODE{2081}; // the code view

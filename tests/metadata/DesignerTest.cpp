@@ -160,6 +160,9 @@ TEST(Designer, ADuplicateFieldNameStopsTheSaveAndPointsAtTheField)
     // Moving to the other field only warns: it may be the one to correct.
     boxes.Expect(L"【字段1】的字段名称【field1】已存在，请重新设置！", IDOK);
     boxes.Expect(L"【字段1】的字段名称【field1】已存在，请重新设置！", IDOK);
+    // The save pointed at the field name; Cancel takes the focus from it,
+    // and the general tab checks it as it is left.
+    boxes.Expect(L"【字段1】的字段名称【field1】已存在，请重新设置！", IDOK);
     driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
         platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
         EXPECT_EQ(1, Designer(d).GetCurrentRow());
@@ -170,7 +173,7 @@ TEST(Designer, ADuplicateFieldNameStopsTheSaveAndPointsAtTheField)
     });
     EXPECT_EQ(0, Design(host, Document(Field("field1", "a", "字段1", kKey) + Field("field1", "b", "字段2"))));
     EXPECT_TRUE(host.saves.empty());
-    ASSERT_EQ(2, boxes.Count());
+    ASSERT_EQ(3, boxes.Count());
     EXPECT_EQ(static_cast<unsigned>(MB_ICONWARNING), boxes.Last().Icon());
     EXPECT_EQ(GetSystemTitle(), boxes.Last().caption);
 }
@@ -181,13 +184,17 @@ TEST(Designer, LeavingTheGeneralTabOverADuplicateIdentifierWarnsAsAUniquenessChe
     ModalDriver driver;
     MessageBoxHook boxes;
     boxes.Expect(L"【字段1】的字段标识【a】已存在，请重新设置！", IDOK);
+    // Cancel takes the focus from the identifier the check pointed at, and
+    // the general tab checks it as it is left.
+    boxes.Expect(L"【字段1】的字段标识【a】已存在，请重新设置！", IDOK);
     driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
         platform::testing::ClickTab(d, IDC_DATAXML_TABS, TabDisplay);
         EXPECT_EQ(TabGeneral, Designer(d).GetFieldTabs().GetCurSel());
         d.Click(IDC_DATAXML_CANCEL);
     });
     EXPECT_EQ(0, Design(host, Document(Field("field1", "a", "字段1", kKey) + Field("field2", "a", "字段2"))));
-    ASSERT_EQ(1, boxes.Count());
+    ASSERT_EQ(2, boxes.Count());
+    EXPECT_EQ(CString(L"唯一性检查"), boxes.Boxes()[0].caption);
     EXPECT_EQ(CString(L"唯一性检查"), boxes.Last().caption);
 }
 

@@ -1,0 +1,130 @@
+#include "designers/metadata/DlgDataXmlTreeSet.h"
+
+#include "frame/Help.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// The five field lists, in the order of TreeSetting::fields.
+const int kListIds[kTreeFieldCount] = {2000, 2001, 2002, 2003, 2004};
+enum : int { IDC_SEARCH_TYPE = 2005, IDC_ROOT_ID = 2006, IDC_RESET = 2007, IDC_HELP_TOPIC = 5004 };
+
+constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgDataXmlTreeSet::IDD),
+    L"树设置",
+    250,
+    190,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"编码字段:", {10, 12, 62, 8}},
+        {ControlClass::ComboBox, 2000, L"", {76, 10, 164, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"父编码字段:", {10, 32, 62, 8}},
+        {ControlClass::ComboBox, 2001, L"", {76, 30, 164, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"显示字段:", {10, 52, 62, 8}},
+        {ControlClass::ComboBox, 2002, L"", {76, 50, 164, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"叶节点字段:", {10, 72, 62, 8}},
+        {ControlClass::ComboBox, 2003, L"", {76, 70, 164, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"层码字段:", {10, 92, 62, 8}},
+        {ControlClass::ComboBox, 2004, L"", {76, 90, 164, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"根节点父编码值:", {10, 112, 62, 8}},
+        {ControlClass::Edit, IDC_ROOT_ID, L"", {76, 110, 164, 14}, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {ControlClass::Static, IDC_STATIC, L"说明:为空时自动赋值为-1", {76, 127, 164, 8}},
+        {ControlClass::Static, IDC_STATIC, L"根节点搜索方式:", {10, 142, 62, 8}, WS_HIDDEN},
+        {ControlClass::ComboBox, IDC_SEARCH_TYPE, L"", {76, 140, 164, 60}, kList | WS_HIDDEN},
+        {ControlClass::Button, IDC_RESET, L"重置默认值", {10, 169, 56, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {82, 169, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {136, 169, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_TOPIC, L"帮助", {190, 169, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgDataXmlTreeSet, CDialogEx)
+ON_BN_CLICKED(IDC_RESET, &CDlgDataXmlTreeSet::OnReset)
+ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgDataXmlTreeSet::OnHelp)
+END_MESSAGE_MAP()
+
+CDlgDataXmlTreeSet::CDlgDataXmlTreeSet(CWnd* parent) : CDialogEx(DialogId(IDD), parent) {}
+
+CDlgDataXmlTreeSet::~CDlgDataXmlTreeSet() = default;
+
+void CDlgDataXmlTreeSet::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    for (int i = 0; i < kTreeFieldCount; ++i)
+        DDX_Control(dx, kListIds[i], m_lists[i]);
+    DDX_Control(dx, IDC_SEARCH_TYPE, m_comboSearchType);
+    DDX_Control(dx, IDC_ROOT_ID, m_editRootId);
+}
+
+BOOL CDlgDataXmlTreeSet::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    for (int list = 0; list < kTreeFieldCount; ++list) {
+        CComboBox& combo = m_lists[list];
+        combo.ResetContent();
+        combo.AddString(L"");
+        int selected = 0;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            combo.AddString(m_fields[i].displayName);
+            if (m_fields[i].nickName == m_setting.fields[list])
+                selected = static_cast<int>(i) + 1;
+        }
+        combo.SetCurSel(selected);
+    }
+    m_editRootId.SetWindowText(m_setting.rootId);
+    return TRUE;
+}
+
+BOOL CDlgDataXmlTreeSet::PreTranslateMessage(MSG* msg)
+{
+    // The root code edit offers no context menu.
+    if (msg->message == WM_RBUTTONDOWN && m_editRootId.GetSafeHwnd() && msg->hwnd == m_editRootId.GetSafeHwnd())
+        return TRUE;
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+void CDlgDataXmlTreeSet::OnReset()
+{
+    m_setting = TreeSetting();
+    for (CComboBox& combo : m_lists)
+        combo.SetCurSel(0);
+    m_comboSearchType.SetCurSel(0);
+    m_editRootId.SetWindowText(L"");
+}
+
+CString CDlgDataXmlTreeSet::SelectedNickName(int list) const
+{
+    const int index = m_lists[list].GetCurSel();
+    if (index <= 0 || index > static_cast<int>(m_fields.size()))
+        return CString();
+    return m_fields[static_cast<size_t>(index) - 1].nickName;
+}
+
+void CDlgDataXmlTreeSet::OnOK()
+{
+    CString chosen[kTreeFieldCount];
+    for (int i = 0; i < kTreeFieldCount; ++i)
+        chosen[i] = SelectedNickName(i);
+    if (HasRepeatedTreeField(chosen)) {
+        SystemMessageBox(this, LoadResString(IDS_TREE_FIELDS_MUST_DIFFER), MB_ICONERROR);
+        return;
+    }
+    for (int i = 0; i < kTreeFieldCount; ++i)
+        m_setting.fields[i] = chosen[i];
+    m_setting.rootId = m_editRootId.GetWindowText();
+    EndDialog(IDOK);
+}
+
+void CDlgDataXmlTreeSet::OnHelp()
+{
+    OpenHelpTopic(L"qvd_Tree");
+}

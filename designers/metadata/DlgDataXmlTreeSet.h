@@ -1,0 +1,45 @@
+#pragma once
+// How the records of the table form a tree: the code, parent code, display,
+// leaf and layer fields and the parent code of the root nodes. The caller
+// hands in the fields to offer and the held setting and takes the setting
+// back after OK.
+
+#include <vector>
+
+#include "designers/metadata/TableSettingsEdits.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+
+class CDlgDataXmlTreeSet : public CDialogEx {
+public:
+    static constexpr unsigned IDD = 2085;
+
+    explicit CDlgDataXmlTreeSet(CWnd* parent = nullptr);
+    ~CDlgDataXmlTreeSet() override;
+
+    void SetFields(std::vector<OfferedField> fields) { m_fields = std::move(fields); }
+    void SetSetting(const TreeSetting& setting) { m_setting = setting; }
+    const TreeSetting& GetSetting() const { return m_setting; }
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void OnOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnReset();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString SelectedNickName(int list) const;
+
+    std::vector<OfferedField> m_fields;
+    TreeSetting m_setting;
+    CComboBox m_lists[kTreeFieldCount];
+    CComboBox m_comboSearchType;
+    CEdit m_editRootId;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The soft-delete setting of the table: the field that marks a record as
+// deleted, the value written into it, and whether null is shown. The
+// caller hands in the held setting and takes it back after OK.
+
+#include <vector>
+
+#include "designers/metadata/TableSettingsEdits.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+
+class CDlgFakeDelField : public CDialogEx {
+public:
+    static constexpr unsigned IDD = 2017;
+
+    explicit CDlgFakeDelField(CWnd* parent = nullptr);
+    ~CDlgFakeDelField() override;
+
+    void SetTable(const OVDataXml::_ov__Table* table) { m_pTable = table; }
+    void SetSetting(const SoftDeleteSetting& setting) { m_setting = setting; }
+    const SoftDeleteSetting& GetSetting() const { return m_setting; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnFieldChanged();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableValue(bool enable);
+
+    const OVDataXml::_ov__Table* m_pTable = nullptr;
+    SoftDeleteSetting m_setting;
+    std::vector<OfferedField> m_offered;
+    // The held field named a listed field when the dialog opened.
+    bool m_bFieldListed = false;
+    // The user chose an entry of the field list.
+    bool m_bFieldChosen = false;
+
+    CComboBox m_comboField;
+    CEdit m_editValue;
+    CButton m_checkAllowNull;
+};

@@ -1,0 +1,100 @@
+#include "designers/metadata/DlgSelectMultiFields.h"
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/GeneralFieldEdits.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace {
+
+constexpr int IDC_FIELD_LIST = 2005;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgSelectMultiFields::IDD),
+    L"多字段选择",
+    263,
+    282,
+    DialogKind::Popup,
+    {
+        {ControlClass::ListView,
+         IDC_FIELD_LIST,
+         L"",
+         {7, 7, 249, 252},
+         LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {152, 263, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {206, 263, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+void AppendEntry(CString& list, const CString& entry)
+{
+    if (!list.IsEmpty())
+        list += L",";
+    list += entry;
+}
+
+} // namespace
+
+bool IsInFieldList(const CString& list, const CString& nickName)
+{
+    const std::wstring& text = list.str();
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(L',', start);
+        const size_t end = comma == std::wstring::npos ? text.size() : comma;
+        if (text.substr(start, end - start) == nickName.str())
+            return true;
+        if (comma == std::wstring::npos)
+            return false;
+        start = comma + 1;
+    }
+}
+
+CDlgSelectMultiFields::CDlgSelectMultiFields(CWnd* parent) : CDialog(DialogId(IDD), parent) {}
+
+CDlgSelectMultiFields::~CDlgSelectMultiFields() = default;
+
+void CDlgSelectMultiFields::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_FIELD_LIST, m_list);
+}
+
+BOOL CDlgSelectMultiFields::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    FillList();
+    return TRUE;
+}
+
+void CDlgSelectMultiFields::FillList()
+{
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
+    m_list.InsertColumn(0, L"可选字段", LVCFMT_LEFT, 300);
+    m_rowNickNames.clear();
+    if (!m_pTable)
+        return;
+    for (const OVDataXml::_ov__Field* field : m_pTable->Field) {
+        if (!field)
+            continue;
+        const bool plain = HasPlainDisplayName(*field);
+        const int row = m_list.InsertItem(m_list.GetItemCount(), plain ? PlainDisplayName(*field) : CString());
+        const CString nickName = plain ? CString(field->NickName) : CString();
+        m_rowNickNames.push_back(nickName);
+        if (plain && IsInFieldList(m_strNickNames, nickName))
+            m_list.SetCheck(row, TRUE);
+    }
+}
+
+void CDlgSelectMultiFields::OnOK()
+{
+    m_strNickNames.Empty();
+    m_strDisplayNames.Empty();
+    for (int row = 0; row < m_list.GetItemCount() && row < static_cast<int>(m_rowNickNames.size()); ++row) {
+        if (!m_list.GetCheck(row))
+            continue;
+        AppendEntry(m_strNickNames, m_rowNickNames[static_cast<size_t>(row)]);
+        AppendEntry(m_strDisplayNames, m_list.GetItemText(row, 0));
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,212 @@
+#include "designers/metadata/GeneralFieldEdits.h"
+
+#include <cwchar>
+
+#include "OVDataXmlH.h"
+#include "designers/common/ExpressionItems.h"
+#include "frame/res/Resource.h"
+#include "model/TableMeta.h"
+
+using namespace OVDataXml;
+
+namespace {
+
+const DataTypeChoice kDataTypeChoices[kDataTypeChoiceCount] = {
+    {IDS_DATATYPE_STRING, 6},    {IDS_DATATYPE_TEXT, 4},   {IDS_DATATYPE_INT, 15},    {IDS_DATATYPE_LONG, 5},
+    {IDS_DATATYPE_SHORT, 9},     {IDS_DATATYPE_DOUBLE, 3}, {IDS_DATATYPE_DECIMAL, 2}, {IDS_DATATYPE_DATE, 1},
+    {IDS_DATATYPE_DATETIME, 12}, {IDS_DATATYPE_MONEY, 11},
+};
+
+const wchar_t* const kDataTypeNames[] = {L"binary",   L"Date", L"Decimal", L"double", L"text",     L"long",
+                                         L"string",   L"Guid", L"bit",     L"short",  L"xml",      L"money",
+                                         L"DateTime", L"blob", L"byte",    L"int",    L"Geography"};
+
+template <class Key> bool IsUniqueAmongOthers(const _ov__Table* table, const _ov__Field* current, Key key)
+{
+    if (!table || table->Field.empty())
+        return false;
+    for (const _ov__Field* field : table->Field) {
+        if (field && field != current && key(*field))
+            return false;
+    }
+    return true;
+}
+
+void Rename(std::wstring& value, const std::wstring& from, const std::wstring& to)
+{
+    if (value == from)
+        value = to;
+}
+
+void Rename(std::wstring* value, const std::wstring& from, const std::wstring& to)
+{
+    if (value)
+        Rename(*value, from, to);
+}
+
+void Rename(CString& value, const std::wstring& from, const std::wstring& to)
+{
+    if (value.str() == from)
+        value = CString(to);
+}
+
+// Each comma-separated entry equal to `from` becomes `to`; the others stay
+// as they are, empty entries included.
+std::wstring RenameListEntries(const std::wstring& list, const std::wstring& from, const std::wstring& to)
+{
+    std::wstring result;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = list.find(L',', start);
+        std::wstring entry = list.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
+        Rename(entry, from, to);
+        result += entry;
+        if (comma == std::wstring::npos)
+            return result;
+        result += L',';
+        start = comma + 1;
+    }
+}
+
+void RenameInDecoder(ov__DecoderType* decoder, const std::wstring& from, const std::wstring& to)
+{
+    if (!decoder)
+        return;
+    for (_ov__DecoderType_AdditionInfo& info : decoder->AdditionInfo)
+        Rename(info.DataNickName, from, to);
+}
+
+void RenameInField(_ov__Field& field, const std::wstring& from, const std::wstring& to)
+{
+    if (field.__union_Field == SOAP_UNION_OVDataXml__ov__union_Field_CodeTable)
+        RenameInDecoder(field.union_Field.CodeTable, from, to);
+    if (field.__union_Field == SOAP_UNION_OVDataXml__ov__union_Field_EasySearch && field.union_Field.EasySearch) {
+        RenameInDecoder(field.union_Field.EasySearch, from, to);
+        for (_ov__EasySearch_RefValue& ref : field.union_Field.EasySearch->RefValue)
+            Rename(ref.Field, from, to);
+    }
+    ov__ConstraintsType* constraints = field.Constraints;
+    if (!constraints)
+        return;
+    if (constraints->DateAfter)
+        Rename(constraints->DateAfter->BeforeNickName, from, to);
+    if (constraints->MultipleNotEmpty && constraints->MultipleNotEmpty->OtherFields) {
+        std::wstring& list = *constraints->MultipleNotEmpty->OtherFields;
+        list = RenameListEntries(list, from, to);
+    }
+}
+
+void RenameInTable(_ov__Table& table, const std::wstring& from, const std::wstring& to)
+{
+    Rename(table.NameField, from, to);
+    if (table.FakeDeleteInfo)
+        Rename(table.FakeDeleteInfo->FieldName, from, to);
+    if (ov__DbTreeType* tree = table.Tree) {
+        Rename(tree->IdField, from, to);
+        Rename(tree->ParentIdField, from, to);
+        Rename(tree->NameField, from, to);
+        Rename(tree->LeafField, from, to);
+        Rename(tree->LayerField, from, to);
+    }
+    for (_ov__Field* field : table.Field) {
+        if (field)
+            RenameInField(*field, from, to);
+    }
+}
+
+void RenameInModel(DevicesForm::CTableMeta& meta, const std::wstring& from, const std::wstring& to)
+{
+    for (DevicesForm::CFieldItem& field : meta.m_vecFields) {
+        for (DevicesForm::TextPair& pair : field.AdditionInfo)
+            Rename(pair.first, from, to);
+        for (DevicesForm::TextPair& pair : field.RefValue)
+            Rename(pair.first, from, to);
+        Rename(field.ServerPathField, from, to);
+        Rename(field.ContentField, from, to);
+        Rename(field.MimeTypeField, from, to);
+        Rename(field.SizeField, from, to);
+    }
+}
+
+} // namespace
+
+const DataTypeChoice& DataTypeChoiceAt(int index)
+{
+    return kDataTypeChoices[index];
+}
+
+int FindDataTypeChoice(int code)
+{
+    for (int i = 0; i < kDataTypeChoiceCount; ++i) {
+        if (kDataTypeChoices[i].code == code)
+            return i;
+    }
+    return -1;
+}
+
+CString DataTypeValueName(int code)
+{
+    constexpr int count = static_cast<int>(sizeof(kDataTypeNames) / sizeof(kDataTypeNames[0]));
+    if (code < 0 || code >= count)
+        return CString();
+    return CString(kDataTypeNames[code]);
+}
+
+unsigned InputLengthFromText(const CString& text, bool& clamped)
+{
+    clamped = false;
+    const std::wstring& digits = text.str();
+    if (digits.empty())
+        return 0;
+    // Read wide enough that any typed value above the limit is seen as such;
+    // strtoll saturates on overflow.
+    const long long value = std::wcstoll(digits.c_str(), nullptr, 10);
+    if (value > static_cast<long long>(kMaxInputLength)) {
+        clamped = true;
+        return kMaxInputLength;
+    }
+    return value < 0 ? 0u : static_cast<unsigned>(value);
+}
+
+bool HasPlainDisplayName(const _ov__Field& field)
+{
+    return field.DisplayName && field.DisplayName->__union_MultiLanguageType == kMultiLanguageContent &&
+           field.DisplayName->union_MultiLanguageType.Content;
+}
+
+CString PlainDisplayName(const _ov__Field& field)
+{
+    return HasPlainDisplayName(field) ? CString(field.DisplayName->union_MultiLanguageType.Content) : CString();
+}
+
+bool IsFieldNameUnique(const _ov__Table* table, const _ov__Field* current, const std::wstring& text)
+{
+    return IsUniqueAmongOthers(table, current, [&](const _ov__Field& field) { return field.FieldName == text; });
+}
+
+bool IsNickNameUnique(const _ov__Table* table, const _ov__Field* current, const std::wstring& text)
+{
+    return IsUniqueAmongOthers(table, current, [&](const _ov__Field& field) { return field.NickName == text; });
+}
+
+bool IsDisplayNameTaken(const _ov__Table* table, const _ov__Field* current, const std::wstring& text)
+{
+    if (!table)
+        return false;
+    for (const _ov__Field* field : table->Field) {
+        if (field && field != current && HasPlainDisplayName(*field) && PlainDisplayName(*field).str() == text)
+            return true;
+    }
+    return false;
+}
+
+void RenameNickNameReferences(struct soap* /*ctx*/, _ov__Table* table, DevicesForm::CTableMeta* meta,
+                              const std::wstring& from, const std::wstring& to)
+{
+    if (from.empty() || to.empty() || from == to)
+        return;
+    if (table)
+        RenameInTable(*table, from, to);
+    if (meta)
+        RenameInModel(*meta, from, to);
+}

@@ -1,0 +1,97 @@
+#include "designers/metadata/QuerySettingsEdits.h"
+
+#include "OVDataXmlH.h"
+#include "model/TableMeta.h"
+
+using namespace DevicesForm;
+
+bool IsQueryExcludedControl(int controlKind)
+{
+    switch (controlKind) {
+    case 1:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRangeCapableDataType(int dataType)
+{
+    switch (dataType) {
+    case DataTypeDate:
+    case DataTypeDecimal:
+    case DataTypeDouble:
+    case DataTypeLong:
+    case DataTypeShort:
+    case DataTypeDateTime:
+    case DataTypeInt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsListedForQuery(const CFieldItem& field)
+{
+    return field.QueryMode != QueryNone && !IsQueryExcludedControl(field.ControlType);
+}
+
+bool IsEligibleForQuery(const CFieldItem& field)
+{
+    return field.GetDefaultShow().Find(L"List") >= 0 && !IsQueryExcludedControl(field.ControlType);
+}
+
+bool IsRangeCapableInDocument(const OVDataXml::_ov__Table* table, const CString& fieldName)
+{
+    if (!table)
+        return false;
+    for (const OVDataXml::_ov__Field* field : table->Field) {
+        if (field && field->FieldName == fieldName.str())
+            return IsRangeCapableDataType(static_cast<int>(field->DataType));
+    }
+    return false;
+}
+
+CString QueryDefaultCellText(const CFieldItem& field, bool requireRangeType)
+{
+    const CString& start = field.QueryDefaultValue.Text;
+    const CString& end = field.QueryEndDefaultValue.Text;
+    const bool range = field.Span && (!requireRangeType || IsRangeCapableDataType(field.DataType));
+    if (range && (!start.IsEmpty() || !end.IsEmpty()))
+        return L"[" + start + L"," + end + L"]";
+    return start;
+}
+
+void ClearQuerySettings(CFieldItem& field)
+{
+    field.QueryMode = QueryNone;
+    field.Span = false;
+    field.QueryDefaultValue.Reset();
+    field.QueryEndDefaultValue.Reset();
+}
+
+void NormalizeQuerySettings(CTableMeta& meta)
+{
+    for (CFieldItem& field : meta.m_vecFields) {
+        switch (field.ControlType) {
+        case 1:
+        case 8:
+        case 11:
+        case 12:
+        case 16:
+            ClearQuerySettings(field);
+            break;
+        default:
+            break;
+        }
+        if (!IsRangeCapableDataType(field.DataType)) {
+            field.Span = false;
+            field.QueryEndDefaultValue.Reset();
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Which fields take part in the list page's query form, and the consistent
+// state the query settings are brought into.
+
+#include "platform/core/CString.h"
+
+namespace OVDataXml {
+class _ov__Table;
+}
+
+namespace DevicesForm {
+class CFieldItem;
+class CTableMeta;
+} // namespace DevicesForm
+
+// Query modes of a field (CFieldItem::QueryMode).
+enum QueryModeCode { QueryAndList = 0, QueryNone = 1, QueryOnly = 2 };
+
+// Controls that never take part in a query: text label, password, multiple
+// search box, check-box list, rich text, upload.
+bool IsQueryExcludedControl(int controlKind);
+// Data types a range query is offered for: Date, Decimal, double, long,
+// short, DateTime, int.
+bool IsRangeCapableDataType(int dataType);
+
+// A field shown as a row of the query settings: queried, by a control that
+// can be queried.
+bool IsListedForQuery(const DevicesForm::CFieldItem& field);
+// A field the query field dialog may offer: shown on the list page and by a
+// control that can be queried.
+bool IsEligibleForQuery(const DevicesForm::CFieldItem& field);
+// Whether the document's field of that name has a range-capable data type.
+bool IsRangeCapableInDocument(const OVDataXml::_ov__Table* table, const CString& fieldName);
+
+// The default value as the grid shows it: "[start,end]" for a range query
+// with a default, else the start default. With `requireRangeType`, the range
+// form also needs a range-capable data type.
+CString QueryDefaultCellText(const DevicesForm::CFieldItem& field, bool requireRangeType);
+
+// Not queried, no range, no defaults.
+void ClearQuerySettings(DevicesForm::CFieldItem& field);
+// What OK brings every field to: the controls that cannot be queried lose
+// their query settings, the types without ranges their range settings.
+void NormalizeQuerySettings(DevicesForm::CTableMeta& meta);

@@ -1,0 +1,47 @@
+// The general tab inside the main dialog: its edits reach the field list,
+// the name-field choices and the modified mark.
+
+#include <gtest/gtest.h>
+
+#include "DesignerFixture.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+
+using namespace metadata_pages_testing;
+using namespace platform::testing;
+
+namespace {
+
+enum : int { IDC_FIELD_NAME = 2004, IDC_NICK_NAME = 2027, IDC_DISPLAY_NAME = 2028 };
+
+// The main dialog with its general tab in reach.
+class Designer : public CDlgDataXml {
+public:
+    CDlgDataNormal& General() { return m_pageGeneral; }
+};
+
+} // namespace
+
+TEST(DesignerGeneralTab, CaptionAndNameReachTheListAndTheSavedDocument)
+{
+    ModalDriver driver;
+    Designer designer;
+    CString rowText;
+    RunDesigner(
+        Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("name")),
+        [&](DialogDriver& d) {
+            ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+            DialogDriver page(designer.General());
+            page.SetText(IDC_DISPLAY_NAME, L"客户名称");
+            page.SetText(IDC_FIELD_NAME, L"customer_name");
+            page.Focus(IDC_NICK_NAME);
+            rowText = designer.GetFieldList().GetItemText(1, 1);
+            EXPECT_EQ(d.Caption(), CString(L"修改 订单*"));
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver, &designer);
+    EXPECT_EQ(rowText, CString(L"客户名称"));
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_NE(g_savedXml.find("<ov:FieldName>customer_name</ov:FieldName>"), std::string::npos) << g_savedXml;
+    EXPECT_NE(g_savedXml.find("客户名称"), std::string::npos) << g_savedXml;
+}

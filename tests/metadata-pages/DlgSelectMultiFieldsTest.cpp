@@ -1,0 +1,63 @@
+// The multi-field picker: the current choice ticked, the new one joined in
+// table order.
+
+#include <gtest/gtest.h>
+
+#include "PageFixture.h"
+#include "designers/metadata/DlgSelectMultiFields.h"
+#include "platform/ui/ListCtrl.h"
+
+using namespace metadata_pages_testing;
+using platform::testing::DialogDriver;
+using platform::testing::ModalDriver;
+
+namespace {
+constexpr int IDC_FIELD_LIST = 2005;
+}
+
+TEST(SelectMultiFields, CurrentChoiceIsTickedByWholeIdentifiers)
+{
+    EXPECT_TRUE(IsInFieldList(L"b,a", L"a"));
+    EXPECT_FALSE(IsInFieldList(L"a", L"ab"));
+    EXPECT_FALSE(IsInFieldList(L"", L"a"));
+
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Document(Field("a") + Field("ab") + Field("c"))));
+    CDlgSelectMultiFields dialog;
+    dialog.SetTable(&doc.Table());
+    dialog.SetSelectedNickNames(L"a");
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [&](DialogDriver& d) {
+        auto* list = static_cast<CListCtrl*>(d.Item(IDC_FIELD_LIST));
+        EXPECT_TRUE(list->GetCheck(0));
+        EXPECT_FALSE(list->GetCheck(1));
+        list->SetCheck(0, FALSE);
+        list->SetCheck(1, TRUE);
+        list->SetCheck(2, TRUE);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSelectedNickNames(), CString(L"ab,c"));
+    EXPECT_EQ(dialog.GetSelectedDisplayNames(), CString(L"ab caption,c caption"));
+}
+
+TEST(SelectMultiFields, NothingTickedGivesEmptyTextsAndCancelKeepsTheChoice)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Document(Field("a"))));
+    CDlgSelectMultiFields dialog;
+    dialog.SetTable(&doc.Table());
+    dialog.SetSelectedNickNames(L"a");
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [](DialogDriver& d) { d.Click(IDCANCEL); });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.GetSelectedNickNames(), CString(L"a"));
+
+    driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [&](DialogDriver& d) {
+        static_cast<CListCtrl*>(d.Item(IDC_FIELD_LIST))->SetCheck(0, FALSE);
+        d.Click(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.GetSelectedNickNames().IsEmpty());
+    EXPECT_TRUE(dialog.GetSelectedDisplayNames().IsEmpty());
+}

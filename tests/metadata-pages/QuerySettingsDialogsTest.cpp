@@ -1,0 +1,162 @@
+// The query settings and the query field dialog, opened from the main
+// dialog: rows added and edited through the grid reach the saved document
+// after OK, and nothing changes after Cancel.
+
+#include <gtest/gtest.h>
+
+#include "DesignerFixture.h"
+#include "designers/metadata/DlgDataXmlSearch.h"
+#include "designers/metadata/DlgDataXmlSearchConfig.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+
+using namespace metadata_pages_testing;
+using namespace platform::testing;
+
+namespace {
+
+enum : int { IDC_ADD = 2007, IDC_REMOVE = 2173 };
+enum : int {
+    IDC_FIELD = 2000,
+    IDC_NOT_IN_LIST = 2009,
+    IDC_RANGE = 2010,
+    IDC_DEFAULT = 2004,
+    IDC_END = 2005,
+    IDC_DEFAULT_PARSE = 2011,
+    IDC_DEFAULT_FORMULA = 4008,
+};
+const DialogId kSearch(CDlgDataXmlSearch::IDD);
+const DialogId kSearchConfig(CDlgDataXmlSearchConfig::IDD);
+
+std::string Orders()
+{
+    return Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("amount", "DataType=\"double\"") +
+                    Field("remark", "DataType=\"string\""));
+}
+
+CString Cell(DialogDriver& d, long row, long column)
+{
+    return static_cast<CGridControl*>(d.Item(CDlgDataXmlSearch::IDC_GRID))->GetCellText(row, column);
+}
+
+long Rows(DialogDriver& d)
+{
+    return static_cast<CGridControl*>(d.Item(CDlgDataXmlSearch::IDC_GRID))->GetRowCount();
+}
+
+bool Holds(const std::string& xml, const std::string& part)
+{
+    return xml.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(QuerySettings, RowAddedAndEditedThroughItsButtonReachesTheSavedDocument)
+{
+    ModalDriver driver;
+    driver.Expect(kSearchConfig, [](DialogDriver& d) {
+        d.SelectText(IDC_FIELD, L"amount caption");
+        d.Click(IDC_RANGE);
+        d.SetText(IDC_DEFAULT, L"1");
+        d.SetText(IDC_END, L"9");
+        d.Click(IDOK);
+    });
+    driver.Expect(kSearchConfig, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_FIELD), CString(L"amount caption"));
+        EXPECT_TRUE(d.IsChecked(IDC_RANGE));
+        EXPECT_EQ(d.Text(IDC_DEFAULT), CString(L"1"));
+        d.SetText(IDC_DEFAULT, L"5");
+        d.Click(IDC_NOT_IN_LIST);
+        d.Click(IDOK);
+    });
+    CString added;
+    CString edited;
+    driver.Expect(kSearch, [&](DialogDriver& d) {
+        EXPECT_EQ(Rows(d), 1);
+        d.Click(IDC_ADD);
+        added = Cell(d, 1, 2);
+        PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+        edited = Cell(d, 1, 2);
+        d.Click(IDOK);
+    });
+    RunDesigner(
+        Orders(),
+        [](DialogDriver& d) {
+            d.Click(IDC_DATAXML_QUERY_SETTINGS);
+            EXPECT_EQ(d.Caption(), CString(L"修改 订单*"));
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver);
+    EXPECT_EQ(added, CString(L"[1,9]"));
+    EXPECT_EQ(edited, CString(L"[5,9]"));
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_TRUE(Holds(g_savedXml, "Search=\"only\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, ">5</ov:QueryDefaultValue>")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, ">9</ov:QueryEndDefaultValue>")) << g_savedXml;
+}
+
+TEST(QuerySettings, CancelLeavesTheModel)
+{
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(kSearchConfig, [](DialogDriver& d) {
+        d.SelectText(IDC_FIELD, L"remark caption");
+        EXPECT_FALSE(d.IsEnabled(IDC_RANGE));
+        d.SetText(IDC_DEFAULT, L"x");
+        d.Click(IDOK);
+    });
+    driver.Expect(kSearch, [](DialogDriver& d) {
+        d.Click(IDC_ADD);
+        EXPECT_EQ(Cell(d, 1, 1), CString(L"remark caption"));
+        d.Click(IDCANCEL);
+    });
+    RunDesigner(
+        Orders(),
+        [](DialogDriver& d) {
+            d.Click(IDC_DATAXML_QUERY_SETTINGS);
+            EXPECT_EQ(d.Caption(), CString(L"修改 订单"));
+            d.Click(IDC_DATAXML_CANCEL);
+        },
+        driver);
+    for (const auto& field : GetDevicesForm()->m_MainTable.m_Meta.m_vecFields) {
+        EXPECT_EQ(field.QueryMode, 1) << field.Name.str().size();
+        EXPECT_TRUE(field.QueryDefaultValue.Text.IsEmpty());
+    }
+}
+
+TEST(QuerySettings, NoFieldLeftToAddEndsTheFieldDialogWithItsMessage)
+{
+    MessageBoxHook boxes;
+    DevicesForm::CDevicesForm form;
+    DevicesForm::CFieldItem label;
+    label.Name = L"a";
+    label.ControlType = 1;
+    form.m_MainTable.m_Meta.m_vecFields.push_back(label);
+    CDlgDataXmlSearchConfig dialog(nullptr, &form);
+    boxes.Expect(L"目前没有可设置查询条件的字段，请先更新字段类型或控件类型。", IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(QuerySettings, FormulaButtonEditsTheDefaultInTheExpressionEditor)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    CDlgDataXmlSearchConfig dialog(nullptr, &doc.form);
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
+        TypeRichText(d, IDC_JUEL_EXPRESSION, L"${today}");
+        d.Click(IDC_JUEL_OK);
+    });
+    driver.Expect(kSearchConfig, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_DEFAULT_FORMULA));
+        d.Click(IDC_DEFAULT_PARSE);
+        EXPECT_TRUE(d.IsChecked(IDC_DEFAULT_PARSE));
+        EXPECT_TRUE(d.IsEnabled(IDC_DEFAULT_FORMULA));
+        d.Click(IDC_DEFAULT_FORMULA);
+        EXPECT_EQ(d.Text(IDC_DEFAULT), CString(L"${today}"));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strDefault, CString(L"${today}"));
+    EXPECT_EQ(dialog.m_bDefaultParse, 1);
+}

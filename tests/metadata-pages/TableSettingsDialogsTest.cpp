@@ -1,0 +1,204 @@
+// The other-settings, soft-delete and tree dialogs, opened from the main
+// dialog: what OK stores reaches the saved document, Cancel leaves it.
+
+#include <gtest/gtest.h>
+
+#include "DesignerFixture.h"
+#include "designers/metadata/DlgDataXmlOthSet.h"
+#include "designers/metadata/DlgDataXmlTreeSet.h"
+#include "designers/metadata/DlgFakeDelField.h"
+#include "platform/testing/MessageBoxHook.h"
+
+using namespace metadata_pages_testing;
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+enum : int { IDC_DESCRIPTION = 2043, IDC_SOFT_DELETE = 2053, IDC_TREE = 2212 };
+enum : int { IDC_SOFT_DELETE_FIELD = 2003, IDC_SOFT_DELETE_VALUE = 2051, IDC_ALLOW_NULL = 2052 };
+enum : int { IDC_CODE_FIELD = 2000, IDC_PARENT_FIELD = 2001, IDC_NAME_FIELD = 2002, IDC_RESET = 2007 };
+
+const DialogId kOtherSettings(CDlgDataXmlOthSet::IDD);
+const DialogId kSoftDelete(CDlgFakeDelField::IDD);
+const DialogId kTreeSettings(CDlgDataXmlTreeSet::IDD);
+
+std::string Orders(const std::string& tableChildren = "")
+{
+    return Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("parent") + Field("name"), tableChildren);
+}
+
+bool Holds(const std::string& xml, const std::string& part)
+{
+    return xml.find(part) != std::string::npos;
+}
+
+// Opens the other settings from the main dialog, runs `script` in them and
+// ends the designer with OK (saving) or Cancel (not saving).
+void InOtherSettings(ModalDriver& driver, const std::string& text, bool saveDesigner, const ModalDriver::Script& script)
+{
+    MessageBoxHook boxes;
+    driver.Expect(kOtherSettings, script);
+    RunDesigner(
+        text,
+        [&](DialogDriver& d) {
+            d.Click(IDC_DATAXML_OTHER_SETTINGS);
+            if (saveDesigner) {
+                d.Click(IDC_DATAXML_OK);
+                return;
+            }
+            if (d.Caption().Right(1) == L"*")
+                boxes.Answer(IDNO);
+            d.Click(IDC_DATAXML_CANCEL);
+        },
+        driver);
+}
+
+} // namespace
+
+TEST(OtherSettings, DescriptionSoftDeleteAndTreeReachTheSavedDocument)
+{
+    ModalDriver driver;
+    driver.Expect(kSoftDelete, [](DialogDriver& d) {
+        d.SelectText(IDC_SOFT_DELETE_FIELD, L"name caption");
+        d.SetText(IDC_SOFT_DELETE_VALUE, L"1");
+        d.Click(IDOK);
+    });
+    driver.Expect(kTreeSettings, [](DialogDriver& d) {
+        d.SelectText(IDC_CODE_FIELD, L"id caption");
+        d.SelectText(IDC_PARENT_FIELD, L"parent caption");
+        d.Click(IDOK);
+    });
+    InOtherSettings(driver, Orders(), true, [](DialogDriver& d) {
+        d.SetText(IDC_DESCRIPTION, L"销售订单");
+        d.Click(IDC_SOFT_DELETE);
+        d.Click(IDC_TREE);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:Content>销售订单</ov:Content>")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "FieldName=\"name\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "Value=\"1\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "IdField=\"id\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "ParentIdField=\"parent\"")) << g_savedXml;
+}
+
+TEST(OtherSettings, CancelLeavesTheDocumentWhateverTheSettingsDialogsReturned)
+{
+    ModalDriver driver;
+    driver.Expect(kTreeSettings, [](DialogDriver& d) {
+        d.SelectText(IDC_CODE_FIELD, L"id caption");
+        d.Click(IDOK);
+    });
+    InOtherSettings(driver, Orders(), false, [](DialogDriver& d) {
+        d.SetText(IDC_DESCRIPTION, L"销售订单");
+        d.Click(IDC_TREE);
+        d.Click(IDCANCEL);
+    });
+    const OVDataXml::_ov__Table& table = *GetDataXmlContext()->GetTable();
+    EXPECT_EQ(table.Tree, nullptr);
+    EXPECT_FALSE(Holds(GetDataXml()->Save(), "销售订单"));
+}
+
+TEST(OtherSettings, DescriptionOfAnEmptyElementIsStored)
+{
+    std::string text = Orders();
+    const std::string full = "<ov:TableDesc><ov:Content>订单</ov:Content></ov:TableDesc>";
+    text.replace(text.find(full), full.size(), "<ov:TableDesc/>");
+    ModalDriver driver;
+    InOtherSettings(driver, text, true, [](DialogDriver& d) {
+        d.SetText(IDC_DESCRIPTION, L"客户");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Holds(g_savedXml, "客户")) << g_savedXml;
+}
+
+TEST(SoftDelete, SettingOfAFieldNotOfferedIsKeptUnlessChanged)
+{
+    // The soft-delete field's caption is held per language, so it is not
+    // offered in the list.
+    const std::string perLanguage =
+        "<ov:Field DataType=\"string\"><ov:FieldName>deleted</ov:FieldName><ov:NickName>deleted</ov:NickName>"
+        "<ov:DisplayName><ov:Lang Culture=\"zh-CN\">删除</ov:Lang></ov:DisplayName>"
+        "<ov:Control Control=\"Text\" Order=\"40\" DefaultShow=\"All\"/></ov:Field>";
+    const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + perLanguage,
+                                      "<ov:FakeDeleteInfo FieldName=\"deleted\" Value=\"1\" AllowNull=\"false\"/>");
+    ModalDriver driver;
+    driver.Expect(kSoftDelete, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_SOFT_DELETE_VALUE));
+        EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), CString(L"1"));
+        d.Click(IDOK);
+    });
+    // A caption per language does not pass the checks before saving: the
+    // document is read as it would be written.
+    InOtherSettings(driver, text, false, [](DialogDriver& d) {
+        d.Click(IDC_SOFT_DELETE);
+        d.Click(IDOK);
+    });
+    std::string written = GetDataXml()->Save();
+    EXPECT_TRUE(Holds(written, "FieldName=\"deleted\"")) << written;
+    EXPECT_TRUE(Holds(written, "AllowNull=\"false\"")) << written;
+
+    // Choosing the empty entry removes it.
+    driver.Expect(kSoftDelete, [](DialogDriver& d) {
+        d.Select(IDC_SOFT_DELETE_FIELD, 1);
+        d.Select(IDC_SOFT_DELETE_FIELD, 0);
+        d.Click(IDOK);
+    });
+    InOtherSettings(driver, text, false, [](DialogDriver& d) {
+        d.Click(IDC_SOFT_DELETE);
+        d.Click(IDOK);
+    });
+    written = GetDataXml()->Save();
+    EXPECT_FALSE(Holds(written, "FakeDeleteInfo")) << written;
+}
+
+TEST(SoftDelete, ChosenFieldNeedsADeleteValue)
+{
+    MessageBoxHook boxes;
+    CDlgFakeDelField dialog;
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    dialog.SetTable(&doc.Table());
+    ModalDriver driver;
+    driver.Expect(kSoftDelete, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_SOFT_DELETE_VALUE));
+        d.SelectText(IDC_SOFT_DELETE_FIELD, L"id caption");
+        boxes.Expect(L"设置了删除字段时，删除值不允许为空！", IDOK);
+        d.Click(IDOK);
+        d.SetText(IDC_SOFT_DELETE_VALUE, L"Y");
+        d.Click(IDC_ALLOW_NULL);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSetting().field, CString(L"id"));
+    EXPECT_EQ(dialog.GetSetting().value, CString(L"Y"));
+    EXPECT_FALSE(dialog.GetSetting().allowNull);
+}
+
+TEST(TreeSettings, SameFieldTwiceIsRefusedAndResetClearsEverything)
+{
+    MessageBoxHook boxes;
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    CDlgDataXmlTreeSet dialog;
+    dialog.SetFields(FieldsWithPlainCaption(&doc.Table()));
+    TreeSetting held;
+    held.fields[0] = L"id";
+    held.searchType = 1;
+    dialog.SetSetting(held);
+    ModalDriver driver;
+    driver.Expect(kTreeSettings, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CODE_FIELD), CString(L"id caption"));
+        d.SelectText(IDC_NAME_FIELD, L"id caption");
+        boxes.Expect(L"编码字段、父编码字段、显示字段、叶节点字段和层级字段不能选择相同的字段！", IDOK);
+        d.Click(IDOK);
+        d.Click(IDC_RESET);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    for (const CString& field : dialog.GetSetting().fields)
+        EXPECT_TRUE(field.IsEmpty());
+    EXPECT_EQ(dialog.GetSetting().searchType, 0);
+}
