@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -166,10 +165,6 @@ bool CDialog::Build(CWnd* parent, bool modal)
         platform::ui::SetControlStyle(controlWidget, control.style);
         CRect rect = DialogUnitsToPixels(
             CRect(control.rect.x, control.rect.y, control.rect.x + control.rect.cx, control.rect.y + control.rect.cy));
-        // A combo box's template height includes its drop-down list; the
-        // box itself is one line high.
-        if (qobject_cast<QComboBox*>(controlWidget))
-            rect.bottom = rect.top + std::min(rect.Height(), controlWidget->sizeHint().height());
         controlWidget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
         controlWidget->setEnabled(!(control.style & WS_DISABLED));
         controlWidget->setVisible(!(control.style & WS_HIDDEN));
