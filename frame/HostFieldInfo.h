@@ -12,7 +12,11 @@ public:
     {
     }
 
-    void Clone(CHostRecord** copy) const override;
+    void Clone(CHostRecord** copy) const override
+    {
+        if (copy)
+            *copy = new CHostFieldInfo(*this);
+    }
     CString GetCaption() const override { return m_strCaption; }
 
     // The ov:TkDataType code of the column, from the host's type code.

@@ -2,7 +2,8 @@
 // The records that the host's list callbacks put into a COVArrayT. The host
 // builds them; the library reads their name (always the first member) and
 // caption, deletes them through the virtual destructor and copies them
-// through Clone.
+// through Clone. Every virtual is defined here, in the header, so that a
+// host compiles the very classes the library reads without linking it.
 
 #include "platform/core/CString.h"
 
@@ -36,7 +37,11 @@ public:
     CDataConnectionInfo() = default;
     CDataConnectionInfo(const CString& name, const CString& caption) : CHostRecord(name), m_strCaption(caption) {}
 
-    void Clone(CHostRecord** copy) const override;
+    void Clone(CHostRecord** copy) const override
+    {
+        if (copy)
+            *copy = new CDataConnectionInfo(*this);
+    }
     CString GetCaption() const override { return m_strCaption; }
 
     CString m_strCaption;
@@ -50,7 +55,11 @@ public:
     CTableViewInfo() = default;
     CTableViewInfo(const CString& name, int kind) : CHostRecord(name), m_nKind(kind) {}
 
-    void Clone(CHostRecord** copy) const override;
+    void Clone(CHostRecord** copy) const override
+    {
+        if (copy)
+            *copy = new CTableViewInfo(*this);
+    }
 
     int m_nKind = Table;
 };

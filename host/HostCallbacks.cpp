@@ -13,40 +13,6 @@ namespace host {
 
 namespace {
 
-// The host's own records, laid out as the library reads them: the name
-// first, then the members each list callback promises.
-class ConnectionRecord : public CHostRecord {
-public:
-    ConnectionRecord(const CString& name, const CString& caption) : CHostRecord(name), m_strCaption(caption) {}
-    void Clone(CHostRecord** copy) const override { *copy = new ConnectionRecord(*this); }
-    CString GetCaption() const override { return m_strCaption; }
-    CString m_strCaption;
-};
-
-class TableRecord : public CHostRecord {
-public:
-    TableRecord(const CString& name, int kind) : CHostRecord(name), m_nKind(kind) {}
-    void Clone(CHostRecord** copy) const override { *copy = new TableRecord(*this); }
-    int m_nKind;
-};
-
-class ColumnRecord : public CHostRecord {
-public:
-    explicit ColumnRecord(const CString& name) : CHostRecord(name) {}
-    void Clone(CHostRecord** copy) const override { *copy = new ColumnRecord(*this); }
-    CString GetCaption() const override { return m_strCaption; }
-    CString m_strCaption;
-    bool m_bPrimaryKey = false;
-    bool m_bAutoIncrement = false;
-    bool m_bNullable = false;
-    int m_nLength = 0;
-    int m_nHostType = 0;
-};
-
-static_assert(sizeof(ConnectionRecord) == sizeof(CDataConnectionInfo), "connection record layout");
-static_assert(sizeof(TableRecord) == sizeof(CTableViewInfo), "table record layout");
-static_assert(sizeof(ColumnRecord) == sizeof(CHostFieldInfo), "column record layout");
-
 HostSession* Session(HostContext context)
 {
     return static_cast<HostSession*>(context);
@@ -104,13 +70,11 @@ bool FillColumns(HostSession* session, const std::string& connection, const CStr
         return false;
     }
     for (const CatalogueColumn& column : columns) {
-        auto* record = new ColumnRecord(Wide(column.name));
-        record->m_strCaption = Wide(column.caption);
+        auto* record = new CHostFieldInfo(Wide(column.name), Wide(column.caption), column.hostType);
         record->m_bPrimaryKey = column.primaryKey;
         record->m_bAutoIncrement = column.autoIncrement;
         record->m_bNullable = column.nullable;
         record->m_nLength = column.length;
-        record->m_nHostType = column.hostType;
         fields.Add(record);
     }
     return true;
@@ -189,7 +153,7 @@ bool ListDataConnections(HostContext context, COVArrayT& connections, CString& e
         return false;
     }
     for (const std::string& name : session->repository.Connections())
-        connections.Add(new ConnectionRecord(Wide(name), Wide(name)));
+        connections.Add(new CDataConnectionInfo(Wide(name), Wide(name)));
     return true;
 }
 
@@ -212,7 +176,7 @@ bool ListTablesAndViews(HostContext context, const CString& connection, COVArray
         return false;
     }
     for (const CatalogueTable& table : found)
-        tables.Add(new TableRecord(Wide(table.name), table.view ? 1 : 0));
+        tables.Add(new CTableViewInfo(Wide(table.name), table.view ? 1 : 0));
     return true;
 }
 

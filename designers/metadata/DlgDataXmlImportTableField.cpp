@@ -32,12 +32,11 @@ const DialogTemplate kTemplate{DialogId(CDlgDataXmlImportTableField::IDD),
                                }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-// The host fills the column list with its column records, laid out as
-// CHostFieldInfo (a host that loads the library at run time cannot derive
-// from it).
+// The host fills the column list with CHostFieldInfo records; anything
+// else it put there is shown by name and never imported.
 const CHostFieldInfo* ColumnAt(const COVArrayT& columns, int index)
 {
-    return static_cast<const CHostFieldInfo*>(columns.GetAt(index));
+    return dynamic_cast<const CHostFieldInfo*>(columns.GetAt(index));
 }
 
 } // namespace
@@ -90,7 +89,9 @@ void CDlgDataXmlImportTableField::FillList()
     for (int i = 0; i < m_columns.GetCount(); ++i) {
         const CHostFieldInfo* column = ColumnAt(m_columns, i);
         const int row = m_list.InsertItem(i, L"");
-        m_list.SetItemText(row, 1, GetRecordName(column));
+        m_list.SetItemText(row, 1, GetRecordName(m_columns.GetAt(i)));
+        if (!column)
+            continue;
         if (column->m_bPrimaryKey)
             m_list.SetItemText(row, 2, kKeyMark);
         m_list.SetCheck(row, !context->IsFieldNameFree(column));

@@ -80,9 +80,9 @@ void ApplyColumnSelection(CDataXmlContext& context, DevicesForm::CDevicesForm& f
     const size_t documentExisting = context.GetTable() ? context.GetTable()->Field.size() : 0;
     int order = static_cast<int>(std::max(existing, documentExisting) + 1) * 10;
     for (int i = 0; i < columns.GetCount(); ++i) {
-        // The host's column records are laid out as CHostFieldInfo; a host
-        // that loads the library at run time cannot derive from it.
-        const auto* column = static_cast<const CHostFieldInfo*>(columns.GetAt(i));
+        const auto* column = dynamic_cast<const CHostFieldInfo*>(columns.GetAt(i));
+        if (!column)
+            continue;
         bool appended = false;
         if (context.IsFieldNameFree(column))
             appended = context.AppendImportedField(column, static_cast<unsigned>(order)) != nullptr;

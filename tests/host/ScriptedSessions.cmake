@@ -1,10 +1,12 @@
 # Runs loomer-host with --script on copies of example documents: a passing
 # script saves through the host's atomic write, a failing one names its
 # line, exits non-zero and leaves the document as it was. Called with
-# -DHOST, -DREPO (the example repository), -DSCRIPTS (the scripts) and -DOUT.
+# -DHOST, -DREPO (the example repository), -DCONNECTIONS (its built SQLite
+# connections), -DSCRIPTS (the scripts) and -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
 file(COPY ${REPO}/index.txt DESTINATION ${OUT}/repo)
+file(COPY ${CONNECTIONS} DESTINATION ${OUT}/repo)
 
 # run(NAME COMMAND DOCUMENT SCRIPT RC): runs the host on a fresh copy of
 # DOCUMENT; fails unless it exits with RC (0, or "fail" for any other).
@@ -98,3 +100,10 @@ expect_match(metadata-expect-fails "errors" "${err}"
              "metadata-expect-fails.script: line 6: expect 2004 customers: control 2004 shows \"clients\"")
 expect_match(metadata-expect-fails "output" "${out}" "not saved")
 expect_unchanged(metadata-expect-fails)
+
+# Import through the host's real list callbacks: the library takes the
+# host's column records (built by the host program, read by the library it
+# loaded) and adds the new columns to the field list.
+run(metadata-import design qvd_orders.xml metadata-import.script 0)
+expect_match(metadata-import "output" "${out}" "closed without saving")
+expect_unchanged(metadata-import)
