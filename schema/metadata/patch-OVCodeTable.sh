@@ -10,7 +10,6 @@ if [ -f "$families" ]; then
 fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
     --strict-choice _ov__union_Orvex \
-    --no-member-init _ov__Orvex:union_Orvex \
     --empty-when-absent ov__SqlCodeTableType:Sql:ov:Sql \
     --strict-choice _ov__union_DependencyType \
     --empty-choice-holder ov__DependencyType:DependencyType:0

@@ -10,7 +10,6 @@ if [ -f "$families" ]; then
 fi
 exec python3 "$here/patch-binding.py" "$1" "$2" \
     --strict-choice _ov__union_Orvex \
-    --no-member-init _ov__Orvex:union_Orvex \
     --derived-under-own-name _ov__union_Orvex:LoomerEasySearch:_ov__LoomerTreeEasySearch:ov:LoomerTreeEasySearch \
     --derived-under-own-name _ov__union_Orvex:KnEasySearch:_ov__KnTreeEasySearch:ov:KnTreeEasySearch \
     --derived-under-own-name _ov__union_Orvex:KnVolumeEasySearch:_ov__KnVolumeTreeEasySearch:ov:KnVolumeTreeEasySearch \

@@ -11,9 +11,6 @@ that only the pick-list and metadata documents need.
   content is the choice CHOICE, written with an end tag and nothing between
   (as the writer gives it when nothing is chosen) reads back with the
   selector at NONE instead of failing.
---no-member-init CLASS:MEMBER: the constructor of CLASS does not name
-  MEMBER, which the class does not have (a wrapper array of choices shares
-  its name with the wrapper's own choice).
 --derived-under-own-name UNION:MEMBER:CLASS:TAG: an object of the derived
   CLASS held by alternative MEMBER of UNION is written under its own
   element TAG. Without type attributes in the output, it would otherwise be
@@ -101,17 +98,6 @@ def empty_choice_holder(text, spec):
     return text[:start] + body + text[end:]
 
 
-def no_member_init(stub, spec):
-    cls, member = spec.split(":")
-    ctor = re.search(r"\n\s*%s\(\) : [^\n]*\{ \}" % re.escape(cls), stub)
-    if not ctor:
-        fail("constructor of %s not found" % cls)
-    line = ctor.group(0)
-    if (", %s()" % member) not in line:
-        return stub
-    return stub.replace(line, line.replace(", %s()" % member, ""))
-
-
 def derived_under_own_name(text, spec):
     union, member, cls, tag = spec.split(":", 3)
     start, end = function_span(text, "soap_out_%s(struct soap *soap, int choice, const union %s *a)" % (union, union))
@@ -161,8 +147,6 @@ def main():
             text = derived_under_own_name(text, value)
         elif option == "--empty-when-absent":
             text = empty_when_absent(text, value)
-        elif option == "--no-member-init":
-            stub = no_member_init(stub, value)
         elif option == "--empty-choice-holder":
             text = empty_choice_holder(text, value)
         elif option == "--strict-choice":

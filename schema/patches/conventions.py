@@ -91,13 +91,23 @@ def rule_minus_one_choices(cpp, stub):
 
 
 def rule_null_alternatives(stub):
-    def mend(m):
-        member = "union_" + m.group(2)
-        if not re.search(r"\b%s;" % member, stub):
-            return m.group(0)
-        return "%s, %s()" % (m.group(1), member)
+    """Each class that declares a choice `union_X` gets `union_X()` next to
+    its selector `__union_X` in its constructor. Only the class's own members
+    count: a class holding an array of choice wrappers has a `__union_X` of
+    its own but no `union_X`."""
+    def mend_class(c):
+        body = c.group(0)
+        for member in re.findall(r"\n\s+union \w+ (union_\w+);", body):
+            ctor = re.search(r"\n\s+%s\(\) : [^\n]*\b(__%s\((?:-1)?\))" % (re.escape(c.group(1)), member), body)
+            expect(ctor, "rule 2: constructor of %s::%s not found" % (c.group(1), member))
+            if re.search(r"\b%s\(\)" % member, ctor.group(0)):
+                continue
+            line = ctor.group(0)
+            mended = line[:ctor.end(1) - ctor.start(0)] + ", %s()" % member + line[ctor.end(1) - ctor.start(0):]
+            body = body.replace(line, mended, 1)
+        return body
 
-    return re.sub(r"(\b__union_(\w+)\((?:-1)?\))", mend, stub)
+    return re.sub(r"\n(?:class|struct) (?:SOAP_CMAC )?(\w+)[^\n;]*\{\n.*?\n\};\n", mend_class, stub, flags=re.S)
 
 
 def choice_members(cpp, stub, union):
