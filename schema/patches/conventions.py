@@ -284,8 +284,11 @@ def rule_required_children(cpp, stub):
 
 
 def rule_lower_bounds(cpp):
-    for start, end, name in list(functions(cpp, r"\nSOAP_FMAC3 \w+ \* SOAP_FMAC4 soap_in_(\w+)\(struct soap \*soap, const char \*tag, \w+ \*a, const char \*type\)")):
-        bounds = re.findall(r"(a->[\w:]+)\.size\(\) < (\d+)", cpp[start:end])
+    # The bounds are all taken from the readers before any writer changes:
+    # an insertion moves every function after it.
+    readers = functions(cpp, r"\nSOAP_FMAC3 \w+ \* SOAP_FMAC4 soap_in_(\w+)\(struct soap \*soap, const char \*tag, \w+ \*a, const char \*type\)")
+    bounded = [(name, re.findall(r"(a->[\w:]+)\.size\(\) < (\d+)", cpp[start:end])) for start, end, name in readers]
+    for name, bounds in bounded:
         if not bounds:
             continue
         out = re.search(r"\nSOAP_FMAC3 int SOAP_FMAC4 soap_out_%s\(struct soap \*soap, const char \*tag, int id, const \w+ \*a, const char \*type\)\n\{\n.*?\n\}\n" % name,
