@@ -36,37 +36,36 @@ inline std::string Unindented(const std::string& text)
     return out;
 }
 
-struct RoundTripCase {
-    const char* name;
-    std::string body;     // children of the root, as read
-    std::string expected; // a piece of the written text, unindented
-};
-
-struct BadCase {
-    const char* name;
-    std::string body;
-};
-
 template <class Root> int Read(const Binding<Root>& binding, struct soap* ctx, const std::string& xml, Root& root)
 {
     return loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); });
 }
 
-template <class Root> void ExpectRoundTrip(const Binding<Root>& binding, const RoundTripCase& c)
+// `in` reads under the test root; the written text, unindented, holds
+// `out`; what was written reads again and writes again unchanged.
+template <class Root> void ExpectRoundTrip(const Binding<Root>& binding, const WriteCase& c)
 {
-    const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
-    ASSERT_TRUE(r.readOk) << c.name << ": read failed: " << r.readError << "\n" << c.body;
-    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.expected)) << c.name << ": expected\n"
-                                                                         << c.expected << "\nwritten:\n"
-                                                                         << r.written;
-    ASSERT_TRUE(r.rereadOk) << c.name << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
-    EXPECT_EQ(r.written, r.rewritten) << c.name << ": a second round trip changed the text";
+    const RoundTripResult r = RoundTrip(binding, RootDocument(c.in));
+    ASSERT_TRUE(r.readOk) << c.what << ": read failed: " << r.readError << "\n" << c.in;
+    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.out)) << c.what << ": expected\n"
+                                                                    << c.out << "\nwritten:\n"
+                                                                    << r.written;
+    ASSERT_TRUE(r.rereadOk) << c.what << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten) << c.what << ": a second round trip changed the text";
 }
 
 template <class Root> void ExpectReadFails(const Binding<Root>& binding, const BadCase& c)
 {
-    const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
-    EXPECT_FALSE(r.readOk) << c.name << ": read should fail:\n" << c.body << "\nwritten:\n" << r.written;
+    const RoundTripResult r = RoundTrip(binding, RootDocument(c.in));
+    EXPECT_FALSE(r.readOk) << c.what << ": read should fail:\n" << c.in << "\nwritten:\n" << r.written;
+}
+
+// The code that reading `body` under the test root ends with.
+template <class Root> int ReadError(const Binding<Root>& binding, const std::string& body)
+{
+    loomer::schema::SoapContext ctx;
+    Root root;
+    return Read(binding, ctx, RootDocument(body), root);
 }
 
 template <class Root> struct WriteReadResult {
@@ -110,15 +109,12 @@ template <class Root> WriteReadResult<Root> WriteThenRead(const Binding<Root>& b
 
 namespace loomer::testing {
 
-// Readable names in failure messages instead of byte dumps.
-inline void PrintTo(const RoundTripCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-inline void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Names the rows of a case table after their `what`.
+struct CaseWhat {
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return info.param.what;
+    }
+};
 
 } // namespace loomer::testing
