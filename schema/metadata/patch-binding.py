@@ -4,8 +4,9 @@ documents need from the interface header alone.
 
 usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [OPTION VALUE]...
 
-The common conventions (schema/patches/) run first; these are the mends
-that only the pick-list and metadata documents need.
+The common conventions (conventions.py, run by the build) and the common
+families' patches (schema/patches/, run here) come first; these are the
+mends that only the pick-list and metadata documents need.
 
 --empty-choice-holder CLASS:CHOICE:NONE: an element of CLASS, whose whole
   content is the choice CHOICE, written with an end tag and nothing between
@@ -35,7 +36,7 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "patches"))
-from apply import PatternMissing, function_body, replace_once  # noqa: E402
+from apply import PatternMissing, apply_families, function_body, replace_once  # noqa: E402
 
 
 def fail(message):
@@ -131,6 +132,8 @@ def main():
     if len(sys.argv) < 3:
         fail(__doc__)
     cpp = sys.argv[1]
+    if apply_families(cpp, sys.argv[2]):
+        sys.exit(1)
     with open(cpp, encoding="utf-8") as f:
         text = f.read()
     args = sys.argv[3:]

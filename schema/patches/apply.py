@@ -70,9 +70,11 @@ def before_element(text, writer, code, what):
     return text[:start] + body.replace(begin, code + begin) + text[end:]
 
 
-def main():
-    source = pathlib.Path(sys.argv[1])
-    stub = pathlib.Path(sys.argv[2])
+def apply_families(source, stub):
+    """Runs every family's patch on the generated <NS>C.cpp `source` and
+    <NS>Stub.h `stub`; 1 (with the reason on standard error) when one fails."""
+    source = pathlib.Path(source)
+    stub = pathlib.Path(stub)
     paths = {"C.cpp": source, "Stub.h": stub}
     files = {key: path.read_text(encoding="utf-8") for key, path in paths.items()}
     namespace = stub.name[: -len("Stub.h")]
@@ -95,4 +97,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(apply_families(sys.argv[1], sys.argv[2]))
