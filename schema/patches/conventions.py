@@ -98,13 +98,11 @@ def rule_null_alternatives(stub):
     def mend_class(c):
         body = c.group(0)
         for member in re.findall(r"\n\s+union \w+ (union_\w+);", body):
-            ctor = re.search(r"\n\s+%s\(\) : [^\n]*\b(__%s\((?:-1)?\))" % (re.escape(c.group(1)), member), body)
+            ctor = re.search(r"\n\s+%s\(\) : [^\n]*\b__%s\((?:-1)?\)" % (re.escape(c.group(1)), member), body)
             expect(ctor, "rule 2: constructor of %s::%s not found" % (c.group(1), member))
-            if re.search(r"\b%s\(\)" % member, ctor.group(0)):
+            if re.match(r"[^\n]*\b%s\(\)" % member, body[ctor.start() + 1:]):
                 continue
-            line = ctor.group(0)
-            mended = line[:ctor.end(1) - ctor.start(0)] + ", %s()" % member + line[ctor.end(1) - ctor.start(0):]
-            body = body.replace(line, mended, 1)
+            body = body[:ctor.end()] + ", %s()" % member + body[ctor.end():]
         return body
 
     return re.sub(r"\n(?:class|struct) (?:SOAP_CMAC )?(\w+)[^\n;]*\{\n.*?\n\};\n", mend_class, stub, flags=re.S)
