@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "schema/SoapContext.h"
@@ -103,6 +105,37 @@ template <class Root> WriteReadResult<Root> WriteThenRead(const Binding<Root>& b
     loomer::schema::WriteToString(*r.context, r.rewritten,
                                   [&](struct soap* s) { return binding.write(s, r.reread.get()); });
     return r;
+}
+
+// A tree a designer or a caller may leave incomplete, built in memory.
+template <class Root> struct IncompleteTree {
+    const char* name;
+    std::function<void(struct soap*, Root&)> build;
+    const char* expected; // a piece of the written text, unindented; null: the write fails
+};
+
+template <class Root> void PrintTo(const IncompleteTree<Root>& tree, std::ostream* os)
+{
+    *os << tree.name;
+}
+
+// Whatever the writer makes of the tree reads back, and a second round
+// gives the same text; a list that a reader requires non-empty fails the
+// write instead.
+template <class Root> void ExpectTreeReadsBack(const Binding<Root>& binding, const IncompleteTree<Root>& tree)
+{
+    loomer::schema::SoapContext ctx;
+    Root root;
+    tree.build(ctx, root);
+    const auto r = WriteThenRead(binding, root);
+    if (!tree.expected) {
+        EXPECT_FALSE(r.writeOk) << r.written;
+        return;
+    }
+    ASSERT_TRUE(r.writeOk) << r.writeError;
+    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten);
+    EXPECT_NE(std::string::npos, Unindented(r.written).find(tree.expected)) << r.written;
 }
 
 } // namespace loomer::testing

@@ -327,36 +327,13 @@ TEST(MetadataDerivedKind, PlainKindStaysPlain)
     EXPECT_EQ(nullptr, dynamic_cast<const ov__MasterMetaDataType*>(root.Single));
 }
 
-// Trees the designers or a caller may leave incomplete: whatever the writer
-// makes of them reads back, and a second round gives the same text; a list
-// that a reader requires non-empty fails the write instead (expected null).
-struct IncompleteTree {
-    const char* name;
-    std::function<void(struct soap*, _ov__Orvex&)> build;
-    const char* expected;
-};
-
-void PrintTo(const IncompleteTree& tree, std::ostream* os)
-{
-    *os << tree.name;
-}
+using IncompleteTree = loomer::testing::IncompleteTree<_ov__Orvex>;
 
 class MetadataWhatWeWriteWeRead : public ::testing::TestWithParam<IncompleteTree> {};
 
 TEST_P(MetadataWhatWeWriteWeRead, ReadsBack)
 {
-    loomer::schema::SoapContext ctx;
-    _ov__Orvex root;
-    GetParam().build(ctx, root);
-    const auto r = loomer::testing::WriteThenRead(kBinding, root);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(r.writeOk) << r.written;
-        return;
-    }
-    ASSERT_TRUE(r.writeOk) << r.writeError;
-    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
-    EXPECT_EQ(r.written, r.rewritten);
-    EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().expected)) << r.written;
+    loomer::testing::ExpectTreeReadsBack(kBinding, GetParam());
 }
 
 template <class Kind>

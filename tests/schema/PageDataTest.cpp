@@ -416,36 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PageMakerWithoutItsEditPage", "<ov:MakerPageData></ov:MakerPageData>"}),
     loomer::testing::CaseWhat());
 
-// Trees a designer or a caller may leave incomplete: whatever the writer
-// makes of them reads back, and a second round gives the same text; a list
-// that a reader requires non-empty fails the write instead (expected null).
-struct IncompleteTree {
-    const char* name;
-    std::function<void(struct soap*, pagedata::_ov__Orvex&)> build;
-    const char* expected;
-};
-
-void PrintTo(const IncompleteTree& tree, std::ostream* os)
-{
-    *os << tree.name;
-}
+using IncompleteTree = loomer::testing::IncompleteTree<pagedata::_ov__Orvex>;
 
 class ModulePageDataWhatWeWriteWeRead : public ::testing::TestWithParam<IncompleteTree> {};
 
 TEST_P(ModulePageDataWhatWeWriteWeRead, ReadsBack)
 {
-    loomer::schema::SoapContext ctx;
-    pagedata::_ov__Orvex root;
-    GetParam().build(ctx, root);
-    const auto r = loomer::testing::WriteThenRead(kModule, root);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(r.writeOk) << r.written;
-        return;
-    }
-    ASSERT_TRUE(r.writeOk) << r.writeError;
-    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
-    EXPECT_EQ(r.written, r.rewritten);
-    EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().expected)) << r.written;
+    loomer::testing::ExpectTreeReadsBack(kModule, GetParam());
 }
 
 pagedata::ov__PageDataType* AddPageData(struct soap* ctx, pagedata::_ov__Orvex& root, int code)
