@@ -111,14 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"time with a child", CodeTable(Dependency("<ov:ActiveTime><ov:X/></ov:ActiveTime>"))}),
     loomer::testing::CaseName());
 
-TEST(CodeTable, NullSqlIsWrittenEmptyAndReadsBackWithDefaults)
+// A new root whose one child is of the kind `code`, left for the test to set.
+OVCodeTable::_ov__Orvex* NewRoot(struct soap* ctx, int code)
 {
-    loomer::schema::SoapContext ctx;
     OVCodeTable::_ov__Orvex* root = OVCodeTable::soap_new__ov__Orvex(ctx);
     root->version = L"1.0";
     root->__size_Orvex = 1;
     root->__union_Orvex = OVCodeTable::soap_new___ov__union_Orvex(ctx, 1);
-    root->__union_Orvex[0].__union_Orvex = SOAP_UNION_OVCodeTable__ov__union_Orvex_SqlCodeTable;
+    root->__union_Orvex[0].__union_Orvex = code;
+    return root;
+}
+
+TEST(CodeTable, NullSqlIsWrittenEmptyAndReadsBackWithDefaults)
+{
+    loomer::schema::SoapContext ctx;
+    OVCodeTable::_ov__Orvex* root = NewRoot(ctx, SOAP_UNION_OVCodeTable__ov__union_Orvex_SqlCodeTable);
     OVCodeTable::ov__SqlCodeTableType* sql = OVCodeTable::soap_new_ov__SqlCodeTableType(ctx);
     sql->RegName = L"r";
     root->__union_Orvex[0].union_Orvex.SqlCodeTable = sql;
@@ -167,11 +174,7 @@ TEST(CodeTable, ChildrenReadAsChoicesInDocumentOrder)
 TEST(CodeTable, OptionalStringsAreRealStringsOfTheContext)
 {
     loomer::schema::SoapContext ctx;
-    OVCodeTable::_ov__Orvex* root = OVCodeTable::soap_new__ov__Orvex(ctx);
-    root->version = L"1.0";
-    root->__size_Orvex = 1;
-    root->__union_Orvex = OVCodeTable::soap_new___ov__union_Orvex(ctx, 1);
-    root->__union_Orvex[0].__union_Orvex = SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeBDOCodeTable;
+    OVCodeTable::_ov__Orvex* root = NewRoot(ctx, SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeBDOCodeTable);
     OVCodeTable::_ov__KnVolumeBDOCodeTable* kind = OVCodeTable::soap_new__ov__KnVolumeBDOCodeTable(ctx);
     root->__union_Orvex[0].union_Orvex.KnVolumeBDOCodeTable = kind;
     kind->RegName = L"demo___qvct_a";
