@@ -1,39 +1,19 @@
 #include "platform/testing/ColorDialogHook.h"
 
-#include <deque>
-
-#include "platform/testing/ModalDriver.h"
+#include "platform/testing/ScriptedDialog.h"
 
 namespace platform::testing {
 
-namespace {
-struct ColorAnswer {
-    bool chosen;
-    COLORREF color;
-};
-} // namespace
-
-struct ColorDialogHook::Impl {
-    std::deque<ColorAnswer> answers;
-    std::vector<COLORREF> initial;
-    Impl* previous = nullptr;
-};
-
-namespace {
-ColorDialogHook::Impl* g_hook = nullptr;
-}
+struct ColorDialogHook::Impl : detail::ScriptedDialog<COLORREF, COLORREF> {};
 
 ColorDialogHook::ColorDialogHook() : m_impl(std::make_unique<Impl>())
 {
-    m_impl->previous = g_hook;
-    g_hook = m_impl.get();
+    m_impl->Install();
 }
 
 ColorDialogHook::~ColorDialogHook()
 {
-    g_hook = m_impl->previous;
-    if (!m_impl->answers.empty())
-        ReportFailure("A colour dialog was expected but never opened.");
+    m_impl->Remove("A colour dialog was expected but never opened.");
 }
 
 void ColorDialogHook::Choose(COLORREF color)
@@ -48,27 +28,14 @@ void ColorDialogHook::Cancel()
 
 const std::vector<COLORREF>& ColorDialogHook::Initial() const
 {
-    return m_impl->initial;
+    return m_impl->records;
 }
 
 namespace detail {
 
 bool AnswerColorDialog(COLORREF initial, bool& chosen, COLORREF& color)
 {
-    if (!g_hook && !IsTestEnvironment())
-        return false;
-    chosen = false;
-    if (!g_hook || g_hook->answers.empty()) {
-        ReportFailure("Unexpected colour dialog.");
-        return true;
-    }
-    g_hook->initial.push_back(initial);
-    ColorAnswer answer = g_hook->answers.front();
-    g_hook->answers.pop_front();
-    chosen = answer.chosen;
-    if (chosen)
-        color = answer.color;
-    return true;
+    return ColorDialogHook::Impl::Take(initial, "Unexpected colour dialog.", chosen, color);
 }
 
 } // namespace detail

@@ -65,6 +65,20 @@ void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button
     QApplication::sendEvent(target, &event);
 }
 
+// A move with the left button held, as a drag makes it.
+void DragMove(QWidget* target, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    move.setTimestamp(Stamp());
+    QApplication::sendEvent(target, &move);
+}
+
+// The pointer over `at`, for code that asks where it is.
+void PointAt(QWidget* target, QPoint at)
+{
+    QCursor::setPos(target->mapToGlobal(at));
+}
+
 void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     Mouse(target, QEvent::MouseButtonPress, at, button);
@@ -192,7 +206,7 @@ void RightClickTreeItem(DialogDriver& d, int id, HTREEITEM handle)
     QTreeWidget* tree = nullptr;
     if (QTreeWidgetItem* item = TreeItemAt(d, id, handle, &tree)) {
         QPoint at = LabelPoint(tree, item);
-        QCursor::setPos(tree->viewport()->mapToGlobal(at));
+        PointAt(tree->viewport(), at);
         Click(tree->viewport(), at, Qt::RightButton);
     }
 }
@@ -214,10 +228,7 @@ void StartTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
     Mouse(tree->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
     // A person's drag starts a good while after the press.
     AdvanceTickCount(200);
-    QMouseEvent move(QEvent::MouseMove, at + QPoint(12, 0), tree->viewport()->mapToGlobal(at + QPoint(12, 0)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    move.setTimestamp(Stamp());
-    QApplication::sendEvent(tree->viewport(), &move);
+    DragMove(tree->viewport(), at + QPoint(12, 0));
 }
 
 void MoveTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
@@ -227,11 +238,8 @@ void MoveTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
     if (!item)
         return;
     QPoint at = LabelPoint(tree, item);
-    QCursor::setPos(tree->viewport()->mapToGlobal(at));
-    QMouseEvent move(QEvent::MouseMove, at, tree->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    move.setTimestamp(Stamp());
-    QApplication::sendEvent(tree->viewport(), &move);
+    PointAt(tree->viewport(), at);
+    DragMove(tree->viewport(), at);
 }
 
 void DropTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
@@ -241,7 +249,7 @@ void DropTreeDrag(DialogDriver& d, int id, HTREEITEM handle)
     if (!item)
         return;
     QPoint at = LabelPoint(tree, item);
-    QCursor::setPos(tree->viewport()->mapToGlobal(at));
+    PointAt(tree->viewport(), at);
     Mouse(tree->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 

@@ -17,6 +17,19 @@ unsigned MessageBoxRecord::Buttons() const
     return type & MB_TYPEMASK;
 }
 
+int MessageBoxRecord::CautiousAnswer() const
+{
+    switch (Buttons()) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
 namespace {
 struct ScriptedAnswer {
     bool checkText = false;
@@ -33,19 +46,6 @@ struct MessageBoxHook::Impl {
 
 namespace {
 MessageBoxHook::Impl* g_boxes = nullptr;
-
-int FallbackAnswer(unsigned type)
-{
-    switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-    case MB_YESNOCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    default:
-        return IDOK;
-    }
-}
 } // namespace
 
 MessageBoxHook::MessageBoxHook() : m_impl(std::make_unique<Impl>())
@@ -116,7 +116,7 @@ bool AnswerMessageBox(const MessageBoxRecord& box, int& result)
         ReportFailure("Unexpected message box: \"" + box.text.ToUtf8() + "\"");
         if (hook)
             hook->boxes.push_back(box);
-        result = FallbackAnswer(box.type);
+        result = box.CautiousAnswer();
         return true;
     }
     hook->boxes.push_back(box);

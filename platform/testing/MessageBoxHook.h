@@ -31,6 +31,9 @@ struct MessageBoxRecord {
     unsigned type = 0;
     unsigned Icon() const;    // MB_ICON... or 0
     unsigned Buttons() const; // MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL
+    // The answer a careful person gives a box nobody announced: Cancel where
+    // there is one, else No, else OK.
+    int CautiousAnswer() const;
 };
 
 class MessageBoxHook {

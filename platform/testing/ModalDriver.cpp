@@ -76,6 +76,15 @@ void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button)
     QApplication::sendEvent(target, &event);
 }
 
+// Where a person's mouse meets the control: the viewport of a scrolled view.
+QWidget* MouseTarget(CWnd* item)
+{
+    QWidget* target = item->GetWidget();
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
+        return view->viewport();
+    return target;
+}
+
 int KeyOf(UINT virtualKey)
 {
     if (virtualKey >= 'A' && virtualKey <= 'Z')
@@ -394,9 +403,7 @@ void DialogDriver::RightClick(int id)
     CWnd* item = Item(id);
     if (!item)
         return;
-    QWidget* target = item->GetWidget();
-    if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
-        target = view->viewport();
+    QWidget* target = MouseTarget(item);
     SendMouse(target, QEvent::MouseButtonPress, Qt::RightButton);
     SendMouse(target, QEvent::MouseButtonRelease, Qt::RightButton);
 }
@@ -406,9 +413,7 @@ void DialogDriver::DoubleClick(int id)
     CWnd* item = Item(id);
     if (!item)
         return;
-    QWidget* target = item->GetWidget();
-    if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
-        target = view->viewport();
+    QWidget* target = MouseTarget(item);
     SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton);
     SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
     SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton);

@@ -85,20 +85,6 @@ bool Offers(unsigned buttons, int answer)
     }
 }
 
-// The answer a careful person gives a box nobody announced.
-int CautiousAnswer(unsigned buttons)
-{
-    switch (buttons) {
-    case MB_OKCANCEL:
-    case MB_YESNOCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    default:
-        return IDOK;
-    }
-}
-
 QTreeWidgetItem* NthTreeItem(QTreeWidget* tree, int index)
 {
     int seen = 0;
@@ -249,29 +235,29 @@ int ScriptRunner::Impl::OnBox(const MessageBoxRecord& box)
 {
     const unsigned buttons = box.Buttons();
     if (failed)
-        return CautiousAnswer(buttons);
+        return box.CautiousAnswer();
     const ScriptAction* awaited = Awaited();
     const std::string text = Quoted(std::wstring(box.text.GetString()));
     if (!awaited || awaited->verb != ScriptVerb::Box) {
         Fail(Current(), "unexpected message box " + text);
-        return CautiousAnswer(buttons);
+        return box.CautiousAnswer();
     }
     ++cursor;
     if (box.text != CString(awaited->text.c_str())) {
         Fail(awaited, "the message box shows " + text);
-        return CautiousAnswer(buttons);
+        return box.CautiousAnswer();
     }
     if (awaited->hasCaption && box.caption != CString(awaited->caption.c_str())) {
         Fail(awaited, "the message box has the caption " + Quoted(std::wstring(box.caption.GetString())));
-        return CautiousAnswer(buttons);
+        return box.CautiousAnswer();
     }
     if (awaited->hasIcon && box.Icon() != awaited->icon) {
         Fail(awaited, "the message box shows another icon (" + std::to_string(box.Icon()) + ")");
-        return CautiousAnswer(buttons);
+        return box.CautiousAnswer();
     }
     if (!Offers(buttons, awaited->answer)) {
         Fail(awaited, std::string("the message box has no ") + AnswerName(awaited->answer) + " button");
-        return CautiousAnswer(buttons);
+        return box.CautiousAnswer();
     }
     return awaited->answer;
 }

@@ -26,13 +26,9 @@ int CComboBox::AddString(const wchar_t* text)
     auto* combo = Combo(this);
     if (!combo)
         return CB_ERR;
-    QString value = ToQString(text);
     int index = combo->count();
-    if (combo->sorted) {
-        index = 0;
-        while (index < combo->count() && QString::compare(combo->itemText(index), value, Qt::CaseInsensitive) <= 0)
-            ++index;
-    }
+    if (combo->sorted)
+        index = platform::ui::SortedPosition(index, ToQString(text), [&](int i) { return combo->itemText(i); });
     return InsertString(index, text);
 }
 

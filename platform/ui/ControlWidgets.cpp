@@ -329,6 +329,14 @@ int FindFrom(int count, int startAfter, const std::function<bool(int)>& match)
     return -1;
 }
 
+int SortedPosition(int count, const QString& text, const std::function<QString(int)>& textAt)
+{
+    int position = 0;
+    while (position < count && QString::compare(textAt(position), text, Qt::CaseInsensitive) <= 0)
+        ++position;
+    return position;
+}
+
 } // namespace platform::ui
 
 // Control classes are looked up without case.

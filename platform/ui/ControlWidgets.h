@@ -88,6 +88,9 @@ bool StartsWithNoCase(const QString& text, const QString& prefix);
 // The first index after `startAfter` (from the top when it is out of
 // range), wrapping round, whose entry matches; -1 when none does.
 int FindFrom(int count, int startAfter, const std::function<bool(int)>& match);
+// Where a sorted list, combo or tree level takes a new entry: after every
+// entry whose text sorts before it or the same, case ignored.
+int SortedPosition(int count, const QString& text, const std::function<QString(int)>& textAt);
 
 // CR LF ⇄ the widget's LF, and positions between the two.
 QString ToWidgetText(const QString& text);

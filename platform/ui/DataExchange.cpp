@@ -71,6 +71,31 @@ QAbstractButton* ButtonOf(CWnd* control)
     return control ? qobject_cast<QAbstractButton*>(control->GetWidget()) : nullptr;
 }
 
+// The selected entry of a combo or list box.
+template <class Box> void ExchangeIndex(CDataExchange* dx, int id, int& index)
+{
+    auto* box = static_cast<Box*>(Control(dx, id, false));
+    if (!box)
+        return;
+    if (dx->m_bSaveAndValidate)
+        index = box->GetCurSel();
+    else
+        box->SetCurSel(index);
+}
+
+// A combo's text: read as it stands; shown by `show`, which picks the
+// entry for the value.
+template <class Show> void ExchangeComboText(CDataExchange* dx, int id, CString& value, Show show)
+{
+    auto* combo = static_cast<CComboBox*>(Control(dx, id, false));
+    if (!combo)
+        return;
+    if (dx->m_bSaveAndValidate)
+        value = combo->GetWindowText();
+    else
+        show(*combo);
+}
+
 } // namespace
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
@@ -213,52 +238,30 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
-    auto* combo = static_cast<CComboBox*>(Control(dx, id, false));
-    if (!combo)
-        return;
-    if (dx->m_bSaveAndValidate)
-        index = combo->GetCurSel();
-    else
-        combo->SetCurSel(index);
+    ExchangeIndex<CComboBox>(dx, id, index);
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value)
 {
-    auto* combo = static_cast<CComboBox*>(Control(dx, id, false));
-    if (!combo)
-        return;
-    if (dx->m_bSaveAndValidate) {
-        value = combo->GetWindowText();
-        return;
-    }
-    if (combo->SelectString(-1, value) == CB_ERR)
-        combo->SetWindowText(value);
+    ExchangeComboText(dx, id, value, [&](CComboBox& combo) {
+        if (combo.SelectString(-1, value) == CB_ERR)
+            combo.SetWindowText(value);
+    });
 }
 
 void DDX_CBStringExact(CDataExchange* dx, int id, CString& value)
 {
-    auto* combo = static_cast<CComboBox*>(Control(dx, id, false));
-    if (!combo)
-        return;
-    if (dx->m_bSaveAndValidate) {
-        value = combo->GetWindowText();
-        return;
-    }
-    int index = value.IsEmpty() ? CB_ERR : combo->FindStringExact(-1, value);
-    combo->SetCurSel(index);
-    if (index == CB_ERR && !value.IsEmpty())
-        combo->SetWindowText(value);
+    ExchangeComboText(dx, id, value, [&](CComboBox& combo) {
+        int index = value.IsEmpty() ? CB_ERR : combo.FindStringExact(-1, value);
+        combo.SetCurSel(index);
+        if (index == CB_ERR && !value.IsEmpty())
+            combo.SetWindowText(value);
+    });
 }
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index)
 {
-    auto* list = static_cast<CListBox*>(Control(dx, id, false));
-    if (!list)
-        return;
-    if (dx->m_bSaveAndValidate)
-        index = list->GetCurSel();
-    else
-        list->SetCurSel(index);
+    ExchangeIndex<CListBox>(dx, id, index);
 }
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)

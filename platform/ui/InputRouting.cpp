@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/ui/ControlSupport.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WndInternal.h"
 
@@ -66,46 +67,13 @@ bool HandleDialogKey(QWidget* target, QKeyEvent* key)
     return true;
 }
 
+// The message loop's keys: the control helpers' table, plus every function
+// key and the modifiers, which PreTranslateMessage sees too.
 UINT VirtualKey(int key)
 {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<UINT>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<UINT>('0' + (key - Qt::Key_0));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Tab:
-        return VK_TAB;
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
     case Qt::Key_Control:
         return VK_CONTROL;
     case Qt::Key_Shift:
@@ -113,7 +81,7 @@ UINT VirtualKey(int key)
     case Qt::Key_Alt:
         return VK_MENU;
     default:
-        return 0;
+        return platform::ui::VirtualKeyOf(key);
     }
 }
 

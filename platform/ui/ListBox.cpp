@@ -26,12 +26,8 @@ int CListBox::AddString(const wchar_t* text)
     if (!list)
         return LB_ERR;
     int index = list->count();
-    if (list->sorted) {
-        QString value = ToQString(text);
-        index = 0;
-        while (index < list->count() && QString::compare(list->item(index)->text(), value, Qt::CaseInsensitive) <= 0)
-            ++index;
-    }
+    if (list->sorted)
+        index = platform::ui::SortedPosition(index, ToQString(text), [&](int i) { return list->item(i)->text(); });
     return InsertString(index, text);
 }
 

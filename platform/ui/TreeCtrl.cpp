@@ -12,6 +12,7 @@
 
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/ControlSupport.h"
+#include "platform/ui/ControlWidgets.h"
 #include "platform/ui/ImageSupport.h"
 #include "platform/ui/WndInternal.h"
 
@@ -352,10 +353,8 @@ HTREEITEM CTreeCtrl::InsertItem(const wchar_t* text, int image, int selectedImag
     if (after == TVI_FIRST) {
         position = 0;
     } else if (after == TVI_SORT) {
-        position = 0;
-        while (position < owner->childCount() &&
-               owner->child(position)->text(0).compare(item->text(0), Qt::CaseInsensitive) <= 0)
-            ++position;
+        position = platform::ui::SortedPosition(owner->childCount(), item->text(0),
+                                                [&](int i) { return owner->child(i)->text(0); });
     } else if (!IsSpecial(after) && after) {
         int index = owner->indexOfChild(ItemOf(after));
         if (index >= 0)

@@ -2,15 +2,8 @@
 # Post-generation mends of the code-table binding, after the common
 # conventions: the common families' own, then this document's (see
 # patch-binding.py). Called with <NS>C.cpp <NS>Stub.h.
-set -e
-here=$(dirname "$0")
-families="$here/../patches/apply.py"
-if [ -f "$families" ]; then
-    python3 "$families" "$1" "$2"
-fi
-exec python3 "$here/patch-binding.py" "$1" "$2" \
+exec python3 "$(dirname "$0")/patch-binding.py" "$1" "$2" \
     --strict-choice _ov__union_Orvex \
-    --no-member-init _ov__Orvex:union_Orvex \
     --empty-when-absent ov__SqlCodeTableType:Sql:ov:Sql \
     --strict-choice _ov__union_DependencyType \
     --empty-choice-holder ov__DependencyType:DependencyType:0

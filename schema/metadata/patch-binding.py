@@ -4,16 +4,14 @@ documents need from the interface header alone.
 
 usage: patch-binding.py GENERATED.cpp GENERATED_Stub.h [OPTION VALUE]...
 
-The common conventions (schema/patches/) run first; these are the mends
-that only the pick-list and metadata documents need.
+The common conventions (conventions.py, run by the build) and the common
+families' patches (schema/patches/, run here) come first; these are the
+mends that only the pick-list and metadata documents need.
 
 --empty-choice-holder CLASS:CHOICE:NONE: an element of CLASS, whose whole
   content is the choice CHOICE, written with an end tag and nothing between
   (as the writer gives it when nothing is chosen) reads back with the
   selector at NONE instead of failing.
---no-member-init CLASS:MEMBER: the constructor of CLASS does not name
-  MEMBER, which the class does not have (a wrapper array of choices shares
-  its name with the wrapper's own choice).
 --derived-under-own-name UNION:MEMBER:CLASS:TAG: an object of the derived
   CLASS held by alternative MEMBER of UNION is written under its own
   element TAG. Without type attributes in the output, it would otherwise be
@@ -33,8 +31,12 @@ that only the pick-list and metadata documents need.
 
 Every pattern must be found exactly where expected, else the build fails.
 """
+import pathlib
 import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "patches"))
+from apply import PatternMissing, apply_families, function_body, replace_once  # noqa: E402
 
 
 def fail(message):
@@ -43,19 +45,7 @@ def fail(message):
 
 
 def function_span(text, signature):
-    start = text.find(signature)
-    if start < 0:
-        fail("function not found: " + signature)
-    end = text.find("\n}\n", start)
-    if end < 0:
-        fail("end of function not found: " + signature)
-    return start, end + 3
-
-
-def replace_once(text, old, new, where):
-    if text.count(old) != 1:
-        fail("expected one '%s' in %s, found %d" % (old, where, text.count(old)))
-    return text.replace(old, new)
+    return function_body(text, signature, "generated code")
 
 
 def none_is_minus_one(text, spec):
@@ -101,17 +91,6 @@ def empty_choice_holder(text, spec):
     return text[:start] + body + text[end:]
 
 
-def no_member_init(stub, spec):
-    cls, member = spec.split(":")
-    ctor = re.search(r"\n\s*%s\(\) : [^\n]*\{ \}" % re.escape(cls), stub)
-    if not ctor:
-        fail("constructor of %s not found" % cls)
-    line = ctor.group(0)
-    if (", %s()" % member) not in line:
-        return stub
-    return stub.replace(line, line.replace(", %s()" % member, ""))
-
-
 def derived_under_own_name(text, spec):
     union, member, cls, tag = spec.split(":", 3)
     start, end = function_span(text, "soap_out_%s(struct soap *soap, int choice, const union %s *a)" % (union, union))
@@ -140,40 +119,36 @@ def empty_when_absent(text, spec):
     return defaults.sub(lambda m: empty, text)
 
 
+OPTIONS = {
+    "--none-is-minus-one": none_is_minus_one,
+    "--derived-under-own-name": derived_under_own_name,
+    "--empty-when-absent": empty_when_absent,
+    "--empty-choice-holder": empty_choice_holder,
+    "--strict-choice": strict_choice,
+}
+
+
 def main():
     if len(sys.argv) < 3:
         fail(__doc__)
     cpp = sys.argv[1]
+    if apply_families(cpp, sys.argv[2]):
+        sys.exit(1)
     with open(cpp, encoding="utf-8") as f:
         text = f.read()
-    with open(sys.argv[2], encoding="utf-8") as f:
-        stub = f.read()
     args = sys.argv[3:]
-    i = 0
-    while i < len(args):
+    for i in range(0, len(args), 2):
         option = args[i]
+        if option not in OPTIONS:
+            fail("unknown option " + option)
         if i + 1 >= len(args):
             fail("missing value after " + option)
-        value = args[i + 1]
-        if option == "--none-is-minus-one":
-            text = none_is_minus_one(text, value)
-        elif option == "--derived-under-own-name":
-            text = derived_under_own_name(text, value)
-        elif option == "--empty-when-absent":
-            text = empty_when_absent(text, value)
-        elif option == "--no-member-init":
-            stub = no_member_init(stub, value)
-        elif option == "--empty-choice-holder":
-            text = empty_choice_holder(text, value)
-        elif option == "--strict-choice":
-            text = strict_choice(text, value)
-        else:
-            fail("unknown option " + option)
-        i += 2
+        try:
+            text = OPTIONS[option](text, args[i + 1])
+        except PatternMissing as e:
+            fail(str(e))
     with open(cpp, "w", encoding="utf-8") as f:
         f.write(text)
-    with open(sys.argv[2], "w", encoding="utf-8") as f:
-        f.write(stub)
 
 
 main()

@@ -6,40 +6,26 @@ occurrence error in strict mode. A hint object without a text fails the write
 with the same error, rather than giving a document that does not read back.
 """
 
-import re
-
-from apply import PatternMissing, function_body
+from apply import before_element, before_return, choice_flag
 
 
 def patch(files, namespace):
-    signature = "SOAP_FMAC3 ov__HintDataType * SOAP_FMAC4 soap_in_ov__HintDataType("
-    if signature not in files["C.cpp"]:
+    reader = "SOAP_FMAC3 ov__HintDataType * SOAP_FMAC4 soap_in_ov__HintDataType("
+    if reader not in files["C.cpp"]:
         return
     what = "hint"
     source = files["C.cpp"]
-    start, end = function_body(source, signature, what)
-    body = source[start:end]
-    flag = re.search(r"size_t (soap_flag_union_MultiLanguageType\d+) = 1;", body)
-    if not flag:
-        raise PatternMissing(f"{what}: no flag of the text choice")
-    tail = "\treturn a;\n}\n"
-    if not body.endswith(tail):
-        raise PatternMissing(f"{what}: unexpected end of the reader")
+    flag = choice_flag(source, reader, "MultiLanguageType", what)
     check = (
-        f"\tif ({flag.group(1)} && *soap->href != '#' && (soap->mode & SOAP_XML_STRICT))\n"
+        f"\tif ({flag} && *soap->href != '#' && (soap->mode & SOAP_XML_STRICT))\n"
         "\t{\tsoap->error = SOAP_OCCURS;\n"
         "\t\treturn NULL;\n"
         "\t}\n")
-    source = source[:start] + body[: -len(tail)] + check + tail + source[end:]
+    source = before_return(source, reader, check, what)
 
-    start, end = function_body(source, "SOAP_FMAC3 int SOAP_FMAC4 soap_out_ov__HintDataType(", what)
-    body = source[start:end]
-    begin = "\tif (soap_element_begin_out(soap, tag,"
-    if body.count(begin) != 1:
-        raise PatternMissing(f"{what}: writer of unknown shape")
     union = f"SOAP_UNION_{namespace}__ov__union_MultiLanguageType"
     text = ("\tif (!((a->__union_MultiLanguageType == %s_Content && a->union_MultiLanguageType.Content) ||\n"
             "\t      (a->__union_MultiLanguageType == %s_Lang && a->union_MultiLanguageType.Lang &&\n"
             "\t       !a->union_MultiLanguageType.Lang->empty())))\n"
             "\t\treturn soap->error = SOAP_OCCURS;\n" % (union, union))
-    files["C.cpp"] = source[:start] + body.replace(begin, text + begin) + source[end:]
+    files["C.cpp"] = before_element(source, "SOAP_FMAC3 int SOAP_FMAC4 soap_out_ov__HintDataType(", text, what)

@@ -12,9 +12,7 @@ conventions' rule for -1 choices (which works on a union of its own) does not
 reach it; this patch does the same for the link display's member.
 """
 
-import re
-
-from apply import PatternMissing, function_body, replace_once
+from apply import before_element, before_return, choice_flag, replace_once
 
 
 def patch(files, namespace):
@@ -26,32 +24,19 @@ def patch(files, namespace):
     source = files["C.cpp"]
     source = replace_once(source, "this->_ov__LinkDisplay::__union_LinkDisplay = 0;",
                           "this->_ov__LinkDisplay::__union_LinkDisplay = -1;", what)
-    start, end = function_body(source, "SOAP_FMAC3 _ov__LinkDisplay * SOAP_FMAC4 soap_in__ov__LinkDisplay(", what)
-    body = source[start:end]
-    flag = re.search(r"size_t (soap_flag_union_LinkDisplay\d+) = 1;", body)
-    if not flag:
-        raise PatternMissing(f"{what}: no flag of the display alternative")
-    tail = "\treturn a;\n}\n"
-    if not body.endswith(tail):
-        raise PatternMissing(f"{what}: unexpected end of the reader")
+    reader = "SOAP_FMAC3 _ov__LinkDisplay * SOAP_FMAC4 soap_in__ov__LinkDisplay("
+    flag = choice_flag(source, reader, "LinkDisplay", what)
     check = (
-        f"\tif ({flag.group(1)} && *soap->href != '#')\n"
+        f"\tif ({flag} && *soap->href != '#')\n"
         "\t{\ta->_ov__LinkDisplay::__union_LinkDisplay = -1;\n"
         "\t\tif (soap->mode & SOAP_XML_STRICT)\n"
         "\t\t{\tsoap->error = SOAP_OCCURS;\n"
         "\t\t\treturn NULL;\n"
         "\t\t}\n"
         "\t}\n")
-    body = body[: -len(tail)] + check + tail
-    files["C.cpp"] = source[:start] + body + source[end:]
-    source = files["C.cpp"]
-    start, end = function_body(source, "SOAP_FMAC3 int SOAP_FMAC4 soap_out__ov__LinkDisplay(", what)
-    body = source[start:end]
-    begin = "\tif (soap_element_begin_out(soap, tag,"
-    if body.count(begin) != 1:
-        raise PatternMissing(f"{what}: writer of unknown shape")
+    source = before_return(source, reader, check, what)
     first = f"SOAP_UNION_{namespace}__ov__union_FieldDisplayType_StaticDisplay"
     last = f"SOAP_UNION_{namespace}__ov__union_FieldDisplayType_RelativeDateDisplay"
     check = (f"\tif (a->__union_LinkDisplay < {first} || a->__union_LinkDisplay > {last})\n"
              "\t\treturn soap->error = SOAP_OCCURS;\n")
-    files["C.cpp"] = source[:start] + body.replace(begin, check + begin) + source[end:]
+    files["C.cpp"] = before_element(source, "SOAP_FMAC3 int SOAP_FMAC4 soap_out__ov__LinkDisplay(", check, what)

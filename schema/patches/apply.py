@@ -12,6 +12,7 @@ found, it raises, and the build fails.
 
 import importlib.util
 import pathlib
+import re
 import sys
 
 
@@ -37,9 +38,43 @@ def function_body(text, signature, what):
     return start, end + 3
 
 
-def main():
-    source = pathlib.Path(sys.argv[1])
-    stub = pathlib.Path(sys.argv[2])
+def choice_flag(text, reader, member, what):
+    """The flag that the reader whose definition starts with `reader` keeps
+    at 1 while no alternative of the choice `member` was read."""
+    start, end = function_body(text, reader, what)
+    flag = re.search(r"size_t (soap_flag_union_%s\d+) = 1;" % member, text[start:end])
+    if not flag:
+        raise PatternMissing(f"{what}: no flag of the choice {member}")
+    return flag.group(1)
+
+
+def before_return(text, reader, code, what):
+    """Puts `code` where the reader whose definition starts with `reader`
+    returns the object it read."""
+    start, end = function_body(text, reader, what)
+    body = text[start:end]
+    tail = "\treturn a;\n}\n"
+    if not body.endswith(tail):
+        raise PatternMissing(f"{what}: unexpected end of the reader")
+    return text[:start] + body[: -len(tail)] + code + tail + text[end:]
+
+
+def before_element(text, writer, code, what):
+    """Puts `code` before the writer whose definition starts with `writer`
+    begins its element."""
+    start, end = function_body(text, writer, what)
+    body = text[start:end]
+    begin = "\tif (soap_element_begin_out(soap, tag,"
+    if body.count(begin) != 1:
+        raise PatternMissing(f"{what}: writer of unknown shape")
+    return text[:start] + body.replace(begin, code + begin) + text[end:]
+
+
+def apply_families(source, stub):
+    """Runs every family's patch on the generated <NS>C.cpp `source` and
+    <NS>Stub.h `stub`; 1 (with the reason on standard error) when one fails."""
+    source = pathlib.Path(source)
+    stub = pathlib.Path(stub)
     paths = {"C.cpp": source, "Stub.h": stub}
     files = {key: path.read_text(encoding="utf-8") for key, path in paths.items()}
     namespace = stub.name[: -len("Stub.h")]
@@ -62,4 +97,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(apply_families(sys.argv[1], sys.argv[2]))

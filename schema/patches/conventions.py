@@ -91,13 +91,21 @@ def rule_minus_one_choices(cpp, stub):
 
 
 def rule_null_alternatives(stub):
-    def mend(m):
-        member = "union_" + m.group(2)
-        if not re.search(r"\b%s;" % member, stub):
-            return m.group(0)
-        return "%s, %s()" % (m.group(1), member)
+    """Each class that declares a choice `union_X` gets `union_X()` next to
+    its selector `__union_X` in its constructor. Only the class's own members
+    count: a class holding an array of choice wrappers has a `__union_X` of
+    its own but no `union_X`."""
+    def mend_class(c):
+        body = c.group(0)
+        for member in re.findall(r"\n\s+union \w+ (union_\w+);", body):
+            ctor = re.search(r"\n\s+%s\(\) : [^\n]*\b__%s\((?:-1)?\)" % (re.escape(c.group(1)), member), body)
+            expect(ctor, "rule 2: constructor of %s::%s not found" % (c.group(1), member))
+            if re.match(r"[^\n]*\b%s\(\)" % member, body[ctor.start() + 1:]):
+                continue
+            body = body[:ctor.end()] + ", %s()" % member + body[ctor.end():]
+        return body
 
-    return re.sub(r"(\b__union_(\w+)\((?:-1)?\))", mend, stub)
+    return re.sub(r"\n(?:class|struct) (?:SOAP_CMAC )?(\w+)[^\n;]*\{\n.*?\n\};\n", mend_class, stub, flags=re.S)
 
 
 def choice_members(cpp, stub, union):
@@ -184,6 +192,29 @@ def rule_strict_bit_lists(cpp, namespace):
     return cpp.replace(anchor, anchor + STRICT_BITS, 1)
 
 
+def guard_writers(cpp, namespace, bounds, kind):
+    """Makes every attribute and element writer of the types in `bounds`
+    ({name: (lo, hi)}) refuse a value outside its bounds, as `kind` says:
+    (helper prefix, number type, element value type, error, what a value is)."""
+    prefix, number, value, error, noun = kind
+
+    def attribute(m):
+        if m.group(1) not in bounds:
+            return m.group(0)
+        return "if (!%s_%s((%s)(%s)))\n\t\treturn soap->error = %s;\n\t%s" % (
+            prefix, m.group(1), number, m.group(2), error, m.group(0))
+
+    cpp = re.sub(r"soap_set_attr\(soap, \"[^\"]+\", soap_(\w+)2s\(soap, ([^\n]+?)\), \d\);", attribute, cpp)
+    for name in bounds:
+        head = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const %s \*a, const char \*type\)\n\{\n)" % (name, value))
+        expect(head.search(cpp), "rule 5: element writer of %s not found" % name)
+        cpp = head.sub(lambda m: m.group(1) + "\tif (!%s_%s((%s)*a))\n\t\treturn soap->error = %s;\n" % (prefix, name, number, error), cpp)
+    helpers = "".join("\n// %s that the reader of %s takes back.\nstatic inline bool %s_%s(%s n)\n{\n\treturn n >= %s && n <= %s;\n}\n"
+                      % (noun, name, prefix, name, number, lo, hi) for name, (lo, hi) in sorted(bounds.items()))
+    anchor = "\nnamespace %s {\n" % namespace
+    return cpp.replace(anchor, anchor + helpers, 1)
+
+
 def rule_enum_writers(cpp, namespace):
     readers = re.findall(r"soap_s2(\w+)\(struct soap \*soap, const char \*s, enum \w+ \*a\)\n\{\n(.*?)\n\}\n", cpp, re.S)
     ranges = {}
@@ -195,21 +226,7 @@ def rule_enum_writers(cpp, namespace):
         ranges[name] = bounds.groups()
     if not ranges:
         return cpp
-
-    def attribute(m):
-        if m.group(1) not in ranges:
-            return m.group(0)
-        return "if (!loomer_valid_%s((long)(%s)))\n\t\treturn soap->error = SOAP_TYPE;\n\t%s" % (m.group(1), m.group(2), m.group(0))
-
-    cpp = re.sub(r"soap_set_attr\(soap, \"[^\"]+\", soap_(\w+)2s\(soap, ([^\n]+?)\), \d\);", attribute, cpp)
-    for name in ranges:
-        head = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const enum \w+ \*a, const char \*type\)\n\{\n)" % name)
-        expect(head.search(cpp), "rule 5: element writer of %s not found" % name)
-        cpp = head.sub(lambda m: m.group(1) + "\tif (!loomer_valid_%s((long)*a))\n\t\treturn soap->error = SOAP_TYPE;\n" % name, cpp)
-    helpers = "".join("\n// A code that the reader of %s takes back.\nstatic inline bool loomer_valid_%s(long n)\n{\n\treturn n >= %s && n <= %s;\n}\n"
-                      % (name, name, lo, hi) for name, (lo, hi) in sorted(ranges.items()))
-    anchor = "\nnamespace %s {\n" % namespace
-    return cpp.replace(anchor, anchor + helpers, 1)
+    return guard_writers(cpp, namespace, ranges, ("loomer_valid", "long", r"enum \w+", "SOAP_TYPE", "A code"))
 
 
 def rule_bounded_writers(cpp, namespace):
@@ -222,22 +239,7 @@ def rule_bounded_writers(cpp, namespace):
     if not readers:
         return cpp
     bounds = {name: (lo, hi) for name, lo, hi in readers}
-
-    def attribute(m):
-        if m.group(1) not in bounds:
-            return m.group(0)
-        return "if (!loomer_within_%s((long long)(%s)))\n\t\treturn soap->error = SOAP_LENGTH;\n\t%s" % (
-            m.group(1), m.group(2), m.group(0))
-
-    cpp = re.sub(r"soap_set_attr\(soap, \"[^\"]+\", soap_(\w+)2s\(soap, ([^\n]+?)\), \d\);", attribute, cpp)
-    for name in bounds:
-        head = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const [\w ]+ \*a, const char \*type\)\n\{\n)" % name)
-        expect(head.search(cpp), "rule 5: element writer of %s not found" % name)
-        cpp = head.sub(lambda m: m.group(1) + "\tif (!loomer_within_%s((long long)*a))\n\t\treturn soap->error = SOAP_LENGTH;\n" % name, cpp)
-    helpers = "".join("\n// A value that the reader of %s takes back.\nstatic inline bool loomer_within_%s(long long n)\n{\n\treturn n >= %s && n <= %s;\n}\n"
-                      % (name, name, lo, hi) for name, (lo, hi) in sorted(bounds.items()))
-    anchor = "\nnamespace %s {\n" % namespace
-    return cpp.replace(anchor, anchor + helpers, 1)
+    return guard_writers(cpp, namespace, bounds, ("loomer_within", "long long", r"[\w ]+", "SOAP_LENGTH", "A value"))
 
 
 def rule_bounded_texts(cpp):
@@ -274,8 +276,11 @@ def rule_required_children(cpp, stub):
 
 
 def rule_lower_bounds(cpp):
-    for start, end, name in list(functions(cpp, r"\nSOAP_FMAC3 \w+ \* SOAP_FMAC4 soap_in_(\w+)\(struct soap \*soap, const char \*tag, \w+ \*a, const char \*type\)")):
-        bounds = re.findall(r"(a->[\w:]+)\.size\(\) < (\d+)", cpp[start:end])
+    # The bounds are all taken from the readers before any writer changes:
+    # an insertion moves every function after it.
+    readers = functions(cpp, r"\nSOAP_FMAC3 \w+ \* SOAP_FMAC4 soap_in_(\w+)\(struct soap \*soap, const char \*tag, \w+ \*a, const char \*type\)")
+    bounded = [(name, re.findall(r"(a->[\w:]+)\.size\(\) < (\d+)", cpp[start:end])) for start, end, name in readers]
+    for name, bounds in bounded:
         if not bounds:
             continue
         out = re.search(r"\nSOAP_FMAC3 int SOAP_FMAC4 soap_out_%s\(struct soap \*soap, const char \*tag, int id, const \w+ \*a, const char \*type\)\n\{\n.*?\n\}\n" % name,

@@ -6,11 +6,13 @@
 #include "OVCodeTableH.h"
 #include "schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::Binding;
 using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
 using loomer::testing::RoundTrip;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -35,17 +37,11 @@ std::string Dependency(const std::string& content)
     return OnMetadata("<ov:CacheDependency>" + content + "</ov:CacheDependency>");
 }
 
-struct WriteCase {
-    const char* what;
-    std::string xml;
-    std::string written;
-};
-
 class CodeTableWrites : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(CodeTableWrites, WritesWhatItReadAndReadsWhatItWrote)
 {
-    ExpectWrites(kCodeTable, GetParam().xml, GetParam().written);
+    ExpectWrites(kCodeTable, GetParam().in, GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,57 +73,59 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
                   "Author=\"LedgerlyDesigner\" KnVolumeName=\"demo\" FileName=\"bdv_a\">"},
         WriteCase{"open content in place",
-                  CodeTable("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + OnMetadata("") +
-                            "<ov:Other/>"),
+                  CodeTable("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + OnMetadata("") + "<ov:Other/>"),
                   "\t<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>\n\t<ov:KnVolumeDataXmlCodeTable "},
         WriteCase{"root of another name", CodeTable(OnMetadata(""), "ov:CodeTable"), "<ov:Orvex xmlns:SOAP-ENV="},
         WriteCase{"no children", CodeTable(""), "version=\"1.0\"></ov:Orvex>"},
-        WriteCase{"sql code table", CodeTable("<ov:SqlCodeTable RegName=\"r\" Context=\"demo\"><ov:Sql>select 1</ov:Sql>"
-                                              "</ov:SqlCodeTable>"),
+        WriteCase{"sql code table",
+                  CodeTable("<ov:SqlCodeTable RegName=\"r\" Context=\"demo\"><ov:Sql>select 1</ov:Sql>"
+                            "</ov:SqlCodeTable>"),
                   "<ov:SqlCodeTable Context=\"demo\" RegName=\"r\">\n"
                   "\t\t<ov:Sql NeedParse=\"false\" SQLInject=\"true\">select 1</ov:Sql>"}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return "Case" + std::to_string(info.index); });
+    loomer::testing::CaseName());
 
-struct FailCase {
-    const char* what;
-    std::string xml;
-};
-
-class CodeTableRefuses : public ::testing::TestWithParam<FailCase> {};
+class CodeTableRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(CodeTableRefuses, ReadFails)
 {
-    ExpectReadFails(kCodeTable, GetParam().xml);
+    ExpectReadFails(kCodeTable, GetParam().in);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Document, CodeTableRefuses,
     ::testing::Values(
-        FailCase{"no version", CodeTable(OnMetadata(""), "ov:Orvex", "")},
-        FailCase{"kind without its owner",
-                 CodeTable("<ov:KnVolumeDataXmlCodeTable RegName=\"r\" FileName=\"qvd_a\"/>")},
-        FailCase{"sql code table without sql", CodeTable("<ov:SqlCodeTable RegName=\"r\"/>")},
-        FailCase{"data view code table with a child",
-                 CodeTable("<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
-                           "KnVolumeName=\"k\" FileName=\"f\"><ov:FilterSql/></ov:KnVolumeBDOCodeTable>")},
-        FailCase{"second filter", CodeTable(OnMetadata("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
-        FailCase{"unexpected child of a kind", CodeTable(OnMetadata("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
-        FailCase{"position in other case", CodeTable(Dependency("<ov:FileInfo FileName=\"f\" Position=\"absolutepath\"/>"))},
-        FailCase{"position out of range", CodeTable(Dependency("<ov:FileInfo FileName=\"f\" Position=\"5\"/>"))},
-        FailCase{"days not a number", CodeTable(Dependency("<ov:DayChange Days=\"x\"/>"))},
-        FailCase{"two dependencies in one", CodeTable(Dependency("<ov:NoCache/><ov:Always/>"))},
-        FailCase{"unexpected child of a dependency part", CodeTable(Dependency("<ov:DayChange><ov:X/></ov:DayChange>"))},
-        FailCase{"time with a child", CodeTable(Dependency("<ov:ActiveTime><ov:X/></ov:ActiveTime>"))}),
-    [](const ::testing::TestParamInfo<FailCase>& info) { return "Case" + std::to_string(info.index); });
+        BadCase{"no version", CodeTable(OnMetadata(""), "ov:Orvex", "")},
+        BadCase{"kind without its owner", CodeTable("<ov:KnVolumeDataXmlCodeTable RegName=\"r\" FileName=\"qvd_a\"/>")},
+        BadCase{"sql code table without sql", CodeTable("<ov:SqlCodeTable RegName=\"r\"/>")},
+        BadCase{"data view code table with a child",
+                CodeTable("<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
+                          "KnVolumeName=\"k\" FileName=\"f\"><ov:FilterSql/></ov:KnVolumeBDOCodeTable>")},
+        BadCase{"second filter", CodeTable(OnMetadata("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
+        BadCase{"unexpected child of a kind", CodeTable(OnMetadata("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
+        BadCase{"position in other case",
+                CodeTable(Dependency("<ov:FileInfo FileName=\"f\" Position=\"absolutepath\"/>"))},
+        BadCase{"position out of range", CodeTable(Dependency("<ov:FileInfo FileName=\"f\" Position=\"5\"/>"))},
+        BadCase{"days not a number", CodeTable(Dependency("<ov:DayChange Days=\"x\"/>"))},
+        BadCase{"two dependencies in one", CodeTable(Dependency("<ov:NoCache/><ov:Always/>"))},
+        BadCase{"unexpected child of a dependency part", CodeTable(Dependency("<ov:DayChange><ov:X/></ov:DayChange>"))},
+        BadCase{"time with a child", CodeTable(Dependency("<ov:ActiveTime><ov:X/></ov:ActiveTime>"))}),
+    loomer::testing::CaseName());
 
-TEST(CodeTable, NullSqlIsWrittenEmptyAndReadsBackWithDefaults)
+// A new root whose one child is of the kind `code`, left for the test to set.
+OVCodeTable::_ov__Orvex* NewRoot(struct soap* ctx, int code)
 {
-    loomer::schema::SoapContext ctx;
     OVCodeTable::_ov__Orvex* root = OVCodeTable::soap_new__ov__Orvex(ctx);
     root->version = L"1.0";
     root->__size_Orvex = 1;
     root->__union_Orvex = OVCodeTable::soap_new___ov__union_Orvex(ctx, 1);
-    root->__union_Orvex[0].__union_Orvex = SOAP_UNION_OVCodeTable__ov__union_Orvex_SqlCodeTable;
+    root->__union_Orvex[0].__union_Orvex = code;
+    return root;
+}
+
+TEST(CodeTable, NullSqlIsWrittenEmptyAndReadsBackWithDefaults)
+{
+    loomer::schema::SoapContext ctx;
+    OVCodeTable::_ov__Orvex* root = NewRoot(ctx, SOAP_UNION_OVCodeTable__ov__union_Orvex_SqlCodeTable);
     OVCodeTable::ov__SqlCodeTableType* sql = OVCodeTable::soap_new_ov__SqlCodeTableType(ctx);
     sql->RegName = L"r";
     root->__union_Orvex[0].union_Orvex.SqlCodeTable = sql;
@@ -138,9 +136,9 @@ TEST(CodeTable, NullSqlIsWrittenEmptyAndReadsBackWithDefaults)
 
     loomer::schema::SoapContext again;
     OVCodeTable::_ov__Orvex reread;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(again, written, [&](soap* s) {
-        return OVCodeTable::soap_read__ov__Orvex(s, &reread);
-    })) << loomer::schema::ErrorText(again);
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           again, written, [&](soap* s) { return OVCodeTable::soap_read__ov__Orvex(s, &reread); }))
+        << loomer::schema::ErrorText(again);
     ASSERT_EQ(1, reread.__size_Orvex);
     const OVCodeTable::ov__JuelConfigItem* item = reread.__union_Orvex[0].union_Orvex.SqlCodeTable->Sql;
     ASSERT_NE(nullptr, item);
@@ -157,9 +155,9 @@ TEST(CodeTable, ChildrenReadAsChoicesInDocumentOrder)
     const std::string xml = CodeTable("<ov:Other/>" + OnMetadata("") +
                                       "<ov:KnBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
                                       "FileName=\"bdv_a\"/>");
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(ctx, xml, [&](soap* s) {
-        return OVCodeTable::soap_read__ov__Orvex(s, &root);
-    })) << loomer::schema::ErrorText(ctx);
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           ctx, xml, [&](soap* s) { return OVCodeTable::soap_read__ov__Orvex(s, &root); }))
+        << loomer::schema::ErrorText(ctx);
     EXPECT_EQ(L"1.0", root.version);
     ASSERT_EQ(3, root.__size_Orvex);
     EXPECT_EQ(SOAP_UNION_OVCodeTable__ov__union_Orvex___any, root.__union_Orvex[0].__union_Orvex);
@@ -176,11 +174,7 @@ TEST(CodeTable, ChildrenReadAsChoicesInDocumentOrder)
 TEST(CodeTable, OptionalStringsAreRealStringsOfTheContext)
 {
     loomer::schema::SoapContext ctx;
-    OVCodeTable::_ov__Orvex* root = OVCodeTable::soap_new__ov__Orvex(ctx);
-    root->version = L"1.0";
-    root->__size_Orvex = 1;
-    root->__union_Orvex = OVCodeTable::soap_new___ov__union_Orvex(ctx, 1);
-    root->__union_Orvex[0].__union_Orvex = SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeBDOCodeTable;
+    OVCodeTable::_ov__Orvex* root = NewRoot(ctx, SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeBDOCodeTable);
     OVCodeTable::_ov__KnVolumeBDOCodeTable* kind = OVCodeTable::soap_new__ov__KnVolumeBDOCodeTable(ctx);
     root->__union_Orvex[0].union_Orvex.KnVolumeBDOCodeTable = kind;
     kind->RegName = L"demo___qvct_a";
@@ -194,8 +188,10 @@ TEST(CodeTable, OptionalStringsAreRealStringsOfTheContext)
     std::string written;
     ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
                            ctx, written, [&](soap* s) { return OVCodeTable::soap_write__ov__Orvex(s, root); }));
-    EXPECT_NE(std::string::npos,
-              written.find("Description=\"数据视图上的代码表\" Author=\"一位作者，名字足够长以至于超出任何短字符串的内部缓冲区\""))
+    EXPECT_NE(
+        std::string::npos,
+        written.find(
+            "Description=\"数据视图上的代码表\" Author=\"一位作者，名字足够长以至于超出任何短字符串的内部缓冲区\""))
         << written;
 
     wchar_t** block = OVCodeTable::soap_new_wstring(ctx, 12);
@@ -204,4 +200,4 @@ TEST(CodeTable, OptionalStringsAreRealStringsOfTheContext)
         EXPECT_EQ(nullptr, block[i]);
 }
 
-}  // namespace
+} // namespace

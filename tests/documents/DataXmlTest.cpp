@@ -6,11 +6,13 @@
 #include "OVDataXmlH.h"
 #include "schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::Binding;
 using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
 using loomer::testing::RoundTrip;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -37,17 +39,11 @@ std::string Metadata(const std::string& body, const std::string& root = "ov:Orve
     return Document(root, body, version);
 }
 
-struct WriteCase {
-    const char* what;
-    std::string xml;
-    std::string written;
-};
-
 class DataXmlWrites : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(DataXmlWrites, WritesWhatItReadAndReadsWhatItWrote)
 {
-    ExpectWrites(kDataXml, GetParam().xml, GetParam().written);
+    ExpectWrites(kDataXml, GetParam().in, GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,63 +107,58 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:Parameter Name=\"年份\" Display=\"1\">2026</ov:Parameter>"},
         WriteCase{"undeclared attribute ignored", Metadata(Table(Field("DataType=\"6\" Colour=\"red\""))),
                   "<ov:Field DataType=\"string\">"}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return "Case" + std::to_string(info.index); });
+    loomer::testing::CaseName());
 
-struct FailCase {
-    const char* what;
-    std::string xml;
-};
-
-class DataXmlRefuses : public ::testing::TestWithParam<FailCase> {};
+class DataXmlRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(DataXmlRefuses, ReadFails)
 {
-    ExpectReadFails(kDataXml, GetParam().xml);
+    ExpectReadFails(kDataXml, GetParam().in);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Document, DataXmlRefuses,
     ::testing::Values(
-        FailCase{"no version", Metadata(Table(Field("DataType=\"6\"")), "ov:Orvex", "")},
-        FailCase{"no table", Metadata("")},
-        FailCase{"two tables", Metadata(Table(Field("DataType=\"6\"")) + Table(Field("DataType=\"6\"")))},
-        FailCase{"data type in other case", Metadata(Table(Field("DataType=\"Int\"")))},
-        FailCase{"data type out of range", Metadata(Table(Field("DataType=\"17\"")))},
-        FailCase{"no data type", Metadata(Table(Field("IsKey=\"true\"")))},
-        FailCase{"table without fields",
-                 Metadata("<ov:Table TableName=\"t\"><ov:TableDesc><ov:Content>表</ov:Content></ov:TableDesc>"
-                          "</ov:Table>")},
-        FailCase{"table without description",
-                 Metadata("<ov:Table TableName=\"t\">" + Field("DataType=\"6\"") + "</ov:Table>")},
-        FailCase{"field without control", Metadata(Table(Field("DataType=\"6\"", "")))},
-        FailCase{"control without order",
-                 Metadata(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" DefaultShow=\"All\"/>")))},
-        FailCase{"negative precision", Metadata(Table(Field("DataType=\"6\" Precision=\"-1\"")))},
-        FailCase{"both lookups",
-                 Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:CodeTable RegName=\"a\"/>"
-                                                                   "<ov:EasySearch RegName=\"b\"/>")))},
-        FailCase{"page with a child",
-                 Metadata(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" Order=\"1\" DefaultShow=\"\">"
-                                                        "<ov:Page Style=\"List\" Control=\"Text\"><ov:X/></ov:Page>"
-                                                        "</ov:Control>")))},
-        FailCase{"upload without mime type field",
-                 Metadata(Table(Field("DataType=\"6\"",
-                                      kControl + "<ov:Upload ServerPathField=\"p\" SizeField=\"s\"/>")))},
-        FailCase{"upload with two storages",
-                 Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" "
-                                                                   "MimeTypeField=\"m\" SizeField=\"s\">"
-                                                                   "<ov:DbUploadProcessor/><ov:Other/></ov:Upload>")))},
-        FailCase{"reference without its field",
-                 Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:EasySearch RegName=\"a\"><ov:RefValue "
-                                                                   "Field=\"x\"/></ov:EasySearch>")))},
-        FailCase{"undeclared child", Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Colour/>")))}),
-    [](const ::testing::TestParamInfo<FailCase>& info) { return "Case" + std::to_string(info.index); });
+        BadCase{"no version", Metadata(Table(Field("DataType=\"6\"")), "ov:Orvex", "")},
+        BadCase{"no table", Metadata("")},
+        BadCase{"two tables", Metadata(Table(Field("DataType=\"6\"")) + Table(Field("DataType=\"6\"")))},
+        BadCase{"data type in other case", Metadata(Table(Field("DataType=\"Int\"")))},
+        BadCase{"data type out of range", Metadata(Table(Field("DataType=\"17\"")))},
+        BadCase{"no data type", Metadata(Table(Field("IsKey=\"true\"")))},
+        BadCase{"table without fields",
+                Metadata("<ov:Table TableName=\"t\"><ov:TableDesc><ov:Content>表</ov:Content></ov:TableDesc>"
+                         "</ov:Table>")},
+        BadCase{"table without description",
+                Metadata("<ov:Table TableName=\"t\">" + Field("DataType=\"6\"") + "</ov:Table>")},
+        BadCase{"field without control", Metadata(Table(Field("DataType=\"6\"", "")))},
+        BadCase{"control without order",
+                Metadata(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" DefaultShow=\"All\"/>")))},
+        BadCase{"negative precision", Metadata(Table(Field("DataType=\"6\" Precision=\"-1\"")))},
+        BadCase{"both lookups", Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:CodeTable RegName=\"a\"/>"
+                                                                                  "<ov:EasySearch RegName=\"b\"/>")))},
+        BadCase{"page with a child",
+                Metadata(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" Order=\"1\" DefaultShow=\"\">"
+                                                       "<ov:Page Style=\"List\" Control=\"Text\"><ov:X/></ov:Page>"
+                                                       "</ov:Control>")))},
+        BadCase{
+            "upload without mime type field",
+            Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" SizeField=\"s\"/>")))},
+        BadCase{"upload with two storages",
+                Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" "
+                                                                  "MimeTypeField=\"m\" SizeField=\"s\">"
+                                                                  "<ov:DbUploadProcessor/><ov:Other/></ov:Upload>")))},
+        BadCase{"reference without its field",
+                Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:EasySearch RegName=\"a\"><ov:RefValue "
+                                                                  "Field=\"x\"/></ov:EasySearch>")))},
+        BadCase{"undeclared child", Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Colour/>")))}),
+    loomer::testing::CaseName());
 
 TEST(DataXml, WritesSearchPickerBetweenLengthAndLayout)
 {
-    const auto r = RoundTrip(kDataXml, Metadata(Table(Field(
-                                           "DataType=\"6\"", "<ov:Layout Layout=\"PerLine\"/>" + kControl +
-                                                                 "<ov:EasySearch RegName=\"s\"/><ov:Length>5</ov:Length>"))));
+    const auto r = RoundTrip(
+        kDataXml,
+        Metadata(Table(Field("DataType=\"6\"", "<ov:Layout Layout=\"PerLine\"/>" + kControl +
+                                                   "<ov:EasySearch RegName=\"s\"/><ov:Length>5</ov:Length>"))));
     ASSERT_TRUE(r.readOk) << r.readError;
     EXPECT_NE(std::string::npos, r.written.find("<ov:Length>5</ov:Length>\n\t\t\t<ov:EasySearch RegName=\"s\">"
                                                 "</ov:EasySearch>\n\t\t\t<ov:Layout Layout=\"PerLine\">"))
@@ -213,9 +204,10 @@ TEST(DataXml, LookupSelectorIsMinusOneWhenNoneIsGiven)
 {
     loomer::schema::SoapContext ctx;
     OVDataXml::_ov__Orvex root;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(ctx, Metadata(Table(Field("DataType=\"6\""))), [&](soap* s) {
-        return OVDataXml::soap_read__ov__Orvex(s, &root);
-    })) << loomer::schema::ErrorText(ctx);
+    ASSERT_EQ(SOAP_OK,
+              loomer::schema::ReadFromString(ctx, Metadata(Table(Field("DataType=\"6\""))),
+                                             [&](soap* s) { return OVDataXml::soap_read__ov__Orvex(s, &root); }))
+        << loomer::schema::ErrorText(ctx);
     ASSERT_NE(nullptr, root.Table);
     ASSERT_EQ(1u, root.Table->Field.size());
     EXPECT_EQ(-1, root.Table->Field[0]->__union_Field);
@@ -240,4 +232,4 @@ TEST(DataXml, WriteOfTableWithoutFieldsFails)
                                ctx, written, [&](soap* s) { return OVDataXml::soap_write__ov__Orvex(s, root); }));
 }
 
-}  // namespace
+} // namespace

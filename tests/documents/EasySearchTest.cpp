@@ -6,11 +6,13 @@
 #include "OVEasySearchH.h"
 #include "schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::Binding;
 using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
 using loomer::testing::RoundTrip;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -39,17 +41,11 @@ const std::string kPoorDbTree =
     "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"demo\" FileName=\"qvd_a\"/>"
     "</ov:TableScheme><ov:PoorDbTreeDefine IdField=\"id\" ParentIdField=\"pid\" NameField=\"name\"/></ov:PoorDbTree>";
 
-struct WriteCase {
-    const char* what;
-    std::string xml;
-    std::string written;
-};
-
 class EasySearchWrites : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(EasySearchWrites, WritesWhatItReadAndReadsWhatItWrote)
 {
-    ExpectWrites(kEasySearch, GetParam().xml, GetParam().written);
+    ExpectWrites(kEasySearch, GetParam().in, GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,13 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "\t\t\t<ov:EmptyDataRight AllowAll=\"true\"></ov:EmptyDataRight>\n"
                   "\t\t</ov:DataRight>\n"
                   "\t\t<ov:SearchMethod>like</ov:SearchMethod>\n"},
-        WriteCase{"levels", EasySearch(Levels("LoomerLevelCodeTableEasySearch",
-                                              "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>")),
+        WriteCase{"levels",
+                  EasySearch(Levels("LoomerLevelCodeTableEasySearch",
+                                    "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>")),
                   "<ov:LoomerLevelCodeTableEasySearch TableName=\"t\" RegName=\"r\">\n"
                   "\t\t<ov:Level>1</ov:Level>\n\t\t<ov:Level>2</ov:Level>\n\t\t<ov:Level>3</ov:Level>\n"
                   "\t</ov:LoomerLevelCodeTableEasySearch>"},
-        WriteCase{"levels of the other element", EasySearch(Levels("LoomerLevel0CodeTableEasySearch",
-                                                                   "<ov:Level>2</ov:Level>")),
+        WriteCase{"levels of the other element",
+                  EasySearch(Levels("LoomerLevel0CodeTableEasySearch", "<ov:Level>2</ov:Level>")),
                   "<ov:LoomerLevel0CodeTableEasySearch TableName=\"t\" RegName=\"r\">\n\t\t<ov:Level>2</ov:Level>"},
         WriteCase{"attributes of the list display in order",
                   EasySearch(ListSearch("", " DisplayNameExpression=\"e\" NameExpression=\"n\" OrderBy=\"o\" "
@@ -102,41 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
                              "RegName=\"r\"/>"),
                   "<ov:LoomerTreeEasySearch OnlyLeafSelected=\"true\" DataXml=\"d\" RegName=\"r\">"},
         WriteCase{"root of another name", EasySearch(ListSearch(""), "ov:EasySearch"), "<ov:Orvex xmlns:SOAP-ENV="}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return "Case" + std::to_string(info.index); });
+    loomer::testing::CaseName());
 
-struct FailCase {
-    const char* what;
-    std::string xml;
-};
-
-class EasySearchRefuses : public ::testing::TestWithParam<FailCase> {};
+class EasySearchRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(EasySearchRefuses, ReadFails)
 {
-    ExpectReadFails(kEasySearch, GetParam().xml);
+    ExpectReadFails(kEasySearch, GetParam().in);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Document, EasySearchRefuses,
     ::testing::Values(
-        FailCase{"empty text", ""},
-        FailCase{"no version", EasySearch(ListSearch(""), "ov:Orvex", "")},
-        FailCase{"no file name",
-                 EasySearch("<ov:KnVolumeEasySearch RegName=\"r\" KnVolumeName=\"k\"/>")},
-        FailCase{"no owner", EasySearch("<ov:KnVolumeEasySearch RegName=\"r\" FileName=\"f\"/>")},
-        FailCase{"count not a number", EasySearch(ListSearch("", " TopCount=\"many\""))},
-        FailCase{"negative count", EasySearch(ListSearch("", " TopCount=\"-1\""))},
-        FailCase{"flag not a boolean",
-                 EasySearch("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"yes\" RegName=\"r\" KnVolumeName=\"k\" "
-                            "FileName=\"f\"/>")},
-        FailCase{"second filter", EasySearch(ListSearch("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
-        FailCase{"unexpected child of a kind", EasySearch(ListSearch("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
-        FailCase{"no levels", EasySearch(Levels("LoomerLevelCodeTableEasySearch", ""))},
-        FailCase{"level not a number", EasySearch(Levels("LoomerLevelCodeTableEasySearch", "<ov:Level>x</ov:Level>"))},
-        FailCase{"simple tree without its tree", EasySearch("<ov:PoorTreeEasySearch RegName=\"r\"/>")},
-        FailCase{"empty tree of a simple tree",
-                 EasySearch("<ov:PoorTreeEasySearch RegName=\"r\"><ov:PoorDbTree/></ov:PoorTreeEasySearch>")}),
-    [](const ::testing::TestParamInfo<FailCase>& info) { return "Case" + std::to_string(info.index); });
+        BadCase{"empty text", ""}, BadCase{"no version", EasySearch(ListSearch(""), "ov:Orvex", "")},
+        BadCase{"no file name", EasySearch("<ov:KnVolumeEasySearch RegName=\"r\" KnVolumeName=\"k\"/>")},
+        BadCase{"no owner", EasySearch("<ov:KnVolumeEasySearch RegName=\"r\" FileName=\"f\"/>")},
+        BadCase{"count not a number", EasySearch(ListSearch("", " TopCount=\"many\""))},
+        BadCase{"negative count", EasySearch(ListSearch("", " TopCount=\"-1\""))},
+        BadCase{"flag not a boolean",
+                EasySearch("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"yes\" RegName=\"r\" KnVolumeName=\"k\" "
+                           "FileName=\"f\"/>")},
+        BadCase{"second filter",
+                EasySearch(ListSearch("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
+        BadCase{"unexpected child of a kind", EasySearch(ListSearch("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
+        BadCase{"no levels", EasySearch(Levels("LoomerLevelCodeTableEasySearch", ""))},
+        BadCase{"level not a number", EasySearch(Levels("LoomerLevelCodeTableEasySearch", "<ov:Level>x</ov:Level>"))},
+        BadCase{"simple tree without its tree", EasySearch("<ov:PoorTreeEasySearch RegName=\"r\"/>")},
+        BadCase{"empty tree of a simple tree",
+                EasySearch("<ov:PoorTreeEasySearch RegName=\"r\"><ov:PoorDbTree/></ov:PoorTreeEasySearch>")}),
+    loomer::testing::CaseName());
 
 TEST(EasySearch, LevelsReadAsAList)
 {
@@ -144,9 +135,9 @@ TEST(EasySearch, LevelsReadAsAList)
     OVEasySearch::_ov__Orvex root;
     const std::string xml = EasySearch(Levels("LoomerLevel0CodeTableEasySearch",
                                               "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>"));
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(ctx, xml, [&](soap* s) {
-        return OVEasySearch::soap_read__ov__Orvex(s, &root);
-    })) << loomer::schema::ErrorText(ctx);
+    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
+                           ctx, xml, [&](soap* s) { return OVEasySearch::soap_read__ov__Orvex(s, &root); }))
+        << loomer::schema::ErrorText(ctx);
     ASSERT_EQ(1, root.__size_Orvex);
     EXPECT_EQ(SOAP_UNION_OVEasySearch__ov__union_Orvex_LoomerLevel0CodeTableEasySearch,
               root.__union_Orvex[0].__union_Orvex);
@@ -176,4 +167,4 @@ TEST(EasySearch, WrapperWithoutObjectWritesNothing)
     EXPECT_NE(std::string::npos, written.find("version=\"1.0\"></ov:Orvex>")) << written;
 }
 
-}  // namespace
+} // namespace

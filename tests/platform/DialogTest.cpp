@@ -10,6 +10,7 @@
 #include "platform/testing/Inspect.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "tests/NameDialog.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::MessageBoxHook;
@@ -64,25 +65,12 @@ const DialogTemplate kSampleTemplate{
     }};
 const DialogTemplateRegistration kSampleRegistration(kSampleTemplate);
 
-const DialogTemplate kInnerTemplate{kInnerDialog,
-                                    L"内层",
-                                    100,
-                                    60,
-                                    DialogKind::Popup,
-                                    {
-                                        {ControlClass::Edit, IDC_NAME, L"", {7, 7, 80, 14}, ES_AUTOHSCROLL},
-                                        {ControlClass::Button, IDOK, L"确定", {7, 40, 40, 14}, BS_DEFPUSHBUTTON},
-                                        {ControlClass::Button, IDCANCEL, L"取消", {50, 40, 40, 14}},
-                                    }};
+const DialogTemplate kInnerTemplate = loomer::testing::NameDialogTemplate(kInnerDialog, L"内层", IDC_NAME);
 const DialogTemplateRegistration kInnerRegistration(kInnerTemplate);
 
-class CDlgInner : public CDialogEx {
+class CDlgInner : public loomer::testing::CDlgName {
 public:
-    CDlgInner(CWnd* parent) : CDialogEx(kInnerDialog, parent) {}
-    CString m_name;
-
-protected:
-    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_NAME, m_name); }
+    CDlgInner(CWnd* parent) : CDlgName(kInnerDialog, IDC_NAME, parent) {}
 };
 
 class CDlgSample : public CDialogEx {

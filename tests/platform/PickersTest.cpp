@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogSteps.h"
 #include "platform/Afx.h"
 #include "platform/testing/ColorDialogHook.h"
 #include "platform/testing/ControlDriver.h"
@@ -148,30 +149,13 @@ ON_NOTIFY(EN_MSGFILTER, IDC_RICH, &CDlgPickers::OnRichFilter)
 ON_BN_CLICKED(IDC_COLOR, &CDlgPickers::OnColor)
 END_MESSAGE_MAP()
 
-using Lines = std::vector<std::string>;
-
-struct Step {
-    const char* what;
-    std::function<void(DialogDriver&, CDlgPickers&)> act;
-    Lines heard;
-};
+using loomer::testing::Lines;
+using Step = loomer::testing::DialogStep<CDlgPickers>;
 
 void RunSteps(const std::vector<Step>& steps, const std::function<void(DialogDriver&, CDlgPickers&)>& after = {})
 {
     CDlgPickers dialog;
-    ModalDriver driver;
-    driver.Expect(kPickersDialog, [&](DialogDriver& d) {
-        for (const Step& step : steps) {
-            dialog.log.clear();
-            step.act(d, dialog);
-            d.ProcessEvents();
-            EXPECT_EQ(dialog.log, step.heard) << step.what;
-        }
-        if (after)
-            after(d, dialog);
-        d.Click(IDCANCEL);
-    });
-    dialog.DoModal();
+    loomer::testing::RunDialogSteps(dialog, kPickersDialog, steps, after);
 }
 
 TEST(PickersTest, TabControlAsksBeforeAndTellsAfterAChoice)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogSteps.h"
 #include "platform/Afx.h"
 #include "platform/controls/NavigationStrip.h"
 #include "platform/controls/SqlEditor.h"
@@ -113,29 +114,13 @@ BEGIN_MESSAGE_MAP(CDlgStandIns, CDialogEx)
 ON_MESSAGE(WM_SWITCHPAGE, &CDlgStandIns::OnSwitchPage)
 END_MESSAGE_MAP()
 
-using Lines = std::vector<std::string>;
-struct Step {
-    const char* what;
-    std::function<void(DialogDriver&, CDlgStandIns&)> act;
-    Lines heard;
-};
+using loomer::testing::Lines;
+using Step = loomer::testing::DialogStep<CDlgStandIns>;
 
 void RunSteps(CDlgStandIns& dialog, const std::vector<Step>& steps,
               const std::function<void(DialogDriver&, CDlgStandIns&)>& after = {})
 {
-    ModalDriver driver;
-    driver.Expect(kStandInsDialog, [&](DialogDriver& d) {
-        for (const Step& step : steps) {
-            dialog.log.clear();
-            step.act(d, dialog);
-            d.ProcessEvents();
-            EXPECT_EQ(dialog.log, step.heard) << step.what;
-        }
-        if (after)
-            after(d, dialog);
-        d.Click(IDCANCEL);
-    });
-    dialog.DoModal();
+    loomer::testing::RunDialogSteps(dialog, kStandInsDialog, steps, after);
 }
 
 std::vector<std::string> Titles(CTabStrip& strip)

@@ -7,10 +7,12 @@
 #include "BasicTypesWfProcessH.h"
 #include "tests/schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::Binding;
 using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -21,17 +23,6 @@ const Binding<BasicTypesWfProcess::_ov__Orvex> kProcess{BasicTypesWfProcess::soa
 std::string Orvex(const std::string& body)
 {
     return Document("ov:Orvex", body);
-}
-
-struct WriteCase {
-    const char* what;
-    std::string in;
-    std::string out;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os)
-{
-    *os << c.what;
 }
 
 class BasicTypesWrite : public ::testing::TestWithParam<WriteCase> {};
@@ -112,17 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
             "script kinds of the module",
             "<ov:Script Type=\"DirectCss\" UseAppPath=\"1\">a.css</ov:Script><ov:Script>b.js</ov:Script>",
             "<ov:Script Type=\"DirectCss\" UseAppPath=\"true\">a.css</ov:Script>\n\t<ov:Script>b.js</ov:Script>"}));
-
-struct BadCase {
-    const char* what;
-    std::string in;
-    int code;
-};
-
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class BasicTypesReject : public ::testing::TestWithParam<BadCase> {};
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "schema/SoapContext.h"
@@ -36,37 +38,36 @@ inline std::string Unindented(const std::string& text)
     return out;
 }
 
-struct RoundTripCase {
-    const char* name;
-    std::string body;     // children of the root, as read
-    std::string expected; // a piece of the written text, unindented
-};
-
-struct BadCase {
-    const char* name;
-    std::string body;
-};
-
 template <class Root> int Read(const Binding<Root>& binding, struct soap* ctx, const std::string& xml, Root& root)
 {
     return loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return binding.read(s, &root); });
 }
 
-template <class Root> void ExpectRoundTrip(const Binding<Root>& binding, const RoundTripCase& c)
+// `in` reads under the test root; the written text, unindented, holds
+// `out`; what was written reads again and writes again unchanged.
+template <class Root> void ExpectRoundTrip(const Binding<Root>& binding, const WriteCase& c)
 {
-    const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
-    ASSERT_TRUE(r.readOk) << c.name << ": read failed: " << r.readError << "\n" << c.body;
-    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.expected)) << c.name << ": expected\n"
-                                                                         << c.expected << "\nwritten:\n"
-                                                                         << r.written;
-    ASSERT_TRUE(r.rereadOk) << c.name << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
-    EXPECT_EQ(r.written, r.rewritten) << c.name << ": a second round trip changed the text";
+    const RoundTripResult r = RoundTrip(binding, RootDocument(c.in));
+    ASSERT_TRUE(r.readOk) << c.what << ": read failed: " << r.readError << "\n" << c.in;
+    EXPECT_NE(std::string::npos, Unindented(r.written).find(c.out)) << c.what << ": expected\n"
+                                                                    << c.out << "\nwritten:\n"
+                                                                    << r.written;
+    ASSERT_TRUE(r.rereadOk) << c.what << ": what we wrote does not read: " << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten) << c.what << ": a second round trip changed the text";
 }
 
 template <class Root> void ExpectReadFails(const Binding<Root>& binding, const BadCase& c)
 {
-    const RoundTripResult r = RoundTrip(binding, RootDocument(c.body));
-    EXPECT_FALSE(r.readOk) << c.name << ": read should fail:\n" << c.body << "\nwritten:\n" << r.written;
+    const RoundTripResult r = RoundTrip(binding, RootDocument(c.in));
+    EXPECT_FALSE(r.readOk) << c.what << ": read should fail:\n" << c.in << "\nwritten:\n" << r.written;
+}
+
+// The code that reading `body` under the test root ends with.
+template <class Root> int ReadError(const Binding<Root>& binding, const std::string& body)
+{
+    loomer::schema::SoapContext ctx;
+    Root root;
+    return Read(binding, ctx, RootDocument(body), root);
 }
 
 template <class Root> struct WriteReadResult {
@@ -106,19 +107,47 @@ template <class Root> WriteReadResult<Root> WriteThenRead(const Binding<Root>& b
     return r;
 }
 
+// A tree a designer or a caller may leave incomplete, built in memory.
+template <class Root> struct IncompleteTree {
+    const char* name;
+    std::function<void(struct soap*, Root&)> build;
+    const char* expected; // a piece of the written text, unindented; null: the write fails
+};
+
+template <class Root> void PrintTo(const IncompleteTree<Root>& tree, std::ostream* os)
+{
+    *os << tree.name;
+}
+
+// Whatever the writer makes of the tree reads back, and a second round
+// gives the same text; a list that a reader requires non-empty fails the
+// write instead.
+template <class Root> void ExpectTreeReadsBack(const Binding<Root>& binding, const IncompleteTree<Root>& tree)
+{
+    loomer::schema::SoapContext ctx;
+    Root root;
+    tree.build(ctx, root);
+    const auto r = WriteThenRead(binding, root);
+    if (!tree.expected) {
+        EXPECT_FALSE(r.writeOk) << r.written;
+        return;
+    }
+    ASSERT_TRUE(r.writeOk) << r.writeError;
+    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
+    EXPECT_EQ(r.written, r.rewritten);
+    EXPECT_NE(std::string::npos, Unindented(r.written).find(tree.expected)) << r.written;
+}
+
 } // namespace loomer::testing
 
 namespace loomer::testing {
 
-// Readable names in failure messages instead of byte dumps.
-inline void PrintTo(const RoundTripCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-inline void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Names the rows of a case table after their `what`.
+struct CaseWhat {
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return info.param.what;
+    }
+};
 
 } // namespace loomer::testing

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ConstraintsH.h"
-#include "FamilyCases.h"
+#include "tests/schema/BindingCases.h"
 
 using namespace loomer::testing;
 
@@ -57,7 +57,7 @@ class ConstraintsWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(ConstraintsWrite, WritesBackWhatItRead)
 {
-    ExpectWritesCompact(kBinding, GetParam());
+    ExpectRoundTrip(kBinding, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,31 +86,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 "</ov:SingleValue>"),
                   "<ov:SingleValue><ov:Message><ov:Content>重复</ov:Content></ov:Message></ov:SingleValue>"}));
 
-class ConstraintsRefuse : public ::testing::TestWithParam<FailCase> {};
+class ConstraintsRefuse : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ConstraintsRefuse, FailsTheRead)
 {
-    EXPECT_EQ(GetParam().error, ReadError(kBinding, GetParam().body));
+    EXPECT_EQ(GetParam().code, ReadError(kBinding, GetParam().in));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConstraintsRefuse,
     ::testing::Values(
-        FailCase{"text in a flag", InConstraints("<ov:Email>x</ov:Email>"), SOAP_TYPE},
-        FailCase{"length missing", InConstraints("<ov:FixLength/>"), SOAP_REQUIRED},
-        FailCase{"negative length", InConstraints("<ov:StringLength Length=\"-1\"/>"), SOAP_TYPE},
-        FailCase{"bound that is no number", InConstraints("<ov:IntRange LowValue=\"a\"/>"), SOAP_TYPE},
-        FailCase{"empty bound", InConstraints("<ov:DoubleRange HighValue=\"\"/>"), SOAP_EMPTY},
-        FailCase{"two options",
-                 InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase Multiline\"/>"), SOAP_TYPE},
-        FailCase{"option code out of range", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"10\"/>"),
-                 SOAP_TYPE},
-        FailCase{"pattern missing", InConstraints("<ov:Regex Message=\"m\"/>"), SOAP_REQUIRED},
-        FailCase{"compared field missing", InConstraints("<ov:DateAfter/>"), SOAP_REQUIRED},
-        FailCase{"minimum length missing", InConstraints("<ov:StringMinLength TrimValue=\"1\"/>"), SOAP_REQUIRED},
-        FailCase{"other field missing", InConstraints("<ov:NumberBefore/>"), SOAP_REQUIRED},
-        FailCase{"second check of one kind", InConstraints("<ov:Email/><ov:Email/>"), SOAP_TAG_MISMATCH},
-        FailCase{"unknown check", InConstraints("<ov:Phone/>"), SOAP_TAG_MISMATCH}));
+        BadCase{"text in a flag", InConstraints("<ov:Email>x</ov:Email>"), SOAP_TYPE},
+        BadCase{"length missing", InConstraints("<ov:FixLength/>"), SOAP_REQUIRED},
+        BadCase{"negative length", InConstraints("<ov:StringLength Length=\"-1\"/>"), SOAP_TYPE},
+        BadCase{"bound that is no number", InConstraints("<ov:IntRange LowValue=\"a\"/>"), SOAP_TYPE},
+        BadCase{"empty bound", InConstraints("<ov:DoubleRange HighValue=\"\"/>"), SOAP_EMPTY},
+        BadCase{"two options",
+                InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"IgnoreCase Multiline\"/>"), SOAP_TYPE},
+        BadCase{"option code out of range", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"10\"/>"),
+                SOAP_TYPE},
+        BadCase{"pattern missing", InConstraints("<ov:Regex Message=\"m\"/>"), SOAP_REQUIRED},
+        BadCase{"compared field missing", InConstraints("<ov:DateAfter/>"), SOAP_REQUIRED},
+        BadCase{"minimum length missing", InConstraints("<ov:StringMinLength TrimValue=\"1\"/>"), SOAP_REQUIRED},
+        BadCase{"other field missing", InConstraints("<ov:NumberBefore/>"), SOAP_REQUIRED},
+        BadCase{"second check of one kind", InConstraints("<ov:Email/><ov:Email/>"), SOAP_TAG_MISMATCH},
+        BadCase{"unknown check", InConstraints("<ov:Phone/>"), SOAP_TAG_MISMATCH}));
 
 TEST(Constraints, ReadsTheFlagsAndTheValues)
 {

@@ -5,8 +5,10 @@
 #include "DataRightsH.h"
 #include "tests/schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -16,17 +18,6 @@ const loomer::testing::Binding<DataRights::_ov__Orvex> kRights{DataRights::soap_
 std::string Orvex(const std::string& body)
 {
     return loomer::testing::Document("ov:Orvex", body);
-}
-
-struct WriteCase {
-    const char* what;
-    std::string in;
-    std::string out;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os)
-{
-    *os << c.what;
 }
 
 class DataRightsWrite : public ::testing::TestWithParam<WriteCase> {};
@@ -75,17 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:CompositeDataRight HasRightIfNoItem=\"true\">\n\t\t\t<ov:RightItem Style=\"And\"/>\n\t\t\t"
                   "<ov:RightItem Style=\"Or\">\n\t\t\t\t<ov:OwnerDataRight NickName=\"n\"></ov:OwnerDataRight>\n\t\t\t"
                   "</ov:RightItem>\n\t\t</ov:CompositeDataRight>"}));
-
-struct BadCase {
-    const char* what;
-    std::string in;
-    int code;
-};
-
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class DataRightsReject : public ::testing::TestWithParam<BadCase> {};
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DisplaysH.h"
-#include "FamilyCases.h"
+#include "tests/schema/BindingCases.h"
 
 using namespace loomer::testing;
 
@@ -39,7 +39,7 @@ TEST_P(DisplayKind, ReadsItsSelectorCodeAndWritesItBack)
     EXPECT_EQ(c.code, root.Display[0]->__union_FieldDisplayType);
     EXPECT_EQ(c.code == 0, root.Display[0]->AutoDisplay != nullptr);
 
-    ExpectWritesCompact(kBinding, WriteCase{"display kind", body, "<ov:Display>" + c.expected + "</ov:Display>"});
+    ExpectRoundTrip(kBinding, WriteCase{"display kind", body, "<ov:Display>" + c.expected + "</ov:Display>"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +82,7 @@ class DisplaysWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(DisplaysWrite, WritesBackWhatItRead)
 {
-    ExpectWritesCompact(kBinding, GetParam());
+    ExpectRoundTrip(kBinding, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,41 +112,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:TimeDisplay></ov:TimeDisplay></ov:Item>"
                   "<ov:Otherwise><ov:NormalDisplay></ov:NormalDisplay></ov:Otherwise></ov:ConditionDisplay>"}));
 
-class DisplaysRefuse : public ::testing::TestWithParam<FailCase> {};
+class DisplaysRefuse : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(DisplaysRefuse, FailsTheRead)
 {
-    EXPECT_EQ(GetParam().error, ReadError(kBinding, GetParam().body));
+    EXPECT_EQ(GetParam().code, ReadError(kBinding, GetParam().in));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DisplaysRefuse,
     ::testing::Values(
-        FailCase{"second display alternative", "<ov:Display><ov:StaticDisplay/><ov:NormalDisplay/></ov:Display>",
-                 SOAP_TAG_MISMATCH},
-        FailCase{"second link display",
-                 "<ov:Display><ov:LinkDisplay><ov:NormalDisplay/></ov:LinkDisplay>"
-                 "<ov:LinkDisplay><ov:NormalDisplay/></ov:LinkDisplay></ov:Display>",
-                 SOAP_TAG_MISMATCH},
-        FailCase{"second automatic display", "<ov:Display><ov:AutoDisplay/><ov:AutoDisplay/></ov:Display>",
-                 SOAP_TAG_MISMATCH},
-        FailCase{"unknown child", "<ov:Display><ov:FancyDisplay/></ov:Display>", SOAP_TAG_MISMATCH},
-        FailCase{"abbreviation mode out of range", "<ov:Display><ov:AbbrDisplay DisplayMode=\"2\"/></ov:Display>",
-                 SOAP_TYPE},
-        FailCase{"negative length", "<ov:Display><ov:MaskDisplay FixLength=\"-1\"/></ov:Display>", SOAP_TYPE},
-        FailCase{"automatic style by wrong name", "<ov:Display><ov:AutoDisplay Style=\"edit\"/></ov:Display>",
-                 SOAP_TYPE},
-        FailCase{"text in a marker display", "<ov:Display><ov:DecoderDisplay>x</ov:DecoderDisplay></ov:Display>",
-                 SOAP_TYPE},
-        FailCase{"child in an attributes-only display",
-                 "<ov:Display><ov:NormalDisplay><ov:DateDisplay/></ov:NormalDisplay></ov:Display>", SOAP_TAG_MISMATCH},
-        FailCase{"conditional display without otherwise",
-                 "<ov:ConditionDisplay><ov:Item><ov:Condition>a</ov:Condition></ov:Item></ov:ConditionDisplay>",
-                 SOAP_OCCURS},
-        FailCase{"empty conditional display", "<ov:ConditionDisplay/>", SOAP_OCCURS},
-        FailCase{"condition item without condition",
-                 "<ov:ConditionDisplay><ov:Item><ov:DateDisplay/></ov:Item><ov:Otherwise/></ov:ConditionDisplay>",
-                 SOAP_OCCURS}));
+        BadCase{"second display alternative", "<ov:Display><ov:StaticDisplay/><ov:NormalDisplay/></ov:Display>",
+                SOAP_TAG_MISMATCH},
+        BadCase{"second link display",
+                "<ov:Display><ov:LinkDisplay><ov:NormalDisplay/></ov:LinkDisplay>"
+                "<ov:LinkDisplay><ov:NormalDisplay/></ov:LinkDisplay></ov:Display>",
+                SOAP_TAG_MISMATCH},
+        BadCase{"second automatic display", "<ov:Display><ov:AutoDisplay/><ov:AutoDisplay/></ov:Display>",
+                SOAP_TAG_MISMATCH},
+        BadCase{"unknown child", "<ov:Display><ov:FancyDisplay/></ov:Display>", SOAP_TAG_MISMATCH},
+        BadCase{"abbreviation mode out of range", "<ov:Display><ov:AbbrDisplay DisplayMode=\"2\"/></ov:Display>",
+                SOAP_TYPE},
+        BadCase{"negative length", "<ov:Display><ov:MaskDisplay FixLength=\"-1\"/></ov:Display>", SOAP_TYPE},
+        BadCase{"automatic style by wrong name", "<ov:Display><ov:AutoDisplay Style=\"edit\"/></ov:Display>",
+                SOAP_TYPE},
+        BadCase{"text in a marker display", "<ov:Display><ov:DecoderDisplay>x</ov:DecoderDisplay></ov:Display>",
+                SOAP_TYPE},
+        BadCase{"child in an attributes-only display",
+                "<ov:Display><ov:NormalDisplay><ov:DateDisplay/></ov:NormalDisplay></ov:Display>", SOAP_TAG_MISMATCH},
+        BadCase{"conditional display without otherwise",
+                "<ov:ConditionDisplay><ov:Item><ov:Condition>a</ov:Condition></ov:Item></ov:ConditionDisplay>",
+                SOAP_OCCURS},
+        BadCase{"empty conditional display", "<ov:ConditionDisplay/>", SOAP_OCCURS},
+        BadCase{"condition item without condition",
+                "<ov:ConditionDisplay><ov:Item><ov:DateDisplay/></ov:Item><ov:Otherwise/></ov:ConditionDisplay>",
+                SOAP_OCCURS}));
 
 TEST(Displays, NewListReferenceHoldsMinusOneSizes)
 {

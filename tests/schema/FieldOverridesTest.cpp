@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FamilyCases.h"
 #include "FieldOverridesH.h"
+#include "tests/schema/BindingCases.h"
 
 using namespace loomer::testing;
 
@@ -21,7 +21,7 @@ class FieldOverridesWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(FieldOverridesWrite, WritesBackWhatItRead)
 {
-    ExpectWritesCompact(kBinding, GetParam());
+    ExpectRoundTrip(kBinding, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,43 +59,43 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:DelField xsi:type=\"ov:FieldType\" Control=\"Date\" NickName=\"n\">"
                   "<ov:Layout UnitNum=\"2\"></ov:Layout></ov:DelField>"}));
 
-class FieldOverridesRefuse : public ::testing::TestWithParam<FailCase> {};
+class FieldOverridesRefuse : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(FieldOverridesRefuse, FailsTheRead)
 {
-    EXPECT_EQ(GetParam().error, ReadError(kBinding, GetParam().body));
+    EXPECT_EQ(GetParam().code, ReadError(kBinding, GetParam().in));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldOverridesRefuse,
     ::testing::Values(
-        FailCase{"empty left-out list", "<ov:Except/>", SOAP_OCCURS},
-        FailCase{"left-out list without fields", "<ov:Except></ov:Except>", SOAP_OCCURS},
-        FailCase{"empty override list", "<ov:Override/>", SOAP_OCCURS},
-        FailCase{"empty added list", "<ov:Add></ov:Add>", SOAP_OCCURS},
-        FailCase{"left-out field without nick name", "<ov:Except><ov:DelField/></ov:Except>", SOAP_REQUIRED},
-        FailCase{"left-out field with settings but no type",
-                 "<ov:Except><ov:DelField NickName=\"n\"><ov:Layout/></ov:DelField></ov:Except>", SOAP_TAG_MISMATCH},
-        FailCase{"second decoder",
-                 "<ov:Override><ov:Field NickName=\"n\"><ov:CodeTable RegName=\"a\"/><ov:EasySearch RegName=\"b\"/>"
-                 "</ov:Field></ov:Override>",
-                 SOAP_TAG_MISMATCH},
-        FailCase{"added field of kind Data",
-                 "<ov:Add><ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Data\">"
-                 "<ov:DisplayName/><ov:Layout/></ov:AddField></ov:Add>",
-                 SOAP_TYPE},
-        FailCase{"added field without its name",
-                 "<ov:Add><ov:AddField DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Calc\">"
-                 "<ov:DisplayName/><ov:Layout/></ov:AddField></ov:Add>",
-                 SOAP_REQUIRED},
-        FailCase{"added field without layout",
-                 "<ov:Add><ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Calc\">"
-                 "<ov:DisplayName/></ov:AddField></ov:Add>",
-                 SOAP_OCCURS},
-        FailCase{"added field without caption",
-                 "<ov:Add><ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Calc\">"
-                 "<ov:Layout/></ov:AddField></ov:Add>",
-                 SOAP_OCCURS}));
+        BadCase{"empty left-out list", "<ov:Except/>", SOAP_OCCURS},
+        BadCase{"left-out list without fields", "<ov:Except></ov:Except>", SOAP_OCCURS},
+        BadCase{"empty override list", "<ov:Override/>", SOAP_OCCURS},
+        BadCase{"empty added list", "<ov:Add></ov:Add>", SOAP_OCCURS},
+        BadCase{"left-out field without nick name", "<ov:Except><ov:DelField/></ov:Except>", SOAP_REQUIRED},
+        BadCase{"left-out field with settings but no type",
+                "<ov:Except><ov:DelField NickName=\"n\"><ov:Layout/></ov:DelField></ov:Except>", SOAP_TAG_MISMATCH},
+        BadCase{"second decoder",
+                "<ov:Override><ov:Field NickName=\"n\"><ov:CodeTable RegName=\"a\"/><ov:EasySearch RegName=\"b\"/>"
+                "</ov:Field></ov:Override>",
+                SOAP_TAG_MISMATCH},
+        BadCase{"added field of kind Data",
+                "<ov:Add><ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Data\">"
+                "<ov:DisplayName/><ov:Layout/></ov:AddField></ov:Add>",
+                SOAP_TYPE},
+        BadCase{"added field without its name",
+                "<ov:Add><ov:AddField DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Calc\">"
+                "<ov:DisplayName/><ov:Layout/></ov:AddField></ov:Add>",
+                SOAP_REQUIRED},
+        BadCase{"added field without layout",
+                "<ov:Add><ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Calc\">"
+                "<ov:DisplayName/></ov:AddField></ov:Add>",
+                SOAP_OCCURS},
+        BadCase{"added field without caption",
+                "<ov:Add><ov:AddField FieldName=\"f\" DataType=\"int\" Control=\"Text\" Order=\"1\" Kind=\"Calc\">"
+                "<ov:Layout/></ov:AddField></ov:Add>",
+                SOAP_OCCURS}));
 
 std::string Write(loomer::schema::SoapContext& ctx, const FieldOverrides::_ov__Orvex& root)
 {
@@ -122,9 +122,10 @@ TEST(FieldOverrides, FieldStoredAsLeftOutFieldReadsBackWithItsSettings)
     FieldOverrides::_ov__Orvex root;
     root.Except.push_back(except);
     const std::string written = Write(ctx, root);
-    EXPECT_NE(std::string::npos, Compact(written).find("<ov:DelField xsi:type=\"ov:FieldType\" NickName=\"amount\">"))
+    EXPECT_NE(std::string::npos,
+              Unindented(written).find("<ov:DelField xsi:type=\"ov:FieldType\" NickName=\"amount\">"))
         << written;
-    EXPECT_NE(std::string::npos, Compact(written).find("<ov:DelField NickName=\"other\">"))
+    EXPECT_NE(std::string::npos, Unindented(written).find("<ov:DelField NickName=\"other\">"))
         << "a plain left-out field carries no type: " << written;
 
     loomer::schema::SoapContext again;
@@ -153,8 +154,9 @@ TEST(FieldOverrides, AddedFieldWithoutCaptionAndLayoutIsWrittenReadably)
     FieldOverrides::_ov__Orvex root;
     root.Add.push_back(add);
     const std::string written = Write(ctx, root);
-    EXPECT_NE(std::string::npos, Compact(written).find("<ov:AddField FieldName=\"calc\" DataType=\"binary\" "
-                                                       "Control=\"Text\" Order=\"0\" Kind=\"Calc\"><ov:DisplayName/>"))
+    EXPECT_NE(std::string::npos,
+              Unindented(written).find("<ov:AddField FieldName=\"calc\" DataType=\"binary\" "
+                                       "Control=\"Text\" Order=\"0\" Kind=\"Calc\"><ov:DisplayName/>"))
         << written;
 
     loomer::schema::SoapContext again;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FamilyCases.h"
 #include "FieldItemsH.h"
 #include "FieldTypesH.h"
+#include "tests/schema/BindingCases.h"
 
 using namespace loomer::testing;
 
@@ -17,7 +17,7 @@ class FieldTypesWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(FieldTypesWrite, WritesBackWhatItRead)
 {
-    ExpectWritesCompact(kBinding, GetParam());
+    ExpectRoundTrip(kBinding, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,29 +67,29 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"field item data type always written", "<ov:FieldItem>Name</ov:FieldItem>",
                   "<ov:FieldItem DataType=\"binary\">Name</ov:FieldItem>"}));
 
-class FieldTypesRefuse : public ::testing::TestWithParam<FailCase> {};
+class FieldTypesRefuse : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(FieldTypesRefuse, FailsTheRead)
 {
-    EXPECT_EQ(GetParam().error, ReadError(kBinding, GetParam().body));
+    EXPECT_EQ(GetParam().code, ReadError(kBinding, GetParam().in));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldTypesRefuse,
     ::testing::Values(
-        FailCase{"alignment capitalised", "<ov:Extension Align=\"Center\"/>", SOAP_TYPE},
-        FailCase{"alignment code out of range", "<ov:Extension Align=\"3\"/>", SOAP_TYPE},
-        FailCase{"search mode capitalised", "<ov:ListDetail Search=\"Only\"/>", SOAP_TYPE},
-        FailCase{"hint without text", "<ov:Hint Position=\"Front\"></ov:Hint>", SOAP_OCCURS},
-        FailCase{"hint without text, empty form", "<ov:Hint Position=\"Front\"/>", SOAP_OCCURS},
-        FailCase{"decoder without its name", "<ov:CodeTable/>", SOAP_REQUIRED},
-        FailCase{"related field without data nick name",
-                 "<ov:CodeTable RegName=\"r\"><ov:AdditionInfo DecoderNickName=\"c\"/></ov:CodeTable>", SOAP_REQUIRED},
-        FailCase{"edit attribute without value", "<ov:Edit><ov:Attribute Name=\"a\"/></ov:Edit>", SOAP_REQUIRED},
-        FailCase{"updating without its kind", "<ov:Updating>v</ov:Updating>", SOAP_REQUIRED},
-        FailCase{"child inside the layout", "<ov:Layout><ov:Content>x</ov:Content></ov:Layout>", SOAP_TAG_MISMATCH},
-        FailCase{"second list display", "<ov:ListDetail><ov:ListDisplay/><ov:ListDisplay/></ov:ListDetail>",
-                 SOAP_TAG_MISMATCH}));
+        BadCase{"alignment capitalised", "<ov:Extension Align=\"Center\"/>", SOAP_TYPE},
+        BadCase{"alignment code out of range", "<ov:Extension Align=\"3\"/>", SOAP_TYPE},
+        BadCase{"search mode capitalised", "<ov:ListDetail Search=\"Only\"/>", SOAP_TYPE},
+        BadCase{"hint without text", "<ov:Hint Position=\"Front\"></ov:Hint>", SOAP_OCCURS},
+        BadCase{"hint without text, empty form", "<ov:Hint Position=\"Front\"/>", SOAP_OCCURS},
+        BadCase{"decoder without its name", "<ov:CodeTable/>", SOAP_REQUIRED},
+        BadCase{"related field without data nick name",
+                "<ov:CodeTable RegName=\"r\"><ov:AdditionInfo DecoderNickName=\"c\"/></ov:CodeTable>", SOAP_REQUIRED},
+        BadCase{"edit attribute without value", "<ov:Edit><ov:Attribute Name=\"a\"/></ov:Edit>", SOAP_REQUIRED},
+        BadCase{"updating without its kind", "<ov:Updating>v</ov:Updating>", SOAP_REQUIRED},
+        BadCase{"child inside the layout", "<ov:Layout><ov:Content>x</ov:Content></ov:Layout>", SOAP_TAG_MISMATCH},
+        BadCase{"second list display", "<ov:ListDetail><ov:ListDisplay/><ov:ListDisplay/></ov:ListDetail>",
+                SOAP_TAG_MISMATCH}));
 
 TEST(FieldTypes, ReadsTheHintPositionCodeAndTheDefaults)
 {
@@ -145,10 +145,10 @@ TEST(FieldTypes, HintWithoutTextFailsTheWrite)
 TEST(FieldItems, StandAloneAlignmentIsCapitalised)
 {
     const Binding<FieldItems::_ov__Orvex> items{FieldItems::soap_read__ov__Orvex, FieldItems::soap_write__ov__Orvex};
-    ExpectWritesCompact(items, WriteCase{"capitalised alignment", "<ov:Align>Center</ov:Align><ov:Align>2</ov:Align>",
-                                         "<ov:Align>Center</ov:Align><ov:Align>Right</ov:Align>"});
-    ExpectWritesCompact(items, WriteCase{"field reference", "<ov:FieldItem DataType=\"Guid\">id</ov:FieldItem>",
-                                         "<ov:FieldItem DataType=\"Guid\">id</ov:FieldItem>"});
+    ExpectRoundTrip(items, WriteCase{"capitalised alignment", "<ov:Align>Center</ov:Align><ov:Align>2</ov:Align>",
+                                     "<ov:Align>Center</ov:Align><ov:Align>Right</ov:Align>"});
+    ExpectRoundTrip(items, WriteCase{"field reference", "<ov:FieldItem DataType=\"Guid\">id</ov:FieldItem>",
+                                     "<ov:FieldItem DataType=\"Guid\">id</ov:FieldItem>"});
     EXPECT_EQ(SOAP_TYPE, ReadError(items, "<ov:Align>center</ov:Align>"));
 }
 

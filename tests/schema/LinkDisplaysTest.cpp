@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "DisplaysH.h"
-#include "FamilyCases.h"
 #include "LinkDisplaysDatadocH.h"
 #include "LinkDisplaysWorkflowH.h"
+#include "tests/schema/BindingCases.h"
 
 using namespace loomer::testing;
 
@@ -34,7 +34,7 @@ class LinkDisplaysWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(LinkDisplaysWrite, WritesBackWhatItRead)
 {
-    ExpectWritesCompact(kModule, GetParam());
+    ExpectRoundTrip(kModule, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,39 +82,39 @@ INSTANTIATE_TEST_SUITE_P(
                   InDisplay("<ov:DateDisplay/><ov:Glow Size=\"3\">x</ov:Glow>"),
                   "<ov:DateDisplay></ov:DateDisplay><ov:Glow Size=\"3\">x</ov:Glow></ov:LinkDisplay>"}));
 
-class LinkDisplaysRefuse : public ::testing::TestWithParam<FailCase> {};
+class LinkDisplaysRefuse : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(LinkDisplaysRefuse, FailsTheRead)
 {
-    EXPECT_EQ(GetParam().error, ReadError(kModule, GetParam().body));
+    EXPECT_EQ(GetParam().code, ReadError(kModule, GetParam().in));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Module, LinkDisplaysRefuse,
     ::testing::Values(
-        FailCase{"decorations only", InDisplay("<ov:HtmlColorDisplay Color=\"#000000\"/>"), SOAP_OCCURS},
-        FailCase{"empty link display", "<ov:Display><ov:LinkDisplay/></ov:Display>", SOAP_OCCURS},
-        FailCase{"link display with no children", InDisplay(""), SOAP_OCCURS},
-        FailCase{"colour without its value", InDisplay("<ov:DateDisplay/><ov:HtmlColorDisplay/>"), SOAP_REQUIRED},
-        FailCase{"font style without its style", InDisplay("<ov:DateDisplay/><ov:HtmlFontStyleDisplay/>"),
-                 SOAP_REQUIRED},
-        FailCase{"font style out of range", InDisplay("<ov:DateDisplay/><ov:HtmlFontStyleDisplay Style=\"4\"/>"),
-                 SOAP_TYPE},
-        FailCase{"form link without content", InDisplay("<ov:DateDisplay/><ov:KnHrefDisplay/>"), SOAP_OCCURS},
-        FailCase{"form link content without file name",
-                 InDisplay("<ov:DateDisplay/><ov:KnHrefDisplay><ov:KnContent Style=\"List\" KnVolumeName=\"v\"/>"
-                           "</ov:KnHrefDisplay>"),
-                 SOAP_REQUIRED},
-        FailCase{"report content without write mode",
-                 InDisplay("<ov:DateDisplay/><ov:KnReportHrefDisplay><ov:ReportContent KnVolumeName=\"v\" "
-                           "FileName=\"r\"><ov:Parameters/></ov:ReportContent></ov:KnReportHrefDisplay>"),
-                 SOAP_OCCURS},
-        FailCase{"report parameter with a value in a module",
-                 InDisplay("<ov:DateDisplay/><ov:KnReportHrefDisplay><ov:ReportContent KnVolumeName=\"v\" "
-                           "FileName=\"r\"><ov:WriteMode/><ov:Parameters><ov:Parameter Enable=\"true\">x"
-                           "</ov:Parameter></ov:Parameters></ov:ReportContent></ov:KnReportHrefDisplay>"),
-                 SOAP_END_TAG},
-        FailCase{"text between the children", InDisplay("<ov:DateDisplay/>text"), SOAP_END_TAG}));
+        BadCase{"decorations only", InDisplay("<ov:HtmlColorDisplay Color=\"#000000\"/>"), SOAP_OCCURS},
+        BadCase{"empty link display", "<ov:Display><ov:LinkDisplay/></ov:Display>", SOAP_OCCURS},
+        BadCase{"link display with no children", InDisplay(""), SOAP_OCCURS},
+        BadCase{"colour without its value", InDisplay("<ov:DateDisplay/><ov:HtmlColorDisplay/>"), SOAP_REQUIRED},
+        BadCase{"font style without its style", InDisplay("<ov:DateDisplay/><ov:HtmlFontStyleDisplay/>"),
+                SOAP_REQUIRED},
+        BadCase{"font style out of range", InDisplay("<ov:DateDisplay/><ov:HtmlFontStyleDisplay Style=\"4\"/>"),
+                SOAP_TYPE},
+        BadCase{"form link without content", InDisplay("<ov:DateDisplay/><ov:KnHrefDisplay/>"), SOAP_OCCURS},
+        BadCase{"form link content without file name",
+                InDisplay("<ov:DateDisplay/><ov:KnHrefDisplay><ov:KnContent Style=\"List\" KnVolumeName=\"v\"/>"
+                          "</ov:KnHrefDisplay>"),
+                SOAP_REQUIRED},
+        BadCase{"report content without write mode",
+                InDisplay("<ov:DateDisplay/><ov:KnReportHrefDisplay><ov:ReportContent KnVolumeName=\"v\" "
+                          "FileName=\"r\"><ov:Parameters/></ov:ReportContent></ov:KnReportHrefDisplay>"),
+                SOAP_OCCURS},
+        BadCase{"report parameter with a value in a module",
+                InDisplay("<ov:DateDisplay/><ov:KnReportHrefDisplay><ov:ReportContent KnVolumeName=\"v\" "
+                          "FileName=\"r\"><ov:WriteMode/><ov:Parameters><ov:Parameter Enable=\"true\">x"
+                          "</ov:Parameter></ov:Parameters></ov:ReportContent></ov:KnReportHrefDisplay>"),
+                SOAP_END_TAG},
+        BadCase{"text between the children", InDisplay("<ov:DateDisplay/>text"), SOAP_END_TAG}));
 
 TEST(LinkDisplays, ReadsTheAlternativeAndTheDecorationsWithTheirCodes)
 {
@@ -161,9 +161,9 @@ TEST(LinkDisplays, WritesWhatADesignerBuilds)
     ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
                            ctx, out, [&](soap* s) { return Displays::soap_write__ov__Orvex(s, &root); }));
     EXPECT_NE(std::string::npos,
-              Compact(out).find("<ov:LinkDisplay><ov:NormalDisplay></ov:NormalDisplay>"
-                                "<ov:HtmlFontStyleDisplay Style=\"Bold\"></ov:HtmlFontStyleDisplay>"
-                                "<ov:RetUrlDisplay DialogWidth=\"-1\" DialogHeight=\"-1\"/></ov:LinkDisplay>"))
+              Unindented(out).find("<ov:LinkDisplay><ov:NormalDisplay></ov:NormalDisplay>"
+                                   "<ov:HtmlFontStyleDisplay Style=\"Bold\"></ov:HtmlFontStyleDisplay>"
+                                   "<ov:RetUrlDisplay DialogWidth=\"-1\" DialogHeight=\"-1\"/></ov:LinkDisplay>"))
         << out;
 }
 
@@ -181,8 +181,8 @@ TEST(LinkDisplays, WithoutDisplayAlternativeFailsTheWrite)
 
 TEST(LinkDisplays, WorkflowCreatorKeepsAFormLinkAsOpenContent)
 {
-    ExpectWritesCompact(kWorkflow, WriteCase{"form link", InDisplay("<ov:DateDisplay/>" + kFormLink),
-                                             "<ov:DateDisplay></ov:DateDisplay>" + kFormLink + "</ov:LinkDisplay>"});
+    ExpectRoundTrip(kWorkflow, WriteCase{"form link", InDisplay("<ov:DateDisplay/>" + kFormLink),
+                                         "<ov:DateDisplay></ov:DateDisplay>" + kFormLink + "</ov:LinkDisplay>"});
 
     loomer::schema::SoapContext ctx;
     LinkDisplaysWorkflow::_ov__Orvex root;
@@ -200,8 +200,8 @@ TEST(LinkDisplays, TableMetadataReportParameterHasANameAndAValue)
         "<ov:DateDisplay/><ov:KnReportHrefDisplay><ov:ReportContent KnVolumeName=\"v\" FileName=\"r\">"
         "<ov:WriteMode ReportMode=\"1\"/><ov:Parameters><ov:Parameter Display=\"false\" Name=\"p\">值</ov:Parameter>"
         "</ov:Parameters></ov:ReportContent></ov:KnReportHrefDisplay>";
-    ExpectWritesCompact(kDatadoc, WriteCase{"report parameter", InDisplay(report),
-                                            "<ov:Parameter Name=\"p\" Display=\"false\">值</ov:Parameter>"});
+    ExpectRoundTrip(kDatadoc, WriteCase{"report parameter", InDisplay(report),
+                                        "<ov:Parameter Name=\"p\" Display=\"false\">值</ov:Parameter>"});
     const std::string unnamed =
         "<ov:DateDisplay/><ov:KnReportHrefDisplay><ov:ReportContent KnVolumeName=\"v\" FileName=\"r\">"
         "<ov:WriteMode/><ov:Parameters><ov:Parameter>值</ov:Parameter></ov:Parameters></ov:ReportContent>"

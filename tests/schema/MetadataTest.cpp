@@ -10,12 +10,12 @@
 
 namespace {
 
-using loomer::testing::RoundTripCase;
+using loomer::testing::WriteCase;
 using namespace metadata;
 
 const loomer::testing::Binding<_ov__Orvex> kBinding{soap_read__ov__Orvex, soap_write__ov__Orvex};
 
-class MetadataRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class MetadataRoundTrip : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(MetadataRoundTrip, WritesBackInMemberOrderAndRereads)
 {
@@ -27,39 +27,39 @@ TEST_P(MetadataRoundTrip, WritesBackInMemberOrderAndRereads)
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, MetadataRoundTrip,
     ::testing::Values(
-        RoundTripCase{"SingleXml",
-                      "<ov:MetaData><ov:SingleXmlMetaData CommitDetail=\"1\" JsonDataType=\"1\" TableName=\"t\" "
-                      "DataXml=\"qvd_a\" ColumnCount=\"4\" SearchCtrlMethod=\"m\" DisableAutoDetailLink=\"false\"/>"
-                      "</ov:MetaData>",
-                      "<ov:MetaData><ov:SingleXmlMetaData DataXml=\"qvd_a\" DisableAutoDetailLink=\"false\" "
-                      "ColumnCount=\"4\" CommitDetail=\"true\" TableName=\"t\" SearchCtrlMethod=\"m\" "
-                      "JsonDataType=\"Object\"></ov:SingleXmlMetaData></ov:MetaData>"},
-        RoundTripCase{"SingleXmlWithEmptyDataXml", "<ov:MetaData><ov:SingleXmlMetaData DataXml=\"\"/></ov:MetaData>",
-                      "<ov:SingleXmlMetaData DataXml=\"\"></ov:SingleXmlMetaData>"},
-        RoundTripCase{"Composite",
-                      "<ov:MetaData><ov:CompositeMetaData>"
-                      "<ov:Item><ov:Condition SearchType=\"Post\"/><ov:SingleXmlMetaData DataXml=\"a\"/></ov:Item>"
-                      "<ov:Item><ov:CompositeMetaData><ov:Item><ov:SingleXmlMetaData DataXml=\"n\"/><ov:Condition "
-                      "SearchType=\"Post\"/></ov:Item>"
-                      "</ov:CompositeMetaData><ov:Condition SearchType=\"Post\"/></ov:Item>"
-                      "<ov:Item><ov:Condition SearchType=\"Post\"/></ov:Item>"
-                      "</ov:CompositeMetaData></ov:MetaData>",
-                      "<ov:CompositeMetaData>"
-                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData "
-                      "DataXml=\"a\"></ov:SingleXmlMetaData>"
-                      "</ov:Item>"
-                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CompositeMetaData><ov:Item>"
-                      "<ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData "
-                      "DataXml=\"n\"></ov:SingleXmlMetaData></ov:Item>"
-                      "</ov:CompositeMetaData></ov:Item>"
-                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition></ov:Item>"
-                      "</ov:CompositeMetaData>"},
-        RoundTripCase{"CompositeItemTakesASecondConditionAsLiteral",
-                      "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/>"
-                      "<ov:Condition x=\"2\"/></ov:Item></ov:CompositeMetaData></ov:MetaData>",
-                      "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:Condition x=\"2\"/></ov:Item>"},
-        RoundTripCase{"NoMetaData", "<ov:MetaData><ov:NoMetaData/></ov:MetaData>", "<ov:MetaData><ov:NoMetaData>"},
-        RoundTripCase{
+        WriteCase{"SingleXml",
+                  "<ov:MetaData><ov:SingleXmlMetaData CommitDetail=\"1\" JsonDataType=\"1\" TableName=\"t\" "
+                  "DataXml=\"qvd_a\" ColumnCount=\"4\" SearchCtrlMethod=\"m\" DisableAutoDetailLink=\"false\"/>"
+                  "</ov:MetaData>",
+                  "<ov:MetaData><ov:SingleXmlMetaData DataXml=\"qvd_a\" DisableAutoDetailLink=\"false\" "
+                  "ColumnCount=\"4\" CommitDetail=\"true\" TableName=\"t\" SearchCtrlMethod=\"m\" "
+                  "JsonDataType=\"Object\"></ov:SingleXmlMetaData></ov:MetaData>"},
+        WriteCase{"SingleXmlWithEmptyDataXml", "<ov:MetaData><ov:SingleXmlMetaData DataXml=\"\"/></ov:MetaData>",
+                  "<ov:SingleXmlMetaData DataXml=\"\"></ov:SingleXmlMetaData>"},
+        WriteCase{"Composite",
+                  "<ov:MetaData><ov:CompositeMetaData>"
+                  "<ov:Item><ov:Condition SearchType=\"Post\"/><ov:SingleXmlMetaData DataXml=\"a\"/></ov:Item>"
+                  "<ov:Item><ov:CompositeMetaData><ov:Item><ov:SingleXmlMetaData DataXml=\"n\"/><ov:Condition "
+                  "SearchType=\"Post\"/></ov:Item>"
+                  "</ov:CompositeMetaData><ov:Condition SearchType=\"Post\"/></ov:Item>"
+                  "<ov:Item><ov:Condition SearchType=\"Post\"/></ov:Item>"
+                  "</ov:CompositeMetaData></ov:MetaData>",
+                  "<ov:CompositeMetaData>"
+                  "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData "
+                  "DataXml=\"a\"></ov:SingleXmlMetaData>"
+                  "</ov:Item>"
+                  "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CompositeMetaData><ov:Item>"
+                  "<ov:Condition SearchType=\"Post\"></ov:Condition><ov:SingleXmlMetaData "
+                  "DataXml=\"n\"></ov:SingleXmlMetaData></ov:Item>"
+                  "</ov:CompositeMetaData></ov:Item>"
+                  "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition></ov:Item>"
+                  "</ov:CompositeMetaData>"},
+        WriteCase{"CompositeItemTakesASecondConditionAsLiteral",
+                  "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition SearchType=\"Post\"/>"
+                  "<ov:Condition x=\"2\"/></ov:Item></ov:CompositeMetaData></ov:MetaData>",
+                  "<ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:Condition x=\"2\"/></ov:Item>"},
+        WriteCase{"NoMetaData", "<ov:MetaData><ov:NoMetaData/></ov:MetaData>", "<ov:MetaData><ov:NoMetaData>"},
+        WriteCase{
             "SingleKnXml",
             "<ov:MetaData><ov:SingleKnXmlMetaData TableName=\"t\" FileName=\"f.xml\" "
             "DisableAutoDetailLink=\"true\" CommitDetail=\"0\"><ov:Except><ov:DelField NickName=\"x\"/></ov:Except>"
@@ -69,78 +69,78 @@ INSTANTIATE_TEST_SUITE_P(
             "CommitDetail=\"false\" TableName=\"t\"><ov:TableDesc/><ov:Except><ov:DelField NickName=\"x\">"
             "</ov:DelField></ov:Except>"
             "</ov:SingleKnXmlMetaData>"},
-        RoundTripCase{"SingleKnVolumeXml",
-                      "<ov:MetaData><ov:SingleKnVolumeXmlMetaData FileName=\"f\" KnVolumeName=\"v\" "
-                      "ColumnCount=\"1\"><ov:Except><ov:DelField NickName=\"y\"/></ov:Except><ov:TableDesc/>"
-                      "</ov:SingleKnVolumeXmlMetaData></ov:MetaData>",
-                      "<ov:SingleKnVolumeXmlMetaData KnVolumeName=\"v\" FileName=\"f\" ColumnCount=\"1\">"
-                      "<ov:TableDesc/><ov:Except><ov:DelField NickName=\"y\"></ov:DelField></ov:Except>"
-                      "</ov:SingleKnVolumeXmlMetaData>"},
-        RoundTripCase{"MasterDetail",
-                      "<ov:MetaData><ov:MasterDetailMetaData>"
-                      "<ov:Detail ListStyle=\"1\" IsFix=\"true\"><ov:SingleSchemaMetaData><ov:Scheme/>"
-                      "</ov:SingleSchemaMetaData></ov:Detail>"
-                      "<ov:Master><ov:SingleXmlMetaData DataXml=\"m\"/></ov:Master>"
-                      "</ov:MasterDetailMetaData></ov:MetaData>",
-                      "<ov:MasterDetailMetaData><ov:Master><ov:SingleXmlMetaData DataXml=\"m\"></ov:SingleXmlMetaData>"
-                      "</ov:Master><ov:Detail IsFix=\"true\" ListStyle=\"Normal\"><ov:SingleSchemaMetaData>"
-                      "<ov:Scheme/></ov:SingleSchemaMetaData></ov:Detail></ov:MasterDetailMetaData>"},
-        RoundTripCase{"DetailWithoutChild",
-                      "<ov:MetaData><ov:MasterDetailMetaData><ov:Master/><ov:Detail ListStyle=\"Table\"/>"
-                      "</ov:MasterDetailMetaData></ov:MetaData>",
-                      "<ov:Detail ListStyle=\"Table\"></ov:Detail>"},
-        RoundTripCase{"SingleDetailList",
-                      "<ov:MetaData><ov:SingleDetailListMetaData><ov:Detail ListStyle=\"Table\"/>"
-                      "<ov:Main/><ov:Detail ListStyle=\"Normal\"/></ov:SingleDetailListMetaData></ov:MetaData>",
-                      "<ov:SingleDetailListMetaData><ov:Main/><ov:Detail ListStyle=\"Table\"></ov:Detail>"
-                      "<ov:Detail ListStyle=\"Normal\"></ov:Detail></ov:SingleDetailListMetaData>"},
-        RoundTripCase{"MasterMultiDetailKeepsDetailOrder",
-                      "<ov:MetaData><ov:MasterMultiDetailMetaData>"
-                      "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"1\"/></ov:Detail>"
-                      "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"2\"/></ov:Detail>"
-                      "<ov:Master/>"
-                      "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"3\"/></ov:Detail>"
-                      "</ov:MasterMultiDetailMetaData></ov:MetaData>",
-                      "<ov:MasterMultiDetailMetaData><ov:Master/>"
-                      "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"1\"></ov:SingleXmlMetaData>"
-                      "</ov:Detail><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"2\">"
-                      "</ov:SingleXmlMetaData></ov:Detail><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData "
-                      "DataXml=\"3\"></ov:SingleXmlMetaData></ov:Detail></ov:MasterMultiDetailMetaData>"},
-        RoundTripCase{"SingleSchema",
-                      "<ov:MetaData><ov:SingleSchemaMetaData JsonDataType=\"Array\" ColumnCount=\"3\" "
-                      "DisableAutoDetailLink=\"1\"><ov:Scheme/><ov:TableDesc/></ov:SingleSchemaMetaData>"
-                      "</ov:MetaData>",
-                      "<ov:SingleSchemaMetaData DisableAutoDetailLink=\"true\" ColumnCount=\"3\" "
-                      "JsonDataType=\"Array\"><ov:TableDesc/><ov:Scheme/>"
-                      "</ov:SingleSchemaMetaData>"},
-        RoundTripCase{"UnknownKindIsKeptAsLiteral",
-                      "<ov:MetaData><ov:FutureMetaData a=\"1\"><ov:Inner>文本</ov:Inner></ov:FutureMetaData>"
-                      "</ov:MetaData>",
-                      "<ov:MetaData><ov:FutureMetaData a=\"1\"><ov:Inner>文本</ov:Inner></ov:FutureMetaData>"
-                      "</ov:MetaData>"},
-        RoundTripCase{"Union",
-                      "<ov:MetaData><ov:UnionMetaData><ov:Detail UnionKeyNickName=\"k\"/><ov:Master/><ov:Detail/>"
-                      "</ov:UnionMetaData></ov:MetaData>",
-                      "<ov:UnionMetaData><ov:Master/><ov:Detail UnionKeyNickName=\"k\"></ov:Detail>"
-                      "<ov:Detail></ov:Detail></ov:UnionMetaData>"},
-        RoundTripCase{"MultipleWithOnlyItsMaster",
-                      "<ov:MetaData><ov:MultipleMetaData><ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData>"
-                      "</ov:MetaData>",
-                      "<ov:MetaData><ov:MultipleMetaData><ov:Master ListStyle=\"Card\"></ov:Master>"
-                      "</ov:MultipleMetaData></ov:MetaData>"},
-        RoundTripCase{"Multiple",
-                      "<ov:MetaData><ov:MultipleMetaData><ov:OtoMTable ListStyle=\"Normal\"/>"
-                      "<ov:OtoOTable ListStyle=\"None\"/><ov:Master ListStyle=\"0\"/><ov:OtoOTable "
-                      "ListStyle=\"Card\"/></ov:MultipleMetaData></ov:MetaData>",
-                      "<ov:MultipleMetaData><ov:Master ListStyle=\"None\"></ov:Master>"
-                      "<ov:OtoOTable ListStyle=\"None\"></ov:OtoOTable><ov:OtoOTable ListStyle=\"Card\">"
-                      "</ov:OtoOTable><ov:OtoMTable ListStyle=\"Normal\"></ov:OtoMTable></ov:MultipleMetaData>"},
-        RoundTripCase{"Combine",
-                      "<ov:MetaData><ov:CombineMetaData TableName=\"\"><ov:Extend/><ov:Master/><ov:Extend/>"
-                      "</ov:CombineMetaData></ov:MetaData>",
-                      "<ov:CombineMetaData TableName=\"\"><ov:Master/><ov:Extend></ov:Extend>"
-                      "<ov:Extend></ov:Extend></ov:CombineMetaData>"},
-        RoundTripCase{
+        WriteCase{"SingleKnVolumeXml",
+                  "<ov:MetaData><ov:SingleKnVolumeXmlMetaData FileName=\"f\" KnVolumeName=\"v\" "
+                  "ColumnCount=\"1\"><ov:Except><ov:DelField NickName=\"y\"/></ov:Except><ov:TableDesc/>"
+                  "</ov:SingleKnVolumeXmlMetaData></ov:MetaData>",
+                  "<ov:SingleKnVolumeXmlMetaData KnVolumeName=\"v\" FileName=\"f\" ColumnCount=\"1\">"
+                  "<ov:TableDesc/><ov:Except><ov:DelField NickName=\"y\"></ov:DelField></ov:Except>"
+                  "</ov:SingleKnVolumeXmlMetaData>"},
+        WriteCase{"MasterDetail",
+                  "<ov:MetaData><ov:MasterDetailMetaData>"
+                  "<ov:Detail ListStyle=\"1\" IsFix=\"true\"><ov:SingleSchemaMetaData><ov:Scheme/>"
+                  "</ov:SingleSchemaMetaData></ov:Detail>"
+                  "<ov:Master><ov:SingleXmlMetaData DataXml=\"m\"/></ov:Master>"
+                  "</ov:MasterDetailMetaData></ov:MetaData>",
+                  "<ov:MasterDetailMetaData><ov:Master><ov:SingleXmlMetaData DataXml=\"m\"></ov:SingleXmlMetaData>"
+                  "</ov:Master><ov:Detail IsFix=\"true\" ListStyle=\"Normal\"><ov:SingleSchemaMetaData>"
+                  "<ov:Scheme/></ov:SingleSchemaMetaData></ov:Detail></ov:MasterDetailMetaData>"},
+        WriteCase{"DetailWithoutChild",
+                  "<ov:MetaData><ov:MasterDetailMetaData><ov:Master/><ov:Detail ListStyle=\"Table\"/>"
+                  "</ov:MasterDetailMetaData></ov:MetaData>",
+                  "<ov:Detail ListStyle=\"Table\"></ov:Detail>"},
+        WriteCase{"SingleDetailList",
+                  "<ov:MetaData><ov:SingleDetailListMetaData><ov:Detail ListStyle=\"Table\"/>"
+                  "<ov:Main/><ov:Detail ListStyle=\"Normal\"/></ov:SingleDetailListMetaData></ov:MetaData>",
+                  "<ov:SingleDetailListMetaData><ov:Main/><ov:Detail ListStyle=\"Table\"></ov:Detail>"
+                  "<ov:Detail ListStyle=\"Normal\"></ov:Detail></ov:SingleDetailListMetaData>"},
+        WriteCase{"MasterMultiDetailKeepsDetailOrder",
+                  "<ov:MetaData><ov:MasterMultiDetailMetaData>"
+                  "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"1\"/></ov:Detail>"
+                  "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"2\"/></ov:Detail>"
+                  "<ov:Master/>"
+                  "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"3\"/></ov:Detail>"
+                  "</ov:MasterMultiDetailMetaData></ov:MetaData>",
+                  "<ov:MasterMultiDetailMetaData><ov:Master/>"
+                  "<ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"1\"></ov:SingleXmlMetaData>"
+                  "</ov:Detail><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"2\">"
+                  "</ov:SingleXmlMetaData></ov:Detail><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData "
+                  "DataXml=\"3\"></ov:SingleXmlMetaData></ov:Detail></ov:MasterMultiDetailMetaData>"},
+        WriteCase{"SingleSchema",
+                  "<ov:MetaData><ov:SingleSchemaMetaData JsonDataType=\"Array\" ColumnCount=\"3\" "
+                  "DisableAutoDetailLink=\"1\"><ov:Scheme/><ov:TableDesc/></ov:SingleSchemaMetaData>"
+                  "</ov:MetaData>",
+                  "<ov:SingleSchemaMetaData DisableAutoDetailLink=\"true\" ColumnCount=\"3\" "
+                  "JsonDataType=\"Array\"><ov:TableDesc/><ov:Scheme/>"
+                  "</ov:SingleSchemaMetaData>"},
+        WriteCase{"UnknownKindIsKeptAsLiteral",
+                  "<ov:MetaData><ov:FutureMetaData a=\"1\"><ov:Inner>文本</ov:Inner></ov:FutureMetaData>"
+                  "</ov:MetaData>",
+                  "<ov:MetaData><ov:FutureMetaData a=\"1\"><ov:Inner>文本</ov:Inner></ov:FutureMetaData>"
+                  "</ov:MetaData>"},
+        WriteCase{"Union",
+                  "<ov:MetaData><ov:UnionMetaData><ov:Detail UnionKeyNickName=\"k\"/><ov:Master/><ov:Detail/>"
+                  "</ov:UnionMetaData></ov:MetaData>",
+                  "<ov:UnionMetaData><ov:Master/><ov:Detail UnionKeyNickName=\"k\"></ov:Detail>"
+                  "<ov:Detail></ov:Detail></ov:UnionMetaData>"},
+        WriteCase{"MultipleWithOnlyItsMaster",
+                  "<ov:MetaData><ov:MultipleMetaData><ov:Master ListStyle=\"Card\"/></ov:MultipleMetaData>"
+                  "</ov:MetaData>",
+                  "<ov:MetaData><ov:MultipleMetaData><ov:Master ListStyle=\"Card\"></ov:Master>"
+                  "</ov:MultipleMetaData></ov:MetaData>"},
+        WriteCase{"Multiple",
+                  "<ov:MetaData><ov:MultipleMetaData><ov:OtoMTable ListStyle=\"Normal\"/>"
+                  "<ov:OtoOTable ListStyle=\"None\"/><ov:Master ListStyle=\"0\"/><ov:OtoOTable "
+                  "ListStyle=\"Card\"/></ov:MultipleMetaData></ov:MetaData>",
+                  "<ov:MultipleMetaData><ov:Master ListStyle=\"None\"></ov:Master>"
+                  "<ov:OtoOTable ListStyle=\"None\"></ov:OtoOTable><ov:OtoOTable ListStyle=\"Card\">"
+                  "</ov:OtoOTable><ov:OtoMTable ListStyle=\"Normal\"></ov:OtoMTable></ov:MultipleMetaData>"},
+        WriteCase{"Combine",
+                  "<ov:MetaData><ov:CombineMetaData TableName=\"\"><ov:Extend/><ov:Master/><ov:Extend/>"
+                  "</ov:CombineMetaData></ov:MetaData>",
+                  "<ov:CombineMetaData TableName=\"\"><ov:Master/><ov:Extend></ov:Extend>"
+                  "<ov:Extend></ov:Extend></ov:CombineMetaData>"},
+        WriteCase{
             "CompositeItemKinds",
             "<ov:MetaData><ov:CompositeMetaData><ov:Item><ov:Condition "
             "SearchType=\"Post\"/><ov:UnionMetaData><ov:Master/>"
@@ -154,34 +154,34 @@ INSTANTIATE_TEST_SUITE_P(
             "<ov:MultipleMetaData><ov:Master ListStyle=\"Card\"></ov:Master></ov:MultipleMetaData>"
             "</ov:Item><ov:Item><ov:Condition SearchType=\"Post\"></ov:Condition><ov:CombineMetaData TableName=\"c\">"
             "<ov:Master/><ov:Extend></ov:Extend></ov:CombineMetaData></ov:Item>"},
-        RoundTripCase{"EmptyMetaDataIsKeptEmpty", "<ov:MetaData/>", "<ov:MetaData/>"},
-        RoundTripCase{"SingleClass",
-                      "<ov:SingleClassMetaData TableName=\"t\" CommitDetail=\"true\" ClassRegName=\"c\" "
-                      "ColumnCount=\"2\"/>",
-                      "<ov:SingleClassMetaData ClassRegName=\"c\" ColumnCount=\"2\" CommitDetail=\"true\" "
-                      "TableName=\"t\"></ov:SingleClassMetaData>"},
-        RoundTripCase{"StdCodeTable",
-                      "<ov:StdCodeTableMetaData UseQueryString=\"0\" PyCaption=\"拼音\" ShowPy=\"1\" ShowSort=\"0\" "
-                      "ShowCodeValue=\"1\" TableName=\"codes\"/>",
-                      "<ov:StdCodeTableMetaData TableName=\"codes\" ShowCodeValue=\"true\" ShowSort=\"false\" "
-                      "ShowPy=\"true\" PyCaption=\"拼音\" UseQueryString=\"false\"></ov:StdCodeTableMetaData>"},
-        RoundTripCase{"MultipleMD",
-                      "<ov:MultipleMDMetaData><ov:Detail ListStyle=\"Table\"/><ov:Master Main=\"1\"/><ov:Master/>"
-                      "</ov:MultipleMDMetaData>",
-                      "<ov:MultipleMDMetaData><ov:Master Main=\"true\"></ov:Master><ov:Master></ov:Master>"
-                      "<ov:Detail ListStyle=\"Table\"></ov:Detail></ov:MultipleMDMetaData>"},
-        RoundTripCase{"Query",
-                      "<ov:QueryMetaData><ov:Result><ov:SingleKnXmlMetaData FileName=\"r\"/></ov:Result>"
-                      "<ov:Condition><ov:Other/></ov:Condition></ov:QueryMetaData>",
-                      "<ov:QueryMetaData><ov:Condition><ov:Other/></ov:Condition><ov:Result>"
-                      "<ov:SingleKnXmlMetaData FileName=\"r\"></ov:SingleKnXmlMetaData></ov:Result>"
-                      "</ov:QueryMetaData>"},
-        RoundTripCase{"SingleTableChoiceCodes",
-                      "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData></ov:Single>"
-                      "<ov:Detail ListStyle=\"Normal\"><ov:AnyKind/></ov:Detail>",
-                      "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData>"
-                      "</ov:Single><ov:Detail ListStyle=\"Normal\"><ov:AnyKind/></ov:Detail>"}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+        WriteCase{"EmptyMetaDataIsKeptEmpty", "<ov:MetaData/>", "<ov:MetaData/>"},
+        WriteCase{"SingleClass",
+                  "<ov:SingleClassMetaData TableName=\"t\" CommitDetail=\"true\" ClassRegName=\"c\" "
+                  "ColumnCount=\"2\"/>",
+                  "<ov:SingleClassMetaData ClassRegName=\"c\" ColumnCount=\"2\" CommitDetail=\"true\" "
+                  "TableName=\"t\"></ov:SingleClassMetaData>"},
+        WriteCase{"StdCodeTable",
+                  "<ov:StdCodeTableMetaData UseQueryString=\"0\" PyCaption=\"拼音\" ShowPy=\"1\" ShowSort=\"0\" "
+                  "ShowCodeValue=\"1\" TableName=\"codes\"/>",
+                  "<ov:StdCodeTableMetaData TableName=\"codes\" ShowCodeValue=\"true\" ShowSort=\"false\" "
+                  "ShowPy=\"true\" PyCaption=\"拼音\" UseQueryString=\"false\"></ov:StdCodeTableMetaData>"},
+        WriteCase{"MultipleMD",
+                  "<ov:MultipleMDMetaData><ov:Detail ListStyle=\"Table\"/><ov:Master Main=\"1\"/><ov:Master/>"
+                  "</ov:MultipleMDMetaData>",
+                  "<ov:MultipleMDMetaData><ov:Master Main=\"true\"></ov:Master><ov:Master></ov:Master>"
+                  "<ov:Detail ListStyle=\"Table\"></ov:Detail></ov:MultipleMDMetaData>"},
+        WriteCase{"Query",
+                  "<ov:QueryMetaData><ov:Result><ov:SingleKnXmlMetaData FileName=\"r\"/></ov:Result>"
+                  "<ov:Condition><ov:Other/></ov:Condition></ov:QueryMetaData>",
+                  "<ov:QueryMetaData><ov:Condition><ov:Other/></ov:Condition><ov:Result>"
+                  "<ov:SingleKnXmlMetaData FileName=\"r\"></ov:SingleKnXmlMetaData></ov:Result>"
+                  "</ov:QueryMetaData>"},
+        WriteCase{"SingleTableChoiceCodes",
+                  "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData></ov:Single>"
+                  "<ov:Detail ListStyle=\"Normal\"><ov:AnyKind/></ov:Detail>",
+                  "<ov:Single><ov:SingleSchemaMetaData><ov:Scheme/></ov:SingleSchemaMetaData>"
+                  "</ov:Single><ov:Detail ListStyle=\"Normal\"><ov:AnyKind/></ov:Detail>"}),
+    loomer::testing::CaseWhat());
 
 // The codes the designers store and read.
 TEST(MetadataChoice, ReadsTheSelectorCodesOfEachKind)
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "</ov:QueryMetaData>"},
         loomer::testing::BadCase{"QueryWithoutResult",
                                  "<ov:QueryMetaData><ov:Condition SearchType=\"Post\"/></ov:QueryMetaData>"}),
-    [](const ::testing::TestParamInfo<loomer::testing::BadCase>& info) { return std::string(info.param.name); });
+    loomer::testing::CaseWhat());
 
 // A master or detail kind stored where a plain single-table kind is declared
 // is written with its type name; reading it back keeps its kind and its
@@ -327,36 +327,13 @@ TEST(MetadataDerivedKind, PlainKindStaysPlain)
     EXPECT_EQ(nullptr, dynamic_cast<const ov__MasterMetaDataType*>(root.Single));
 }
 
-// Trees the designers or a caller may leave incomplete: whatever the writer
-// makes of them reads back, and a second round gives the same text; a list
-// that a reader requires non-empty fails the write instead (expected null).
-struct IncompleteTree {
-    const char* name;
-    std::function<void(struct soap*, _ov__Orvex&)> build;
-    const char* expected;
-};
-
-void PrintTo(const IncompleteTree& tree, std::ostream* os)
-{
-    *os << tree.name;
-}
+using IncompleteTree = loomer::testing::IncompleteTree<_ov__Orvex>;
 
 class MetadataWhatWeWriteWeRead : public ::testing::TestWithParam<IncompleteTree> {};
 
 TEST_P(MetadataWhatWeWriteWeRead, ReadsBack)
 {
-    loomer::schema::SoapContext ctx;
-    _ov__Orvex root;
-    GetParam().build(ctx, root);
-    const auto r = loomer::testing::WriteThenRead(kBinding, root);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(r.writeOk) << r.written;
-        return;
-    }
-    ASSERT_TRUE(r.writeOk) << r.writeError;
-    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
-    EXPECT_EQ(r.written, r.rewritten);
-    EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().expected)) << r.written;
+    loomer::testing::ExpectTreeReadsBack(kBinding, GetParam());
 }
 
 template <class Kind>

@@ -14,7 +14,7 @@
 namespace {
 
 using loomer::testing::BadCase;
-using loomer::testing::RoundTripCase;
+using loomer::testing::WriteCase;
 
 const loomer::testing::Binding<pagedata::_ov__Orvex> kModule{pagedata::soap_read__ov__Orvex,
                                                              pagedata::soap_write__ov__Orvex};
@@ -28,7 +28,7 @@ std::string InPageData(const std::string& kind)
     return "<ov:PageData>" + kind + "</ov:PageData>";
 }
 
-class ModulePageData : public ::testing::TestWithParam<RoundTripCase> {};
+class ModulePageData : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(ModulePageData, WritesBackInMemberOrderAndRereads)
 {
@@ -38,179 +38,178 @@ TEST_P(ModulePageData, WritesBackInMemberOrderAndRereads)
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ModulePageData,
     ::testing::Values(
-        RoundTripCase{"NormalListDataWritesItsSevenDefaults", InPageData("<ov:NormalListData/>"),
-                      InPageData("<ov:NormalListData NoDataCaption=\"无数据\" OperationCaption=\"操作\" "
-                                 "ShowListHeader=\"true\" OperatorWidth=\"100\" ShowTitle=\"true\" "
-                                 "ShowMultiDelete=\"true\" ShowPage=\"true\"></ov:NormalListData>")},
-        RoundTripCase{"NormalListDataInMemberOrder",
-                      InPageData("<ov:NormalListData AutoInsertQueryCondition=\"1\" ShowPage=\"0\" "
-                                 "ShowMultiDelete=\"false\" TitleFormat=\"{t}\" ShowHintInHead=\"true\" "
-                                 "ShowTitle=\"false\" SearchCheckBox=\"3\" OperatorWidth=\"120\" "
-                                 "OperatorPosition=\"Right\" ShowListHeader=\"false\" OperationCaption=\"\" "
-                                 "NoDataCaption=\"空\">"
-                                 "<ov:RowOperatorStyle FixOperatorIds=\"a,b\" MenuCaption=\"更多\" Style=\"2\"/>"
-                                 "<ov:RowOperator ContentType=\"Text\">op</ov:RowOperator>"
-                                 "<ov:FreeMarkerField ContentType=\"StaticText\" NickName=\"f1\">x</ov:FreeMarkerField>"
-                                 "<ov:Query ContentType=\"TemplateFile\">q.ftl</ov:Query>"
-                                 "<ov:Header ContentType=\"Text\">h</ov:Header>"
-                                 "<ov:FreeMarkerField NickName=\"f2\" ContentType=\"0\"/>"
-                                 "<ov:RowDisplay ContentType=\"1\">row</ov:RowDisplay>"
-                                 "<ov:ListHeader ContentType=\"Text\">lh</ov:ListHeader>"
-                                 "<ov:ListWidth ContentType=\"Text\">lw</ov:ListWidth>"
-                                 "<ov:TabSheet ContentType=\"Text\">ts</ov:TabSheet>"
-                                 "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
-                                 "<ov:Main ContentType=\"Text\">m</ov:Main>"
-                                 "</ov:NormalListData>"),
-                      InPageData("<ov:NormalListData NoDataCaption=\"空\" OperationCaption=\"\" "
-                                 "ShowListHeader=\"false\" OperatorPosition=\"Right\" OperatorWidth=\"120\" "
-                                 "SearchCheckBox=\"CheckBoxExactly\" ShowTitle=\"false\" ShowHintInHead=\"true\" "
-                                 "TitleFormat=\"{t}\" ShowMultiDelete=\"false\" ShowPage=\"false\" "
-                                 "AutoInsertQueryCondition=\"true\">"
-                                 "<ov:Header ContentType=\"Text\">h</ov:Header>"
-                                 "<ov:Main ContentType=\"Text\">m</ov:Main>"
-                                 "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
-                                 "<ov:FreeMarkerField NickName=\"f1\" ContentType=\"StaticText\">x</ov:FreeMarkerField>"
-                                 "<ov:FreeMarkerField NickName=\"f2\" ContentType=\"TemplateFile\"/>"
-                                 "<ov:Query ContentType=\"TemplateFile\">q.ftl</ov:Query>"
-                                 "<ov:TabSheet ContentType=\"Text\">ts</ov:TabSheet>"
-                                 "<ov:ListWidth ContentType=\"Text\">lw</ov:ListWidth>"
-                                 "<ov:ListHeader ContentType=\"Text\">lh</ov:ListHeader>"
-                                 "<ov:RowDisplay ContentType=\"Text\">row</ov:RowDisplay>"
-                                 "<ov:RowOperator ContentType=\"Text\">op</ov:RowOperator>"
-                                 "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"a,b\">"
-                                 "</ov:RowOperatorStyle></ov:NormalListData>")},
-        RoundTripCase{"NormalEditDataWritesItsTwoDefaults", InPageData("<ov:NormalEditData/>"),
-                      InPageData("<ov:NormalEditData ShowTitle=\"true\" CollapseLast=\"false\"></ov:NormalEditData>")},
-        RoundTripCase{"MobileEditDataWithControlGroup",
-                      InPageData("<ov:MobileEditData CollapseBaseOrder=\"3\" CollapseLast=\"1\" EditFormat=\"e\" "
-                                 "InsertFormat=\"i\" FormAction=\"a\" SaveButtonCaption=\"保存\">"
-                                 "<ov:ControlGroup><ov:GroupSection IsCollaspe=\"true\" Order=\"2\"><ov:Caption/>"
-                                 "</ov:GroupSection><ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection>"
-                                 "</ov:ControlGroup><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "</ov:MobileEditData>"),
-                      InPageData("<ov:MobileEditData SaveButtonCaption=\"保存\" FormAction=\"a\" InsertFormat=\"i\" "
-                                 "EditFormat=\"e\" CollapseLast=\"true\" CollapseBaseOrder=\"3\">"
-                                 "<ov:Buttons ContentType=\"Text\">b</ov:Buttons><ov:ControlGroup>"
-                                 "<ov:GroupSection Order=\"2\" IsCollaspe=\"true\"><ov:Caption/>"
-                                 "</ov:GroupSection><ov:GroupSection Order=\"1\"><ov:Caption/>"
-                                 "</ov:GroupSection></ov:ControlGroup></ov:MobileEditData>")},
-        RoundTripCase{"MobileDetailDataWritesItsDefaultsDerivedFirst", InPageData("<ov:MobileDetailData/>"),
-                      InPageData("<ov:MobileDetailData CollapseLast=\"false\" IgnoreEmptyField=\"true\">"
-                                 "</ov:MobileDetailData>")},
-        RoundTripCase{
-            "MobileDetailData",
-            InPageData("<ov:MobileDetailData IgnoreEmptyField=\"false\" TitleFormat=\"t\" "
-                       "CollapseBaseOrder=\"1\" ShowImage=\"true\"><ov:ControlGroup><ov:GroupSection "
-                       "Order=\"0\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
-                       "<ov:Image ContentType=\"Text\">img</ov:Image><ov:Main ContentType=\"Text\">m</ov:Main>"
-                       "</ov:MobileDetailData>"),
-            InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
-                       "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
-                       "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
-                       "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
-                       "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
-        RoundTripCase{"MobileListData",
-                      InPageData("<ov:MobileListData ShowDeleteButton=\"0\" Direction=\"Head\">"
-                                 "<ov:RowDisplay ContentType=\"Text\">行</ov:RowDisplay></ov:MobileListData>"),
-                      InPageData("<ov:MobileListData NoDataCaption=\"无数据\" Direction=\"Head\" "
-                                 "ShowDeleteButton=\"false\"><ov:RowDisplay ContentType=\"Text\">行</ov:RowDisplay>"
-                                 "</ov:MobileListData>")},
-        RoundTripCase{"NormalStatListData",
-                      InPageData("<ov:NormalStatListData AutoQuery=\"true\" TotalPosition=\"1\" TotalCaption=\"合计\" "
-                                 "SubTotalPosition=\"Foot\" SubTotalCaption=\"小计\" OperatorPosition=\"None\">"
-                                 "<ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay/><ov:DoubleDisplay Format=\"0.00\"/>"
-                                 "</ov:FieldDisplay><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
-                                 "<ov:FieldDisplay NickName=\"b\"><ov:RegDisplay>reg</ov:RegDisplay></ov:FieldDisplay>"
-                                 "</ov:NormalStatListData>"),
-                      InPageData("<ov:NormalStatListData SubTotalCaption=\"小计\" SubTotalPosition=\"Foot\" "
-                                 "TotalCaption=\"合计\" TotalPosition=\"Head\" AutoQuery=\"true\" "
-                                 "NoDataCaption=\"无数据\" OperationCaption=\"操作\" ShowListHeader=\"true\" "
-                                 "OperatorPosition=\"None\" OperatorWidth=\"100\" ShowTitle=\"true\" "
-                                 "ShowMultiDelete=\"true\" ShowPage=\"true\">"
-                                 "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
-                                 "<ov:FieldDisplay NickName=\"a\"><ov:DoubleDisplay Format=\"0.00\"></ov:DoubleDisplay>"
-                                 "<ov:AutoDisplay></ov:AutoDisplay></ov:FieldDisplay>"
-                                 "<ov:FieldDisplay NickName=\"b\"><ov:RegDisplay>reg</ov:RegDisplay></ov:FieldDisplay>"
-                                 "</ov:NormalStatListData>")},
-        RoundTripCase{"StatFieldWithAutomaticDisplayOnly",
-                      InPageData("<ov:NormalStatListData><ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay/>"
-                                 "</ov:FieldDisplay></ov:NormalStatListData>"),
-                      "<ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay></ov:AutoDisplay></ov:FieldDisplay>"},
-        RoundTripCase{"MobileStatListData",
-                      InPageData("<ov:MobileStatListData AutoInsertQueryCondition=\"false\" AutoQuery=\"true\">"
-                                 "<ov:RowDisplay ContentType=\"Text\">${row}</ov:RowDisplay></ov:MobileStatListData>"),
-                      InPageData("<ov:MobileStatListData AutoQuery=\"true\" AutoInsertQueryCondition=\"false\" "
-                                 "NoDataCaption=\"无数据\" ShowDeleteButton=\"true\">"
-                                 "<ov:RowDisplay ContentType=\"Text\">${row}</ov:RowDisplay></ov:MobileStatListData>")},
-        RoundTripCase{"UnknownKindIsKeptAsLiteral",
-                      InPageData("<ov:NewerListData Mode=\"x\"><ov:Part>文</ov:Part></ov:NewerListData>"),
-                      InPageData("<ov:NewerListData Mode=\"x\"><ov:Part>文</ov:Part></ov:NewerListData>")},
-        RoundTripCase{"NormalTreeData",
-                      InPageData("<ov:NormalTreeData DefaultNewRootCaption=\"根\" DefaultNewChildCaption=\"子\" "
-                                 "ShowUpDownButton=\"0\" ShowNewRootButton=\"1\"/>"),
-                      InPageData("<ov:NormalTreeData ShowNewRootButton=\"true\" ShowUpDownButton=\"false\" "
-                                 "DefaultNewChildCaption=\"子\" DefaultNewRootCaption=\"根\"></ov:NormalTreeData>")},
-        RoundTripCase{"NormalMultiEditDataInMemberOrder",
-                      InPageData("<ov:NormalMultiEditData CollapseBaseOrder=\"2\" CollapseLast=\"true\" "
-                                 "EditFormat=\"e\" InsertFormat=\"i\" FormAction=\"f\" SaveButtonCaption=\"s\" "
-                                 "ContainerType=\"Container\" DialogCancelCaption=\"dc\" NormalCancelCaption=\"nc\" "
-                                 "ShowTitle=\"false\" DialogMode=\"true\" UseTabStyle=\"true\">"
-                                 "<ov:TableData OnRowDeleted=\"d\" OnRowAdded=\"a\" TableName=\"t1\">"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection>"
-                                 "</ov:ControlGroup><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
-                                 "<ov:FreeMarkerField NickName=\"n\" ContentType=\"Text\">v</ov:FreeMarkerField>"
-                                 "</ov:TableData>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection>"
-                                 "</ov:ControlGroup>"
-                                 "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "<ov:FreeMarkerField NickName=\"x\" ContentType=\"Text\"/>"
-                                 "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
-                                 "<ov:TableData TableName=\"t2\"/>"
-                                 "<ov:Main ContentType=\"Text\">m</ov:Main>"
-                                 "<ov:Header ContentType=\"Text\">h</ov:Header>"
-                                 "</ov:NormalMultiEditData>"),
-                      InPageData("<ov:NormalMultiEditData UseTabStyle=\"true\" DialogMode=\"true\" "
-                                 "ShowTitle=\"false\" NormalCancelCaption=\"nc\" DialogCancelCaption=\"dc\" "
-                                 "ContainerType=\"Container\" SaveButtonCaption=\"s\" FormAction=\"f\" "
-                                 "InsertFormat=\"i\" EditFormat=\"e\" CollapseLast=\"true\" CollapseBaseOrder=\"2\">"
-                                 "<ov:Header ContentType=\"Text\">h</ov:Header>"
-                                 "<ov:Main ContentType=\"Text\">m</ov:Main>"
-                                 "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
-                                 "<ov:FreeMarkerField NickName=\"x\" ContentType=\"Text\"/>"
-                                 "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/>"
-                                 "</ov:GroupSection></ov:ControlGroup>"
-                                 "<ov:TableData TableName=\"t1\" OnRowAdded=\"a\" OnRowDeleted=\"d\">"
-                                 "<ov:FreeMarkerField NickName=\"n\" ContentType=\"Text\">v</ov:FreeMarkerField>"
-                                 "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/>"
-                                 "</ov:GroupSection></ov:ControlGroup></ov:TableData>"
-                                 "<ov:TableData TableName=\"t2\"></ov:TableData></ov:NormalMultiEditData>")},
-        RoundTripCase{"NormalDetailDataWritesItsDefaults", InPageData("<ov:NormalDetailData/>"),
-                      InPageData("<ov:NormalDetailData ShowTitle=\"true\" IgnoreEmptyField=\"true\">"
-                                 "</ov:NormalDetailData>")},
-        RoundTripCase{"NormalDetailDataInMemberOrder",
-                      InPageData("<ov:NormalDetailData IgnoreEmptyField=\"0\" TitleFormat=\"t\" SpaceMode=\"2\" "
-                                 "DialogCancelCaption=\"dc\" NormalCancelCaption=\"nc\" DialogMode=\"false\">"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"3\"><ov:Caption/></ov:GroupSection>"
-                                 "</ov:ControlGroup><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "<ov:AdditionData ContentType=\"Text\">a</ov:AdditionData>"
-                                 "<ov:Header ContentType=\"Text\">h</ov:Header></ov:NormalDetailData>"),
-                      InPageData("<ov:NormalDetailData DialogMode=\"false\" NormalCancelCaption=\"nc\" "
-                                 "DialogCancelCaption=\"dc\" ShowTitle=\"true\" SpaceMode=\"Border\" "
-                                 "TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
-                                 "<ov:Header ContentType=\"Text\">h</ov:Header>"
-                                 "<ov:AdditionData ContentType=\"Text\">a</ov:AdditionData>"
-                                 "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "<ov:ControlGroup><ov:GroupSection Order=\"3\"><ov:Caption/>"
-                                 "</ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>")},
-        RoundTripCase{"EmptyPageDataIsKeptEmpty", "<ov:PageData/>", "<ov:PageData/>"},
-        RoundTripCase{"MarkerElementPageDataBeforeScripts",
-                      "<ov:Marker><ov:Script/><ov:PageData><ov:NormalTreeData/></ov:PageData><ov:Script/>"
-                      "</ov:Marker>",
-                      "<ov:Marker><ov:PageData><ov:NormalTreeData></ov:NormalTreeData></ov:PageData>"
-                      "<ov:Script/><ov:Script/></ov:Marker>"}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+        WriteCase{"NormalListDataWritesItsSevenDefaults", InPageData("<ov:NormalListData/>"),
+                  InPageData("<ov:NormalListData NoDataCaption=\"无数据\" OperationCaption=\"操作\" "
+                             "ShowListHeader=\"true\" OperatorWidth=\"100\" ShowTitle=\"true\" "
+                             "ShowMultiDelete=\"true\" ShowPage=\"true\"></ov:NormalListData>")},
+        WriteCase{"NormalListDataInMemberOrder",
+                  InPageData("<ov:NormalListData AutoInsertQueryCondition=\"1\" ShowPage=\"0\" "
+                             "ShowMultiDelete=\"false\" TitleFormat=\"{t}\" ShowHintInHead=\"true\" "
+                             "ShowTitle=\"false\" SearchCheckBox=\"3\" OperatorWidth=\"120\" "
+                             "OperatorPosition=\"Right\" ShowListHeader=\"false\" OperationCaption=\"\" "
+                             "NoDataCaption=\"空\">"
+                             "<ov:RowOperatorStyle FixOperatorIds=\"a,b\" MenuCaption=\"更多\" Style=\"2\"/>"
+                             "<ov:RowOperator ContentType=\"Text\">op</ov:RowOperator>"
+                             "<ov:FreeMarkerField ContentType=\"StaticText\" NickName=\"f1\">x</ov:FreeMarkerField>"
+                             "<ov:Query ContentType=\"TemplateFile\">q.ftl</ov:Query>"
+                             "<ov:Header ContentType=\"Text\">h</ov:Header>"
+                             "<ov:FreeMarkerField NickName=\"f2\" ContentType=\"0\"/>"
+                             "<ov:RowDisplay ContentType=\"1\">row</ov:RowDisplay>"
+                             "<ov:ListHeader ContentType=\"Text\">lh</ov:ListHeader>"
+                             "<ov:ListWidth ContentType=\"Text\">lw</ov:ListWidth>"
+                             "<ov:TabSheet ContentType=\"Text\">ts</ov:TabSheet>"
+                             "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
+                             "<ov:Main ContentType=\"Text\">m</ov:Main>"
+                             "</ov:NormalListData>"),
+                  InPageData("<ov:NormalListData NoDataCaption=\"空\" OperationCaption=\"\" "
+                             "ShowListHeader=\"false\" OperatorPosition=\"Right\" OperatorWidth=\"120\" "
+                             "SearchCheckBox=\"CheckBoxExactly\" ShowTitle=\"false\" ShowHintInHead=\"true\" "
+                             "TitleFormat=\"{t}\" ShowMultiDelete=\"false\" ShowPage=\"false\" "
+                             "AutoInsertQueryCondition=\"true\">"
+                             "<ov:Header ContentType=\"Text\">h</ov:Header>"
+                             "<ov:Main ContentType=\"Text\">m</ov:Main>"
+                             "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
+                             "<ov:FreeMarkerField NickName=\"f1\" ContentType=\"StaticText\">x</ov:FreeMarkerField>"
+                             "<ov:FreeMarkerField NickName=\"f2\" ContentType=\"TemplateFile\"/>"
+                             "<ov:Query ContentType=\"TemplateFile\">q.ftl</ov:Query>"
+                             "<ov:TabSheet ContentType=\"Text\">ts</ov:TabSheet>"
+                             "<ov:ListWidth ContentType=\"Text\">lw</ov:ListWidth>"
+                             "<ov:ListHeader ContentType=\"Text\">lh</ov:ListHeader>"
+                             "<ov:RowDisplay ContentType=\"Text\">row</ov:RowDisplay>"
+                             "<ov:RowOperator ContentType=\"Text\">op</ov:RowOperator>"
+                             "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"a,b\">"
+                             "</ov:RowOperatorStyle></ov:NormalListData>")},
+        WriteCase{"NormalEditDataWritesItsTwoDefaults", InPageData("<ov:NormalEditData/>"),
+                  InPageData("<ov:NormalEditData ShowTitle=\"true\" CollapseLast=\"false\"></ov:NormalEditData>")},
+        WriteCase{"MobileEditDataWithControlGroup",
+                  InPageData("<ov:MobileEditData CollapseBaseOrder=\"3\" CollapseLast=\"1\" EditFormat=\"e\" "
+                             "InsertFormat=\"i\" FormAction=\"a\" SaveButtonCaption=\"保存\">"
+                             "<ov:ControlGroup><ov:GroupSection IsCollaspe=\"true\" Order=\"2\"><ov:Caption/>"
+                             "</ov:GroupSection><ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection>"
+                             "</ov:ControlGroup><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
+                             "</ov:MobileEditData>"),
+                  InPageData("<ov:MobileEditData SaveButtonCaption=\"保存\" FormAction=\"a\" InsertFormat=\"i\" "
+                             "EditFormat=\"e\" CollapseLast=\"true\" CollapseBaseOrder=\"3\">"
+                             "<ov:Buttons ContentType=\"Text\">b</ov:Buttons><ov:ControlGroup>"
+                             "<ov:GroupSection Order=\"2\" IsCollaspe=\"true\"><ov:Caption/>"
+                             "</ov:GroupSection><ov:GroupSection Order=\"1\"><ov:Caption/>"
+                             "</ov:GroupSection></ov:ControlGroup></ov:MobileEditData>")},
+        WriteCase{"MobileDetailDataWritesItsDefaultsDerivedFirst", InPageData("<ov:MobileDetailData/>"),
+                  InPageData("<ov:MobileDetailData CollapseLast=\"false\" IgnoreEmptyField=\"true\">"
+                             "</ov:MobileDetailData>")},
+        WriteCase{"MobileDetailData",
+                  InPageData("<ov:MobileDetailData IgnoreEmptyField=\"false\" TitleFormat=\"t\" "
+                             "CollapseBaseOrder=\"1\" ShowImage=\"true\"><ov:ControlGroup><ov:GroupSection "
+                             "Order=\"0\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
+                             "<ov:Image ContentType=\"Text\">img</ov:Image><ov:Main ContentType=\"Text\">m</ov:Main>"
+                             "</ov:MobileDetailData>"),
+                  InPageData("<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" "
+                             "CollapseBaseOrder=\"1\" TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
+                             "<ov:Main ContentType=\"Text\">m</ov:Main><ov:Image ContentType=\"Text\">img</ov:Image>"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"0\"><ov:Caption/>"
+                             "</ov:GroupSection></ov:ControlGroup></ov:MobileDetailData>")},
+        WriteCase{"MobileListData",
+                  InPageData("<ov:MobileListData ShowDeleteButton=\"0\" Direction=\"Head\">"
+                             "<ov:RowDisplay ContentType=\"Text\">行</ov:RowDisplay></ov:MobileListData>"),
+                  InPageData("<ov:MobileListData NoDataCaption=\"无数据\" Direction=\"Head\" "
+                             "ShowDeleteButton=\"false\"><ov:RowDisplay ContentType=\"Text\">行</ov:RowDisplay>"
+                             "</ov:MobileListData>")},
+        WriteCase{"NormalStatListData",
+                  InPageData("<ov:NormalStatListData AutoQuery=\"true\" TotalPosition=\"1\" TotalCaption=\"合计\" "
+                             "SubTotalPosition=\"Foot\" SubTotalCaption=\"小计\" OperatorPosition=\"None\">"
+                             "<ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay/><ov:DoubleDisplay Format=\"0.00\"/>"
+                             "</ov:FieldDisplay><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
+                             "<ov:FieldDisplay NickName=\"b\"><ov:RegDisplay>reg</ov:RegDisplay></ov:FieldDisplay>"
+                             "</ov:NormalStatListData>"),
+                  InPageData("<ov:NormalStatListData SubTotalCaption=\"小计\" SubTotalPosition=\"Foot\" "
+                             "TotalCaption=\"合计\" TotalPosition=\"Head\" AutoQuery=\"true\" "
+                             "NoDataCaption=\"无数据\" OperationCaption=\"操作\" ShowListHeader=\"true\" "
+                             "OperatorPosition=\"None\" OperatorWidth=\"100\" ShowTitle=\"true\" "
+                             "ShowMultiDelete=\"true\" ShowPage=\"true\">"
+                             "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
+                             "<ov:FieldDisplay NickName=\"a\"><ov:DoubleDisplay Format=\"0.00\"></ov:DoubleDisplay>"
+                             "<ov:AutoDisplay></ov:AutoDisplay></ov:FieldDisplay>"
+                             "<ov:FieldDisplay NickName=\"b\"><ov:RegDisplay>reg</ov:RegDisplay></ov:FieldDisplay>"
+                             "</ov:NormalStatListData>")},
+        WriteCase{"StatFieldWithAutomaticDisplayOnly",
+                  InPageData("<ov:NormalStatListData><ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay/>"
+                             "</ov:FieldDisplay></ov:NormalStatListData>"),
+                  "<ov:FieldDisplay NickName=\"a\"><ov:AutoDisplay></ov:AutoDisplay></ov:FieldDisplay>"},
+        WriteCase{"MobileStatListData",
+                  InPageData("<ov:MobileStatListData AutoInsertQueryCondition=\"false\" AutoQuery=\"true\">"
+                             "<ov:RowDisplay ContentType=\"Text\">${row}</ov:RowDisplay></ov:MobileStatListData>"),
+                  InPageData("<ov:MobileStatListData AutoQuery=\"true\" AutoInsertQueryCondition=\"false\" "
+                             "NoDataCaption=\"无数据\" ShowDeleteButton=\"true\">"
+                             "<ov:RowDisplay ContentType=\"Text\">${row}</ov:RowDisplay></ov:MobileStatListData>")},
+        WriteCase{"UnknownKindIsKeptAsLiteral",
+                  InPageData("<ov:NewerListData Mode=\"x\"><ov:Part>文</ov:Part></ov:NewerListData>"),
+                  InPageData("<ov:NewerListData Mode=\"x\"><ov:Part>文</ov:Part></ov:NewerListData>")},
+        WriteCase{"NormalTreeData",
+                  InPageData("<ov:NormalTreeData DefaultNewRootCaption=\"根\" DefaultNewChildCaption=\"子\" "
+                             "ShowUpDownButton=\"0\" ShowNewRootButton=\"1\"/>"),
+                  InPageData("<ov:NormalTreeData ShowNewRootButton=\"true\" ShowUpDownButton=\"false\" "
+                             "DefaultNewChildCaption=\"子\" DefaultNewRootCaption=\"根\"></ov:NormalTreeData>")},
+        WriteCase{"NormalMultiEditDataInMemberOrder",
+                  InPageData("<ov:NormalMultiEditData CollapseBaseOrder=\"2\" CollapseLast=\"true\" "
+                             "EditFormat=\"e\" InsertFormat=\"i\" FormAction=\"f\" SaveButtonCaption=\"s\" "
+                             "ContainerType=\"Container\" DialogCancelCaption=\"dc\" NormalCancelCaption=\"nc\" "
+                             "ShowTitle=\"false\" DialogMode=\"true\" UseTabStyle=\"true\">"
+                             "<ov:TableData OnRowDeleted=\"d\" OnRowAdded=\"a\" TableName=\"t1\">"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection>"
+                             "</ov:ControlGroup><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
+                             "<ov:FreeMarkerField NickName=\"n\" ContentType=\"Text\">v</ov:FreeMarkerField>"
+                             "</ov:TableData>"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection>"
+                             "</ov:ControlGroup>"
+                             "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
+                             "<ov:FreeMarkerField NickName=\"x\" ContentType=\"Text\"/>"
+                             "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
+                             "<ov:TableData TableName=\"t2\"/>"
+                             "<ov:Main ContentType=\"Text\">m</ov:Main>"
+                             "<ov:Header ContentType=\"Text\">h</ov:Header>"
+                             "</ov:NormalMultiEditData>"),
+                  InPageData("<ov:NormalMultiEditData UseTabStyle=\"true\" DialogMode=\"true\" "
+                             "ShowTitle=\"false\" NormalCancelCaption=\"nc\" DialogCancelCaption=\"dc\" "
+                             "ContainerType=\"Container\" SaveButtonCaption=\"s\" FormAction=\"f\" "
+                             "InsertFormat=\"i\" EditFormat=\"e\" CollapseLast=\"true\" CollapseBaseOrder=\"2\">"
+                             "<ov:Header ContentType=\"Text\">h</ov:Header>"
+                             "<ov:Main ContentType=\"Text\">m</ov:Main>"
+                             "<ov:Footer ContentType=\"Text\">f</ov:Footer>"
+                             "<ov:FreeMarkerField NickName=\"x\" ContentType=\"Text\"/>"
+                             "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/>"
+                             "</ov:GroupSection></ov:ControlGroup>"
+                             "<ov:TableData TableName=\"t1\" OnRowAdded=\"a\" OnRowDeleted=\"d\">"
+                             "<ov:FreeMarkerField NickName=\"n\" ContentType=\"Text\">v</ov:FreeMarkerField>"
+                             "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"1\"><ov:Caption/>"
+                             "</ov:GroupSection></ov:ControlGroup></ov:TableData>"
+                             "<ov:TableData TableName=\"t2\"></ov:TableData></ov:NormalMultiEditData>")},
+        WriteCase{"NormalDetailDataWritesItsDefaults", InPageData("<ov:NormalDetailData/>"),
+                  InPageData("<ov:NormalDetailData ShowTitle=\"true\" IgnoreEmptyField=\"true\">"
+                             "</ov:NormalDetailData>")},
+        WriteCase{"NormalDetailDataInMemberOrder",
+                  InPageData("<ov:NormalDetailData IgnoreEmptyField=\"0\" TitleFormat=\"t\" SpaceMode=\"2\" "
+                             "DialogCancelCaption=\"dc\" NormalCancelCaption=\"nc\" DialogMode=\"false\">"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"3\"><ov:Caption/></ov:GroupSection>"
+                             "</ov:ControlGroup><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
+                             "<ov:AdditionData ContentType=\"Text\">a</ov:AdditionData>"
+                             "<ov:Header ContentType=\"Text\">h</ov:Header></ov:NormalDetailData>"),
+                  InPageData("<ov:NormalDetailData DialogMode=\"false\" NormalCancelCaption=\"nc\" "
+                             "DialogCancelCaption=\"dc\" ShowTitle=\"true\" SpaceMode=\"Border\" "
+                             "TitleFormat=\"t\" IgnoreEmptyField=\"false\">"
+                             "<ov:Header ContentType=\"Text\">h</ov:Header>"
+                             "<ov:AdditionData ContentType=\"Text\">a</ov:AdditionData>"
+                             "<ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
+                             "<ov:ControlGroup><ov:GroupSection Order=\"3\"><ov:Caption/>"
+                             "</ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>")},
+        WriteCase{"EmptyPageDataIsKeptEmpty", "<ov:PageData/>", "<ov:PageData/>"},
+        WriteCase{"MarkerElementPageDataBeforeScripts",
+                  "<ov:Marker><ov:Script/><ov:PageData><ov:NormalTreeData/></ov:PageData><ov:Script/>"
+                  "</ov:Marker>",
+                  "<ov:Marker><ov:PageData><ov:NormalTreeData></ov:NormalTreeData></ov:PageData>"
+                  "<ov:Script/><ov:Script/></ov:Marker>"}),
+    loomer::testing::CaseWhat());
 
 // The selector codes the designers store, per document: the workflow process
 // document has no mobile statistics list, so its codes after 7 differ.
@@ -292,7 +291,7 @@ TEST(PageDataChoice, ProcessCodesWriteTheirOwnKinds)
     EXPECT_EQ(8, r.reread->PageData[2]->__union_PageDataType);
 }
 
-class ProcessPageData : public ::testing::TestWithParam<RoundTripCase> {};
+class ProcessPageData : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(ProcessPageData, WritesBackInMemberOrderAndRereads)
 {
@@ -302,43 +301,42 @@ TEST_P(ProcessPageData, WritesBackInMemberOrderAndRereads)
 INSTANTIATE_TEST_SUITE_P(
     WorkflowProcess, ProcessPageData,
     ::testing::Values(
-        RoundTripCase{
-            "MobileStatListDataIsALiteralHere",
-            InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/></ov:MobileStatListData>"),
-            InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/>"
-                       "</ov:MobileStatListData>")},
-        RoundTripCase{"MobileListData",
-                      InPageData("<ov:MobileListData TitleFormat=\"t\" Direction=\"0\"><ov:Footer ContentType=\"Text\">"
-                                 "f</ov:Footer><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
-                                 "</ov:MobileListData>"),
-                      InPageData("<ov:MobileListData NoDataCaption=\"无数据\" Direction=\"Foot\" TitleFormat=\"t\" "
-                                 "ShowDeleteButton=\"true\"><ov:Footer ContentType=\"Text\">f</ov:Footer>"
-                                 "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay></ov:MobileListData>")},
-        RoundTripCase{"NormalDetailData",
-                      InPageData("<ov:NormalDetailData SpaceMode=\"Line\"><ov:Buttons ContentType=\"Text\">b"
-                                 "</ov:Buttons></ov:NormalDetailData>"),
-                      InPageData("<ov:NormalDetailData ShowTitle=\"true\" SpaceMode=\"Line\" "
-                                 "IgnoreEmptyField=\"true\"><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
-                                 "</ov:NormalDetailData>")},
-        RoundTripCase{"PageMakerEditPage",
-                      "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\"><ov:TableData TableName=\"d\"/>"
-                      "</ov:NormalMultiEditData></ov:MakerPageData>",
-                      "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\" ShowTitle=\"true\" "
-                      "CollapseLast=\"false\"><ov:TableData TableName=\"d\"></ov:TableData>"
-                      "</ov:NormalMultiEditData></ov:MakerPageData>"}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+        WriteCase{"MobileStatListDataIsALiteralHere",
+                  InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/></ov:MobileStatListData>"),
+                  InPageData("<ov:MobileStatListData><ov:RowDisplay ContentType=\"Text\"/>"
+                             "</ov:MobileStatListData>")},
+        WriteCase{"MobileListData",
+                  InPageData("<ov:MobileListData TitleFormat=\"t\" Direction=\"0\"><ov:Footer ContentType=\"Text\">"
+                             "f</ov:Footer><ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay>"
+                             "</ov:MobileListData>"),
+                  InPageData("<ov:MobileListData NoDataCaption=\"无数据\" Direction=\"Foot\" TitleFormat=\"t\" "
+                             "ShowDeleteButton=\"true\"><ov:Footer ContentType=\"Text\">f</ov:Footer>"
+                             "<ov:RowDisplay ContentType=\"Text\">r</ov:RowDisplay></ov:MobileListData>")},
+        WriteCase{"NormalDetailData",
+                  InPageData("<ov:NormalDetailData SpaceMode=\"Line\"><ov:Buttons ContentType=\"Text\">b"
+                             "</ov:Buttons></ov:NormalDetailData>"),
+                  InPageData("<ov:NormalDetailData ShowTitle=\"true\" SpaceMode=\"Line\" "
+                             "IgnoreEmptyField=\"true\"><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
+                             "</ov:NormalDetailData>")},
+        WriteCase{"PageMakerEditPage",
+                  "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\"><ov:TableData TableName=\"d\"/>"
+                  "</ov:NormalMultiEditData></ov:MakerPageData>",
+                  "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\" ShowTitle=\"true\" "
+                  "CollapseLast=\"false\"><ov:TableData TableName=\"d\"></ov:TableData>"
+                  "</ov:NormalMultiEditData></ov:MakerPageData>"}),
+    loomer::testing::CaseWhat());
 
 TEST(ContentPageData, PageMakerHoldsOneDetailPageWithControlGroups)
 {
     loomer::testing::ExpectRoundTrip(
-        kContent, RoundTripCase{"PageMakerDetailPage",
-                                "<ov:MakerPageData><ov:NormalDetailData SpaceMode=\"None\"><ov:ControlGroup>"
-                                "<ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
-                                "</ov:NormalDetailData></ov:MakerPageData>",
-                                "<ov:MakerPageData><ov:NormalDetailData ShowTitle=\"true\" SpaceMode=\"None\" "
-                                "IgnoreEmptyField=\"true\"><ov:ControlGroup><ov:GroupSection Order=\"1\">"
-                                "<ov:Caption/></ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>"
-                                "</ov:MakerPageData>"});
+        kContent, WriteCase{"PageMakerDetailPage",
+                            "<ov:MakerPageData><ov:NormalDetailData SpaceMode=\"None\"><ov:ControlGroup>"
+                            "<ov:GroupSection Order=\"1\"><ov:Caption/></ov:GroupSection></ov:ControlGroup>"
+                            "</ov:NormalDetailData></ov:MakerPageData>",
+                            "<ov:MakerPageData><ov:NormalDetailData ShowTitle=\"true\" SpaceMode=\"None\" "
+                            "IgnoreEmptyField=\"true\"><ov:ControlGroup><ov:GroupSection Order=\"1\">"
+                            "<ov:Caption/></ov:GroupSection></ov:ControlGroup></ov:NormalDetailData>"
+                            "</ov:MakerPageData>"});
 }
 
 class ModulePageDataRejects : public ::testing::TestWithParam<BadCase> {};
@@ -392,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NamedKindThatFailsIsNoLiteral", InPageData("<ov:NormalListData ShowPage=\"yes\"/>")},
         BadCase{"ForeignChildInAPage", InPageData("<ov:NormalEditData><ov:Query ContentType=\"Text\"/>"
                                                   "</ov:NormalEditData>")}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    loomer::testing::CaseWhat());
 
 class ProcessPageDataRejects : public ::testing::TestWithParam<BadCase> {};
 
@@ -416,38 +414,15 @@ INSTANTIATE_TEST_SUITE_P(
                            "</ov:NormalMultiEditData>")},
         BadCase{"MobileListWithoutRowDisplay", InPageData("<ov:MobileListData/>")},
         BadCase{"PageMakerWithoutItsEditPage", "<ov:MakerPageData></ov:MakerPageData>"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    loomer::testing::CaseWhat());
 
-// Trees a designer or a caller may leave incomplete: whatever the writer
-// makes of them reads back, and a second round gives the same text; a list
-// that a reader requires non-empty fails the write instead (expected null).
-struct IncompleteTree {
-    const char* name;
-    std::function<void(struct soap*, pagedata::_ov__Orvex&)> build;
-    const char* expected;
-};
-
-void PrintTo(const IncompleteTree& tree, std::ostream* os)
-{
-    *os << tree.name;
-}
+using IncompleteTree = loomer::testing::IncompleteTree<pagedata::_ov__Orvex>;
 
 class ModulePageDataWhatWeWriteWeRead : public ::testing::TestWithParam<IncompleteTree> {};
 
 TEST_P(ModulePageDataWhatWeWriteWeRead, ReadsBack)
 {
-    loomer::schema::SoapContext ctx;
-    pagedata::_ov__Orvex root;
-    GetParam().build(ctx, root);
-    const auto r = loomer::testing::WriteThenRead(kModule, root);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(r.writeOk) << r.written;
-        return;
-    }
-    ASSERT_TRUE(r.writeOk) << r.writeError;
-    ASSERT_TRUE(r.rereadOk) << r.rereadError << "\n" << r.written;
-    EXPECT_EQ(r.written, r.rewritten);
-    EXPECT_NE(std::string::npos, loomer::testing::Unindented(r.written).find(GetParam().expected)) << r.written;
+    loomer::testing::ExpectTreeReadsBack(kModule, GetParam());
 }
 
 pagedata::ov__PageDataType* AddPageData(struct soap* ctx, pagedata::_ov__Orvex& root, int code)

@@ -6,8 +6,10 @@
 #include "PageValuesH.h"
 #include "tests/schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -17,17 +19,6 @@ const loomer::testing::Binding<PageValues::_ov__Orvex> kPage{PageValues::soap_re
 std::string Orvex(const std::string& body)
 {
     return loomer::testing::Document("ov:Orvex", body);
-}
-
-struct WriteCase {
-    const char* what;
-    std::string in;
-    std::string out;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os)
-{
-    *os << c.what;
 }
 
 class PageValuesWrite : public ::testing::TestWithParam<WriteCase> {};
@@ -67,17 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:PageStyle>Detail Insert</ov:PageStyle>\n\t<ov:DialogWidth>800px</ov:DialogWidth>"},
         WriteCase{"one character", "<ov:Character>字</ov:Character>", "<ov:Character>字</ov:Character>"},
         WriteCase{"empty character in the empty form", "<ov:Character/>", "<ov:Character/>"}));
-
-struct BadCase {
-    const char* what;
-    std::string in;
-    int code;
-};
-
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class PageValuesReject : public ::testing::TestWithParam<BadCase> {};
 

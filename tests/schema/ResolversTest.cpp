@@ -5,8 +5,10 @@
 #include "ResolversH.h"
 #include "tests/schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -21,17 +23,6 @@ std::string Orvex(const std::string& body)
 std::string InResolver(const std::string& body)
 {
     return "<ov:Resolver>" + body + "</ov:Resolver>";
-}
-
-struct WriteCase {
-    const char* what;
-    std::string in;
-    std::string out;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os)
-{
-    *os << c.what;
 }
 
 class ResolversWrite : public ::testing::TestWithParam<WriteCase> {};
@@ -114,17 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:DbSingleCustomTable TableName=\"T\" ColumnCount=\"4\"></ov:DbSingleCustomTable>"},
         WriteCase{"link parameters", "<ov:Parameter Name=\"id\">[Id]</ov:Parameter><ov:Parameter Name=\"e\"/>",
                   "<ov:Parameter Name=\"id\">[Id]</ov:Parameter>\n\t<ov:Parameter Name=\"e\"/>"}));
-
-struct BadCase {
-    const char* what;
-    std::string in;
-    int code;
-};
-
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class ResolversReject : public ::testing::TestWithParam<BadCase> {};
 

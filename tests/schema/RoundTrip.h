@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "schema/SoapContext.h"
@@ -121,5 +122,39 @@ template <class Root> void ExpectWriteFails(const Binding<Root>& binding, struct
     const int rc = loomer::schema::WriteToString(ctx, written, [&](struct soap* s) { return binding.write(s, &root); });
     EXPECT_EQ(code, rc) << written;
 }
+
+// A row of a table of write cases: `in` reads, and what the writer makes of
+// it contains `out`.
+struct WriteCase {
+    const char* what;
+    std::string in;
+    std::string out;
+};
+
+// A row of a table of refused input: `in` does not read; a `code` other
+// than SOAP_OK is the error it must fail with.
+struct BadCase {
+    const char* what;
+    std::string in;
+    int code = SOAP_OK;
+};
+
+inline void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+inline void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+// Names the rows of a case table Case0, Case1, ...
+struct CaseName {
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return "Case" + std::to_string(info.index);
+    }
+};
 
 } // namespace loomer::testing

@@ -6,8 +6,10 @@
 #include "schema/SoapContext.h"
 #include "tests/schema/RoundTrip.h"
 
+using loomer::testing::BadCase;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::WriteCase;
 
 namespace {
 
@@ -27,17 +29,6 @@ std::string InTree(const std::string& body)
 const std::string kScheme = "<ov:TableScheme><ov:DbTableScheme TableName=\"T\"/></ov:TableScheme>";
 const std::string kLevels =
     "<ov:LevelTree IdField=\"Code\"><ov:Level>2</ov:Level><ov:Level>4</ov:Level></ov:LevelTree>";
-
-struct WriteCase {
-    const char* what;
-    std::string in;
-    std::string out;
-};
-
-void PrintTo(const WriteCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class TreeSettingsWrite : public ::testing::TestWithParam<WriteCase> {};
 
@@ -96,17 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
                   InTree("<ov:PoorDbTree><ov:TableScheme/><ov:PoorDbTreeDefine IdField=\"\" ParentIdField=\"\" "
                          "NameField=\"\"/></ov:PoorDbTree>"),
                   "<ov:PoorDbTreeDefine IdField=\"\" ParentIdField=\"\" NameField=\"\"></ov:PoorDbTreeDefine>"}));
-
-struct BadCase {
-    const char* what;
-    std::string in;
-    int code;
-};
-
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
 
 class TreeSettingsReject : public ::testing::TestWithParam<BadCase> {};
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
+#include "tests/NameDialog.h"
 
 using platform::testing::ParseScript;
 using platform::testing::ScriptParse;
@@ -61,28 +62,15 @@ const DialogTemplate kOuterTemplate{
     }};
 const DialogTemplateRegistration kOuterRegistration(kOuterTemplate);
 
-const DialogTemplate kInnerTemplate{kInnerDialog,
-                                    L"更多",
-                                    100,
-                                    60,
-                                    DialogKind::Popup,
-                                    {
-                                        {ControlClass::Edit, IDC_NAME, L"", {7, 7, 80, 14}, ES_AUTOHSCROLL},
-                                        {ControlClass::Button, IDOK, L"确定", {7, 40, 40, 14}, BS_DEFPUSHBUTTON},
-                                        {ControlClass::Button, IDCANCEL, L"取消", {50, 40, 40, 14}},
-                                    }};
+const DialogTemplate kInnerTemplate = loomer::testing::NameDialogTemplate(kInnerDialog, L"更多", IDC_NAME);
 const DialogTemplateRegistration kInnerRegistration(kInnerTemplate);
 
 const MenuTemplate kRowMenuTemplate{kRowMenu, {{L"行", {{L"删除", ID_ROW_DELETE}}}}};
 const MenuTemplateRegistration kRowMenuRegistration(kRowMenuTemplate);
 
-class CDlgInner : public CDialogEx {
+class CDlgInner : public loomer::testing::CDlgName {
 public:
-    explicit CDlgInner(CWnd* parent) : CDialogEx(kInnerDialog, parent) {}
-    CString m_name;
-
-protected:
-    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_NAME, m_name); }
+    explicit CDlgInner(CWnd* parent) : CDlgName(kInnerDialog, IDC_NAME, parent) {}
 };
 
 class CDlgOuter : public CDialogEx {
