@@ -21,13 +21,17 @@ inline int KeepSavedText(CWnd*, HostContext, HostValue, const CString&, std::str
 }
 
 // Loads the text into the working context and the process-wide form, then
-// runs the main dialog with `script`; its result.
+// runs the main dialog with `script`; its result. A dialog `given` by the
+// caller binds the process-wide form when it is made, so the caller resets
+// the form before making it (as the entry point does), and it is not reset
+// here again.
 inline intptr_t RunDesigner(const std::string& text, const platform::testing::ModalDriver::Script& script,
                             platform::testing::ModalDriver& driver, CDlgDataXml* given = nullptr)
 {
     g_savedXml.clear();
     g_saves = 0;
-    ResetDevicesForm();
+    if (!given)
+        ResetDevicesForm();
     CDataXmlContext& context = *GetDataXmlContext();
     context.m_pfnSave = KeepSavedText;
     const bool read = context.LoadXml(text);

@@ -25,6 +25,7 @@ public:
 TEST(DesignerGeneralTab, CaptionAndNameReachTheListAndTheSavedDocument)
 {
     ModalDriver driver;
+    ResetDevicesForm();
     Designer designer;
     CString rowText;
     RunDesigner(
