@@ -69,6 +69,31 @@ CString NormaliseLineBreaks(const CString& text)
     return result;
 }
 
+bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml)
+{
+    CString text = edit.GetWindowText();
+    text.Trim();
+    std::string converted = text.IsEmpty() ? std::string() : WideToUtf8(text);
+    if (converted.empty()) {
+        SystemMessageBox(owner, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
+        return false;
+    }
+    xml = std::move(converted);
+    return true;
+}
+
+bool FilterCodeEditMessage(CEdit& edit, const MSG* msg)
+{
+    if (!msg->hwnd || msg->hwnd != edit.GetSafeHwnd())
+        return false;
+    const bool controlHeld = GetKeyState(VK_CONTROL) < 0;
+    if (msg->message == WM_KEYDOWN && msg->wParam == 'A' && controlHeld && edit.IsWindowVisible() && edit.HasFocus()) {
+        edit.SetSel(0, -1);
+        edit.ScrollCaret();
+    }
+    return msg->message == WM_RBUTTONDOWN;
+}
+
 CDlgViewCodeMode::CDlgViewCodeMode() : CDataCacheDialog(IDD_VIEW_CODE_MODE.value, nullptr) {}
 
 CDlgViewCodeMode::~CDlgViewCodeMode() = default;
@@ -106,18 +131,8 @@ BOOL CDlgViewCodeMode::OnInitDialog()
 
 void CDlgViewCodeMode::OnOK()
 {
-    CString text = m_editCode.GetWindowText();
-    text.Trim();
-    const CString writeFailed = LoadResString(IDS_WRITE_XML_FAILED);
-    if (text.IsEmpty()) {
-        SystemMessageBox(this, writeFailed, MB_ICONINFORMATION);
+    if (!TakeCodeText(this, m_editCode, m_strXml))
         return;
-    }
-    m_strXml = WideToUtf8(text);
-    if (m_strXml.empty()) {
-        SystemMessageBox(this, writeFailed, MB_ICONINFORMATION);
-        return;
-    }
     CString error;
     const int result = SaveXml(error);
     if (result > 0) {
@@ -164,15 +179,7 @@ int CDlgViewCodeMode::SaveThroughDocument(DevicesForm::CXsdObject* document, CSt
 
 BOOL CDlgViewCodeMode::PreTranslateMessage(MSG* msg)
 {
-    if (msg->hwnd && msg->hwnd == m_editCode.GetSafeHwnd()) {
-        const bool controlHeld = GetKeyState(VK_CONTROL) < 0;
-        if (msg->message == WM_KEYDOWN && msg->wParam == 'A' && controlHeld && m_editCode.IsWindowVisible() &&
-            m_editCode.HasFocus()) {
-            m_editCode.SetSel(0, -1);
-            m_editCode.ScrollCaret();
-        }
-        if (msg->message == WM_RBUTTONDOWN)
-            return TRUE;
-    }
+    if (FilterCodeEditMessage(m_editCode, msg))
+        return TRUE;
     return CDataCacheDialog::PreTranslateMessage(msg);
 }

@@ -67,5 +67,15 @@ private:
     CString m_strSaveName;
 };
 
+// What the code views (this one and the table-metadata source view) share.
+
 // CR LF, CR and LF line breaks all become CR LF.
 CString NormaliseLineBreaks(const CString& text);
+
+// The box's text, trimmed, as UTF-8 into `xml`. False, after telling the
+// user that nothing can be written, when no text is left (`xml` is kept).
+bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml);
+
+// Ctrl+A in the box selects the whole text (the key then goes on as usual);
+// a right click on the box does nothing. True when the message is consumed.
+bool FilterCodeEditMessage(CEdit& edit, const MSG* msg);

@@ -52,18 +52,9 @@ BOOL CDlgDataViewCode::OnInitDialog()
 
 void CDlgDataViewCode::OnOK()
 {
-    CString text = m_editCode.GetWindowText();
-    text.Trim();
-    const CString writeFailed = LoadResString(IDS_WRITE_XML_FAILED);
-    if (text.IsEmpty()) {
-        SystemMessageBox(this, writeFailed, MB_ICONINFORMATION);
+    std::string xml;
+    if (!TakeCodeText(this, m_editCode, xml))
         return;
-    }
-    std::string xml = WideToUtf8(text);
-    if (xml.empty()) {
-        SystemMessageBox(this, writeFailed, MB_ICONINFORMATION);
-        return;
-    }
     CDataXmlContext* context = GetDataXmlContext();
     CString error;
     // A host without a save callback refuses every save.
@@ -81,15 +72,7 @@ void CDlgDataViewCode::OnOK()
 
 BOOL CDlgDataViewCode::PreTranslateMessage(MSG* msg)
 {
-    if (msg->hwnd && msg->hwnd == m_editCode.GetSafeHwnd()) {
-        const bool controlHeld = GetKeyState(VK_CONTROL) < 0;
-        if (msg->message == WM_KEYDOWN && msg->wParam == 'A' && controlHeld && m_editCode.IsWindowVisible() &&
-            m_editCode.HasFocus()) {
-            m_editCode.SetSel(0, -1);
-            m_editCode.ScrollCaret();
-        }
-        if (msg->message == WM_RBUTTONDOWN)
-            return TRUE;
-    }
+    if (FilterCodeEditMessage(m_editCode, msg))
+        return TRUE;
     return CDialogEx::PreTranslateMessage(msg);
 }
