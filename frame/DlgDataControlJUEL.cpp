@@ -5,7 +5,7 @@
 
 #include "frame/ExpressionText.h"
 #include "frame/JuelContextTree.h"
-#include "frame/RtfReader.h"
+#include "platform/core/RtfReader.h"
 #include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "platform/core/RtfReader.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/ControlWidgets.h"
@@ -138,133 +138,11 @@ QWidget* CreateRichEdit(const ControlTemplate& control, QWidget* parent)
 const ControlClassRegistration kRichEdit(ControlClass::RichEdit,
                                          {CreateRichEdit, [] { return std::make_unique<CRichEditCtrl>(); }});
 
-// Bytes of an RTF "\'hh" run in the document's code page (GBK for Chinese
-// help files); text that does not decode keeps its Latin-1 reading.
-QString DecodeBytes(const QByteArray& bytes)
-{
-    QStringDecoder decoder("GB18030");
-    if (decoder.isValid()) {
-        QString text = decoder.decode(bytes);
-        if (!decoder.hasError())
-            return text;
-    }
-    return QString::fromLatin1(bytes);
-}
-
-// Groups whose text is not part of the document's body.
-bool IsHiddenDestination(const QString& word)
-{
-    static const QStringList hidden{"fonttbl", "colortbl", "stylesheet", "info",      "pict",     "object",
-                                    "header",  "footer",   "listtable",  "themedata", "xmlnstbl", "generator"};
-    return hidden.contains(word);
-}
-
 } // namespace
 
 CString RtfToPlainText(const CString& rtf)
 {
-    QString source = ToQString(rtf);
-    QString out;
-    QByteArray pendingBytes;
-    std::vector<bool> hiddenStack{false};
-    int skipAfterUnicode = 1;
-    int toSkip = 0;
-    auto flushBytes = [&] {
-        if (!pendingBytes.isEmpty()) {
-            if (!hiddenStack.back())
-                out += DecodeBytes(pendingBytes);
-            pendingBytes.clear();
-        }
-    };
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        QChar ch = source[i];
-        if (ch == '{') {
-            flushBytes();
-            hiddenStack.push_back(hiddenStack.back());
-            continue;
-        }
-        if (ch == '}') {
-            flushBytes();
-            if (hiddenStack.size() > 1)
-                hiddenStack.pop_back();
-            continue;
-        }
-        if (ch == '\r' || ch == '\n')
-            continue;
-        if (ch != '\\') {
-            flushBytes();
-            if (toSkip > 0) {
-                --toSkip;
-                continue;
-            }
-            if (!hiddenStack.back())
-                out += ch;
-            continue;
-        }
-        // A control word, symbol or hex byte.
-        if (i + 1 >= source.size())
-            break;
-        QChar next = source[i + 1];
-        if (next == '\'') {
-            bool ok = false;
-            int value = source.mid(i + 2, 2).toInt(&ok, 16);
-            i += 3;
-            if (toSkip > 0) {
-                --toSkip;
-                continue;
-            }
-            if (ok)
-                pendingBytes.append(static_cast<char>(value));
-            continue;
-        }
-        flushBytes();
-        if (!next.isLetter()) {
-            ++i;
-            if (next == '*')
-                hiddenStack.back() = true;
-            else if (!hiddenStack.back() && (next == '\\' || next == '{' || next == '}'))
-                out += next;
-            else if (!hiddenStack.back() && next == '~')
-                out += QChar(' ');
-            continue;
-        }
-        qsizetype start = i + 1;
-        qsizetype end = start;
-        while (end < source.size() && source[end].isLetter())
-            ++end;
-        QString word = source.mid(start, end - start);
-        qsizetype numberEnd = end;
-        if (numberEnd < source.size() && source[numberEnd] == '-')
-            ++numberEnd;
-        while (numberEnd < source.size() && source[numberEnd].isDigit())
-            ++numberEnd;
-        QString number = source.mid(end, numberEnd - end);
-        i = numberEnd;
-        if (i < source.size() && source[i] == ' ')
-            ; // the delimiter belongs to the control word
-        else
-            --i;
-        if (IsHiddenDestination(word)) {
-            hiddenStack.back() = true;
-        } else if (word == "par" || word == "line") {
-            if (!hiddenStack.back())
-                out += QStringLiteral("\r\n");
-        } else if (word == "tab") {
-            if (!hiddenStack.back())
-                out += QChar('\t');
-        } else if (word == "uc") {
-            skipAfterUnicode = number.toInt();
-        } else if (word == "u") {
-            int code = number.toInt();
-            if (code < 0)
-                code += 65536;
-            if (!hiddenStack.back())
-                out += QChar(static_cast<char16_t>(code));
-            toSkip = skipAfterUnicode;
-        }
-    }
-    flushBytes();
-    return FromQString(out.trimmed());
+    return CString(RtfPlainText(ReadRtf(rtf.ToUtf8())));
 }
 
 BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)

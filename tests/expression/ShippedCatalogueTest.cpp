@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/JuelCatalogue.h"
-#include "frame/RtfReader.h"
+#include "platform/core/RtfReader.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 

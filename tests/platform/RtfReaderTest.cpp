@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/RtfReader.h"
+#include "platform/core/RtfReader.h"
 
 namespace {
 

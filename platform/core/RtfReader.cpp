@@ -1,4 +1,4 @@
-#include "frame/RtfReader.h"
+#include "platform/core/RtfReader.h"
 
 #include <iconv.h>
 
