@@ -1,13 +1,10 @@
 #include "host/DocumentKind.h"
 
+#include "host/DesignerKind.h"
+
 namespace host {
 
 namespace {
-
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool EndsWith(const std::string& text, const std::string& suffix)
 {
@@ -60,13 +57,18 @@ std::string FirstChildName(const std::string& text)
 
 std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const std::string& text)
 {
-    const std::string name = BaseName(fileName);
-    if (StartsWith(name, "qvd_"))
-        return DocumentKind::TableMetadata;
-    if (StartsWith(name, "qvct_"))
-        return DocumentKind::CodeTable;
-    if (StartsWith(name, "qves_"))
-        return DocumentKind::EasySearch;
+    if (const DesignerKindInfo* byPrefix = DesignerKindOfId(BaseName(fileName))) {
+        switch (byPrefix->kind) {
+        case DesignerKind::TableMetadata:
+            return DocumentKind::TableMetadata;
+        case DesignerKind::CodeTable:
+            return DocumentKind::CodeTable;
+        case DesignerKind::EasySearch:
+            return DocumentKind::EasySearch;
+        default:
+            break; // a kind without a binding here: let the content tell
+        }
+    }
 
     const std::string child = FirstChildName(text);
     if (child == "Table")
