@@ -1,5 +1,6 @@
 #include "host/HostCallbacks.h"
 
+#include <utility>
 #include <vector>
 
 #include "frame/HostFieldInfo.h"
@@ -84,20 +85,15 @@ bool FillColumns(HostSession* session, const std::string& connection, const CStr
 
 int KindMaskOfId(const std::string& id)
 {
-    if (StartsWith(id, "qvd_"))
-        return 1;
-    if (StartsWith(id, "qvct_"))
-        return 2;
-    if (StartsWith(id, "qves_"))
-        return 4;
-    if (StartsWith(id, "bdv_"))
-        return 8;
-    if (StartsWith(id, "qvm_"))
-        return 16;
-    if (StartsWith(id, "qvwc_") || StartsWith(id, "qvwr_") || StartsWith(id, "qvwe_"))
-        return 32;
-    if (StartsWith(id, "qvr_"))
-        return 64;
+    static const std::pair<const char*, int> kMasks[] = {
+        {"qvd_", PickTableMetadata}, {"qvct_", PickCodeTable}, {"qves_", PickEasySearch}, {"bdv_", PickDataView},
+        {"qvm_", PickForm},          {"qvwc_", PickWorkflow},  {"qvwr_", PickWorkflow},   {"qvwe_", PickWorkflow},
+        {"qvr_", PickReport},
+    };
+    for (const auto& [prefix, mask] : kMasks) {
+        if (StartsWith(id, prefix))
+            return mask;
+    }
     return 0;
 }
 
