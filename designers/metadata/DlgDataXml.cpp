@@ -569,17 +569,16 @@ int RowOfName(const CListCtrl& list, const CString& name)
 
 bool CDlgDataXml::CheckControlData()
 {
-    const FieldCheckResult result = CheckFieldControlData(m_pForm->m_MainTable.m_Meta.m_vecFields);
-    if (result.passed)
-        return true;
-    PointAtField(RowOfName(m_listFields, result.fieldName), result.tab, FieldEntry::None);
-    ShowCheckResult(result);
-    return false;
+    return PointAtFailedField(CheckFieldControlData(m_pForm->m_MainTable.m_Meta.m_vecFields));
 }
 
 bool CDlgDataXml::CheckDisplaySettings()
 {
-    const FieldCheckResult result = CheckFieldDisplaySettings(m_pForm->m_MainTable.m_Meta.m_vecFields);
+    return PointAtFailedField(CheckFieldDisplaySettings(m_pForm->m_MainTable.m_Meta.m_vecFields));
+}
+
+bool CDlgDataXml::PointAtFailedField(const FieldCheckResult& result)
+{
     if (result.passed)
         return true;
     PointAtField(RowOfName(m_listFields, result.fieldName), result.tab, FieldEntry::None);

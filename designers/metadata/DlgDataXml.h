@@ -178,6 +178,9 @@ protected:
     void EnsureTabsFor(int controlKind);
     CDataCacheDialog* PageAt(int tab);
     void ShowCheckResult(const FieldCheckResult& result, bool showMessage = true);
+    // A whole-table check's result: true when it passed; else the failing
+    // field is shown on its tab with the check's message, and false.
+    bool PointAtFailedField(const FieldCheckResult& result);
     void PointAtField(int row, int tab, FieldEntry entry);
     void MarkChanged();
     // Rows, pages and buttons after the field list was rebuilt.
