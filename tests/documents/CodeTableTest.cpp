@@ -8,9 +8,9 @@
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
-using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::OrvexDocument;
 using loomer::testing::RoundTrip;
 using loomer::testing::WriteCase;
 
@@ -18,12 +18,6 @@ namespace {
 
 const Binding<OVCodeTable::_ov__Orvex> kCodeTable{OVCodeTable::soap_read__ov__Orvex,
                                                   OVCodeTable::soap_write__ov__Orvex};
-
-std::string CodeTable(const std::string& body, const std::string& root = "ov:Orvex",
-                      const std::string& version = "version=\"1.0\"")
-{
-    return Document(root, body, version);
-}
 
 // A code table on a table-metadata document holding `children`.
 std::string OnMetadata(const std::string& children, const std::string& extra = "")
@@ -47,39 +41,40 @@ TEST_P(CodeTableWrites, WritesWhatItReadAndReadsWhatItWrote)
 INSTANTIATE_TEST_SUITE_P(
     Document, CodeTableWrites,
     ::testing::Values(
-        WriteCase{"day change with its default", CodeTable(Dependency("<ov:DayChange/>")),
+        WriteCase{"day change with its default", OrvexDocument(Dependency("<ov:DayChange/>")),
                   "<ov:DayChange Days=\"1\"></ov:DayChange>"},
-        WriteCase{"file position by number", CodeTable(Dependency("<ov:FileInfo FileName=\"a.xml\" Position=\"4\"/>")),
+        WriteCase{"file position by number",
+                  OrvexDocument(Dependency("<ov:FileInfo FileName=\"a.xml\" Position=\"4\"/>")),
                   "<ov:FileInfo FileName=\"a.xml\" Position=\"AbsolutePath\"></ov:FileInfo>"},
-        WriteCase{"marker content kept", CodeTable(Dependency("<ov:Always>每次<b>都</b></ov:Always>")),
+        WriteCase{"marker content kept", OrvexDocument(Dependency("<ov:Always>每次<b>都</b></ov:Always>")),
                   "<ov:Always>每次<b>都</b></ov:Always>"},
-        WriteCase{"time span", CodeTable(Dependency("<ov:TimeSpan SystemConfiged=\"1\" Span=\"00:10:00\"/>")),
+        WriteCase{"time span", OrvexDocument(Dependency("<ov:TimeSpan SystemConfiged=\"1\" Span=\"00:10:00\"/>")),
                   "<ov:TimeSpan Span=\"00:10:00\" SystemConfiged=\"true\"></ov:TimeSpan>"},
-        WriteCase{"empty dependency", CodeTable(Dependency("")), "<ov:CacheDependency/>"},
+        WriteCase{"empty dependency", OrvexDocument(Dependency("")), "<ov:CacheDependency/>"},
         WriteCase{"attributes of a code table on metadata in order",
-                  CodeTable(OnMetadata("", " NameExpression=\"n\" OrderBy=\"o\" Context=\"demo\" CreateDate=\"d\" "
-                                           "Author=\"\" Description=\"说明\" Colour=\"red\"")),
+                  OrvexDocument(OnMetadata("", " NameExpression=\"n\" OrderBy=\"o\" Context=\"demo\" CreateDate=\"d\" "
+                                               "Author=\"\" Description=\"说明\" Colour=\"red\"")),
                   "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"demo\" FileName=\"qvd_a\" RegName=\"demo___qvct_a\" "
                   "Description=\"说明\" Author=\"\" CreateDate=\"d\" Context=\"demo\" OrderBy=\"o\" "
                   "NameExpression=\"n\">"},
         WriteCase{"filter and dependency in order",
-                  CodeTable(OnMetadata("<ov:CacheDependency><ov:NoCache/></ov:CacheDependency>"
-                                       "<ov:FilterSql NeedParse=\"1\">a = 1</ov:FilterSql>")),
+                  OrvexDocument(OnMetadata("<ov:CacheDependency><ov:NoCache/></ov:CacheDependency>"
+                                           "<ov:FilterSql NeedParse=\"1\">a = 1</ov:FilterSql>")),
                   "\t\t<ov:FilterSql NeedParse=\"true\" SQLInject=\"true\">a = 1</ov:FilterSql>\n"
                   "\t\t<ov:CacheDependency>\n\t\t\t<ov:NoCache></ov:NoCache>\n\t\t</ov:CacheDependency>"},
         WriteCase{"code table on a data view",
-                  CodeTable("<ov:KnVolumeBDOCodeTable FileName=\"bdv_a\" KnVolumeName=\"demo\" RegName=\"r\" "
-                            "NameField=\"n\" ValueField=\"v\" Author=\"LedgerlyDesigner\"/>"),
+                  OrvexDocument("<ov:KnVolumeBDOCodeTable FileName=\"bdv_a\" KnVolumeName=\"demo\" RegName=\"r\" "
+                                "NameField=\"n\" ValueField=\"v\" Author=\"LedgerlyDesigner\"/>"),
                   "<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
                   "Author=\"LedgerlyDesigner\" KnVolumeName=\"demo\" FileName=\"bdv_a\">"},
         WriteCase{"open content in place",
-                  CodeTable("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + OnMetadata("") + "<ov:Other/>"),
+                  OrvexDocument("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + OnMetadata("") + "<ov:Other/>"),
                   "\t<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>\n\t<ov:KnVolumeDataXmlCodeTable "},
-        WriteCase{"root of another name", CodeTable(OnMetadata(""), "ov:CodeTable"), "<ov:Orvex xmlns:SOAP-ENV="},
-        WriteCase{"no children", CodeTable(""), "version=\"1.0\"></ov:Orvex>"},
+        WriteCase{"root of another name", OrvexDocument(OnMetadata(""), "ov:CodeTable"), "<ov:Orvex xmlns:SOAP-ENV="},
+        WriteCase{"no children", OrvexDocument(""), "version=\"1.0\"></ov:Orvex>"},
         WriteCase{"sql code table",
-                  CodeTable("<ov:SqlCodeTable RegName=\"r\" Context=\"demo\"><ov:Sql>select 1</ov:Sql>"
-                            "</ov:SqlCodeTable>"),
+                  OrvexDocument("<ov:SqlCodeTable RegName=\"r\" Context=\"demo\"><ov:Sql>select 1</ov:Sql>"
+                                "</ov:SqlCodeTable>"),
                   "<ov:SqlCodeTable Context=\"demo\" RegName=\"r\">\n"
                   "\t\t<ov:Sql NeedParse=\"false\" SQLInject=\"true\">select 1</ov:Sql>"}),
     loomer::testing::CaseName());
@@ -94,21 +89,24 @@ TEST_P(CodeTableRefuses, ReadFails)
 INSTANTIATE_TEST_SUITE_P(
     Document, CodeTableRefuses,
     ::testing::Values(
-        BadCase{"no version", CodeTable(OnMetadata(""), "ov:Orvex", "")},
-        BadCase{"kind without its owner", CodeTable("<ov:KnVolumeDataXmlCodeTable RegName=\"r\" FileName=\"qvd_a\"/>")},
-        BadCase{"sql code table without sql", CodeTable("<ov:SqlCodeTable RegName=\"r\"/>")},
+        BadCase{"no version", OrvexDocument(OnMetadata(""), "ov:Orvex", "")},
+        BadCase{"kind without its owner",
+                OrvexDocument("<ov:KnVolumeDataXmlCodeTable RegName=\"r\" FileName=\"qvd_a\"/>")},
+        BadCase{"sql code table without sql", OrvexDocument("<ov:SqlCodeTable RegName=\"r\"/>")},
         BadCase{"data view code table with a child",
-                CodeTable("<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
-                          "KnVolumeName=\"k\" FileName=\"f\"><ov:FilterSql/></ov:KnVolumeBDOCodeTable>")},
-        BadCase{"second filter", CodeTable(OnMetadata("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
-        BadCase{"unexpected child of a kind", CodeTable(OnMetadata("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
+                OrvexDocument("<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
+                              "KnVolumeName=\"k\" FileName=\"f\"><ov:FilterSql/></ov:KnVolumeBDOCodeTable>")},
+        BadCase{"second filter",
+                OrvexDocument(OnMetadata("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
+        BadCase{"unexpected child of a kind", OrvexDocument(OnMetadata("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
         BadCase{"position in other case",
-                CodeTable(Dependency("<ov:FileInfo FileName=\"f\" Position=\"absolutepath\"/>"))},
-        BadCase{"position out of range", CodeTable(Dependency("<ov:FileInfo FileName=\"f\" Position=\"5\"/>"))},
-        BadCase{"days not a number", CodeTable(Dependency("<ov:DayChange Days=\"x\"/>"))},
-        BadCase{"two dependencies in one", CodeTable(Dependency("<ov:NoCache/><ov:Always/>"))},
-        BadCase{"unexpected child of a dependency part", CodeTable(Dependency("<ov:DayChange><ov:X/></ov:DayChange>"))},
-        BadCase{"time with a child", CodeTable(Dependency("<ov:ActiveTime><ov:X/></ov:ActiveTime>"))}),
+                OrvexDocument(Dependency("<ov:FileInfo FileName=\"f\" Position=\"absolutepath\"/>"))},
+        BadCase{"position out of range", OrvexDocument(Dependency("<ov:FileInfo FileName=\"f\" Position=\"5\"/>"))},
+        BadCase{"days not a number", OrvexDocument(Dependency("<ov:DayChange Days=\"x\"/>"))},
+        BadCase{"two dependencies in one", OrvexDocument(Dependency("<ov:NoCache/><ov:Always/>"))},
+        BadCase{"unexpected child of a dependency part",
+                OrvexDocument(Dependency("<ov:DayChange><ov:X/></ov:DayChange>"))},
+        BadCase{"time with a child", OrvexDocument(Dependency("<ov:ActiveTime><ov:X/></ov:ActiveTime>"))}),
     loomer::testing::CaseName());
 
 // A new root whose one child is of the kind `code`, left for the test to set.
@@ -152,9 +150,9 @@ TEST(CodeTable, ChildrenReadAsChoicesInDocumentOrder)
     loomer::schema::SoapContext ctx;
     OVCodeTable::_ov__Orvex root;
     root.version = L"old";
-    const std::string xml = CodeTable("<ov:Other/>" + OnMetadata("") +
-                                      "<ov:KnBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
-                                      "FileName=\"bdv_a\"/>");
+    const std::string xml = OrvexDocument("<ov:Other/>" + OnMetadata("") +
+                                          "<ov:KnBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" "
+                                          "FileName=\"bdv_a\"/>");
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
                            ctx, xml, [&](soap* s) { return OVCodeTable::soap_read__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);

@@ -8,9 +8,9 @@
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
-using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::OrvexDocument;
 using loomer::testing::RoundTrip;
 using loomer::testing::WriteCase;
 
@@ -33,12 +33,6 @@ std::string Table(const std::string& fields)
            "</ov:Table>";
 }
 
-std::string Metadata(const std::string& body, const std::string& root = "ov:Orvex",
-                     const std::string& version = "version=\"1.0\"")
-{
-    return Document(root, body, version);
-}
-
 class DataXmlWrites : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(DataXmlWrites, WritesWhatItReadAndReadsWhatItWrote)
@@ -49,63 +43,64 @@ TEST_P(DataXmlWrites, WritesWhatItReadAndReadsWhatItWrote)
 INSTANTIATE_TEST_SUITE_P(
     Document, DataXmlWrites,
     ::testing::Values(
-        WriteCase{"boolean 1 as true", Metadata(Table(Field("DataType=\"string\" IsKey=\"1\""))),
+        WriteCase{"boolean 1 as true", OrvexDocument(Table(Field("DataType=\"string\" IsKey=\"1\""))),
                   "<ov:Field DataType=\"string\" IsKey=\"true\">"},
-        WriteCase{"data type by number", Metadata(Table(Field("DataType=\"15\""))), "<ov:Field DataType=\"int\">"},
+        WriteCase{"data type by number", OrvexDocument(Table(Field("DataType=\"15\""))), "<ov:Field DataType=\"int\">"},
         WriteCase{"field attributes in order",
-                  Metadata(Table(Field("PlaceHolder=\"0\" Kind=\"2\" Precision=\"3\" IsEmpty=\"true\" "
-                                       "IsAutoInc=\"false\" IsKey=\"true\" DataType=\"Decimal\""))),
+                  OrvexDocument(Table(Field("PlaceHolder=\"0\" Kind=\"2\" Precision=\"3\" IsEmpty=\"true\" "
+                                            "IsAutoInc=\"false\" IsKey=\"true\" DataType=\"Decimal\""))),
                   "<ov:Field DataType=\"Decimal\" IsKey=\"true\" IsAutoInc=\"false\" IsEmpty=\"true\" "
                   "Precision=\"3\" Kind=\"Virtual\" PlaceHolder=\"false\">"},
-        WriteCase{"root of another name", Metadata(Table(Field("DataType=\"6\"")), "ov:Metadata"),
+        WriteCase{"root of another name", OrvexDocument(Table(Field("DataType=\"6\"")), "ov:Metadata"),
                   "<ov:Orvex xmlns:SOAP-ENV="},
-        WriteCase{"version kept", Metadata(Table(Field("DataType=\"6\"")), "ov:Orvex", "version=\"2.5\""),
+        WriteCase{"version kept", OrvexDocument(Table(Field("DataType=\"6\"")), "ov:Orvex", "version=\"2.5\""),
                   "xmlns:ov=\"urn:loomerlib:documents\" version=\"2.5\">"},
         WriteCase{"control and its pages",
-                  Metadata(Table(Field("DataType=\"6\"", "<ov:Control DefaultShow=\"AllNoList\" Order=\"0030\" "
-                                                         "Control=\"14\"><ov:Page Order=\"5\" Control=\"Text\" "
-                                                         "Style=\"List\"/><ov:Page Style=\"Detail\" "
-                                                         "Control=\"Label\"/></ov:Control>"))),
+                  OrvexDocument(Table(Field("DataType=\"6\"", "<ov:Control DefaultShow=\"AllNoList\" Order=\"0030\" "
+                                                              "Control=\"14\"><ov:Page Order=\"5\" Control=\"Text\" "
+                                                              "Style=\"List\"/><ov:Page Style=\"Detail\" "
+                                                              "Control=\"Label\"/></ov:Control>"))),
                   "<ov:Control Control=\"Hidden\" Order=\"30\" DefaultShow=\"AllNoList\">\n"
                   "\t\t\t\t<ov:Page Style=\"List\" Control=\"Text\" Order=\"5\"></ov:Page>\n"
                   "\t\t\t\t<ov:Page Style=\"Detail\" Control=\"Label\"></ov:Page>\n"
                   "\t\t\t</ov:Control>"},
         WriteCase{"search picker lists in order",
-                  Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:EasySearch RegName=\"p___qves_a\">"
-                                                                    "<ov:RefValue Field=\"a\" RefField=\"b\"/>"
-                                                                    "<ov:AdditionInfo DataNickName=\"c\" "
-                                                                    "DecoderNickName=\"d\"/></ov:EasySearch>"))),
+                  OrvexDocument(Table(Field("DataType=\"6\"", kControl + "<ov:EasySearch RegName=\"p___qves_a\">"
+                                                                         "<ov:RefValue Field=\"a\" RefField=\"b\"/>"
+                                                                         "<ov:AdditionInfo DataNickName=\"c\" "
+                                                                         "DecoderNickName=\"d\"/></ov:EasySearch>"))),
                   "<ov:EasySearch RegName=\"p___qves_a\">\n"
                   "\t\t\t\t<ov:AdditionInfo DecoderNickName=\"d\" DataNickName=\"c\"></ov:AdditionInfo>\n"
                   "\t\t\t\t<ov:RefValue Field=\"a\" RefField=\"b\"></ov:RefValue>\n"
                   "\t\t\t</ov:EasySearch>"},
         WriteCase{"code table lookup",
-                  Metadata(Table(Field("DataType=\"6\"", "<ov:CodeTable RegName=\"p___qvct_a\"/>" + kControl))),
+                  OrvexDocument(Table(Field("DataType=\"6\"", "<ov:CodeTable RegName=\"p___qvct_a\"/>" + kControl))),
                   "<ov:CodeTable RegName=\"p___qvct_a\"></ov:CodeTable>"},
         WriteCase{"upload kept in folder",
-                  Metadata(Table(Field("DataType=\"6\"",
-                                       kControl + "<ov:Upload FileExt=\"pdf\" MaxSize=\"2000\" SizeField=\"s\" "
-                                                  "MimeTypeField=\"m\" ServerPathField=\"p\">"
-                                                  "<ov:FileUploadProcessor UploadPath=\"/files\"/></ov:Upload>"))),
+                  OrvexDocument(Table(Field("DataType=\"6\"",
+                                            kControl + "<ov:Upload FileExt=\"pdf\" MaxSize=\"2000\" SizeField=\"s\" "
+                                                       "MimeTypeField=\"m\" ServerPathField=\"p\">"
+                                                       "<ov:FileUploadProcessor UploadPath=\"/files\"/></ov:Upload>"))),
                   "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"2000\" "
                   "FileExt=\"pdf\">\n\t\t\t\t<ov:FileUploadProcessor UploadPath=\"/files\"></ov:FileUploadProcessor>"},
-        WriteCase{"upload with another storage element kept as written",
-                  Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" "
-                                                                    "MimeTypeField=\"m\" SizeField=\"s\">"
-                                                                    "<ov:CloudStore Bucket=\"b\"><ov:Key>k</ov:Key>"
-                                                                    "</ov:CloudStore></ov:Upload>"))),
-                  "<ov:CloudStore Bucket=\"b\"><ov:Key>k</ov:Key></ov:CloudStore>"},
+        WriteCase{
+            "upload with another storage element kept as written",
+            OrvexDocument(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" "
+                                                                   "MimeTypeField=\"m\" SizeField=\"s\">"
+                                                                   "<ov:CloudStore Bucket=\"b\"><ov:Key>k</ov:Key>"
+                                                                   "</ov:CloudStore></ov:Upload>"))),
+            "<ov:CloudStore Bucket=\"b\"><ov:Key>k</ov:Key></ov:CloudStore>"},
         WriteCase{"report parameter with its name and value",
-                  Metadata(Table(Field("DataType=\"6\"",
-                                       kControl + "<ov:ListDetail><ov:ListDisplay><ov:NormalDisplay/><ov:LinkDisplay>"
-                                                  "<ov:NormalDisplay/><ov:KnReportHrefDisplay><ov:ReportContent "
-                                                  "FileName=\"qvr_a\" KnVolumeName=\"demo\"><ov:WriteMode/>"
-                                                  "<ov:Parameters><ov:Parameter Display=\"1\" Name=\"年份\">2026"
-                                                  "</ov:Parameter></ov:Parameters></ov:ReportContent>"
-                                                  "</ov:KnReportHrefDisplay></ov:LinkDisplay></ov:ListDisplay>"
-                                                  "</ov:ListDetail>"))),
+                  OrvexDocument(Table(Field(
+                      "DataType=\"6\"", kControl + "<ov:ListDetail><ov:ListDisplay><ov:NormalDisplay/><ov:LinkDisplay>"
+                                                   "<ov:NormalDisplay/><ov:KnReportHrefDisplay><ov:ReportContent "
+                                                   "FileName=\"qvr_a\" KnVolumeName=\"demo\"><ov:WriteMode/>"
+                                                   "<ov:Parameters><ov:Parameter Display=\"1\" Name=\"年份\">2026"
+                                                   "</ov:Parameter></ov:Parameters></ov:ReportContent>"
+                                                   "</ov:KnReportHrefDisplay></ov:LinkDisplay></ov:ListDisplay>"
+                                                   "</ov:ListDetail>"))),
                   "<ov:Parameter Name=\"年份\" Display=\"1\">2026</ov:Parameter>"},
-        WriteCase{"undeclared attribute ignored", Metadata(Table(Field("DataType=\"6\" Colour=\"red\""))),
+        WriteCase{"undeclared attribute ignored", OrvexDocument(Table(Field("DataType=\"6\" Colour=\"red\""))),
                   "<ov:Field DataType=\"string\">"}),
     loomer::testing::CaseName());
 
@@ -119,46 +114,48 @@ TEST_P(DataXmlRefuses, ReadFails)
 INSTANTIATE_TEST_SUITE_P(
     Document, DataXmlRefuses,
     ::testing::Values(
-        BadCase{"no version", Metadata(Table(Field("DataType=\"6\"")), "ov:Orvex", "")},
-        BadCase{"no table", Metadata("")},
-        BadCase{"two tables", Metadata(Table(Field("DataType=\"6\"")) + Table(Field("DataType=\"6\"")))},
-        BadCase{"data type in other case", Metadata(Table(Field("DataType=\"Int\"")))},
-        BadCase{"data type out of range", Metadata(Table(Field("DataType=\"17\"")))},
-        BadCase{"no data type", Metadata(Table(Field("IsKey=\"true\"")))},
+        BadCase{"no version", OrvexDocument(Table(Field("DataType=\"6\"")), "ov:Orvex", "")},
+        BadCase{"no table", OrvexDocument("")},
+        BadCase{"two tables", OrvexDocument(Table(Field("DataType=\"6\"")) + Table(Field("DataType=\"6\"")))},
+        BadCase{"data type in other case", OrvexDocument(Table(Field("DataType=\"Int\"")))},
+        BadCase{"data type out of range", OrvexDocument(Table(Field("DataType=\"17\"")))},
+        BadCase{"no data type", OrvexDocument(Table(Field("IsKey=\"true\"")))},
         BadCase{"table without fields",
-                Metadata("<ov:Table TableName=\"t\"><ov:TableDesc><ov:Content>表</ov:Content></ov:TableDesc>"
-                         "</ov:Table>")},
+                OrvexDocument("<ov:Table TableName=\"t\"><ov:TableDesc><ov:Content>表</ov:Content></ov:TableDesc>"
+                              "</ov:Table>")},
         BadCase{"table without description",
-                Metadata("<ov:Table TableName=\"t\">" + Field("DataType=\"6\"") + "</ov:Table>")},
-        BadCase{"field without control", Metadata(Table(Field("DataType=\"6\"", "")))},
+                OrvexDocument("<ov:Table TableName=\"t\">" + Field("DataType=\"6\"") + "</ov:Table>")},
+        BadCase{"field without control", OrvexDocument(Table(Field("DataType=\"6\"", "")))},
         BadCase{"control without order",
-                Metadata(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" DefaultShow=\"All\"/>")))},
-        BadCase{"negative precision", Metadata(Table(Field("DataType=\"6\" Precision=\"-1\"")))},
-        BadCase{"both lookups", Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:CodeTable RegName=\"a\"/>"
-                                                                                  "<ov:EasySearch RegName=\"b\"/>")))},
+                OrvexDocument(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" DefaultShow=\"All\"/>")))},
+        BadCase{"negative precision", OrvexDocument(Table(Field("DataType=\"6\" Precision=\"-1\"")))},
+        BadCase{"both lookups",
+                OrvexDocument(Table(Field("DataType=\"6\"", kControl + "<ov:CodeTable RegName=\"a\"/>"
+                                                                       "<ov:EasySearch RegName=\"b\"/>")))},
         BadCase{"page with a child",
-                Metadata(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" Order=\"1\" DefaultShow=\"\">"
-                                                       "<ov:Page Style=\"List\" Control=\"Text\"><ov:X/></ov:Page>"
-                                                       "</ov:Control>")))},
+                OrvexDocument(Table(Field("DataType=\"6\"", "<ov:Control Control=\"Text\" Order=\"1\" DefaultShow=\"\">"
+                                                            "<ov:Page Style=\"List\" Control=\"Text\"><ov:X/></ov:Page>"
+                                                            "</ov:Control>")))},
+        BadCase{"upload without mime type field",
+                OrvexDocument(Table(Field("DataType=\"6\"",
+                                          kControl + "<ov:Upload ServerPathField=\"p\" SizeField=\"s\"/>")))},
         BadCase{
-            "upload without mime type field",
-            Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" SizeField=\"s\"/>")))},
-        BadCase{"upload with two storages",
-                Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" "
-                                                                  "MimeTypeField=\"m\" SizeField=\"s\">"
-                                                                  "<ov:DbUploadProcessor/><ov:Other/></ov:Upload>")))},
+            "upload with two storages",
+            OrvexDocument(Table(Field("DataType=\"6\"", kControl + "<ov:Upload ServerPathField=\"p\" "
+                                                                   "MimeTypeField=\"m\" SizeField=\"s\">"
+                                                                   "<ov:DbUploadProcessor/><ov:Other/></ov:Upload>")))},
         BadCase{"reference without its field",
-                Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:EasySearch RegName=\"a\"><ov:RefValue "
-                                                                  "Field=\"x\"/></ov:EasySearch>")))},
-        BadCase{"undeclared child", Metadata(Table(Field("DataType=\"6\"", kControl + "<ov:Colour/>")))}),
+                OrvexDocument(Table(Field("DataType=\"6\"", kControl + "<ov:EasySearch RegName=\"a\"><ov:RefValue "
+                                                                       "Field=\"x\"/></ov:EasySearch>")))},
+        BadCase{"undeclared child", OrvexDocument(Table(Field("DataType=\"6\"", kControl + "<ov:Colour/>")))}),
     loomer::testing::CaseName());
 
 TEST(DataXml, WritesSearchPickerBetweenLengthAndLayout)
 {
     const auto r = RoundTrip(
         kDataXml,
-        Metadata(Table(Field("DataType=\"6\"", "<ov:Layout Layout=\"PerLine\"/>" + kControl +
-                                                   "<ov:EasySearch RegName=\"s\"/><ov:Length>5</ov:Length>"))));
+        OrvexDocument(Table(Field("DataType=\"6\"", "<ov:Layout Layout=\"PerLine\"/>" + kControl +
+                                                        "<ov:EasySearch RegName=\"s\"/><ov:Length>5</ov:Length>"))));
     ASSERT_TRUE(r.readOk) << r.readError;
     EXPECT_NE(std::string::npos, r.written.find("<ov:Length>5</ov:Length>\n\t\t\t<ov:EasySearch RegName=\"s\">"
                                                 "</ov:EasySearch>\n\t\t\t<ov:Layout Layout=\"PerLine\">"))
@@ -171,10 +168,10 @@ TEST(DataXml, WritesSearchPickerBetweenLengthAndLayout)
 TEST(DataXml, EmptyCaptionAndDescriptionReadBack)
 {
     const std::string xml =
-        Metadata("<ov:Table TableName=\"t\"><ov:TableDesc/>" +
-                 std::string("<ov:Field DataType=\"6\"><ov:FieldName>f</ov:FieldName><ov:NickName>f</ov:NickName>"
-                             "<ov:DisplayName/>") +
-                 kControl + "</ov:Field></ov:Table>");
+        OrvexDocument("<ov:Table TableName=\"t\"><ov:TableDesc/>" +
+                      std::string("<ov:Field DataType=\"6\"><ov:FieldName>f</ov:FieldName><ov:NickName>f</ov:NickName>"
+                                  "<ov:DisplayName/>") +
+                      kControl + "</ov:Field></ov:Table>");
     const auto r = RoundTrip(kDataXml, xml);
     ASSERT_TRUE(r.readOk) << r.readError;
     EXPECT_NE(std::string::npos, r.written.find("<ov:TableDesc/>")) << r.written;
@@ -205,7 +202,7 @@ TEST(DataXml, LookupSelectorIsMinusOneWhenNoneIsGiven)
     loomer::schema::SoapContext ctx;
     OVDataXml::_ov__Orvex root;
     ASSERT_EQ(SOAP_OK,
-              loomer::schema::ReadFromString(ctx, Metadata(Table(Field("DataType=\"6\""))),
+              loomer::schema::ReadFromString(ctx, OrvexDocument(Table(Field("DataType=\"6\""))),
                                              [&](soap* s) { return OVDataXml::soap_read__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);
     ASSERT_NE(nullptr, root.Table);

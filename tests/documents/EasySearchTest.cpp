@@ -8,9 +8,9 @@
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
-using loomer::testing::Document;
 using loomer::testing::ExpectReadFails;
 using loomer::testing::ExpectWrites;
+using loomer::testing::OrvexDocument;
 using loomer::testing::RoundTrip;
 using loomer::testing::WriteCase;
 
@@ -18,12 +18,6 @@ namespace {
 
 const Binding<OVEasySearch::_ov__Orvex> kEasySearch{OVEasySearch::soap_read__ov__Orvex,
                                                     OVEasySearch::soap_write__ov__Orvex};
-
-std::string EasySearch(const std::string& body, const std::string& root = "ov:Orvex",
-                       const std::string& version = "version=\"1.0\"")
-{
-    return Document(root, body, version);
-}
 
 // The list display holding `children`.
 std::string ListSearch(const std::string& children, const std::string& extra = "")
@@ -52,53 +46,53 @@ INSTANTIATE_TEST_SUITE_P(
     Document, EasySearchWrites,
     ::testing::Values(
         WriteCase{"children in order",
-                  EasySearch(ListSearch("<ov:SearchMethod>like</ov:SearchMethod>"
-                                        "<ov:DataRight><ov:EmptyDataRight AllowAll=\"1\"/></ov:DataRight>"
-                                        "<ov:FilterSql>a = 1</ov:FilterSql>")),
+                  OrvexDocument(ListSearch("<ov:SearchMethod>like</ov:SearchMethod>"
+                                           "<ov:DataRight><ov:EmptyDataRight AllowAll=\"1\"/></ov:DataRight>"
+                                           "<ov:FilterSql>a = 1</ov:FilterSql>")),
                   "\t\t<ov:FilterSql NeedParse=\"false\" SQLInject=\"true\">a = 1</ov:FilterSql>\n"
                   "\t\t<ov:DataRight>\n"
                   "\t\t\t<ov:EmptyDataRight AllowAll=\"true\"></ov:EmptyDataRight>\n"
                   "\t\t</ov:DataRight>\n"
                   "\t\t<ov:SearchMethod>like</ov:SearchMethod>\n"},
         WriteCase{"levels",
-                  EasySearch(Levels("LoomerLevelCodeTableEasySearch",
-                                    "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>")),
+                  OrvexDocument(Levels("LoomerLevelCodeTableEasySearch",
+                                       "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>")),
                   "<ov:LoomerLevelCodeTableEasySearch TableName=\"t\" RegName=\"r\">\n"
                   "\t\t<ov:Level>1</ov:Level>\n\t\t<ov:Level>2</ov:Level>\n\t\t<ov:Level>3</ov:Level>\n"
                   "\t</ov:LoomerLevelCodeTableEasySearch>"},
         WriteCase{"levels of the other element",
-                  EasySearch(Levels("LoomerLevel0CodeTableEasySearch", "<ov:Level>2</ov:Level>")),
+                  OrvexDocument(Levels("LoomerLevel0CodeTableEasySearch", "<ov:Level>2</ov:Level>")),
                   "<ov:LoomerLevel0CodeTableEasySearch TableName=\"t\" RegName=\"r\">\n\t\t<ov:Level>2</ov:Level>"},
         WriteCase{"attributes of the list display in order",
-                  EasySearch(ListSearch("", " DisplayNameExpression=\"e\" NameExpression=\"n\" OrderBy=\"o\" "
-                                            "Context=\"demo\" CreateDate=\"d\" Author=\"LedgerlyDesigner\" "
-                                            "Description=\"说明\" NameField=\"name\" IdField=\"id\" PyField=\"py\" "
-                                            "TopCount=\"15\"")),
+                  OrvexDocument(ListSearch("", " DisplayNameExpression=\"e\" NameExpression=\"n\" OrderBy=\"o\" "
+                                               "Context=\"demo\" CreateDate=\"d\" Author=\"LedgerlyDesigner\" "
+                                               "Description=\"说明\" NameField=\"name\" IdField=\"id\" PyField=\"py\" "
+                                               "TopCount=\"15\"")),
                   "<ov:KnVolumeEasySearch KnVolumeName=\"demo\" FileName=\"qvd_a\" TopCount=\"15\" PyField=\"py\" "
                   "IdField=\"id\" NameField=\"name\" RegName=\"demo___qves_a\" Description=\"说明\" "
                   "Author=\"LedgerlyDesigner\" CreateDate=\"d\" Context=\"demo\" OrderBy=\"o\" NameExpression=\"n\" "
                   "DisplayNameExpression=\"e\">"},
         WriteCase{"tree display",
-                  EasySearch("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"1\" RegName=\"r\" KnVolumeName=\"k\" "
-                             "FileName=\"f\" TopCount=\"0\"/>"),
+                  OrvexDocument("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"1\" RegName=\"r\" KnVolumeName=\"k\" "
+                                "FileName=\"f\" TopCount=\"0\"/>"),
                   "<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"true\" KnVolumeName=\"k\" FileName=\"f\" "
                   "TopCount=\"0\" RegName=\"r\">"},
         WriteCase{"simple tree display",
-                  EasySearch("<ov:PoorTreeEasySearch RegName=\"r\" OnlyLeafSelected=\"false\">" + kPoorDbTree +
-                             "</ov:PoorTreeEasySearch>"),
+                  OrvexDocument("<ov:PoorTreeEasySearch RegName=\"r\" OnlyLeafSelected=\"false\">" + kPoorDbTree +
+                                "</ov:PoorTreeEasySearch>"),
                   "<ov:PoorTreeEasySearch OnlyLeafSelected=\"false\" RegName=\"r\">\n\t\t<ov:PoorDbTree>"},
         WriteCase{"day change in a cache dependency",
-                  EasySearch(ListSearch("<ov:CacheDependency><ov:DayChange/></ov:CacheDependency>")),
+                  OrvexDocument(ListSearch("<ov:CacheDependency><ov:DayChange/></ov:CacheDependency>")),
                   "<ov:DayChange Days=\"1\"></ov:DayChange>"},
         WriteCase{"open content in place",
-                  EasySearch("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + ListSearch("") + "<ov:Other/>"),
+                  OrvexDocument("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + ListSearch("") + "<ov:Other/>"),
                   "\t<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>\n\t<ov:KnVolumeEasySearch "},
         WriteCase{"tree kind named by type under the plain kind keeps what the tree adds",
-                  EasySearch("<ov:LoomerEasySearch xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                             "xsi:type=\"ov:LoomerTreeEasySearch\" OnlyLeafSelected=\"true\" DataXml=\"d\" "
-                             "RegName=\"r\"/>"),
+                  OrvexDocument("<ov:LoomerEasySearch xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                "xsi:type=\"ov:LoomerTreeEasySearch\" OnlyLeafSelected=\"true\" DataXml=\"d\" "
+                                "RegName=\"r\"/>"),
                   "<ov:LoomerTreeEasySearch OnlyLeafSelected=\"true\" DataXml=\"d\" RegName=\"r\">"},
-        WriteCase{"root of another name", EasySearch(ListSearch(""), "ov:EasySearch"), "<ov:Orvex xmlns:SOAP-ENV="}),
+        WriteCase{"root of another name", OrvexDocument(ListSearch(""), "ov:EasySearch"), "<ov:Orvex xmlns:SOAP-ENV="}),
     loomer::testing::CaseName());
 
 class EasySearchRefuses : public ::testing::TestWithParam<BadCase> {};
@@ -111,30 +105,31 @@ TEST_P(EasySearchRefuses, ReadFails)
 INSTANTIATE_TEST_SUITE_P(
     Document, EasySearchRefuses,
     ::testing::Values(
-        BadCase{"empty text", ""}, BadCase{"no version", EasySearch(ListSearch(""), "ov:Orvex", "")},
-        BadCase{"no file name", EasySearch("<ov:KnVolumeEasySearch RegName=\"r\" KnVolumeName=\"k\"/>")},
-        BadCase{"no owner", EasySearch("<ov:KnVolumeEasySearch RegName=\"r\" FileName=\"f\"/>")},
-        BadCase{"count not a number", EasySearch(ListSearch("", " TopCount=\"many\""))},
-        BadCase{"negative count", EasySearch(ListSearch("", " TopCount=\"-1\""))},
+        BadCase{"empty text", ""}, BadCase{"no version", OrvexDocument(ListSearch(""), "ov:Orvex", "")},
+        BadCase{"no file name", OrvexDocument("<ov:KnVolumeEasySearch RegName=\"r\" KnVolumeName=\"k\"/>")},
+        BadCase{"no owner", OrvexDocument("<ov:KnVolumeEasySearch RegName=\"r\" FileName=\"f\"/>")},
+        BadCase{"count not a number", OrvexDocument(ListSearch("", " TopCount=\"many\""))},
+        BadCase{"negative count", OrvexDocument(ListSearch("", " TopCount=\"-1\""))},
         BadCase{"flag not a boolean",
-                EasySearch("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"yes\" RegName=\"r\" KnVolumeName=\"k\" "
-                           "FileName=\"f\"/>")},
+                OrvexDocument("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"yes\" RegName=\"r\" KnVolumeName=\"k\" "
+                              "FileName=\"f\"/>")},
         BadCase{"second filter",
-                EasySearch(ListSearch("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
-        BadCase{"unexpected child of a kind", EasySearch(ListSearch("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
-        BadCase{"no levels", EasySearch(Levels("LoomerLevelCodeTableEasySearch", ""))},
-        BadCase{"level not a number", EasySearch(Levels("LoomerLevelCodeTableEasySearch", "<ov:Level>x</ov:Level>"))},
-        BadCase{"simple tree without its tree", EasySearch("<ov:PoorTreeEasySearch RegName=\"r\"/>")},
+                OrvexDocument(ListSearch("<ov:FilterSql>a</ov:FilterSql><ov:FilterSql>b</ov:FilterSql>"))},
+        BadCase{"unexpected child of a kind", OrvexDocument(ListSearch("<ov:Unexpected><ov:Inner/></ov:Unexpected>"))},
+        BadCase{"no levels", OrvexDocument(Levels("LoomerLevelCodeTableEasySearch", ""))},
+        BadCase{"level not a number",
+                OrvexDocument(Levels("LoomerLevelCodeTableEasySearch", "<ov:Level>x</ov:Level>"))},
+        BadCase{"simple tree without its tree", OrvexDocument("<ov:PoorTreeEasySearch RegName=\"r\"/>")},
         BadCase{"empty tree of a simple tree",
-                EasySearch("<ov:PoorTreeEasySearch RegName=\"r\"><ov:PoorDbTree/></ov:PoorTreeEasySearch>")}),
+                OrvexDocument("<ov:PoorTreeEasySearch RegName=\"r\"><ov:PoorDbTree/></ov:PoorTreeEasySearch>")}),
     loomer::testing::CaseName());
 
 TEST(EasySearch, LevelsReadAsAList)
 {
     loomer::schema::SoapContext ctx;
     OVEasySearch::_ov__Orvex root;
-    const std::string xml = EasySearch(Levels("LoomerLevel0CodeTableEasySearch",
-                                              "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>"));
+    const std::string xml = OrvexDocument(Levels("LoomerLevel0CodeTableEasySearch",
+                                                 "<ov:Level>1</ov:Level><ov:Level>2</ov:Level><ov:Level>3</ov:Level>"));
     ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(
                            ctx, xml, [&](soap* s) { return OVEasySearch::soap_read__ov__Orvex(s, &root); }))
         << loomer::schema::ErrorText(ctx);

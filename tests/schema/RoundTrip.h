@@ -28,6 +28,14 @@ inline std::string Document(const std::string& rootTag, const std::string& body,
            (rootAttributes.empty() ? "" : " " + rootAttributes) + ">" + body + "</" + rootTag + ">";
 }
 
+// A whole document as the seven kinds have it: the root "ov:Orvex" (or
+// `rootTag`, to try another) with its version, around `body`.
+inline std::string OrvexDocument(const std::string& body, const std::string& rootTag = "ov:Orvex",
+                                 const std::string& version = "version=\"1.0\"")
+{
+    return Document(rootTag, body, version);
+}
+
 template <class Root> struct Binding {
     int (*read)(struct soap*, Root*);
     int (*write)(struct soap*, const Root*);
