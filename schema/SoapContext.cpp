@@ -105,6 +105,8 @@ struct soap* NewContext()
     ctx->frecv = ReceiveFromString;
     ctx->fsend = SendToString;
     ctx->fignore = RejectUnknownElement;
+    // The documents set no bound on how many children an element has.
+    ctx->maxoccurs = static_cast<size_t>(-1);
     return ctx;
 }
 
@@ -166,6 +168,39 @@ void PrintFault(struct soap* ctx)
 {
     soap_print_fault(ctx, stderr);
 }
+
+} // namespace loomer::schema
+
+// gSOAP rebuilds the start tag of open content from what it parsed, so the
+// text it keeps loses a level of escaping in attribute values, borrows the
+// attribute order of an earlier element, cuts long names and misses the
+// namespaces declared on ancestors. gSOAP still reads the element (that
+// keeps its own state right); what is kept is the element's own text from
+// the plain form, which escapes as read and declares what it uses.
+extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, char** p)
+{
+    using namespace loomer::schema;
+    p = soap_inliteral(ctx, tag, p);
+    StringChannel* ch = Channel(ctx);
+    if (!p || !*p || !ch || !ch->reading)
+        return p;
+    const ConformedText& input = ch->input;
+    const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
+    if (!element)
+        return p;
+    const std::string_view kept = tag && *tag != '-'
+                                      ? ContentOf(input, *element)
+                                      : std::string_view(input.text).substr(element->start, element->end - element->start);
+    auto* copy = static_cast<char*>(soap_malloc(ctx, kept.size() + 1));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, kept.data(), kept.size());
+    copy[kept.size()] = '\0';
+    *p = copy;
+    return p;
+}
+
+namespace loomer::schema {
 
 namespace detail {
 

@@ -256,6 +256,7 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
         text += '>';
     }
     pass.out->elements[el.index].end = text.size();
+    pass.out->endOrder.push_back(el.index);
     pass.declarations.resize(el.declBegin);
     pass.open.pop_back();
 }
@@ -305,7 +306,9 @@ void OnError(void* userData, xmlErrorPtr error)
     Pass& pass = *static_cast<Pass*>(parser->_private);
     const char* what = error->domain == XML_FROM_NAMESPACE ? "the text is not namespace-well-formed XML: "
                                                            : "the text is not XML: ";
-    Refuse(pass, what + Trimmed(error->message), error->line);
+    std::string message = what + Trimmed(error->message);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    Refuse(pass, std::move(message), error->line);
 }
 
 xmlSAXHandler MakeHandler()
@@ -366,9 +369,12 @@ bool ConformDocument(const std::string& input, ConformedText& out)
 {
     out.text.clear();
     out.elements.clear();
+    out.endOrder.clear();
     out.error.clear();
     out.errorLine = 0;
     out.text.reserve(input.size() + input.size() / 8);
+    out.elements.reserve(input.size() / 48);
+    out.endOrder.reserve(input.size() / 48);
 
     std::string copy;
     const std::string* source = WithCountedLineEnds(input, copy);
@@ -409,6 +415,7 @@ bool ConformDocument(const std::string& input, ConformedText& out)
     if (pass.failed) {
         out.text.clear();
         out.elements.clear();
+        out.endOrder.clear();
     }
     return !pass.failed;
 }
@@ -421,6 +428,33 @@ const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset)
     if (after == elements.begin())
         return nullptr;
     return &*(after - 1);
+}
+
+} // namespace loomer::schema
+
+namespace loomer::schema {
+
+const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t offset)
+{
+    const auto& order = conformed.endOrder;
+    auto after = std::upper_bound(order.begin(), order.end(), offset, [&](size_t at, size_t index) {
+        return at < conformed.elements[index].end;
+    });
+    if (after == order.begin())
+        return nullptr;
+    return &conformed.elements[*(after - 1)];
+}
+
+std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element)
+{
+    // Attribute values of the plain text escape '>', so the first one ends
+    // the start tag.
+    const std::string_view whole(conformed.text.data() + element.start, element.end - element.start);
+    const size_t startEnd = whole.find('>');
+    if (startEnd == std::string_view::npos || whole[startEnd - 1] == '/')
+        return std::string_view();
+    const size_t endTag = whole.rfind("</");
+    return whole.substr(startEnd + 1, endTag - startEnd - 1);
 }
 
 } // namespace loomer::schema

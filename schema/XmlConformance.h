@@ -22,6 +22,7 @@
 // document namespace and a nil element are refused with their line.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace loomer::schema {
@@ -36,6 +37,7 @@ struct ConformedElement {
 struct ConformedText {
     std::string text;
     std::vector<ConformedElement> elements;
+    std::vector<size_t> endOrder; // indices of `elements` in the order they end
     std::string error; // empty when the text is well-formed
     int errorLine = 0;
 };
@@ -47,5 +49,11 @@ bool ConformDocument(const std::string& input, ConformedText& out);
 // The element whose start tag is the last one at or before `offset` of the
 // plain text, or nullptr.
 const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset);
+
+// The element that ended last at or before `offset`, or nullptr.
+const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t offset);
+
+// The text between the start and end tags of `element` (empty for "<x/>").
+std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element);
 
 } // namespace loomer::schema
