@@ -49,4 +49,19 @@ DrawnFont FontDrawnWith(const CFont* font)
     return drawn;
 }
 
+CRect DragImageRect(CWnd& window)
+{
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return CRect();
+    for (QWidget* image : widget->window()->findChildren<QWidget*>(QStringLiteral("loomerDragImage"))) {
+        if (!image->isVisible())
+            continue;
+        const QPoint at = image->mapTo(widget->window(), QPoint(0, 0));
+        const QPoint client = widget->mapFrom(widget->window(), at);
+        return CRect(client.x(), client.y(), client.x() + image->width(), client.y() + image->height());
+    }
+    return CRect();
+}
+
 } // namespace platform::testing

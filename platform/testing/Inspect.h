@@ -25,4 +25,8 @@ struct DrawnFont {
     bool italic = false;
 };
 DrawnFont FontDrawnWith(const CFont* font);
+
+// Where a drag image is drawn over the window now, in its client
+// coordinates; empty when none is.
+CRect DragImageRect(CWnd& window);
 } // namespace platform::testing
