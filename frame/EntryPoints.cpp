@@ -7,6 +7,7 @@
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
 #include "frame/MetadataDesigner.h"
+#include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -179,15 +180,18 @@ int RunPickListDesigner(const char* entryPoint, int mode, const wchar_t* newCapt
 } // namespace
 
 int ShowDesignCodeTableDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
-                           SaveNamedDocumentProc save, ListDataConnectionsProc /*listConnections*/,
-                           ListTablesAndViewsProc /*unusedListTablesAndViews*/, PickObjectProc /*pickObject*/,
-                           GetObjectNameProc /*getObjectName*/, GetDataViewColumnsProc /*getDataViewColumns*/,
-                           FetchMetadataXmlProc /*fetchMetadata*/, const CString& /*volumeName*/,
-                           const CString& /*codeTableName*/, bool /*alwaysSendId*/)
+                           SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
+                           ListTablesAndViewsProc unusedListTablesAndViews, PickObjectProc pickObject,
+                           GetObjectNameProc getObjectName, GetDataViewColumnsProc getDataViewColumns,
+                           FetchMetadataXmlProc fetchMetadata, const CString& volumeName,
+                           const CString& codeTableName, bool alwaysSendId)
 {
     AFX_MANAGE_STATE_GUARD();
-    return RunPickListDesigner("ShowDesignCodeTableDlg", CodeViewCodeTable, L"新建 CodeTable", name, text, context,
-                               value, save);
+    return Guarded("ShowDesignCodeTableDlg", [&] {
+        return RunCodeTableDesigner(name, text, context, value, save, listConnections, unusedListTablesAndViews,
+                                    pickObject, getObjectName, getDataViewColumns, fetchMetadata, volumeName,
+                                    codeTableName, alwaysSendId);
+    });
 }
 
 int ShowDesignEasySearchDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -327,11 +331,10 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
     });
 }
 
-int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/,
-                        const CString& /*codeTableName*/, std::string& /*out*/)
+int AutoCreateCodeTable(const CString& objectId, const CString& volumeName, const CString& codeTableName,
+                        std::string& out)
 {
-    // The creator arrives with the code-table binding.
-    return 0;
+    return Guarded("AutoCreateCodeTable", [&] { return CreateCodeTableText(objectId, volumeName, codeTableName, out); });
 }
 
 int AutoCreateEasySearch(const CString& /*contextName*/, const CString& /*metadataId*/, HostContext /*context*/,

@@ -107,3 +107,15 @@ expect_unchanged(metadata-expect-fails)
 run(metadata-import design qvd_orders.xml metadata-import.script 0)
 expect_match(metadata-import "output" "${out}" "closed without saving")
 expect_unchanged(metadata-import)
+
+# Code-table designer: a code table on table metadata becomes one on a data
+# view of the connection; the saved document reads back.
+run(codetable-dataview design qvct_orders.xml codetable-dataview.script 0)
+expect_match(codetable-dataview "output" "${out}" "result 1\nsaved ")
+expect_match(codetable-dataview "document" "${after}"
+             "<ov:KnVolumeBDOCodeTable ValueField=\"order_no\" NameField=\"customer_name\" [^>]*Description=\"订单号\"")
+expect_match(codetable-dataview "document" "${after}" "FileName=\"bdv_order_totals\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
+endif()
