@@ -182,7 +182,7 @@ const StringTableEntry kStrings[] = {
 
 } // namespace
 
-void RegisterLoomerStringTable()
+void RegisterLoomerStringTable(const void* module)
 {
-    RegisterStringTable(kStrings);
+    RegisterStringTable(module, kStrings);
 }
