@@ -44,8 +44,7 @@ TEST_P(CreatorWrites, WritesWhatItReadAndReadsWhatItWrote)
 INSTANTIATE_TEST_SUITE_P(
     Document, CreatorWrites,
     ::testing::Values(
-        WriteCase{"least creator with its defaults written",
-                  Creator("<ov:WorkflowName/>" + kContent),
+        WriteCase{"least creator with its defaults written", Creator("<ov:WorkflowName/>" + kContent),
                   "<ov:Creator FillMode=\"None\" RegName=\"r\">\n"
                   "\t\t<ov:WorkflowName NeedParse=\"false\" SQLInject=\"true\"/>\n"
                   "\t\t<ov:Content IsMain=\"false\">\n"
@@ -64,12 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Creator("<ov:WorkflowName/><ov:Content IsMain=\"1\"><ov:Resolver/><ov:Record>" + kKey +
                           "</ov:Record></ov:Content>"),
                   "<ov:Content IsMain=\"true\">"},
-        WriteCase{"keys with empty texts", Creator("<ov:WorkflowName/><ov:Content><ov:Resolver/><ov:Record>"
-                                                   "<ov:Key NickName=\"\" ParamName=\"\"/></ov:Record></ov:Content>"),
+        WriteCase{"keys with empty texts",
+                  Creator("<ov:WorkflowName/><ov:Content><ov:Resolver/><ov:Record>"
+                          "<ov:Key NickName=\"\" ParamName=\"\"/></ov:Record></ov:Content>"),
                   "<ov:Key NickName=\"\" ParamName=\"\"></ov:Key>"},
-        WriteCase{"root of another name", OrvexDocument("<ov:Creator RegName=\"r\"><ov:WorkflowName/>" + kContent +
-                                                            "</ov:Creator>",
-                                                        "ov:WorkflowCreator"),
+        WriteCase{"root of another name",
+                  OrvexDocument("<ov:Creator RegName=\"r\"><ov:WorkflowName/>" + kContent + "</ov:Creator>",
+                                "ov:WorkflowCreator"),
                   "<ov:Orvex xmlns:SOAP-ENV="}),
     loomer::testing::CaseName());
 
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 // and written back after the name and all contents, in their order.
 TEST(Creator, VariablesAreWrittenAfterTheNameAndTheContents)
 {
-    const std::string secondContent = "<ov:Content IsMain=\"true\"><ov:Resolver/><ov:Record>" + kKey +
-                                      "</ov:Record></ov:Content>";
+    const std::string secondContent =
+        "<ov:Content IsMain=\"true\"><ov:Resolver/><ov:Record>" + kKey + "</ov:Record></ov:Content>";
     const loomer::testing::RoundTripResult r =
         RoundTrip(kCreator, Creator(Variable("a", "1") + "<ov:WorkflowName>w</ov:WorkflowName>" + kContent +
                                     Variable("b", "2") + secondContent));
@@ -115,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"content without a record", Creator("<ov:WorkflowName/><ov:Content><ov:Resolver/></ov:Content>"),
                 SOAP_OCCURS},
         BadCase{"content without a resolver",
-                Creator("<ov:WorkflowName/><ov:Content><ov:Record>" + kKey + "</ov:Record></ov:Content>"),
-                SOAP_OCCURS},
+                Creator("<ov:WorkflowName/><ov:Content><ov:Record>" + kKey + "</ov:Record></ov:Content>"), SOAP_OCCURS},
         BadCase{"record without a key",
                 Creator("<ov:WorkflowName/><ov:Content><ov:Resolver/><ov:Record/></ov:Content>"), SOAP_OCCURS},
         BadCase{"key without its parameter name",
@@ -134,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"second workflow name", Creator("<ov:WorkflowName/><ov:WorkflowName/>" + kContent)},
         BadCase{"unknown child", Creator("<ov:WorkflowName/>" + kContent + "<ov:Other/>")},
         BadCase{"second creator", OrvexDocument("<ov:Creator RegName=\"r\"><ov:WorkflowName/>" + kContent +
-                                                "</ov:Creator><ov:Creator RegName=\"s\"><ov:WorkflowName/>" +
-                                                kContent + "</ov:Creator>")},
+                                                "</ov:Creator><ov:Creator RegName=\"s\"><ov:WorkflowName/>" + kContent +
+                                                "</ov:Creator>")},
         BadCase{"variable without a name",
                 Creator("<ov:WorkflowName/>" + kContent + "<ov:ActivitiVariable><ov:Value/></ov:ActivitiVariable>"),
                 SOAP_REQUIRED},
@@ -153,9 +152,10 @@ TEST(Creator, WritingWhatTheReaderRefusesFails)
 {
     loomer::schema::SoapContext ctx;
     WfCreator::_ov__Orvex root;
-    ASSERT_EQ(SOAP_OK, loomer::schema::ReadFromString(ctx, Creator("<ov:WorkflowName/>" + kContent), [&](soap* s) {
-                  return WfCreator::soap_read__ov__Orvex(s, &root);
-              })) << loomer::schema::ErrorText(ctx);
+    ASSERT_EQ(SOAP_OK,
+              loomer::schema::ReadFromString(ctx, Creator("<ov:WorkflowName/>" + kContent),
+                                             [&](soap* s) { return WfCreator::soap_read__ov__Orvex(s, &root); }))
+        << loomer::schema::ErrorText(ctx);
     ASSERT_NE(nullptr, root.Creator);
     root.Creator->Content[0].Record[0].Key.clear();
     ExpectWriteFails(kCreator, ctx, root, SOAP_OCCURS);
@@ -163,4 +163,4 @@ TEST(Creator, WritingWhatTheReaderRefusesFails)
     ExpectWriteFails(kCreator, ctx, root, SOAP_OCCURS);
 }
 
-}  // namespace
+} // namespace
