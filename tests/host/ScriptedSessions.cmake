@@ -138,3 +138,10 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABL
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
 endif()
+
+# A re-saved code table keeps the registration name of the example
+# documents: the volume name, "___" and the object id (the host passes the
+# id where the designer takes the document's own name).
+run(codetable-resave design qvct_orders.xml codetable-resave.script 0)
+expect_match(codetable-resave "output" "${out}" "result 1\nsaved ")
+expect_match(codetable-resave "document" "${after}" "RegName=\"loomer___qvct_orders\"")
