@@ -784,3 +784,90 @@ def touch_derived_own_name(g, spec, args):
 @mend("derived-under-own-name", touch_derived_own_name)
 def derived_under_own_name(g, args):
     return [spec for spec in args if spec.split(":")[0] in g.unions]
+
+
+# A number of the documents is decimal digits only. gSOAP's readers convert
+# with strtol/strtoul, which also take a leading '+' (and white space before
+# it): the readers of int and unsigned int elements and attributes refuse it.
+
+DIGITS_ONLY = {"int": "int", "unsignedInt": "unsigned int"}
+
+DIGITS_ONLY_HELPERS = """
+// A leading '+' (after white space) that strtol would take, but the documents'
+// numbers, decimal digits only, do not have.
+static inline bool loomer_signed_plus(const char *s)
+{
+\tif (!s)
+\t\treturn false;
+\twhile (*s == ' ' || *s == '\\t' || *s == '\\n' || *s == '\\r')
+\t\t++s;
+\treturn *s == '+';
+}
+
+static inline int loomer_s2int(struct soap *soap, const char *s, int *p)
+{
+\treturn loomer_signed_plus(s) ? soap->error = SOAP_TYPE : soap_s2int(soap, s, p);
+}
+
+static inline int loomer_s2unsignedInt(struct soap *soap, const char *s, unsigned int *p)
+{
+\treturn loomer_signed_plus(s) ? soap->error = SOAP_TYPE : soap_s2unsignedInt(soap, s, p);
+}
+
+// soap_inint and soap_inunsignedInt, with the conversion above. The documents
+// carry no xsi:type on numbers, and references were resolved before gSOAP reads.
+template <class T>
+static T *loomer_in_digits(struct soap *soap, const char *tag, T *a, int t, int (*convert)(struct soap *, const char *, T *))
+{
+\tif (soap_element_begin_in(soap, tag, 0, NULL))
+\t\treturn NULL;
+\ta = static_cast<T *>(soap_id_enter(soap, soap->id, a, t, sizeof(T), NULL, NULL, NULL, NULL));
+\tif (!a)
+\t\treturn NULL;
+\tint err = convert(soap, soap_value(soap), a);
+\tif ((soap->body && soap_element_end_in(soap, tag)) || err)
+\t\treturn NULL;
+\treturn a;
+}
+"""
+
+
+def touch_digits_only(g, place, args):
+    if place[0] == "element":
+        name = place[1]
+        call = re.compile(r"\ta = soap_in%s\(soap, tag, a, type, (SOAP_TYPE_\w+)\);\n" % name)
+        g.edit_function(reader(name), lambda body: sub_once(
+            call, lambda m: "\ta = loomer_in_digits(soap, tag, a, %s, loomer_s2%s);\n" % (m.group(1), name),
+            body, "element reader of " + name))
+        return
+    if place[0] == "restricted":
+        _, typedef, name = place
+        g.edit_function("soap_s2" + typedef, lambda body: sub_once(
+            r"\bsoap_s2%s\(soap, s, a\)" % name, "loomer_s2%s(soap, s, a)" % name, body, "reader of " + typedef))
+        return
+    _, cls, decl, member, name = place
+    call = re.compile(r"soap_s2%s\(soap, (t|soap_attr_value\(soap, \"[^\"]+\", \d+, \d+\)), (&?)\(\(%s\*\)a\)->%s\)"
+                      % (name, re.escape(decl), member))
+    g.edit_function(reader(cls), lambda body: sub_once(
+        call, lambda m: "loomer_s2%s(soap, %s, %s((%s*)a)->%s)" % (name, m.group(1), m.group(2), decl, member),
+        body, "attribute %s of %s" % (member, cls)))
+
+
+def finish_digits_only(g, args, places):
+    if places:
+        g.add_helper(DIGITS_ONLY_HELPERS)
+
+
+@mend("digits-only-numbers", touch_digits_only, finish_digits_only)
+def digits_only_numbers(g, args):
+    places = [("element", name) for name in sorted(DIGITS_ONLY) if g.has_type(name)]
+    places += [("restricted", typedef, name) for typedef, ctype in sorted(g.typedefs.items()) for name in sorted(DIGITS_ONLY)
+               if DIGITS_ONLY[name] == ctype and g.has_type(typedef)]
+    for cls in sorted(g.classes):
+        if not g.has_type(cls):
+            continue
+        for decl, m in g.attributes(cls):
+            for name, ctype in sorted(DIGITS_ONLY.items()):
+                if g.type_of(m) == ctype:
+                    places.append(("attribute", cls, decl, m.name, name))
+    return places

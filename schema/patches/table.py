@@ -24,6 +24,7 @@ MENDS = {
         "hint-text-required",
         "link-display-required",
         "wide-defaults",
+        "digits-only-numbers",
     ],
     # The table-metadata document.
     "OVDataXml": [

@@ -346,6 +346,43 @@ TEST(Conformance, TextThatIsNotXmlIsRefusedWithItsLine)
     }
 }
 
+// The documents' numbers are decimal digits only: a leading '+', which the
+// C conversions take, is refused with its line in attributes and elements.
+TEST(Conformance, NumberWithLeadingPlusIsRefusedWithItsLine)
+{
+    const auto replaced = [](std::string t, const std::string& from, const std::string& to) {
+        const size_t at = t.find(from);
+        EXPECT_NE(std::string::npos, at) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    const std::string field = "<ov:Field DataType=\"string\">";
+    const struct {
+        const char* name;
+        const Kind& kind;
+        std::string from;
+        std::string digits;
+        std::string plus;
+        int line;
+    } cases[] = {
+        {"unsigned attribute", Kinds()[0], "Order=\"10\"", "Order=\"10\"", "Order=\"+10\"", 5},
+        {"unsigned attribute after white space", Kinds()[0], "Order=\"10\"", "Order=\"10\"", "Order=\" +10\"", 5},
+        {"unsigned element", Kinds()[0], field, field + "<ov:Length>5</ov:Length>", field + "<ov:Length>+5</ov:Length>",
+         5},
+        {"optional unsigned attribute", Kinds()[2], "IdField=", "TopCount=\"5\" IdField=", "TopCount=\"+5\" IdField=",
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.name) + ": " + c.name);
+        const std::string document = c.kind.document(Slots());
+        const Formatted digits = c.kind.format(replaced(document, c.from, c.digits));
+        EXPECT_TRUE(digits.ok) << digits.text;
+        const Formatted plus = c.kind.format(replaced(document, c.from, c.plus));
+        ASSERT_FALSE(plus.ok) << plus.text;
+        EXPECT_EQ(c.line, plus.line) << plus.text;
+        EXPECT_FALSE(plus.text.empty());
+    }
+}
+
 TEST(Conformance, TextThatIsNotXmlSaysSo)
 {
     const Formatted read = Kinds().front().format("hello\nworld\n");
