@@ -1,0 +1,102 @@
+#include "designers/metadata/CustomUrlEdits.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "frame/DlgDataControlJUEL.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+
+using DevicesForm::CustomUrlSetting;
+using DevicesForm::NamedValue;
+
+namespace {
+
+const SubmitMethod kSubmitMethods[] = {{0, L"智能"}, {1, L"新增"}, {2, L"修改"}, {3, L"删除"}};
+const wchar_t* const kPageTypes[] = {L"List", L"Insert", L"Update", L"Detail"};
+
+} // namespace
+
+std::vector<SubmitMethod> SubmitMethodsOffered(int reportKind)
+{
+    switch (reportKind) {
+    case 0:
+    case 4:
+        return {kSubmitMethods[0]};
+    case 2:
+    case 5:
+        return {kSubmitMethods[0], kSubmitMethods[2]};
+    case 1:
+    case 3:
+        return {kSubmitMethods[0], kSubmitMethods[1], kSubmitMethods[2]};
+    default:
+        return {std::begin(kSubmitMethods), std::end(kSubmitMethods)};
+    }
+}
+
+int FitSubmitMethod(int stored, int reportKind)
+{
+    const std::vector<SubmitMethod> offered = SubmitMethodsOffered(reportKind);
+    const bool kept =
+        std::any_of(offered.begin(), offered.end(), [stored](const SubmitMethod& m) { return m.kind == stored; });
+    return kept ? stored : 0;
+}
+
+CString PageTypeOfIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kPageTypes)))
+        return kPageTypes[0];
+    return kPageTypes[index];
+}
+
+int IndexOfPageType(const CString& pageType, int current)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kPageTypes)); ++i) {
+        if (pageType == kPageTypes[i])
+            return i;
+    }
+    return current;
+}
+
+void ApplyReportParameters(CustomUrlSetting& setting, const CStringArray& names)
+{
+    DevicesForm::NamedValueList parameters;
+    for (int i = 0; i < names.GetSize(); ++i) {
+        const auto held = std::find_if(setting.m_vecReportParams.begin(), setting.m_vecReportParams.end(),
+                                       [&](const NamedValue& value) { return value.Name == names[i]; });
+        if (held != setting.m_vecReportParams.end())
+            parameters.push_back(*held);
+        else
+            parameters.emplace_back(names[i], false, true, CString());
+    }
+    setting.m_vecReportParams = std::move(parameters);
+}
+
+CString CheckLinkSetting(const CustomUrlSetting& setting)
+{
+    switch (setting.m_nLinkKind) {
+    case DevicesForm::LinkToCustomUrl:
+        return setting.m_Content.Text.IsEmpty() ? LoadResString(IDS_LINK_ADDRESS_REQUIRED) : CString();
+    case DevicesForm::LinkToForm:
+        return setting.m_strFormFile.IsEmpty() ? CString(L"请选择表单文件。") : CString();
+    case DevicesForm::LinkToReport:
+        return setting.m_strReportFile.IsEmpty() ? CString(L"请选择报表文件。") : CString();
+    default:
+        return CString();
+    }
+}
+
+bool RunExpressionEditor(DevicesForm::CDevicesForm* form, CWnd* parent, int treeMode, int tableIndex,
+                         CString& expression)
+{
+    CDlgDataControlJUEL editor(form, nullptr, nullptr, parent);
+    editor.m_nDocumentKind = treeMode;
+    editor.m_nTableIndex = tableIndex;
+    if (treeMode >= 0 && treeMode <= 7)
+        editor.SetDocumentKind(treeMode);
+    editor.m_strExpression = expression;
+    if (editor.DoModal() != IDOK)
+        return false;
+    expression = editor.m_strExpression;
+    return true;
+}

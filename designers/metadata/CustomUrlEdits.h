@@ -1,0 +1,48 @@
+#pragma once
+// The rules behind the custom-link dialog and its pages, without windows:
+// which submit methods a report offers, page types by list position, the
+// parameters a report brings, and the checks before the dialog closes.
+
+#include <vector>
+
+#include "model/CustomUrlSetting.h"
+#include "platform/core/CString.h"
+
+class CWnd;
+
+namespace DevicesForm {
+class CDevicesForm;
+}
+
+// A submit method ("提交方式"): its number and caption.
+struct SubmitMethod {
+    int kind;
+    const wchar_t* caption;
+};
+
+// The submit methods a report offers, by the kind its host reports:
+// 0 and 4 "智能"; 2 and 5 "智能", "修改"; 1 and 3 "智能", "新增", "修改";
+// any other "智能", "新增", "修改", "删除".
+std::vector<SubmitMethod> SubmitMethodsOffered(int reportKind);
+// The stored method when the report offers it, else 0 ("智能").
+int FitSubmitMethod(int stored, int reportKind);
+
+// Page types of a linked form by list position: "List", "Insert",
+// "Update", "Detail".
+CString PageTypeOfIndex(int index);
+// The position of a page type; `current` for a text that is none of them.
+int IndexOfPageType(const CString& pageType, int current);
+
+// The report's parameters become exactly the names the host returned, in
+// its order. A name that was there before keeps its value and flags; a new
+// one is enabled, not shown in the parameter area, with an empty value.
+void ApplyReportParameters(DevicesForm::CustomUrlSetting& setting, const CStringArray& names);
+
+// The message OK shows for an incomplete link, or an empty text.
+CString CheckLinkSetting(const DevicesForm::CustomUrlSetting& setting);
+
+// Runs the expression editor on `expression` over the form's fields (the
+// tree mode also names the document kind when it is 0 to 7). True, with the
+// edited expression, after OK.
+bool RunExpressionEditor(DevicesForm::CDevicesForm* form, CWnd* parent, int treeMode, int tableIndex,
+                         CString& expression);

@@ -1,0 +1,163 @@
+#include "designers/metadata/DlgLoomerLibDataRight.h"
+
+#include <iterator>
+
+#include "frame/Help.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace {
+
+enum : int { IDC_KIND = 2232, IDC_FIELD = 2233, IDC_DIRECT = 2234, IDC_FIELD_LABEL = 2236, IDC_HELP_TOPIC = 5004 };
+
+constexpr int kKindSubordinateUsers = 3;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgLoomerLibDataRight::IDD),
+    L"数据权限设置",
+    230,
+    100,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"权限类型:", {10, 12, 50, 8}},
+        {ControlClass::ComboBox, IDC_KIND, L"", {62, 10, 158, 120}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, IDC_FIELD_LABEL, L"权限字段:", {10, 32, 50, 8}},
+        {ControlClass::ComboBox, IDC_FIELD, L"", {62, 30, 158, 120}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Button, IDC_DIRECT, L"是否直属下属", {62, 50, 100, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {62, 78, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {116, 78, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_TOPIC, L"帮助", {170, 78, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+const StringId kKindCaptions[] = {IDS_RIGHT_NONE,
+                                  IDS_RIGHT_USER,
+                                  IDS_RIGHT_ORGANISATION,
+                                  IDS_RIGHT_SUBORDINATE_USERS,
+                                  IDS_RIGHT_SUBORDINATE_ORGANISATIONS,
+                                  IDS_RIGHT_SUBORDINATE_ORGANISATION_USERS};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgLoomerLibDataRight, CDataCacheDialog)
+ON_CBN_SELCHANGE(IDC_KIND, &CDlgLoomerLibDataRight::OnKindChanged)
+ON_CBN_SELCHANGE(IDC_FIELD, &CDlgLoomerLibDataRight::OnFieldChanged)
+ON_BN_CLICKED(IDC_DIRECT, &CDlgLoomerLibDataRight::OnDirectClicked)
+ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgLoomerLibDataRight::OnHelp)
+END_MESSAGE_MAP()
+
+CDlgLoomerLibDataRight::CDlgLoomerLibDataRight(CWnd* parent, DevicesForm::CDevicesForm* form, bool copy)
+    : CDataCacheDialog(IDD, parent, form, copy), m_bCallerForm(form != nullptr)
+{
+}
+
+CDlgLoomerLibDataRight::~CDlgLoomerLibDataRight() = default;
+
+void CDlgLoomerLibDataRight::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_KIND, m_comboKind);
+    DDX_Control(dx, IDC_FIELD, m_comboField);
+    DDX_Control(dx, IDC_DIRECT, m_checkDirect);
+}
+
+BOOL CDlgLoomerLibDataRight::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    for (int index = 0; index < static_cast<int>(std::size(kKindCaptions)); ++index) {
+        const int item = m_comboKind.AddString(LoadResString(kKindCaptions[index]));
+        m_comboKind.SetItemData(item, static_cast<DWORD_PTR>(index));
+    }
+    if (m_nRightKind < 0 || m_nRightKind >= static_cast<int>(std::size(kKindCaptions)))
+        m_nRightKind = 0;
+    ShowKind(m_nRightKind);
+    FillFields();
+    return TRUE;
+}
+
+void CDlgLoomerLibDataRight::ShowKind(int kind)
+{
+    if (kind <= 0 || kind >= static_cast<int>(std::size(kKindCaptions))) {
+        m_comboField.ShowWindow(SW_HIDE);
+        GetDlgItem(IDC_FIELD_LABEL)->ShowWindow(SW_HIDE);
+        m_checkDirect.ShowWindow(SW_HIDE);
+        m_comboKind.SetCurSel(0);
+        return;
+    }
+    m_comboField.ShowWindow(SW_SHOW);
+    GetDlgItem(IDC_FIELD_LABEL)->ShowWindow(SW_SHOW);
+    if (m_comboField.GetCount() > 0 && m_comboField.GetCurSel() < 0)
+        m_comboField.SetCurSel(0);
+    m_checkDirect.ShowWindow(kind == kKindSubordinateUsers ? SW_SHOW : SW_HIDE);
+    m_checkDirect.SetCheck(m_bDirect ? BST_CHECKED : BST_UNCHECKED);
+    m_comboKind.SetCurSel(kind);
+}
+
+void CDlgLoomerLibDataRight::FillFields()
+{
+    if (m_nRightKind <= 0)
+        return;
+    m_comboField.ResetContent();
+    m_arrFieldsOffered.clear();
+    const DevicesForm::FieldList* fields = m_bCallerForm ? &m_pForm->m_MainTable.m_Meta.m_vecFields : nullptr;
+    if (fields && !fields->empty()) {
+        for (const DevicesForm::CFieldItem& field : *fields) {
+            m_comboField.AddString(field.DisplayName);
+            m_arrFieldsOffered.push_back(field.NickName);
+        }
+    } else if (m_arrFieldCaptions.GetSize() > 0 && m_arrFieldCaptions.GetSize() == m_arrFieldValues.GetSize()) {
+        for (int i = 0; i < m_arrFieldCaptions.GetSize(); ++i) {
+            if (m_arrFieldCaptions[i].IsEmpty())
+                continue;
+            m_comboField.AddString(m_arrFieldCaptions[i]);
+            m_arrFieldsOffered.push_back(m_arrFieldValues[i]);
+        }
+    }
+    if (m_arrFieldsOffered.empty())
+        return;
+    int selected = 0;
+    for (size_t i = 0; i < m_arrFieldsOffered.size(); ++i) {
+        if (m_arrFieldsOffered[i] == m_strRightField) {
+            selected = static_cast<int>(i);
+            break;
+        }
+    }
+    m_comboField.SetCurSel(selected);
+    m_strRightField = m_arrFieldsOffered[static_cast<size_t>(selected)];
+}
+
+void CDlgLoomerLibDataRight::OnKindChanged()
+{
+    const int item = m_comboKind.GetCurSel();
+    const int kind = item < 0 ? 0 : static_cast<int>(m_comboKind.GetItemData(item));
+    ShowKind(kind);
+    m_nRightKind = kind;
+    FillFields();
+}
+
+void CDlgLoomerLibDataRight::OnFieldChanged()
+{
+    const int item = m_comboField.GetCurSel();
+    if (item >= 0 && item < static_cast<int>(m_arrFieldsOffered.size()))
+        m_strRightField = m_arrFieldsOffered[static_cast<size_t>(item)];
+}
+
+void CDlgLoomerLibDataRight::OnDirectClicked()
+{
+    m_bDirect = m_checkDirect.GetCheck() == BST_CHECKED;
+}
+
+void CDlgLoomerLibDataRight::OnHelp()
+{
+    OpenHelpTopic(L"DataRight");
+}
+
+void CDlgLoomerLibDataRight::OnCancel()
+{
+    m_nRightKind = -1;
+    m_strRightField.Empty();
+    m_bDirect = true;
+    CDataCacheDialog::OnCancel();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The data right of a list ("数据权限设置"): whether the platform shows only
+// the rows that belong to the current user, organisation or subordinates,
+// and which field holds the owner. The dialog edits three values only; its
+// callers (the easy-search and module designers) convert them to and from
+// their own documents (DataRightBinding.h).
+//
+//   CDlgLoomerLibDataRight dialog(this, form, true); // or (this) with lists
+//   dialog.m_nRightKind = ...; dialog.m_strRightField = ...; dialog.m_bDirect = ...;
+//   if (dialog.DoModal() == IDOK) ... read the three values ...
+
+#include <vector>
+
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+
+class CDlgLoomerLibDataRight : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2069;
+
+    // A caller with a form model passes it (the fields of its main table are
+    // offered); a caller without one passes none and fills the two lists.
+    explicit CDlgLoomerLibDataRight(CWnd* parent = nullptr, DevicesForm::CDevicesForm* form = nullptr,
+                                    bool copy = false);
+    ~CDlgLoomerLibDataRight() override;
+
+    // In before the run, out after IDOK: the list index of the kind (-1
+    // unset, 0 "不控制" to 5), the owner field's nick name and "是否直属下属".
+    int m_nRightKind = -1;
+    CString m_strRightField;
+    bool m_bDirect = true;
+    // The fields of a caller without form model: captions and nick names.
+    CStringArray m_arrFieldCaptions;
+    CStringArray m_arrFieldValues;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+
+    afx_msg void OnKindChanged();
+    afx_msg void OnFieldChanged();
+    afx_msg void OnDirectClicked();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowKind(int kind);
+    void FillFields();
+
+    // Set when the caller handed in a form model of its own: only then are
+    // its fields offered. Without one the process-wide model may hold the
+    // fields of whatever document an earlier run edited.
+    bool m_bCallerForm = false;
+    // The nick names behind the entries of the field list, in list order.
+    std::vector<CString> m_arrFieldsOffered;
+    CComboBox m_comboKind;
+    CComboBox m_comboField;
+    CButton m_checkDirect;
+};

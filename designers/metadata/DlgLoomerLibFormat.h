@@ -1,0 +1,60 @@
+#pragma once
+// The format dialog: the display format of a number, a percentage, a date
+// or a date with time, with a sample of the chosen format. The caller gives
+// the kind (FormatKind), the current format text and the mode (FormatMode),
+// runs it modally and, after IDOK, takes the new text from GetFormat:
+//
+//   CDlgLoomerLibFormat dialog(this, FORMAT_NUMBER, current, FORMAT_MODE_DECIMAL);
+//   if (dialog.DoModal() == IDOK)
+//       current = dialog.GetFormat();
+
+#include "designers/metadata/DlgFormatDateChild.h"
+#include "designers/metadata/DlgFormatNumChild.h"
+#include "designers/metadata/DlgFormatPercentChild.h"
+#include "designers/metadata/FormatCodes.h"
+#include "platform/ui/Dialog.h"
+
+class CDlgLoomerLibFormat : public CDialogEx {
+public:
+    static constexpr unsigned IDD = 2092;
+
+    CDlgLoomerLibFormat(CWnd* parent, int kind, const CString& format, int mode);
+    ~CDlgLoomerLibFormat() override;
+
+    CString GetFormat() const { return m_strFormat; }
+    // The pages, for whoever drives the dialog from outside.
+    CDlgFormatNumChild& GetNumberPage() { return m_pageNumber; }
+    CDlgFormatPercentChild& GetPercentPage() { return m_pagePercent; }
+    CDlgFormatDateChild& GetDatePage() { return m_nKind == FORMAT_DATETIME ? m_pageDateTime : m_pageDate; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    afx_msg LRESULT OnPageFormatChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCategoryRadio();
+    afx_msg void OnCategoryList();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool IsDateKind() const { return m_nKind == FORMAT_DATE || m_nKind == FORMAT_DATETIME; }
+    bool NumberChecked() const;
+    void InitKindRadios();
+    void LayoutAndCreatePages();
+    void PlacePage(CFormatPage& page, const CRect& area, bool show);
+    void CreateNumberPage(const CRect& area);
+    void CreatePercentPage(const CRect& area);
+    void CreateDatePage(CDlgFormatDateChild& page, int listMode, const CRect& area);
+    void UpdateSample(const CString& text);
+    // Whether the decimals of the shown number or percent page may be kept.
+    bool CheckDecimals(const CString& decimalsText, bool pageExists, int trailing);
+
+    CDlgFormatNumChild m_pageNumber;
+    CDlgFormatDateChild m_pageDate;
+    CDlgFormatDateChild m_pageDateTime;
+    CDlgFormatPercentChild m_pagePercent;
+    int m_nKind;
+    CString m_strFormat;
+    int m_nMode;
+};
