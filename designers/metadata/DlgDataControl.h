@@ -30,6 +30,7 @@ public:
     void FillControlTypes(int dataType);
     // A key field may not be empty: the check box is cleared and disabled.
     void ApplyPrimaryKey(bool isKey);
+    CDlgDataXmlControlUpload& UploadPage() { return m_pageUpload; }
 
     BOOL OnInitDialog() override;
     void OnOK() override {}
