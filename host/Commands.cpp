@@ -1,8 +1,11 @@
 #include "host/Commands.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "host/DesignerKind.h"
@@ -24,6 +27,10 @@ struct Options {
     std::string volume = "loomer";
     std::string repo = ".";
     std::string name;
+    bool replace = false;
+    // --refuse-saves TEXT: every save callback fails with TEXT.
+    bool refuseSaves = false;
+    std::string refusal;
     std::vector<std::string> arguments;
 };
 
@@ -44,6 +51,19 @@ bool ParseOptions(int argc, char** argv, Options& options)
     };
     for (int i = 0; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--replace") {
+            options.replace = true;
+            continue;
+        }
+        if (word == "--refuse-saves") {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "loomer-host: %s needs a value\n", word.c_str());
+                return false;
+            }
+            options.refuseSaves = true;
+            options.refusal = argv[++i];
+            continue;
+        }
         const auto option = valued.find(word);
         if (option == valued.end()) {
             if (word.rfind("--", 0) == 0) {
@@ -62,6 +82,13 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
+// Anything at the path, a dangling link included.
+bool Exists(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
 bool HasDisplay()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -71,9 +98,13 @@ bool HasDisplay()
 }
 
 // What one designer run needs: the document, where it saves and its kind.
+// `name` is the display name shown to the user (window titles, questions);
+// `id` the object id, the document's own name in the names the designers
+// build (a code table's or easy search's name, registration names).
 struct Run {
     const DesignerKindInfo* kind = nullptr;
     CString name;
+    CString id;
     std::string text;
     bool codeView = false;
 };
@@ -100,11 +131,11 @@ int CallLibrary(const LoomerLibrary& lib, const Run& run, HostSession& session, 
     case DesignerKind::CodeTable:
         return lib.showDesignCodeTable(run.name, run.text, context, nullptr, SaveNamed, ListDataConnections,
                                        ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
-                                       FetchMetadataXml, volume, run.name, false);
+                                       FetchMetadataXml, volume, run.id, false);
     case DesignerKind::EasySearch:
         return lib.showDesignEasySearch(run.name, run.text, context, nullptr, SaveNamed, ListDataConnections,
                                         ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
-                                        FetchMetadataXml, volume, run.name, false);
+                                        FetchMetadataXml, volume, run.id, false);
     case DesignerKind::Module:
         return lib.showModule(run.name, run.text, context, nullptr, SavePlain, ListDataConnections, ListTablesAndViews,
                               GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml, GetReportParameters,
@@ -112,7 +143,7 @@ int CallLibrary(const LoomerLibrary& lib, const Run& run, HostSession& session, 
     case DesignerKind::WfCreator:
         return lib.showWfCreator(run.name, run.text, context, nullptr, SaveWorkflow, ListDataConnections,
                                  ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml,
-                                 volume, run.name);
+                                 volume, volume + L"___" + run.id);
     case DesignerKind::WfContent:
         return lib.showWfContent(run.name, run.text, context, nullptr, SaveWorkflow, ListDataConnections,
                                  ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml,
@@ -141,11 +172,11 @@ int RunWithOptions(const Run& run, HostSession& session, const Options& options)
         std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
         return 4;
     }
-    bool pictured = false;
-    if (!options.screenshot.empty()) {
-        platform::testing::CaptureFirstDialog(Wide(options.screenshot),
-                                              [&pictured](bool written) { pictured = written; });
-    }
+    session.refuseSaves = options.refuseSaves;
+    session.refusal = options.refusal;
+    std::optional<platform::testing::ScreenshotRun> screenshot;
+    if (!options.screenshot.empty())
+        screenshot.emplace(Wide(options.screenshot));
     int confirmed = 0;
     bool called = false;
     auto call = [&] {
@@ -160,13 +191,18 @@ int RunWithOptions(const Run& run, HostSession& session, const Options& options)
         std::printf("not saved\n");
         return scripted;
     }
-    if (!options.screenshot.empty()) {
-        if (!pictured) {
+    if (screenshot) {
+        for (const std::wstring& box : screenshot->AnsweredBoxes())
+            std::printf("message box %s\n", WideToUtf8Text(box).c_str());
+        if (!screenshot->Written()) {
             std::fprintf(stderr, "loomer-host: no picture written to %s\n", options.screenshot.c_str());
             return 1;
         }
-        std::printf("picture of the dialog: %s\n", options.screenshot.c_str());
+        std::printf("picture of the %s: %s\n", WideToUtf8Text(screenshot->Pictured()).c_str(),
+                    options.screenshot.c_str());
     }
+    if (session.refused > 0)
+        std::printf("refused %d save%s\n", session.refused, session.refused == 1 ? "" : "s");
     if (session.saves > 0)
         std::printf("saved %s\n", session.documentPath.c_str());
     else if (options.screenshot.empty())
@@ -202,6 +238,7 @@ int DesignFile(const std::string& file, const Options& options, bool codeView)
     const std::string id = Repository::IdOfDocument(file);
     const std::string name = session.repository.DisplayName(id);
     run.name = Wide(name.empty() ? id : name);
+    run.id = Wide(id);
     run.codeView = codeView;
     return RunWithOptions(run, session, options);
 }
@@ -224,9 +261,20 @@ int NewDocument(const std::string& kindName, const std::string& id, const Option
         std::fprintf(stderr, "loomer-host: %s is not an object id\n", id.c_str());
         return 2;
     }
+    if (!options.replace && Exists(session.documentPath)) {
+        std::fprintf(stderr,
+                     "loomer-host: %s already exists in %s; pass --replace to design a new document in its place\n",
+                     id.c_str(), session.repository.Folder().c_str());
+        return 1;
+    }
+    if (IsFolder(session.documentPath)) {
+        std::fprintf(stderr, "loomer-host: %s is a folder, not a document\n", session.documentPath.c_str());
+        return 1;
+    }
     session.connection = DefaultConnection(session.repository, options.connection);
     const std::string name = options.name.empty() ? id : options.name;
     run.name = Wide(name);
+    run.id = Wide(id);
     const int result = RunWithOptions(run, session, options);
     if (result == 0 && session.saves > 0) {
         std::string error;
@@ -268,16 +316,19 @@ int RunDesignerCommand(const std::string& command, int argc, char** argv)
 const char* DesignerCommandsUsage()
 {
     return "       loomer-host design FILE [OPTIONS]\n"
-           "       loomer-host new KIND ID [--repo FOLDER] [--name NAME] [OPTIONS]\n"
+           "       loomer-host new KIND ID [--repo FOLDER] [--name NAME] [--replace] [OPTIONS]\n"
            "       loomer-host code FILE [OPTIONS]\n"
            "  design open the designer of the document's kind; a save writes the file\n"
            "  new    design a new document ID.xml (KIND: metadata, codetable, easysearch, module,\n"
            "         wfcreator, wfcontent, wfprocess)\n"
            "  code   open the document's XML in the code view; a save writes the file\n"
            "  OPTIONS: --script FILE       drive the dialogs offscreen from a script\n"
-           "           --screenshot FILE.png  render the first dialog offscreen to a picture, then cancel it\n"
+           "           --screenshot FILE.png  render the first window (box or dialog) offscreen to a picture;\n"
+           "                               boxes get their cancelling answer, dialogs are cancelled\n"
            "           --connection NAME   the data connection (the repository's first by default)\n"
-           "           --volume NAME       the owner prefix of registration names\n";
+           "           --volume NAME       the owner prefix of registration names\n"
+           "           --refuse-saves TEXT every save fails with TEXT (the file stays as it was)\n"
+           "           --replace           new: design a new document in place of an existing one\n";
 }
 
 } // namespace host

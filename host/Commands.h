@@ -7,11 +7,14 @@
 //   code FILE       opens the code view on FILE and saves back to it
 //
 // Options of each: --script FILE (drive the dialogs offscreen from a
-// script, see Script.h), --screenshot FILE.png (render the first dialog
-// offscreen into a picture and cancel it), --connection NAME (the data
-// connection; the repository's first by default), --volume NAME (the owner
-// prefix), and for new: --repo FOLDER (the current folder by default),
-// --name NAME (the display name written to the index).
+// script, see Script.h), --screenshot FILE.png (render the first window,
+// box or dialog, offscreen into a picture; boxes get their cancelling
+// answer, dialogs are cancelled, nothing waits for a person), --connection
+// NAME (the data connection; the repository's first by default), --volume
+// NAME (the owner prefix), --refuse-saves TEXT (every save callback fails
+// with TEXT), and for new: --repo FOLDER (the current folder by default),
+// --name NAME (the display name written to the index), --replace (design a
+// new document in place of an existing one, which new otherwise refuses).
 
 #include <string>
 

@@ -1,14 +1,11 @@
 #include "host/DocumentCheck.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
 #include "OVEasySearchH.h"
+#include "host/Repository.h"
 #include "schema/SoapContext.h"
 
 namespace host {
@@ -37,14 +34,11 @@ ReformatResult ReadAndWrite(const std::string& text, int (*read)(struct soap*, R
 
 bool ReadFile(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "loomer-host: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+    std::string error;
+    if (!ReadTextFile(path, text, error)) {
+        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
     return true;
 }
 

@@ -41,6 +41,11 @@ int Save(HostContext context, const std::string& xml, CString& error)
         error = L"没有保存文档的位置。";
         return -1;
     }
+    if (session->refuseSaves) {
+        error = Wide(session->refusal);
+        ++session->refused;
+        return -1;
+    }
     if (session->holdSaves) {
         session->heldText = xml;
         session->held = true;

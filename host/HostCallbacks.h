@@ -17,6 +17,10 @@ struct HostSession {
     std::string documentPath; // where a save writes
     std::string connection;   // the connection of table-form field lists
     int saves = 0;            // saves that reached the file
+    // --refuse-saves: every save fails with this text, the file untouched.
+    bool refuseSaves = false;
+    std::string refusal;
+    int refused = 0;
     // While a script runs, a save is held here and written once the script
     // has passed, so that a failed script saves nothing.
     bool holdSaves = false;

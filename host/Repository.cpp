@@ -149,6 +149,12 @@ std::string Repository::ConnectionPath(const std::string& name) const
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error)
 {
+    // A folder opens as a stream that reads nothing: it would pass for an
+    // empty document.
+    if (IsFolder(path)) {
+        error = path + " is a folder, not a document";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = SystemError("cannot open", path);
@@ -160,8 +166,43 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error)
+std::string ResolveLinks(const std::string& path, std::string& error)
 {
+    std::string resolved = path;
+    // A loop of links ends where the system's own limit would.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return resolved;
+        std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = readlink(resolved.c_str(), target.data(), target.size());
+        if (length < 0) {
+            error = SystemError("cannot read the link", resolved);
+            return std::string();
+        }
+        target.resize(static_cast<size_t>(length));
+        // A relative target is relative to the link's own folder.
+        const size_t slash = resolved.find_last_of('/');
+        resolved = target[0] == '/' || slash == std::string::npos ? target : resolved.substr(0, slash + 1) + target;
+    }
+    errno = ELOOP;
+    error = SystemError("cannot follow the links of", path);
+    return std::string();
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool WriteFileAtomically(const std::string& linkOrPath, const std::string& text, std::string& error)
+{
+    // Through a symbolic link the link's target is written, beside itself,
+    // and the link stays.
+    const std::string path = ResolveLinks(linkOrPath, error);
+    if (path.empty())
+        return false;
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {

@@ -42,7 +42,14 @@ private:
 // Reads a whole file; false with the reason in `error`.
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
 // Writes a file through a temporary file beside it and a rename, so that a
-// failed write never leaves a half-written file; false with the reason.
+// failed write never leaves a half-written file; false with the reason. A
+// path that is a symbolic link writes the link's final target (the
+// temporary file beside that target) and keeps the link.
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+// The file a path finally names after following its symbolic links (the
+// path itself when it is none); empty with the reason on failure.
+std::string ResolveLinks(const std::string& path, std::string& error);
+// True when the path names a folder (following links).
+bool IsFolder(const std::string& path);
 
 } // namespace host

@@ -18,7 +18,7 @@ endfunction()
 
 # A picture of the view, and the document untouched.
 run_host(code ${copy} --screenshot ${OUT}/view.png)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "picture of the dialog: ")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "picture of the dialog 2081: ")
   message(FATAL_ERROR "screenshot: ${rc}\n${out}${err}")
 endif()
 file(READ ${OUT}/view.png signature LIMIT 4 HEX)

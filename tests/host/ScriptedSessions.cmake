@@ -8,11 +8,12 @@ file(MAKE_DIRECTORY ${OUT}/repo)
 file(COPY ${REPO}/index.txt DESTINATION ${OUT}/repo)
 file(COPY ${CONNECTIONS} DESTINATION ${OUT}/repo)
 
-# run(NAME COMMAND DOCUMENT SCRIPT RC): runs the host on a fresh copy of
-# DOCUMENT; fails unless it exits with RC (0, or "fail" for any other).
+# run(NAME COMMAND DOCUMENT SCRIPT RC [OPTIONS...]): runs the host on a fresh
+# copy of DOCUMENT, with any further host options; fails unless it exits
+# with RC (0, or "fail" for any other).
 function(run name command document script expected_rc)
   file(COPY ${REPO}/${document} DESTINATION ${OUT}/repo)
-  execute_process(COMMAND ${HOST} ${command} ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
+  execute_process(COMMAND ${HOST} ${command} ${OUT}/repo/${document} --script ${SCRIPTS}/${script} ${ARGN}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if((expected_rc STREQUAL "fail" AND rc EQUAL 0) OR (NOT expected_rc STREQUAL "fail" AND NOT rc EQUAL expected_rc))
     message(FATAL_ERROR "${name}: exit ${rc}\n${out}${err}")
@@ -107,3 +108,10 @@ expect_unchanged(metadata-expect-fails)
 run(metadata-import design qvd_orders.xml metadata-import.script 0)
 expect_match(metadata-import "output" "${out}" "closed without saving")
 expect_unchanged(metadata-import)
+
+# The host refuses every save: the designer shows the host's text and stays
+# open, the close question names the document by its display name, and the
+# file is left as it was.
+run(metadata-refused design qvd_customers.xml metadata-refused.script 0 --refuse-saves "资源库只读，不能保存。")
+expect_match(metadata-refused "output" "${out}" "result 0\nrefused 2 saves\nclosed without saving")
+expect_unchanged(metadata-refused)

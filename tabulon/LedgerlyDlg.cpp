@@ -1,0 +1,271 @@
+#include "tabulon/LedgerlyDlg.h"
+
+#include "platform/testing/Snapshot.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/InstanceLink.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TopWindow.h"
+#include "tabulon/LedgerlyApp.h"
+#include "tabulon/ReportText.h"
+
+namespace {
+
+enum : UINT_PTR { TIMER_LOAD_REPORT = 10, TIMER_SCREENSHOT = 11 };
+constexpr UINT kLoadDelayMs = 100;
+// Long enough for the report loaded at 100 ms to be drawn.
+constexpr UINT kScreenshotDelayMs = 300;
+
+const DialogTemplate kTemplate{DialogId(CLedgerlyDlg::IDD),
+                               L"",
+                               534,
+                               341,
+                               DialogKind::Popup,
+                               {
+                                   {ControlClass::Static,
+                                    CLedgerlyDlg::IDC_LOAD_FAILED,
+                                    L"加载ledgerly.ocx失败！",
+                                    {175, 103, 180, 13},
+                                    WS_HIDDEN},
+                               }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+// The options the designer is started with: option number and value, in
+// the order they are set (one option of the second group is set twice).
+struct Option {
+    int number;
+    bool on;
+};
+const Option kFirstGroup[] = {{10, true}, {17, true}, {15, false}, {19, true}};
+const Option kSecondGroup[] = {{67, true},  {8, true},  {16, true}, {18, true}, {20, true}, {22, true}, {28, true},
+                               {32, true},  {34, true}, {48, true}, {50, true}, {69, true}, {67, true}, {52, true},
+                               {54, false}, {65, true}, {44, true}, {46, true}, {71, true}};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLedgerlyDlg, CDialog)
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_MESSAGE(WM_TABULON_HAND_OVER, &CLedgerlyDlg::OnHandOver)
+ON_NOTIFY(RDN_EXIT_REQUEST, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnExitRequest)
+ON_NOTIFY(RDN_MODIFIED_CHANGED, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::RefreshCaptionFlag)
+ON_NOTIFY(RDN_DOCUMENT_CHANGED, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::RefreshCaptionFlag)
+ON_NOTIFY(RDN_CAPTION_CHANGED, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::RefreshCaption)
+ON_NOTIFY(RDN_TITLE_CHANGED, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnTitleChanged)
+ON_NOTIFY(RDN_APP_TITLE_CHANGED, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnAppTitleChanged)
+ON_NOTIFY(RDN_MAXIMIZE_REQUEST, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnMaximizeRequest)
+ON_NOTIFY(RDN_MINIMIZE_REQUEST, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnMinimizeRequest)
+ON_NOTIFY(RDN_RESTORE_REQUEST, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnRestoreRequest)
+END_MESSAGE_MAP()
+
+CLedgerlyDlg::CLedgerlyDlg(CLedgerlyApp& app) : CDialog(DialogId(IDD)), m_app(app) {}
+
+CLedgerlyDlg::~CLedgerlyDlg()
+{
+    platform::ui::WithdrawWindow(m_app.GetInstanceName());
+}
+
+BOOL CLedgerlyDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ConfigureSettings();
+
+    m_designer.Create(L"", WS_CHILD | WS_VISIBLE, CRect(), this, IDC_DESIGNER);
+    if (!HasDesigner()) {
+        GetDlgItem(IDC_LOAD_FAILED)->ShowWindow(SW_SHOW);
+    } else {
+        m_designer.SetSettings(m_settings.get());
+        m_designer.SetDesignMode(true);
+        m_designer.SetTitleBarVisible(true);
+        m_designer.SetWindowButtonsVisible(true);
+        m_designer.Start();
+        SetWindowText(m_designer.GetTitle());
+        if (!m_app.GetReportPath().IsEmpty())
+            SetTimer(TIMER_LOAD_REPORT, kLoadDelayMs);
+    }
+
+    platform::ui::MaximizeWindow(*this);
+    platform::ui::RemoveCaption(*this);
+    FitToWorkArea();
+
+    if (!m_app.GetScreenshot().IsEmpty())
+        SetTimer(TIMER_SCREENSHOT, kScreenshotDelayMs);
+    else
+        platform::ui::PublishWindow(*this, m_app.GetInstanceName());
+    return TRUE;
+}
+
+void CLedgerlyDlg::ConfigureSettings()
+{
+    m_settings = std::make_unique<CReportDesignerSettings>();
+    // Its status says nothing the program acts on.
+    m_settings->Prepare();
+    for (const Option& option : kFirstGroup)
+        m_settings->OptionGroup(1).Set(option.number, option.on);
+    for (const Option& option : kSecondGroup)
+        m_settings->OptionGroup(2).Set(option.number, option.on);
+}
+
+BOOL CLedgerlyDlg::DestroyWindow()
+{
+    platform::ui::WithdrawWindow(m_app.GetInstanceName());
+    return CDialog::DestroyWindow();
+}
+
+void CLedgerlyDlg::FitToWorkArea()
+{
+    if (!GetSafeHwnd())
+        return;
+    const CRect area = platform::ui::GetWorkArea();
+    MoveWindow(&area);
+    // The designer fills the client area.
+    if (HasDesigner())
+        m_designer.MoveWindow(0, 0, area.Width(), area.Height());
+}
+
+void CLedgerlyDlg::OnSize(UINT, int, int)
+{
+    Default();
+    if (!platform::ui::IsMinimized(*this))
+        FitToWorkArea();
+}
+
+void CLedgerlyDlg::ApplyCaptionRule()
+{
+    if (!HasDesigner())
+        return;
+    CString caption = m_designer.GetTitle();
+    if (m_designer.GetModified())
+        caption += L" *";
+    SetWindowText(caption);
+}
+
+void CLedgerlyDlg::RefreshCaptionFlag(NMHDR*, LRESULT*)
+{
+    ApplyCaptionRule();
+}
+
+void CLedgerlyDlg::RefreshCaption(NMHDR*, LRESULT*)
+{
+    ApplyCaptionRule();
+}
+
+void CLedgerlyDlg::OnTitleChanged(NMHDR*, LRESULT*)
+{
+    if (HasDesigner())
+        SetWindowText(m_designer.GetTitle());
+    ApplyAppTitle();
+}
+
+void CLedgerlyDlg::OnAppTitleChanged(NMHDR*, LRESULT*)
+{
+    ApplyAppTitle();
+}
+
+void CLedgerlyDlg::ApplyAppTitle()
+{
+    if (m_settings)
+        m_app.SetAppName(m_settings->GetApplicationName());
+    ApplyCaptionRule();
+}
+
+bool CLedgerlyDlg::QuerySaveAll()
+{
+    if (!HasDesigner())
+        return true;
+    while (m_designer.GetModified()) {
+        CString question;
+        question.Format(L"是否保存对【%s】的更改？", m_designer.GetDocumentName().GetString());
+        const int answer =
+            MessageBox(question, m_app.GetAppName(), MB_YESNOCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2);
+        if (answer == IDCANCEL)
+            return false;
+        if (answer == IDYES && !m_designer.SaveCurrent())
+            return false;
+        if (!m_designer.CloseCurrent())
+            return false;
+    }
+    return true;
+}
+
+void CLedgerlyDlg::OnCancel()
+{
+    if (!QuerySaveAll())
+        return;
+    if (HasDesigner())
+        m_designer.DestroyWindow();
+    EndDialog(IDCANCEL);
+}
+
+void CLedgerlyDlg::OnExitRequest(NMHDR*, LRESULT*)
+{
+    if (!QuerySaveAll())
+        return;
+    if (HasDesigner()) {
+        m_designer.Exit();
+        m_designer.DestroyWindow();
+    }
+    EndDialog(IDOK);
+}
+
+void CLedgerlyDlg::OnMaximizeRequest(NMHDR*, LRESULT*)
+{
+    if (!GetSafeHwnd())
+        return;
+    platform::ui::MaximizeWindow(*this);
+    FitToWorkArea();
+}
+
+void CLedgerlyDlg::OnMinimizeRequest(NMHDR*, LRESULT*)
+{
+    if (GetSafeHwnd())
+        platform::ui::MinimizeWindow(*this);
+}
+
+void CLedgerlyDlg::OnRestoreRequest(NMHDR*, LRESULT*)
+{
+    if (!GetSafeHwnd())
+        return;
+    platform::ui::RestoreWindow(*this);
+    FitToWorkArea();
+}
+
+void CLedgerlyDlg::OnTimer(UINT_PTR id)
+{
+    if (id == TIMER_LOAD_REPORT) {
+        KillTimer(TIMER_LOAD_REPORT);
+        if (HasDesigner() && !m_app.GetReportPath().IsEmpty())
+            LoadReport(m_app.GetReportPath());
+        return;
+    }
+    if (id == TIMER_SCREENSHOT) {
+        KillTimer(TIMER_SCREENSHOT);
+        TakeScreenshot();
+        return;
+    }
+    CDialog::OnTimer(id);
+}
+
+LRESULT CLedgerlyDlg::OnHandOver(WPARAM, LPARAM)
+{
+    // The second start put the path into the window text.
+    const CString path = GetWindowText();
+    ApplyCaptionRule();
+    if (HasDesigner() && !path.IsEmpty())
+        LoadReport(path);
+    return 0;
+}
+
+void CLedgerlyDlg::LoadReport(const CString& path)
+{
+    CString text;
+    // A file that cannot be read is skipped without a message.
+    if (!ReadReportFile(path, text))
+        return;
+    m_designer.LoadFromText(text, CString(), true);
+}
+
+void CLedgerlyDlg::TakeScreenshot()
+{
+    m_app.SetScreenshotWritten(platform::testing::SaveSnapshot(*this, m_app.GetScreenshot()));
+    EndDialog(IDCANCEL);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Tabulon's only window: the report designer filling the desktop's work
+// area, with the designer's own title bar in place of a caption. It loads
+// the report file of the command line 100 ms after it opens, opens the
+// files later starts hand over, follows the designer's caption and window
+// state requests, and asks about every modified report before it closes.
+
+#include <memory>
+
+#include "platform/controls/ReportDesigner.h"
+#include "platform/ui/Dialog.h"
+
+class CLedgerlyApp;
+
+// The designer control as the dialog drives it.
+using CLedgerlyDesigner = CReportDesignerCtrl;
+
+class CLedgerlyDlg : public CDialog {
+public:
+    static constexpr unsigned IDD = 102;
+    static constexpr int IDC_DESIGNER = 1000;
+    static constexpr int IDC_LOAD_FAILED = 1001;
+
+    explicit CLedgerlyDlg(CLedgerlyApp& app);
+    ~CLedgerlyDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    BOOL DestroyWindow() override;
+
+    // True when closing may go on: every modified report was saved or
+    // dropped as the user answered.
+    bool QuerySaveAll();
+    void FitToWorkArea();
+
+    CLedgerlyDesigner& GetDesigner() { return m_designer; }
+    CReportDesignerSettings* GetSettings() { return m_settings.get(); }
+
+protected:
+    afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg LRESULT OnHandOver(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnExitRequest(NMHDR* header, LRESULT* result);
+    afx_msg void RefreshCaptionFlag(NMHDR* header, LRESULT* result);
+    afx_msg void RefreshCaption(NMHDR* header, LRESULT* result);
+    afx_msg void OnTitleChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnAppTitleChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnMaximizeRequest(NMHDR* header, LRESULT* result);
+    afx_msg void OnMinimizeRequest(NMHDR* header, LRESULT* result);
+    afx_msg void OnRestoreRequest(NMHDR* header, LRESULT* result);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool HasDesigner() const { return m_designer.GetSafeHwnd() != nullptr; }
+    void ApplyCaptionRule();
+    void ApplyAppTitle();
+    void ConfigureSettings();
+    void LoadReport(const CString& path);
+    void TakeScreenshot();
+
+    CLedgerlyApp& m_app;
+    CLedgerlyDesigner m_designer;
+    std::unique_ptr<CReportDesignerSettings> m_settings;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Reading a report file's text. The whole file is read, zero bytes
+// included, and its encoding is found from its bytes: a byte-order mark
+// (UTF-8, UTF-16 little or big endian), else UTF-8 when the bytes are valid
+// UTF-8, else GB18030 (the code page such files were written in before),
+// and Latin-1 as a last resort, so that no byte is ever dropped.
+
+#include <string>
+
+#include "platform/core/CString.h"
+
+CString DecodeReportText(const std::string& bytes);
+// False when the file cannot be read.
+bool ReadReportFile(const CString& path, CString& text);

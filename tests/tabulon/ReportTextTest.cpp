@@ -1,0 +1,60 @@
+// A report file's text: its encoding found from its bytes, and all of it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tabulon/ReportText.h"
+
+namespace {
+
+struct DecodeCase {
+    const char* what;
+    std::string bytes;
+    const wchar_t* text;
+};
+
+TEST(ReportText, EncodingComesFromTheBytes)
+{
+    using namespace std::string_literals;
+    const DecodeCase cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF报表 a"s, L"报表 a"},
+        {"UTF-8 without a mark", "报表\t39455"s, L"报表\t39455"},
+        {"UTF-16 little endian", "\xFF\xFE\xA5\x62\x68\x88\x41\x00"s, L"报表A"},
+        {"UTF-16 big endian", "\xFE\xFF\x62\xA5\x88\x68\x00\x41"s, L"报表A"},
+        {"UTF-16 surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE"s, L"\U0001F600"},
+        {"GB18030", "\xB1\xA8\xB1\xED"s, L"报表"},
+        {"a zero byte inside", "a\0b"s, L"a"},
+        {"empty", ""s, L""},
+    };
+    for (const DecodeCase& c : cases) {
+        const CString text = DecodeReportText(c.bytes);
+        if (std::string(c.what) == "a zero byte inside") {
+            // The whole file counts, not the text up to the first zero.
+            ASSERT_EQ(3, text.GetLength()) << c.what;
+            EXPECT_EQ(L'b', text[2]) << c.what;
+            continue;
+        }
+        EXPECT_EQ(CString(c.text), text) << c.what;
+    }
+}
+
+TEST(ReportText, WholeFileIsReadAndAMissingFileFails)
+{
+    const std::string path = testing::TempDir() + "report-text-test.tbr";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << std::string("\xFF\xFE", 2);
+        for (wchar_t ch : std::wstring(L"地区\t销售额\n华东\t39455"))
+            file << static_cast<char>(ch & 0xFF) << static_cast<char>(ch >> 8);
+    }
+    CString text;
+    ASSERT_TRUE(ReadReportFile(CString(path), text));
+    EXPECT_EQ(L"地区\t销售额\n华东\t39455", text);
+    std::remove(path.c_str());
+    EXPECT_FALSE(ReadReportFile(CString(path), text));
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+// Tabulon's main dialog as a user meets it: the save prompt over modified
+// reports, the title bar's window requests, and a second start handing its
+// file to the running instance.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/testing/FileDialogHook.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/InstanceLink.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TopWindow.h"
+#include "tabulon/LedgerlyApp.h"
+#include "tabulon/LedgerlyDlg.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::FileDialogHook;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+// Each test its own instance, so that tests running at once never meet.
+CString InstanceName()
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return CString(("tabulon-test-" + std::to_string(getpid()) + "-" + test->name()).c_str());
+}
+
+std::string TempFile(const std::string& name, const std::string& content)
+{
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+CLedgerlyDesigner& Designer(DialogDriver& d)
+{
+    return static_cast<CLedgerlyDlg&>(d.Dialog()).GetDesigner();
+}
+
+// Runs the main dialog of `app` with `script`; the dialog's end code.
+intptr_t RunMain(CLedgerlyApp& app, const ModalDriver::Script& script)
+{
+    ModalDriver driver;
+    driver.Expect(DialogId(CLedgerlyDlg::IDD), script);
+    CLedgerlyDlg dialog(app);
+    return dialog.DoModal();
+}
+
+// Runs `body` on another thread, as another process would, while the
+// dialog goes on handling its messages.
+void AsAnotherProcess(DialogDriver& d, const std::function<void()>& body)
+{
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        body();
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        d.ProcessEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    other.join();
+    d.ProcessEvents();
+}
+
+TEST(Tabulon, FailedSaveStopsClosingAndEveryModifiedReportIsAskedFor)
+{
+    CLedgerlyApp app(L"/opt/tabulon/tabulon", InstanceName());
+    MessageBoxHook boxes;
+    FileDialogHook files;
+    const std::string saved = testing::TempDir() + "tabulon-saved.tbr";
+    std::remove(saved.c_str());
+    const intptr_t result = RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.LoadFromText(L"一月", L"甲", true);
+        designer.EditCurrentText(L"一月 39455");
+        designer.LoadFromText(L"二月", L"乙", true);
+        designer.EditCurrentText(L"二月 41200");
+        EXPECT_EQ(L"Tabulon 报表设计器 - 乙 *", d.Caption());
+
+        // Yes, but no path is chosen: the save fails and closing stops.
+        boxes.Expect(L"是否保存对【乙】的更改？", IDYES);
+        files.Cancel();
+        d.Close();
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(2, designer.GetDocumentCount());
+
+        // Yes with a path saves and closes 乙; No closes 甲 unsaved.
+        boxes.Expect(L"是否保存对【乙】的更改？", IDYES);
+        files.Choose(CString(saved.c_str()));
+        boxes.Expect(L"是否保存对【甲】的更改？", IDNO);
+        d.Close();
+    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ("二月 41200", FileText(saved));
+    ASSERT_EQ(3, boxes.Count());
+    EXPECT_EQ(L"Tabulon 报表设计器", boxes.Last().caption);
+    EXPECT_EQ(MB_ICONINFORMATION, boxes.Last().Icon());
+    EXPECT_EQ(MB_YESNOCANCEL, boxes.Last().Buttons());
+    EXPECT_EQ(MB_DEFBUTTON2, boxes.Last().type & 0x0F00);
+}
+
+TEST(Tabulon, CancelOnTheSecondReportStopsWithTheFirstHandled)
+{
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    MessageBoxHook boxes;
+    RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.LoadFromText(L"a", L"甲", true);
+        designer.EditCurrentText(L"a1");
+        designer.LoadFromText(L"b", L"乙", true);
+        designer.EditCurrentText(L"b1");
+        boxes.Expect(L"是否保存对【乙】的更改？", IDNO);
+        boxes.Expect(L"是否保存对【甲】的更改？", IDCANCEL);
+        d.Close();
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(1, designer.GetDocumentCount());
+        EXPECT_EQ(L"Tabulon 报表设计器 - 甲 *", d.Caption());
+        // The title bar's close asks again; No ends the program.
+        boxes.Expect(L"是否保存对【甲】的更改？", IDNO);
+        designer.ClickTitleBarButton(CReportDesignerCtrl::TITLE_CLOSE);
+        EXPECT_TRUE(d.Dialog().HasEnded());
+    });
+}
+
+TEST(Tabulon, TitleBarAsksForWindowStates)
+{
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.ClickTitleBarButton(CReportDesignerCtrl::TITLE_MINIMIZE);
+        EXPECT_TRUE(platform::ui::IsMinimized(d.Dialog()));
+        designer.ClickTitleBarButton(CReportDesignerCtrl::TITLE_MAXIMIZE_RESTORE);
+        EXPECT_FALSE(platform::ui::IsMinimized(d.Dialog()));
+        designer.ClickTitleBarButton(CReportDesignerCtrl::TITLE_MAXIMIZE_RESTORE);
+        d.ProcessEvents();
+        CRect window;
+        d.Dialog().GetWindowRect(&window);
+        EXPECT_EQ(platform::ui::GetWorkArea().Width(), window.Width());
+        d.Close();
+    });
+}
+
+TEST(Tabulon, SecondStartWithAFileMakesTheFirstOpenIt)
+{
+    const CString name = InstanceName();
+    const std::string report = TempFile("tabulon-handed.tbr", "\xEF\xBB\xBF地区\t销售额");
+    CLedgerlyApp app(L"tabulon", name);
+    const platform::ui::CInstanceLock first(name);
+    ASSERT_TRUE(first.IsFirst());
+    RunMain(app, [&](DialogDriver& d) {
+        const CString caption = d.Caption();
+        AsAnotherProcess(d, [&] {
+            CLedgerlyApp second(L"tabulon", name);
+            EXPECT_EQ(0, second.InitInstance(CString(report.c_str())));
+        });
+        CLedgerlyDesigner& designer = Designer(d);
+        ASSERT_EQ(1, designer.GetDocumentCount());
+        EXPECT_EQ(L"地区\t销售额", designer.GetCurrentText());
+        EXPECT_EQ(L"Tabulon 报表设计器 - 报表1", d.Caption());
+        EXPECT_NE(caption, d.Caption());
+        d.Close();
+    });
+}
+
+TEST(Tabulon, SecondStartWithoutAFileOnlyActivatesTheFirst)
+{
+    const CString name = InstanceName();
+    CLedgerlyApp app(L"tabulon", name);
+    const platform::ui::CInstanceLock first(name);
+    RunMain(app, [&](DialogDriver& d) {
+        platform::ui::MinimizeWindow(d.Dialog());
+        const CString caption = d.Caption();
+        AsAnotherProcess(d, [&] {
+            CLedgerlyApp second(L"tabulon", name);
+            EXPECT_EQ(0, second.InitInstance(CString()));
+        });
+        EXPECT_FALSE(platform::ui::IsMinimized(d.Dialog()));
+        EXPECT_EQ(0, Designer(d).GetDocumentCount());
+        EXPECT_EQ(caption, d.Caption());
+        d.Close();
+    });
+}
+
+TEST(Tabulon, HandOverWaitsBrieflyForTheFirstWindow)
+{
+    const CString name = InstanceName();
+    const std::string report = TempFile("tabulon-early.tbr", "early");
+    // No window yet: a short wait gives up.
+    EXPECT_FALSE(HandOverToRunningInstance(name, CString(report.c_str()), 100));
+
+    // A second start a moment before the first window is up still lands.
+    std::atomic<bool> handed{false};
+    std::thread early([&] { handed = HandOverToRunningInstance(name, CString(report.c_str())); });
+    CLedgerlyApp app(L"tabulon", name);
+    RunMain(app, [&](DialogDriver& d) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Designer(d).GetDocumentCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+            d.ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        early.join();
+        EXPECT_TRUE(handed);
+        EXPECT_EQ(L"early", Designer(d).GetCurrentText());
+        d.Close();
+    });
+}
+
+TEST(Tabulon, OneInstanceHoldsTheLockUntilItEnds)
+{
+    const CString name = InstanceName();
+    auto first = std::make_unique<platform::ui::CInstanceLock>(name);
+    EXPECT_TRUE(first->IsFirst());
+    EXPECT_FALSE(platform::ui::CInstanceLock(name).IsFirst());
+    first.reset();
+    EXPECT_TRUE(platform::ui::CInstanceLock(name).IsFirst());
+}
+
+TEST(Tabulon, ReportOfTheCommandLineLoadsAfterStart)
+{
+    const std::string report = TempFile("tabulon-start.tbr", "华东\t39455");
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    // As the first instance with a file: the dialog loads it from its timer.
+    ModalDriver driver;
+    driver.Expect(DialogId(CLedgerlyDlg::IDD), [](DialogDriver& d) {
+        EXPECT_EQ(L"华东\t39455", Designer(d).GetCurrentText());
+        d.Close();
+    });
+    EXPECT_EQ(0, app.InitInstance(CString(report.c_str())));
+}
+
+} // namespace
