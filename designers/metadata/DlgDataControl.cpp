@@ -242,8 +242,8 @@ void CDlgDataControl::OnPickSource()
     CString id;
     CString name;
     CString extra;
-    if (!PickHostObject(this, codeTable ? PickCodeTable : PickEasySearch, codeTable ? field->CodeTable : field->EasySearch,
-                        id, name, extra))
+    if (!PickHostObject(this, codeTable ? PickCodeTable : PickEasySearch,
+                        codeTable ? field->CodeTable : field->EasySearch, id, name, extra))
         return;
     MarkModified(TRUE, TRUE);
     m_strSourceName = name;

@@ -28,8 +28,8 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-const wchar_t* const kFileFormats[] = {L"全部", L".bmp,.jpg,.png", L".txt", L".pdf", L".xls,.xlsx,.doc,.docx",
-                                       L".ppt,.pptx"};
+const wchar_t* const kFileFormats[] = {L"全部", L".bmp,.jpg,.png",        L".txt",
+                                       L".pdf", L".xls,.xlsx,.doc,.docx", L".ppt,.pptx"};
 
 } // namespace
 

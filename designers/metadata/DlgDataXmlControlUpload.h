@@ -39,7 +39,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-
     CComboBox m_comboStorage;
     CComboBox m_comboFileExt;
     // Set while the page fills its controls: their change notices are not

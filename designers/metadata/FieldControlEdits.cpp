@@ -34,11 +34,31 @@ std::vector<int> ControlKindsForDataType(int dataType)
     case DataTypeInt:
         return {KindText, KindLabel, KindCombo, KindCheckBox, KindEasySearch, KindRadioGroup, KindHidden};
     case DataTypeText:
-        return {KindText,         KindLabel,   KindCombo,  KindCheckBox,     KindPassword,    KindEasySearch,
-                KindMultipleEasySearch, KindCheckBoxList, KindRichText, KindTextArea, KindRadioGroup, KindHidden};
+        return {KindText,
+                KindLabel,
+                KindCombo,
+                KindCheckBox,
+                KindPassword,
+                KindEasySearch,
+                KindMultipleEasySearch,
+                KindCheckBoxList,
+                KindRichText,
+                KindTextArea,
+                KindRadioGroup,
+                KindHidden};
     case DataTypeString:
-        return {KindText,         KindLabel,   KindCombo,  KindCheckBox,     KindPassword,    KindEasySearch,
-                KindMultipleEasySearch, KindCheckBoxList, KindRichText, KindTextArea, KindRadioGroup, KindUpload,
+        return {KindText,
+                KindLabel,
+                KindCombo,
+                KindCheckBox,
+                KindPassword,
+                KindEasySearch,
+                KindMultipleEasySearch,
+                KindCheckBoxList,
+                KindRichText,
+                KindTextArea,
+                KindRadioGroup,
+                KindUpload,
                 KindHidden};
     case DataTypeGuid:
         return {KindHidden, KindLabel};

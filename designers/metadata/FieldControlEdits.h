@@ -94,8 +94,7 @@ class CWnd;
 CString HostObjectName(const CString& id);
 // The host's object picker over the kinds of `kindMask`; true when the user
 // chose one (its id, name and extra text are then set).
-bool PickHostObject(CWnd* owner, int kindMask, const CString& currentId, CString& id, CString& name,
-                    CString& extra);
+bool PickHostObject(CWnd* owner, int kindMask, const CString& currentId, CString& id, CString& name, CString& extra);
 
 namespace DevicesForm {
 class CDevicesForm;

@@ -141,6 +141,7 @@ constexpr VerbName kVerbs[] = {
     {"box", ScriptVerb::Box},
     {"expect", ScriptVerb::Expect},
     {"screenshot", ScriptVerb::Screenshot},
+    {"page", ScriptVerb::Page},
 };
 
 // Reads the values of one line in order, failing with what is missing.
@@ -264,6 +265,9 @@ void ParseArguments(Arguments& args, ScriptAction& action)
     switch (action.verb) {
     case ScriptVerb::Dialog:
         action.id = args.Number("a dialog template id");
+        break;
+    case ScriptVerb::Page:
+        action.id = args.Number("a page's dialog template id or 0");
         break;
     case ScriptVerb::Text:
         action.id = args.Control();

@@ -115,3 +115,17 @@ expect_unchanged(metadata-import)
 run(metadata-refused design qvd_customers.xml metadata-refused.script 0 --refuse-saves "资源库只读，不能保存。")
 expect_match(metadata-refused "output" "${out}" "result 0\nrefused 2 saves\nclosed without saving")
 expect_unchanged(metadata-refused)
+
+# A field's control kind, its code table and its control settings, set on
+# the general tab's control page and through the advanced tab; the saved
+# document passes check.
+run(metadata-control-kind design qvd_customers.xml metadata-control-kind.script 0)
+expect_match(metadata-control-kind "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-control-kind "document" "${after}" "Control=\"Combo\"")
+expect_match(metadata-control-kind "document" "${after}" "RegName=\"[^\"]*qvct_orders\"")
+expect_match(metadata-control-kind "document" "${after}" "EmptyTitle=\"请选择城市\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metadata-control-kind: check failed (${rc})\n${out}${err}")
+endif()

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "DesignerFixture.h"
+#include "designers/metadata/DlgControlEasySearch.h"
 #include "designers/metadata/DlgCtrDBConfig.h"
 #include "designers/metadata/DlgDataControl.h"
 #include "designers/metadata/DlgDataControlCheckbox.h"
 #include "designers/metadata/DlgDataControlCombo.h"
-#include "designers/metadata/DlgControlEasySearch.h"
 #include "designers/metadata/DlgDataXmlControlUpload.h"
 #include "designers/metadata/DlgDecoderGL.h"
 #include "designers/metadata/FieldControlEdits.h"
@@ -100,7 +100,8 @@ protected:
     {
         ResetDevicesForm();
         Designer designer;
-        RunDesigner(text, [&](DialogDriver& d) { script(d, designer); }, driver, &designer);
+        RunDesigner(
+            text, [&](DialogDriver& d) { script(d, designer); }, driver, &designer);
     }
 
     // Opens the advanced tab and its control settings button.
@@ -121,11 +122,11 @@ protected:
 TEST(FieldControlEdits, KindsOfferedFollowTheDataType)
 {
     using V = std::vector<int>;
-    EXPECT_EQ(ControlKindsForDataType(7), (V{14, 1}));                 // Guid
-    EXPECT_EQ(ControlKindsForDataType(1), (V{2, 1, 14}));              // Date
-    EXPECT_EQ(ControlKindsForDataType(13), (V{16, 1}));                // blob
+    EXPECT_EQ(ControlKindsForDataType(7), (V{14, 1}));                  // Guid
+    EXPECT_EQ(ControlKindsForDataType(1), (V{2, 1, 14}));               // Date
+    EXPECT_EQ(ControlKindsForDataType(13), (V{16, 1}));                 // blob
     EXPECT_EQ(ControlKindsForDataType(15), (V{0, 1, 5, 7, 9, 13, 14})); // int
-    EXPECT_EQ(ControlKindsForDataType(6).size(), 13u);                 // string, upload before hidden
+    EXPECT_EQ(ControlKindsForDataType(6).size(), 13u);                  // string, upload before hidden
     EXPECT_EQ(ControlKindsForDataType(6)[11], 16);
     EXPECT_EQ(ControlKindsForDataType(10).size(), 17u); // xml: all but custom
     EXPECT_EQ(ControlKindsForDataType(10).back(), 16);
@@ -208,10 +209,11 @@ TEST_F(FieldControl, HiddenKindIsSavedAndReadBack)
 
 TEST_F(FieldControl, CodeTablePickAndRelatedFieldsReachTheDocumentAndReadBack)
 {
-    const std::string text = Doc(ControlField("name", "客户名称", "string", "Text") +
-                                      ControlField("code", "客户编号", "string", "Text") +
-                                      ControlField("region", "地区", "string", "Text"));
-    boxes.Expect(L"主动字段、被动字段都不能为空，且主动字段只能包含英文字母、数字、下划线、不能为纯数字，不能以下划线和数字开头。",
+    const std::string text =
+        Doc(ControlField("name", "客户名称", "string", "Text") + ControlField("code", "客户编号", "string", "Text") +
+            ControlField("region", "地区", "string", "Text"));
+    boxes.Expect(L"主动字段、被动字段都不能为空，且主动字段只能包含英文字母、数字、下划线、不能为纯数字，不能以下划线和"
+                 L"数字开头。",
                  IDOK);
     driver.Expect(DialogId(CDlgDecoderGL::IDD), [](DialogDriver& g) {
         g.Click(IDC_ADD_ROW);
@@ -302,9 +304,9 @@ TEST_F(FieldControl, SearchBoxCancelKeepsTheFieldAndPairsMatchWholeNickNames)
 {
     const std::string text =
         Doc(ControlField("name", "名称", "string", "Text") + ControlField("name2", "名称二", "string", "Text") +
-                 ControlField("client", "客户", "string", "EasySearch",
-                              "<ov:EasySearch RegName=\"demo___qves_client\"><ov:AdditionInfo DataNickName=\"name2\" "
-                              "DecoderNickName=\"b\"/></ov:EasySearch>"));
+            ControlField("client", "客户", "string", "EasySearch",
+                         "<ov:EasySearch RegName=\"demo___qves_client\"><ov:AdditionInfo DataNickName=\"name2\" "
+                         "DecoderNickName=\"b\"/></ov:EasySearch>"));
     CString related;
     driver.Expect(DialogId(CDlgControlEasySearch::IDD), [&](DialogDriver& c) {
         related = c.Text(IDC_RELATED);
@@ -348,10 +350,9 @@ TEST_F(FieldControl, UploadPageRefusesEqualDatabaseFieldsAndKeepsItsChoices)
         c.SelectText(2003, L"文件");
         c.Click(IDOK);
     });
-    const std::string text = Doc(ControlField("file", "文件", "string", "Upload") +
-                                      ControlField("path", "路径", "string", "Text") +
-                                      ControlField("mime", "类型", "string", "Text") +
-                                      ControlField("size", "大小", "int", "Text"));
+    const std::string text =
+        Doc(ControlField("file", "文件", "string", "Upload") + ControlField("path", "路径", "string", "Text") +
+            ControlField("mime", "类型", "string", "Text") + ControlField("size", "大小", "int", "Text"));
     Run(text, [&](DialogDriver& d, Designer& designer) {
         DialogDriver page(designer.ControlPage());
         EXPECT_EQ(page.Text(IDC_KIND), CString(L"上传"));

@@ -112,6 +112,10 @@ TEST(ScriptParser, ReadsEachActionsValues)
     ScriptAction picture = One("screenshot \"/tmp/x/a b.png\"");
     EXPECT_EQ(picture.verb, ScriptVerb::Screenshot);
     EXPECT_EQ(picture.text, L"/tmp/x/a b.png");
+
+    EXPECT_EQ(One("page 2002").verb, ScriptVerb::Page);
+    EXPECT_EQ(One("page 2002").id, 2002);
+    EXPECT_EQ(One("page 0").id, 0);
 }
 
 TEST(ScriptParser, BoxTakesTextAnswerAndOptionallyCaptionAndIcon)
