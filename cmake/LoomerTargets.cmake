@@ -33,11 +33,12 @@ function(loomer_layer target)
 endfunction()
 
 # loomer_test_suite(<name> FOLDER <folder> [LINKS <target>...])
-# One GoogleTest program per test folder, from every .cpp in it, with the
-# shared test main; its cases are registered with CTest one by one.
+# One GoogleTest program per test folder, from every .cpp below it (its
+# subfolders mirror the source folders of the layer), with the shared test
+# main; its cases are registered with CTest one by one.
 function(loomer_test_suite name)
   cmake_parse_arguments(T "" "FOLDER" "LINKS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${T_FOLDER}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${T_FOLDER}/*.cpp)
   list(SORT srcs)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${LOOMER_WARNINGS})

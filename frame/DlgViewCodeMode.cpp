@@ -29,22 +29,6 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-DevicesForm::CXsdObject* DocumentOfMode(int mode)
-{
-    switch (mode) {
-    case CodeViewModule:
-        return GetModuleDocument();
-    case CodeViewWfCreator:
-        return GetWfCreatorDocument();
-    case CodeViewWfContent:
-        return GetWfContentDocument();
-    case CodeViewWfProcess:
-        return GetWfProcessDocument();
-    default:
-        return nullptr;
-    }
-}
-
 // The kind the workflow form of the save callback receives.
 int WorkflowSaveKindOfMode(int mode)
 {
@@ -150,7 +134,7 @@ int CDlgViewCodeMode::SaveXml(CString& error)
     case CodeViewWfCreator:
     case CodeViewWfContent:
     case CodeViewWfProcess:
-        return SaveThroughDocument(DocumentOfMode(m_nMode), error);
+        return SaveThroughDocument(DocumentOfKind(m_nMode), error);
     case CodeViewTableMetadata:
     case CodeViewCodeTable:
     case CodeViewEasySearch: {

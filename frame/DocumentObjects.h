@@ -16,6 +16,11 @@ DevicesForm::CXsdObject* GetWfCreatorDocument();
 DevicesForm::CXsdObject* GetWfContentDocument();
 DevicesForm::CXsdObject* GetWfProcessDocument();
 
+// The document object the code view of a kind (a CodeViewMode) saves
+// through, from the entry points' table of designers; null for the kinds
+// that save through the host's named callback.
+DevicesForm::CXsdObject* DocumentOfKind(int kind);
+
 // The owner prefix of the workflow objects, and the creator's registration
 // name.
 void SetWfCreatorNames(const CString& volumeName, const CString& registrationName);

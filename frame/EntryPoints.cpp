@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <functional>
 
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
@@ -15,6 +14,8 @@
 #include "platform/core/Sync.h"
 
 using DevicesForm::CXsdObject;
+using DevicesForm::HostProc;
+using DevicesForm::HostProcAs;
 using DevicesForm::ToHostProc;
 
 namespace {
@@ -74,81 +75,216 @@ int RunNamedCodeView(int mode, const CString& title, const std::string& text, Ho
     return RunCodeView(view, mode, title, text);
 }
 
-struct DocumentCallbacks {
+// What the host handed one entry point: the document, its names and its
+// callbacks, each stored as the document objects store them.
+struct DesignerCall {
+    DesignerCall(const CString& name, const std::string& text, const CString& volumeName = CString(),
+                 const CString& objectName = CString())
+        : name(name), text(text), volumeName(volumeName), objectName(objectName)
+    {
+    }
+
+    CString name; // the display name, for the title
+    std::string text;
+    CString volumeName;
+    // The connection name (table metadata), registration name (workflow
+    // creator), or code-table or easy-search name.
+    CString objectName;
+    bool alwaysSendId = false;
     HostContext context = nullptr;
     HostValue value = nullptr;
-    DevicesForm::HostProc save = nullptr;
-    ListDataConnectionsProc listConnections = nullptr;
-    ListTablesAndViewsProc listTablesAndViews = nullptr;
-    GetTableFieldsByTableProc getTableFields = nullptr;
-    PickObjectProc pickObject = nullptr;
-    GetObjectNameProc getObjectName = nullptr;
-    FetchMetadataXmlProc fetchMetadata = nullptr;
-    GetReportParametersProc getReportParameters = nullptr;
+    HostProc save = nullptr;
+    HostProc listConnections = nullptr;
+    HostProc listTablesAndViews = nullptr;
+    HostProc getTableFields = nullptr;
+    HostProc pickObject = nullptr;
+    HostProc getObjectName = nullptr;
+    HostProc getDataViewColumns = nullptr;
+    HostProc fetchMetadata = nullptr;
+    HostProc getReportParameters = nullptr;
 };
 
-void FillDocument(CXsdObject* document, const DocumentCallbacks& callbacks, const std::string& text)
-{
-    document->m_pHostContext = callbacks.context;
-    document->m_pHostValue = callbacks.value;
-    document->m_pfnSave = callbacks.save;
-    document->m_pfnListDataConnections = ToHostProc(callbacks.listConnections);
-    document->m_pfnListTablesAndViews = ToHostProc(callbacks.listTablesAndViews);
-    document->m_pfnGetTableFields = ToHostProc(callbacks.getTableFields);
-    document->m_pfnPickObject = ToHostProc(callbacks.pickObject);
-    document->m_pfnGetObjectName = ToHostProc(callbacks.getObjectName);
-    document->m_pfnFetchMetadata = ToHostProc(callbacks.fetchMetadata);
-    document->m_pfnGetReportParameters = ToHostProc(callbacks.getReportParameters);
-    document->m_strXml = text;
-}
+struct DesignerRun;
+using RunProc = int (*)(const DesignerRun& run, const DesignerCall& call);
 
-void SetFormVolumeName(const CString& volumeName)
-{
-    GetDevicesForm()->m_strKnVolumeName = volumeName;
-}
-
-// The designers behind the workflow entry points, each with the reset of
-// its own document object.
-struct WorkflowRun {
+// One row per designer: the entry point that runs it, the document kind (the
+// code view's mode), and how a run goes.
+struct DesignerRun {
+    int kind;
     const char* entryPoint;
-    void (*reset)();
-    CXsdObject* (*document)();
     StringId kindCaption;
-    int codeViewMode;
+    // The document object the code view of the kind saves through; null
+    // for the kinds whose view saves through the host's named callback.
+    CXsdObject* (*document)();
+    // Resets the document object, before a run and, with resetAfter, after.
+    void (*reset)();
+    // Stores the names the designer keeps beside its document.
+    void (*storeNames)(const DesignerCall& call);
+    // The designer on a call, and the code view alone (ShowCodeEditDlg).
+    RunProc design;
+    RunProc codeView;
+    // The document object and the form model are dropped after the run.
+    bool resetAfter;
+    // The entry point returns 1 whatever the user did.
+    bool alwaysConfirmed;
 };
 
-int RunWorkflow(const WorkflowRun& run, const CString& name, const std::string& text, const DocumentCallbacks& callbacks,
-                const std::function<void()>& storeNames)
+void FillDocument(CXsdObject* document, const DesignerCall& call)
+{
+    document->m_pHostContext = call.context;
+    document->m_pHostValue = call.value;
+    document->m_pfnSave = call.save;
+    document->m_pfnListDataConnections = call.listConnections;
+    document->m_pfnListTablesAndViews = call.listTablesAndViews;
+    document->m_pfnGetTableFields = call.getTableFields;
+    document->m_pfnPickObject = call.pickObject;
+    document->m_pfnGetObjectName = call.getObjectName;
+    document->m_pfnFetchMetadata = call.fetchMetadata;
+    document->m_pfnGetReportParameters = call.getReportParameters;
+    document->m_strXml = call.text;
+}
+
+// A designer that has not arrived yet: its document object takes the call,
+// and the document shows in the code view, as a document the designer
+// cannot show does.
+int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
 {
     run.reset();
     ResetDevicesForm();
-    FillDocument(run.document(), callbacks, text);
-    storeNames();
-    const CString title = DesignerTitle(name, text, run.kindCaption);
-    // The designer arrives later; until then the document shows in the
-    // code view, as a document the designer cannot show does.
-    return RunCodeView(run.codeViewMode, title, text);
+    FillDocument(run.document(), call);
+    run.storeNames(call);
+    return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
 }
 
-DocumentCallbacks WorkflowCallbacks(HostContext context, HostValue value, SaveWorkflowDocumentProc save,
-                                    ListDataConnectionsProc listConnections, ListTablesAndViewsProc listTablesAndViews,
-                                    GetTableFieldsByTableProc getTableFields, PickObjectProc pickObject,
-                                    GetObjectNameProc getObjectName, FetchMetadataXmlProc fetchMetadata)
+// The code view on the document object's save callback.
+int DocumentCodeView(const DesignerRun& run, const DesignerCall& call)
 {
-    DocumentCallbacks callbacks;
-    callbacks.context = context;
-    callbacks.value = value;
-    callbacks.save = ToHostProc(save);
-    callbacks.listConnections = listConnections;
-    callbacks.listTablesAndViews = listTablesAndViews;
-    callbacks.getTableFields = getTableFields;
-    callbacks.pickObject = pickObject;
-    callbacks.getObjectName = getObjectName;
-    callbacks.fetchMetadata = fetchMetadata;
-    return callbacks;
+    CXsdObject* document = run.document();
+    document->m_pfnSave = call.save;
+    document->m_pHostContext = call.context;
+    document->m_pHostValue = call.value;
+    return RunCodeView(run.kind, EditTitle(call.name), call.text);
+}
+
+// The code view on the host's named save callback, with an empty name.
+int NamedCodeView(const DesignerRun& run, const DesignerCall& call)
+{
+    return RunNamedCodeView(run.kind, EditTitle(call.name), call.text, call.context,
+                            HostProcAs<SaveNamedDocumentProc>(call.save), call.value);
+}
+
+// The pick-list designers keep their own caption for a new document.
+int PickListInCodeView(const DesignerRun& run, const DesignerCall& call, const wchar_t* newCaption)
+{
+    const CString title = call.text.empty() ? CString(newCaption) : EditTitle(call.name);
+    return RunNamedCodeView(run.kind, title, call.text, call.context, HostProcAs<SaveNamedDocumentProc>(call.save),
+                            call.value);
+}
+
+int CodeTableInCodeView(const DesignerRun& run, const DesignerCall& call)
+{
+    return PickListInCodeView(run, call, L"新建 CodeTable");
+}
+
+int EasySearchInCodeView(const DesignerRun& run, const DesignerCall& call)
+{
+    return PickListInCodeView(run, call, L"新建 EasySearch");
+}
+
+int DesignTableMetadata(const DesignerRun& /*run*/, const DesignerCall& call)
+{
+    return RunDataXmlDesigner(call.name, call.objectName, call.text, call.context, call.value,
+                              HostProcAs<SaveNamedDocumentProc>(call.save),
+                              HostProcAs<ListDataConnectionsProc>(call.listConnections),
+                              HostProcAs<ListTablesAndViewsProc>(call.listTablesAndViews),
+                              HostProcAs<GetTableFieldsProc>(call.getTableFields),
+                              HostProcAs<PickObjectProc>(call.pickObject),
+                              HostProcAs<GetObjectNameProc>(call.getObjectName),
+                              HostProcAs<GetReportParametersProc>(call.getReportParameters), call.volumeName);
+}
+
+int TableMetadataSourceView(const DesignerRun& /*run*/, const DesignerCall& call)
+{
+    return RunDataXmlSourceView(EditTitle(call.name), call.text, call.context,
+                                HostProcAs<SaveNamedDocumentProc>(call.save), call.value);
+}
+
+// The pick-list designers title a new document themselves.
+constexpr StringId kOwnCaption{0};
+
+void NoNames(const DesignerCall& /*call*/) {}
+void NoReset() {}
+
+void StoreModuleNames(const DesignerCall& call)
+{
+    GetDevicesForm()->m_strKnVolumeName = call.volumeName;
+}
+
+void StoreWfCreatorNames(const DesignerCall& call)
+{
+    SetWfCreatorNames(call.volumeName, call.objectName);
+}
+
+void StoreWfContentNames(const DesignerCall& call)
+{
+    SetWfContentVolumeName(call.volumeName);
+}
+
+void StoreWfProcessNames(const DesignerCall& call)
+{
+    SetWfProcessVolumeName(call.volumeName);
+}
+
+// The designers, one row each: kind, entry point, kind caption, document
+// object, reset, names, designer, code view, reset after, always confirmed.
+// The table-metadata designer resets the module object and the form itself;
+// the process object and the form stay until the next run.
+const DesignerRun kDesignerRuns[] = {
+    {CodeViewModule, "ShowModuleDlg", IDS_KIND_MODULE, GetModuleDocument, ResetModuleObject, StoreModuleNames,
+     DesignInCodeView, DocumentCodeView, true, false},
+    {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
+     StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
+    {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
+     StoreWfContentNames, DesignInCodeView, DocumentCodeView, true, true},
+    {CodeViewWfProcess, "ShowWfProcessDlg", IDS_KIND_WF_PROCESS, GetWfProcessDocument, ResetWfProcessObject,
+     StoreWfProcessNames, DesignInCodeView, DocumentCodeView, false, false},
+    {CodeViewTableMetadata, "ShowDesignDataDlg", IDS_KIND_METADATA, nullptr, NoReset, NoNames, DesignTableMetadata,
+     TableMetadataSourceView, false, false},
+    {CodeViewCodeTable, "ShowDesignCodeTableDlg", kOwnCaption, nullptr, NoReset, NoNames, CodeTableInCodeView,
+     NamedCodeView, false, false},
+    {CodeViewEasySearch, "ShowDesignEasySearchDlg", kOwnCaption, nullptr, NoReset, NoNames,
+     EasySearchInCodeView, NamedCodeView, false, false},
+};
+
+const DesignerRun* FindRun(int kind)
+{
+    for (const DesignerRun& run : kDesignerRuns) {
+        if (run.kind == kind)
+            return &run;
+    }
+    return nullptr;
+}
+
+// Runs the designer of `kind` on a call: nothing raised reaches the host,
+// and the row says what is dropped after and what the host is told.
+int RunDesigner(int kind, const DesignerCall& call)
+{
+    const DesignerRun& run = *FindRun(kind);
+    const int result = Guarded(run.entryPoint, [&] { return run.design(run, call); });
+    if (run.resetAfter) {
+        run.reset();
+        ResetDevicesForm();
+    }
+    return run.alwaysConfirmed ? 1 : result;
 }
 
 } // namespace
+
+CXsdObject* DocumentOfKind(int kind)
+{
+    const DesignerRun* run = FindRun(kind);
+    return run && run->document ? run->document() : nullptr;
+}
 
 int ShowDesignDataDlg(const CString& name, const CString& connectionName, const std::string& text,
                       HostContext context, HostValue value, SaveNamedDocumentProc save,
@@ -157,49 +293,88 @@ int ShowDesignDataDlg(const CString& name, const CString& connectionName, const 
                       GetReportParametersProc getReportParameters, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
-    return Guarded("ShowDesignDataDlg", [&] {
-        return RunDataXmlDesigner(name, connectionName, text, context, value, save, listConnections,
-                                  listTablesAndViews, getTableFields, pickObject, getObjectName, getReportParameters,
-                                  volumeName);
-    });
+    DesignerCall call{name, text, volumeName, connectionName};
+    call.context = context;
+    call.value = value;
+    call.save = ToHostProc(save);
+    call.listConnections = ToHostProc(listConnections);
+    call.listTablesAndViews = ToHostProc(listTablesAndViews);
+    call.getTableFields = ToHostProc(getTableFields);
+    call.pickObject = ToHostProc(pickObject);
+    call.getObjectName = ToHostProc(getObjectName);
+    call.getReportParameters = ToHostProc(getReportParameters);
+    return RunDesigner(CodeViewTableMetadata, call);
 }
 
 namespace {
 
-int RunPickListDesigner(const char* entryPoint, int mode, const wchar_t* newCaption, const CString& name,
-                        const std::string& text, HostContext context, HostValue value, SaveNamedDocumentProc save)
+// The part of a call the pick-list entry points share.
+DesignerCall PickListCall(const CString& name, const std::string& text, HostContext context, HostValue value,
+                          SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
+                          PickObjectProc pickObject, GetObjectNameProc getObjectName,
+                          GetDataViewColumnsProc getDataViewColumns, FetchMetadataXmlProc fetchMetadata,
+                          const CString& volumeName, const CString& objectName, bool alwaysSendId)
 {
-    return Guarded(entryPoint, [&] {
-        // The designer keeps its own caption for a new document.
-        const CString title = text.empty() ? CString(newCaption) : EditTitle(name);
-        return RunNamedCodeView(mode, title, text, context, save, value);
-    });
+    DesignerCall call{name, text, volumeName, objectName};
+    call.alwaysSendId = alwaysSendId;
+    call.context = context;
+    call.value = value;
+    call.save = ToHostProc(save);
+    call.listConnections = ToHostProc(listConnections);
+    call.pickObject = ToHostProc(pickObject);
+    call.getObjectName = ToHostProc(getObjectName);
+    call.getDataViewColumns = ToHostProc(getDataViewColumns);
+    call.fetchMetadata = ToHostProc(fetchMetadata);
+    return call;
+}
+
+// The part of a call the module and workflow entry points share.
+DesignerCall DocumentCall(const CString& name, const std::string& text, HostContext context, HostValue value,
+                          HostProc save, ListDataConnectionsProc listConnections,
+                          ListTablesAndViewsProc listTablesAndViews, GetTableFieldsByTableProc getTableFields,
+                          PickObjectProc pickObject, GetObjectNameProc getObjectName,
+                          FetchMetadataXmlProc fetchMetadata, const CString& volumeName,
+                          const CString& objectName = CString())
+{
+    DesignerCall call{name, text, volumeName, objectName};
+    call.context = context;
+    call.value = value;
+    call.save = save;
+    call.listConnections = ToHostProc(listConnections);
+    call.listTablesAndViews = ToHostProc(listTablesAndViews);
+    call.getTableFields = ToHostProc(getTableFields);
+    call.pickObject = ToHostProc(pickObject);
+    call.getObjectName = ToHostProc(getObjectName);
+    call.fetchMetadata = ToHostProc(fetchMetadata);
+    return call;
 }
 
 } // namespace
 
 int ShowDesignCodeTableDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
-                           SaveNamedDocumentProc save, ListDataConnectionsProc /*listConnections*/,
-                           ListTablesAndViewsProc /*unusedListTablesAndViews*/, PickObjectProc /*pickObject*/,
-                           GetObjectNameProc /*getObjectName*/, GetDataViewColumnsProc /*getDataViewColumns*/,
-                           FetchMetadataXmlProc /*fetchMetadata*/, const CString& /*volumeName*/,
-                           const CString& /*codeTableName*/, bool /*alwaysSendId*/)
+                           SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
+                           ListTablesAndViewsProc /*unusedListTablesAndViews*/, PickObjectProc pickObject,
+                           GetObjectNameProc getObjectName, GetDataViewColumnsProc getDataViewColumns,
+                           FetchMetadataXmlProc fetchMetadata, const CString& volumeName,
+                           const CString& codeTableName, bool alwaysSendId)
 {
     AFX_MANAGE_STATE_GUARD();
-    return RunPickListDesigner("ShowDesignCodeTableDlg", CodeViewCodeTable, L"新建 CodeTable", name, text, context,
-                               value, save);
+    return RunDesigner(CodeViewCodeTable,
+                       PickListCall(name, text, context, value, save, listConnections, pickObject, getObjectName,
+                                    getDataViewColumns, fetchMetadata, volumeName, codeTableName, alwaysSendId));
 }
 
 int ShowDesignEasySearchDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
-                            SaveNamedDocumentProc save, ListDataConnectionsProc /*listConnections*/,
-                            ListTablesAndViewsProc /*unusedListTablesAndViews*/, PickObjectProc /*pickObject*/,
-                            GetObjectNameProc /*getObjectName*/, GetDataViewColumnsProc /*unusedGetDataViewColumns*/,
-                            FetchMetadataXmlProc /*fetchMetadata*/, const CString& /*volumeName*/,
-                            const CString& /*easySearchName*/, bool /*alwaysSendId*/)
+                            SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
+                            ListTablesAndViewsProc /*unusedListTablesAndViews*/, PickObjectProc pickObject,
+                            GetObjectNameProc getObjectName, GetDataViewColumnsProc /*unusedGetDataViewColumns*/,
+                            FetchMetadataXmlProc fetchMetadata, const CString& volumeName,
+                            const CString& easySearchName, bool alwaysSendId)
 {
     AFX_MANAGE_STATE_GUARD();
-    return RunPickListDesigner("ShowDesignEasySearchDlg", CodeViewEasySearch, L"新建 EasySearch", name, text,
-                               context, value, save);
+    return RunDesigner(CodeViewEasySearch,
+                       PickListCall(name, text, context, value, save, listConnections, pickObject, getObjectName,
+                                    nullptr, fetchMetadata, volumeName, easySearchName, alwaysSendId));
 }
 
 int ShowModuleDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -209,28 +384,10 @@ int ShowModuleDlg(const CString& name, const std::string& text, HostContext cont
                   GetReportParametersProc getReportParameters, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
-    const int result = Guarded("ShowModuleDlg", [&] {
-        ResetModuleObject();
-        ResetDevicesForm();
-        DocumentCallbacks callbacks;
-        callbacks.context = context;
-        callbacks.value = value;
-        callbacks.save = ToHostProc(save);
-        callbacks.listConnections = listConnections;
-        callbacks.listTablesAndViews = listTablesAndViews;
-        callbacks.getTableFields = getTableFields;
-        callbacks.pickObject = pickObject;
-        callbacks.getObjectName = getObjectName;
-        callbacks.fetchMetadata = fetchMetadata;
-        callbacks.getReportParameters = getReportParameters;
-        FillDocument(GetModuleDocument(), callbacks, text);
-        SetFormVolumeName(volumeName);
-        const CString title = DesignerTitle(name, text, IDS_KIND_MODULE);
-        return RunCodeView(CodeViewModule, title, text);
-    });
-    ResetModuleObject();
-    ResetDevicesForm();
-    return result;
+    DesignerCall call = DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
+                                     getTableFields, pickObject, getObjectName, fetchMetadata, volumeName);
+    call.getReportParameters = ToHostProc(getReportParameters);
+    return RunDesigner(CodeViewModule, call);
 }
 
 int ShowWfCreatorDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -240,16 +397,10 @@ int ShowWfCreatorDlg(const CString& name, const std::string& text, HostContext c
                      const CString& volumeName, const CString& registrationName)
 {
     AFX_MANAGE_STATE_GUARD();
-    const WorkflowRun run{"ShowWfCreatorDlg", ResetWfCreatorObject, GetWfCreatorDocument, IDS_KIND_WF_CREATOR,
-                          CodeViewWfCreator};
-    const DocumentCallbacks callbacks = WorkflowCallbacks(context, value, save, listConnections, listTablesAndViews,
-                                                          getTableFields, pickObject, getObjectName, fetchMetadata);
-    const int result = Guarded(run.entryPoint, [&] {
-        return RunWorkflow(run, name, text, callbacks, [&] { SetWfCreatorNames(volumeName, registrationName); });
-    });
-    ResetWfCreatorObject();
-    ResetDevicesForm();
-    return result;
+    return RunDesigner(CodeViewWfCreator,
+                       DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
+                                    getTableFields, pickObject, getObjectName, fetchMetadata, volumeName,
+                                    registrationName));
 }
 
 int ShowWfContentDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -259,16 +410,9 @@ int ShowWfContentDlg(const CString& name, const std::string& text, HostContext c
                      const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
-    const WorkflowRun run{"ShowWfContentDlg", ResetWfContentObject, GetWfContentDocument, IDS_KIND_WF_CONTENT,
-                          CodeViewWfContent};
-    const DocumentCallbacks callbacks = WorkflowCallbacks(context, value, save, listConnections, listTablesAndViews,
-                                                          getTableFields, pickObject, getObjectName, fetchMetadata);
-    Guarded(run.entryPoint, [&] {
-        return RunWorkflow(run, name, text, callbacks, [&] { SetWfContentVolumeName(volumeName); });
-    });
-    ResetWfContentObject();
-    ResetDevicesForm();
-    return 1;
+    return RunDesigner(CodeViewWfContent,
+                       DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
+                                    getTableFields, pickObject, getObjectName, fetchMetadata, volumeName));
 }
 
 int ShowWfProcessDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -278,14 +422,9 @@ int ShowWfProcessDlg(const CString& name, const std::string& text, HostContext c
                      const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
-    const WorkflowRun run{"ShowWfProcessDlg", ResetWfProcessObject, GetWfProcessDocument, IDS_KIND_WF_PROCESS,
-                          CodeViewWfProcess};
-    const DocumentCallbacks callbacks = WorkflowCallbacks(context, value, save, listConnections, listTablesAndViews,
-                                                          getTableFields, pickObject, getObjectName, fetchMetadata);
-    // The process object and the form model stay until the next run.
-    return Guarded(run.entryPoint, [&] {
-        return RunWorkflow(run, name, text, callbacks, [&] { SetWfProcessVolumeName(volumeName); });
-    });
+    return RunDesigner(CodeViewWfProcess,
+                       DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
+                                    getTableFields, pickObject, getObjectName, fetchMetadata, volumeName));
 }
 
 int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, HostContext context, HostValue value,
@@ -293,38 +432,14 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
 {
     AFX_MANAGE_STATE_GUARD();
     // A kind outside the table would open a view that can never save.
-    if (!CDlgViewCodeMode::IsKnownMode(kind))
+    const DesignerRun* run = FindRun(kind);
+    if (!run)
         return 0;
-    return Guarded("ShowCodeEditDlg", [&] {
-        const CString title = EditTitle(name);
-        CXsdObject* document = nullptr;
-        switch (kind) {
-        case CodeViewModule:
-            document = GetModuleDocument();
-            break;
-        case CodeViewWfCreator:
-            document = GetWfCreatorDocument();
-            break;
-        case CodeViewWfContent:
-            document = GetWfContentDocument();
-            break;
-        case CodeViewWfProcess:
-            document = GetWfProcessDocument();
-            break;
-        default:
-            break;
-        }
-        if (document) {
-            document->m_pfnSave = ToHostProc(save);
-            document->m_pHostContext = context;
-            document->m_pHostValue = value;
-            return RunCodeView(kind, title, text);
-        }
-        auto named = DevicesForm::HostProcAs<SaveNamedDocumentProc>(ToHostProc(save));
-        if (kind == CodeViewTableMetadata)
-            return RunDataXmlSourceView(title, text, context, named, value);
-        return RunNamedCodeView(kind, title, text, context, named, value);
-    });
+    DesignerCall call{name, text};
+    call.context = context;
+    call.value = value;
+    call.save = ToHostProc(save);
+    return Guarded("ShowCodeEditDlg", [&] { return run->codeView(*run, call); });
 }
 
 int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/,

@@ -6,11 +6,14 @@
 #include "frame/res/Resource.h"
 #include "frame/res/StringTable.h"
 #include "model/XsdObject.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
 bool CLoomerLibApp::InitInstance()
 {
-    RegisterLoomerStringTable();
+    RegisterLoomerStringTable(ModuleAddress());
+    // Inside the entry points the library's resources come first.
+    AfxSetStaticModule(ModuleAddress());
     RegisterLoomerImages();
     SetSystemTitle(LoadResString(IDS_PRODUCT_NAME));
     // A document that cannot be read is reported in a box without owner.
@@ -26,6 +29,7 @@ void CLoomerLibApp::ExitInstance()
     // library unloads.
     DevicesForm::SetUnreadableDocumentReporter(nullptr);
     SetSystemTitle(CString());
+    UnregisterStringTable(ModuleAddress());
     m_bInitialised = false;
 }
 

@@ -1,6 +1,8 @@
 #include "frame/SystemTitle.h"
 
+#include "frame/LoomerLibApp.h"
 #include "platform/core/StringTable.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -18,12 +20,16 @@ CString LoadResString(int id)
 {
     if (id < 0)
         return CString();
-    return LoadString(StringId(static_cast<unsigned>(id)));
+    return LoadResString(StringId(static_cast<unsigned>(id)));
 }
 
 CString LoadResString(StringId id)
 {
-    return LoadString(id);
+    // The library's own table: a text the host registers under the same
+    // number never replaces the library's.
+    CString text;
+    FindModuleString(CLoomerLibApp::ModuleAddress(), id, text);
+    return text;
 }
 
 CString GetSystemTitle()
@@ -34,4 +40,7 @@ CString GetSystemTitle()
 void SetSystemTitle(const CString& title)
 {
     TheSystemTitle() = title;
+    // The boxes the platform raises itself (a refused data exchange, an
+    // error caught at the event boundary) carry the title too.
+    SetDefaultMessageBoxCaption(title);
 }

@@ -1,5 +1,7 @@
 #include "schema/SoapContext.h"
 
+#include "schema/XmlConformance.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -33,10 +35,12 @@ constexpr soap_mode kOutputMode = SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_T
 // What a context reads from or writes to; it hangs off soap::user, which
 // belongs to this file for every context made by NewContext.
 struct StringChannel {
-    const std::string* input = nullptr;
+    ConformedText input;   // what gSOAP reads: the document in plain form
+    bool reading = false;
     size_t readPos = 0;
     size_t chunkStart = 0; // offset of gSOAP's current buffer in the input
-    int lastLine = 0;      // where the last read stopped
+    int lastLine = 0;      // where the last failed read stopped
+    std::string refusal;   // why the last read was refused before gSOAP
     bool unknownElement = false; // the read met a child that no member takes
     std::string* output = nullptr;
 };
@@ -49,10 +53,11 @@ StringChannel* Channel(struct soap* ctx)
 size_t ReceiveFromString(struct soap* ctx, char* buf, size_t len)
 {
     StringChannel* ch = Channel(ctx);
-    if (!ch || !ch->input)
+    if (!ch || !ch->reading)
         return 0;
-    const size_t n = std::min(len, ch->input->size() - ch->readPos);
-    std::memcpy(buf, ch->input->data() + ch->readPos, n);
+    const std::string& text = ch->input.text;
+    const size_t n = std::min(len, text.size() - ch->readPos);
+    std::memcpy(buf, text.data() + ch->readPos, n);
     ch->chunkStart = ch->readPos;
     ch->readPos += n;
     return n;
@@ -69,17 +74,11 @@ int SendToString(struct soap* ctx, const char* s, size_t n)
 
 // gSOAP stops a little past the element it rejects (it reads on to the end
 // of the enclosing element or to the next tag), so the line reported is that
-// of the last start tag read before the stop.
-int LineOfLastTag(const std::string& text, size_t stop)
+// of the last start tag read before the stop, in the document as written.
+int LineOfLastTag(const ConformedText& input, size_t stop)
 {
-    size_t at = stop;
-    for (size_t i = stop; i-- > 0;) {
-        if (text[i] == '<' && i + 1 < text.size() && text[i + 1] != '/') {
-            at = i;
-            break;
-        }
-    }
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    const ConformedElement* element = ElementAt(input, stop == 0 ? 0 : stop - 1);
+    return element ? element->line : 1;
 }
 
 // Called by gSOAP for a child element that no member of its parent takes.
@@ -106,6 +105,8 @@ struct soap* NewContext()
     ctx->frecv = ReceiveFromString;
     ctx->fsend = SendToString;
     ctx->fignore = RejectUnknownElement;
+    // The documents set no bound on how many children an element has.
+    ctx->maxoccurs = static_cast<size_t>(-1);
     return ctx;
 }
 
@@ -151,6 +152,8 @@ std::string ErrorText(struct soap* ctx)
 {
     if (!ctx || ctx->error == SOAP_OK)
         return std::string();
+    if (const StringChannel* ch = Channel(ctx); ch && !ch->refusal.empty())
+        return ch->refusal;
     char buf[1024];
     soap_sprint_fault(ctx, buf, sizeof buf);
     std::string text(buf);
@@ -166,39 +169,84 @@ void PrintFault(struct soap* ctx)
     soap_print_fault(ctx, stderr);
 }
 
+} // namespace loomer::schema
+
+// gSOAP rebuilds the start tag of open content from what it parsed, so the
+// text it keeps loses a level of escaping in attribute values, borrows the
+// attribute order of an earlier element, cuts long names and misses the
+// namespaces declared on ancestors. gSOAP still reads the element (that
+// keeps its own state right); what is kept is the element's own text from
+// the plain form, which escapes as read and declares what it uses.
+extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, char** p)
+{
+    using namespace loomer::schema;
+    p = soap_inliteral(ctx, tag, p);
+    StringChannel* ch = Channel(ctx);
+    if (!p || !*p || !ch || !ch->reading)
+        return p;
+    const ConformedText& input = ch->input;
+    const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
+    if (!element)
+        return p;
+    const std::string_view kept = tag && *tag != '-'
+                                      ? ContentOf(input, *element)
+                                      : std::string_view(input.text).substr(element->start, element->end - element->start);
+    auto* copy = static_cast<char*>(soap_malloc(ctx, kept.size() + 1));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, kept.data(), kept.size());
+    copy[kept.size()] = '\0';
+    *p = copy;
+    return p;
+}
+
+namespace loomer::schema {
+
 namespace detail {
 
 int FinishRead(struct soap* ctx, int rc)
 {
+    StringChannel* ch = Channel(ctx);
     // An unknown child is the first fault of such a read; what gSOAP met
     // after it follows from it, so the read reports the tag mismatch.
-    if (Channel(ctx)->unknownElement)
+    if (ch->unknownElement)
         rc = ctx->error = SOAP_TAG_MISMATCH;
+    if (rc == SOAP_OK || !ch->refusal.empty())
+        return rc;
+    // Only a failed read needs its line.
+    const size_t stop = std::min(ch->input.text.size(), ch->chunkStart + ctx->bufidx);
+    ch->lastLine = LineOfLastTag(ch->input, stop);
     return rc;
 }
 
-void AttachInput(struct soap* ctx, const std::string& text)
+int AttachInput(struct soap* ctx, const std::string& text)
 {
     StringChannel* ch = Channel(ctx);
-    ch->input = &text;
     ch->readPos = 0;
     ch->chunkStart = 0;
     ch->unknownElement = false;
+    ch->lastLine = 0;
+    ch->refusal.clear();
+    if (!ConformDocument(text, ch->input)) {
+        ch->refusal = ch->input.error;
+        ch->lastLine = ch->input.errorLine;
+        return ctx->error = SOAP_SYNTAX_ERROR;
+    }
+    ch->reading = true;
+    return SOAP_OK;
 }
 
 void AttachOutput(struct soap* ctx, std::string& out)
 {
-    Channel(ctx)->output = &out;
+    StringChannel* ch = Channel(ctx);
+    ch->output = &out;
+    ch->refusal.clear();
 }
 
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
-    if (ch->input) {
-        // The text belongs to the caller: keep only where the read stopped.
-        ch->lastLine = LineOfLastTag(*ch->input, std::min(ch->input->size(), ch->chunkStart + ctx->bufidx));
-    }
-    ch->input = nullptr;
+    ch->reading = false;
     ch->output = nullptr;
 }
 

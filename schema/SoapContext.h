@@ -41,7 +41,10 @@ private:
 };
 
 // Runs `read` (a generated soap_read_X call) with `text` as the input.
-// Returns SOAP_OK or the gSOAP error code.
+// Returns SOAP_OK or the gSOAP error code. The text is first read by a
+// conforming XML parser (XmlConformance.h): text that is not well-formed
+// XML with namespaces is refused with SOAP_SYNTAX_ERROR before gSOAP sees
+// it, and gSOAP reads the same information in a form it reads right.
 template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read);
 
 // Runs `write` (a generated soap_write_X call) with `out` as the output;
@@ -67,7 +70,7 @@ void PrintFault(struct soap* ctx);
 
 // Implementation details of the templates above.
 namespace detail {
-void AttachInput(struct soap* ctx, const std::string& text);
+int AttachInput(struct soap* ctx, const std::string& text);
 int FinishRead(struct soap* ctx, int rc);
 void AttachOutput(struct soap* ctx, std::string& out);
 void Detach(struct soap* ctx);
@@ -75,8 +78,10 @@ void Detach(struct soap* ctx);
 
 template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& text, ReadFn&& read)
 {
-    detail::AttachInput(ctx, text);
-    const int rc = detail::FinishRead(ctx, read(ctx));
+    int rc = detail::AttachInput(ctx, text);
+    if (rc == SOAP_OK)
+        rc = read(ctx);
+    rc = detail::FinishRead(ctx, rc);
     detail::Detach(ctx);
     return rc;
 }

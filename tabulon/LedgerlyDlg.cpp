@@ -187,9 +187,23 @@ bool CLedgerlyDlg::QuerySaveAll()
     return true;
 }
 
+bool CLedgerlyDlg::MayClose()
+{
+    m_bQuerying = true;
+    const bool mayClose = QuerySaveAll();
+    m_bQuerying = false;
+    std::vector<CString> handedOver;
+    handedOver.swap(m_handedOver);
+    if (!mayClose) {
+        for (const CString& path : handedOver)
+            LoadReport(path);
+    }
+    return mayClose;
+}
+
 void CLedgerlyDlg::OnCancel()
 {
-    if (!QuerySaveAll())
+    if (!MayClose())
         return;
     if (HasDesigner())
         m_designer.DestroyWindow();
@@ -198,7 +212,7 @@ void CLedgerlyDlg::OnCancel()
 
 void CLedgerlyDlg::OnExitRequest(NMHDR*, LRESULT*)
 {
-    if (!QuerySaveAll())
+    if (!MayClose())
         return;
     if (HasDesigner()) {
         m_designer.Exit();
@@ -250,7 +264,11 @@ LRESULT CLedgerlyDlg::OnHandOver(WPARAM, LPARAM)
     // The second start put the path into the window text.
     const CString path = GetWindowText();
     ApplyCaptionRule();
-    if (HasDesigner() && !path.IsEmpty())
+    if (!HasDesigner() || path.IsEmpty())
+        return 0;
+    if (m_bQuerying)
+        m_handedOver.push_back(path);
+    else
         LoadReport(path);
     return 0;
 }

@@ -6,6 +6,7 @@
 // state requests, and asks about every modified report before it closes.
 
 #include <memory>
+#include <vector>
 
 #include "platform/controls/ReportDesigner.h"
 #include "platform/ui/Dialog.h"
@@ -58,8 +59,13 @@ private:
     void ConfigureSettings();
     void LoadReport(const CString& path);
     void TakeScreenshot();
+    // QuerySaveAll for closing; files handed over meanwhile are opened once
+    // it says no, so that no report is opened under an open save prompt.
+    bool MayClose();
 
     CLedgerlyApp& m_app;
     CLedgerlyDesigner m_designer;
     std::unique_ptr<CReportDesignerSettings> m_settings;
+    bool m_bQuerying = false;
+    std::vector<CString> m_handedOver;
 };

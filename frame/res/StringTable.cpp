@@ -179,7 +179,7 @@ const StringTableEntry kStrings[] = {
 
 } // namespace
 
-void RegisterLoomerStringTable()
+void RegisterLoomerStringTable(const void* module)
 {
-    RegisterStringTable(kStrings);
+    RegisterStringTable(module, kStrings);
 }

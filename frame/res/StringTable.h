@@ -1,4 +1,5 @@
 #pragma once
-// The library's string table, registered once when the library loads.
+// The library's string table, registered once when the library loads under
+// the library's own module.
 
-void RegisterLoomerStringTable();
+void RegisterLoomerStringTable(const void* module);

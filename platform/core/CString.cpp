@@ -15,48 +15,160 @@ bool IsOneOf(wchar_t ch, const wchar_t* chars)
     return chars && std::wcschr(chars, ch) != nullptr && ch != L'\0';
 }
 
-// MFC's wide Format takes %s and %c as wide and %S and %C as narrow; the C
-// library's wide printf takes %s as narrow. Rewrite the conversions so that
-// vswprintf reads the arguments the way the caller passed them.
-std::wstring ToCLibraryFormat(const wchar_t* format)
+// One conversion of a pattern: "%-8.3ls" ends up as flags "-", width 8,
+// precision 3, size "l", conversion 's'.
+struct Conversion {
+    std::wstring flags;
+    int width = -1;
+    int precision = -1;
+    std::wstring size;
+    wchar_t type = 0;
+};
+
+// Reads the conversion after a '%'; `p` then points at its last character.
+// '*' widths and precisions are taken from the arguments.
+bool ParseConversion(const wchar_t*& p, va_list& args, Conversion& c)
 {
-    std::wstring out;
-    for (const wchar_t* p = format; *p; ++p) {
-        out += *p;
-        if (*p != L'%')
-            continue;
+    while (*p && std::wcschr(L"-+ #0", *p))
+        c.flags += *p++;
+    if (*p == L'*') {
+        c.width = va_arg(args, int);
+        if (c.width < 0) {
+            c.flags += L'-';
+            c.width = -c.width;
+        }
         ++p;
-        if (*p == L'%') {
-            out += L'%';
-            continue;
-        }
-        // flags, width, precision
-        while (*p && std::wcschr(L"-+ #0123456789.*", *p))
-            out += *p++;
-        // Explicit size prefixes are kept as they are.
-        bool sized = false;
-        while (*p && std::wcschr(L"hlLqjzt", *p)) {
-            out += *p++;
-            sized = true;
-        }
-        // MFC's I64 prefix
-        if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
-            out += L"ll";
-            p += 3;
-            sized = true;
-        }
-        if (!*p)
-            break;
-        if (!sized && (*p == L's' || *p == L'c')) {
-            out += L'l';
-            out += *p;
-        } else if (!sized && (*p == L'S' || *p == L'C')) {
-            out += static_cast<wchar_t>(std::towlower(*p));
-        } else {
-            out += *p;
-        }
+    } else {
+        for (c.width = *p >= L'0' && *p <= L'9' ? 0 : -1; *p >= L'0' && *p <= L'9'; ++p)
+            c.width = c.width * 10 + (*p - L'0');
     }
-    return out;
+    if (*p == L'.') {
+        ++p;
+        c.precision = 0;
+        if (*p == L'*') {
+            c.precision = va_arg(args, int);
+            ++p;
+        }
+        for (; *p >= L'0' && *p <= L'9'; ++p)
+            c.precision = c.precision * 10 + (*p - L'0');
+    }
+    // MFC's I64 prefix is the C library's ll.
+    if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
+        c.size = L"ll";
+        p += 3;
+    }
+    while (*p && std::wcschr(L"hlLqjzt", *p))
+        c.size += *p++;
+    c.type = *p;
+    return *p != L'\0';
+}
+
+// The conversion rebuilt for the C library's wide printf, with `type` and
+// `size` in place of the pattern's own.
+std::wstring Spec(const Conversion& c, const wchar_t* size, wchar_t type)
+{
+    std::wstring spec = L"%" + c.flags;
+    if (c.width >= 0)
+        spec += std::to_wstring(c.width);
+    if (c.precision >= 0)
+        spec += L"." + std::to_wstring(c.precision);
+    return spec + size + type;
+}
+
+template <class T>
+void AppendPrinted(std::wstring& out, const std::wstring& spec, T value)
+{
+    std::vector<wchar_t> buf(64);
+    for (;;) {
+        const int n = std::swprintf(buf.data(), buf.size(), spec.c_str(), value);
+        if (n >= 0 && static_cast<size_t>(n) < buf.size()) {
+            out.append(buf.data(), static_cast<size_t>(n));
+            return;
+        }
+        // swprintf reports neither the needed size nor the reason for a
+        // failure; give up once the buffer is absurdly big.
+        if (buf.size() > (1u << 24))
+            return;
+        buf.resize(buf.size() * 4);
+    }
+}
+
+// Text arguments go through the C library as wide text only: its narrow
+// conversions would follow the process locale (under the C locale a single
+// non-ASCII byte empties the whole result). MFC's wide Format takes %s and
+// %c as wide, %S and %C (and %hs, %hc) as narrow; narrow text is UTF-8.
+void AppendConversion(std::wstring& out, const Conversion& c, va_list& args)
+{
+    const bool sizedWide = c.size == L"l" || c.size == L"w";
+    const bool narrowText = c.size == L"h" || c.size == L"hh" || ((c.type == L'S' || c.type == L'C') && !sizedWide);
+    switch (c.type) {
+    case L's':
+    case L'S': {
+        if (narrowText) {
+            const char* text = va_arg(args, const char*);
+            const std::wstring wide = Utf8ToWideText(text ? text : "(null)");
+            AppendPrinted(out, Spec(c, L"l", L's'), wide.c_str());
+        } else {
+            const wchar_t* text = va_arg(args, const wchar_t*);
+            AppendPrinted(out, Spec(c, L"l", L's'), text ? text : L"(null)");
+        }
+        return;
+    }
+    case L'c':
+    case L'C': {
+        const int value = va_arg(args, int);
+        // A narrow character is a byte: ASCII, or Latin-1 as the byte's value.
+        const wint_t ch = narrowText ? static_cast<wint_t>(static_cast<unsigned char>(value)) : static_cast<wint_t>(value);
+        AppendPrinted(out, Spec(c, L"l", L'c'), ch);
+        return;
+    }
+    case L'd':
+    case L'i':
+        if (c.size == L"ll" || c.size == L"L" || c.size == L"q" || c.size == L"j")
+            AppendPrinted(out, Spec(c, L"ll", c.type), static_cast<long long>(va_arg(args, long long)));
+        else if (c.size == L"l" || c.size == L"z" || c.size == L"t")
+            AppendPrinted(out, Spec(c, L"l", c.type), va_arg(args, long));
+        else
+            AppendPrinted(out, Spec(c, c.size.c_str(), c.type), va_arg(args, int));
+        return;
+    case L'o':
+    case L'u':
+    case L'x':
+    case L'X':
+        if (c.size == L"ll" || c.size == L"L" || c.size == L"q" || c.size == L"j")
+            AppendPrinted(out, Spec(c, L"ll", c.type), va_arg(args, unsigned long long));
+        else if (c.size == L"l" || c.size == L"z" || c.size == L"t")
+            AppendPrinted(out, Spec(c, L"l", c.type), va_arg(args, unsigned long));
+        else
+            AppendPrinted(out, Spec(c, c.size.c_str(), c.type), va_arg(args, unsigned int));
+        return;
+    case L'e':
+    case L'E':
+    case L'f':
+    case L'F':
+    case L'g':
+    case L'G':
+    case L'a':
+    case L'A':
+        if (c.size == L"L")
+            AppendPrinted(out, Spec(c, L"L", c.type), va_arg(args, long double));
+        else
+            AppendPrinted(out, Spec(c, L"", c.type), va_arg(args, double));
+        return;
+    case L'p':
+        AppendPrinted(out, Spec(c, L"", L'p'), va_arg(args, void*));
+        return;
+    case L'n':
+        // Writing through an argument is never wanted from a pattern.
+        va_arg(args, void*);
+        return;
+    default:
+        // Not a conversion: kept as written.
+        out += L'%';
+        out += c.flags;
+        out += c.type;
+        return;
+    }
 }
 
 }  // namespace
@@ -398,25 +510,26 @@ CString CString::Tokenize(const wchar_t* delimiters, int& start) const
 
 void CString::FormatV(const wchar_t* format, va_list args)
 {
-    const std::wstring fmt = ToCLibraryFormat(format ? format : L"");
-    std::vector<wchar_t> buf(256);
-    for (;;) {
-        va_list copy;
-        va_copy(copy, args);
-        const int n = std::vswprintf(buf.data(), buf.size(), fmt.c_str(), copy);
-        va_end(copy);
-        if (n >= 0 && static_cast<size_t>(n) < buf.size()) {
-            m_text.assign(buf.data(), static_cast<size_t>(n));
-            return;
+    std::wstring out;
+    va_list rest;
+    va_copy(rest, args);
+    for (const wchar_t* p = format ? format : L""; *p; ++p) {
+        if (*p != L'%') {
+            out += *p;
+            continue;
         }
-        // vswprintf reports neither the needed size nor the reason for a
-        // failure; give up on a bad pattern once the buffer is absurdly big.
-        if (buf.size() > (1u << 20)) {
-            m_text.clear();
-            return;
+        ++p;
+        if (*p == L'%') {
+            out += L'%';
+            continue;
         }
-        buf.resize(buf.size() * 4);
+        Conversion conversion;
+        if (!ParseConversion(p, rest, conversion))
+            break;
+        AppendConversion(out, conversion, rest);
     }
+    va_end(rest);
+    m_text = std::move(out);
 }
 
 std::wstring CString::FormatText(const wchar_t* format, ...)

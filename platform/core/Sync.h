@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "platform/core/StringTable.h"
+
 // A recursive lock, as the single instances take it around their creation.
 class CCriticalSection {
 public:
@@ -48,18 +50,28 @@ private:
 
 // Every entry point that shows a dialog switches to the library's own
 // framework state and restores the caller's on return. One process shares
-// one state here, so the guard only keeps the rule visible at each entry
-// point and counts how deep the library is entered.
+// one framework state here; what the guard switches is the module whose
+// resources (string table) come first, and it counts how deep the library
+// is entered.
 class CModuleStateGuard {
 public:
-    CModuleStateGuard() { ++s_depth; }
-    ~CModuleStateGuard() { --s_depth; }
+    CModuleStateGuard() : m_previous(AfxGetResourceHandle())
+    {
+        AfxSetResourceHandle(AfxGetStaticModule());
+        ++s_depth;
+    }
+    ~CModuleStateGuard()
+    {
+        --s_depth;
+        AfxSetResourceHandle(m_previous);
+    }
     CModuleStateGuard(const CModuleStateGuard&) = delete;
     CModuleStateGuard& operator=(const CModuleStateGuard&) = delete;
 
     static int Depth() { return s_depth; }
 
 private:
+    ResourceModule m_previous;
     static inline int s_depth = 0;
 };
 

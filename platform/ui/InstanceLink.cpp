@@ -83,10 +83,21 @@ public:
         connect(m_accept, &QSocketNotifier::activated, this, [this] { Accept(); });
     }
 
-    ~InstanceServer() override
+    ~InstanceServer() override { Close(); }
+
+    // Stops serving at once: the socket goes, and second starts waiting
+    // for an answer get none. Safe while a request is being carried out.
+    void Close()
     {
-        for (auto& [fd, client] : m_clients)
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_accept->setEnabled(false);
+        for (auto& [fd, client] : m_clients) {
+            client.notifier->setEnabled(false);
             ::close(fd);
+        }
+        m_clients.clear();
         ::close(m_fd);
         ::unlink(m_path.c_str());
     }
@@ -141,12 +152,16 @@ private:
                 break;
             const std::string line = found->second.buffer.substr(0, end);
             found->second.buffer.erase(0, end + 1);
-            if (!SendAll(fd, Carry(line) + "\n")) {
+            const std::string reply = Carry(line) + "\n";
+            if (m_closed)
+                return;
+            if (!SendAll(fd, reply)) {
                 Drop(fd);
                 return;
             }
         }
-        m_clients[fd].notifier->setEnabled(true);
+        if (!m_closed)
+            m_clients[fd].notifier->setEnabled(true);
     }
 
     std::string Carry(const std::string& line)
@@ -180,6 +195,7 @@ private:
     }
 
     int m_fd;
+    bool m_closed = false;
     std::string m_path;
     QPointer<QWidget> m_widget;
     QSocketNotifier* m_accept;
@@ -248,7 +264,9 @@ void WithdrawWindow(const CString& name)
     auto found = Servers().find(name.str());
     if (found == Servers().end())
         return;
-    delete found->second;
+    // Withdrawing may happen while the server carries out a request.
+    found->second->Close();
+    found->second->deleteLater();
     Servers().erase(found);
 }
 

@@ -295,10 +295,13 @@ def rule_lower_bounds(cpp):
 
 
 LITERAL_READER = """
+// Open content as read (schema/SoapContext.cpp).
+extern "C" char **loomer_read_open_content(struct soap *soap, const char *tag, char **p);
+
 // One whole element of open content, without the blanks that follow it.
 static char **loomer_inliteral(struct soap *soap, const char *tag, char **p)
 {
-	p = soap_inliteral(soap, tag, p);
+	p = loomer_read_open_content(soap, tag, p);
 	if (p && *p)
 	{	size_t n = strlen(*p);
 		while (n > 0 && ((*p)[n - 1] == ' ' || (*p)[n - 1] == '\\t' || (*p)[n - 1] == '\\r' || (*p)[n - 1] == '\\n'))

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <regex>
 #include <sstream>
 
@@ -12,7 +13,9 @@
 #include "frame/res/Resource.h"
 #include "model/XsdObject.h"
 #include "platform/core/StringTable.h"
+#include "platform/Afx.h"
 #include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinTypes.h"
 
@@ -73,6 +76,58 @@ TEST_F(SystemTitle, UnreadableDocumentsAreReportedInABoxWithoutOwner)
     EXPECT_EQ(static_cast<unsigned>(MB_ICONINFORMATION), boxes.Last().Icon());
 }
 
+// A dialog whose count field takes whole numbers only and whose button
+// fails inside its handler.
+constexpr DialogId IDD_COUNT{31401};
+enum { IDC_COUNT_FIELD = 31402, IDC_COUNT_FAIL = 31403 };
+const DialogTemplate kCountTemplate{IDD_COUNT,
+                                    L"数量",
+                                    120,
+                                    60,
+                                    DialogKind::Popup,
+                                    {
+                                        {ControlClass::Edit, IDC_COUNT_FIELD, L"", {7, 7, 80, 14}, ES_AUTOHSCROLL},
+                                        {ControlClass::Button, IDC_COUNT_FAIL, L"失败", {7, 25, 40, 14}},
+                                        {ControlClass::Button, IDOK, L"确定", {7, 40, 40, 14}, BS_DEFPUSHBUTTON},
+                                        {ControlClass::Button, IDCANCEL, L"取消", {50, 40, 40, 14}},
+                                    }};
+const DialogTemplateRegistration kCountRegistration(kCountTemplate);
+
+class CDlgCount : public CDialogEx {
+public:
+    CDlgCount() : CDialogEx(IDD_COUNT, nullptr) {}
+    int m_count = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_COUNT_FIELD, m_count); }
+    void OnFail() { throw std::runtime_error("invalid vector<T> subscript"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgCount, CDialogEx)
+ON_BN_CLICKED(IDC_COUNT_FAIL, &CDlgCount::OnFail)
+END_MESSAGE_MAP()
+
+TEST_F(SystemTitle, BoxesOfThePlatformItselfCarryTheTitle)
+{
+    Loomer_SetSystemTitle(L"订单平台");
+    platform::testing::ModalDriver driver;
+    platform::testing::MessageBoxHook boxes;
+    boxes.Expect(L"请输入一个整数。", IDOK);
+    boxes.Expect(L"invalid vector<T> subscript", IDOK);
+    driver.Expect(IDD_COUNT, [](platform::testing::DialogDriver& d) {
+        d.SetText(IDC_COUNT_FIELD, L"十二");
+        d.Click(IDOK);
+        d.Click(IDC_COUNT_FAIL);
+        d.Click(IDCANCEL);
+    });
+    CDlgCount dialog;
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    ASSERT_EQ(2, boxes.Count());
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[0].caption);
+    EXPECT_EQ(CString(L"订单平台"), boxes.Boxes()[1].caption);
+}
+
 TEST_F(SystemTitle, TheHostFindsTheExportByItsPlainName)
 {
     void* library = dlopen("libLoomerLib.so", RTLD_NOW | RTLD_NOLOAD);
@@ -97,6 +152,28 @@ TEST(StringTable, LoadsTextsByNumber)
     CString title;
     title.Format(IDS_TITLE_EDIT, CString(L"订单"));
     EXPECT_EQ(CString(L"修改 订单"), title);
+}
+
+TEST(StringTable, TheHostsTextsNeverReplaceTheLibrarys)
+{
+    const StringTableEntry hostTexts[] = {{IDS_PRODUCT_NAME.value, L"宿主产品"}, {31499, L"宿主自己的"}};
+    RegisterStringTable(hostTexts);
+    EXPECT_EQ(CString(L"Quorvane"), LoadResString(IDS_PRODUCT_NAME));
+    EXPECT_EQ(CString(), LoadResString(31499));
+    {
+        // Inside an entry point the library's table comes first.
+        AFX_MANAGE_STATE_GUARD();
+        CString text;
+        EXPECT_TRUE(text.LoadString(IDS_PRODUCT_NAME));
+        EXPECT_EQ(CString(L"Quorvane"), text);
+        text.Format(IDS_TITLE_EDIT, CString(L"订单"));
+        EXPECT_EQ(CString(L"修改 订单"), text);
+    }
+    // In the program's own state its own texts come first.
+    EXPECT_EQ(CString(L"宿主产品"), LoadString(IDS_PRODUCT_NAME));
+    EXPECT_EQ(CString(L"宿主自己的"), LoadString(StringId(31499)));
+    UnregisterStringTable(kProgramModule);
+    EXPECT_EQ(CString(L"Quorvane"), LoadString(IDS_PRODUCT_NAME));
 }
 
 TEST(StringTable, EveryDeclaredStringHasItsText)

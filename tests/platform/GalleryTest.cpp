@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestData.h"
+#include "tests/platform/TestData.h"
 #include "platform/Afx.h"
 #include "platform/controls/GridControl.h"
 #include "platform/controls/NavigationStrip.h"

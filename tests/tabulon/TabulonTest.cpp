@@ -179,6 +179,32 @@ TEST(Tabulon, SecondStartWithAFileMakesTheFirstOpenIt)
     });
 }
 
+TEST(Tabulon, FileHandedOverDuringTheSavePromptOpensAfterIt)
+{
+    const CString name = InstanceName();
+    const std::string report = TempFile("tabulon-during-prompt.tbr", "handed");
+    CLedgerlyApp app(L"tabulon", name);
+    MessageBoxHook boxes;
+    RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.LoadFromText(L"a", L"甲", true);
+        designer.EditCurrentText(L"a1");
+        boxes.Answer([&](const platform::testing::MessageBoxRecord&) {
+            AsAnotherProcess(d, [&] { HandOverToRunningInstance(name, CString(report.c_str())); });
+            // Not opened under the prompt, which still speaks of 甲.
+            EXPECT_EQ(1, designer.GetDocumentCount());
+            return IDCANCEL;
+        });
+        d.Close();
+        ASSERT_EQ(2, designer.GetDocumentCount());
+        EXPECT_EQ(L"handed", designer.GetCurrentText());
+        designer.SelectDocument(0);
+        EXPECT_EQ(L"a1", designer.GetCurrentText());
+        boxes.Answer(IDNO);
+        d.Close();
+    });
+}
+
 TEST(Tabulon, SecondStartWithoutAFileOnlyActivatesTheFirst)
 {
     const CString name = InstanceName();

@@ -9,7 +9,7 @@
 #include "designers/metadata/TableSettingsEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
-#include "metadata/MetadataFixture.h"
+#include "MetadataFixture.h"
 #include "schema/SoapContext.h"
 
 using namespace metadata_testing;

@@ -16,7 +16,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
-#include "tests/NameDialog.h"
+#include "tests/platform/NameDialog.h"
 
 using platform::testing::ParseScript;
 using platform::testing::ScriptParse;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestData.h"
+#include "tests/platform/TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/MenuHook.h"
 #include "platform/testing/ModalDriver.h"

@@ -10,7 +10,7 @@
 #include "platform/testing/Inspect.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
-#include "tests/NameDialog.h"
+#include "tests/platform/NameDialog.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::MessageBoxHook;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogSteps.h"
+#include "tests/platform/DialogSteps.h"
 #include "platform/Afx.h"
 #include "platform/testing/ColorDialogHook.h"
 #include "platform/testing/ControlDriver.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "platform/core/CString.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringTable.h"
@@ -35,6 +37,21 @@ TEST(CString, FormatFollowsTheWideConventions)
     CString s = L"前";
     s.AppendFormat(L"%s%d", L"后", 1);
     EXPECT_EQ(CString(L"前后1"), s);
+}
+
+TEST(CString, FormatTakesNarrowTextAsUtf8WhateverTheLocale)
+{
+    // Under LANG=C the C library would read narrow text as ASCII.
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    CString s;
+    s.Format(L"%S：%s，%-6hs|%C%c%3S", "订单号", L"宽", "é", 'A', L'表', "ab");
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(CString(L"订单号：宽，é     |A表 ab"), s);
+
+    s.Format(L"%s %S %lS %.2f %5.1e %p %x %lld %%", L"中", std::string("文"), L"宽", 3.14159, 12345.0,
+             static_cast<void*>(nullptr), 255u, -9000000000LL);
+    EXPECT_EQ(CString(L"中 文 宽 3.14 1.2e+04 (nil) ff -9000000000 %"), s);
 }
 
 TEST(CString, FormatHandlesLongTexts)

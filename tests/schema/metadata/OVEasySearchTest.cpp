@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OVEasySearchH.h"
-#include "schema/RoundTrip.h"
+#include "tests/schema/RoundTrip.h"
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;

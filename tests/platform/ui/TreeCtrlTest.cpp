@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestData.h"
+#include "tests/platform/TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/Snapshot.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogSteps.h"
+#include "tests/platform/DialogSteps.h"
 #include "platform/Afx.h"
 #include "platform/controls/NavigationStrip.h"
 #include "platform/controls/SqlEditor.h"

@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"string types", "<ov:PageStyle>Detail Insert</ov:PageStyle><ov:DialogWidth>800px</ov:DialogWidth>",
                   "<ov:PageStyle>Detail Insert</ov:PageStyle>\n\t<ov:DialogWidth>800px</ov:DialogWidth>"},
         WriteCase{"one character", "<ov:Character>字</ov:Character>", "<ov:Character>字</ov:Character>"},
-        WriteCase{"empty character in the empty form", "<ov:Character/>", "<ov:Character/>"}));
+        WriteCase{"empty character in the empty form", "<ov:Character/>", "<ov:Character/>"},
+        // XML does not tell an empty element from a start and end tag with
+        // nothing between them: both read alike.
+        WriteCase{"empty character between the tags", "<ov:Character></ov:Character>", "<ov:Character/>"}));
 
 class PageValuesReject : public ::testing::TestWithParam<BadCase> {};
 
@@ -80,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"width default one", "<ov:WidthDefault>1</ov:WidthDefault>", SOAP_TYPE},
         BadCase{"page-style list with an unknown word", "<ov:PageStyles>Insert Bogus</ov:PageStyles>", SOAP_TYPE},
         BadCase{"page-style list with a default-show keyword", "<ov:PageStyles>All</ov:PageStyles>", SOAP_TYPE},
-        BadCase{"two characters", "<ov:Character>ab</ov:Character>", SOAP_LENGTH},
-        BadCase{"no character between the tags", "<ov:Character></ov:Character>", SOAP_LENGTH}));
+        BadCase{"two characters", "<ov:Character>ab</ov:Character>", SOAP_LENGTH}));
 
 template <class T> T* NewValue(soap* ctx, T value)
 {

@@ -1,0 +1,460 @@
+#include "schema/XmlConformance.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "schema/SoapContext.h"
+
+namespace loomer::schema {
+
+namespace {
+
+constexpr std::string_view kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+
+std::string_view View(const xmlChar* s)
+{
+    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+
+std::string_view View(const xmlChar* begin, const xmlChar* end)
+{
+    return std::string_view(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
+}
+
+// Appends `s` with the escapes the plain text uses: the markup characters
+// always, and the white space that a reader would otherwise normalise.
+void AppendEscaped(std::string& out, std::string_view s, bool attribute)
+{
+    size_t run = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char* escape = nullptr;
+        switch (s[i]) {
+        case '&': escape = "&amp;"; break;
+        case '<': escape = "&lt;"; break;
+        case '>': escape = "&gt;"; break;
+        case '\r': escape = "&#xD;"; break;
+        case '"': escape = attribute ? "&quot;" : nullptr; break;
+        case '\t': escape = attribute ? "&#x9;" : nullptr; break;
+        case '\n': escape = attribute ? "&#xA;" : nullptr; break;
+        default: break;
+        }
+        if (!escape)
+            continue;
+        out.append(s.data() + run, i - run);
+        out.append(escape);
+        run = i + 1;
+    }
+    out.append(s.data() + run, s.size() - run);
+}
+
+// A namespace declaration written into the plain text.
+struct Declaration {
+    std::string prefix; // empty for the default namespace
+    std::string uri;    // empty for "no namespace"
+};
+
+struct OpenElement {
+    size_t index;      // in ConformedText::elements
+    size_t declBegin;  // its declarations in Pass::declarations
+    bool documentNs;   // in the document namespace (written as "ov:")
+    std::string qname; // as written
+};
+
+// The state of one pass, hung off the parser context's _private.
+struct Pass {
+    xmlParserCtxtPtr parser = nullptr;
+    ConformedText* out = nullptr;
+    std::string_view documentNs;
+    std::vector<OpenElement> open;
+    std::vector<Declaration> declarations;
+    bool startTagOpen = false;
+    bool failed = false;
+};
+
+Pass& PassOf(void* ctx)
+{
+    return *static_cast<Pass*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+}
+
+void Refuse(Pass& pass, std::string message, int line)
+{
+    if (pass.failed)
+        return;
+    pass.failed = true;
+    pass.out->error = std::move(message);
+    pass.out->errorLine = line;
+    xmlStopParser(pass.parser);
+}
+
+int CurrentLine(const Pass& pass)
+{
+    return pass.parser->input ? pass.parser->input->line : 0;
+}
+
+// The prefix a namespace other than the document's is written under: its
+// own, unless that is one the written documents bind on their root.
+std::string ForeignPrefix(std::string_view prefix)
+{
+    std::string p(prefix);
+    if (p == "ov" || p == "xsi")
+        p += '_';
+    return p;
+}
+
+// The URI that `prefix` is bound to in the plain text as seen by an element
+// read on its own from its nearest ancestor in the document namespace down;
+// nullptr when nothing there binds it.
+const std::string* VisibleBinding(const Pass& pass, size_t ownDeclBegin, std::string_view prefix)
+{
+    for (size_t i = pass.declarations.size(); i-- > ownDeclBegin;)
+        if (pass.declarations[i].prefix == prefix)
+            return &pass.declarations[i].uri;
+    for (size_t e = pass.open.size(); e-- > 0;) {
+        const OpenElement& el = pass.open[e];
+        if (el.documentNs)
+            break;
+        const size_t end = e + 1 < pass.open.size() ? pass.open[e + 1].declBegin : ownDeclBegin;
+        for (size_t i = end; i-- > el.declBegin;)
+            if (pass.declarations[i].prefix == prefix)
+                return &pass.declarations[i].uri;
+    }
+    return nullptr;
+}
+
+void Declare(Pass& pass, std::string prefix, std::string_view uri)
+{
+    std::string& text = pass.out->text;
+    text += prefix.empty() ? " xmlns" : " xmlns:";
+    text += prefix;
+    text += "=\"";
+    AppendEscaped(text, uri, true);
+    text += '"';
+    pass.declarations.push_back({std::move(prefix), std::string(uri)});
+}
+
+// Declares `prefix` for `uri` on the element being written unless the
+// element, read on its own, already sees that binding.
+void EnsureDeclared(Pass& pass, size_t ownDeclBegin, const std::string& prefix, std::string_view uri)
+{
+    const std::string* seen = VisibleBinding(pass, ownDeclBegin, prefix);
+    if (seen ? *seen == uri : uri.empty())
+        return;
+    Declare(pass, prefix, uri);
+}
+
+void CloseStartTag(Pass& pass)
+{
+    if (!pass.startTagOpen)
+        return;
+    pass.out->text += '>';
+    pass.startTagOpen = false;
+}
+
+bool IsTrue(std::string_view value)
+{
+    return value == "true" || value == "1";
+}
+
+void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
+                    const xmlChar** namespaces, int nbAttributes, int /*nbDefaulted*/, const xmlChar** attributes)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed)
+        return;
+    const bool documentNs = View(uri) == pass.documentNs;
+    if (pass.open.empty() && !documentNs) {
+        Refuse(pass,
+               "the root element <" + std::string(View(localname)) + "> is not in the namespace " +
+                   std::string(pass.documentNs),
+               CurrentLine(pass));
+        return;
+    }
+    CloseStartTag(pass);
+
+    std::string& text = pass.out->text;
+    ConformedText& out = *pass.out;
+    OpenElement el{out.elements.size(), pass.declarations.size(), documentNs, std::string()};
+    out.elements.push_back({text.size(), 0, CurrentLine(pass)});
+
+    if (documentNs) {
+        el.qname = "ov:";
+    } else if (View(uri) == kXsiNamespace) {
+        el.qname = "xsi:";
+    } else if (prefix) {
+        el.qname = ForeignPrefix(View(prefix)) + ':';
+    }
+    el.qname += View(localname);
+    text += '<';
+    text += el.qname;
+
+    if (pass.open.empty()) {
+        Declare(pass, "ov", pass.documentNs);
+        Declare(pass, "xsi", kXsiNamespace);
+    }
+    if (!documentNs) {
+        // The element's own declarations, as the author wrote them, so that
+        // names in its content keep their meaning.
+        for (int i = 0; i < nbNamespaces; ++i) {
+            const std::string_view declared = View(namespaces[2 * i + 1]);
+            if (declared == pass.documentNs || declared == kXsiNamespace)
+                continue;
+            Declare(pass, ForeignPrefix(View(namespaces[2 * i])), declared);
+        }
+        if (View(uri) != kXsiNamespace)
+            EnsureDeclared(pass, el.declBegin, prefix ? ForeignPrefix(View(prefix)) : std::string(), View(uri));
+    }
+    for (int i = 0; i < nbAttributes; ++i) {
+        const xmlChar* const* a = attributes + 5 * i;
+        const std::string_view attrUri = View(a[2]);
+        if (attrUri == kXsiNamespace && View(a[0]) == "nil" && IsTrue(View(a[3], a[4]))) {
+            Refuse(pass, "the element <" + std::string(View(localname)) + "> is nil (xsi:nil): it needs a value",
+                   CurrentLine(pass));
+            return;
+        }
+        std::string name;
+        if (attrUri == pass.documentNs) {
+            name = "ov:";
+        } else if (attrUri == kXsiNamespace) {
+            name = "xsi:";
+        } else if (a[1]) {
+            name = ForeignPrefix(View(a[1]));
+            EnsureDeclared(pass, el.declBegin, name, attrUri);
+            name += ':';
+        }
+        name += View(a[0]);
+        text += ' ';
+        text += name;
+        text += "=\"";
+        AppendEscaped(text, View(a[3], a[4]), true);
+        text += '"';
+    }
+    pass.startTagOpen = true;
+    pass.open.push_back(std::move(el));
+}
+
+void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*prefix*/, const xmlChar* /*uri*/)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed || pass.open.empty())
+        return;
+    std::string& text = pass.out->text;
+    OpenElement& el = pass.open.back();
+    if (pass.startTagOpen) {
+        text += "/>";
+        pass.startTagOpen = false;
+    } else {
+        text += "</";
+        text += el.qname;
+        text += '>';
+    }
+    pass.out->elements[el.index].end = text.size();
+    pass.out->endOrder.push_back(el.index);
+    pass.declarations.resize(el.declBegin);
+    pass.open.pop_back();
+}
+
+void OnCharacters(void* ctx, const xmlChar* ch, int len)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed || pass.open.empty())
+        return;
+    CloseStartTag(pass);
+    AppendEscaped(pass.out->text, View(ch, ch + len), false);
+}
+
+// Internal entities are expanded; an external one is refused where it is
+// declared, before anything could load it.
+void OnEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
+                  xmlChar* content)
+{
+    Pass& pass = PassOf(ctx);
+    if (type != XML_INTERNAL_GENERAL_ENTITY && type != XML_INTERNAL_PARAMETER_ENTITY) {
+        Refuse(pass, "the external entity \"" + std::string(View(name)) + "\" is not read", CurrentLine(pass));
+        return;
+    }
+    xmlSAX2EntityDecl(ctx, name, type, publicId, systemId, content);
+}
+
+xmlParserInputPtr OnResolveEntity(void* ctx, const xmlChar* /*publicId*/, const xmlChar* systemId)
+{
+    Pass& pass = PassOf(ctx);
+    Refuse(pass, "the external resource \"" + std::string(View(systemId)) + "\" is not read", CurrentLine(pass));
+    return nullptr;
+}
+
+std::string Trimmed(const char* message)
+{
+    std::string s = message ? message : "";
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
+void OnError(void* userData, xmlErrorPtr error)
+{
+    auto* parser = static_cast<xmlParserCtxtPtr>(userData);
+    if (!parser || !parser->_private || !error || error->level < XML_ERR_ERROR)
+        return;
+    Pass& pass = *static_cast<Pass*>(parser->_private);
+    const char* what = error->domain == XML_FROM_NAMESPACE ? "the text is not namespace-well-formed XML: "
+                                                           : "the text is not XML: ";
+    std::string message = what + Trimmed(error->message);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    Refuse(pass, std::move(message), error->line);
+}
+
+xmlSAXHandler MakeHandler()
+{
+    xmlSAXHandler sax;
+    std::memset(&sax, 0, sizeof sax);
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startDocument = xmlSAX2StartDocument;
+    sax.internalSubset = xmlSAX2InternalSubset;
+    sax.entityDecl = OnEntityDecl;
+    sax.attributeDecl = xmlSAX2AttributeDecl;
+    sax.elementDecl = xmlSAX2ElementDecl;
+    sax.getEntity = xmlSAX2GetEntity;
+    sax.getParameterEntity = xmlSAX2GetParameterEntity;
+    sax.resolveEntity = OnResolveEntity;
+    sax.startElementNs = OnStartElement;
+    sax.endElementNs = OnEndElement;
+    sax.characters = OnCharacters;
+    sax.ignorableWhitespace = OnCharacters;
+    sax.cdataBlock = OnCharacters;
+    sax.serror = OnError;
+    return sax;
+}
+
+// Whether the text is in an encoding whose line ends are single bytes.
+bool AsciiCompatible(const std::string& input)
+{
+    if (input.size() < 2)
+        return true;
+    const auto b0 = static_cast<unsigned char>(input[0]);
+    const auto b1 = static_cast<unsigned char>(input[1]);
+    return !((b0 == 0xFE && b1 == 0xFF) || (b0 == 0xFF && b1 == 0xFE) || b0 == 0 || b1 == 0);
+}
+
+// libxml2 reads a lone carriage return as a line end but does not count it
+// as one; the copy it reads has line feeds instead, which read the same.
+const std::string* WithCountedLineEnds(const std::string& input, std::string& copy)
+{
+    if (input.find('\r') == std::string::npos || !AsciiCompatible(input))
+        return &input;
+    copy.clear();
+    copy.reserve(input.size());
+    for (size_t i = 0; i < input.size(); ++i) {
+        if (input[i] != '\r') {
+            copy += input[i];
+            continue;
+        }
+        copy += '\n';
+        if (i + 1 < input.size() && input[i + 1] == '\n')
+            ++i;
+    }
+    return &copy;
+}
+
+} // namespace
+
+bool ConformDocument(const std::string& input, ConformedText& out)
+{
+    out.text.clear();
+    out.elements.clear();
+    out.endOrder.clear();
+    out.error.clear();
+    out.errorLine = 0;
+    out.text.reserve(input.size() + input.size() / 8);
+    out.elements.reserve(input.size() / 48);
+    out.endOrder.reserve(input.size() / 48);
+
+    std::string copy;
+    const std::string* source = WithCountedLineEnds(input, copy);
+    if (source->size() > static_cast<size_t>(INT32_MAX)) {
+        out.error = "the text is too large";
+        return false;
+    }
+
+    xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(source->data(), static_cast<int>(source->size()));
+    if (!parser) {
+        out.error = "the text is not XML: it is empty";
+        out.errorLine = 1;
+        return false;
+    }
+    // Options may change the handler, so each pass has its own.
+    xmlSAXHandler handler = MakeHandler();
+    xmlSAXHandlerPtr ownHandler = parser->sax;
+    parser->sax = &handler;
+    parser->userData = parser;
+    Pass pass;
+    pass.parser = parser;
+    pass.out = &out;
+    pass.documentNs = kDocumentNamespace;
+    parser->_private = &pass;
+    xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
+
+    xmlParseDocument(parser);
+    if (!pass.failed && (!parser->wellFormed || !parser->nsWellFormed))
+        Refuse(pass, "the text is not XML", parser->input ? parser->input->line : 0);
+    if (!pass.failed && pass.open.size() != 0)
+        Refuse(pass, "the text is not XML: the root element is not closed", CurrentLine(pass));
+
+    parser->sax = ownHandler;
+    if (parser->myDoc)
+        xmlFreeDoc(parser->myDoc);
+    parser->myDoc = nullptr;
+    xmlFreeParserCtxt(parser);
+    if (pass.failed) {
+        out.text.clear();
+        out.elements.clear();
+        out.endOrder.clear();
+    }
+    return !pass.failed;
+}
+
+const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset)
+{
+    const auto& elements = conformed.elements;
+    auto after = std::upper_bound(elements.begin(), elements.end(), offset,
+                                  [](size_t at, const ConformedElement& e) { return at < e.start; });
+    if (after == elements.begin())
+        return nullptr;
+    return &*(after - 1);
+}
+
+} // namespace loomer::schema
+
+namespace loomer::schema {
+
+const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t offset)
+{
+    const auto& order = conformed.endOrder;
+    auto after = std::upper_bound(order.begin(), order.end(), offset, [&](size_t at, size_t index) {
+        return at < conformed.elements[index].end;
+    });
+    if (after == order.begin())
+        return nullptr;
+    return &conformed.elements[*(after - 1)];
+}
+
+std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element)
+{
+    // Attribute values of the plain text escape '>', so the first one ends
+    // the start tag.
+    const std::string_view whole(conformed.text.data() + element.start, element.end - element.start);
+    const size_t startEnd = whole.find('>');
+    if (startEnd == std::string_view::npos || whole[startEnd - 1] == '/')
+        return std::string_view();
+    const size_t endTag = whole.rfind("</");
+    return whole.substr(startEnd + 1, endTag - startEnd - 1);
+}
+
+} // namespace loomer::schema

@@ -1,0 +1,59 @@
+#pragma once
+// The conforming first pass of every document read.
+//
+// gSOAP binds documents well but reads XML leniently: it accepts text that
+// is not XML and misreads some that is (references above U+FFFF, declared
+// encodings, internal entities, line ends, attribute white space). So every
+// document is first read by libxml2, a conforming parser, with no network
+// and no external entity, and handed to gSOAP as the same information in
+// one plain form that gSOAP reads right:
+//   - UTF-8 whatever the declared encoding, without declaration or DTD;
+//   - every reference and internal entity expanded, line ends and attribute
+//     values normalised, and written back with the five predefined escapes
+//     and character references for tab, line feed and carriage return in
+//     attribute values and for carriage return in text;
+//   - elements of the document namespace under the prefix "ov", which every
+//     written document declares on its root; every other namespace declared
+//     again on each element of other namespaces whose parent is in the
+//     document namespace, so that open content read as text of its own
+//     carries every namespace it uses;
+//   - comments and processing instructions left out.
+// Text that is not namespace-well-formed XML 1.0, a root outside the
+// document namespace and a nil element are refused with their line.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace loomer::schema {
+
+// One element of the plain text, in document order.
+struct ConformedElement {
+    size_t start = 0; // offset of its '<' in the plain text
+    size_t end = 0;   // offset just past its end tag (or "/>")
+    int line = 0;     // its line in the original text
+};
+
+struct ConformedText {
+    std::string text;
+    std::vector<ConformedElement> elements;
+    std::vector<size_t> endOrder; // indices of `elements` in the order they end
+    std::string error; // empty when the text is well-formed
+    int errorLine = 0;
+};
+
+// Reads `input` and fills `out`; false, with out.error and out.errorLine,
+// when it is refused.
+bool ConformDocument(const std::string& input, ConformedText& out);
+
+// The element whose start tag is the last one at or before `offset` of the
+// plain text, or nullptr.
+const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset);
+
+// The element that ended last at or before `offset`, or nullptr.
+const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t offset);
+
+// The text between the start and end tags of `element` (empty for "<x/>").
+std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element);
+
+} // namespace loomer::schema
