@@ -70,7 +70,10 @@ constexpr StringId IDS_FIXED_LENGTH_RULES{2084};
 constexpr StringId IDS_RANGE_LENGTH_RULES{2085};
 constexpr StringId IDS_NO_CONNECTION_SET{2086};
 constexpr StringId IDS_NO_METADATA_SET{2088};
+constexpr StringId IDS_NO_DATA_VIEW_SET{2089};
 constexpr StringId IDS_UNKNOWN_KIND{2090};
+constexpr StringId IDS_CODE_FIELD_EMPTY{2092};
+constexpr StringId IDS_DISPLAY_FIELD_EMPTY{2093};
 constexpr StringId IDS_ASK_SAVE_CHANGES_OF{2095};
 constexpr StringId IDS_CASCADE_FIELD_SETTINGS{2101};
 constexpr StringId IDS_PAGE_TITLE_REQUIRED{2102};
@@ -181,6 +184,8 @@ constexpr StringId IDS_FIELD_VALUE_REQUIRED{2233};
 constexpr StringId IDS_EDIT_PAGES_MAX_COLUMNS{2234};
 constexpr StringId IDS_DETAIL_PAGE_MAX_COLUMNS{2235};
 constexpr StringId IDS_CONFIRM_TEXT_CUE{2329};
+// Our own: a host that gave no save callback.
+constexpr StringId IDS_NO_SAVE_CALLBACK{9001};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

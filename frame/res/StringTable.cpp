@@ -56,7 +56,10 @@ const StringTableEntry kStrings[] = {
      L"最小长度、最大长度不能同时为空且输入值必须为正整数；\n<2>. 输入的最小长度要小于最大长度！"},
     {IDS_NO_CONNECTION_SET.value, L"未设置数据连接！"},
     {IDS_NO_METADATA_SET.value, L"未设置元数据！"},
+    {IDS_NO_DATA_VIEW_SET.value, L"未设置数据视图！"},
     {IDS_UNKNOWN_KIND.value, L"未知的类型！"},
+    {IDS_CODE_FIELD_EMPTY.value, L"编码字段为空！"},
+    {IDS_DISPLAY_FIELD_EMPTY.value, L"显示字段为空！"},
     {IDS_ASK_SAVE_CHANGES_OF.value, L"是否保存对【%s】的更改？"},
     {IDS_CASCADE_FIELD_SETTINGS.value, L"级联字段设置"},
     {IDS_PAGE_TITLE_REQUIRED.value, L"页面的标题不能为空"},
@@ -175,6 +178,7 @@ const StringTableEntry kStrings[] = {
     {IDS_EDIT_PAGES_MAX_COLUMNS.value, L"新增、修改、详情等页面可显示的最大列数。"},
     {IDS_DETAIL_PAGE_MAX_COLUMNS.value, L"详情页面可显示的最大列数。"},
     {IDS_CONFIRM_TEXT_CUE.value, L"操作执行前弹出询问对话框，空代表不需要。"},
+    {IDS_NO_SAVE_CALLBACK.value, L"主程序没有提供保存功能，文档未保存。"},
 };
 
 } // namespace

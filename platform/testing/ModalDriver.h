@@ -37,7 +37,9 @@ public:
     explicit DialogDriver(CDialog& dialog) : m_dialog(dialog) {}
 
     CDialog& Dialog() { return m_dialog; }
-    // The control; fails the test when the dialog has none with the id.
+    // The control; fails the test when the dialog has none with the id. A
+    // control of a child page shown in the dialog counts as the dialog's
+    // (the dialog's own control first where an id repeats).
     CWnd* Item(int id);
 
     // Acting on a disabled or hidden control fails the test, as a person

@@ -129,3 +129,15 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_customers.xml RESULT_VARIA
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "metadata-control-kind: check failed (${rc})\n${out}${err}")
 endif()
+
+# Code-table designer: a code table on table metadata becomes one on a data
+# view of the connection; the saved document reads back.
+run(codetable-dataview design qvct_orders.xml codetable-dataview.script 0)
+expect_match(codetable-dataview "output" "${out}" "result 1\nsaved ")
+expect_match(codetable-dataview "document" "${after}"
+             "<ov:KnVolumeBDOCodeTable ValueField=\"order_no\" NameField=\"customer_name\" [^>]*Description=\"订单号\"")
+expect_match(codetable-dataview "document" "${after}" "FileName=\"bdv_order_totals\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
+endif()
