@@ -6,6 +6,7 @@
 #include "designers/metadata/DlgDataControlHint.h"
 #include "designers/metadata/DlgDataControlReadonly.h"
 #include "designers/metadata/DlgDataControlText.h"
+#include "designers/metadata/DlgDataXmlConstraints.h"
 #include "designers/metadata/DlgDataXmlControlUploadA.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/WindowFunctions.h"
@@ -111,7 +112,14 @@ void CDlgDataXmlAdavced::OnControlSettings()
 
 void CDlgDataXmlAdavced::OnConstraints()
 {
-    // The validation rules come with the constraints dialog.
+    CDlgDataXmlConstraints dialog(this);
+    dialog.SetDocument(m_soap, m_pTable, m_pField);
+    dialog.SetExistingDocument(m_nExistingDocument);
+    dialog.m_choices = m_choices;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_choices = dialog.m_choices;
+    MarkModified(TRUE, TRUE);
 }
 
 void CDlgDataXmlAdavced::RenameFieldEntry(const std::wstring& oldName, const std::wstring& newName, bool remove)

@@ -141,3 +141,14 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABL
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
 endif()
+
+# A range rule on a field, set in the constraints dialog of the advanced
+# tab; the saved document passes check.
+run(metadata-range-rule design qvd_order_lines.xml metadata-range-rule.script 0)
+expect_match(metadata-range-rule "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-range-rule "document" "${after}" "<ov:IntRange LowValue=\"1\" HighValue=\"999\">")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_order_lines.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metadata-range-rule: check failed (${rc})\n${out}${err}")
+endif()
