@@ -35,7 +35,6 @@ enum class ScriptVerb {
     Box,         // box "TEXT" ANSWER ["CAPTION" [ICON]]
     Expect,      // expect CONTROL [ROW COL] VALUE
     Screenshot,  // screenshot FILE.png
-    Page,        // page ID (0: the dialog itself)
 };
 
 struct ScriptAction {

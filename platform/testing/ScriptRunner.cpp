@@ -182,8 +182,6 @@ struct ScriptRunner::Impl {
     void ChooseTab(DialogDriver& d, const ScriptAction& action);
     void Expect(DialogDriver& d, const ScriptAction& action);
     QWidget* Widget(DialogDriver& d, int id);
-    // The shown page (a child dialog, at any depth) of this template id.
-    static CDialog* FindPage(CDialog& dialog, int id);
     QString Shown(QWidget* widget, const ScriptAction& action);
     void Finish();
 };
@@ -192,20 +190,6 @@ QWidget* ScriptRunner::Impl::Widget(DialogDriver& d, int id)
 {
     CWnd* item = d.Item(id);
     return item ? item->GetWidget() : nullptr;
-}
-
-CDialog* ScriptRunner::Impl::FindPage(CDialog& dialog, int id)
-{
-    QWidget* top = dialog.GetWidget();
-    if (!top)
-        return nullptr;
-    for (QWidget* widget : top->findChildren<QWidget*>()) {
-        auto* page = dynamic_cast<CDialog*>(CWnd::FromWidget(widget));
-        if (page && page != &dialog && page->GetTemplateId().value == static_cast<unsigned>(id) &&
-            widget->isVisible())
-            return page;
-    }
-    return nullptr;
 }
 
 void ScriptRunner::Impl::OnDialog(DialogDriver& d)
@@ -224,9 +208,6 @@ void ScriptRunner::Impl::OnDialog(DialogDriver& d)
     }
     ++cursor;
     QPointer<QWidget> widget = d.Dialog().GetWidget();
-    // The lines act on the dialog, or on the page a "page" line chose.
-    CDialog* target = &d.Dialog();
-    QPointer<QWidget> targetWidget = widget;
     while (!failed && widget && !d.Dialog().HasEnded()) {
         const ScriptAction* next = Awaited();
         if (!next) {
@@ -246,21 +227,7 @@ void ScriptRunner::Impl::OnDialog(DialogDriver& d)
             return;
         }
         ++cursor;
-        if (next->verb == ScriptVerb::Page) {
-            target = next->id == 0 ? &d.Dialog() : FindPage(d.Dialog(), next->id);
-            if (!target) {
-                Fail(next, "dialog " + id + " shows no page " + std::to_string(next->id));
-                return;
-            }
-            targetWidget = target->GetWidget();
-            continue;
-        }
-        if (!targetWidget) {
-            Fail(next, "the page is gone");
-            return;
-        }
-        DialogDriver page(*target);
-        Perform(target == &d.Dialog() ? d : page, *next);
+        Perform(d, *next);
     }
 }
 
@@ -380,8 +347,7 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
     case ScriptVerb::Dialog:
     case ScriptVerb::Box:
     case ScriptVerb::Menu:
-    case ScriptVerb::Page:
-        return; // events, answered where they happen; pages chosen by OnDialog
+        return; // events, answered where they happen
     }
 }
 
