@@ -457,10 +457,11 @@ int AutoCreateCodeTable(const CString& objectId, const CString& volumeName, cons
     return Guarded("AutoCreateCodeTable", [&] { return CreateCodeTableText(objectId, volumeName, codeTableName, out); });
 }
 
-int AutoCreateEasySearch(const CString& /*contextName*/, const CString& /*metadataId*/, HostContext /*context*/,
-                         FetchMetadataXmlProc /*fetchMetadata*/, const CString& /*volumeName*/,
-                         const CString& /*easySearchName*/, std::string& /*out*/)
+int AutoCreateEasySearch(const CString& contextName, const CString& metadataId, HostContext context,
+                         FetchMetadataXmlProc fetchMetadata, const CString& volumeName, const CString& easySearchName,
+                         std::string& out)
 {
-    // The creator arrives with the easy-search binding.
-    return 0;
+    return Guarded("AutoCreateEasySearch", [&] {
+        return CreateEasySearchText(contextName, metadataId, context, fetchMetadata, volumeName, easySearchName, out);
+    });
 }

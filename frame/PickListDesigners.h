@@ -21,3 +21,10 @@ int RunCodeTableDesigner(const CString& name, const std::string& text, HostConte
 // in `out`, else 0 with `out` untouched.
 int CreateCodeTableText(const CString& objectId, const CString& volumeName, const CString& codeTableName,
                         std::string& out);
+
+// An easy-search document over the table metadata `metadataId`: 1 with the
+// text in `out`, else 0 with `out` untouched. A host without the fetch
+// callback gets a list, as for a failed fetch.
+int CreateEasySearchText(const CString& contextName, const CString& metadataId, HostContext context,
+                         FetchMetadataXmlProc fetchMetadata, const CString& volumeName, const CString& name,
+                         std::string& out);

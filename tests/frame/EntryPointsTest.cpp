@@ -178,11 +178,4 @@ TEST(EntryPoints, PickListDesignersKeepTheirOwnCaptionForANewDocument)
     EXPECT_EQ(CString(L""), saved.name);
 }
 
-TEST(EntryPoints, CreatorsBuildNothingYetAndLeaveTheOutputAlone)
-{
-    std::string out = "unchanged";
-    EXPECT_EQ(0, AutoCreateEasySearch(L"ctx", L"qvd_orders", nullptr, nullptr, L"vol", L"es", out));
-    EXPECT_EQ("unchanged", out);
-}
-
 } // namespace

@@ -56,3 +56,13 @@ file(READ ${OUT}/repo/qvct_orders.xml after)
 if(rc EQUAL 0 OR NOT after STREQUAL original)
   message(FATAL_ERROR "create-codetable over an existing document: ${rc}\n${out}${err}")
 endif()
+
+# An easy search over table metadata without a tree is a list, with its
+# connection behind the owner prefix.
+run_host(create-easysearch qvd_orders qves_new_orders --repo ${OUT}/repo --prefix demo --connection main)
+file(READ ${OUT}/repo/qves_new_orders.xml made)
+if(NOT rc EQUAL 0 OR NOT made MATCHES
+   "<ov:KnVolumeEasySearch KnVolumeName=\"demo\" FileName=\"qvd_orders\" RegName=\"demo___qves_new_orders\"[^>]*Context=\"demo___main\"")
+  message(FATAL_ERROR "create-easysearch: ${rc}\n${out}${err}\n${made}")
+endif()
+expect_reads_back(create-easysearch ${OUT}/repo/qves_new_orders.xml)
