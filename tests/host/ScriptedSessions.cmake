@@ -127,3 +127,15 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABL
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
 endif()
+
+# Easy-search designer: the list becomes a simple tree over the metadata's
+# fields; the saved document reads back.
+run(easysearch-tree design qves_customers.xml easysearch-tree.script 0)
+expect_match(easysearch-tree "output" "${out}" "result 1\nsaved ")
+expect_match(easysearch-tree "document" "${after}" "<ov:PoorTreeEasySearch ")
+expect_match(easysearch-tree "document" "${after}"
+             "<ov:PoorDbTreeDefine IdField=\"id\" ParentIdField=\"id\" NameField=\"name\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "easysearch-tree: the saved document does not read back: ${out}")
+endif()
