@@ -2,6 +2,7 @@
 
 #include "OVEasySearchH.h"
 #include "designers/picklists/CodeTableDocument.h"
+#include "designers/picklists/PickListShared.h"
 #include "frame/Help.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -222,20 +223,8 @@ void CDlgEasySearch::OnSave()
 
 void CDlgEasySearch::Close()
 {
-    if (!m_bModified) {
-        EndDialog(IDCANCEL);
-        return;
-    }
-    const int answer = SystemMessageBox(this, LoadResString(IDS_ASK_SAVE_CHANGES), MB_YESNOCANCEL | MB_ICONWARNING);
-    if (answer == IDCANCEL)
-        return;
-    if (answer == IDYES) {
-        // The host has the text: the run counts as confirmed.
-        if (SaveXml())
-            EndDialog(IDOK);
-        return;
-    }
-    EndDialog(IDCANCEL);
+    if (const int end = CloseAnswer(this, m_bModified, [this] { return SaveXml(); }))
+        EndDialog(end);
 }
 
 void CDlgEasySearch::OnCloseButton()

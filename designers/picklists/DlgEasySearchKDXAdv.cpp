@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "designers/metadata/DlgLoomerLibDataRight.h"
-#include "frame/DlgDataControlJUEL.h"
+#include "designers/picklists/PickListShared.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -72,12 +72,7 @@ CDlgEasySearchKDXAdv::~CDlgEasySearchKDXAdv() = default;
 
 void CDlgEasySearchKDXAdv::SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames)
 {
-    m_displayNames.RemoveAll();
-    m_nickNames.RemoveAll();
-    if (displayNames.GetSize() == 0 || displayNames.GetSize() != nickNames.GetSize())
-        return;
-    m_displayNames.Copy(displayNames);
-    m_nickNames.Copy(nickNames);
+    CopyFieldLists(displayNames, nickNames, m_displayNames, m_nickNames);
 }
 
 void CDlgEasySearchKDXAdv::DoDataExchange(CDataExchange* dx)
@@ -105,19 +100,7 @@ BOOL CDlgEasySearchKDXAdv::OnInitDialog()
     const bool tree = m_values.mode != EasySearchList;
     if (tree)
         HideFilterRows();
-    if (m_displayNames.GetSize() > 0) {
-        m_comboPyField.SetItemDataText(m_comboPyField.AddString(L""), L"");
-        int selected = 0;
-        for (int i = 0; i < m_displayNames.GetSize(); ++i) {
-            if (m_displayNames[i].IsEmpty())
-                continue;
-            const int item = m_comboPyField.AddString(m_displayNames[i]);
-            m_comboPyField.SetItemDataText(item, m_nickNames[i]);
-            if (m_nickNames[i].Compare(m_values.pyField) == 0)
-                selected = item;
-        }
-        m_comboPyField.SetCurSel(selected);
-    }
+    FillFieldChoice(m_comboPyField, m_displayNames, m_nickNames, m_values.pyField);
     if (!tree) {
         m_editFilter.SetWindowText(m_values.filter);
         m_checkNeedParse.SetCheck(m_values.needParse ? BST_CHECKED : BST_UNCHECKED);
@@ -201,13 +184,8 @@ void CDlgEasySearchKDXAdv::OnTopCountLeft()
 
 void CDlgEasySearchKDXAdv::OnFormula()
 {
-    CDlgDataControlJUEL editor(nullptr, &m_displayNames, &m_nickNames, this);
-    editor.m_bShowContext = false;
-    editor.SetDocumentKind(3);
-    editor.m_strExpression = m_values.filter;
-    if (editor.DoModal() != IDOK)
+    if (!EditFilterExpression(this, m_displayNames, m_nickNames, 3, m_values.filter))
         return;
-    m_values.filter = editor.m_strExpression;
     m_editFilter.SetWindowText(m_values.filter);
 }
 

@@ -1,5 +1,6 @@
 #include "designers/picklists/DlgEasySearchTreeOthSet.h"
 
+#include "designers/picklists/PickListShared.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -46,12 +47,7 @@ CDlgEasySearchTreeOthSet::~CDlgEasySearchTreeOthSet() = default;
 
 void CDlgEasySearchTreeOthSet::SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames)
 {
-    m_displayNames.RemoveAll();
-    m_nickNames.RemoveAll();
-    if (displayNames.GetSize() == 0 || displayNames.GetSize() != nickNames.GetSize())
-        return;
-    m_displayNames.Copy(displayNames);
-    m_nickNames.Copy(nickNames);
+    CopyFieldLists(displayNames, nickNames, m_displayNames, m_nickNames);
 }
 
 void CDlgEasySearchTreeOthSet::DoDataExchange(CDataExchange* dx)
@@ -66,20 +62,7 @@ BOOL CDlgEasySearchTreeOthSet::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     m_bLoading = true;
-    m_comboLeafField.ResetContent();
-    if (m_displayNames.GetSize() > 0) {
-        m_comboLeafField.SetItemDataText(m_comboLeafField.AddString(L""), L"");
-        int selected = 0;
-        for (int i = 0; i < m_displayNames.GetSize(); ++i) {
-            if (m_displayNames[i].IsEmpty())
-                continue;
-            const int item = m_comboLeafField.AddString(m_displayNames[i]);
-            m_comboLeafField.SetItemDataText(item, m_nickNames[i]);
-            if (m_nickNames[i].Compare(m_strLeafField) == 0)
-                selected = item;
-        }
-        m_comboLeafField.SetCurSel(selected);
-    }
+    FillFieldChoice(m_comboLeafField, m_displayNames, m_nickNames, m_strLeafField);
     m_editLeafValue.SetWindowText(m_strLeafValue);
     m_editRootId.SetWindowText(m_strRootId);
     m_bLoading = false;
