@@ -486,6 +486,9 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
         return false;
     }
 
+    // libxml2 sets up its tables once per process, before any thread uses it.
+    static const bool initialised = (xmlInitParser(), true);
+    (void)initialised;
     xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(source->data(), static_cast<int>(source->size()));
     if (!parser) {
         out.error = "the text is not XML: it is empty";
