@@ -170,3 +170,15 @@ endif()
 run(codetable-resave design qvct_orders.xml codetable-resave.script 0)
 expect_match(codetable-resave "output" "${out}" "result 1\nsaved ")
 expect_match(codetable-resave "document" "${after}" "RegName=\"loomer___qvct_orders\"")
+
+# Easy-search designer: the list becomes a simple tree over the metadata's
+# fields; the saved document reads back.
+run(easysearch-tree design qves_customers.xml easysearch-tree.script 0)
+expect_match(easysearch-tree "output" "${out}" "result 1\nsaved ")
+expect_match(easysearch-tree "document" "${after}" "<ov:PoorTreeEasySearch ")
+expect_match(easysearch-tree "document" "${after}"
+             "<ov:PoorDbTreeDefine IdField=\"id\" ParentIdField=\"id\" NameField=\"name\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "easysearch-tree: the saved document does not read back: ${out}")
+endif()
