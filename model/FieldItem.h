@@ -1,6 +1,7 @@
 #pragma once
 // One field (column) of a table and how it is edited and shown.
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,10 @@ private:
 };
 
 using FieldList = std::vector<CFieldItem>;
+
+// A growing field list moves its items rather than copying them.
+static_assert(std::is_nothrow_move_constructible_v<CFieldItem>, "CFieldItem must move without throwing");
+static_assert(std::is_nothrow_move_assignable_v<CFieldItem>, "CFieldItem must move without throwing");
 
 // Assigns the fields of [first, last) one by one to consecutive fields from
 // destination on; returns the end of the destination range.

@@ -203,6 +203,7 @@ void CDataXml::ReadFields()
     m_keptDisplays.clear();
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
+    fields.reserve(fields.size() + table.Field.size());
     for (size_t i = 0; i < table.Field.size(); ++i) {
         if (table.Field[i])
             fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
