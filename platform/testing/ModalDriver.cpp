@@ -238,6 +238,27 @@ void OnModalStarted(CDialog& dialog)
 
 // ---- DialogDriver
 
+CDialog* FindEmbeddedPage(CDialog& dialog, int templateId)
+{
+    QWidget* top = dialog.GetWidget();
+    if (!top)
+        return nullptr;
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+        auto* page = dynamic_cast<CDialog*>(CWnd::FromWidget(child));
+        if (page && page != &dialog && page->GetTemplateId().value == static_cast<unsigned>(templateId))
+            return page;
+    }
+    return nullptr;
+}
+
+DialogDriver DialogDriver::Page(int templateId)
+{
+    if (CDialog* page = FindEmbeddedPage(m_dialog, templateId))
+        return DialogDriver(*page);
+    ReportFailure("Dialog " + DialogName(m_dialog) + " has no embedded page " + std::to_string(templateId) + ".");
+    return DialogDriver(m_dialog);
+}
+
 CWnd* DialogDriver::Item(int id)
 {
     CWnd* item = m_dialog.GetDlgItem(id);

@@ -167,17 +167,35 @@ public:
         return value;
     }
 
-    int Control()
+    // CONTROL, or PAGE:...:CONTROL for a control of an embedded page.
+    void Control(ScriptAction& action)
     {
         const Token& token = Next("a control id");
-        if (!token.quoted && token.text == "IDOK")
-            return IDOK;
-        if (!token.quoted && token.text == "IDCANCEL")
-            return IDCANCEL;
-        int value = 0;
-        if (token.quoted || !ParseInt(token.text, value))
-            Fail(std::string(m_verb) + ": the control id must be a number, not \"" + token.text + "\"");
-        return value;
+        if (!token.quoted && token.text == "IDOK") {
+            action.id = IDOK;
+            return;
+        }
+        if (!token.quoted && token.text == "IDCANCEL") {
+            action.id = IDCANCEL;
+            return;
+        }
+        std::vector<int> path;
+        size_t start = 0;
+        for (;;) {
+            const size_t colon = token.text.find(':', start);
+            int value = 0;
+            if (token.quoted || !ParseInt(token.text.substr(start, colon - start), value))
+                Fail(std::string(m_verb) + ": the control id must be a number" +
+                     (path.empty() && colon == std::string::npos ? "" : " or PAGE:CONTROL") + ", not \"" +
+                     token.text + "\"");
+            path.push_back(value);
+            if (colon == std::string::npos)
+                break;
+            start = colon + 1;
+        }
+        action.id = path.back();
+        path.pop_back();
+        action.pages = path;
     }
 
     std::wstring Text(const char* what) { return Utf8ToWideText(Next(what).text); }
@@ -266,11 +284,11 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         action.id = args.Number("a dialog template id");
         break;
     case ScriptVerb::Text:
-        action.id = args.Control();
+        args.Control(action);
         action.text = args.Text("a value");
         break;
     case ScriptVerb::Expect:
-        action.id = args.Control();
+        args.Control(action);
         if (args.Remaining() == 3) {
             action.row = args.Number("a row");
             action.column = args.Number("a column");
@@ -278,7 +296,7 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         action.text = args.Text("a value");
         break;
     case ScriptVerb::Check: {
-        action.id = args.Control();
+        args.Control(action);
         const int state = args.Number("0 or 1");
         if (state != 0 && state != 1)
             Fail("check: the state must be 0 or 1");
@@ -288,25 +306,25 @@ void ParseArguments(Arguments& args, ScriptAction& action)
     case ScriptVerb::Select:
     case ScriptVerb::Row:
     case ScriptVerb::Tab:
-        action.id = args.Control();
+        args.Control(action);
         NumberOrText(args, "an index or a quoted text", action);
         break;
     case ScriptVerb::Click:
     case ScriptVerb::Focus:
-        action.id = args.Control();
+        args.Control(action);
         break;
     case ScriptVerb::DoubleClick:
     case ScriptVerb::RightClick:
-        action.id = args.Control();
+        args.Control(action);
         if (args.More())
             action.row = args.Number("a row");
         break;
     case ScriptVerb::Key:
-        action.id = args.Control();
+        args.Control(action);
         ParseKey(args.Next("a key").text, action);
         break;
     case ScriptVerb::Cell:
-        action.id = args.Control();
+        args.Control(action);
         action.row = args.Number("a row");
         action.column = args.Number("a column");
         action.text = args.Text("a value");
@@ -362,6 +380,14 @@ ScriptAction ParseLine(const std::string& line)
 }
 
 } // namespace
+
+std::string ScriptControlName(const ScriptAction& action)
+{
+    std::string name;
+    for (int page : action.pages)
+        name += std::to_string(page) + ":";
+    return name + std::to_string(action.id);
+}
 
 const char* ScriptVerbName(ScriptVerb verb)
 {
