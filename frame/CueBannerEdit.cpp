@@ -11,6 +11,13 @@ bool IsCtrlA(const MSG* msg)
 
 } // namespace
 
+CCueBannerEdit::CCueBannerEdit()
+{
+    // A light 12-pixel Song face, as the hint has always been drawn.
+    m_cueFont.CreateFont(12, 0, 0, 0, FW_EXTRALIGHT, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_TT_ONLY_PRECIS,
+                         CLIP_STROKE_PRECIS, DRAFT_QUALITY, VARIABLE_PITCH, L"宋体");
+}
+
 void CCueBannerEdit::SetCueText(const CString& text)
 {
     m_strCueText = text;
@@ -46,6 +53,8 @@ void CCueBannerEdit::OnDrawOverlay(CDC* dc, const CRect& client)
         return;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(m_crCueColor);
+    CFont* previous = dc->SelectObject(&m_cueFont);
     const bool multiLine = (GetStyle() & ES_MULTILINE) != 0;
     dc->DrawText(m_strCueText, client, multiLine ? DT_LEFT : DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    dc->SelectObject(previous);
 }

@@ -6,6 +6,7 @@
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
 #include "frame/MetadataDesigner.h"
+#include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -181,9 +182,17 @@ int PickListInCodeView(const DesignerRun& run, const DesignerCall& call, const w
                             call.value);
 }
 
-int CodeTableInCodeView(const DesignerRun& run, const DesignerCall& call)
+int DesignCodeTable(const DesignerRun& /*run*/, const DesignerCall& call)
 {
-    return PickListInCodeView(run, call, L"新建 CodeTable");
+    return RunCodeTableDesigner(call.name, call.text, call.context, call.value,
+                                HostProcAs<SaveNamedDocumentProc>(call.save),
+                                HostProcAs<ListDataConnectionsProc>(call.listConnections),
+                                HostProcAs<ListTablesAndViewsProc>(call.listTablesAndViews),
+                                HostProcAs<PickObjectProc>(call.pickObject),
+                                HostProcAs<GetObjectNameProc>(call.getObjectName),
+                                HostProcAs<GetDataViewColumnsProc>(call.getDataViewColumns),
+                                HostProcAs<FetchMetadataXmlProc>(call.fetchMetadata), call.volumeName, call.objectName,
+                                call.alwaysSendId);
 }
 
 int EasySearchInCodeView(const DesignerRun& run, const DesignerCall& call)
@@ -250,7 +259,7 @@ const DesignerRun kDesignerRuns[] = {
      StoreWfProcessNames, DesignInCodeView, DocumentCodeView, false, false},
     {CodeViewTableMetadata, "ShowDesignDataDlg", IDS_KIND_METADATA, nullptr, NoReset, NoNames, DesignTableMetadata,
      TableMetadataSourceView, false, false},
-    {CodeViewCodeTable, "ShowDesignCodeTableDlg", kOwnCaption, nullptr, NoReset, NoNames, CodeTableInCodeView,
+    {CodeViewCodeTable, "ShowDesignCodeTableDlg", kOwnCaption, nullptr, NoReset, NoNames, DesignCodeTable,
      NamedCodeView, false, false},
     {CodeViewEasySearch, "ShowDesignEasySearchDlg", kOwnCaption, nullptr, NoReset, NoNames,
      EasySearchInCodeView, NamedCodeView, false, false},
@@ -442,11 +451,10 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
     return Guarded("ShowCodeEditDlg", [&] { return run->codeView(*run, call); });
 }
 
-int AutoCreateCodeTable(const CString& /*objectId*/, const CString& /*volumeName*/,
-                        const CString& /*codeTableName*/, std::string& /*out*/)
+int AutoCreateCodeTable(const CString& objectId, const CString& volumeName, const CString& codeTableName,
+                        std::string& out)
 {
-    // The creator arrives with the code-table binding.
-    return 0;
+    return Guarded("AutoCreateCodeTable", [&] { return CreateCodeTableText(objectId, volumeName, codeTableName, out); });
 }
 
 int AutoCreateEasySearch(const CString& /*contextName*/, const CString& /*metadataId*/, HostContext /*context*/,

@@ -29,6 +29,9 @@ CXTreeCtrl::CXTreeCtrl() = default;
 
 CXTreeCtrl::~CXTreeCtrl()
 {
+    // A tree that goes away during a drag takes its drag image with it.
+    if (m_bDragging)
+        CImageList::EndDrag();
     delete m_pDragImage;
 }
 
@@ -87,7 +90,17 @@ void CXTreeCtrl::OnLButtonUp(UINT /*flags*/, CPoint /*point*/)
     UpdateWindow();
 }
 
-void CXTreeCtrl::EndDragging()
+BOOL CXTreeCtrl::PreTranslateMessage(MSG* msg)
+{
+    if (m_bDragging && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+        EndDragging(false);
+        Invalidate();
+        return TRUE;
+    }
+    return CTreeCtrl::PreTranslateMessage(msg);
+}
+
+void CXTreeCtrl::EndDragging(bool dropped)
 {
     m_bDragging = false;
     CImageList::DragLeave(this);
@@ -100,6 +113,8 @@ void CXTreeCtrl::EndDragging()
         KillTimer(m_nScrollTimerID);
         m_nScrollTimerID = 0;
     }
+    if (!dropped)
+        return;
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_XTREE_DRAGEND, static_cast<WPARAM>(GetDlgCtrlID()), 0);
 }

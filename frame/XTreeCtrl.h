@@ -4,7 +4,9 @@
 // edge and expands a node the pointer rests on. It tells its parent about
 // every mouse move (WM_XTREE_MOUSEMOVE) and the end of a drag
 // (WM_XTREE_DRAGEND), with its control id as first parameter; the parent
-// decides what a drop means and asks the tree for the dragged node.
+// decides what a drop means and asks the tree for the dragged node. However
+// a drag ends (a drop, Escape, the window going away) its cursor and image
+// go with it.
 
 #include "platform/ui/ImageList.h"
 #include "platform/ui/TreeCtrl.h"
@@ -35,6 +37,9 @@ public:
     // every sixth tick close to the line, every tick from 100 pixels on.
     static bool ScrollsOnTick(int tick, int distance);
 
+    // Escape during a drag cancels it: no drop, no WM_XTREE_DRAGEND.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
 protected:
     void OnTimer(UINT_PTR id);
     void OnBeginDrag(NMHDR* header, LRESULT* result);
@@ -46,7 +51,8 @@ protected:
 
 private:
     void OnScrollTick();
-    void EndDragging();
+    // Ends a drag, a drop (the parent is told) or a cancel.
+    void EndDragging(bool dropped = true);
 
     UINT_PTR m_nScrollTimerID = 0;
     CPoint m_HoverPoint;

@@ -86,6 +86,24 @@ bool FillColumns(HostSession* session, const std::string& connection, const CStr
     return true;
 }
 
+// The data views of the session's connection: its SQLite views, by name.
+const std::string kDataViewPrefix = "bdv_";
+
+std::vector<std::string> DataViewsOf(HostSession* session)
+{
+    std::vector<std::string> views;
+    const std::string database = session->repository.ConnectionPath(session->connection);
+    std::vector<CatalogueTable> found;
+    std::string reason;
+    if (database.empty() || !host::ListTablesAndViews(database, found, reason))
+        return views;
+    for (const CatalogueTable& table : found) {
+        if (table.view)
+            views.push_back(table.name);
+    }
+    return views;
+}
+
 } // namespace
 
 int KindMaskOfId(const std::string& id)
@@ -128,6 +146,10 @@ bool PickObject(CWnd* dialog, HostContext context, int kindMask, const CString& 
         if (KindMaskOfId(id) & kindMask)
             choices.push_back({Wide(id), Wide(session->repository.DisplayName(id))});
     }
+    if (kindMask & PickDataView) {
+        for (const std::string& view : DataViewsOf(session))
+            choices.push_back({Wide(kDataViewPrefix + view), Wide(view)});
+    }
     PickChoice chosen;
     if (!RunPickObjectDialog(dialog, choices, currentId, chosen))
         return false;
@@ -141,7 +163,11 @@ bool GetObjectName(HostContext context, const CString& id, CString& name)
     HostSession* session = Session(context);
     if (!session)
         return false;
-    const std::string found = session->repository.DisplayName(Utf8(id));
+    const std::string objectId = Utf8(id);
+    std::string found = session->repository.DisplayName(objectId);
+    // A data view without an index entry goes by its view's name.
+    if (found.empty() && StartsWith(objectId, kDataViewPrefix.c_str()))
+        found = objectId.substr(kDataViewPrefix.size());
     name = Wide(found);
     return !found.empty();
 }
@@ -224,12 +250,12 @@ bool GetDataViewColumns(HostContext context, const CString& id, CStringArray& co
     // A data view "bdv_NAME" is the view NAME of the session's connection.
     HostSession* session = Session(context);
     const std::string objectId = Utf8(id);
-    if (!session || !StartsWith(objectId, "bdv_"))
+    if (!session || !StartsWith(objectId, kDataViewPrefix.c_str()))
         return false;
     const std::string database = session->repository.ConnectionPath(session->connection);
     std::vector<CatalogueColumn> found;
     std::string reason;
-    if (database.empty() || !ListColumns(database, objectId.substr(4), found, reason))
+    if (database.empty() || !ListColumns(database, objectId.substr(kDataViewPrefix.size()), found, reason))
         return false;
     for (const CatalogueColumn& column : found)
         columns.Add(Wide(column.name));

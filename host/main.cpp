@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/Commands.h"
+#include "host/CreateCommands.h"
 #include "host/DocumentCheck.h"
 
 namespace {
@@ -22,10 +23,11 @@ int Usage()
                  "       loomer-host check FILE\n"
                  "       loomer-host format FILE\n"
                  "%s"
+                 "%s"
                  "  list   the documents of a repository folder\n"
                  "  check  read a document with its binding: \"ok\" or the first error and its line\n"
                  "  format read a document and write it back through its binding to standard output\n",
-                 host::DesignerCommandsUsage());
+                 host::DesignerCommandsUsage(), host::CreateCommandsUsage());
     return 2;
 }
 
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
         return host::RunCheck(argv[2]);
     if (command == "format" && argc == 3)
         return host::RunFormat(argv[2]);
+    if (host::IsCreateCommand(command))
+        return host::RunCreateCommand(command, argc - 2, argv + 2);
     if (host::IsDesignerCommand(command))
         return host::RunDesignerCommand(command, argc - 2, argv + 2);
     return Usage();

@@ -1,5 +1,7 @@
 #include "model/CustomUrlSetting.h"
 
+#include <tuple>
+
 namespace DevicesForm {
 
 CustomUrlSetting::CustomUrlSetting()
@@ -42,6 +44,25 @@ bool CustomUrlSetting::IsDefault() const
            m_nSubmitType == reset.m_nSubmitType && m_bSubmitVerify == reset.m_bSubmitVerify &&
            m_bAutoRefresh == reset.m_bAutoRefresh && m_nReportKind == reset.m_nReportKind &&
            m_nWriteMode == reset.m_nWriteMode;
+}
+
+namespace {
+
+auto Members(const CustomUrlSetting& s)
+{
+    return std::tie(s.m_bEnabled, s.m_bIsDialog, s.m_strDialogWidth, s.m_strDialogHeight, s.m_strIconClass, s.m_strId,
+                    s.m_nPosition, s.m_strInfo, s.m_bUseKey, s.m_strCaption, s.m_Content, s.m_strConfirm,
+                    s.m_DialogTitle, s.m_nLinkKind, s.m_strFormFile, s.m_strFormTitle, s.m_strReportFile,
+                    s.m_strReportTitle, s.m_strStyle, s.m_bDirectMakeReport, s.m_bShowParamPanel, s.m_bShowToolbar,
+                    s.m_nReportMode, s.m_nSubmitType, s.m_bSubmitVerify, s.m_bAutoRefresh, s.m_nReportKind,
+                    s.m_vecFormParams, s.m_vecReportParams, s.m_nWriteMode);
+}
+
+} // namespace
+
+bool operator==(const CustomUrlSetting& a, const CustomUrlSetting& b)
+{
+    return Members(a) == Members(b);
 }
 
 CString JoinOperatorCaptions(const CustomUrlSettingList& operators)

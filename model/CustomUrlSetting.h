@@ -54,6 +54,13 @@ public:
     int m_nWriteMode = 0;               // the host's report flag: 1 writes the report's submit settings
 };
 
+// Member-wise: two settings are equal when every member is, both lists included.
+bool operator==(const CustomUrlSetting& a, const CustomUrlSetting& b);
+inline bool operator!=(const CustomUrlSetting& a, const CustomUrlSetting& b)
+{
+    return !(a == b);
+}
+
 using CustomUrlSettingList = std::vector<CustomUrlSetting>;
 
 // The captions in order, joined by "," with no trailing separator.

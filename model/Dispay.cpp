@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 
 namespace DevicesForm {
 
@@ -98,6 +99,26 @@ int CDispay::CountLinkDecorations() const
     if (HintPosition != -1 || !Seperator.IsEmpty())
         ++count;
     return count;
+}
+
+namespace {
+
+auto Members(const CDispay& d)
+{
+    return std::tie(d.DisplayType, d.LinkKind, d.LinkSetting, d.OpenMode, d.DialogWidth, d.DialogHeight,
+                    d.EscapeString, d.IntegerFormat, d.DecimalFormat, d.DateFormat, d.DateTimeFormat, d.TimeFormat,
+                    d.AbbrMode, d.AbbrMaxLength, d.AbbrEndLength, d.AbbrString, d.CheckValue, d.UncheckValue,
+                    d.MaskMode, d.MaskFixLength, d.MaskHeadLength, d.MaskEndLength, d.MaskChar, d.HttpTarget,
+                    d.ImageStyle, d.ImageClass, d.HrefBase, d.HrefTarget, d.LinkText, d.Color, d.Bold, d.Italic,
+                    d.StrikeOut, d.Underline, d.CssClass, d.ElementType, d.CssStyle, d.FormatExpression,
+                    d.HintPosition, d.Seperator);
+}
+
+} // namespace
+
+bool operator==(const CDispay& a, const CDispay& b)
+{
+    return Members(a) == Members(b);
 }
 
 } // namespace DevicesForm

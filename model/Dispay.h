@@ -107,4 +107,11 @@ public:
     CString Seperator;
 };
 
+// Member-wise: equal when every setting is, the link setting included.
+bool operator==(const CDispay& a, const CDispay& b);
+inline bool operator!=(const CDispay& a, const CDispay& b)
+{
+    return !(a == b);
+}
+
 } // namespace DevicesForm

@@ -23,6 +23,11 @@ public:
     CString Value;
 };
 
+inline bool operator==(const NamedValue& a, const NamedValue& b)
+{
+    return a.Name == b.Name && a.NeedParse == b.NeedParse && a.SQLInject == b.SQLInject && a.Value == b.Value;
+}
+
 using NamedValueList = std::vector<NamedValue>;
 
 } // namespace DevicesForm

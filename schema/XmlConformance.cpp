@@ -37,14 +37,29 @@ void AppendEscaped(std::string& out, std::string_view s, bool attribute)
     for (size_t i = 0; i < s.size(); ++i) {
         const char* escape = nullptr;
         switch (s[i]) {
-        case '&': escape = "&amp;"; break;
-        case '<': escape = "&lt;"; break;
-        case '>': escape = "&gt;"; break;
-        case '\r': escape = "&#xD;"; break;
-        case '"': escape = attribute ? "&quot;" : nullptr; break;
-        case '\t': escape = attribute ? "&#x9;" : nullptr; break;
-        case '\n': escape = attribute ? "&#xA;" : nullptr; break;
-        default: break;
+        case '&':
+            escape = "&amp;";
+            break;
+        case '<':
+            escape = "&lt;";
+            break;
+        case '>':
+            escape = "&gt;";
+            break;
+        case '\r':
+            escape = "&#xD;";
+            break;
+        case '"':
+            escape = attribute ? "&quot;" : nullptr;
+            break;
+        case '\t':
+            escape = attribute ? "&#x9;" : nullptr;
+            break;
+        case '\n':
+            escape = attribute ? "&#xA;" : nullptr;
+            break;
+        default:
+            break;
         }
         if (!escape)
             continue;
@@ -304,8 +319,8 @@ void OnError(void* userData, xmlErrorPtr error)
     if (!parser || !parser->_private || !error || error->level < XML_ERR_ERROR)
         return;
     Pass& pass = *static_cast<Pass*>(parser->_private);
-    const char* what = error->domain == XML_FROM_NAMESPACE ? "the text is not namespace-well-formed XML: "
-                                                           : "the text is not XML: ";
+    const char* what =
+        error->domain == XML_FROM_NAMESPACE ? "the text is not namespace-well-formed XML: " : "the text is not XML: ";
     std::string message = what + Trimmed(error->message);
     std::replace(message.begin(), message.end(), '\n', ' ');
     Refuse(pass, std::move(message), error->line);
@@ -413,6 +428,9 @@ bool ConformDocument(const std::string& input, ConformedText& out)
     parser->myDoc = nullptr;
     xmlFreeParserCtxt(parser);
     if (pass.failed) {
+        // libxml2 counts one line past a text that ends with a line end.
+        const int lines = 1 + static_cast<int>(std::count(source->begin(), source->end(), '\n'));
+        out.errorLine = std::min(out.errorLine, lines);
         out.text.clear();
         out.elements.clear();
         out.endOrder.clear();
@@ -437,9 +455,8 @@ namespace loomer::schema {
 const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t offset)
 {
     const auto& order = conformed.endOrder;
-    auto after = std::upper_bound(order.begin(), order.end(), offset, [&](size_t at, size_t index) {
-        return at < conformed.elements[index].end;
-    });
+    auto after = std::upper_bound(order.begin(), order.end(), offset,
+                                  [&](size_t at, size_t index) { return at < conformed.elements[index].end; });
     if (after == order.begin())
         return nullptr;
     return &conformed.elements[*(after - 1)];

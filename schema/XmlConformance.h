@@ -38,7 +38,7 @@ struct ConformedText {
     std::string text;
     std::vector<ConformedElement> elements;
     std::vector<size_t> endOrder; // indices of `elements` in the order they end
-    std::string error; // empty when the text is well-formed
+    std::string error;            // empty when the text is well-formed
     int errorLine = 0;
 };
 

@@ -200,6 +200,7 @@ void CDataXml::ReadFakeDeleteInfo()
 
 void CDataXml::ReadFields()
 {
+    m_keptDisplays.clear();
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     for (size_t i = 0; i < table.Field.size(); ++i) {
@@ -319,10 +320,42 @@ void CDataXml::ReadListDetail(const _ov__Field& element, CFieldItem& field)
         field.Span = *listDetail->Span;
     if (listDetail->TextHead)
         field.TextHead = *listDetail->TextHead;
-    if (listDetail->ListDisplay)
+    if (listDetail->ListDisplay) {
         ReadDisplay(*listDetail->ListDisplay, field.ListDisplay);
-    if (listDetail->DetailDisplay)
+        KeepUnmodelledDisplay(*listDetail->ListDisplay, field.ListDisplay);
+    }
+    if (listDetail->DetailDisplay) {
         ReadDisplay(*listDetail->DetailDisplay, field.DetailDisplay);
+        KeepUnmodelledDisplay(*listDetail->DetailDisplay, field.DetailDisplay);
+    }
+}
+
+namespace {
+
+bool HoldsUnmodelledDisplay(const DisplayGroup& group)
+{
+    const int kind = *group.selector;
+    if (kind == DisplayReg || kind == DisplayEvaluator)
+        return true;
+    if (_ov__ListRefDisplay* listRef = ListRefOf(group))
+        return listRef->ConditionDisplay || HoldsUnmodelledDisplay(GroupOf(*listRef));
+    if (group.link && *group.link && HoldsUnmodelledDisplay(GroupOf(**group.link)))
+        return true;
+    return false;
+}
+
+} // namespace
+
+void CDataXml::KeepUnmodelledDisplay(ov__FieldDisplayType& element, const CDispay& display)
+{
+    if (element.ConditionDisplay || HoldsUnmodelledDisplay(GroupOf(element)))
+        m_keptDisplays[&element] = display;
+}
+
+bool CDataXml::IsKeptUnchanged(const ov__FieldDisplayType* element, const CDispay& display) const
+{
+    const auto kept = m_keptDisplays.find(element);
+    return kept != m_keptDisplays.end() && kept->second == display;
 }
 
 void CDataXml::ReadExtension(const _ov__Field& element, CFieldItem& field)
@@ -537,6 +570,8 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
             target = nullptr;
             return;
         }
+        if (IsKeptUnchanged(target, display))
+            return;
         if (field.ControlType <= ControlUpload)
             display.FitToControlKind(field.ControlType);
         target = soap_new_ov__FieldDisplayType(m_soap);

@@ -6,8 +6,10 @@
 // by the dialogs; only the parts of each field that the form model owns
 // are converted.
 
+#include <map>
 #include <string>
 
+#include "model/Dispay.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
 
@@ -17,7 +19,6 @@ class CDataXmlContext;
 namespace DevicesForm {
 class CDevicesForm;
 class CFieldItem;
-class CDispay;
 } // namespace DevicesForm
 
 namespace OVDataXml {
@@ -96,7 +97,15 @@ private:
     wchar_t* Text(const CString& text);
     std::wstring* WString(const CString& text);
 
+    // A list or detail display that holds what the model has no place for
+    // (a registered or evaluator display, a condition display) is kept as
+    // read, with the model's display as read: it is written back unchanged
+    // while the model's display still equals that.
+    void KeepUnmodelledDisplay(OVDataXml::ov__FieldDisplayType& element, const DevicesForm::CDispay& display);
+    bool IsKeptUnchanged(const OVDataXml::ov__FieldDisplayType* element, const DevicesForm::CDispay& display) const;
+
     CDataXmlContext& m_context;
+    std::map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
     struct soap* m_soap;
     OVDataXml::_ov__Orvex* m_pRoot;
     DevicesForm::CDevicesForm* m_pForm = nullptr;

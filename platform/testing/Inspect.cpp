@@ -1,9 +1,13 @@
 #include "platform/testing/Inspect.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
+#include "platform/ui/DC.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndInternal.h"
 
 namespace platform::testing {
 
@@ -28,6 +32,36 @@ void PaintNow(CWnd& window)
     // Rendering paints even where no window system exposes the window.
     if (QWidget* widget = window.GetWidget())
         widget->grab();
+}
+
+DrawnFont FontDrawnWith(const CFont* font)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    dc.SelectObject(const_cast<CFont*>(font));
+    const QFont& face = painter.font();
+    DrawnFont drawn;
+    drawn.family = ui::FromQString(face.family());
+    drawn.pixelSize = face.pixelSize();
+    drawn.weight = face.weight();
+    drawn.italic = face.italic();
+    return drawn;
+}
+
+CRect DragImageRect(CWnd& window)
+{
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return CRect();
+    for (QWidget* image : widget->window()->findChildren<QWidget*>(QStringLiteral("loomerDragImage"))) {
+        if (!image->isVisible())
+            continue;
+        const QPoint at = image->mapTo(widget->window(), QPoint(0, 0));
+        const QPoint client = widget->mapFrom(widget->window(), at);
+        return CRect(client.x(), client.y(), client.x() + image->width(), client.y() + image->height());
+    }
+    return CRect();
 }
 
 } // namespace platform::testing

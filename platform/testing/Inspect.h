@@ -2,8 +2,10 @@
 // What a test may read of a window that the designers' interface does not
 // show: the colours it is drawn in.
 
+#include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
 
+class CFont;
 class CWnd;
 
 namespace platform::testing {
@@ -13,4 +15,18 @@ COLORREF TextColorOf(const CWnd& control);
 bool HasFocus(const CWnd& control);
 // Repaints a window now (its paint handlers and hooks run).
 void PaintNow(CWnd& window);
+
+// The face that text is drawn in once a surface selected `font` (none: the
+// surface's own), as the drawing layer sees it.
+struct DrawnFont {
+    CString family;
+    int pixelSize = 0;
+    int weight = 0;
+    bool italic = false;
+};
+DrawnFont FontDrawnWith(const CFont* font);
+
+// Where a drag image is drawn over the window now, in its client
+// coordinates; empty when none is.
+CRect DragImageRect(CWnd& window);
 } // namespace platform::testing

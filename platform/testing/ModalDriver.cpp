@@ -238,6 +238,26 @@ void OnModalStarted(CDialog& dialog)
 
 // ---- DialogDriver
 
+namespace {
+
+// A control of a child page that is shown inside the dialog (a page of a
+// designer, as the person sees it on the dialog); the dialog's own controls
+// come first.
+CWnd* ShownPageControl(CDialog& dialog, int id)
+{
+    QWidget* top = dialog.GetWidget();
+    if (!top)
+        return nullptr;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (!widget->isWindow() && widget->parentWidget() != top && platform::ui::ControlId(widget) == id &&
+            widget->parentWidget()->isVisibleTo(top))
+            return CWnd::FromWidget(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 CDialog* FindEmbeddedPage(CDialog& dialog, int templateId)
 {
     QWidget* top = dialog.GetWidget();
@@ -262,6 +282,8 @@ DialogDriver DialogDriver::Page(int templateId)
 CWnd* DialogDriver::Item(int id)
 {
     CWnd* item = m_dialog.GetDlgItem(id);
+    if (!item)
+        item = ShownPageControl(m_dialog, id);
     if (!item)
         ReportFailure("Dialog " + DialogName(m_dialog) + " has no control " + std::to_string(id) + ".");
     return item;

@@ -41,7 +41,9 @@ public:
     // with this template id, at any depth below the dialog; fails the test
     // and drives the dialog itself when there is none.
     DialogDriver Page(int templateId);
-    // The control; fails the test when the dialog has none with the id.
+    // The control; fails the test when the dialog has none with the id. A
+    // control of a child page shown in the dialog counts as the dialog's
+    // (the dialog's own control first where an id repeats).
     CWnd* Item(int id);
 
     // Acting on a disabled or hidden control fails the test, as a person

@@ -1,6 +1,9 @@
 #include "platform/ui/DC.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/ui/Wnd.h"
@@ -24,6 +27,9 @@ struct CDC::Impl {
     COLORREF bkColor = RGB(255, 255, 255);
     bool hasBkColor = false;
     int bkMode = OPAQUE;
+    CFont* font = nullptr;
+    // The painter's font before the first SelectObject.
+    std::optional<QFont> ownFont;
 };
 
 CDC::CDC() : m_impl(std::make_unique<Impl>()) {}
@@ -140,6 +146,53 @@ void CDC::SetItalic(bool italic)
     QFont font = m_impl->painter->font();
     font.setItalic(italic);
     m_impl->painter->setFont(font);
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* previous = m_impl->font;
+    m_impl->font = font;
+    QPainter* painter = m_impl->painter;
+    if (!painter)
+        return previous;
+    if (!m_impl->ownFont)
+        m_impl->ownFont = painter->font();
+    if (!font || !font->IsCreated()) {
+        painter->setFont(*m_impl->ownFont);
+        return previous;
+    }
+    QFont face(platform::ui::ToQString(font->GetFaceName()));
+    if (font->GetHeight() != 0)
+        face.setPixelSize(std::abs(font->GetHeight()));
+    face.setWeight(static_cast<QFont::Weight>(std::clamp(font->GetWeight() > 0 ? font->GetWeight() : 400, 1, 1000)));
+    face.setItalic(font->IsItalic());
+    face.setUnderline(font->IsUnderline());
+    face.setStrikeOut(font->IsStrikeOut());
+    painter->setFont(face);
+    return previous;
+}
+
+BOOL CFont::CreateFont(int height, int, int, int, int weight, unsigned char italic, unsigned char underline,
+                       unsigned char strikeOut, unsigned char, unsigned char, unsigned char, unsigned char,
+                       unsigned char, const wchar_t* faceName)
+{
+    if (!faceName || !*faceName)
+        return FALSE;
+    m_created = true;
+    m_height = height;
+    m_weight = weight;
+    m_italic = italic != 0;
+    m_underline = underline != 0;
+    m_strikeOut = strikeOut != 0;
+    m_face = faceName;
+    return TRUE;
+}
+
+BOOL CFont::DeleteObject()
+{
+    const bool had = m_created;
+    *this = CFont();
+    return had;
 }
 
 QPainter* CDC::GetPainter() const

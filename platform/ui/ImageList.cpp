@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageSupport.h"
@@ -17,12 +19,49 @@ struct DragState {
     CPoint position;
     CPoint hotSpot;
     QPixmap image;
+    // The window the image is drawn over (DragEnter's), and the picture
+    // itself: a child of that window's top window, above its controls and
+    // transparent to the mouse, so it goes away with the window.
+    QPointer<QWidget> lock;
+    QPointer<QLabel> view;
 };
 
 DragState& Drag()
 {
     static DragState state;
     return state;
+}
+
+void RemoveView()
+{
+    if (Drag().view)
+        delete Drag().view.data();
+}
+
+// Draws the image at the drag position, its hot spot under the pointer.
+void UpdateView()
+{
+    DragState& drag = Drag();
+    QWidget* lock = drag.lock;
+    if (!drag.begun || !lock) {
+        RemoveView();
+        return;
+    }
+    QWidget* top = lock->window();
+    if (!drag.view || drag.view->parentWidget() != top) {
+        RemoveView();
+        auto* view = new QLabel(top);
+        view->setObjectName(QStringLiteral("loomerDragImage"));
+        view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        view->setAttribute(Qt::WA_TranslucentBackground);
+        view->setPixmap(drag.image);
+        view->resize(drag.image.size());
+        drag.view = view;
+    }
+    const QPoint at = lock->mapTo(top, QPoint(drag.position.x, drag.position.y)) - QPoint(drag.hotSpot.x, drag.hotSpot.y);
+    drag.view->move(at);
+    drag.view->raise();
+    drag.view->setVisible(drag.shown);
 }
 
 } // namespace
@@ -131,16 +170,19 @@ BOOL CImageList::BeginDrag(int image, CPoint hotSpot)
     QPixmap picture = platform::ui::ImageAt(this, image);
     if (picture.isNull())
         return FALSE;
-    Drag() = DragState{true, false, CPoint(), hotSpot, picture};
+    RemoveView();
+    Drag() = DragState{true, false, CPoint(), hotSpot, picture, nullptr, nullptr};
     return TRUE;
 }
 
-BOOL CImageList::DragEnter(CWnd*, CPoint point)
+BOOL CImageList::DragEnter(CWnd* lockWindow, CPoint point)
 {
     if (!Drag().begun)
         return FALSE;
     Drag().shown = true;
     Drag().position = point;
+    Drag().lock = lockWindow ? lockWindow->GetWidget() : nullptr;
+    UpdateView();
     return TRUE;
 }
 
@@ -149,6 +191,7 @@ BOOL CImageList::DragMove(CPoint point)
     if (!Drag().begun)
         return FALSE;
     Drag().position = point;
+    UpdateView();
     return TRUE;
 }
 
@@ -157,17 +200,20 @@ BOOL CImageList::DragShowNolock(BOOL show)
     if (!Drag().begun)
         return FALSE;
     Drag().shown = show != FALSE;
+    UpdateView();
     return TRUE;
 }
 
 BOOL CImageList::DragLeave(CWnd*)
 {
     Drag().shown = false;
+    UpdateView();
     return TRUE;
 }
 
 void CImageList::EndDrag()
 {
+    RemoveView();
     Drag() = DragState{};
 }
 

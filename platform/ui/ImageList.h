@@ -35,9 +35,10 @@ public:
     CSize GetImageSize() const;
 
     // Dragging: one image list drags at a time. BeginDrag takes the image
-    // and its hot spot, DragEnter shows it over a window at a point in the
-    // window's client coordinates, DragMove follows the pointer, DragLeave
-    // and EndDrag take it away.
+    // and its hot spot, DragEnter draws it over a window (above its
+    // controls, until the window goes away) at a point in the window's
+    // client coordinates, DragMove follows the pointer, DragShowNolock hides
+    // and shows it, DragLeave and EndDrag take it away.
     BOOL BeginDrag(int image, CPoint hotSpot);
     static BOOL DragEnter(CWnd* lockWindow, CPoint point);
     static BOOL DragMove(CPoint point);

@@ -18,6 +18,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -604,11 +605,88 @@ CWnd* CWnd::GetFocus()
     return focus ? platform::ui::NearestWnd(focus) : nullptr;
 }
 
+namespace {
+
+// A cursor set while a window holds the mouse belongs to that capture: when
+// the capture ends, by ReleaseCapture or by the window going away while it
+// holds the mouse, the cursor shown before the capture comes back.
+class CaptureCursor : public QObject {
+public:
+    static void Begin(QWidget* widget)
+    {
+        CaptureCursor& self = Instance();
+        if (self.m_watched == widget)
+            return;
+        if (self.m_watched)
+            self.Forget();
+        else
+            self.m_before = GetCursor();
+        self.m_watched = widget;
+        widget->installEventFilter(&self);
+        self.m_destroyed = QObject::connect(widget, &QObject::destroyed, &self, [](QObject* gone) {
+            if (gone == Instance().m_watched)
+                Instance().Lost();
+        });
+    }
+
+    static void End()
+    {
+        CaptureCursor& self = Instance();
+        if (!self.m_watched && !self.m_lost)
+            return;
+        self.Forget();
+        self.m_lost = false;
+        if (GetCursor() != self.m_before)
+            SetCursor(self.m_before);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == m_watched)
+            Lost();
+        return false;
+    }
+
+private:
+    // The window system ends the grab of a window that goes away.
+    void Lost()
+    {
+        Forget();
+        m_lost = true;
+        QTimer::singleShot(0, [] { End(); });
+    }
+
+    void Forget()
+    {
+        if (!m_watched)
+            return;
+        QObject::disconnect(m_destroyed);
+        m_watched->removeEventFilter(this);
+        m_watched = nullptr;
+    }
+
+    static CaptureCursor& Instance()
+    {
+        static CaptureCursor* instance = new CaptureCursor;
+        return *instance;
+    }
+
+    QObject* m_watched = nullptr;
+    QMetaObject::Connection m_destroyed;
+    HCURSOR m_before = nullptr;
+    bool m_lost = false;
+};
+
+} // namespace
+
 CWnd* CWnd::SetCapture()
 {
     CWnd* previous = GetCapture();
-    if (QWidget* widget = m_impl->widget)
+    if (QWidget* widget = m_impl->widget) {
         widget->grabMouse();
+        CaptureCursor::Begin(widget);
+    }
     return previous;
 }
 
@@ -625,6 +703,7 @@ BOOL IsWindow(HWND handle)
 
 BOOL ReleaseCapture()
 {
+    CaptureCursor::End();
     QWidget* grabber = QWidget::mouseGrabber();
     if (!grabber)
         return FALSE;

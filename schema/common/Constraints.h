@@ -98,7 +98,7 @@ public:
 };
 
 // A maximum length of 0 stands for "no maximum" and is never written (see
-// schema/patches/Constraints.py).
+// "unbounded-string-length" in schema/patches/mends.py).
 class ov__ConstraintsType {
 public:
     ov__MessageType* SingleValue 0;

@@ -6,7 +6,7 @@
 //
 // The display alternative is required: "none" is selector -1, and a link
 // display read without one fails. What soapcpp2 cannot say here (the -1 and
-// the occurrence check) is mended by schema/patches/LinkDisplay.py.
+// the occurrence check) is mended after generation (schema/patches/mends.py).
 
 #import "common/Displays.h"
 

@@ -5,6 +5,7 @@
 
 #include "frame/CueBannerEdit.h"
 #include "frame/SelectAllEdit.h"
+#include "platform/testing/Inspect.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -81,6 +82,16 @@ TEST(CueBannerEdit, ShowsItsCueOnlyWhenEmptyUnfocusedAndEditable)
         d.Click(IDCANCEL);
     });
     dialog.DoModal();
+}
+
+TEST(CueBannerEdit, DrawsItsCueInALight12PixelSongFace)
+{
+    CCueBannerEdit cue;
+    const platform::testing::DrawnFont drawn = platform::testing::FontDrawnWith(&cue.GetCueFont());
+    EXPECT_EQ(CString(L"宋体"), drawn.family);
+    EXPECT_EQ(12, drawn.pixelSize);
+    EXPECT_EQ(FW_EXTRALIGHT, drawn.weight);
+    EXPECT_FALSE(drawn.italic);
 }
 
 TEST(EditWidgets, CtrlAAndDoubleClickSelectTheWholeText)

@@ -166,17 +166,13 @@ TEST(EntryPoints, PickListDesignersKeepTheirOwnCaptionForANewDocument)
 {
     Saved saved;
     ModalDriver driver;
-    CString codeTable, easySearch, existing;
-    ExpectCodeView(driver, codeTable, IDCANCEL);
+    CString easySearch, existing;
     ExpectCodeView(driver, easySearch, IDCANCEL);
     ExpectCodeView(driver, existing, IDOK);
-    EXPECT_EQ(0, ShowDesignCodeTableDlg(L"n", "", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, L"vol", L"ct", false));
     EXPECT_EQ(0, ShowDesignEasySearchDlg(L"n", "", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, L"vol", L"es", false));
     EXPECT_EQ(1, ShowDesignEasySearchDlg(L"选择客户", "<e/>", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, L"vol", L"es", false));
-    EXPECT_EQ(CString(L"新建 CodeTable"), codeTable);
     EXPECT_EQ(CString(L"新建 EasySearch"), easySearch);
     EXPECT_EQ(CString(L"修改 选择客户"), existing);
     EXPECT_EQ(CString(L""), saved.name);
@@ -185,7 +181,6 @@ TEST(EntryPoints, PickListDesignersKeepTheirOwnCaptionForANewDocument)
 TEST(EntryPoints, CreatorsBuildNothingYetAndLeaveTheOutputAlone)
 {
     std::string out = "unchanged";
-    EXPECT_EQ(0, AutoCreateCodeTable(L"qvd_orders", L"vol", L"orders", out));
     EXPECT_EQ(0, AutoCreateEasySearch(L"ctx", L"qvd_orders", nullptr, nullptr, L"vol", L"es", out));
     EXPECT_EQ("unchanged", out);
 }

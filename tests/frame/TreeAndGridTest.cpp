@@ -7,7 +7,9 @@
 #include "frame/OVGridCtrl.h"
 #include "frame/XTreeCtrl.h"
 #include "platform/core/TickCount.h"
+#include "frame/res/Resource.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/Inspect.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -99,14 +101,66 @@ TEST(XTreeCtrl, ADragTellsTheParentAndEndsOnRelease)
         EXPECT_EQ(dlg.m_views, dlg.m_tree.GetDropItem());
         EXPECT_EQ(dlg.m_views, dlg.m_tree.GetDropHilightItem());
         EXPECT_GT(dlg.m_moves, 0);
+        // While dragging: the drag cursor, and the node's image under it.
+        EXPECT_EQ(AfxLoadCursor(IDC_DRAG_CURSOR), GetCursor());
+        EXPECT_FALSE(DragImageRect(dlg.m_tree).IsRectEmpty());
         DropTreeDrag(d, IDC_TREE, dlg.m_views);
         EXPECT_FALSE(dlg.m_tree.IsDragging());
         EXPECT_EQ(std::vector<WPARAM>{IDC_TREE}, dlg.m_dragEnds);
         EXPECT_EQ(nullptr, dlg.m_tree.GetDropHilightItem());
         EXPECT_FALSE(CImageList::IsDragging());
+        EXPECT_EQ(nullptr, GetCursor());
+        EXPECT_TRUE(DragImageRect(dlg.m_tree).IsRectEmpty());
         d.Click(IDCANCEL);
     });
     dialog.DoModal();
+}
+
+TEST(XTreeCtrl, ADialogClosedDuringADragTakesTheDragCursorWithIt)
+{
+    ModalDriver driver;
+    driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
+        using namespace platform::testing;
+        StartTreeDrag(d, IDC_TREE, Dialog(d).m_orders);
+        MoveTreeDrag(d, IDC_TREE, Dialog(d).m_views);
+        ASSERT_EQ(AfxLoadCursor(IDC_DRAG_CURSOR), GetCursor());
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    {
+        CDlgTreeGrid dialog;
+        dialog.DoModal();
+    }
+    driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
+        EXPECT_EQ(nullptr, GetCursor());
+        EXPECT_FALSE(CImageList::IsDragging());
+        d.Click(IDCANCEL);
+    });
+    CDlgTreeGrid next;
+    next.DoModal();
+}
+
+TEST(XTreeCtrl, EscapeCancelsADragWithoutADropAndTakesItsCursorAndImage)
+{
+    CDlgTreeGrid dialog;
+    ModalDriver driver;
+    driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
+        using namespace platform::testing;
+        CDlgTreeGrid& dlg = Dialog(d);
+        StartTreeDrag(d, IDC_TREE, dlg.m_orders);
+        MoveTreeDrag(d, IDC_TREE, dlg.m_views);
+        ASSERT_EQ(AfxLoadCursor(IDC_DRAG_CURSOR), GetCursor());
+        d.Focus(IDC_TREE);
+        d.PressKey(VK_ESCAPE);
+        EXPECT_FALSE(dlg.m_tree.IsDragging());
+        EXPECT_TRUE(dlg.m_dragEnds.empty());
+        EXPECT_EQ(nullptr, dlg.m_tree.GetDropHilightItem());
+        EXPECT_EQ(nullptr, GetCursor());
+        EXPECT_TRUE(DragImageRect(dlg.m_tree).IsRectEmpty());
+        EXPECT_EQ(nullptr, CWnd::GetCapture());
+        // The dialog took no Escape of its own.
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
 }
 
 // A press, then the tree's begin-drag notification `delay` ms later.

@@ -41,3 +41,11 @@ execute_process(COMMAND ${HOST} format ${OUT}/qvd_broken.xml RESULT_VARIABLE rc 
 if(rc EQUAL 0 OR NOT out STREQUAL "")
   message(FATAL_ERROR "format of a broken document: ${rc}\n${out}${err}")
 endif()
+
+# A text that is not XML at all: check says so, with the line where reading
+# stopped.
+file(WRITE ${OUT}/qvd_prose.xml "This is a note,\nnot a document.\n")
+execute_process(COMMAND ${HOST} check ${OUT}/qvd_prose.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT out MATCHES "qvd_prose.xml:1: the text is not XML")
+  message(FATAL_ERROR "check of a text that is not XML: ${rc}\n${out}${err}")
+endif()

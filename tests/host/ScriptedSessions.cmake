@@ -136,3 +136,15 @@ expect_unchanged(metadata-import)
 run(metadata-refused design qvd_customers.xml metadata-refused.script 0 --refuse-saves "资源库只读，不能保存。")
 expect_match(metadata-refused "output" "${out}" "result 0\nrefused 2 saves\nclosed without saving")
 expect_unchanged(metadata-refused)
+
+# Code-table designer: a code table on table metadata becomes one on a data
+# view of the connection; the saved document reads back.
+run(codetable-dataview design qvct_orders.xml codetable-dataview.script 0)
+expect_match(codetable-dataview "output" "${out}" "result 1\nsaved ")
+expect_match(codetable-dataview "document" "${after}"
+             "<ov:KnVolumeBDOCodeTable ValueField=\"order_no\" NameField=\"customer_name\" [^>]*Description=\"订单号\"")
+expect_match(codetable-dataview "document" "${after}" "FileName=\"bdv_order_totals\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
+endif()

@@ -534,4 +534,17 @@ TEST(ControlsTest, ModelessPopupShowsAtOnceAndGoesWhenDestroyed)
     });
 }
 
+TEST(Drawing, ASelectedFontIsDrawnAndNoneBringsBackTheSurfacesOwn)
+{
+    CFont font;
+    EXPECT_FALSE(font.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, L""));
+    ASSERT_TRUE(font.CreateFont(-20, 0, 0, 0, FW_BOLD, TRUE, 0, 0, 0, 0, 0, 0, 0, L"DejaVu Sans"));
+    const platform::testing::DrawnFont drawn = platform::testing::FontDrawnWith(&font);
+    EXPECT_EQ(CString(L"DejaVu Sans"), drawn.family);
+    EXPECT_EQ(20, drawn.pixelSize);
+    EXPECT_EQ(FW_BOLD, drawn.weight);
+    EXPECT_TRUE(drawn.italic);
+    EXPECT_NE(20, platform::testing::FontDrawnWith(nullptr).pixelSize);
+}
+
 } // namespace

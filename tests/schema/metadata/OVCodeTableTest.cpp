@@ -57,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"demo\" FileName=\"qvd_a\" RegName=\"demo___qvct_a\" "
                   "Description=\"说明\" Author=\"\" CreateDate=\"d\" Context=\"demo\" OrderBy=\"o\" "
                   "NameExpression=\"n\">"},
+        // The runtime keeps the attribute names of the first kind: the second
+        // must still write its own in its member order, not in the first's.
+        WriteCase{"attributes of two sibling kinds, each in its order",
+                  OrvexDocument(OnMetadata("", " Author=\"a\" Description=\"d\"") +
+                                "<ov:KnVolumeBDOCodeTable FileName=\"bdv_a\" KnVolumeName=\"demo\" RegName=\"r\" "
+                                "Author=\"b\" Description=\"e\" NameField=\"n\" ValueField=\"v\"/>"),
+                  "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"demo\" FileName=\"qvd_a\" RegName=\"demo___qvct_a\" "
+                  "Description=\"d\" Author=\"a\"></ov:KnVolumeDataXmlCodeTable>\n"
+                  "\t<ov:KnVolumeBDOCodeTable ValueField=\"v\" NameField=\"n\" RegName=\"r\" Description=\"e\" "
+                  "Author=\"b\" KnVolumeName=\"demo\" FileName=\"bdv_a\">"},
         WriteCase{"filter and dependency in order",
                   OrvexDocument(OnMetadata("<ov:CacheDependency><ov:NoCache/></ov:CacheDependency>"
                                            "<ov:FilterSql NeedParse=\"1\">a = 1</ov:FilterSql>")),

@@ -1,0 +1,58 @@
+#pragma once
+// How the current field shows in its column of the generated list page
+// ("列表页面显示"): the display type with its settings panel, the header and
+// content alignment, the column width and whether the column sorts. The
+// dialog works on a private copy of the form model that its caller takes
+// back after OK. The detail-page dialog (CDlgDataDisplayDetail) is the same
+// dialog on the detail page's display.
+
+#include "designers/metadata/DlgDataDisplayConfig.h"
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlatIconButton.h"
+
+namespace DevicesForm {
+class CFieldItem;
+class CDispay;
+} // namespace DevicesForm
+
+class CDlgDataDisplay : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2005;
+    static constexpr int kPanelCount = 10;
+
+    CDlgDataDisplay(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgDataDisplay() override;
+
+    void UpdateControls() override;
+
+    // The panel of a display type (the "其他" strip for 0); null for a type
+    // without one.
+    CDlgDataDisplayConfig* PanelOf(int displayType);
+
+protected:
+    CDlgDataDisplay(unsigned dialogId, CWnd* parent, DevicesForm::CDevicesForm* form, int page);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnDisplayTypeChanged();
+    afx_msg void OnTitleAlignChanged();
+    afx_msg void OnAlignChanged();
+    afx_msg void OnWidthChanged();
+    afx_msg void OnTextHeadClicked();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+    DevicesForm::CFieldItem* CurrentField() const;
+    DevicesForm::CDispay* PageDisplay() const;
+    void FillDisplayTypes(const std::vector<int>& types);
+    void SelectStoredDisplayType();
+    void ShowPanelOf(int displayType);
+
+    const int m_nPage;
+    CComboBox m_comboDisplayType;
+    CFlatIconButton m_buttonHelp;
+    CDlgDataDisplayConfig m_panels[kPanelCount];
+};

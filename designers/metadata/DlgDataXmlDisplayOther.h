@@ -1,0 +1,58 @@
+#pragma once
+// The other display settings of one page of the current field ("其他设置"):
+// a link on the shown value, font style, colour and an appended hint, with
+// the advanced settings, the window size and the custom link a click away.
+// The dialog works on a private copy of the form model that its caller
+// takes back after OK.
+
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/ColorButton.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlatIconButton.h"
+
+namespace DevicesForm {
+class CDispay;
+class CFieldItem;
+} // namespace DevicesForm
+
+class CDlgDataXmlDisplayOther : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2054;
+
+    CDlgDataXmlDisplayOther(CWnd* parent, int page, DevicesForm::CDevicesForm* form);
+    ~CDlgDataXmlDisplayOther() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnLinkKindChanged();
+    afx_msg void OnOpenChanged();
+    afx_msg void OnFontClicked();
+    afx_msg void OnColorPicked();
+    afx_msg void OnHintChanged();
+    afx_msg void OnSeparatorChanged();
+    afx_msg void OnWindowSize();
+    afx_msg void OnCustomLink();
+    afx_msg void OnAdvanced();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    DevicesForm::CFieldItem* CurrentField() const;
+    DevicesForm::CDispay* Record() const;
+    void FillLinkPart();
+    // Moves the shown groups up over the hidden ones (the dialog is not
+    // visible yet, so the caller says which are shown).
+    void StackVisibleGroups(bool hintGroup);
+
+    const int m_nPage;
+    // The link group is shown (the display and control kinds take a link).
+    bool m_bLinkGroup = true;
+    CComboBox m_comboLinkKind;
+    CComboBox m_comboOpen;
+    CComboBox m_comboHint;
+    CMFCColorButton m_buttonColor;
+    CFlatIconButton m_buttonHelp;
+};

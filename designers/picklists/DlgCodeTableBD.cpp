@@ -1,0 +1,191 @@
+#include "designers/picklists/DlgCodeTableBD.h"
+
+#include <string>
+
+#include "OVCodeTableH.h"
+#include "designers/picklists/CodeTableDocument.h"
+#include "designers/picklists/DlgCodeTable.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace {
+
+using Page = CDlgCodeTableBD;
+
+constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(Page::IDD),
+    L"",
+    335,
+    76,
+    DialogKind::Child,
+    {
+        {ControlClass::Static, IDC_STATIC, L"数据视图:", {10, 12, 44, 8}},
+        {ControlClass::Edit, Page::IDC_VIEW_NAME, L"", {56, 10, 180, 14}, WS_BORDER | ES_READONLY | ES_AUTOHSCROLL},
+        {ControlClass::Button, Page::IDC_PICK_VIEW, L"选择...", {240, 10, 50, 14}, WS_TABSTOP},
+        {ControlClass::Static, IDC_STATIC, L"编码字段:", {10, 32, 44, 8}},
+        {ControlClass::ComboBox, Page::IDC_CODE_FIELD, L"", {56, 30, 180, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"显示字段:", {10, 52, 44, 8}},
+        {ControlClass::ComboBox, Page::IDC_DISPLAY_FIELD, L"", {56, 50, 180, 120}, kList},
+        {ControlClass::Static, IDC_STATIC, L"功能描述:", {10, 72, 44, 8}, WS_HIDDEN},
+        {ControlClass::Edit, Page::IDC_DESCRIPTION, L"", {56, 70, 234, 14}, WS_BORDER | WS_HIDDEN},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+// Selects the item showing `value` (when it is not empty); else the first
+// item, and `value` takes its text. True when `value` changed.
+bool SelectColumn(CComboBox& list, std::wstring& value)
+{
+    if (list.GetCount() == 0)
+        return false;
+    for (int i = 0; !value.empty() && i < list.GetCount(); ++i) {
+        if (list.GetLBText(i).str() == value) {
+            list.SetCurSel(i);
+            return false;
+        }
+    }
+    list.SetCurSel(0);
+    const std::wstring first = list.GetLBText(0).str();
+    const bool changed = first != value;
+    value = first;
+    return changed;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgCodeTableBD, CDialogEx)
+ON_BN_CLICKED(IDC_PICK_VIEW, &CDlgCodeTableBD::OnPick)
+ON_CBN_SELCHANGE(IDC_CODE_FIELD, &CDlgCodeTableBD::OnCodeFieldChanged)
+ON_CBN_SELCHANGE(IDC_DISPLAY_FIELD, &CDlgCodeTableBD::OnDisplayFieldChanged)
+END_MESSAGE_MAP()
+
+CDlgCodeTableBD::CDlgCodeTableBD() : CDialogEx(DialogId(IDD)) {}
+
+CDlgCodeTableBD::~CDlgCodeTableBD() = default;
+
+void CDlgCodeTableBD::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_VIEW_NAME, m_editName);
+    DDX_Control(dx, IDC_CODE_FIELD, m_comboCode);
+    DDX_Control(dx, IDC_DISPLAY_FIELD, m_comboDisplay);
+}
+
+BOOL CDlgCodeTableBD::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    ClearControls();
+    return TRUE;
+}
+
+BOOL CDlgCodeTableBD::PreTranslateMessage(MSG* msg)
+{
+    // The name box offers no context menu.
+    if (msg->message == WM_RBUTTONDOWN && msg->hwnd == m_editName.GetSafeHwnd())
+        return TRUE;
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+void CDlgCodeTableBD::ClearControls()
+{
+    m_editName.SetWindowText(L"");
+    GetDlgItem(IDC_DESCRIPTION)->SetWindowText(L"");
+    m_comboCode.ResetContent();
+    m_comboDisplay.ResetContent();
+}
+
+void CDlgCodeTableBD::LoadFromDocument()
+{
+    m_bLoading = true;
+    if (m_pSoap && m_pRoot) {
+        ClearControls();
+        const auto* table = DataViewCodeTable(m_pRoot);
+        if (table && m_host.getObjectName && !table->FileName.empty()) {
+            const CString id(table->FileName);
+            CString name;
+            m_host.getObjectName(m_host.context, id, name);
+            m_editName.SetWindowText(name);
+            FillColumns(id);
+        }
+    }
+    m_bLoading = false;
+}
+
+void CDlgCodeTableBD::FillColumns(const CString& id)
+{
+    auto* table = DataViewCodeTable(m_pRoot);
+    if (id.IsEmpty() || !table)
+        return;
+    m_comboCode.ResetContent();
+    m_comboDisplay.ResetContent();
+    if (!m_host.getDataViewColumns)
+        return;
+    CStringArray columns;
+    if (!m_host.getDataViewColumns(m_host.context, id, columns))
+        return;
+    for (int i = 0; i < columns.GetSize(); ++i) {
+        if (columns[i].IsEmpty())
+            continue;
+        m_comboCode.AddString(columns[i]);
+        m_comboDisplay.AddString(columns[i]);
+    }
+    // A stored column the view no longer has is replaced by its first one:
+    // a change to the document, so it is marked.
+    const bool codeChanged = SelectColumn(m_comboCode, table->ValueField);
+    const bool displayChanged = SelectColumn(m_comboDisplay, table->NameField);
+    if (codeChanged || displayChanged)
+        MarkParentModified();
+}
+
+void CDlgCodeTableBD::DropDownList(int id)
+{
+    CComboBox& list = id == IDC_CODE_FIELD ? m_comboCode : m_comboDisplay;
+    list.ShowDropDown(TRUE);
+}
+
+void CDlgCodeTableBD::OnPick()
+{
+    if (!m_host.context || !m_host.pickObject || !m_host.getObjectName)
+        return;
+    auto* table = DataViewCodeTable(m_pRoot);
+    const CString current = table ? CString(table->FileName) : CString();
+    CString id;
+    CString name;
+    CString extra;
+    if (!m_host.pickObject(this, m_host.context, PickDataView, current, id, name, extra))
+        return;
+    if (table && id.Compare(current) == 0)
+        return;
+    if (table)
+        table->FileName = id.str();
+    m_editName.SetWindowText(name);
+    FillColumns(id);
+    MarkParentModified();
+}
+
+void CDlgCodeTableBD::OnCodeFieldChanged()
+{
+    auto* table = DataViewCodeTable(m_pRoot);
+    const int item = m_comboCode.GetCurSel();
+    if (!table || item < 0)
+        return;
+    table->ValueField = m_comboCode.GetLBText(item).str();
+    MarkParentModified();
+}
+
+void CDlgCodeTableBD::OnDisplayFieldChanged()
+{
+    auto* table = DataViewCodeTable(m_pRoot);
+    const int item = m_comboDisplay.GetCurSel();
+    if (!table || item < 0)
+        return;
+    table->NameField = m_comboDisplay.GetLBText(item).str();
+    MarkParentModified();
+}
+
+void CDlgCodeTableBD::MarkParentModified()
+{
+    if (auto* owner = dynamic_cast<CDlgCodeTable*>(GetParent()))
+        owner->SetModified(true);
+}

@@ -1,0 +1,193 @@
+#include "designers/picklists/DlgCodeTableKNDXAdv.h"
+
+#include "frame/DlgDataControlJUEL.h"
+#include "frame/HostRecord.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+using Dlg = CDlgCodeTableKNDXAdv;
+
+constexpr DWORD kMultiLine = WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
+
+const DialogTemplate kTemplate{
+    DialogId(Dlg::IDD),
+    L"高级设置",
+    309,
+    176,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, 2158, L"数据连接:", {10, 12, 50, 8}},
+        {ControlClass::ComboBox,
+         Dlg::IDC_CONNECTION,
+         L"",
+         {62, 10, 237, 120},
+         CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, IDC_STATIC, L"过滤条件:", {10, 32, 50, 8}},
+        {ControlClass::Edit, Dlg::IDC_FILTER, L"", {62, 30, 237, 50}, kMultiLine},
+        {ControlClass::Button, Dlg::IDC_FORMULA, L"公式...", {62, 84, 50, 14}, WS_TABSTOP | WS_DISABLED},
+        {ControlClass::Button, Dlg::IDC_NEED_PARSE, L"表达式解析", {120, 86, 70, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, Dlg::IDC_SQL_INJECT, L"防止SQL注入", {196, 86, 80, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Static, IDC_STATIC, L"排序:", {10, 106, 50, 8}},
+        {ControlClass::Edit, Dlg::IDC_SORT, L"", {62, 104, 237, 44}, kMultiLine},
+        {ControlClass::Button, IDOK, L"确定", {195, 155, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {249, 155, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgCodeTableKNDXAdv, CDialogEx)
+ON_CBN_SELCHANGE(IDC_CONNECTION, &CDlgCodeTableKNDXAdv::OnConnectionChanged)
+ON_EN_CHANGE(IDC_FILTER, &CDlgCodeTableKNDXAdv::OnFilterChanged)
+ON_EN_CHANGE(IDC_SORT, &CDlgCodeTableKNDXAdv::OnSortChanged)
+ON_BN_CLICKED(IDC_NEED_PARSE, &CDlgCodeTableKNDXAdv::OnNeedParseClicked)
+ON_BN_CLICKED(IDC_SQL_INJECT, &CDlgCodeTableKNDXAdv::OnSqlInjectClicked)
+ON_BN_CLICKED(IDC_FORMULA, &CDlgCodeTableKNDXAdv::OnFormula)
+END_MESSAGE_MAP()
+
+CDlgCodeTableKNDXAdv::CDlgCodeTableKNDXAdv(CWnd* parent) : CDialogEx(DialogId(IDD), parent) {}
+
+CDlgCodeTableKNDXAdv::~CDlgCodeTableKNDXAdv()
+{
+    m_connections.RemoveAll();
+}
+
+void CDlgCodeTableKNDXAdv::SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames)
+{
+    m_displayNames.RemoveAll();
+    m_nickNames.RemoveAll();
+    if (displayNames.GetSize() == 0 || displayNames.GetSize() != nickNames.GetSize())
+        return;
+    m_displayNames.Copy(displayNames);
+    m_nickNames.Copy(nickNames);
+}
+
+void CDlgCodeTableKNDXAdv::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CONNECTION, m_comboConnection);
+    DDX_Control(dx, IDC_FILTER, m_editFilter);
+    DDX_Control(dx, IDC_SORT, m_editSort);
+    DDX_Control(dx, IDC_NEED_PARSE, m_checkNeedParse);
+    DDX_Control(dx, IDC_SQL_INJECT, m_checkSqlInject);
+}
+
+BOOL CDlgCodeTableKNDXAdv::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    InitControls();
+    ShowValues();
+    return TRUE;
+}
+
+BOOL CDlgCodeTableKNDXAdv::PreTranslateMessage(MSG* msg)
+{
+    // The two edits offer no context menu.
+    if (msg->message == WM_RBUTTONDOWN &&
+        (msg->hwnd == m_editFilter.GetSafeHwnd() || msg->hwnd == m_editSort.GetSafeHwnd()))
+        return TRUE;
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+void CDlgCodeTableKNDXAdv::InitControls()
+{
+    m_bLoading = true;
+    m_editFilter.SetCueText(LoadResString(IDS_FILTER_CUE));
+    m_editSort.SetCueText(LoadResString(IDS_ORDER_BY_CUE));
+    m_checkNeedParse.SetCheck(BST_UNCHECKED);
+    m_checkSqlInject.SetCheck(BST_CHECKED);
+    GetDlgItem(IDC_FORMULA)->EnableWindow(FALSE);
+    if (m_pfnListDataConnections) {
+        CString error;
+        bool refresh = false;
+        if (m_pfnListDataConnections(m_pHostContext, m_connections, error, &refresh)) {
+            FillConnections();
+        } else {
+            SystemMessageBox(this, LoadResString(IDS_LIST_CONNECTIONS_FAILED) + L"\n" + error, MB_ICONERROR);
+        }
+    }
+    m_bLoading = false;
+}
+
+void CDlgCodeTableKNDXAdv::FillConnections()
+{
+    m_comboConnection.ResetContent();
+    if (m_connections.GetCount() == 0)
+        return;
+    m_comboConnection.SetItemDataText(m_comboConnection.AddString(L""), L"");
+    int selected = -1;
+    for (int i = 0; i < m_connections.GetCount(); ++i) {
+        const CHostRecord* record = m_connections.GetAt(i);
+        const CString name = GetRecordName(record);
+        const int item = m_comboConnection.AddString(GetRecordCaption(record));
+        m_comboConnection.SetItemDataText(item, name);
+        if (name.Compare(m_settings.connection) == 0)
+            selected = item;
+    }
+    if (selected < 0 && !m_settings.connection.IsEmpty()) {
+        // A connection the host no longer lists is kept, and shown as it is
+        // stored, so that confirming the dialog does not drop it.
+        selected = m_comboConnection.AddString(m_settings.connection);
+        m_comboConnection.SetItemDataText(selected, m_settings.connection);
+    }
+    m_comboConnection.SetCurSel(selected < 0 ? 0 : selected);
+}
+
+void CDlgCodeTableKNDXAdv::ShowValues()
+{
+    m_bLoading = true;
+    m_editFilter.SetWindowText(m_settings.filter);
+    m_checkNeedParse.SetCheck(m_settings.needParse ? BST_CHECKED : BST_UNCHECKED);
+    GetDlgItem(IDC_FORMULA)->EnableWindow(m_settings.needParse);
+    m_checkSqlInject.SetCheck(m_settings.sqlInject ? BST_CHECKED : BST_UNCHECKED);
+    m_editSort.SetWindowText(m_settings.sort);
+    m_bLoading = false;
+}
+
+void CDlgCodeTableKNDXAdv::OnConnectionChanged()
+{
+    const int item = m_comboConnection.GetCurSel();
+    if (item >= 0)
+        m_settings.connection = m_comboConnection.GetItemDataText(item);
+}
+
+void CDlgCodeTableKNDXAdv::OnFilterChanged()
+{
+    if (!m_bLoading)
+        m_settings.filter = m_editFilter.GetWindowText();
+}
+
+void CDlgCodeTableKNDXAdv::OnSortChanged()
+{
+    if (!m_bLoading)
+        m_settings.sort = m_editSort.GetWindowText();
+}
+
+void CDlgCodeTableKNDXAdv::OnNeedParseClicked()
+{
+    m_settings.needParse = m_checkNeedParse.GetCheck() == BST_CHECKED;
+    GetDlgItem(IDC_FORMULA)->EnableWindow(m_settings.needParse);
+}
+
+void CDlgCodeTableKNDXAdv::OnSqlInjectClicked()
+{
+    m_settings.sqlInject = m_checkSqlInject.GetCheck() == BST_CHECKED;
+}
+
+void CDlgCodeTableKNDXAdv::OnFormula()
+{
+    CDlgDataControlJUEL editor(nullptr, &m_displayNames, &m_nickNames, this);
+    editor.m_bShowContext = false;
+    editor.SetDocumentKind(2);
+    editor.m_strExpression = m_settings.filter;
+    if (editor.DoModal() != IDOK)
+        return;
+    m_settings.filter = editor.m_strExpression;
+    m_editFilter.SetWindowText(m_settings.filter);
+}

@@ -1,0 +1,133 @@
+#include "host/CreateCommands.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "host/HostCallbacks.h"
+#include "host/LibraryLoader.h"
+#include "host/Repository.h"
+#include "platform/core/Utf.h"
+
+namespace host {
+
+namespace {
+
+struct CreateOptions {
+    std::string repo = ".";
+    std::string prefix = "loomer";
+    std::string connection;
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+bool ParseCreateOptions(int argc, char** argv, CreateOptions& options)
+{
+    const std::map<std::string, std::string CreateOptions::*> valued = {
+        {"--repo", &CreateOptions::repo},
+        {"--prefix", &CreateOptions::prefix},
+        {"--connection", &CreateOptions::connection},
+        {"--name", &CreateOptions::name},
+    };
+    for (int i = 0; i < argc; ++i) {
+        const std::string word = argv[i];
+        const auto option = valued.find(word);
+        if (option == valued.end()) {
+            if (word.rfind("--", 0) == 0) {
+                std::fprintf(stderr, "loomer-host: unknown option %s\n", word.c_str());
+                return false;
+            }
+            options.arguments.push_back(word);
+            continue;
+        }
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "loomer-host: %s needs a value\n", word.c_str());
+            return false;
+        }
+        options.*(option->second) = argv[++i];
+    }
+    return true;
+}
+
+CString Wide(const std::string& text)
+{
+    return CString(Utf8ToWideText(text));
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
+bool IsCreateCommand(const std::string& command)
+{
+    return command == "create-codetable" || command == "create-easysearch";
+}
+
+int RunCreateCommand(const std::string& command, int argc, char** argv)
+{
+    CreateOptions options;
+    if (!ParseCreateOptions(argc, argv, options))
+        return 2;
+    if (options.arguments.size() != 2) {
+        std::fprintf(stderr, "%s", CreateCommandsUsage());
+        return 2;
+    }
+    const bool codeTable = command == "create-codetable";
+    const std::string& source = options.arguments[0];
+    const std::string& id = options.arguments[1];
+    const char* prefix = codeTable ? "qvct_" : "qves_";
+    if (id.rfind(prefix, 0) != 0) {
+        std::fprintf(stderr, "loomer-host: the id of the new document starts with %s\n", prefix);
+        return 2;
+    }
+    HostSession session{Repository(options.repo)};
+    session.documentPath = session.repository.DocumentPath(id);
+    if (session.documentPath.empty()) {
+        std::fprintf(stderr, "loomer-host: %s is not an object id\n", id.c_str());
+        return 2;
+    }
+    if (Exists(session.documentPath)) {
+        std::fprintf(stderr, "loomer-host: %s exists already\n", session.documentPath.c_str());
+        return 1;
+    }
+    session.connection = options.connection;
+
+    LoomerLibrary lib;
+    std::string error;
+    if (!LoadLoomerLibrary(lib, error)) {
+        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
+        return 4;
+    }
+    std::string text;
+    const int created = codeTable ? lib.autoCreateCodeTable(Wide(source), Wide(options.prefix), Wide(id), text)
+                                  : lib.autoCreateEasySearch(Wide(options.connection), Wide(source), &session,
+                                                             FetchMetadataXml, Wide(options.prefix), Wide(id), text);
+    if (created != 1) {
+        std::fprintf(stderr, "loomer-host: the library built no document for %s\n", source.c_str());
+        return 1;
+    }
+    if (!WriteFileAtomically(session.documentPath, text, error) ||
+        !session.repository.SetDisplayName(id, options.name.empty() ? id : options.name, error)) {
+        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("created %s\n", session.documentPath.c_str());
+    return 0;
+}
+
+const char* CreateCommandsUsage()
+{
+    return "       loomer-host create-codetable SOURCE ID [--prefix P] [--repo FOLDER] [--name NAME]\n"
+           "       loomer-host create-easysearch METADATA ID [--prefix P] [--connection NAME] [--repo FOLDER]\n"
+           "                                   [--name NAME]\n"
+           "  create-codetable  build the code table ID.xml over the table metadata or data view SOURCE\n"
+           "  create-easysearch build the easy search ID.xml over the table metadata METADATA\n";
+}
+
+} // namespace host

@@ -1,0 +1,786 @@
+"""The mends: what soapcpp2 cannot be told in an interface header, done to
+the generated text.
+
+Each mend is registered with @mend(name) on a function places(g, args) that
+returns the places it must touch, read from the model of the binding (its
+type list and class declarations), and a function touch(g, place, args) that
+mends one place and raises MendError when the place is not of the shape it
+knows. `args` are the values the binding's table gives the mend (empty for
+a mend taken without any). Mends run in the order they are registered here.
+"""
+
+import re
+
+from binding import MendError, expect, replace_once, sub_once
+
+REGISTRY = []
+
+
+class Mend:
+    def __init__(self, name, places, touch, finish=None):
+        self.name = name
+        self.places = places
+        self.touch = touch
+        self.finish = finish  # finish(g, args, places): helpers the touched places call
+
+
+def mend(name, touch, finish=None):
+    def register(places):
+        REGISTRY.append(Mend(name, places, touch, finish))
+        return places
+
+    return register
+
+
+def xml_name(cls):
+    """ov__MasterMetaDataType -> ov:MasterMetaDataType; _ov__FreeMarkerField -> ov:FreeMarkerField."""
+    name = cls[len("_ov__"):] if cls.startswith("_ov__") else cls[len("ov__"):]
+    return "ov:" + name.replace("_USCORE", "_")
+
+
+def writer(cls):
+    return "soap_out_%s" % cls
+
+
+def reader(cls):
+    return "soap_in_%s" % cls
+
+
+# Attributes with a default are always written, also when they hold the
+# default (NeedParse="false" SQLInject="true").
+
+def touch_defaulted_attribute(g, place, args):
+    cls, attribute, member = place
+    g.edit_function(writer(cls), lambda body: sub_once(
+        r"\tif \([^\n]*->%s != [^\n]*\)\n\t\{\t(soap_set_attr\(soap, \"%s\", [^\n]+\);)\n\t\}\n" % (member, attribute),
+        lambda m: "\t" + m.group(1) + "\n", body, "guarded attribute %s" % attribute))
+
+
+@mend("defaulted-attributes", touch_defaulted_attribute)
+def defaulted_attributes(g, args):
+    return [(cls, m.attribute, m.name) for cls in sorted(g.classes) for _, m in g.attributes(cls)
+            if m.default is not None and "*" not in m.ctype and m.comment.startswith("Optional")]
+
+
+# A choice whose "no alternative" is -1: it starts at -1, and a holder read
+# without any alternative holds -1. Named by its union (every holder, and
+# the union's reader) or by one holder's selector, CLASS::SELECTOR, where the
+# union is shared with choices that keep 0.
+
+def minus_one_holders(g, args):
+    out = []
+    for arg in args:
+        if "::" in arg:
+            cls, selector = arg.split("::")
+            if cls in g.classes:
+                out.append((cls, selector))
+            continue
+        out += [(cls, selector) for cls in sorted(g.classes) for selector, union, _ in g.choices(cls) if union == arg]
+    return out
+
+
+def touch_minus_one(g, place, args):
+    kind, name = place[0], place[1]
+    if kind == "reader":
+        g.edit_function(reader(name), lambda body: replace_once(body, "\t*choice = 0;\n", "\t*choice = -1;\n",
+                                                                "reset of " + name))
+        return
+    selector = place[2]
+    g.edit_function("%s::soap_default" % name, lambda body: replace_once(
+        body, "\tthis->%s::%s = 0;\n" % (name, selector), "\tthis->%s::%s = -1;\n" % (name, selector),
+        "default of " + selector))
+    ctor = g.constructor(name)
+    if "%s(-1)" % selector not in ctor:  # else the interface header gave it
+        g.set_constructor(name, replace_once(ctor, " %s()" % selector, " %s(-1)" % selector, "constructor of " + name))
+
+
+@mend("none-is-minus-one", touch_minus_one)
+def none_is_minus_one(g, args):
+    # Only the declaring class sets the selector: a derived class's defaults call its base's.
+    return ([("holder", cls, selector) for cls, selector in minus_one_holders(g, args)] +
+            [("reader", union) for union in args if "::" not in union and g.has_type(union)])
+
+
+# Every choice starts with all its alternative pointers null: the class's
+# constructor initialises its union next to its selector.
+
+def touch_null_alternatives(g, place, args):
+    cls, selector, member = place
+    ctor = g.constructor(cls)
+    expect(not re.search(r"\b%s\(" % member, ctor), "%s already initialised: this mend is no longer needed" % member)
+    init = re.search(r"\b%s\((?:-1)?\)" % selector, ctor)
+    expect(init, "selector %s not in the constructor of %s" % (selector, cls))
+    g.set_constructor(cls, ctor[:init.end()] + ", %s()" % member + ctor[init.end():])
+
+
+@mend("null-alternatives", touch_null_alternatives)
+def null_alternatives(g, args):
+    return [(cls, selector, member) for cls in sorted(g.classes) for selector, _, member in g.choices(cls)]
+
+
+# A repeated child below its lower bound fails the write with the occurrence
+# error instead of producing an unreadable document. The bounds are the
+# reader's.
+
+def lower_bounds(g, cls):
+    return re.findall(r"(a->[\w:]+)\.size\(\) < (\d+)", g.body(reader(cls)))
+
+
+def touch_lower_bound(g, place, args):
+    cls, bounds = place
+    begin = "\tif (soap_element_begin_out(soap, tag,"
+    checks = "".join("\tif (%s.size() < %s)\n\t\treturn soap->error = SOAP_OCCURS;\n" % b for b in bounds)
+    g.edit_function(writer(cls), lambda body: replace_once(body, begin, checks + begin, "writer of " + cls))
+
+
+@mend("lower-bounds", touch_lower_bound)
+def repeated_lower_bounds(g, args):
+    places = []
+    for cls in sorted(g.classes):
+        if any(m.ctype.startswith("std::vector<") for _, m in g.all_members(cls)):
+            bounds = lower_bounds(g, cls)
+            if bounds:
+                places.append((cls, tuple(bounds)))
+    return places
+
+
+# An element whose content is a single choice, and whose choice writes
+# nothing, is written in the empty form: the only form its reader takes for
+# "no alternative".
+
+def choice_tests(g, union):
+    """(selector constant, test that the alternative writes something) of every alternative of `union`."""
+    body = g.body(writer(union))
+    cases = re.findall(r"case (SOAP_UNION_\w+):\n\t\treturn ([^\n]*)&a->(\w+)", body)
+    expect(cases and len(cases) == body.count("case "), "alternatives of %s not understood" % union)
+    declared = dict((const, ctype) for const, ctype in g.unions[union].values())
+    tests = []
+    for case, call, member in cases:
+        expect(case in declared, "alternative %s of %s not declared" % (case, union))
+        if "*" not in declared[case]:
+            tests.append((case, "true"))  # a value alternative always writes
+        elif "vectorTemplate" in call:
+            tests.append((case, "a->%s != NULL && !a->%s->empty()" % (member, member)))  # an empty list writes nothing
+        else:
+            tests.append((case, "a->%s != NULL" % member))
+    return tests
+
+
+def touch_empty_choice_holder(g, place, args):
+    cls, selector, union, member = place
+    holder = re.compile(
+        r"(\tif \(soap_element_begin_out\(soap, tag, (soap_embedded_id\(soap, id, a, \w+\)), type\)\)\n"
+        r"\t\treturn soap->error;\n"
+        r"\tif \(soap_out_%s\(soap, (a->\w+::%s), (&a->\w+::%s)\)\)\n"
+        r"\t\treturn soap->error;\n"
+        r"\treturn soap_element_end_out\(soap, tag\);\n)" % (union, selector, member))
+    g.edit_function(writer(cls), lambda body: sub_once(
+        holder, lambda m: "\tif (!loomer_choice_writes_%s(%s, %s))\n\t\treturn soap_element_empty(soap, tag, %s, type);\n%s"
+        % (union, m.group(3), m.group(4), m.group(2), m.group(1)), body, "writer of " + cls))
+
+
+def finish_empty_choice_holders(g, args, places):
+    helpers = []
+    for union in sorted(set(p[2] for p in places)):
+        lines = ["static bool loomer_choice_writes_%s(int choice, const union %s *a)" % (union, union), "{",
+                 "\tswitch (choice)", "\t{"]
+        for case, test in choice_tests(g, union):
+            lines.append("\tcase %s:\n\t\treturn %s;" % (case, test))
+        lines += ["\tdefault:", "\t\treturn false;", "\t}", "}", ""]
+        helpers.append("\n".join(lines))
+    if helpers:
+        g.add_helper("\n" + "\n".join(helpers))
+
+
+@mend("empty-choice-holders", touch_empty_choice_holder, finish_empty_choice_holders)
+def empty_choice_holders(g, args):
+    places = []
+    for cls in sorted(g.classes):
+        content = [m for _, m in g.all_members(cls) if not m.attribute and m.name != "soap"]
+        choices = g.choices(cls)
+        # A class named __X wraps one entry of an array of choices: it writes no element of its own.
+        if len(choices) == 1 and len(content) == 2 and g.classes[cls].base is None and not cls.startswith("__"):
+            places.append((cls,) + choices[0])
+    return places
+
+
+# Bit lists (enum *) read strictly: a name outside the table fails the read
+# with the type error instead of emptying the whole value.
+
+STRICT_BITS = """
+// A bit list reads only names of its table; anything else is a bad value.
+static int loomer_code_bits_strict(struct soap *soap, const struct soap_code_map *map, const char *s, LONG64 *bits)
+{
+	*bits = 0;
+	while (*s)
+	{	while (*s == ' ' || *s == '\\t' || *s == '\\r' || *s == '\\n')
+			s++;
+		const char *t = s;
+		while (*t && *t != ' ' && *t != '\\t' && *t != '\\r' && *t != '\\n')
+			t++;
+		if (t == s)
+			break;
+		const struct soap_code_map *p = map;
+		while (p->string && !(strlen(p->string) == (size_t)(t - s) && !strncmp(p->string, s, t - s)))
+			p++;
+		if (!p->string)
+			return soap->error = SOAP_TYPE;
+		*bits |= p->code;
+		s = t;
+	}
+	return SOAP_OK;
+}
+"""
+
+
+def touch_strict_bits(g, name, args):
+    loose = ("\t(void)soap; /* appease -Wall -Werror */\n"
+             "\t*a = (enum %s)soap_code_bits(soap_codes_%s, s);\n\treturn SOAP_OK;\n" % (name, name))
+    strict = ("\tLONG64 bits;\n\tif (!s)\n\t\treturn soap->error;\n"
+              "\tif (loomer_code_bits_strict(soap, soap_codes_%s, s, &bits))\n\t\treturn soap->error;\n"
+              "\t*a = (enum %s)bits;\n\treturn SOAP_OK;\n" % (name, name))
+    g.edit_function("soap_s2" + name, lambda body: replace_once(body, loose, strict, "reader of " + name))
+
+
+def finish_strict_bits(g, args, places):
+    if places:
+        g.add_helper(STRICT_BITS)
+
+
+@mend("strict-bit-lists", touch_strict_bits, finish_strict_bits)
+def strict_bit_lists(g, args):
+    return sorted(name for name, bits in g.enums.items() if bits)
+
+
+# An enumeration code that the reader would refuse fails the write with the
+# type error, and a restricted integer outside its bounds or a restricted
+# text of another length (an "ov:Character" of two characters) with the
+# length error, instead of producing an unreadable document. The bounds are
+# the readers'.
+
+def bounded_places(g, bounds):
+    """(type, bounds) for every element writer, then (class, attribute, type)
+    for every attribute of a type in `bounds`."""
+    places = [("element", name, bounds[name]) for name in sorted(bounds)]
+    for cls in sorted(g.classes):
+        for _, m in g.attributes(cls):
+            ctype = g.type_of(m)
+            if ctype in bounds:
+                places.append(("attribute", cls, m.attribute, ctype))
+    return places
+
+
+def guard(g, place, kind):
+    prefix, number, value, error = kind
+    if place[0] == "element":
+        _, name, _ = place
+        head = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const %s \*a, const char \*type\)\n\{\n)"
+                          % (name, value))
+        g.edit_function(writer(name), lambda body: sub_once(
+            head, lambda m: m.group(1) + "\tif (!%s_%s((%s)*a))\n\t\treturn soap->error = %s;\n" % (prefix, name, number, error),
+            body, "element writer of " + name))
+        return
+    _, cls, attribute, name = place
+    setter = re.compile(r"soap_set_attr\(soap, \"%s\", soap_%s2s\(soap, ([^\n]+?)\), \d\);" % (attribute, name))
+    g.edit_function(writer(cls), lambda body: sub_once(
+        setter, lambda m: "if (!%s_%s((%s)(%s)))\n\t\treturn soap->error = %s;\n\t%s" % (
+            prefix, name, number, m.group(1), error, m.group(0)), body, "attribute %s" % attribute))
+
+
+def guard_helpers(g, places, prefix, number, noun):
+    bounds = dict((p[1], p[2]) for p in places if p[0] == "element")
+    if bounds:
+        g.add_helper("".join("\n// %s that the reader of %s takes back.\nstatic inline bool %s_%s(%s n)\n{\n\treturn n >= %s && n <= %s;\n}\n"
+                             % (noun, name, prefix, name, number, lo, hi) for name, (lo, hi) in sorted(bounds.items())))
+
+
+def enum_bounds(g):
+    out = {}
+    for name, bits in g.enums.items():
+        if bits:
+            continue
+        found = re.search(r"soap_s2int\(soap, s, &n\) \|\| n < (-?\d+) \|\| n > (-?\d+)\)", g.body("soap_s2" + name))
+        expect(found, "reader of %s of unknown shape" % name)
+        out[name] = found.groups()
+    return out
+
+
+ENUM_KIND = ("loomer_valid", "long", r"enum \w+", "SOAP_TYPE")
+
+
+@mend("enum-writers", lambda g, place, args: guard(g, place, ENUM_KIND),
+      lambda g, args, places: guard_helpers(g, places, "loomer_valid", "long", "A code"))
+def enum_writers(g, args):
+    return bounded_places(g, enum_bounds(g))
+
+
+def integer_bounds(g):
+    out = {}
+    for name, ctype in g.typedefs.items():
+        if ctype not in ("int", "unsigned int", "LONG64", "long", "short", "unsigned short", "ULONG64"):
+            continue
+        found = re.search(r"\n\tint err = soap_s2\w+\(soap, s, a\);\n\tif \(!err\)\n\t\{\n"
+                          r"\t\tif \(\*a < (-?\d+)\)\n\t\t\treturn soap->error = SOAP_LENGTH;\n"
+                          r"\t\tif \(\*a > (-?\d+)\)\n\t\t\treturn soap->error = SOAP_LENGTH;\n", g.body("soap_s2" + name))
+        if found:
+            out[name] = found.groups()
+    return out
+
+
+BOUNDED_KIND = ("loomer_within", "long long", r"[\w ]+", "SOAP_LENGTH")
+
+
+@mend("bounded-writers", lambda g, place, args: guard(g, place, BOUNDED_KIND),
+      lambda g, args, places: guard_helpers(g, places, "loomer_within", "long long", "A value"))
+def bounded_writers(g, args):
+    return bounded_places(g, integer_bounds(g))
+
+
+def touch_bounded_text(g, place, args):
+    name, lo, hi = place
+    empty = re.compile(r"(soap_out_%s\(struct soap \*soap, const char \*tag, int id, const std::wstring \*s, const char \*type\)\n\{\n"
+                       r"\tif \(s->empty\(\)\)\n\t\treturn [^\n]+\n)" % name)
+    checks = ["(long)s->size() < %d" % lo] + (["(long)s->size() > %d" % hi] if hi >= 0 else [])
+    g.edit_function(writer(name), lambda body: sub_once(
+        empty, lambda m: m.group(1) + "\tif (%s)\n\t\treturn soap->error = SOAP_LENGTH;\n" % " || ".join(checks),
+        body, "text writer of " + name))
+
+
+@mend("bounded-texts", touch_bounded_text)
+def bounded_texts(g, args):
+    places = []
+    for name, ctype in sorted(g.typedefs.items()):
+        if ctype != "std::wstring" or not g.has_type(name):
+            continue
+        # The flag is the text's kind (1 string, 2 name, 4 URI ...): any kind
+        # may carry length bounds.
+        bounds = re.search(r"soap_wstring_in\(soap, \d+, (-?\d+), (-?\d+), [^)]*\)", g.body(reader(name)))
+        expect(bounds, "text reader of %s of unknown shape" % name)
+        lo, hi = int(bounds.group(1)), int(bounds.group(2))
+        if lo > 0 or hi >= 0:
+            places.append((name, lo, hi))
+    return places
+
+
+# A required child element whose object is absent is written as an object
+# with its defaults, so that it reads back; or, where the table names it
+# with "empty-when-absent" (CLASS::MEMBER), as the empty element that reads
+# back as that same object.
+
+def required_children_places(g, args, empty):
+    places = []
+    for cls in sorted(g.classes):
+        for decl, m in g.all_members(cls):
+            target = re.match(r"(\w+) \*$", m.ctype)
+            if m.element and m.element[1] and target and target.group(1) in g.classes:
+                if ("%s::%s" % (decl, m.name) in args) == empty:
+                    places.append((cls, decl, m.name, m.element[0], target.group(1)))
+    return places
+
+
+def absent_child(decl, member, tag):
+    return ("\tif (!a->%s::%s)\n\t{\tif (soap_element_empty(soap, \"%s\", 0, NULL))\n\t\t\treturn soap->error;\n\t}\n"
+            "\telse if (soap_out_PointerTo" % (decl, member, tag))
+
+
+def touch_required_child(g, place, args):
+    cls, decl, member, tag, target = place
+    old = absent_child(decl, member, tag)
+    new = ("\tif (!a->%s::%s)\n\t{\t%s loomer_default;\n\t\tloomer_default.soap_default(soap);\n"
+           "\t\tif (loomer_default.soap_out(soap, \"%s\", -1, \"\"))\n\t\t\treturn soap->error;\n\t}\n"
+           "\telse if (soap_out_PointerTo" % (decl, member, target, tag))
+    g.edit_function(writer(cls), lambda body: replace_once(body, old, new, "absent %s" % member))
+
+
+@mend("required-children", touch_required_child)
+def required_children(g, args):
+    return required_children_places(g, g.table_args("empty-when-absent"), False)
+
+
+def touch_empty_when_absent(g, place, args):
+    cls, decl, member, tag, _ = place
+    expect(g.body(writer(cls)).count(absent_child(decl, member, tag)) == 1, "empty form of %s not found" % member)
+
+
+@mend("empty-when-absent", touch_empty_when_absent)
+def empty_when_absent(g, args):
+    return required_children_places(g, args, True)
+
+
+# Open content holds the element and nothing after it: the blanks that
+# follow it belong to the parent's layout, and kept in the literal they would
+# grow by one line break on every round trip. It is written verbatim, in its
+# place among its siblings, on a line of its own at their indentation.
+
+LITERAL_READER = """
+// Open content as read (schema/SoapContext.cpp).
+extern "C" char **loomer_read_open_content(struct soap *soap, const char *tag, char **p);
+
+// One whole element of open content, without the blanks that follow it.
+static char **loomer_inliteral(struct soap *soap, const char *tag, char **p)
+{
+	p = loomer_read_open_content(soap, tag, p);
+	if (p && *p)
+	{	size_t n = strlen(*p);
+		while (n > 0 && ((*p)[n - 1] == ' ' || (*p)[n - 1] == '\\t' || (*p)[n - 1] == '\\r' || (*p)[n - 1] == '\\n'))
+			n--;
+		(*p)[n] = '\\0';
+	}
+	return p;
+}
+"""
+
+LITERAL_WRITER = """
+// Open content on a line of its own, indented like the elements around it.
+static int loomer_outliteral(struct soap *soap, const char *tag, char *const *p, const char *type)
+{
+	if (p && *p && **p && (soap->mode & SOAP_XML_INDENT) && (!tag || *tag == '-'))
+	{	char indent[64];
+		size_t n = soap->level < sizeof(indent) - 1 ? soap->level : sizeof(indent) - 2;
+		indent[0] = '\\n';
+		memset(indent + 1, '\\t', n);
+		if (soap_send_raw(soap, indent, n + 1))
+			return soap->error;
+		if (soap_outliteral(soap, tag, p, type))
+			return soap->error;
+		soap->body = 0;
+		return SOAP_OK;
+	}
+	return soap_outliteral(soap, tag, p, type);
+}
+"""
+
+
+def touch_open_content(g, function, args):
+    def change(body):
+        calls = body.count("soap_inliteral(soap, ") + body.count("soap_outliteral(soap, ")
+        expect(calls, "no open content read or written in " + function)
+        return body.replace("soap_inliteral(soap, ", "loomer_inliteral(soap, ").replace(
+            "soap_outliteral(soap, ", "loomer_outliteral(soap, ")
+
+    g.edit_function(function, change)
+
+
+def finish_open_content(g, args, places):
+    expect("soap_inliteral(soap, " not in g.cpp and "soap_outliteral(soap, " not in g.cpp,
+           "open content read or written outside the places of the class list")
+    if places:
+        g.add_helper(LITERAL_READER + LITERAL_WRITER)
+
+
+@mend("open-content", touch_open_content, finish_open_content)
+def open_content(g, args):
+    places = []
+    for cls in sorted(g.classes):
+        if any(m.name.startswith("__any") and m.ctype == "char *" for m in g.classes[cls].members):
+            places += [writer(cls), reader(cls)]
+    for union, members in sorted(g.unions.items()):
+        if members.get("__any", (None, None))[1] == "char *":
+            places += [writer(union), reader(union)]
+    if g.has_type("std__vectorTemplateOf_XML"):
+        places += [writer("std__vectorTemplateOf_XML"), reader("std__vectorTemplateOf_XML")]
+    return places
+
+
+# Attributes are written in the member order of their type. The runtime
+# keeps one list of attribute names per context and reuses an entry when a
+# later element sets an attribute of the same name, so an element would
+# write its attributes in the order the document first used those names
+# ("Style" before "ElementType" once a font style was written). Every writer
+# that sets attributes starts from an empty list.
+
+RESET_ATTRIBUTES = """
+/* Starts an element's attributes from an empty list, so that they are
+   written in the order they are set. */
+static void loomer_reset_attributes(struct soap *soap)
+{
+	while (soap->attributes)
+	{	struct soap_attribute *next = soap->attributes->next;
+		if (soap->attributes->value)
+			SOAP_FREE(soap, soap->attributes->value);
+		SOAP_FREE(soap, soap->attributes);
+		soap->attributes = next;
+	}
+}
+"""
+
+
+def touch_attribute_order(g, cls, args):
+    def change(body):
+        head = body.index("\n{\n") + 3
+        expect("soap_set_attr(" in body, "writer of %s sets no attribute" % cls)
+        return body[:head] + "\tloomer_reset_attributes(soap);\n" + body[head:]
+
+    g.edit_function(writer(cls), change)
+
+
+def finish_attribute_order(g, args, places):
+    g.add_helper(RESET_ATTRIBUTES)
+
+
+@mend("attribute-order", touch_attribute_order, finish_attribute_order)
+def attribute_order(g, args):
+    return [cls for cls in sorted(g.classes) if g.attributes(cls)]
+
+
+# ov:Constraints: a maximum length of 0 means "no maximum". The length-range
+# check has been stored with an ov:StringLength of 0 when the user gave only
+# a minimum, which the server reads as "at most 0 characters". The writer
+# leaves such an element out.
+
+def touch_constraints(g, cls, args):
+    old = 'if (soap_out_PointerToov__LengthType(soap, "ov:StringLength", -1, &a->ov__ConstraintsType::StringLength, ""))'
+    new = ('if (a->ov__ConstraintsType::StringLength && a->ov__ConstraintsType::StringLength->Length != 0 && '
+           'soap_out_PointerToov__LengthType(soap, "ov:StringLength", -1, &a->ov__ConstraintsType::StringLength, ""))')
+    g.edit_function(writer(cls), lambda body: replace_once(body, old, new, "string length"))
+
+
+@mend("unbounded-string-length", touch_constraints)
+def unbounded_string_length(g, args):
+    return ["ov__ConstraintsType"] if "ov__ConstraintsType" in g.classes else []
+
+
+# A derived kind stored where its base is declared reads back as that kind.
+# The writer writes no type attribute, so such an object would be written
+# with its own attributes and children under the base's element, and the
+# reader would build the base: its own attributes dropped, its own children
+# failing the read (an ov:DetailMetaDataType in ov:Master, an
+# ov:NormalStatListData in ov:NormalListData, an ov:FieldType in ov:Except).
+# Such an object, and only such an object, is written with its xsi:type,
+# which the reader turns back into the derived kind. (A named template output
+# in a region's place is left as it is: its writer, one of simple content,
+# has no place for a type name.)
+
+DERIVED = {
+    "ov__BaseFieldType": ["ov__FieldType"],
+    "ov__SingleMetaDataType": ["ov__MasterMetaDataType", "ov__DetailMetaDataType"],
+    "ov__NormalListDataType": ["_ov__NormalStatListData"],
+    "ov__MobileListDataType": ["_ov__MobileStatListData"],
+    "ov__MobileEditDataType": ["ov__NormalEditDataType", "_ov__NormalMultiEditData"],
+    "ov__NormalEditDataType": ["_ov__NormalMultiEditData"],
+    "ov__MobileDetailDataType": ["_ov__MobileDetailData", "ov__NormalDetailDataType", "_ov__NormalMultiDetailData",
+                                 "_ov__NormalDetailData"],
+    "ov__NormalDetailDataType": ["_ov__NormalMultiDetailData"],
+}
+
+
+def touch_derived_kind(g, place, args):
+    base, derived = place
+    base_id = "SOAP_TYPE_%s_%s" % (g.namespace, base)
+    old = "\treturn (*a)->soap_out(soap, tag, id, (*a)->soap_type() == %s ? type : NULL);\n" % base_id
+    names = "".join("\tif ((*a)->soap_type() == SOAP_TYPE_%s_%s)\n\t\tderived = \"%s\";\n" % (g.namespace, c, xml_name(c))
+                    for c in derived)
+    new = ("\tconst char *derived = NULL;\n" + names +
+           "\tif (!derived)\n"
+           "\t\treturn (*a)->soap_out(soap, tag, id, (*a)->soap_type() == %s ? type : NULL);\n"
+           "\tconst soap_mode notype = soap->mode & SOAP_XML_NOTYPE;\n"
+           "\tsoap->mode &= ~SOAP_XML_NOTYPE;\n"
+           "\tconst int err = (*a)->soap_out(soap, tag, id, derived);\n"
+           "\tsoap->mode |= notype;\n"
+           "\treturn err;\n" % base_id)
+    g.edit_function(writer("PointerTo" + base), lambda body: replace_once(body, old, new, "writer of " + base))
+
+
+@mend("derived-kind-with-type", touch_derived_kind)
+def derived_kind_with_type(g, args):
+    return [(base, tuple(c for c in derived if c in g.classes)) for base, derived in DERIVED.items()
+            if g.has_type("PointerTo" + base) and any(c in g.classes for c in derived)]
+
+
+# A choice its element cannot do without. An ov:Hint's content is the
+# choice of ov:MultiLanguageType, which soapcpp2 reads as optional: a hint
+# without a text, also in the empty form, fails the strict read with the
+# occurrence error, and a hint object without one fails the write with the
+# same error rather than giving a document that does not read back. An
+# ov:LinkDisplay holds the display choice every display group shares, with -1
+# for "none" (see "none-is-minus-one"): read without one it holds -1, and the
+# same errors apply.
+
+def choice_flag(g, cls, member):
+    """The flag the reader of `cls` keeps at 1 while no alternative of the choice `member` was read."""
+    flag = re.search(r"size_t (soap_flag_union_%s\d+) = 1;" % member, g.body(reader(cls)))
+    expect(flag, "no flag of the choice %s in the reader of %s" % (member, cls))
+    return flag.group(1)
+
+
+def before_return(g, cls, code):
+    tail = "\treturn a;\n}\n"
+
+    def change(body):
+        expect(body.endswith(tail), "unexpected end of the reader of " + cls)
+        return body[:-len(tail)] + code + tail
+
+    g.edit_function(reader(cls), change)
+
+
+def before_element(g, cls, code):
+    begin = "\tif (soap_element_begin_out(soap, tag,"
+    g.edit_function(writer(cls), lambda body: replace_once(body, begin, code + begin, "writer of " + cls))
+
+
+def touch_hint(g, cls, args):
+    flag = choice_flag(g, cls, "MultiLanguageType")
+    before_return(g, cls, (
+        "\tif (%s && *soap->href != '#' && (soap->mode & SOAP_XML_STRICT))\n"
+        "\t{\tsoap->error = SOAP_OCCURS;\n"
+        "\t\treturn NULL;\n"
+        "\t}\n" % flag))
+    union = "SOAP_UNION_%s__ov__union_MultiLanguageType" % g.namespace
+    before_element(g, cls, (
+        "\tif (!((a->__union_MultiLanguageType == %s_Content && a->union_MultiLanguageType.Content) ||\n"
+        "\t      (a->__union_MultiLanguageType == %s_Lang && a->union_MultiLanguageType.Lang &&\n"
+        "\t       !a->union_MultiLanguageType.Lang->empty())))\n"
+        "\t\treturn soap->error = SOAP_OCCURS;\n" % (union, union)))
+
+
+@mend("hint-text-required", touch_hint)
+def hint_text_required(g, args):
+    return ["ov__HintDataType"] if "ov__HintDataType" in g.classes else []
+
+
+def touch_link_display(g, cls, args):
+    flag = choice_flag(g, cls, "LinkDisplay")
+    before_return(g, cls, (
+        "\tif (%s && *soap->href != '#')\n"
+        "\t{\ta->_ov__LinkDisplay::__union_LinkDisplay = -1;\n"
+        "\t\tif (soap->mode & SOAP_XML_STRICT)\n"
+        "\t\t{\tsoap->error = SOAP_OCCURS;\n"
+        "\t\t\treturn NULL;\n"
+        "\t\t}\n"
+        "\t}\n" % flag))
+    first = "SOAP_UNION_%s__ov__union_FieldDisplayType_StaticDisplay" % g.namespace
+    last = "SOAP_UNION_%s__ov__union_FieldDisplayType_RelativeDateDisplay" % g.namespace
+    before_element(g, cls, "\tif (a->__union_LinkDisplay < %s || a->__union_LinkDisplay > %s)\n"
+                           "\t\treturn soap->error = SOAP_OCCURS;\n" % (first, last))
+
+
+@mend("link-display-required", touch_link_display)
+def link_display_required(g, args):
+    return ["_ov__LinkDisplay"] if "_ov__LinkDisplay" in g.classes else []
+
+
+# Wide default texts keep their characters. soapcpp2 writes the default of a
+# wide string member (NoDataCaption "无数据", OperationCaption "操作") as the
+# octal escapes of its UTF-8 bytes inside a wide literal, L"\\346\\227\\240...",
+# which the compiler takes as one character per byte. Such literals are
+# rewritten with the characters as universal character names, in the
+# constructor and the defaults of the class that declares the member (a
+# derived class's defaults call its base's).
+
+def decode(body):
+    raw = bytearray()
+    i = 0
+    while i < len(body):
+        if body[i] == "\\" and re.match(r"[0-7]{3}", body[i + 1:i + 4]):
+            raw.append(int(body[i + 1:i + 4], 8))
+            i += 4
+        elif body[i] == "\\":
+            raw.extend(body[i:i + 2].encode("ascii"))
+            i += 2
+        else:
+            raw.extend(body[i].encode("utf-8"))
+            i += 1
+    return raw.decode("utf-8")
+
+
+def encode(text):
+    return "".join(c if ord(c) < 0x80 else "\\u%04x" % ord(c) if ord(c) < 0x10000 else "\\U%08x" % ord(c)
+                   for c in text)
+
+
+def wide(literal):
+    return 'L"%s"' % encode(decode(literal[2:-1]))
+
+
+def touch_wide_default(g, place, args):
+    cls, member, literal = place
+    g.edit_function("%s::soap_default" % cls, lambda body: replace_once(
+        body, "this->%s::%s = %s;" % (cls, member, literal), "this->%s::%s = %s;" % (cls, member, wide(literal)),
+        "default of " + member))
+    g.set_constructor(cls, replace_once(g.constructor(cls), " %s(%s)" % (member, literal),
+                                        " %s(%s)" % (member, wide(literal)), "constructor of " + cls))
+    # The note on the member's declaration says the same default.
+    start, end = g.declaration(cls)
+    note = "%s;\t///< initialized with default value = " % member
+    g.stub = g.stub[:start] + replace_once(g.stub[start:end], note + literal, note + wide(literal),
+                                           "declaration of " + member) + g.stub[end:]
+
+
+@mend("wide-defaults", touch_wide_default)
+def wide_defaults(g, args):
+    return [(cls, m.name, m.default) for cls in sorted(g.classes) for m in g.classes[cls].members
+            if m.default and re.match(r'L"(?:[^"\\]|\\.)*"$', m.default) and re.search(r"\\[23][0-7]{2}", m.default)]
+
+
+# A choice that takes an element as open content, or as a later alternative,
+# only when no alternative has begun reading it: a kind element with a child
+# it does not expect fails the whole read instead of being dropped while its
+# inner child becomes open content. Named by its union.
+
+def touch_strict_choice(g, union, args):
+    # The choice reader tries each alternative in turn while the error is a
+    # tag mismatch, open content last. An alternative whose element matched
+    # but failed inside leaves the nesting level raised: then no later
+    # alternative may take what follows, and the mismatch fails the read.
+    def change(body):
+        head = "{\n\t(void)a; /* appease -Wall -Werror */\n\tsoap->error = SOAP_TAG_MISMATCH;\n"
+        body = replace_once(body, head, head + "\tconst unsigned int level = soap->level;\n", "reader of " + union)
+        test = "if (soap->error == SOAP_TAG_MISMATCH && soap_in_"
+        # Alternatives of open content (char *) are read as literals, after the others.
+        typed = [m for m, (_, ctype) in g.unions[union].items() if ctype != "char *"]
+        expect(body.count(test) == len(typed), "alternatives of %s not found" % union)
+        return body.replace(test, "if (soap->error == SOAP_TAG_MISMATCH && soap->level == level && soap_in_")
+
+    g.edit_function(reader(union), change)
+
+
+@mend("strict-choice", touch_strict_choice)
+def strict_choice(g, args):
+    return [union for union in args if union in g.unions]
+
+
+# An element of CLASS, whose whole content is the choice CHOICE, written with
+# an end tag and nothing between (as the writer gives it when nothing is
+# chosen) reads back with the selector at NONE instead of failing. Named by
+# CLASS:CHOICE:NONE.
+
+def touch_empty_choice_read(g, spec, args):
+    cls, choice, none = spec.split(":")
+    call = ("\t\tif (!soap_in__ov__union_%s(soap, &a->__union_%s, &a->union_%s))\n\t\t\treturn NULL;\n"
+            % (choice, choice, choice))
+    mended = ("\t\tif (!soap_in__ov__union_%s(soap, &a->__union_%s, &a->union_%s))\n"
+              "\t\t{\t/* an end tag right after the start tag: nothing chosen */\n"
+              "\t\t\tif (soap->error != SOAP_NO_TAG)\n"
+              "\t\t\t\treturn NULL;\n"
+              "\t\t\ta->__union_%s = %s;\n"
+              "\t\t\tsoap->error = SOAP_OK;\n"
+              "\t\t}\n" % (choice, choice, choice, choice, none))
+    g.edit_function(reader(cls), lambda body: replace_once(body, call, mended, "reader of " + cls))
+
+
+@mend("empty-choice-reads", touch_empty_choice_read)
+def empty_choice_reads(g, args):
+    return [spec for spec in args if spec.split(":")[0] in g.classes]
+
+
+# An object of a derived class held by an alternative of a choice is written
+# under its own element. Without type attributes in the output it would be
+# written under the base's element and read back as the base, losing what the
+# derived class adds. Named by UNION:MEMBER:CLASS:TAG.
+
+def touch_derived_own_name(g, spec, args):
+    union, member, cls, tag = spec.split(":", 3)
+
+    def change(body):
+        line = re.search(r"\n\t\treturn soap_out_PointerTo\w+\(soap, \"[^\"]+\", -1, &a->%s, \"\"\);\n" % member, body)
+        expect(line, "alternative %s of %s not found" % (member, union))
+        mended = ("\n\t\tif (a->%s && a->%s->soap_type() == SOAP_TYPE_%s_%s)\n"
+                  "\t\t\treturn a->%s->soap_out(soap, \"%s\", -1, \"\");" % (member, member, g.namespace, cls, member, tag))
+        return body.replace(line.group(0), mended + line.group(0), 1)
+
+    g.edit_function(writer(union), change)
+
+
+@mend("derived-under-own-name", touch_derived_own_name)
+def derived_under_own_name(g, args):
+    return [spec for spec in args if spec.split(":")[0] in g.unions]

@@ -1,0 +1,60 @@
+"""Which mends each binding takes, by namespace: "*" for those every binding
+takes. A mend named with a value ("strict-choice", "_ov__union_Orvex") takes
+that value; a mend named more than once takes all of its values. The mends
+themselves, and the order they run in, are in mends.py.
+"""
+
+MENDS = {
+    "*": [
+        "defaulted-attributes",
+        ("none-is-minus-one", "_ov__union_MultiLanguageType"),
+        ("none-is-minus-one", "_ov__LinkDisplay::__union_LinkDisplay"),
+        "null-alternatives",
+        "lower-bounds",
+        "empty-choice-holders",
+        "strict-bit-lists",
+        "enum-writers",
+        "bounded-writers",
+        "bounded-texts",
+        "required-children",
+        "open-content",
+        "attribute-order",
+        "unbounded-string-length",
+        "derived-kind-with-type",
+        "hint-text-required",
+        "link-display-required",
+        "wide-defaults",
+    ],
+    # The table-metadata document.
+    "OVDataXml": [
+        ("none-is-minus-one", "_ov__union_Field"),
+    ],
+    # The code-table document.
+    "OVCodeTable": [
+        ("strict-choice", "_ov__union_Orvex"),
+        ("empty-when-absent", "ov__SqlCodeTableType::Sql"),
+        ("strict-choice", "_ov__union_DependencyType"),
+        ("empty-choice-reads", "ov__DependencyType:DependencyType:0"),
+    ],
+    # The easy-search document.
+    "OVEasySearch": [
+        ("strict-choice", "_ov__union_Orvex"),
+        ("derived-under-own-name", "_ov__union_Orvex:LoomerEasySearch:_ov__LoomerTreeEasySearch:ov:LoomerTreeEasySearch"),
+        ("derived-under-own-name", "_ov__union_Orvex:KnEasySearch:_ov__KnTreeEasySearch:ov:KnTreeEasySearch"),
+        ("derived-under-own-name",
+         "_ov__union_Orvex:KnVolumeEasySearch:_ov__KnVolumeTreeEasySearch:ov:KnVolumeTreeEasySearch"),
+        ("strict-choice", "_ov__union_DependencyType"),
+        ("empty-choice-reads", "ov__DependencyType:DependencyType:0"),
+    ],
+}
+
+
+def taken(namespace):
+    """{mend name: [values]} of the mends `namespace` takes."""
+    out = {}
+    for entry in MENDS["*"] + MENDS.get(namespace, []):
+        name, value = (entry, None) if isinstance(entry, str) else entry
+        out.setdefault(name, [])
+        if value is not None:
+            out[name].append(value)
+    return out

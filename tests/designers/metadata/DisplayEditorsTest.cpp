@@ -1,0 +1,474 @@
+// The display editors of a field: the display and layout tab, the list and
+// detail display dialogs with their type panels, the other display, advanced
+// display and window-size dialogs, each on its own copy of the form model.
+
+#include <gtest/gtest.h>
+
+#include "PageFixture.h"
+#include "designers/metadata/DisplayEdits.h"
+#include "designers/metadata/DlgCustomUrl.h"
+#include "designers/metadata/DlgDataDisplay.h"
+#include "designers/metadata/DlgDataDisplayDetail.h"
+#include "designers/metadata/DlgDataXmlDisplay.h"
+#include "designers/metadata/DlgDataXmlDisplayOther.h"
+#include "designers/metadata/DlgDisplayAdavced.h"
+#include "designers/metadata/DlgDisplayHrefDlgConfig.h"
+#include "designers/metadata/DlgLoomerLibFormat.h"
+#include "frame/res/Resource.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace metadata_pages_testing;
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+enum : int { IDC_TAB_DETAIL = 2013, IDC_DETAIL_SETTINGS = 2012, IDC_WHOLE_ROW = 2018, IDC_BY_COLUMNS = 2019 };
+enum : int { IDC_SPIN = 2020, IDC_INSERT = 2035, IDC_UPDATE = 2036, IDC_LIST = 2037, IDC_COLUMNS = 3038 };
+enum : int { IDC_SELECT_ALL = 5004, IDC_SELECT_NONE = 5005, IDC_ALL_BUT_LIST = 5006, IDC_LIST_SETTINGS = 5007 };
+enum : int { IDC_ALIGN = 2001, IDC_WIDTH = 2004, IDC_DISPLAY_TYPE = 2029 };
+enum : int { IDC_ABBR_MODE = 2059, IDC_ABBR_END_LENGTH = 2061, IDC_CHECK_VALUE = 2191, IDC_FORMAT_TEXT = 2004 };
+enum : int { IDC_FORMAT = 3009, IDC_OTHER = 5004 };
+enum : int { IDC_WINDOW_SIZE = 2007, IDC_BOLD = 2049, IDC_COLOR = 2054, IDC_OPEN = 2115, IDC_LINK_KIND = 2119 };
+enum : int { IDC_LINK_GROUP = 2169, IDC_HINT_GROUP = 2152, IDC_FONT_GROUP = 2173, IDC_CUSTOM_LINK = 5007 };
+enum : int { IDC_SIZE_WIDTH = 2008, IDC_SIZE_HEIGHT = 2009 };
+enum : int { IDC_LINK_KIND_CUSTOM = 2020, IDC_ADDRESS = 2228 };
+
+const DialogId kListDisplay(CDlgDataDisplay::IDD);
+const DialogId kDetailDisplay(CDlgDataDisplayDetail::IDD);
+const DialogId kOther(CDlgDataXmlDisplayOther::IDD);
+const DialogId kWindowSize(CDlgDisplayHrefDlgConfig::IDD);
+const DialogId kCustomUrl(CDlgCustomUrl::IDD);
+const DialogId kFormat(CDlgLoomerLibFormat::IDD);
+
+// A form of one field of the given control kind and data type, current.
+DevicesForm::CDevicesForm OneField(int controlKind, int dataType = 0)
+{
+    DevicesForm::CDevicesForm form;
+    DevicesForm::CFieldItem field(L"a", L"a", L"a caption");
+    field.ControlType = controlKind;
+    field.DataType = dataType;
+    form.m_MainTable.m_Meta.m_vecFields.push_back(field);
+    form.m_MainTable.m_Meta.SetCurrentFieldName(L"a");
+    return form;
+}
+
+DevicesForm::CFieldItem& FirstField(DevicesForm::CDevicesForm& form)
+{
+    return form.m_MainTable.m_Meta.m_vecFields.front();
+}
+
+// The display and layout tab on `form`, held as the main dialog holds it.
+template <class Script> void OnDisplayTab(DevicesForm::CDevicesForm& form, ModalDriver& driver, Script script)
+{
+    CDlgDataXmlDisplay tab(&form);
+    CPageHost host(tab, IDD_DATA_XML_DISPLAY.value);
+    driver.Expect(DialogId(kPageHostId), [&](DialogDriver& d) {
+        tab.UpdateControls();
+        DialogDriver page(tab);
+        script(page);
+        d.Click(IDCANCEL);
+    });
+    host.DoModal();
+}
+
+CDlgDataDisplayConfig* PanelOf(DialogDriver& d, int type)
+{
+    return static_cast<CDlgDataDisplay&>(d.Dialog()).PanelOf(type);
+}
+
+CDlgDataDisplayConfig& Panel(DialogDriver& d, int type)
+{
+    return *PanelOf(d, type);
+}
+
+} // namespace
+
+TEST(DisplayTab, PageKindButtonsStoreTheirWordsInOrder)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    ModalDriver driver;
+    CString afterAll, afterNone, afterAllButList;
+    bool listButtonAfterNone = true;
+    OnDisplayTab(form, driver, [&](DialogDriver& page) {
+        page.Click(IDC_SELECT_ALL);
+        afterAll = FirstField(form).DefaultShow;
+        page.Click(IDC_SELECT_NONE);
+        afterNone = FirstField(form).DefaultShow;
+        listButtonAfterNone = page.IsEnabled(IDC_LIST_SETTINGS) || page.IsEnabled(IDC_DETAIL_SETTINGS);
+        page.Click(IDC_ALL_BUT_LIST);
+        afterAllButList = FirstField(form).DefaultShow;
+        page.Click(IDC_UPDATE);
+    });
+    EXPECT_EQ(afterAll, L"Insert Detail List Update ");
+    EXPECT_EQ(afterNone, L"None");
+    EXPECT_FALSE(listButtonAfterNone);
+    EXPECT_EQ(afterAllButList, L"Insert Detail Update ");
+    EXPECT_EQ(FirstField(form).DefaultShow, L"Insert Detail ");
+}
+
+TEST(DisplayTab, WordsWithoutBlanksAreFoundAndAWholeRowControlShowsOneColumn)
+{
+    DevicesForm::CDevicesForm form = OneField(15); // multi-line text
+    FirstField(form).DefaultShow = L"InsertUpdate";
+    FirstField(form).Layout = 0;
+    FirstField(form).UnitNum = 3;
+    ModalDriver driver;
+    OnDisplayTab(form, driver, [&](DialogDriver& page) {
+        EXPECT_TRUE(page.IsChecked(IDC_INSERT));
+        EXPECT_TRUE(page.IsChecked(IDC_UPDATE));
+        EXPECT_FALSE(page.IsChecked(IDC_LIST));
+        EXPECT_TRUE(page.IsChecked(IDC_WHOLE_ROW));
+        EXPECT_EQ(page.Text(IDC_COLUMNS), L"1");
+        EXPECT_FALSE(page.IsEnabled(IDC_BY_COLUMNS));
+    });
+    EXPECT_EQ(FirstField(form).Layout, 0);
+    EXPECT_EQ(FirstField(form).UnitNum, 3);
+}
+
+TEST(DisplayTab, TheSpinSetsTheColumnsAndBackFromWholeRowShowsThemAgain)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    ModalDriver driver;
+    OnDisplayTab(form, driver, [&](DialogDriver& page) {
+        platform::testing::ClickSpin(page, IDC_SPIN, true);
+        EXPECT_EQ(FirstField(form).UnitNum, 2);
+        page.Click(IDC_WHOLE_ROW);
+        EXPECT_EQ(FirstField(form).Layout, 1);
+        EXPECT_EQ(page.Text(IDC_COLUMNS), L"1");
+        EXPECT_FALSE(page.IsEnabled(IDC_COLUMNS));
+        page.Click(IDC_BY_COLUMNS);
+        EXPECT_EQ(page.Text(IDC_COLUMNS), L"2");
+    });
+    EXPECT_EQ(FirstField(form).Layout, 0);
+    EXPECT_EQ(FirstField(form).UnitNum, 2);
+}
+
+TEST(DisplayDialogs, AListBoxOffersNoTypeOnTheListPageAndAllOnTheDetailPage)
+{
+    EXPECT_TRUE(DisplayTypesOffered(6, false).empty());
+    EXPECT_EQ(DisplayTypesOffered(6, true).size(), 16u);
+    EXPECT_EQ(DisplayTypesOffered(17, true), AllDisplayTypes());
+    EXPECT_EQ(DisplayTypesOffered(7, false), (std::vector<int>{0, 2, 10}));
+}
+
+TEST(DisplayDialogs, AStoredTypeTheControlDoesNotOfferSelectsAutoAndStaysUntilPicked)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).ListDisplay.DisplayType = 4; // 转码 on a single-line text
+    ModalDriver driver;
+    CDlgDataDisplay dialog(nullptr, &form);
+    driver.Expect(kListDisplay, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_DISPLAY_TYPE), L"自动");
+        EXPECT_FALSE(Panel(d, 0).IsWindowVisible()); // no strip either
+        d.Select(IDC_ALIGN, 2);
+        d.SetText(IDC_WIDTH, L"");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const DevicesForm::CFieldItem& edited = FirstField(*dialog.GetEditedForm());
+    EXPECT_EQ(edited.ListDisplay.DisplayType, 4);
+    EXPECT_EQ(edited.Align, 2);
+    EXPECT_EQ(edited.TitleAlign, 1);
+    EXPECT_EQ(edited.ListWidth, 0);
+    EXPECT_EQ(FirstField(form).Align, 1); // the caller's model waits for the copy back
+}
+
+TEST(DisplayDialogs, PickingATypeResetsTheListRecordButNotTheDetailRecord)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).ListDisplay.DateFormat = L"yy";
+    FirstField(form).DetailDisplay.DateFormat = L"yy";
+    ModalDriver driver;
+    CDlgDataDisplay list(nullptr, &form);
+    driver.Expect(kListDisplay, [&](DialogDriver& d) {
+        d.SelectText(IDC_DISPLAY_TYPE, L"邮件");
+        // Only the strip, right below the type list.
+        EXPECT_TRUE(Panel(d, 0).IsWindowVisible());
+        d.SelectText(IDC_DISPLAY_TYPE, L"日期");
+        EXPECT_EQ(DialogDriver(Panel(d, 7)).Text(IDC_FORMAT_TEXT), L"yyyy-MM-dd");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(list.DoModal(), IDOK);
+    EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay.DateFormat, L"yyyy-MM-dd");
+
+    CDlgDataDisplayDetail detail(nullptr, &form);
+    driver.Expect(kDetailDisplay, [&](DialogDriver& d) {
+        d.SelectText(IDC_DISPLAY_TYPE, L"日期");
+        EXPECT_EQ(DialogDriver(Panel(d, 7)).Text(IDC_FORMAT_TEXT), L"yy");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(detail.DoModal(), IDOK);
+    EXPECT_EQ(FirstField(*detail.GetEditedForm()).DetailDisplay.DateFormat, L"yy");
+}
+
+TEST(DisplayPanels, AbbreviationAndBooleanPanelsWriteTheirPagesRecordOnly)
+{
+    DevicesForm::CDevicesForm form = OneField(7); // check box: 布尔 on the detail page
+    FirstField(form).DetailDisplay.DisplayType = 10;
+    ModalDriver driver;
+    CDlgDataDisplayDetail detail(nullptr, &form);
+    driver.Expect(kDetailDisplay, [&](DialogDriver& d) {
+        DialogDriver panel(Panel(d, 10));
+        panel.SetText(IDC_CHECK_VALUE, L"9");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(detail.DoModal(), IDOK);
+    EXPECT_EQ(FirstField(*detail.GetEditedForm()).DetailDisplay.CheckValue, L"9");
+    EXPECT_EQ(FirstField(*detail.GetEditedForm()).ListDisplay.CheckValue, L"1");
+
+    DevicesForm::CDevicesForm text = OneField(0);
+    FirstField(text).ListDisplay.DisplayType = 9;
+    FirstField(text).ListDisplay.AbbrMode = 1;
+    CDlgDataDisplay list(nullptr, &text);
+    driver.Expect(kListDisplay, [&](DialogDriver& d) {
+        DialogDriver panel(Panel(d, 9));
+        EXPECT_EQ(panel.Text(IDC_ABBR_MODE), L"中间");
+        EXPECT_TRUE(panel.IsVisible(IDC_ABBR_END_LENGTH));
+        panel.Select(IDC_ABBR_MODE, 0);
+        EXPECT_FALSE(panel.IsVisible(IDC_ABBR_END_LENGTH));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(list.DoModal(), IDOK);
+    EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay.AbbrMode, 0);
+}
+
+TEST(DisplayPanels, TheIntegerFormatChangesOnlyWithTheFormatDialogsOk)
+{
+    DevicesForm::CDevicesForm form = OneField(0, 15 /* int */);
+    FirstField(form).ListDisplay.DisplayType = 3;
+    FirstField(form).ListDisplay.IntegerFormat = L"#,##0.00";
+    ModalDriver driver;
+    CDlgDataDisplay dialog(nullptr, &form);
+    CString offered;
+    driver.Expect(kListDisplay, [&](DialogDriver& d) {
+        DialogDriver panel(Panel(d, 3));
+        driver.Expect(kFormat, [&](DialogDriver& format) {
+            offered = static_cast<CDlgLoomerLibFormat&>(format.Dialog()).GetFormat();
+            format.Click(IDCANCEL);
+        });
+        panel.Click(IDC_FORMAT);
+        EXPECT_EQ(panel.Text(IDC_FORMAT_TEXT), L"#,##0.00");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(offered, L"#,##0");
+    EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay.IntegerFormat, L"#,##0.00");
+}
+
+TEST(WindowSize, EachWrongSizeGetsItsWarningAndZeroIsAccepted)
+{
+    const struct {
+        const wchar_t* width;
+        const wchar_t* height;
+        const wchar_t* message;
+    } cases[] = {
+        {L"", L"600", L"窗口宽度不能为空！"},
+        {L"3000", L"", L"窗口高宽不能为空！"},
+        {L"2001", L"600", L"窗口宽度不能超过2000！"},
+        {L"800", L"2001", L"窗口高度不能超过2000！"},
+    };
+    for (const auto& c : cases) {
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        boxes.Expect(c.message, IDOK);
+        CDlgDisplayHrefDlgConfig dialog;
+        driver.Expect(kWindowSize, [&](DialogDriver& d) {
+            d.SetText(IDC_SIZE_WIDTH, c.width);
+            d.SetText(IDC_SIZE_HEIGHT, c.height);
+            d.Click(IDOK);
+            d.SetText(IDC_SIZE_WIDTH, L"0");
+            d.SetText(IDC_SIZE_HEIGHT, L"0");
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(boxes.Last().Icon(), MB_ICONWARNING);
+        EXPECT_EQ(dialog.m_strWidth, L"0");
+    }
+}
+
+TEST(OtherDisplay, AWebAddressDisplayHasNoLinkGroupAndASearchBoxKeepsTheHintGroup)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).ListDisplay.DisplayType = 13;
+    ModalDriver driver;
+    CDlgDataXmlDisplayOther web(nullptr, 0, &form);
+    CRect fontGroup, linkGroup;
+    driver.Expect(kOther, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.IsVisible(IDC_LINK_GROUP));
+        EXPECT_FALSE(d.IsVisible(IDC_HINT_GROUP));
+        d.Item(IDC_FONT_GROUP)->GetWindowRect(&fontGroup);
+        d.Dialog().ScreenToClient(&fontGroup);
+        d.Item(IDC_LINK_GROUP)->GetWindowRect(&linkGroup);
+        d.Dialog().ScreenToClient(&linkGroup);
+        d.Click(IDCANCEL);
+    });
+    web.DoModal();
+    EXPECT_EQ(fontGroup.top, linkGroup.top); // moved up into the link group's place
+
+    DevicesForm::CDevicesForm search = OneField(10);
+    FirstField(search).ListDisplay.DisplayType = 2;
+    CDlgDataXmlDisplayOther normal(nullptr, 0, &search);
+    driver.Expect(kOther, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.IsVisible(IDC_LINK_GROUP));
+        EXPECT_TRUE(d.IsVisible(IDC_HINT_GROUP));
+        d.Click(IDCANCEL);
+    });
+    normal.DoModal();
+}
+
+TEST(OtherDisplay, BlackIsAColourAndAStoredColourShowsAgain)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).ListDisplay.DisplayType = 2;
+    FirstField(form).ListDisplay.Color = L"#00FF00";
+    ModalDriver driver;
+    CDlgDataXmlDisplayOther dialog(nullptr, 0, &form);
+    driver.Expect(kOther, [&](DialogDriver& d) {
+        EXPECT_EQ(static_cast<CMFCColorButton*>(d.Item(IDC_COLOR))->GetColor(), RGB(0, 255, 0));
+        platform::testing::PickColor(d, IDC_COLOR, RGB(0, 0, 0));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay.Color, L"#000000");
+    EXPECT_EQ(ColorText(RGB(0x12, 0xAB, 0x0F)), L"#12AB0F");
+    EXPECT_EQ(ColorOfText(L"12AB0F"), RGB(0x12, 0xAB, 0x0F));
+    EXPECT_EQ(ColorOfText(L"#12"), RGB(0, 0, 0));
+}
+
+TEST(OtherDisplay, DetailLinkInADialogSetsTheWindowSizeOfItsOwnPage)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).DetailDisplay.DisplayType = 2;
+    ModalDriver driver;
+    CDlgDataXmlDisplayOther dialog(nullptr, 1, &form);
+    driver.Expect(kOther, [&](DialogDriver& d) {
+        d.Select(IDC_LINK_KIND, 1);
+        d.Select(IDC_OPEN, 1);
+        EXPECT_TRUE(d.IsEnabled(IDC_WINDOW_SIZE));
+        driver.Expect(kWindowSize, [](DialogDriver& size) {
+            EXPECT_EQ(size.Text(IDC_SIZE_WIDTH), L"800");
+            size.SetText(IDC_SIZE_WIDTH, L"1024");
+            size.Click(IDOK);
+        });
+        d.Click(IDC_WINDOW_SIZE);
+        d.Select(IDC_OPEN, 0);
+        EXPECT_FALSE(d.IsEnabled(IDC_WINDOW_SIZE));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const DevicesForm::CFieldItem& edited = FirstField(*dialog.GetEditedForm());
+    EXPECT_EQ(edited.DetailDisplay.LinkKind, 1);
+    EXPECT_EQ(edited.DetailDisplay.OpenMode, 0);
+    EXPECT_EQ(edited.DetailDisplay.DialogWidth, L"1024");
+    EXPECT_EQ(edited.ListDisplay.DialogWidth, L"800");
+}
+
+TEST(DisplayChain, EachLevelCommitsOnlyOnItsOwnOk)
+{
+    // Tab -> list display -> "其他" strip -> other settings -> custom link.
+    const auto run = [](bool linkOk, bool otherOk, bool listOk) {
+        DevicesForm::CDevicesForm form = OneField(0);
+        FirstField(form).ListDisplay.DisplayType = 2;
+        ModalDriver driver;
+        OnDisplayTab(form, driver, [&](DialogDriver& tab) {
+            driver.Expect(kListDisplay, [&](DialogDriver& list) {
+                driver.Expect(kOther, [&](DialogDriver& other) {
+                    other.Select(IDC_LINK_KIND, 2);
+                    other.Click(IDC_BOLD);
+                    driver.Expect(kCustomUrl, [&](DialogDriver& link) {
+                        link.Click(IDC_LINK_KIND_CUSTOM);
+                        DialogDriver(static_cast<CDlgCustomUrl&>(link.Dialog()).GetCustomPage())
+                            .SetText(IDC_ADDRESS, L"/orders");
+                        link.Click(linkOk ? IDOK : IDCANCEL);
+                    });
+                    other.Click(IDC_CUSTOM_LINK);
+                    other.Click(otherOk ? IDOK : IDCANCEL);
+                });
+                DialogDriver(Panel(list, 0)).Click(IDC_OTHER);
+                list.Click(listOk ? IDOK : IDCANCEL);
+            });
+            tab.Click(IDC_LIST_SETTINGS);
+        });
+        return FirstField(form).ListDisplay;
+    };
+    const DevicesForm::CDispay all = run(true, true, true);
+    EXPECT_EQ(all.LinkKind, 2);
+    EXPECT_TRUE(all.Bold);
+    EXPECT_EQ(all.LinkSetting.m_Content.Text, L"/orders");
+
+    const DevicesForm::CDispay noLink = run(false, true, true);
+    EXPECT_TRUE(noLink.Bold);
+    EXPECT_TRUE(noLink.LinkSetting.m_Content.Text.IsEmpty());
+
+    const DevicesForm::CDispay noOther = run(true, false, true);
+    EXPECT_FALSE(noOther.Bold);
+    EXPECT_EQ(noOther.LinkKind, 0);
+
+    const DevicesForm::CDispay noList = run(true, true, false);
+    EXPECT_FALSE(noList.Bold);
+}
+
+TEST(DisplayDialogs, EachTypePickedIsWrittenAsItsElementAndReadBackIntoItsPanel)
+{
+    const struct {
+        const char* control;
+        const wchar_t* caption;
+        int type;
+        const char* element;
+    } cases[] = {
+        {"Text", L"常规", 2, "<ov:NormalDisplay"},
+        {"Text", L"数字", 3, "<ov:DoubleDisplay"},
+        {"Text", L"日期时间", 6, "<ov:DateTimeDisplay"},
+        {"Text", L"日期", 7, "<ov:DateDisplay"},
+        {"Text", L"缩略", 9, "<ov:AbbrDisplay"},
+        {"Text", L"掩码", 11, "<ov:MaskDisplay"},
+        {"Text", L"邮件", 12, "<ov:MailToDisplay"},
+        {"Text", L"超链接", 13, "<ov:HttpDisplay"},
+        {"Combo", L"转码", 4, "<ov:DecoderDisplay"},
+        {"MultipleEasySearch", L"复合转码", 5, "<ov:MultipleDecoderDisplay"},
+        {"CheckBox", L"布尔", 10, "<ov:CheckedDisplay"},
+        {"Date", L"相对日期", 19, "<ov:RelativeDateDisplay"},
+        {"Upload", L"文件上传", 14, "<ov:UploadDisplay"},
+        {"Upload", L"图片上传", 18, "<ov:UploadImgDisplay"},
+    };
+    for (const auto& c : cases) {
+        const std::string field = std::string("<ov:Field DataType=\"string\"><ov:FieldName>a</ov:FieldName>") +
+                                  "<ov:NickName>a</ov:NickName><ov:DisplayName><ov:Content>A</ov:Content>" +
+                                  "</ov:DisplayName><ov:Control Control=\"" + c.control +
+                                  "\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>";
+        std::string saved;
+        {
+            DesignerDocument document;
+            ASSERT_TRUE(document.Open(Document(field))) << c.control;
+            document.form.m_MainTable.m_Meta.SetCurrentFieldName(L"a");
+            ModalDriver driver;
+            CDlgDataDisplay dialog(nullptr, &document.form);
+            driver.Expect(kListDisplay, [&](DialogDriver& d) {
+                d.SelectText(IDC_DISPLAY_TYPE, c.caption);
+                d.Click(IDOK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            document.form.Copy(*dialog.GetEditedForm());
+            saved = document.Saved();
+        }
+        EXPECT_NE(saved.find(c.element), std::string::npos) << c.element << "\n" << saved;
+
+        DesignerDocument reopened;
+        ASSERT_TRUE(reopened.Open(saved));
+        reopened.form.m_MainTable.m_Meta.SetCurrentFieldName(L"a");
+        ModalDriver driver;
+        CDlgDataDisplay dialog(nullptr, &reopened.form);
+        driver.Expect(kListDisplay, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_DISPLAY_TYPE), c.caption);
+            CDlgDataDisplayConfig* panel = PanelOf(d, c.type);
+            CDlgDataDisplayConfig* strip = PanelOf(d, 0);
+            EXPECT_TRUE((panel ? panel : strip)->IsWindowVisible()) << c.element;
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+    }
+}

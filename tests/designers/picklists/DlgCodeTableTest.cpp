@@ -1,0 +1,312 @@
+// The code-table designer as the entry point runs it, driven offscreen:
+// opening, the connection it reads, what a save hands the host, the close
+// question, the kind switch and documents it cannot show.
+
+#include <gtest/gtest.h>
+
+#include "PickListHost.h"
+#include "designers/picklists/DlgCodeTable.h"
+#include "designers/picklists/DlgCodeTableKNDXAdv.h"
+#include "frame/DlgViewCodeMode.h"
+#include "frame/res/Resource.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace picklists_testing;
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+const DialogId kDesigner(CDlgCodeTable::IDD);
+
+std::string OnMetadata(const std::string& attributes, const std::string& children = "")
+{
+    return CodeTableDocument(
+        "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"V___N\" " + attributes +
+        (children.empty() ? "/>" : ">" + children + "</ov:KnVolumeDataXmlCodeTable>"));
+}
+
+std::string OnDataView(const std::string& attributes)
+{
+    return CodeTableDocument("<ov:KnVolumeBDOCodeTable RegName=\"V___N\" KnVolumeName=\"V\" " + attributes + "/>");
+}
+
+CDlgCodeTable& Designer(DialogDriver& d)
+{
+    return dynamic_cast<CDlgCodeTable&>(d.Dialog());
+}
+
+bool EndsWithStar(const CString& caption)
+{
+    return !caption.IsEmpty() && caption.GetAt(caption.GetLength() - 1) == L'*';
+}
+
+class CodeTableDesigner : public ::testing::Test {
+protected:
+    CodeTableDesigner() { host().metadata = MetadataDocument(); }
+    FakeHost& host() { return m_scope.host; }
+
+    HostScope m_scope;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+};
+
+// A Context qualified with a "bdc" connection reads as that connection and
+// is written back as it was, without counting as a change.
+TEST_F(CodeTableDesigner, ConnectionContextLoadsUnmarkedAndSavesUnchanged)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_EQ(CString(L"修改 订单"), d.Caption());
+        EXPECT_EQ(CString(L"bdcMain"), Designer(d).MetadataPage().GetSettings().connection);
+        EXPECT_FALSE(Designer(d).IsModified());
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Context=\"V___bdcMain\"")));
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"V___bdcMain\"")) << host().savedText;
+}
+
+// A Context that the save would qualify counts as a change at once; one
+// qualified with the owner prefix reads without it and stays as it was.
+TEST_F(CodeTableDesigner, UnqualifiedContextIsMarkedAndSavedQualified)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_TRUE(EndsWithStar(d.Caption())) << d.Caption().str().size();
+        EXPECT_EQ(CString(L"Main"), Designer(d).MetadataPage().GetSettings().connection);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Context=\"Main\"")));
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"V___Main\"")) << host().savedText;
+
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_FALSE(EndsWithStar(d.Caption()));
+        EXPECT_EQ(CString(L"Main"), Designer(d).MetadataPage().GetSettings().connection);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(host().savedText));
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"V___Main\"")) << host().savedText;
+}
+
+struct SaveIdCase {
+    const char* name;
+    bool loaded;
+    bool alwaysSendId;
+    const wchar_t* picked; // the metadata chosen before saving; empty: none
+    const wchar_t* expected;
+};
+
+class CodeTableSaveId : public CodeTableDesigner, public ::testing::WithParamInterface<SaveIdCase> {};
+
+TEST_P(CodeTableSaveId, HandsTheHostTheSourceIdAsTheFlagSays)
+{
+    const SaveIdCase& c = GetParam();
+    host().pickId = c.picked;
+    host().pickName = L"选中的";
+    driver.Expect(kDesigner, [&](DialogDriver& d) {
+        if (*c.picked)
+            d.Click(CDlgCodeTableKNDX::IDC_PICK_METADATA);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    const std::string text = c.loaded ? OnMetadata("Context=\"V___bdcMain\"") : std::string();
+    EXPECT_EQ(1, RunCodeTableEntryPoint(text, L"V", L"N", c.alwaysSendId));
+    EXPECT_EQ(1, host().saves);
+    EXPECT_EQ(CString(c.expected), host().savedId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CodeTableSaveId,
+                         ::testing::Values(SaveIdCase{"LoadedUnchanged", true, false, L"", L""},
+                                           SaveIdCase{"LoadedUnchangedAlways", true, true, L"", L"qvd_orders"},
+                                           SaveIdCase{"LoadedSamePicked", true, false, L"qvd_orders", L""},
+                                           SaveIdCase{"LoadedOtherPicked", true, false, L"qvd_other", L"qvd_other"},
+                                           SaveIdCase{"LoadedOtherPickedAlways", true, true, L"qvd_other",
+                                                      L"qvd_other"},
+                                           SaveIdCase{"NewPicked", false, false, L"qvd_other", L""},
+                                           SaveIdCase{"NewPickedAlways", false, true, L"qvd_other", L""}),
+                         [](const ::testing::TestParamInfo<SaveIdCase>& info) { return std::string(info.param.name); });
+
+// "是" to the close question saves; a successful save confirms the run. A
+// host that saves nothing keeps the dialog open without a word.
+TEST_F(CodeTableDesigner, YesOnCloseConfirmsTheRunWhenTheHostSaved)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) { d.Close(); });
+    boxes.Expect(L"是否保存已修改的内容？", IDYES);
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Context=\"Main\"")));
+    EXPECT_EQ(1, host().saves);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONWARNING), boxes.Last().Icon());
+
+    host().saveResult = 0;
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        d.Click(CDlgCodeTable::IDC_CLOSE);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        d.Click(CDlgCodeTable::IDC_CLOSE);
+    });
+    boxes.Expect(L"是否保存已修改的内容？", IDYES);
+    boxes.Expect(L"是否保存已修改的内容？", IDNO);
+    EXPECT_EQ(0, RunCodeTableEntryPoint(OnMetadata("Context=\"Main\"")));
+    EXPECT_EQ(2, host().saves);
+}
+
+// A connection the host no longer lists stays, shown as stored, through the
+// advanced settings and the save.
+TEST_F(CodeTableDesigner, UnknownConnectionSurvivesTheAdvancedSettings)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
+            EXPECT_EQ(CString(L"gone"), advanced.Text(CDlgCodeTableKNDXAdv::IDC_CONNECTION));
+            advanced.Click(IDOK);
+        });
+        DialogDriver page(Designer(d).MetadataPage());
+        page.Click(CDlgCodeTableKNDX::IDC_ADVANCED);
+        EXPECT_TRUE(EndsWithStar(d.Caption()));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Context=\"V___gone\"")));
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"V___gone\"")) << host().savedText;
+}
+
+// The filter is kept when it says more than the defaults, and dropped when
+// it says nothing; the sort goes with its text.
+TEST_F(CodeTableDesigner, AdvancedSettingsReachTheDocumentAtSave)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
+            EXPECT_FALSE(advanced.IsEnabled(CDlgCodeTableKNDXAdv::IDC_FORMULA));
+            advanced.SelectText(CDlgCodeTableKNDXAdv::IDC_CONNECTION, L"其他");
+            advanced.SetText(CDlgCodeTableKNDXAdv::IDC_FILTER, L"");
+            advanced.SetText(CDlgCodeTableKNDXAdv::IDC_SORT, L"order by no");
+            advanced.Click(IDOK);
+        });
+        DialogDriver page(Designer(d).MetadataPage());
+        page.Click(CDlgCodeTableKNDX::IDC_ADVANCED);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Context=\"V___bdcMain\"",
+                                                   "<ov:FilterSql NeedParse=\"false\" SQLInject=\"true\">a = 1"
+                                                   "</ov:FilterSql>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("Context=\"V___bdcOther\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("OrderBy=\"order by no\"")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("FilterSql")) << saved;
+}
+
+// A stored column the view no longer has is replaced by the first one, and
+// that counts as a change.
+TEST_F(CodeTableDesigner, ReplacedColumnMarksTheDocument)
+{
+    host().columns = {L"", L"a", L"b"};
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_TRUE(EndsWithStar(d.Caption()));
+        EXPECT_EQ(CString(L"a"), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
+        EXPECT_EQ(CString(L"b"), d.Text(CDlgCodeTableBD::IDC_DISPLAY_FIELD));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnDataView("ValueField=\"gone\" NameField=\"b\" FileName=\"bdv_v\"")));
+    EXPECT_NE(std::string::npos, host().savedText.find("ValueField=\"a\" NameField=\"b\"")) << host().savedText;
+
+    // Columns that match change nothing.
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_FALSE(EndsWithStar(d.Caption()));
+        d.Click(CDlgCodeTable::IDC_CLOSE);
+    });
+    EXPECT_EQ(0, RunCodeTableEntryPoint(OnDataView("ValueField=\"b\" NameField=\"a\" FileName=\"bdv_v\"")));
+}
+
+// The older kinds open converted, marked as changed, and keep what the
+// designer does not edit.
+TEST_F(CodeTableDesigner, OlderKindsConvertKeepingWhatTheyHold)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_TRUE(EndsWithStar(d.Caption()));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(
+                     CodeTableDocument("<ov:KnDataXmlCodeTable RegName=\"old\" Description=\"说明\" "
+                                       "NameExpression=\"no\" FileName=\"qvd_orders\" Context=\"V___bdcMain\">"
+                                       "<ov:CacheDependency><ov:DayChange Days=\"2\"/></ov:CacheDependency>"
+                                       "</ov:KnDataXmlCodeTable>"),
+                     L"V", L""));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"V\" FileName=\"qvd_orders\" "
+                                            "RegName=\"old\" Description=\"说明\""))
+        << saved;
+    EXPECT_NE(std::string::npos, saved.find("NameExpression=\"no\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("<ov:DayChange Days=\"2\">")) << saved;
+
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_TRUE(EndsWithStar(d.Caption()));
+        EXPECT_EQ(CString(L"数据视图"), d.Text(CDlgCodeTable::IDC_KIND));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    host().columns = {L"a", L"b"};
+    EXPECT_EQ(1, RunCodeTableEntryPoint(CodeTableDocument("<ov:KnBDOCodeTable ValueField=\"b\" NameField=\"a\" "
+                                                          "RegName=\"old\" Description=\"说明\" FileName=\"bdv_v\"/>"),
+                                        L"V", L""));
+    EXPECT_NE(std::string::npos, host().savedText.find("<ov:KnVolumeBDOCodeTable ValueField=\"b\" NameField=\"a\" "
+                                                       "RegName=\"old\" Description=\"说明\""))
+        << host().savedText;
+}
+
+// Switching to the data view and back brings the chosen metadata back; the
+// description travels with the switch.
+TEST_F(CodeTableDesigner, SwitchingKindsBackKeepsTheChosenSource)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        d.Select(CDlgCodeTable::IDC_KIND, 1);
+        EXPECT_TRUE(EndsWithStar(d.Caption()));
+        EXPECT_TRUE(d.IsVisible(CDlgCodeTableBD::IDC_PICK_VIEW));
+        d.Select(CDlgCodeTable::IDC_KIND, 0);
+        EXPECT_EQ(CString(L"名称 qvd_orders"), d.Text(CDlgCodeTableKNDX::IDC_METADATA_NAME));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Description=\"说明\" Context=\"V___bdcMain\"")));
+    EXPECT_NE(std::string::npos,
+              host().savedText.find("FileName=\"qvd_orders\" RegName=\"V___N\" Description=\"说明\""))
+        << host().savedText;
+}
+
+// A data view that is not set, and its columns, are asked for in turn.
+TEST_F(CodeTableDesigner, DataViewNeedsItsViewAndColumns)
+{
+    host().pickId = L"bdv_v";
+    host().pickName = L"视图";
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        d.Click(CDlgCodeTable::IDC_SAVE);
+        d.Select(CDlgCodeTable::IDC_KIND, 1);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+        d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+        EXPECT_EQ(PickDataView, host().pickMask);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+        host().columns = {L"a"};
+        host().pickId = L"bdv_w";
+        d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    boxes.Expect(L"未设置元数据！", IDOK);
+    boxes.Expect(L"未设置数据视图！", IDOK);
+    boxes.Expect(L"编码字段为空！", IDOK);
+    EXPECT_EQ(1, RunCodeTableEntryPoint(""));
+    EXPECT_EQ(1, host().saves);
+    EXPECT_NE(std::string::npos,
+              host().savedText.find("<ov:KnVolumeBDOCodeTable ValueField=\"a\" NameField=\"a\" RegName=\"V___N\""))
+        << host().savedText;
+}
+
+// A document the designer does not edit, or cannot read, opens in the code
+// view rather than as an empty form that a save would write over it.
+TEST_F(CodeTableDesigner, DocumentsItCannotShowOpenInTheCodeView)
+{
+    for (const std::string& text :
+         {CodeTableDocument("<ov:SqlCodeTable RegName=\"r\"><ov:Sql>select 1</ov:Sql></ov:SqlCodeTable>"),
+          std::string("<ov:Orvex version=\"1.0\"><ov:KnBDOCodeTable")}) {
+        driver.Expect(IDD_VIEW_CODE_MODE, [&](DialogDriver& d) {
+            EXPECT_EQ(CString(L"修改 订单"), d.Caption());
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(0, RunCodeTableEntryPoint(text));
+        EXPECT_EQ(0, host().saves);
+    }
+}
+
+} // namespace

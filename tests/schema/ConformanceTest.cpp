@@ -1,0 +1,366 @@
+// Every document binding against XML 1.0 with namespaces: what is
+// well-formed reads exactly (compared after `format` with the same
+// information written plainly), what is not is refused with its line, and
+// every text the writer makes is namespace-well-formed for a parser of its
+// own (expat) and a fixed point of `format`.
+
+#include <expat.h>
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "OVCodeTableH.h"
+#include "OVDataXmlH.h"
+#include "OVEasySearchH.h"
+#include "schema/SoapContext.h"
+
+namespace {
+
+using loomer::schema::ErrorText;
+using loomer::schema::LastReadLine;
+using loomer::schema::ReadFromString;
+using loomer::schema::SoapContext;
+using loomer::schema::WriteToString;
+
+struct Formatted {
+    bool ok = false;
+    std::string text; // what the writer made, or the error
+    int line = 0;     // where a refused read stopped
+    int code = SOAP_OK;
+};
+
+using FormatFn = std::function<Formatted(const std::string&)>;
+
+template <class Root> FormatFn Formatter(int (*read)(struct soap*, Root*), int (*write)(struct soap*, const Root*))
+{
+    return [read, write](const std::string& text) {
+        Formatted f;
+        SoapContext ctx;
+        Root root;
+        if (ReadFromString(ctx, text, [&](struct soap* s) { return read(s, &root); }) != SOAP_OK) {
+            f.code = ctx.get()->error;
+            f.text = ErrorText(ctx);
+            f.line = LastReadLine(ctx);
+            return f;
+        }
+        f.ok = WriteToString(ctx, f.text, [&](struct soap* s) { return write(s, &root); }) == SOAP_OK;
+        if (!f.ok)
+            f.text = ErrorText(ctx);
+        return f;
+    };
+}
+
+// The pieces a case fills in a binding's document.
+struct Slots {
+    std::string attribute; // inside a string attribute's quotes (line 3)
+    std::string text;      // content of a string element (line 4)
+    std::string open;      // open content (line 5)
+    std::string prefix = "ov";
+    std::string rootNamespace = "urn:loomerlib:documents";
+    std::string rootAttributes;
+    std::string prolog; // after the XML declaration, on line 1
+};
+
+// Names an element of the document namespace under the case's prefix.
+std::string Q(const Slots& s, const char* name)
+{
+    return s.prefix.empty() ? name : s.prefix + ":" + name;
+}
+
+std::string Root(const Slots& s)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + s.prolog + "\n<" + Q(s, "Orvex") + " xmlns" +
+           (s.prefix.empty() ? "" : ":" + s.prefix) + "=\"" + s.rootNamespace + "\" " + s.rootAttributes +
+           " version=\"1.0\">\n";
+}
+
+std::string TableMetadata(const Slots& s)
+{
+    return Root(s) + "<" + Q(s, "Table") + " TableName=\"" + s.attribute + "\">\n<" + Q(s, "TableDesc") + "><" +
+           Q(s, "Content") + ">" + s.text + "</" + Q(s, "Content") + "></" + Q(s, "TableDesc") + ">\n<" +
+           Q(s, "Field") + " DataType=\"string\"><" + Q(s, "FieldName") + ">f</" + Q(s, "FieldName") + "><" +
+           Q(s, "NickName") + ">f</" + Q(s, "NickName") + "><" + Q(s, "DisplayName") + "><" + Q(s, "Content") + ">d</" +
+           Q(s, "Content") + "></" + Q(s, "DisplayName") + "><" + Q(s, "Control") +
+           " Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/><" + Q(s, "Upload") +
+           " ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\">" + s.open + "</" + Q(s, "Upload") + "></" +
+           Q(s, "Field") + ">\n</" + Q(s, "Table") + "></" + Q(s, "Orvex") + ">";
+}
+
+// The code table and the easy search share their filter and dependency.
+std::string OnMetadata(const Slots& s, const char* kind, const char* attributes)
+{
+    return Root(s) + "<" + Q(s, kind) + " KnVolumeName=\"" + s.attribute + "\" FileName=\"f\" RegName=\"r\"" +
+           attributes + ">\n<" + Q(s, "FilterSql") + ">" + s.text + "</" + Q(s, "FilterSql") + ">\n<" +
+           Q(s, "CacheDependency") + ">" + s.open + "</" + Q(s, "CacheDependency") + ">\n</" + Q(s, kind) + "></" +
+           Q(s, "Orvex") + ">";
+}
+
+struct Kind {
+    const char* name;
+    FormatFn format;
+    std::function<std::string(const Slots&)> document;
+};
+
+const std::vector<Kind>& Kinds()
+{
+    static const std::vector<Kind> kinds = {
+        {"table metadata", Formatter(OVDataXml::soap_read__ov__Orvex, OVDataXml::soap_write__ov__Orvex), TableMetadata},
+        {"code table", Formatter(OVCodeTable::soap_read__ov__Orvex, OVCodeTable::soap_write__ov__Orvex),
+         [](const Slots& s) { return OnMetadata(s, "KnVolumeDataXmlCodeTable", ""); }},
+        {"easy search", Formatter(OVEasySearch::soap_read__ov__Orvex, OVEasySearch::soap_write__ov__Orvex),
+         [](const Slots& s) { return OnMetadata(s, "KnVolumeEasySearch", " IdField=\"id\" NameField=\"n\""); }},
+    };
+    return kinds;
+}
+
+// Namespace-well-formedness by expat; empty when well-formed.
+std::string ExpatError(const std::string& text)
+{
+    XML_Parser parser = XML_ParserCreateNS(nullptr, '\x01');
+    std::string error;
+    if (XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_ERROR)
+        error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+                std::to_string(XML_GetCurrentLineNumber(parser));
+    XML_ParserFree(parser);
+    return error;
+}
+
+// `text` (UTF-8) in `encoding`, with its declaration saying so.
+std::string Encoded(const std::string& text, const char* encoding, const std::string& bom = "")
+{
+    std::string declared = text;
+    const std::string utf8 = "encoding=\"UTF-8\"";
+    declared.replace(declared.find(utf8), utf8.size(), std::string("encoding=\"") + encoding + "\"");
+    iconv_t cd = iconv_open(encoding, "UTF-8");
+    std::string out(declared.size() * 4, '\0');
+    char* in = declared.data();
+    size_t inLeft = declared.size();
+    char* to = out.data();
+    size_t outLeft = out.size();
+    const size_t rc = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    EXPECT_NE(static_cast<size_t>(-1), rc) << "cannot encode the case in " << encoding;
+    out.resize(out.size() - outLeft);
+    return bom + out;
+}
+
+// What every written text must be: well-formed for another parser, and
+// unchanged by another `format`.
+void ExpectSettled(const Kind& kind, const Formatted& once)
+{
+    ASSERT_TRUE(once.ok) << once.text;
+    EXPECT_EQ("", ExpatError(once.text)) << once.text;
+    const Formatted twice = kind.format(once.text);
+    ASSERT_TRUE(twice.ok) << twice.text << "\n" << once.text;
+    EXPECT_EQ(once.text, twice.text);
+}
+
+// A well-formed document and the same information written plainly.
+struct ValidCase {
+    const char* name;
+    Slots given;
+    Slots plain;
+    std::function<std::string(const std::string&)> transform = nullptr; // applied to `given`'s text
+};
+
+Slots Attr(std::string v)
+{
+    Slots s;
+    s.attribute = std::move(v);
+    return s;
+}
+
+Slots Text(std::string v)
+{
+    Slots s;
+    s.text = std::move(v);
+    return s;
+}
+
+Slots Open(std::string v, std::string rootAttributes = "")
+{
+    Slots s;
+    s.open = std::move(v);
+    s.rootAttributes = std::move(rootAttributes);
+    return s;
+}
+
+Slots Both(std::string v)
+{
+    Slots s;
+    s.attribute = v;
+    s.text = std::move(v);
+    return s;
+}
+
+Slots WithPrefix(std::string prefix)
+{
+    Slots s = Both("x");
+    s.prefix = std::move(prefix);
+    return s;
+}
+
+Slots WithProlog(std::string prolog, std::string attribute)
+{
+    Slots s = Both(std::move(attribute));
+    s.prolog = std::move(prolog);
+    return s;
+}
+
+const std::vector<ValidCase>& ValidCases()
+{
+    static const std::vector<ValidCase> cases = {
+        {"reference above U+FFFF", Both("A&#x1F600;B&#128512;"), Both("A😀B😀")},
+        {"character and predefined references", Both("&#60;&#x26;&lt;&amp;&gt;&quot;&apos;&#x4E2D;"),
+         Both("&lt;&amp;&lt;&amp;&gt;&quot;'中")},
+        {"internal entity", WithProlog("<!DOCTYPE ov:Orvex [<!ENTITY e \"e&#x1F600;&amp;\">]>", "&e;-&e;"),
+         Both("e😀&amp;-e😀&amp;")},
+        {"external subset named but not read",
+         WithProlog("<!DOCTYPE ov:Orvex SYSTEM \"http://example.invalid/x.dtd\">", "a"), Both("a")},
+        {"CDATA section", Text("<![CDATA[a<b&c]]>"), Text("a&lt;b&amp;c")},
+        {"comments and processing instructions", Text("a<!-- c --><?pi x?>b"), Text("ab")},
+        {"CR LF and CR line ends in text", Text("a\r\nb\rc"), Text("a\nb\nc")},
+        {"white space in attribute values normalised", Attr("a\tb\nc\r\nd"), Attr("a b c d")},
+        {"white space by reference kept in attribute values", Attr("a&#9;b&#10;c&#13;d"), Attr("a&#9;b&#10;c&#13;d")},
+        {"carriage return by reference kept in text", Text("a&#13;b"), Text("a&#xD;b")},
+        {"document namespace as the default namespace", WithPrefix(""), WithPrefix("ov")},
+        {"document namespace under another prefix", WithPrefix("d"), WithPrefix("ov")},
+        {"ISO-8859-1", Both("café"), Both("café"), [](const std::string& t) { return Encoded(t, "ISO-8859-1"); }},
+        {"UTF-16 with its byte-order mark", Both("中文😀"), Both("中文😀"),
+         [](const std::string& t) { return Encoded(t, "UTF-16LE", "\xFF\xFE"); }},
+        {"GB18030", Both("中文"), Both("中文"), [](const std::string& t) { return Encoded(t, "GB18030"); }},
+        {"GBK", Both("中文"), Both("中文"), [](const std::string& t) { return Encoded(t, "GBK"); }},
+        {"open content using a namespace of an ancestor",
+         Open("<x:Foo x:a=\"1\"><x:Bar/></x:Foo>", "xmlns:x=\"urn:x\""),
+         Open("<x:Foo xmlns:x=\"urn:x\" x:a=\"1\"><x:Bar/></x:Foo>")},
+        {"open content keeps its escaping",
+         Open("<ov:Other a=\"q&quot;q\" b=\"a&amp;b\" c=\"x&amp;lt;y\">t&lt;&amp;</ov:Other>"),
+         Open("<ov:Other a=\"q&quot;q\" b=\"a&amp;b\" c=\"x&amp;lt;y\">t&lt;&amp;</ov:Other>")},
+        {"open content keeps its attribute order", Open("<ov:Other RegName=\"r\" FileName=\"f\" KnVolumeName=\"k\"/>"),
+         Open("<ov:Other RegName=\"r\" FileName=\"f\" KnVolumeName=\"k\"/>")},
+        {"open content with a long name", Open("<x:" + std::string(1100, 'n') + " xmlns:x=\"urn:x\" a=\"1\"/>"),
+         Open("<x:" + std::string(1100, 'n') + " xmlns:x=\"urn:x\" a=\"1\"/>")},
+        {"open content in a default namespace of its own", Open("<Foo xmlns=\"urn:y\"><Bar/></Foo>"),
+         Open("<Foo xmlns=\"urn:y\"><Bar/></Foo>")},
+    };
+    return cases;
+}
+
+// A text that is not well-formed XML with namespaces (or not ours), and the
+// line a reader should name.
+struct RefusedCase {
+    const char* name;
+    Slots given;
+    int line;
+    std::function<std::string(const std::string&)> transform = nullptr;
+};
+
+Slots RootNamespace(std::string uri)
+{
+    Slots s;
+    s.rootNamespace = std::move(uri);
+    return s;
+}
+
+const std::vector<RefusedCase>& RefusedCases()
+{
+    static const std::vector<RefusedCase> cases = {
+        {"not XML at all", Slots(), 1, [](const std::string&) { return std::string("hello\nworld\n"); }},
+        {"empty text", Slots(), 1, [](const std::string&) { return std::string(); }},
+        {"second root element", Slots(), 7, [](const std::string& t) { return t + "\n<ov:Orvex/>"; }},
+        {"text after the root", Slots(), 7, [](const std::string& t) { return t + "\ntail"; }},
+        {"'<' in an attribute value", Attr("a<b"), 3},
+        {"undeclared entity nbsp", Text("a&nbsp;b"), 4},
+        {"undeclared entity in an attribute", Attr("&foo;"), 3},
+        {"reference to NUL", Text("a&#0;b"), 4},
+        {"raw NUL", Text(std::string("a\0b", 3)), 4},
+        {"reference to a surrogate", Attr("&#xD800;"), 3},
+        {"bytes that are not UTF-8", Text("caf\xE9"), 4},
+        {"reference above U+10FFFF", Text("&#x110000;"), 4},
+        {"reference of too many digits", Text("&#99999999999;"), 4},
+        {"long undeclared entity", Text("&abcdefghijkl;"), 4},
+        {"reference to a control character", Attr("&#x1F;"), 3},
+        {"root in another namespace", RootNamespace("urn:other"), 2},
+        {"nil element", Open("<ov:Other xsi:nil=\"true\"/>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""),
+         5},
+        {"undeclared prefix", Open("<x:Foo/>"), 5},
+        {"error after CR-only line ends", Text("&nbsp;"), 4,
+         [](std::string t) {
+             for (char& c : t)
+                 if (c == '\n')
+                     c = '\r';
+             return t;
+         }},
+        {"unclosed root", Slots(), 6, [](const std::string& t) { return t.substr(0, t.rfind("</")); }},
+        {"external entity", WithProlog("<!DOCTYPE ov:Orvex [<!ENTITY e SYSTEM \"/etc/passwd\">]>", "&e;"), 1},
+        {"entity expansion without bound",
+         WithProlog("<!DOCTYPE ov:Orvex [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+                    "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                    "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                    "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                    "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+                    "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+                    "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>",
+                    "&g;"),
+         3},
+    };
+    return cases;
+}
+
+TEST(Conformance, ValidDocumentsReadExactly)
+{
+    for (const Kind& kind : Kinds()) {
+        for (const ValidCase& c : ValidCases()) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            std::string given = kind.document(c.given);
+            if (c.transform)
+                given = c.transform(given);
+            const Formatted read = kind.format(given);
+            ASSERT_TRUE(read.ok) << read.text << " (line " << read.line << ")\n" << given;
+            const Formatted plain = kind.format(kind.document(c.plain));
+            ASSERT_TRUE(plain.ok) << plain.text;
+            EXPECT_EQ(plain.text, read.text);
+            ExpectSettled(kind, read);
+        }
+    }
+}
+
+TEST(Conformance, TextThatIsNotXmlIsRefusedWithItsLine)
+{
+    for (const Kind& kind : Kinds()) {
+        for (const RefusedCase& c : RefusedCases()) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            std::string given = kind.document(c.given);
+            if (c.transform)
+                given = c.transform(given);
+            const Formatted read = kind.format(given);
+            ASSERT_FALSE(read.ok) << read.text;
+            EXPECT_EQ(SOAP_SYNTAX_ERROR, read.code) << read.text;
+            EXPECT_EQ(c.line, read.line) << read.text;
+            EXPECT_FALSE(read.text.empty());
+        }
+    }
+}
+
+TEST(Conformance, TextThatIsNotXmlSaysSo)
+{
+    const Formatted read = Kinds().front().format("hello\nworld\n");
+    EXPECT_NE(std::string::npos, read.text.find("not XML")) << read.text;
+}
+
+// More children than gSOAP allows by default: the documents set no bound.
+TEST(Conformance, ManyChildrenRead)
+{
+    const Kind& codeTable = Kinds()[1];
+    std::string open;
+    for (int i = 0; i < 100500; ++i)
+        open += "<x/>";
+    const Formatted read = codeTable.format(codeTable.document(Open("<ov:Other>" + open + "</ov:Other>")));
+    ASSERT_TRUE(read.ok) << read.text;
+    EXPECT_NE(std::string::npos, read.text.find("<x/></ov:Other>"));
+}
+
+} // namespace
