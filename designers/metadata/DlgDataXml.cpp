@@ -192,7 +192,6 @@ BOOL CDlgDataXml::OnInitDialog()
     m_tabFields.InsertItem(TabAdvanced, LoadResString(IDS_TAB_ADVANCED));
 
     ApplyButtonIcon(m_btnNameFieldHelp);
-    m_btnNameFieldHelp.SetFlatStyle();
     m_btnRemove.EnableWindow(FALSE);
     m_btnMoveUp.EnableWindow(FALSE);
     m_btnMoveDown.EnableWindow(FALSE);
