@@ -26,8 +26,9 @@ struct FieldListEdits : ::testing::Test {
     {
         std::string text;
         for (size_t i = 0; i < Table().Field.size(); ++i)
-            text += CString(Table().Field[i]->FieldName).ToUtf8() + ":" + std::to_string(Table().Field[i]->Control->Order) +
-                    "/" + Fields()[i].GetName().ToUtf8() + ":" + std::to_string(Fields()[i].Order) + " ";
+            text += CString(Table().Field[i]->FieldName).ToUtf8() + ":" +
+                    std::to_string(Table().Field[i]->Control->Order) + "/" + Fields()[i].GetName().ToUtf8() + ":" +
+                    std::to_string(Fields()[i].Order) + " ";
         return text;
     }
 
