@@ -53,7 +53,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kHiddenKind = 14; // the "Hidden" control kind offers only the general tab
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
 constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
 
@@ -450,14 +449,15 @@ void CDlgDataXml::ShowCurrentField()
 
 void CDlgDataXml::EnsureTabsFor(int controlKind)
 {
-    if (controlKind == kHiddenKind && m_tabFields.GetItemCount() == 3) {
+    // A hidden field offers only the general tab.
+    if (controlKind == DevicesForm::ControlHidden && m_tabFields.GetItemCount() == 3) {
         m_tabFields.DeleteItem(TabAdvanced);
         m_tabFields.DeleteItem(TabDisplay);
         m_tabFields.Invalidate();
         m_tabFields.SetCurSel(TabGeneral);
         return;
     }
-    if (controlKind != kHiddenKind && m_tabFields.GetItemCount() == 1) {
+    if (controlKind != DevicesForm::ControlHidden && m_tabFields.GetItemCount() == 1) {
         m_tabFields.InsertItem(TabDisplay, LoadResString(IDS_TAB_DISPLAY_LAYOUT));
         m_tabFields.InsertItem(TabAdvanced, LoadResString(IDS_TAB_ADVANCED));
         m_tabFields.Invalidate();
