@@ -141,7 +141,7 @@ int CDlgViewCodeMode::SaveXml(CString& error)
     case CodeViewCodeTable:
     case CodeViewEasySearch: {
         if (!m_pfnSave)
-            return -1;
+            return RefuseSaveWithoutCallback(error);
         const CString name = m_nMode == CodeViewTableMetadata ? m_strSaveName : CString();
         return m_pfnSave(this, m_pHostContext, m_pHostValue, name, m_strXml, error);
     }
@@ -153,7 +153,7 @@ int CDlgViewCodeMode::SaveXml(CString& error)
 int CDlgViewCodeMode::SaveThroughDocument(DevicesForm::CXsdObject* document, CString& error)
 {
     if (!document || !document->m_pfnSave)
-        return -1;
+        return RefuseSaveWithoutCallback(error);
     if (m_nMode == CodeViewModule) {
         auto save = DevicesForm::HostProcAs<SaveDocumentProc>(document->m_pfnSave);
         return save(this, document->m_pHostContext, document->m_pHostValue, m_strXml, error);

@@ -5,6 +5,7 @@
 #include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
 #include "OVEasySearchH.h"
+#include "WfCreatorH.h"
 #include "host/Repository.h"
 #include "schema/SoapContext.h"
 
@@ -51,7 +52,7 @@ bool ReformatFile(const std::string& path, ReformatResult& result, std::FILE* re
         return false;
     const std::optional<DocumentKind> kind = KindOfDocument(path, text);
     if (!kind) {
-        std::fprintf(report, "%s: not a table-metadata, code-table or easy-search document\n", path.c_str());
+        std::fprintf(report, "%s: not a table-metadata, code-table, easy-search or workflow-creator document\n", path.c_str());
         return false;
     }
     result = Reformat(*kind, text);
@@ -76,6 +77,9 @@ ReformatResult Reformat(DocumentKind kind, const std::string& text)
     case DocumentKind::EasySearch:
         return ReadAndWrite<OVEasySearch::_ov__Orvex>(text, OVEasySearch::soap_read__ov__Orvex,
                                                       OVEasySearch::soap_write__ov__Orvex);
+    case DocumentKind::WfCreator:
+        return ReadAndWrite<WfCreator::_ov__Orvex>(text, WfCreator::soap_read__ov__Orvex,
+                                                   WfCreator::soap_write__ov__Orvex);
     }
     ReformatResult unknown;
     unknown.error = "unknown document kind";

@@ -65,6 +65,8 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
             return DocumentKind::CodeTable;
         case DesignerKind::EasySearch:
             return DocumentKind::EasySearch;
+        case DesignerKind::WfCreator:
+            return DocumentKind::WfCreator;
         default:
             break; // a kind without a binding here: let the content tell
         }
@@ -73,6 +75,8 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
     const std::string child = FirstChildName(text);
     if (child == "Table")
         return DocumentKind::TableMetadata;
+    if (child == "Creator")
+        return DocumentKind::WfCreator;
     // Test the searches first: one of their kinds is named after code tables.
     if (EndsWith(child, "EasySearch"))
         return DocumentKind::EasySearch;

@@ -30,17 +30,18 @@ namespace loomer::schema {
 namespace {
 
 constexpr soap_mode kInputMode = SOAP_XML_STRICT | SOAP_C_UTFSTRING;
-constexpr soap_mode kOutputMode = SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_TREE | SOAP_C_UTFSTRING;
+// Written in blocks (SOAP_IO_BUFFER) rather than token by token.
+constexpr soap_mode kOutputMode = SOAP_IO_BUFFER | SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_TREE | SOAP_C_UTFSTRING;
 
 // What a context reads from or writes to; it hangs off soap::user, which
 // belongs to this file for every context made by NewContext.
 struct StringChannel {
-    ConformedText input;   // what gSOAP reads: the document in plain form
+    ConformedText input; // what gSOAP reads: the document in plain form
     bool reading = false;
     size_t readPos = 0;
-    size_t chunkStart = 0; // offset of gSOAP's current buffer in the input
-    int lastLine = 0;      // where the last failed read stopped
-    std::string refusal;   // why the last read was refused before gSOAP
+    size_t chunkStart = 0;       // offset of gSOAP's current buffer in the input
+    int lastLine = 0;            // where the last failed read stopped
+    std::string refusal;         // why the last read was refused before gSOAP
     bool unknownElement = false; // the read met a child that no member takes
     std::string* output = nullptr;
 };
@@ -188,9 +189,9 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
     if (!element)
         return p;
-    const std::string_view kept = tag && *tag != '-'
-                                      ? ContentOf(input, *element)
-                                      : std::string_view(input.text).substr(element->start, element->end - element->start);
+    const std::string_view kept =
+        tag && *tag != '-' ? ContentOf(input, *element)
+                           : std::string_view(input.text).substr(element->start, element->end - element->start);
     auto* copy = static_cast<char*>(soap_malloc(ctx, kept.size() + 1));
     if (!copy)
         return nullptr;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "schema/SoapContext.h"
@@ -92,6 +93,10 @@ struct Pass {
     std::vector<Declaration> declarations;
     bool startTagOpen = false;
     bool failed = false;
+    // Elements of the document namespace with an id, and those that refer
+    // to one by href="#id" (indices in ConformedText::elements).
+    std::unordered_map<std::string, size_t> ids;
+    std::vector<std::pair<size_t, std::string>> references;
 };
 
 Pass& PassOf(void* ctx)
@@ -173,6 +178,14 @@ void CloseStartTag(Pass& pass)
     pass.startTagOpen = false;
 }
 
+void NoteReference(Pass& pass, std::string_view name, std::string_view value, size_t index)
+{
+    if (name == "id")
+        pass.ids.emplace(std::string(value), index);
+    else if (name == "href" && !value.empty() && value[0] == '#')
+        pass.references.emplace_back(index, std::string(value.substr(1)));
+}
+
 bool IsTrue(std::string_view value)
 {
     return value == "true" || value == "1";
@@ -245,6 +258,8 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             name += ':';
         }
         name += View(a[0]);
+        if (documentNs && !a[2])
+            NoteReference(pass, View(a[0]), View(a[3], a[4]), el.index);
         text += ' ';
         text += name;
         text += "=\"";
@@ -380,7 +395,80 @@ const std::string* WithCountedLineEnds(const std::string& input, std::string& co
 
 } // namespace
 
-bool ConformDocument(const std::string& input, ConformedText& out)
+// Writes `text` with every element that refers to another by href="#id"
+// (and has no content of its own) given that element's content, as if it
+// had been written there; references inside that content are resolved in
+// turn. False, with the reason in `error`, for a reference to no element,
+// a loop of references, or references that multiply the text beyond reason.
+class ReferenceResolver {
+public:
+    ReferenceResolver(const ConformedText& in, const Pass& pass, std::string& out)
+        : m_in(in), m_pass(pass), m_out(out), m_limit(16 * in.text.size() + (1u << 20))
+    {
+        for (size_t i = 0; i < pass.references.size(); ++i)
+            m_referenceAt.emplace(pass.references[i].first, i);
+    }
+
+    bool Run() { return Append(0, m_in.text.size()); }
+
+    std::string error;
+    int errorLine = 0;
+
+private:
+    bool Fail(std::string message, size_t element)
+    {
+        error = std::move(message);
+        errorLine = m_in.elements[element].line;
+        return false;
+    }
+
+    // Appends the plain text [begin, end) with its references resolved.
+    bool Append(size_t begin, size_t end)
+    {
+        size_t at = begin;
+        auto element = std::lower_bound(m_in.elements.begin(), m_in.elements.end(), begin,
+                                        [](const ConformedElement& e, size_t o) { return e.start < o; });
+        for (; element != m_in.elements.end() && element->start < end; ++element) {
+            const size_t index = static_cast<size_t>(element - m_in.elements.begin());
+            const auto reference = m_referenceAt.find(index);
+            if (reference == m_referenceAt.end() || !ContentOf(m_in, *element).empty())
+                continue;
+            const std::string& id = m_pass.references[reference->second].second;
+            const auto target = m_pass.ids.find(id);
+            if (target == m_pass.ids.end())
+                return Fail("the reference \"#" + id + "\" names no element", index);
+            if (std::find(m_open.begin(), m_open.end(), target->second) != m_open.end())
+                return Fail("the reference \"#" + id + "\" refers to itself", index);
+            const std::string_view whole(m_in.text.data() + element->start, element->end - element->start);
+            const size_t startTag = whole.find('>');
+            const bool empty = whole[startTag - 1] == '/';
+            m_out.append(m_in.text, at, element->start - at);
+            m_out.append(whole.substr(0, empty ? startTag - 1 : startTag)).append(">");
+            const std::string_view content = ContentOf(m_in, m_in.elements[target->second]);
+            const size_t contentBegin = static_cast<size_t>(content.data() - m_in.text.data());
+            m_open.push_back(target->second);
+            if (!Append(contentBegin, contentBegin + content.size()))
+                return false;
+            m_open.pop_back();
+            const size_t nameEnd = whole.find_first_of(" />");
+            m_out.append("</").append(whole.substr(1, nameEnd - 1)).append(">");
+            if (m_out.size() > m_limit)
+                return Fail("the references of the document repeat too much text", index);
+            at = element->end;
+        }
+        m_out.append(m_in.text, at, end - at);
+        return true;
+    }
+
+    const ConformedText& m_in;
+    const Pass& m_pass;
+    std::string& m_out;
+    size_t m_limit;
+    std::unordered_map<size_t, size_t> m_referenceAt; // element -> reference
+    std::vector<size_t> m_open;                       // targets being written
+};
+
+bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences)
 {
     out.text.clear();
     out.elements.clear();
@@ -398,6 +486,9 @@ bool ConformDocument(const std::string& input, ConformedText& out)
         return false;
     }
 
+    // libxml2 sets up its tables once per process, before any thread uses it.
+    static const bool initialised = (xmlInitParser(), true);
+    (void)initialised;
     xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(source->data(), static_cast<int>(source->size()));
     if (!parser) {
         out.error = "the text is not XML: it is empty";
@@ -427,6 +518,21 @@ bool ConformDocument(const std::string& input, ConformedText& out)
         xmlFreeDoc(parser->myDoc);
     parser->myDoc = nullptr;
     xmlFreeParserCtxt(parser);
+    if (!pass.failed && resolveReferences && !pass.references.empty()) {
+        // Rare: resolve the references in the text and read it again, so
+        // that gSOAP sees every object where it is referred to.
+        std::string resolved;
+        ReferenceResolver resolver(out, pass, resolved);
+        if (!resolver.Run()) {
+            out.error = resolver.error;
+            out.errorLine = resolver.errorLine;
+            out.text.clear();
+            out.elements.clear();
+            out.endOrder.clear();
+            return false;
+        }
+        return ConformDocument(resolved, out, false);
+    }
     if (pass.failed) {
         // libxml2 counts one line past a text that ends with a line end.
         const int lines = 1 + static_cast<int>(std::count(source->begin(), source->end(), '\n'));

@@ -43,8 +43,11 @@ struct ConformedText {
 };
 
 // Reads `input` and fills `out`; false, with out.error and out.errorLine,
-// when it is refused.
-bool ConformDocument(const std::string& input, ConformedText& out);
+// when it is refused. An element of the document namespace that has no
+// content and refers to another by href="#id" is given that element's
+// content (unless `resolveReferences` is false); gSOAP reads the ids and
+// hrefs themselves as attributes that no member takes.
+bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true);
 
 // The element whose start tag is the last one at or before `offset` of the
 // plain text, or nullptr.

@@ -41,9 +41,6 @@ enum : int {
     IDC_OTHER = 5004,
 };
 
-// Format kinds of the format dialog.
-enum : int { FormatNumber = 0, FormatPercent = 1, FormatDate = 2, FormatDateTime = 3 };
-
 constexpr DWORD kEdit = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
 constexpr DWORD kNumber = kEdit | ES_NUMBER;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
@@ -381,22 +378,23 @@ void CDlgDataDisplayConfig::OnFormat()
     // The dialog opens on a cleaned-up integer format; the record takes it
     // only with the dialog's OK, so Cancel leaves the record as it was.
     CString text;
-    int kind = FormatNumber;
-    int mode = 0;
+    int kind = FORMAT_NUMBER;
+    int mode = FORMAT_MODE_ANY;
     const bool integer = IsIntegerField();
     switch (m_nDisplayType) {
     case 3:
         text = integer ? IntegerFormatForDialog(display->IntegerFormat) : display->DecimalFormat;
-        kind = !integer && text.Find(L"%") >= 0 ? FormatPercent : FormatNumber;
-        mode = m_pForm->m_MainTable.m_Meta.GetCurrentField() ? (integer ? 1 : 2) : 0;
+        kind = !integer && text.Find(L"%") >= 0 ? FORMAT_PERCENT : FORMAT_NUMBER;
+        mode = m_pForm->m_MainTable.m_Meta.GetCurrentField() ? (integer ? FORMAT_MODE_INTEGER : FORMAT_MODE_DECIMAL)
+                                                             : FORMAT_MODE_ANY;
         break;
     case 6:
         text = display->DateTimeFormat;
-        kind = FormatDateTime;
+        kind = FORMAT_DATETIME;
         break;
     case 7:
         text = display->DateFormat;
-        kind = FormatDate;
+        kind = FORMAT_DATE;
         break;
     default:
         return;

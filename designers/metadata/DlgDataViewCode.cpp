@@ -59,10 +59,9 @@ void CDlgDataViewCode::OnOK()
         return;
     CDataXmlContext* context = GetDataXmlContext();
     CString error;
-    // A host without a save callback refuses every save.
     const int result = context->m_pfnSave ? context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue,
                                                                context->m_strConnectionName, xml, error)
-                                          : -1;
+                                          : RefuseSaveWithoutCallback(error);
     if (result > 0) {
         m_strXml = xml;
         CDialogEx::OnOK();

@@ -627,10 +627,9 @@ bool CDlgDataXml::SaveDocument()
         return false;
     }
     CString error;
-    // A host without a save callback refuses every save.
     const int result = context->m_pfnSave ? context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue,
                                                                context->m_strConnectionName, text, error)
-                                          : -1;
+                                          : RefuseSaveWithoutCallback(error);
     if (result > 0) {
         m_bSaved = true;
         return true;

@@ -184,6 +184,8 @@ constexpr StringId IDS_FIELD_VALUE_REQUIRED{2233};
 constexpr StringId IDS_EDIT_PAGES_MAX_COLUMNS{2234};
 constexpr StringId IDS_DETAIL_PAGE_MAX_COLUMNS{2235};
 constexpr StringId IDS_CONFIRM_TEXT_CUE{2329};
+// Our own: a host that gave no save callback.
+constexpr StringId IDS_NO_SAVE_CALLBACK{9001};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

@@ -178,6 +178,7 @@ const StringTableEntry kStrings[] = {
     {IDS_EDIT_PAGES_MAX_COLUMNS.value, L"新增、修改、详情等页面可显示的最大列数。"},
     {IDS_DETAIL_PAGE_MAX_COLUMNS.value, L"详情页面可显示的最大列数。"},
     {IDS_CONFIRM_TEXT_CUE.value, L"操作执行前弹出询问对话框，空代表不需要。"},
+    {IDS_NO_SAVE_CALLBACK.value, L"主程序没有提供保存功能，文档未保存。"},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/controls/GridControl.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -53,6 +54,35 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+    // The grid's display properties: text colour, font, alignment, wrapping
+    // and the fixed columns' colour; a cell's own colours come first.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const long alignment = m_grid->DisplayProperty(GRID_PROP_ALIGNMENT, -1);
+        if (alignment >= 0) {
+            const Qt::Alignment horizontal =
+                alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
+            option->displayAlignment = horizontal | Qt::AlignVCenter;
+        }
+        const long textColor = m_grid->DisplayProperty(GRID_PROP_TEXT_COLOR, -1);
+        if (textColor >= 0 && !index.data(Qt::ForegroundRole).isValid())
+            option->palette.setColor(QPalette::Text, platform::ui::ToQColor(static_cast<COLORREF>(textColor)));
+        const long points = m_grid->DisplayProperty(GRID_PROP_FONT_SIZE, 0);
+        if (points > 0)
+            option->font.setPointSize(static_cast<int>(points));
+        if (m_grid->DisplayProperty(GRID_PROP_BOLD, 0))
+            option->font.setBold(true);
+        if (m_grid->DisplayProperty(GRID_PROP_WORD_WRAP, 0))
+            option->features |= QStyleOptionViewItem::WrapText;
+        else
+            option->features &= ~QStyleOptionViewItem::WrapText;
+        if (index.column() < m_grid->DisplayProperty(GRID_PROP_FIXED_COLUMNS, 0) &&
+            !index.data(Qt::BackgroundRole).isValid())
+            option->backgroundBrush = platform::ui::ToQColor(
+                static_cast<COLORREF>(m_grid->DisplayProperty(GRID_PROP_HEADER_COLOR, RGB(240, 240, 240))));
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.data(KindRole).toInt() != ButtonCell) {
@@ -96,6 +126,78 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
         if (!programmatic && row >= 0)
             Raise(GRID_EVENT_SELECT, row + 1, column);
     });
+}
+
+long GridWidget::DisplayProperty(int property, long otherwise) const
+{
+    const auto found = displayProperties.find(property);
+    return found == displayProperties.end() ? otherwise : found->second;
+}
+
+bool GridWidget::CellEditable(long row, long column) const
+{
+    const QTableWidgetItem* cell = FindCell(row, column);
+    const bool cellTakesText = !cell || (cell->flags() & Qt::ItemIsEditable);
+    return cellTakesText && DisplayProperty(GRID_PROP_EDITABLE, 1) != 0 &&
+           column >= DisplayProperty(GRID_PROP_FIXED_COLUMNS, 0);
+}
+
+bool GridWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (index.isValid() && !CellEditable(index.row() + 1, index.column()))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void GridWidget::ApplyDisplayProperty(int property)
+{
+    const long value = DisplayProperty(property, 0);
+    switch (property) {
+    case GRID_PROP_HEADER_ROWS:
+        horizontalHeader()->setVisible(value >= 1);
+        break;
+    case GRID_PROP_SELECTION:
+        setSelectionBehavior(value == 2 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        setSelectionMode(value == 0   ? QAbstractItemView::NoSelection
+                         : value == 3 ? QAbstractItemView::ExtendedSelection
+                         : value == 4 ? QAbstractItemView::ContiguousSelection
+                                      : QAbstractItemView::SingleSelection);
+        break;
+    case GRID_PROP_RESIZE_COLUMNS:
+        horizontalHeader()->setSectionResizeMode(value ? QHeaderView::Interactive : QHeaderView::Fixed);
+        break;
+    case GRID_PROP_GRID_LINES:
+        setShowGrid(value != 0);
+        break;
+    case GRID_PROP_ROW_HEIGHT:
+        if (value > 0) {
+            verticalHeader()->setMinimumSectionSize(std::min(verticalHeader()->minimumSectionSize(), int(value)));
+            verticalHeader()->setDefaultSectionSize(static_cast<int>(value));
+            for (int row = 0; row < rowCount(); ++row)
+                setRowHeight(row, static_cast<int>(value));
+        }
+        break;
+    case GRID_PROP_HEADER_COLOR:
+        horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: %1; }")
+                .arg(platform::ui::ToQColor(static_cast<COLORREF>(value)).name()));
+        break;
+    case GRID_PROP_SELECTION_COLOR: {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Highlight, platform::ui::ToQColor(static_cast<COLORREF>(value)));
+        setPalette(colours);
+        break;
+    }
+    case GRID_PROP_RESIZE_ROWS:
+        verticalHeader()->setSectionResizeMode(value ? QHeaderView::Interactive : QHeaderView::Fixed);
+        break;
+    case GRID_PROP_REDRAW:
+        setUpdatesEnabled(value != 0);
+        break;
+    default:
+        break;
+    }
+    viewport()->update();
 }
 
 void GridWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -194,7 +296,7 @@ void GridWidget::OnItemChanged(QTableWidgetItem* item)
     Raise(GRID_EVENT_VALUE_CHANGED, row, column);
 }
 
-bool GridWidget::UserClick(long row, long column)
+bool GridWidget::UserClick(long row, long column, bool add)
 {
     if (row < 1 || row > rowCount() || column < 0 || column >= columnCount())
         return false;
@@ -208,7 +310,8 @@ bool GridWidget::UserClick(long row, long column)
         at.setX(button.left() > cell.left() + 4 ? cell.left() + 3 : cell.right() - 3);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(type, at, viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
+                          add ? Qt::ControlModifier : Qt::NoModifier);
         QApplication::sendEvent(viewport(), &event);
     }
     return true;
@@ -243,11 +346,11 @@ bool GridWidget::UserToggleCheck(long row, long column)
 bool GridWidget::UserEdit(long row, long column, const QString& text)
 {
     QTableWidgetItem* cell = Cell(row, column);
-    if (!cell || !(cell->flags() & Qt::ItemIsEditable))
+    if (!cell || !CellEditable(row, column))
         return false;
     UserClick(row, column);
     QModelIndex index = model()->index(static_cast<int>(row - 1), static_cast<int>(column));
-    edit(index);
+    QTableWidget::edit(index);
     QWidget* editor = indexWidget(index);
     if (!editor)
         return false;
@@ -333,8 +436,11 @@ void CGridControl::ResetLayout() {}
 
 void CGridControl::SetDisplayProperty(int property, long value)
 {
-    if (auto* grid = Grid(this))
-        grid->displayProperties[property] = value;
+    auto* grid = Grid(this);
+    if (!grid)
+        return;
+    grid->displayProperties[property] = value;
+    grid->ApplyDisplayProperty(property);
 }
 
 long CGridControl::GetDisplayProperty(int property) const
@@ -572,15 +678,41 @@ void CGridControl::ReleaseCellButton(long row, long column, BOOL pressed)
     grid->viewport()->update();
 }
 
+namespace {
+
+// The selected ranges, top to bottom, then left to right.
+QList<QTableWidgetSelectionRange> SortedRanges(const GridWidget* grid)
+{
+    QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) {
+        return a.topRow() != b.topRow() ? a.topRow() < b.topRow() : a.leftColumn() < b.leftColumn();
+    });
+    return ranges;
+}
+
+} // namespace
+
 BOOL CGridControl::GetSelectedRange(long* firstRow, long* firstColumn, long* lastRow, long* lastColumn) const
+{
+    return GetSelectedRange(0, firstRow, firstColumn, lastRow, lastColumn);
+}
+
+long CGridControl::GetSelectedRangeCount() const
+{
+    auto* grid = Grid(this);
+    return grid ? static_cast<long>(grid->selectedRanges().size()) : 0;
+}
+
+BOOL CGridControl::GetSelectedRange(long index, long* firstRow, long* firstColumn, long* lastRow,
+                                    long* lastColumn) const
 {
     auto* grid = Grid(this);
     if (!grid)
         return FALSE;
-    QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
-    if (ranges.isEmpty())
+    const QList<QTableWidgetSelectionRange> ranges = SortedRanges(grid);
+    if (index < 0 || index >= ranges.size())
         return FALSE;
-    const QTableWidgetSelectionRange& range = ranges.front();
+    const QTableWidgetSelectionRange& range = ranges.at(static_cast<int>(index));
     if (firstRow)
         *firstRow = range.topRow() + 1;
     if (firstColumn)
@@ -590,6 +722,23 @@ BOOL CGridControl::GetSelectedRange(long* firstRow, long* firstColumn, long* las
     if (lastColumn)
         *lastColumn = range.rightColumn();
     return TRUE;
+}
+
+void CGridControl::SetSelectedRange(long firstRow, long firstColumn, long lastRow, long lastColumn, BOOL add)
+{
+    auto* grid = Grid(this);
+    if (!grid)
+        return;
+    Quiet quiet(grid);
+    if (!add)
+        grid->clearSelection();
+    const int top = static_cast<int>(std::max(1L, std::min(firstRow, lastRow)) - 1);
+    const int bottom = static_cast<int>(std::min<long>(grid->rowCount(), std::max(firstRow, lastRow)) - 1);
+    const int left = static_cast<int>(std::max(0L, std::min(firstColumn, lastColumn)));
+    const int right = static_cast<int>(std::min<long>(grid->columnCount() - 1, std::max(firstColumn, lastColumn)));
+    if (top > bottom || left > right)
+        return;
+    grid->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
 }
 
 long CGridControl::GetSelectedCellCount() const

@@ -15,7 +15,7 @@
 // |----------|---------------------------------|----------|-------------------------------|
 // | prop 1   | Get/SetRowCount                 | 116      | GetCellCheck                  |
 // | prop 2   | Get/SetColumnCount              | 117      | SetCellCheckEnabled           |
-// | prop 3-18| Get/SetDisplayProperty          | 118      | RemoveRow                     |
+// | prop 3-18| Get/SetDisplayProperty (below)  | 118      | RemoveRow                     |
 // | 100      | SetBackColor                    | 128      | PrepareButtonCell             |
 // | 101      | ResetLayout                     | 129      | GetCellButtonState            |
 // | 103      | SetColumnWidth                  | 130      | ReleaseCellButton             |
@@ -34,6 +34,28 @@
 
 // Cell flags
 enum : long { GRID_CELL_READONLY = 8 };
+
+// Display properties (SetDisplayProperty); each takes effect when set. An
+// unset property keeps the grid's own look (in brackets).
+enum : int {
+    GRID_PROP_HEADER_ROWS = 3,     // 0 hides the header row, 1 shows it [1]
+    GRID_PROP_FIXED_COLUMNS = 4,   // leading columns in the header colour, not typed into [0]
+    GRID_PROP_SELECTION = 5,       // 0 none, 1 one cell, 2 one row, 3 cells and ranges (Control adds
+                                   // a range), 4 one range [4]
+    GRID_PROP_RESIZE_COLUMNS = 6,  // a person may resize columns [1]
+    GRID_PROP_GRID_LINES = 7,      // lines between cells [1]
+    GRID_PROP_TEXT_COLOR = 8,      // COLORREF of cell text [system]
+    GRID_PROP_ROW_HEIGHT = 9,      // pixels [22]
+    GRID_PROP_HEADER_COLOR = 10,   // COLORREF of the header and fixed columns [system]
+    GRID_PROP_EDITABLE = 11,       // 0: no cell takes typing (lists, checks and buttons still act) [1]
+    GRID_PROP_SELECTION_COLOR = 12, // COLORREF of selected cells [system]
+    GRID_PROP_FONT_SIZE = 13,      // cell text size in points, 0 the dialog's [0]
+    GRID_PROP_BOLD = 14,           // bold cell text [0]
+    GRID_PROP_ALIGNMENT = 15,      // 0 left, 1 centre, 2 right [left]
+    GRID_PROP_WORD_WRAP = 16,      // cell text wraps instead of ending in "..." [0]
+    GRID_PROP_RESIZE_ROWS = 17,    // a person may resize rows [1]
+    GRID_PROP_REDRAW = 18,         // 0 stops painting until set again [1]
+};
 
 // Event kinds
 enum : long {
@@ -73,6 +95,7 @@ public:
     void BeginSetup();
     void EndSetup();
     void ResetLayout();
+    // The display properties above; unknown numbers are kept and read back.
     void SetDisplayProperty(int property, long value);
     long GetDisplayProperty(int property) const;
 
@@ -110,7 +133,13 @@ public:
 
     // Selection and the current cell (rows and columns from 0; the current
     // row is -1 when there is none)
+    // The selection is one or more ranges, counted top to bottom;
+    // GetSelectedRange without an index reads the first.
     BOOL GetSelectedRange(long* firstRow, long* firstColumn, long* lastRow, long* lastColumn) const;
+    long GetSelectedRangeCount() const;
+    BOOL GetSelectedRange(long index, long* firstRow, long* firstColumn, long* lastRow, long* lastColumn) const;
+    // Selects a range of data cells; `add` keeps the ranges already selected.
+    void SetSelectedRange(long firstRow, long firstColumn, long lastRow, long lastColumn, BOOL add = FALSE);
     long GetSelectedCellCount() const;
     void GetCurrentCell(long* row, long* column) const;
     void SetCurrentCell(long row, long column);

@@ -34,18 +34,29 @@ public:
     // The button's rectangle in a cell, in viewport coordinates.
     QRect ButtonRect(long row, long column) const;
 
-    // A person's actions, by grid row and column.
-    bool UserClick(long row, long column);
+    // A person's actions, by grid row and column; `add` holds Control (the
+    // cell joins the selection as a range of its own).
+    bool UserClick(long row, long column, bool add = false);
     bool UserPressButton(long row, long column);
     bool UserToggleCheck(long row, long column);
     // Types into a text cell or picks a list cell's choice, then leaves it.
     bool UserEdit(long row, long column, const QString& text);
 
+    // Applies display property 3 to 18 (GridControl.h) after it was stored.
+    void ApplyDisplayProperty(int property);
+    // Whether a person may type into the cell: its flags, the grid's
+    // editable property and the fixed columns.
+    bool CellEditable(long row, long column) const;
+    long DisplayProperty(int property, long otherwise) const;
+
     std::map<long, long> headerFlags;
     std::map<int, long> displayProperties;
     bool programmatic = false;
 
+    using QTableWidget::edit;
+
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -385,10 +385,10 @@ void PickOtherColor(DialogDriver& d, int id)
     ReportFailure(Name(id) + " offers no other-colours entry.");
 }
 
-void ClickGridCell(DialogDriver& d, int id, long row, long column)
+void ClickGridCell(DialogDriver& d, int id, long row, long column, bool holdControl)
 {
     if (auto* grid = GridAt(d, id, row, column))
-        grid->UserClick(row, column);
+        grid->UserClick(row, column, holdControl);
 }
 
 void EditGridCell(DialogDriver& d, int id, long row, long column, const wchar_t* text)

@@ -58,7 +58,7 @@ void PickColor(DialogDriver& d, int id, COLORREF color);
 void PickOtherColor(DialogDriver& d, int id);
 
 // Grid: a cell, a typed value or list choice, a check cell, a cell button.
-void ClickGridCell(DialogDriver& d, int id, long row, long column);
+void ClickGridCell(DialogDriver& d, int id, long row, long column, bool holdControl = false);
 void EditGridCell(DialogDriver& d, int id, long row, long column, const wchar_t* text);
 void ToggleGridCheck(DialogDriver& d, int id, long row, long column);
 void PressGridButton(DialogDriver& d, int id, long row, long column);

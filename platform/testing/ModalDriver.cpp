@@ -256,6 +256,21 @@ CWnd* ShownPageControl(CDialog& dialog, int id)
     return nullptr;
 }
 
+// Control `id` of a shown child page made from template `page`.
+CWnd* ControlOfPage(CDialog& dialog, int page, int id)
+{
+    QWidget* top = dialog.GetWidget();
+    if (!top)
+        return nullptr;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        auto* child = dynamic_cast<CDialog*>(CWnd::FromWidget(widget));
+        if (child && child != &dialog && !widget->isWindow() && widget->isVisibleTo(top) &&
+            static_cast<int>(child->GetTemplateId().value) == page)
+            return child->GetDlgItem(id);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CDialog* FindEmbeddedPage(CDialog& dialog, int templateId)
@@ -281,6 +296,13 @@ DialogDriver DialogDriver::Page(int templateId)
 
 CWnd* DialogDriver::Item(int id)
 {
+    if (id > 0xFFFF) {
+        CWnd* item = ControlOfPage(m_dialog, id >> 16, id & 0xFFFF);
+        if (!item)
+            ReportFailure("Dialog " + DialogName(m_dialog) + " shows no page " + std::to_string(id >> 16) +
+                          " with control " + std::to_string(id & 0xFFFF) + ".");
+        return item;
+    }
     CWnd* item = m_dialog.GetDlgItem(id);
     if (!item)
         item = ShownPageControl(m_dialog, id);

@@ -31,6 +31,14 @@ class CWnd;
 
 namespace platform::testing {
 
+// The id of control `id` of the shown page made from template `page`, for a
+// control whose id the dialog itself also has; DialogDriver takes it
+// wherever it takes a control id.
+constexpr int PageControlId(int page, int id)
+{
+    return (page << 16) | id;
+}
+
 // What a script does with its dialog, by control id.
 class DialogDriver {
 public:
@@ -43,7 +51,8 @@ public:
     DialogDriver Page(int templateId);
     // The control; fails the test when the dialog has none with the id. A
     // control of a child page shown in the dialog counts as the dialog's
-    // (the dialog's own control first where an id repeats).
+    // (the dialog's own control first where an id repeats; PageControlId
+    // names the page).
     CWnd* Item(int id);
 
     // Acting on a disabled or hidden control fails the test, as a person

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Utf.h"
+#include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinTypes.h"
 
@@ -177,6 +178,18 @@ public:
         }
         if (!token.quoted && token.text == "IDCANCEL") {
             action.id = IDCANCEL;
+            return;
+        }
+        // "PAGE/ID": control ID of the shown page made from template PAGE,
+        // for an id that the dialog itself also has.
+        const size_t slash = token.quoted ? std::string::npos : token.text.find('/');
+        if (slash != std::string::npos) {
+            int page = 0;
+            int value = 0;
+            if (!ParseInt(token.text.substr(0, slash), page) || !ParseInt(token.text.substr(slash + 1), value) ||
+                page <= 0 || page > 0x7FFF || value < 0 || value > 0xFFFF)
+                Fail(std::string(m_verb) + ": a page control must be PAGE/ID, not \"" + token.text + "\"");
+            action.id = PageControlId(page, value);
             return;
         }
         std::vector<int> path;

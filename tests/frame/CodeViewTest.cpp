@@ -219,7 +219,7 @@ TEST(CodeView, AKindOutsideTheTableIsRefusedWithoutAWindow)
 TEST(CodeView, AMissingSaveCallbackIsAFailedSave)
 {
     MessageBoxHook boxes;
-    boxes.Expect(L"", IDOK);
+    boxes.Expect(L"主程序没有提供保存功能，文档未保存。", IDOK);
     ModalDriver driver;
     driver.Expect(kCodeView, [&](DialogDriver& d) {
         d.Click(IDOK);

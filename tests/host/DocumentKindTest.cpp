@@ -23,6 +23,7 @@ TEST(DocumentKind, ObjectIdPrefixDecides)
     EXPECT_EQ(DocumentKind::TableMetadata, KindOfDocument("repo/qvd_orders.xml", ""));
     EXPECT_EQ(DocumentKind::CodeTable, KindOfDocument("/tmp/qvct_orders.xml", table));
     EXPECT_EQ(DocumentKind::EasySearch, KindOfDocument("qves_customers.xml", table));
+    EXPECT_EQ(DocumentKind::WfCreator, KindOfDocument("qvwc_leave.xml", table));
 }
 
 TEST(DocumentKind, OtherNamesAreToldByTheRootsFirstChild)
@@ -30,6 +31,7 @@ TEST(DocumentKind, OtherNamesAreToldByTheRootsFirstChild)
     EXPECT_EQ(DocumentKind::TableMetadata, KindOfDocument("orders.xml", WithFirstChild("ov:Table")));
     EXPECT_EQ(DocumentKind::CodeTable, KindOfDocument("a.xml", WithFirstChild("ov:KnVolumeBDOCodeTable")));
     EXPECT_EQ(DocumentKind::EasySearch, KindOfDocument("a.xml", WithFirstChild("ov:KnVolumeTreeEasySearch")));
+    EXPECT_EQ(DocumentKind::WfCreator, KindOfDocument("a.xml", WithFirstChild("ov:Creator")));
     // A search kind named after code tables is a search.
     EXPECT_EQ(DocumentKind::EasySearch, KindOfDocument("a.xml", WithFirstChild("x:LoomerCodeTableEasySearch")));
 }

@@ -106,6 +106,17 @@ if(second MATCHES "EasySearch" OR first MATCHES "FixLength")
   message(FATAL_ERROR "metadata-rename-move: the fields traded settings:\n${after}")
 endif()
 
+# The display and layout tab: a field's list display changes through its
+# dialog; the saved document reads back.
+run(metadata-list-display design qvd_customers.xml metadata-list-display.script 0)
+expect_match(metadata-list-display "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-list-display "document" "${after}" "<ov:ListDisplay>[\r\n\t ]*<ov:AbbrDisplay DisplayMode=\"Middle\"")
+expect_match(metadata-list-display "document" "${after}" "Align=\"right\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "metadata-list-display: the saved document does not read back: ${out}")
+endif()
+
 # The close box asks whether to save the changes; yes saves them.
 run(metadata-close design qvd_customers.xml metadata-close.script 0)
 expect_match(metadata-close "output" "${out}" "saved ")
@@ -148,3 +159,10 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABL
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
 endif()
+
+# A re-saved code table keeps the registration name of the example
+# documents: the volume name, "___" and the object id (the host passes the
+# id where the designer takes the document's own name).
+run(codetable-resave design qvct_orders.xml codetable-resave.script 0)
+expect_match(codetable-resave "output" "${out}" "result 1\nsaved ")
+expect_match(codetable-resave "document" "${after}" "RegName=\"loomer___qvct_orders\"")

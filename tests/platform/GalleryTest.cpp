@@ -95,12 +95,14 @@ public:
     CDialogEx m_page{kGalleryPage};
     CNavigationStrip m_nav;
     CSqlEditorControl m_sql;
+    CFlatIconButton m_help;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override
     {
         DDX_Control(dx, IDC_LIST, m_list);
         DDX_Control(dx, IDC_TREE, m_tree);
+        DDX_Control(dx, IDC_HELP, m_help);
     }
 
     BOOL OnInitDialog() override
@@ -124,7 +126,7 @@ protected:
         auto* color = static_cast<CMFCColorButton*>(GetDlgItem(IDC_COLOR));
         color->EnableOtherButton(L"更多颜色");
         color->SetColor(RGB(200, 40, 40));
-        static_cast<CFlatIconButton*>(GetDlgItem(IDC_HELP))->Setup(kGalleryHelp, L"帮助");
+        m_help.Setup(kGalleryHelp, L"帮助");
         auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO));
         combo->AddString(L"列表页面");
         combo->AddString(L"新增页面");

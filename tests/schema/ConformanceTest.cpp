@@ -287,6 +287,7 @@ const std::vector<RefusedCase>& RefusedCases()
         {"nil element", Open("<ov:Other xsi:nil=\"true\"/>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""),
          5},
         {"undeclared prefix", Open("<x:Foo/>"), 5},
+        {"reference to no element", Open("<ov:Other href=\"#nowhere\"/>"), 5},
         {"error after CR-only line ends", Text("&nbsp;"), 4,
          [](std::string t) {
              for (char& c : t)
@@ -349,6 +350,38 @@ TEST(Conformance, TextThatIsNotXmlSaysSo)
 {
     const Formatted read = Kinds().front().format("hello\nworld\n");
     EXPECT_NE(std::string::npos, read.text.find("not XML")) << read.text;
+}
+
+// An element that refers to another by href="#id" reads as that element's
+// content, before or after it, and is written in full without ids.
+TEST(Conformance, ReferencesBetweenElementsAreResolved)
+{
+    const Kind& metadata = Kinds()[0];
+    Slots given = Text("t");
+    given.prolog = "";
+    std::string text = metadata.document(given);
+    const std::string desc = "<ov:TableDesc><ov:Content>t</ov:Content></ov:TableDesc>";
+    const std::string display = "<ov:DisplayName><ov:Content>d</ov:Content></ov:DisplayName>";
+    std::string referring = text;
+    referring.replace(referring.find(desc), desc.size(), "<ov:TableDesc href=\"#name\"/>");
+    referring.replace(referring.find(display), display.size(),
+                      "<ov:DisplayName id=\"name\"><ov:Content href=\"#c\"/></ov:DisplayName>");
+    referring.replace(referring.find("<ov:FieldName>f"), 15, "<ov:FieldName id=\"c\">t");
+    std::string plain = text;
+    plain.replace(plain.find(display), display.size(), "<ov:DisplayName><ov:Content>t</ov:Content></ov:DisplayName>");
+    plain.replace(plain.find("<ov:FieldName>f"), 15, "<ov:FieldName>t");
+
+    const Formatted read = metadata.format(referring);
+    ASSERT_TRUE(read.ok) << read.text << "\n" << referring;
+    const Formatted expected = metadata.format(plain);
+    ASSERT_TRUE(expected.ok) << expected.text;
+    EXPECT_EQ(expected.text, read.text);
+    ExpectSettled(metadata, read);
+
+    std::string loop = text;
+    loop.replace(loop.find(display), display.size(),
+                 "<ov:DisplayName id=\"a\"><ov:Content>x</ov:Content><ov:Content href=\"#a\"/></ov:DisplayName>");
+    EXPECT_FALSE(metadata.format(loop).ok);
 }
 
 // More children than gSOAP allows by default: the documents set no bound.

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "designers/metadata/DlgDataDisplay.h"
+#include "designers/metadata/DlgDataDisplayConfig.h"
 #include "designers/metadata/DlgLoomerLibFormat.h"
+#include "model/DevicesForm.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Edit.h"
@@ -224,6 +227,61 @@ TEST(FormatDialog, LongDateFormatIsAccepted)
     });
     EXPECT_EQ(IDOK, outcome.result);
     EXPECT_EQ(opening, outcome.format);
+}
+
+// The list display settings of one current field holding `display`, with
+// the format button of its panel clicked and the format dialog run by
+// `script`; the record the settings kept after OK.
+DevicesForm::CDispay FromDisplayPanel(const DevicesForm::CDispay& display, const ModalDriver::Script& script)
+{
+    enum : int { IDC_PANEL_FORMAT = 3009, IDC_PANEL_FORMAT_TEXT = 2004 };
+    DevicesForm::CDevicesForm form;
+    DevicesForm::CFieldItem field(L"a", L"a", L"a caption");
+    field.ListDisplay = display;
+    form.m_MainTable.m_Meta.m_vecFields.push_back(field);
+    form.m_MainTable.m_Meta.SetCurrentFieldName(L"a");
+    ModalDriver driver;
+    CDlgDataDisplay dialog(nullptr, &form);
+    driver.Expect(DialogId(CDlgDataDisplay::IDD), [&](DialogDriver& d) {
+        DialogDriver panel(*static_cast<CDlgDataDisplay&>(d.Dialog()).PanelOf(display.DisplayType));
+        CString chosen;
+        driver.Expect(DialogId(CDlgLoomerLibFormat::IDD), [&](DialogDriver& format) {
+            script(format);
+            chosen = Format(format).GetFormat();
+        });
+        panel.Click(IDC_PANEL_FORMAT);
+        EXPECT_EQ(chosen, panel.Text(IDC_PANEL_FORMAT_TEXT));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    return dialog.GetEditedForm()->m_MainTable.m_Meta.m_vecFields.front().ListDisplay;
+}
+
+TEST(FormatDialog, OpensFromTheDisplayPanelsWhichKeepItsFormat)
+{
+    DevicesForm::CDispay percent;
+    percent.DisplayType = 3;
+    percent.DecimalFormat = L"0.00%";
+    const DevicesForm::CDispay number = FromDisplayPanel(percent, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_PERCENT));
+        EXPECT_EQ(L"50.00%", d.Text(IDC_SAMPLE));
+        DialogDriver(Format(d).GetPercentPage()).SetText(IDC_PERCENT_DECIMALS, L"1");
+        d.ProcessEvents();
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(L"0.0%", number.DecimalFormat);
+
+    DevicesForm::CDispay dateTime;
+    dateTime.DisplayType = 6;
+    dateTime.DateTimeFormat = L"yyyy-MM-dd HH:mm";
+    const DevicesForm::CDispay stored = FromDisplayPanel(dateTime, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsVisible(IDC_NUMBER));
+        DialogDriver(Format(d).GetDatePage()).SelectText(IDC_DATE_FORMATS, L"2008年01月08日 01:01");
+        d.ProcessEvents();
+        EXPECT_EQ(L"2008年01月08日 01:01", d.Text(IDC_SAMPLE));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(L"yyyy年MM月dd日 HH:mm", stored.DateTimeFormat);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The grid stand-in driven as a person would: the grid events its owner
 // hears, and the cells, rows and selection it keeps.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/Afx.h"
 #include "platform/controls/GridControl.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/Snapshot.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
@@ -222,6 +225,60 @@ TEST(GridControlTest, RowsSelectionAndCurrentCell)
         EXPECT_EQ(grid.GetCellText(0, 0), L"序号");
         grid.SetDisplayProperty(9, 20);
         EXPECT_EQ(grid.GetDisplayProperty(9), 20);
+    });
+}
+
+// The set-up every module-designer grid makes, then what each property
+// changes for a person.
+TEST(GridControlTest, DisplayPropertiesTakeEffect)
+{
+    CDlgGrid dialog;
+    RunGrid(dialog, [&](DialogDriver& d) {
+        using platform::testing::ClickGridCell;
+        using platform::testing::PixelAt;
+        CGridControl& grid = dialog.m_grid;
+        const std::pair<int, long> setUp[] = {{18, 1}, {3, 1}, {4, 0}, {5, 3}, {6, 0},
+                                              {7, 1},  {11, 1}, {17, 0}, {16, 0}, {9, 20}};
+        for (const auto& [property, value] : setUp)
+            grid.SetDisplayProperty(property, value);
+        EXPECT_EQ(3, grid.GetDisplayProperty(GRID_PROP_SELECTION));
+
+        // Cells and ranges: Control adds a range, every range is reported.
+        ClickGridCell(d, IDC_GRID, 1, 1);
+        ClickGridCell(d, IDC_GRID, 3, 4, true);
+        ASSERT_EQ(2, grid.GetSelectedRangeCount());
+        long top = 0, left = 0, bottom = 0, right = 0;
+        EXPECT_TRUE(grid.GetSelectedRange(1, &top, &left, &bottom, &right));
+        EXPECT_EQ((std::vector<long>{3, 4, 3, 4}), (std::vector<long>{top, left, bottom, right}));
+        EXPECT_TRUE(grid.GetSelectedRange(&top, &left, &bottom, &right));
+        EXPECT_EQ((std::vector<long>{1, 1, 1, 1}), (std::vector<long>{top, left, bottom, right}));
+        EXPECT_FALSE(grid.GetSelectedRange(2, &top, &left, &bottom, &right));
+        grid.SetSelectedRange(2, 0, 3, 1, TRUE);
+        EXPECT_EQ(3, grid.GetSelectedRangeCount());
+        EXPECT_EQ(1 + 1 + 4, grid.GetSelectedCellCount());
+
+        // Not editable: no cell takes typing; the fixed columns never do.
+        platform::testing::EditGridCell(d, IDC_GRID, 2, 4, L"备注");
+        EXPECT_EQ(CString(L"备注"), grid.GetCellText(2, 4));
+        grid.SetDisplayProperty(GRID_PROP_EDITABLE, 0);
+        EXPECT_NONFATAL_FAILURE(platform::testing::EditGridCell(d, IDC_GRID, 2, 4, L"别的"), "does not take");
+        grid.SetDisplayProperty(GRID_PROP_EDITABLE, 1);
+        grid.SetDisplayProperty(GRID_PROP_FIXED_COLUMNS, 5);
+        EXPECT_NONFATAL_FAILURE(platform::testing::EditGridCell(d, IDC_GRID, 2, 4, L"别的"), "does not take");
+        EXPECT_EQ(CString(L"备注"), grid.GetCellText(2, 4));
+
+        // Without its header row the first data row is at the top; fixed
+        // columns and the header take the header colour.
+        grid.SetSelectedRange(-1, -1, -1, -1);
+        grid.SetDisplayProperty(GRID_PROP_HEADER_ROWS, 0);
+        grid.SetDisplayProperty(GRID_PROP_HEADER_COLOR, RGB(255, 0, 0));
+        EXPECT_EQ(RGB(255, 0, 0), PixelAt(grid, CPoint(30, 5)));
+        grid.SetDisplayProperty(GRID_PROP_FIXED_COLUMNS, 0);
+        EXPECT_NE(RGB(255, 0, 0), PixelAt(grid, CPoint(30, 5)));
+        // The selection colour.
+        grid.SetDisplayProperty(GRID_PROP_SELECTION_COLOR, RGB(0, 0, 255));
+        grid.SetSelectedRange(1, 4, 1, 4);
+        EXPECT_EQ(RGB(0, 0, 255), PixelAt(grid, CPoint(300, 5)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinTypes.h"
@@ -115,6 +116,14 @@ TEST(ScriptParser, ReadsEachActionsValues)
     EXPECT_EQ(picture.text, L"/tmp/x/a b.png");
 }
 
+TEST(ScriptParser, APageControlNamesThePageAndTheControl)
+{
+    const ScriptAction action = One("click 2134/5007");
+    EXPECT_EQ(action.id, platform::testing::PageControlId(2134, 5007));
+    EXPECT_EQ(action.id >> 16, 2134);
+    EXPECT_EQ(action.id & 0xFFFF, 5007);
+}
+
 TEST(ScriptParser, BoxTakesTextAnswerAndOptionallyCaptionAndIcon)
 {
     ScriptAction plain = One("box \"是否保存已修改的内容？\" yes");
@@ -159,6 +168,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndKeepsNoActions)
         {"key 1001 ctrl+pagedown", 1, nullptr},
         {"cell 9179 1 \"x\"", 1, "line 1: cell: a column must be a number, not \"x\""},
         {"close now", 1, "line 1: close: unexpected \"now\" (quote a value that holds blanks)"},
+        {"click 2134/x", 1, "line 1: click: a page control must be PAGE/ID, not \"2134/x\""},
+        {"click 0/5007", 1, "line 1: click: a page control must be PAGE/ID, not \"0/5007\""},
     };
     for (const Case& c : cases) {
         const ScriptParse parse = ParseScript(c.text);
