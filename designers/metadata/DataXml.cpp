@@ -6,6 +6,7 @@
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DisplayGroup.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -514,8 +515,7 @@ void CDataXml::WriteLayout(_ov__Field& element, const CFieldItem& field)
 {
     ov__LayoutType* layout = soap_new_ov__LayoutType(m_soap);
     element.Layout = layout;
-    if (IsOneOf(field.ControlType,
-                {ControlCheckBoxList, ControlRichText, ControlRadioGroup, ControlTextArea, ControlUpload})) {
+    if (TakesWholeRow(field.ControlType)) {
         layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, ov__FieldLayoutType__PerLine);
         return;
     }
