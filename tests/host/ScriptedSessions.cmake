@@ -85,6 +85,27 @@ if(after MATCHES "<ov:FieldName>created</ov:FieldName>")
   message(FATAL_ERROR "metadata-save: the removed field was saved:\n${after}")
 endif()
 
+# A renamed field moved up keeps its own settings, and the name field is the
+# field chosen by its entry: the saved document field by field.
+run(metadata-rename-move design qvd_orders.xml metadata-rename-move.script 0)
+expect_match(metadata-rename-move "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-rename-move "document" "${after}" "NameField=\"order_no\"")
+string(REPLACE "</ov:Field>" ";" saved_fields "${after}")
+list(GET saved_fields 0 first)
+list(GET saved_fields 1 second)
+foreach(pattern "<ov:FieldName>cust_id</ov:FieldName>" "<ov:NickName>customer_id</ov:NickName>"
+                "<ov:Content>客户</ov:Content>" "DataType=\"int\"" "RegName=\"loomer___qves_customers\""
+                "Control=\"EasySearch\" Order=\"10\"" "ListWidth=\"160\"")
+  expect_match(metadata-rename-move "first field" "${first}" "${pattern}")
+endforeach()
+foreach(pattern "<ov:FieldName>order_no</ov:FieldName>" "<ov:Content>订单号</ov:Content>" "IsKey=\"true\""
+                "Control=\"Text\" Order=\"20\"" "<ov:FixLength Length=\"7\"" "ListWidth=\"120\"")
+  expect_match(metadata-rename-move "second field" "${second}" "${pattern}")
+endforeach()
+if(second MATCHES "EasySearch" OR first MATCHES "FixLength")
+  message(FATAL_ERROR "metadata-rename-move: the fields traded settings:\n${after}")
+endif()
+
 # The display and layout tab: a field's list display changes through its
 # dialog; the saved document reads back.
 run(metadata-list-display design qvd_customers.xml metadata-list-display.script 0)
