@@ -4,6 +4,10 @@
 
 namespace {
 
+// Pixels between the box's border and the cue, as between the border and
+// typed text.
+constexpr int kCueMargin = 4;
+
 bool IsCtrlA(const MSG* msg)
 {
     return msg->message == WM_KEYDOWN && msg->wParam == 'A' && GetKeyState(VK_CONTROL) < 0;
@@ -55,6 +59,9 @@ void CCueBannerEdit::OnDrawOverlay(CDC* dc, const CRect& client)
     dc->SetTextColor(m_crCueColor);
     CFont* previous = dc->SelectObject(&m_cueFont);
     const bool multiLine = (GetStyle() & ES_MULTILINE) != 0;
-    dc->DrawText(m_strCueText, client, multiLine ? DT_LEFT : DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    // The cue starts where typed text would, inside the box's border.
+    CRect area = client;
+    area.left += kCueMargin;
+    dc->DrawText(m_strCueText, area, multiLine ? DT_LEFT : DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     dc->SelectObject(previous);
 }

@@ -106,6 +106,8 @@ BOOL CDlgViewCodeMode::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
     SetWindowText(m_strTitle);
+    // Tab-indented XML indents four characters a level.
+    m_editCode.SetTabStops(16);
     // Ill-formed bytes arrive as replacement characters: the text is shown
     // rather than refused, and the user sees where it was damaged.
     const CString text = NormaliseLineBreaks(CString(Utf8ToWide(m_strXml)));

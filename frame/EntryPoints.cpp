@@ -174,14 +174,6 @@ int NamedCodeView(const DesignerRun& run, const DesignerCall& call)
                             HostProcAs<SaveNamedDocumentProc>(call.save), call.value);
 }
 
-// The pick-list designers keep their own caption for a new document.
-int PickListInCodeView(const DesignerRun& run, const DesignerCall& call, const wchar_t* newCaption)
-{
-    const CString title = call.text.empty() ? CString(newCaption) : EditTitle(call.name);
-    return RunNamedCodeView(run.kind, title, call.text, call.context, HostProcAs<SaveNamedDocumentProc>(call.save),
-                            call.value);
-}
-
 int DesignCodeTable(const DesignerRun& /*run*/, const DesignerCall& call)
 {
     return RunCodeTableDesigner(call.name, call.text, call.context, call.value,
@@ -195,9 +187,15 @@ int DesignCodeTable(const DesignerRun& /*run*/, const DesignerCall& call)
                                 call.alwaysSendId);
 }
 
-int EasySearchInCodeView(const DesignerRun& run, const DesignerCall& call)
+int DesignEasySearch(const DesignerRun& /*run*/, const DesignerCall& call)
 {
-    return PickListInCodeView(run, call, L"新建 EasySearch");
+    return RunEasySearchDesigner(call.name, call.text, call.context, call.value,
+                                 HostProcAs<SaveNamedDocumentProc>(call.save),
+                                 HostProcAs<ListDataConnectionsProc>(call.listConnections),
+                                 HostProcAs<PickObjectProc>(call.pickObject),
+                                 HostProcAs<GetObjectNameProc>(call.getObjectName),
+                                 HostProcAs<FetchMetadataXmlProc>(call.fetchMetadata), call.volumeName,
+                                 call.objectName, call.alwaysSendId);
 }
 
 int DesignTableMetadata(const DesignerRun& /*run*/, const DesignerCall& call)
@@ -261,8 +259,8 @@ const DesignerRun kDesignerRuns[] = {
      TableMetadataSourceView, false, false},
     {CodeViewCodeTable, "ShowDesignCodeTableDlg", kOwnCaption, nullptr, NoReset, NoNames, DesignCodeTable,
      NamedCodeView, false, false},
-    {CodeViewEasySearch, "ShowDesignEasySearchDlg", kOwnCaption, nullptr, NoReset, NoNames,
-     EasySearchInCodeView, NamedCodeView, false, false},
+    {CodeViewEasySearch, "ShowDesignEasySearchDlg", kOwnCaption, nullptr, NoReset, NoNames, DesignEasySearch,
+     NamedCodeView, false, false},
 };
 
 const DesignerRun* FindRun(int kind)
@@ -457,10 +455,11 @@ int AutoCreateCodeTable(const CString& objectId, const CString& volumeName, cons
     return Guarded("AutoCreateCodeTable", [&] { return CreateCodeTableText(objectId, volumeName, codeTableName, out); });
 }
 
-int AutoCreateEasySearch(const CString& /*contextName*/, const CString& /*metadataId*/, HostContext /*context*/,
-                         FetchMetadataXmlProc /*fetchMetadata*/, const CString& /*volumeName*/,
-                         const CString& /*easySearchName*/, std::string& /*out*/)
+int AutoCreateEasySearch(const CString& contextName, const CString& metadataId, HostContext context,
+                         FetchMetadataXmlProc fetchMetadata, const CString& volumeName, const CString& easySearchName,
+                         std::string& out)
 {
-    // The creator arrives with the easy-search binding.
-    return 0;
+    return Guarded("AutoCreateEasySearch", [&] {
+        return CreateEasySearchText(contextName, metadataId, context, fetchMetadata, volumeName, easySearchName, out);
+    });
 }

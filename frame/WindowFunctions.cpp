@@ -47,6 +47,8 @@ void ApplyButtonIcon(CButton& button)
         return;
     button.SetIcon(IDI_HELP);
     button.SetHotIcon(IDI_HELP);
+    // Help buttons are flat wherever they stand.
+    button.SetFlatStyle();
     button.RedrawWindow();
 }
 

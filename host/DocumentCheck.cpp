@@ -5,7 +5,9 @@
 #include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
 #include "OVEasySearchH.h"
+#include "WfContentH.h"
 #include "WfCreatorH.h"
+#include "WfProcessH.h"
 #include "host/Repository.h"
 #include "schema/SoapContext.h"
 
@@ -80,6 +82,12 @@ ReformatResult Reformat(DocumentKind kind, const std::string& text)
     case DocumentKind::WfCreator:
         return ReadAndWrite<WfCreator::_ov__Orvex>(text, WfCreator::soap_read__ov__Orvex,
                                                    WfCreator::soap_write__ov__Orvex);
+    case DocumentKind::WfContent:
+        return ReadAndWrite<WfContent::_ov__Orvex>(text, WfContent::soap_read__ov__Orvex,
+                                                   WfContent::soap_write__ov__Orvex);
+    case DocumentKind::WfProcess:
+        return ReadAndWrite<WfProcess::_ov__Orvex>(text, WfProcess::soap_read__ov__Orvex,
+                                                   WfProcess::soap_write__ov__Orvex);
     }
     ReformatResult unknown;
     unknown.error = "unknown document kind";

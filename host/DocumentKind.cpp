@@ -67,6 +67,10 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
             return DocumentKind::EasySearch;
         case DesignerKind::WfCreator:
             return DocumentKind::WfCreator;
+        case DesignerKind::WfContent:
+            return DocumentKind::WfContent; // its ov:Table is not a table-metadata's
+        case DesignerKind::WfProcess:
+            return DocumentKind::WfProcess;
         default:
             break; // a kind without a binding here: let the content tell
         }

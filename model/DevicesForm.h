@@ -26,6 +26,8 @@ public:
     virtual ~CDevicesForm() = default;
     CDevicesForm(const CDevicesForm&) = default;
     CDevicesForm& operator=(const CDevicesForm&) = default;
+    CDevicesForm(CDevicesForm&&) noexcept = default;
+    CDevicesForm& operator=(CDevicesForm&&) noexcept = default;
 
     // Current index 0, main table reset, detail and added-information tables
     // removed, changed-on-load off. Title, kind, connection, volume name,

@@ -12,6 +12,9 @@ public:
     virtual ~CDispay() = default;
     CDispay(const CDispay&) = default;
     CDispay& operator=(const CDispay&) = default;
+    // Declared so that field vectors move their items when they grow.
+    CDispay(CDispay&&) noexcept = default;
+    CDispay& operator=(CDispay&&) noexcept = default;
 
     // Restores the format defaults; the display choice, link, mask mode and
     // the decorations stay as they are.

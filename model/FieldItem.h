@@ -1,6 +1,7 @@
 #pragma once
 // One field (column) of a table and how it is edited and shown.
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,14 +31,30 @@ enum DataTypeCode {
     DataTypeGeography = 16,
 };
 
-// Control kinds of a field (0 to 17); the ones the model itself assigns.
+// Control kinds of a field (0 to 17), the codes every designer uses.
 enum ControlKindCode {
     ControlText = 0,
     ControlLabel = 1,
     ControlDate = 2,
     ControlDateTime = 3,
+    ControlCombo = 5,
+    ControlCheckBox = 7,
+    ControlPassword = 8,
+    ControlEasySearch = 9,
+    ControlMultipleEasySearch = 10,
+    ControlCheckBoxList = 11,
+    ControlRichText = 12,
+    ControlRadioGroup = 13,
     ControlHidden = 14,
+    ControlTextArea = 15,
     ControlUpload = 16,
+};
+
+// Where a field's values are looked up (CFieldItem::SourceKind).
+enum LookupKind {
+    LookupNone = 0,
+    LookupCodeTable = 1,
+    LookupEasySearch = 2,
 };
 
 // long, short and int.
@@ -138,6 +155,10 @@ private:
 };
 
 using FieldList = std::vector<CFieldItem>;
+
+// A growing field list moves its items rather than copying them.
+static_assert(std::is_nothrow_move_constructible_v<CFieldItem>, "CFieldItem must move without throwing");
+static_assert(std::is_nothrow_move_assignable_v<CFieldItem>, "CFieldItem must move without throwing");
 
 // Assigns the fields of [first, last) one by one to consecutive fields from
 // destination on; returns the end of the destination range.

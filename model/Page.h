@@ -40,6 +40,8 @@ public:
     virtual ~CPage() = default;
     CPage(const CPage&) = default;
     CPage& operator=(const CPage&) = default;
+    CPage(CPage&&) noexcept = default;
+    CPage& operator=(CPage&&) noexcept = default;
 
     // Restores the flags and empties the scripts; template and slots stay.
     void Reset();

@@ -28,6 +28,8 @@ public:
     virtual ~CTable() = default;
     CTable(const CTable&) = default;
     CTable& operator=(const CTable&) = default;
+    CTable(CTable&&) noexcept = default;
+    CTable& operator=(CTable&&) noexcept = default;
 
     // Restores the defaults. Names, titles, the workflow definition, the
     // schema and resolver table names, the fake-delete settings, the key-field

@@ -195,7 +195,9 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     auto* copy = static_cast<char*>(soap_malloc(ctx, kept.size() + 1));
     if (!copy)
         return nullptr;
-    std::memcpy(copy, kept.data(), kept.size());
+    // An empty view may hold no address at all, which memcpy must not see.
+    if (!kept.empty())
+        std::memcpy(copy, kept.data(), kept.size());
     copy[kept.size()] = '\0';
     *p = copy;
     return p;

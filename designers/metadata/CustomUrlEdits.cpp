@@ -86,6 +86,24 @@ CString CheckLinkSetting(const CustomUrlSetting& setting)
     }
 }
 
+void CreateLinkGrid(CWnd& page, COVGridCtrl& grid, int placeholderId, UINT gridId,
+                    const std::vector<LinkGridColumn>& columns)
+{
+    CWnd* place = page.GetDlgItem(placeholderId);
+    CRect rect;
+    place->GetWindowRect(&rect);
+    page.ScreenToClient(&rect);
+    place->ShowWindow(SW_HIDE);
+    grid.Create(L"", WS_CHILD | WS_VISIBLE, rect, &page, gridId);
+    grid.Initialize(0);
+    grid.SetColumnCount(static_cast<long>(columns.size()));
+    grid.SetRowCount(1);
+    for (long column = 0; column < static_cast<long>(columns.size()); ++column) {
+        grid.SetCellText(0, column, columns[column].header);
+        grid.SetColumnWidth(column, columns[column].width);
+    }
+}
+
 bool RunExpressionEditor(DevicesForm::CDevicesForm* form, CWnd* parent, int treeMode, int tableIndex,
                          CString& expression)
 {

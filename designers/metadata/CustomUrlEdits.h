@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "frame/OVGridCtrl.h"
+
 #include "model/CustomUrlSetting.h"
 #include "platform/core/CString.h"
 
@@ -40,6 +42,17 @@ void ApplyReportParameters(DevicesForm::CustomUrlSetting& setting, const CString
 
 // The message OK shows for an incomplete link, or an empty text.
 CString CheckLinkSetting(const DevicesForm::CustomUrlSetting& setting);
+
+// A column of a link page's grid: its header and width in pixels.
+struct LinkGridColumn {
+    const wchar_t* header;
+    long width;
+};
+
+// Lays the page's grid over its hidden placeholder: the columns with their
+// headers in row 0, no data row.
+void CreateLinkGrid(CWnd& page, COVGridCtrl& grid, int placeholderId, UINT gridId,
+                    const std::vector<LinkGridColumn>& columns);
 
 // Runs the expression editor on `expression` over the form's fields (the
 // tree mode also names the document kind when it is 0 to 7). True, with the

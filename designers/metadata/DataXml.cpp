@@ -6,6 +6,7 @@
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DisplayGroup.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -22,24 +23,25 @@ namespace {
 const wchar_t* const kDocumentVersion = L"1.0";
 
 // Control kinds the conversions treat apart (ov:ControlType codes).
-enum ControlCode {
-    ControlText = 0,
-    ControlLabel = 1,
-    ControlCombo = 5,
-    ControlPassword = 8,
-    ControlEasySearch = 9,
-    ControlMultipleEasySearch = 10,
-    ControlCheckBoxList = 11,
-    ControlRichText = 12,
-    ControlRadioGroup = 13,
-    ControlHidden = 14,
-    ControlTextArea = 15,
-    ControlUpload = 16,
-};
+using DevicesForm::ControlCheckBoxList;
+using DevicesForm::ControlCombo;
+using DevicesForm::ControlEasySearch;
+using DevicesForm::ControlHidden;
+using DevicesForm::ControlLabel;
+using DevicesForm::ControlMultipleEasySearch;
+using DevicesForm::ControlPassword;
+using DevicesForm::ControlRadioGroup;
+using DevicesForm::ControlRichText;
+using DevicesForm::ControlText;
+using DevicesForm::ControlTextArea;
+using DevicesForm::ControlUpload;
 
+// The document's lookup choice codes are the model's lookup kinds.
 constexpr int kLookupNone = -1;
 constexpr int kLookupCodeTable = SOAP_UNION_OVDataXml__ov__union_Field_CodeTable;
 constexpr int kLookupEasySearch = SOAP_UNION_OVDataXml__ov__union_Field_EasySearch;
+static_assert(kLookupCodeTable == DevicesForm::LookupCodeTable && kLookupEasySearch == DevicesForm::LookupEasySearch,
+              "the model keeps the document's lookup codes");
 constexpr int kStorageDatabase = SOAP_UNION_OVDataXml__ov__union_UploadProcessorType_DbUploadProcessor;
 constexpr int kStorageFolder = SOAP_UNION_OVDataXml__ov__union_UploadProcessorType_FileUploadProcessor;
 constexpr int kSearchNotQueried = 1; // "false"
@@ -203,6 +205,7 @@ void CDataXml::ReadFields()
     m_keptDisplays.clear();
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
+    fields.reserve(fields.size() + table.Field.size());
     for (size_t i = 0; i < table.Field.size(); ++i) {
         if (table.Field[i])
             fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
@@ -513,8 +516,7 @@ void CDataXml::WriteLayout(_ov__Field& element, const CFieldItem& field)
 {
     ov__LayoutType* layout = soap_new_ov__LayoutType(m_soap);
     element.Layout = layout;
-    if (IsOneOf(field.ControlType,
-                {ControlCheckBoxList, ControlRichText, ControlRadioGroup, ControlTextArea, ControlUpload})) {
+    if (TakesWholeRow(field.ControlType)) {
         layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, ov__FieldLayoutType__PerLine);
         return;
     }

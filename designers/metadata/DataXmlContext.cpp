@@ -3,6 +3,7 @@
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DisplayGroup.h"
+#include "designers/metadata/FieldListEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
 #include "model/FieldImport.h"
@@ -282,11 +283,11 @@ bool CDataXmlContext::IsFieldNameFree(const CHostFieldInfo* column) const
 
 void CDataXmlContext::AppendImportedFields(const COVArrayT& columns)
 {
-    unsigned order = 10;
+    unsigned order = FieldOrderAt(0);
     for (int i = 0; i < columns.GetCount(); ++i) {
         const auto* column = dynamic_cast<const CHostFieldInfo*>(columns.GetAt(i));
         if (column && IsFieldNameFree(column) && AppendImportedField(column, order))
-            order += 10;
+            order += kFieldOrderStep;
     }
 }
 

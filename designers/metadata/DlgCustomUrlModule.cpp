@@ -76,23 +76,8 @@ BOOL CDlgCustomUrlModule::OnInitDialog()
         m_comboPageType.AddString(caption);
     m_comboPageType.SetCurSel(0);
 
-    CWnd* place = GetDlgItem(IDC_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    place->ShowWindow(SW_HIDE);
-    m_grid.Create(L"", WS_CHILD | WS_VISIBLE, rect, this, IDC_GRID);
-    m_grid.Initialize(0);
-    m_grid.SetColumnCount(3);
+    CreateLinkGrid(*this, m_grid, IDC_GRID_PLACE, IDC_GRID, {{L"序号", 60}, {L"名称", 200}, {L"值", 200}});
     m_grid.SetRowCount(2);
-    const struct {
-        const wchar_t* text;
-        long width;
-    } headers[] = {{L"序号", 60}, {L"名称", 200}, {L"值", 200}};
-    for (long column = 0; column < 3; ++column) {
-        m_grid.SetCellText(0, column, headers[column].text);
-        m_grid.SetColumnWidth(column, headers[column].width);
-    }
     m_grid.SetCellText(1, ColumnNumber, L"1");
     m_grid.SetCellFlags(1, ColumnNumber, m_grid.GetCellFlags(1, ColumnNumber) | GRID_CELL_READONLY);
     return TRUE;

@@ -115,21 +115,8 @@ BOOL CDlgCustomUrlReport::OnInitDialog()
     m_comboExecuteMode.SetItemData(m_comboExecuteMode.AddString(L"填报模式"), 1);
     m_comboExecuteMode.SetItemData(m_comboExecuteMode.AddString(L"普通模式"), 0);
 
-    CWnd* place = GetDlgItem(IDC_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    place->ShowWindow(SW_HIDE);
-    m_grid.Create(L"", WS_CHILD | WS_VISIBLE, rect, this, IDC_GRID);
-    m_grid.Initialize(0);
-    m_grid.SetColumnCount(4);
-    m_grid.SetRowCount(1);
-    const wchar_t* const headers[] = {L"启用", L"名称", L"值", L"参数区域显示"};
-    const long widths[] = {60, 150, 150, 150};
-    for (long column = 0; column < 4; ++column) {
-        m_grid.SetCellText(0, column, headers[column]);
-        m_grid.SetColumnWidth(column, widths[column]);
-    }
+    CreateLinkGrid(*this, m_grid, IDC_GRID_PLACE, IDC_GRID,
+                   {{L"启用", 60}, {L"名称", 150}, {L"值", 150}, {L"参数区域显示", 150}});
     return TRUE;
 }
 

@@ -145,6 +145,10 @@ BOOL CDlgDataNormal::OnInitDialog()
     ApplyButtonIcon(m_btnHelpNickName);
     ApplyButtonIcon(m_btnHelpAutoInc);
     ShowLength(false);
+    m_pageControl.SetForm(m_pForm);
+    m_pageControl.Create(CDlgDataControl::IDD, this);
+    PlaceBelow(&m_comboDataType, &m_pageControl);
+    m_pageControl.ShowWindow(SW_SHOW);
     LoadField();
     EnableTabTexture(this);
     return TRUE;
@@ -235,6 +239,13 @@ void CDlgDataNormal::LoadField()
     m_checkKey.SetCheck(m_pField->IsKey && *m_pField->IsKey ? BST_CHECKED : BST_UNCHECKED);
     m_checkAutoInc.SetCheck(m_pField->IsAutoInc && *m_pField->IsAutoInc ? BST_CHECKED : BST_UNCHECKED);
     m_nUpdating = 0;
+    if (!m_pageControl.GetSafeHwnd())
+        return;
+    m_pageControl.UpdateControls();
+    if (m_pField->IsKey)
+        m_pageControl.ApplyPrimaryKey(*m_pField->IsKey);
+    else if (CWnd* allowEmpty = m_pageControl.GetDlgItem(CDlgDataControl::IDC_ALLOW_EMPTY))
+        allowEmpty->EnableWindow(TRUE);
 }
 
 void CDlgDataNormal::FocusEdit(CEdit& edit)
@@ -397,6 +408,8 @@ void CDlgDataNormal::OnDataTypeChanged()
         field->DataType = code;
     GetDataXmlContext()->GetCurrentFieldSetting().m_nControlType = ControlKindForDataType(code);
     ShowLength(code == DevicesForm::DataTypeString);
+    if (m_pageControl.GetSafeHwnd())
+        m_pageControl.FillControlTypes(code);
 }
 
 void CDlgDataNormal::OnLengthChanged()
@@ -434,6 +447,8 @@ void CDlgDataNormal::OnKeyClicked()
         if (field)
             field->IsEmpty = false;
     }
+    if (m_pageControl.GetSafeHwnd())
+        m_pageControl.ApplyPrimaryKey(key);
     MarkModified(TRUE, TRUE);
 }
 

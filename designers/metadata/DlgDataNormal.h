@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "designers/metadata/DlgDataControl.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -32,6 +33,8 @@ public:
     void SetCurrentField(struct soap* ctx, OVDataXml::_ov__Table* table, OVDataXml::_ov__Field* field);
     void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
     OVDataXml::_ov__Field* GetCurrentField() const { return m_pField; }
+    // The control page below the data type.
+    CDlgDataControl& ControlPage() { return m_pageControl; }
 
     void ClearControls();
     void LoadField();
@@ -98,4 +101,5 @@ private:
     CButton m_btnHelpFieldName;
     CButton m_btnHelpNickName;
     CButton m_btnHelpAutoInc;
+    CDlgDataControl m_pageControl;
 };

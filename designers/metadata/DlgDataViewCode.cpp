@@ -46,6 +46,8 @@ BOOL CDlgDataViewCode::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     SetWindowText(m_strTitle);
+    // Tab-indented XML indents four characters a level.
+    m_editCode.SetTabStops(16);
     m_editCode.SetWindowText(NormaliseLineBreaks(CString(Utf8ToWide(m_strXml))));
     return TRUE;
 }

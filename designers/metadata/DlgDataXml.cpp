@@ -1,7 +1,6 @@
 #include "designers/metadata/DlgDataXml.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
@@ -10,6 +9,7 @@
 #include "designers/metadata/DlgDataXmlOthSet.h"
 #include "designers/metadata/DlgDataXmlSearch.h"
 #include "designers/metadata/DlgTableViewImport.h"
+#include "designers/metadata/FieldListEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -53,7 +53,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kHiddenKind = 14; // the "Hidden" control kind offers only the general tab
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
 constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
 
@@ -120,19 +119,6 @@ bool EndsWithName(const std::wstring& identifier)
             c = static_cast<wchar_t>(c - L'A' + L'a');
     }
     return lower.size() >= 4 && lower.compare(lower.size() - 4, 4, L"name") == 0;
-}
-
-_ov__Control& EnsureControl(struct soap* ctx, _ov__Field& field)
-{
-    if (!field.Control)
-        field.Control = soap_new__ov__Control(ctx);
-    return *field.Control;
-}
-
-// A field without its control element never sorts before another.
-unsigned SortOrder(const _ov__Field* field)
-{
-    return field && field->Control ? field->Control->Order : UINT_MAX;
 }
 
 } // namespace
@@ -205,7 +191,6 @@ BOOL CDlgDataXml::OnInitDialog()
     m_tabFields.InsertItem(TabAdvanced, LoadResString(IDS_TAB_ADVANCED));
 
     ApplyButtonIcon(m_btnNameFieldHelp);
-    m_btnNameFieldHelp.SetFlatStyle();
     m_btnRemove.EnableWindow(FALSE);
     m_btnMoveUp.EnableWindow(FALSE);
     m_btnMoveDown.EnableWindow(FALSE);
@@ -315,6 +300,14 @@ void CDlgDataXml::InsertRow(int row, const _ov__Field& field)
     m_listFields.SetItemText(row, 1, ListText(field));
 }
 
+void CDlgDataXml::ShowRow(int row)
+{
+    if (const _ov__Field* field = FieldAt(row); field && row < m_listFields.GetItemCount()) {
+        m_listFields.SetItemText(row, 0, field->FieldName.c_str());
+        m_listFields.SetItemText(row, 1, ListText(*field));
+    }
+}
+
 void CDlgDataXml::SetRowDisplayText(int row, const CString& text)
 {
     if (row >= 0 && row < m_listFields.GetItemCount())
@@ -350,34 +343,27 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_strTableName = table->TableName;
     m_editTableName.SetWindowText(m_strTableName);
 
-    m_comboNameField.SetItemDataText(m_comboNameField.AddString(L""), L"");
-    int remembered = -1;
     for (size_t at = 0; at < table->Field.size(); ++at) {
         const int row = static_cast<int>(at);
-        const _ov__Field* field = table->Field[at];
-        if (!field) {
+        if (const _ov__Field* field = table->Field[at])
+            InsertRow(row, *field);
+        else
             // Keeps row i on field i even for a missing element.
             m_listFields.InsertItem(row, L"");
-            m_comboNameField.SetItemDataText(m_comboNameField.AddString(L""), L"");
-            continue;
-        }
-        const int item = m_comboNameField.AddString(ListText(*field));
-        m_comboNameField.SetItemDataText(item, field->NickName.c_str());
-        InsertRow(row, *field);
-        std::wstring display;
-        if (table->NameField && GetFieldDisplayText(*field, display) && *table->NameField == field->NickName)
-            remembered = row + 1;
     }
     m_listFields.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     m_listFields.SetSelectionMark(0);
 
+    const NameFieldChoice choice = NameFieldEntries(*table);
+    FillNameFieldCombo(choice);
+    int remembered = choice.selected;
     if (initial && table->NameField && table->NameField->empty())
         remembered = 0;
     if (m_comboNameField.GetCount() > 1) {
         if (remembered < 0) {
             for (const _ov__Field* field : table->Field) {
                 if (field && EndsWithName(field->NickName)) {
-                    SetOptionalText(m_soap, table->NameField, CString(field->NickName));
+                    ChooseNameField(m_soap, *table, CString(field->NickName));
                     break;
                 }
             }
@@ -397,10 +383,17 @@ void CDlgDataXml::FillFieldList(bool initial)
         }
     }
     if (remembered < 0)
-        SetOptionalText(m_soap, table->NameField, CString());
+        ChooseNameField(m_soap, *table, CString());
     if (m_listFields.GetItemCount() > 0)
         m_tabFields.EnableWindow(TRUE);
     m_bListFilled = true;
+}
+
+void CDlgDataXml::FillNameFieldCombo(const NameFieldChoice& choice)
+{
+    m_comboNameField.ResetContent();
+    for (const NameFieldEntry& entry : choice.entries)
+        m_comboNameField.SetItemDataText(m_comboNameField.AddString(entry.text), entry.nickName);
 }
 
 void CDlgDataXml::RefreshNameFieldList()
@@ -408,25 +401,14 @@ void CDlgDataXml::RefreshNameFieldList()
     _ov__Table* table = GetTable();
     if (!table || table->Field.empty())
         return;
-    m_comboNameField.ResetContent();
-    m_comboNameField.SetItemDataText(m_comboNameField.AddString(L""), L"");
-    int remembered = -1;
-    for (size_t at = 0; at < table->Field.size(); ++at) {
-        const _ov__Field* field = table->Field[at];
-        const int item = m_comboNameField.AddString(field ? ListText(*field) : CString());
-        m_comboNameField.SetItemDataText(item, field ? field->NickName.c_str() : L"");
-        std::wstring display;
-        if (field && GetFieldDisplayText(*field, display) && table->NameField && *table->NameField == field->NickName)
-            remembered = static_cast<int>(at) + 1;
-    }
-    if (m_comboNameField.GetCount() == 0)
-        return;
-    if (remembered >= 0) {
-        m_comboNameField.SetCurSel(remembered);
+    const NameFieldChoice choice = NameFieldEntries(*table);
+    FillNameFieldCombo(choice);
+    if (choice.selected >= 0) {
+        m_comboNameField.SetCurSel(choice.selected);
         return;
     }
     m_comboNameField.SetCurSel(0);
-    SetOptionalText(m_soap, table->NameField, CString());
+    ChooseNameField(m_soap, *table, CString());
 }
 
 void CDlgDataXml::ShowCurrentField()
@@ -467,14 +449,15 @@ void CDlgDataXml::ShowCurrentField()
 
 void CDlgDataXml::EnsureTabsFor(int controlKind)
 {
-    if (controlKind == kHiddenKind && m_tabFields.GetItemCount() == 3) {
+    // A hidden field offers only the general tab.
+    if (controlKind == DevicesForm::ControlHidden && m_tabFields.GetItemCount() == 3) {
         m_tabFields.DeleteItem(TabAdvanced);
         m_tabFields.DeleteItem(TabDisplay);
         m_tabFields.Invalidate();
         m_tabFields.SetCurSel(TabGeneral);
         return;
     }
-    if (controlKind != kHiddenKind && m_tabFields.GetItemCount() == 1) {
+    if (controlKind != DevicesForm::ControlHidden && m_tabFields.GetItemCount() == 1) {
         m_tabFields.InsertItem(TabDisplay, LoadResString(IDS_TAB_DISPLAY_LAYOUT));
         m_tabFields.InsertItem(TabAdvanced, LoadResString(IDS_TAB_ADVANCED));
         m_tabFields.Invalidate();
@@ -483,9 +466,15 @@ void CDlgDataXml::EnsureTabsFor(int controlKind)
 
 void CDlgDataXml::OnFieldNameChanged(const std::wstring& oldName, const std::wstring& newName)
 {
-    if (oldName.empty() || newName.empty() || oldName == newName || !m_pageAdvanced.GetSafeHwnd())
+    if (oldName.empty() || newName.empty() || oldName == newName)
         return;
-    m_pageAdvanced.RenameFieldEntry(oldName, newName);
+    // The row's hidden first column holds the field's name: every later
+    // lookup of the row by name must find the renamed field.
+    if (m_nCurrentRow >= 0 && m_nCurrentRow < m_listFields.GetItemCount() &&
+        m_listFields.GetItemText(m_nCurrentRow, 0) == CString(oldName))
+        m_listFields.SetItemText(m_nCurrentRow, 0, CString(newName));
+    if (m_pageAdvanced.GetSafeHwnd())
+        m_pageAdvanced.RenameFieldEntry(oldName, newName);
 }
 
 // ---- checks ----
@@ -746,11 +735,8 @@ void CDlgDataXml::OnNameFieldChanged()
     _ov__Table* table = GetTable();
     if (selected < 0 || !table)
         return;
-    CString nameField;
-    const _ov__Field* field = FieldAt(selected - 1);
-    if (selected >= 1 && field)
-        nameField = CString(field->NickName);
-    SetOptionalText(m_soap, table->NameField, nameField);
+    // The entry names its field by identifier, whatever the list's order.
+    ChooseNameField(m_soap, *table, m_comboNameField.GetItemDataText(selected));
     MarkChanged();
 }
 
@@ -845,31 +831,9 @@ void CDlgDataXml::OnAddField()
     _ov__Table* table = GetTable();
     if (!m_soap || !m_pRoot || !table)
         return;
-    const std::wstring name = NextFreeFieldName(table, L"field");
-    const std::wstring nickName = NextFreeNickName(table, L"field");
-    const std::wstring display = NextFreeDisplayText(table, LoadResString(IDS_FIELD).str());
-    const int rows = m_listFields.GetItemCount();
-    const unsigned order = static_cast<unsigned>(rows + 1) * 10;
-
-    _ov__Field* field = soap_new__ov__Field(m_soap);
-    field->DataType = ov__TkDataType__string;
-    field->FieldName = name;
-    field->NickName = nickName;
-    field->Control = soap_new__ov__Control(m_soap);
-    field->Control->Order = order;
-    field->DisplayName = soap_new_ov__MultiLanguageType(m_soap);
-    field->DisplayName->__union_MultiLanguageType = kMultiLanguageContent;
-    field->DisplayName->union_MultiLanguageType.Content = NewSoapContentText(m_soap, CString(display));
-    table->Field.push_back(field);
-
-    CFieldItem item{CString(name), CString(nickName), CString(display)};
-    item.ControlType = DevicesForm::ControlText;
-    item.DataType = DevicesForm::DataTypeString;
-    item.Order = static_cast<int>(order);
-    m_pForm->m_MainTable.m_Meta.m_vecFields.push_back(item);
-
-    InsertRow(rows, *field);
-    SelectRow(rows);
+    const int row = AddField(m_soap, *table, m_pForm->m_MainTable.m_Meta.m_vecFields, LoadResString(IDS_FIELD).str());
+    InsertRow(row, *FieldAt(row));
+    SelectRow(row);
     m_btnRemove.EnableWindow(TRUE);
     UpdateMoveButtons();
     if (!m_tabFields.IsWindowEnabled())
@@ -910,24 +874,9 @@ void CDlgDataXml::OnRemoveField()
         return;
     if (SystemMessageBox(this, LoadResString(IDS_CONFIRM_DELETE_FIELD), MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
-    const size_t at = static_cast<size_t>(m_nCurrentRow);
-    if (at < table->Field.size()) {
-        if (_ov__Field* field = table->Field[at]; field && m_pageAdvanced.GetSafeHwnd())
-            m_pageAdvanced.RenameFieldEntry(field->FieldName, std::wstring(), true);
-        // The element stays in the parsing context, which frees it.
-        table->Field.erase(table->Field.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
-    if (at < fields.size())
-        fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at));
-    for (size_t k = 0; k < table->Field.size(); ++k) {
-        if (!table->Field[k])
-            continue;
-        const unsigned order = static_cast<unsigned>(k + 1) * 10;
-        EnsureControl(m_soap, *table->Field[k]).Order = order;
-        if (k < fields.size())
-            fields[k].Order = static_cast<int>(order);
-    }
+    if (_ov__Field* field = FieldAt(m_nCurrentRow); field && m_pageAdvanced.GetSafeHwnd())
+        m_pageAdvanced.RenameFieldEntry(field->FieldName, std::wstring(), true);
+    RemoveField(m_soap, *table, m_pForm->m_MainTable.m_Meta.m_vecFields, static_cast<size_t>(m_nCurrentRow));
     FillFieldList(false);
     AfterFieldListRebuilt();
     RefreshNameFieldList();
@@ -936,69 +885,30 @@ void CDlgDataXml::OnRemoveField()
 
 void CDlgDataXml::OnMoveUp()
 {
-    if (m_nCurrentRow <= 0 || m_nCurrentRow >= m_listFields.GetItemCount())
-        return;
-    auto& meta = m_pForm->m_MainTable.m_Meta;
-    if (CFieldItem* current = meta.GetCurrentField())
-        current->Order -= 10;
-    if (static_cast<size_t>(m_nCurrentRow - 1) < meta.m_vecFields.size())
-        meta.m_vecFields[static_cast<size_t>(m_nCurrentRow - 1)].Order += 10;
-    std::stable_sort(meta.m_vecFields.begin(), meta.m_vecFields.end(),
-                     [](const CFieldItem& a, const CFieldItem& b) { return a.Order < b.Order; });
-
-    const CString name = m_listFields.GetItemText(m_nCurrentRow, 0);
-    const CString display = m_listFields.GetItemText(m_nCurrentRow, 1);
-    m_listFields.DeleteItem(m_nCurrentRow);
-    const int row = m_nCurrentRow - 1;
-    m_listFields.InsertItem(row, name);
-    m_listFields.SetItemText(row, 1, display);
-    SelectRow(row);
-    UpdateMoveButtons();
-    SyncFieldOrder();
-    MarkChanged();
+    MoveCurrentField(-1);
 }
 
 void CDlgDataXml::OnMoveDown()
 {
-    const int rows = m_listFields.GetItemCount();
-    if (m_nCurrentRow < 0 || m_nCurrentRow >= rows - 1)
-        return;
-    auto& meta = m_pForm->m_MainTable.m_Meta;
-    if (CFieldItem* current = meta.GetCurrentField())
-        current->Order += 10;
-    if (static_cast<size_t>(m_nCurrentRow + 1) < meta.m_vecFields.size())
-        meta.m_vecFields[static_cast<size_t>(m_nCurrentRow + 1)].Order -= 10;
-    std::stable_sort(meta.m_vecFields.begin(), meta.m_vecFields.end(),
-                     [](const CFieldItem& a, const CFieldItem& b) { return a.Order < b.Order; });
-
-    const CString name = m_listFields.GetItemText(m_nCurrentRow, 0);
-    const CString display = m_listFields.GetItemText(m_nCurrentRow, 1);
-    m_listFields.DeleteItem(m_nCurrentRow);
-    const int row = m_nCurrentRow + 1;
-    m_listFields.InsertItem(row, name);
-    m_listFields.SetItemText(row, 1, display);
-    SelectRow(row);
-    UpdateMoveButtons();
-    SyncFieldOrder();
-    MarkChanged();
+    MoveCurrentField(1);
 }
 
-void CDlgDataXml::SyncFieldOrder()
+void CDlgDataXml::MoveCurrentField(int step)
 {
     _ov__Table* table = GetTable();
-    if (!table || !m_soap)
+    if (!table)
         return;
-    for (int row = 0; row < m_listFields.GetItemCount(); ++row) {
-        const std::wstring name = m_listFields.GetItemText(row, 0).str();
-        for (_ov__Field* field : table->Field) {
-            if (field && field->FieldName == name) {
-                EnsureControl(m_soap, *field).Order = static_cast<unsigned>(row + 1) * 10;
-                break;
-            }
-        }
-    }
-    std::stable_sort(table->Field.begin(), table->Field.end(),
-                     [](const _ov__Field* a, const _ov__Field* b) { return SortOrder(a) < SortOrder(b); });
+    const int from = m_nCurrentRow;
+    const int row = MoveField(m_soap, *table, m_pForm->m_MainTable.m_Meta.m_vecFields, from, step);
+    if (row < 0)
+        return;
+    ShowRow(from);
+    ShowRow(row);
+    SelectRow(row);
+    UpdateMoveButtons();
+    // The combo's entries follow the fields' new order.
+    RefreshNameFieldList();
+    MarkChanged();
 }
 
 // ---- import and settings ----

@@ -19,6 +19,7 @@
 #include "designers/metadata/DlgDataXmlAdavced.h"
 #include "designers/metadata/DlgDataXmlDisplay.h"
 #include "designers/metadata/FieldChecks.h"
+#include "designers/metadata/FieldListEdits.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/HostCallbacks.h"
 #include "frame/OVArrayT.h"
@@ -115,9 +116,6 @@ public:
 
     void FillFieldList(bool initial);
     void ShowCurrentField();
-    // Lays the document's fields out by the list's order (Order 10, 20, ...)
-    // and sorts them by it.
-    void SyncFieldOrder();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -172,6 +170,12 @@ protected:
     void SelectRow(int row);
     void SelectRowByName(const CString& name);
     void InsertRow(int row, const OVDataXml::_ov__Field& field);
+    // Row `row` shows its field's name and display text again.
+    void ShowRow(int row);
+    // The name-field combo's entries, the empty one first.
+    void FillNameFieldCombo(const NameFieldChoice& choice);
+    // The current field one place up (-1) or down (1).
+    void MoveCurrentField(int step);
     void UpdateMoveButtons();
     void SelectTab(int tab);
     void ShowPage(int tab);

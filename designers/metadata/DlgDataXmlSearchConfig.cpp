@@ -27,7 +27,6 @@ enum : int {
     IDC_END_FORMULA = 4009,
 };
 
-constexpr int kHiddenControl = 14;
 constexpr DWORD kMultiLine = WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 
@@ -134,7 +133,7 @@ DevicesForm::CFieldItem* CDlgDataXmlSearchConfig::ChosenField() const
 void CDlgDataXmlSearchConfig::ApplyHiddenField(bool loading)
 {
     const DevicesForm::CFieldItem* field = ChosenField();
-    const bool hidden = field && field->ControlType == kHiddenControl;
+    const bool hidden = field && field->ControlType == DevicesForm::ControlHidden;
     GetDlgItem(IDC_NOT_IN_LIST)->EnableWindow(!hidden);
     if (hidden || !loading)
         m_bNotInList = hidden ? 1 : 0;

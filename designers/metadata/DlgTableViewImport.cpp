@@ -8,6 +8,7 @@
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Menu.h"
@@ -101,6 +102,7 @@ ON_BN_CLICKED(IDC_SELECT_NONE, &CDlgTableViewImport::OnSelectNone)
 ON_BN_CLICKED(IDC_INVERT, &CDlgTableViewImport::OnInvertSelection)
 ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgTableViewImport::OnHelp)
 ON_WM_SIZE()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CDlgTableViewImport::CDlgTableViewImport(CWnd* parent) : CDialog(DialogId(IDD), parent) {}
@@ -427,6 +429,14 @@ void CDlgTableViewImport::OnInvertSelection()
 void CDlgTableViewImport::OnHelp()
 {
     OpenHelpTopic(L"qvd_TableName");
+}
+
+// The note at the bottom left is a warning: red.
+HBRUSH CDlgTableViewImport::OnCtlColor(CDC* dc, CWnd* control, UINT /*kind*/)
+{
+    if (control && control->GetDlgCtrlID() == IDC_NOTE)
+        dc->SetTextColor(RGB(255, 0, 0));
+    return nullptr;
 }
 
 void CDlgTableViewImport::OnSize(UINT, int, int)

@@ -50,6 +50,7 @@ protected:
     afx_msg void OnInvertSelection();
     afx_msg void OnHelp();
     afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
 
     DECLARE_MESSAGE_MAP()
 

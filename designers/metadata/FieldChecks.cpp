@@ -87,20 +87,20 @@ FieldCheckResult ControlFailure(const DevicesForm::CFieldItem& field, const wcha
 // The message of a failed control-data check; null when the field passes.
 const wchar_t* ControlDataProblem(const DevicesForm::CFieldItem& field)
 {
-    const bool codeTable = field.SourceKind == 1 && !field.GetCodeTable().IsEmpty();
-    const bool easySearch = field.SourceKind == 2 && !field.GetEasySearch().IsEmpty();
+    const bool codeTable = field.SourceKind == DevicesForm::LookupCodeTable && !field.GetCodeTable().IsEmpty();
+    const bool easySearch = field.SourceKind == DevicesForm::LookupEasySearch && !field.GetEasySearch().IsEmpty();
     switch (field.ControlType) {
-    case 5:
+    case DevicesForm::ControlCombo:
         return codeTable ? nullptr : L"下拉框控件数据不能为空。";
-    case 7:
+    case DevicesForm::ControlCheckBox:
         return field.GetCheckValue() != field.GetUnCheckValue() ? nullptr : L"复选框选中值和非选中值不能相同。";
-    case 9:
+    case DevicesForm::ControlEasySearch:
         return easySearch ? nullptr : L"单选搜索框控件数据不能为空。";
-    case 10:
+    case DevicesForm::ControlMultipleEasySearch:
         return easySearch ? nullptr : L"多选搜索框控件数据不能为空。";
-    case 11:
+    case DevicesForm::ControlCheckBoxList:
         return codeTable ? nullptr : L"复选框组控件数据不能为空。";
-    case 13:
+    case DevicesForm::ControlRadioGroup:
         return codeTable ? nullptr : L"单控件数据不能为空。";
     case DevicesForm::ControlUpload: {
         const CString mime = field.GetMimeTypeField();
@@ -130,6 +130,45 @@ const wchar_t* DisplayProblem(const DevicesForm::CDispay& display)
             return L"勾选值和非勾选值不能相同。";
     }
     return nullptr;
+}
+
+// The first problem of one field, in the order both field checks ask:
+// name, identifier, caption (each present, then unique), then data type.
+struct FieldProblem {
+    bool found = false;
+    CString message;
+    FieldEntry entry = FieldEntry::None;
+    // Another field shares the value.
+    bool duplicate = false;
+    // Captioned "唯一性检查" where the leaving check shows it.
+    bool uniqueness = false;
+};
+
+FieldProblem Problem(const CString& message, FieldEntry entry, bool duplicate = false, bool uniqueness = false)
+{
+    return FieldProblem{true, message, entry, duplicate, uniqueness};
+}
+
+FieldProblem FirstFieldProblem(const _ov__Table* table, const _ov__Field& field)
+{
+    if (field.FieldName.empty())
+        return Problem(LoadResString(IDS_FIELD_NAME_REQUIRED), FieldEntry::FieldName);
+    if (!HasOneFieldNamed(table, field.FieldName))
+        return Problem(Formatted(IDS_DUPLICATE_FIELD_NAME, FieldCallName(field), field.FieldName),
+                       FieldEntry::FieldName, true);
+    if (!IsValidFieldId(CString(field.NickName)))
+        return Problem(LoadResString(IDS_FIELD_ID_RULES), FieldEntry::NickName);
+    if (!HasOneFieldWithNickName(table, field.NickName))
+        return Problem(Formatted(IDS_DUPLICATE_FIELD_ID, FieldCallName(field), field.NickName), FieldEntry::NickName,
+                       true, true);
+    std::wstring display;
+    if (!GetFieldDisplayText(field, display) || display.empty())
+        return Problem(LoadResString(IDS_DISPLAY_NAME_REQUIRED), FieldEntry::DisplayName);
+    if (!HasOneFieldWithDisplayText(table, display))
+        return Problem(Formatted(IDS_DUPLICATE_DISPLAY_NAME, display), FieldEntry::DisplayName, true, true);
+    if (!IsFieldDataTypeAllowed(field))
+        return Problem(LoadResString(IDS_DATA_TYPE_REQUIRED), FieldEntry::DataType);
+    return FieldProblem();
 }
 
 template <class Marker> void ClearMarker(Marker* marker)
@@ -201,28 +240,16 @@ FieldCheckResult CheckTableFields(const CString& tableName, _ov__Table* table)
         const int i = static_cast<int>(at);
         if (!field)
             return Failure(L"字段对象创建失败！", MB_ICONWARNING);
-        if (field->FieldName.empty())
-            return Failure(LoadResString(IDS_FIELD_NAME_REQUIRED), MB_ICONWARNING, i, FieldEntry::FieldName);
-        if (!HasOneFieldNamed(table, field->FieldName))
-            return Failure(Formatted(IDS_DUPLICATE_FIELD_NAME, FieldCallName(*field), field->FieldName), MB_ICONWARNING,
-                           i, FieldEntry::FieldName);
-        if (!IsValidFieldId(CString(field->NickName)))
-            return Failure(LoadResString(IDS_FIELD_ID_RULES), MB_ICONWARNING, i, FieldEntry::NickName);
-        if (!HasOneFieldWithNickName(table, field->NickName))
-            return Failure(Formatted(IDS_DUPLICATE_FIELD_ID, FieldCallName(*field), field->NickName), MB_ICONWARNING, i,
-                           FieldEntry::NickName);
-        std::wstring display;
-        if (!GetFieldDisplayText(*field, display) || display.empty())
-            return Failure(LoadResString(IDS_DISPLAY_NAME_REQUIRED), MB_ICONWARNING, i, FieldEntry::DisplayName);
-        if (!HasOneFieldWithDisplayText(table, display))
-            return Failure(Formatted(IDS_DUPLICATE_DISPLAY_NAME, display), MB_ICONWARNING, i, FieldEntry::DisplayName);
+        const FieldProblem problem = FirstFieldProblem(table, *field);
+        if (problem.found && problem.entry != FieldEntry::DataType)
+            return Failure(problem.message, MB_ICONWARNING, i, problem.entry);
         if (field->IsKey && *field->IsKey) {
             ++keys;
             // A key field never carries the allow-empty attribute.
             field->IsEmpty = nullptr;
         }
-        if (!IsFieldDataTypeAllowed(*field))
-            return Failure(LoadResString(IDS_DATA_TYPE_REQUIRED), MB_ICONWARNING, i, FieldEntry::DataType);
+        if (problem.found)
+            return Failure(problem.message, MB_ICONWARNING, i, problem.entry);
     }
     if (keys == 0)
         return Failure(LoadResString(IDS_PRIMARY_KEY_REQUIRED), MB_ICONWARNING, 0);
@@ -234,32 +261,15 @@ FieldCheckResult CheckFieldAt(const _ov__Table* table, int row, bool choosingAno
     if (!table || table->Field.empty() || row < 0 || row >= static_cast<int>(table->Field.size()) ||
         !table->Field[static_cast<size_t>(row)])
         return FieldCheckResult();
-    const _ov__Field& field = *table->Field[static_cast<size_t>(row)];
-    const CString uniqueness = LoadResString(IDS_UNIQUENESS_CHECK);
-    auto fail = [&](const CString& message, FieldEntry entry, bool duplicate, const CString& caption = CString()) {
-        FieldCheckResult result = Failure(message, MB_ICONWARNING, row, entry);
-        result.caption = caption;
-        result.warnOnly = duplicate && choosingAnother;
-        return result;
-    };
-    if (field.FieldName.empty())
-        return fail(LoadResString(IDS_FIELD_NAME_REQUIRED), FieldEntry::FieldName, false);
-    if (!HasOneFieldNamed(table, field.FieldName))
-        return fail(Formatted(IDS_DUPLICATE_FIELD_NAME, FieldCallName(field), field.FieldName), FieldEntry::FieldName,
-                    true);
-    if (!IsValidFieldId(CString(field.NickName)))
-        return fail(LoadResString(IDS_FIELD_ID_RULES), FieldEntry::NickName, false);
-    if (!HasOneFieldWithNickName(table, field.NickName))
-        return fail(Formatted(IDS_DUPLICATE_FIELD_ID, FieldCallName(field), field.NickName), FieldEntry::NickName, true,
-                    uniqueness);
-    std::wstring display;
-    if (!GetFieldDisplayText(field, display) || display.empty())
-        return fail(LoadResString(IDS_DISPLAY_NAME_REQUIRED), FieldEntry::DisplayName, false);
-    if (!HasOneFieldWithDisplayText(table, display))
-        return fail(Formatted(IDS_DUPLICATE_DISPLAY_NAME, display), FieldEntry::DisplayName, true, uniqueness);
-    if (!IsFieldDataTypeAllowed(field))
-        return fail(LoadResString(IDS_DATA_TYPE_REQUIRED), FieldEntry::DataType, false);
-    return FieldCheckResult();
+    const FieldProblem problem = FirstFieldProblem(table, *table->Field[static_cast<size_t>(row)]);
+    if (!problem.found)
+        return FieldCheckResult();
+    FieldCheckResult result = Failure(problem.message, MB_ICONWARNING, row, problem.entry);
+    if (problem.uniqueness)
+        result.caption = LoadResString(IDS_UNIQUENESS_CHECK);
+    // Duplicates only warn while the user chooses another field.
+    result.warnOnly = problem.duplicate && choosingAnother;
+    return result;
 }
 
 FieldCheckResult CheckFieldControlData(const DevicesForm::FieldList& fields)

@@ -4,6 +4,7 @@
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/FieldListEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
 #include "model/DevicesForm.h"
@@ -45,22 +46,7 @@ bool IsFieldNameFreeInModel(const DevicesForm::CDevicesForm& form, const CString
 
 void RenumberFields(CDataXmlContext& context, DevicesForm::CDevicesForm& form)
 {
-    unsigned order = 10;
-    if (_ov__Table* table = context.GetTable()) {
-        for (_ov__Field* field : table->Field) {
-            if (!field)
-                continue;
-            if (!field->Control)
-                field->Control = soap_new__ov__Control(context.GetSoap());
-            field->Control->Order = order;
-            order += 10;
-        }
-    }
-    int modelOrder = 10;
-    for (DevicesForm::CFieldItem& field : form.m_MainTable.m_Meta.m_vecFields) {
-        field.Order = modelOrder;
-        modelOrder += 10;
-    }
+    RenumberFieldOrders(context.GetSoap(), context.GetTable(), form.m_MainTable.m_Meta.m_vecFields);
 }
 
 void ApplyColumnSelection(CDataXmlContext& context, DevicesForm::CDevicesForm& form, COVArrayT& columns,
@@ -78,7 +64,7 @@ void ApplyColumnSelection(CDataXmlContext& context, DevicesForm::CDevicesForm& f
     RenumberFields(context, form);
     const size_t existing = form.m_MainTable.m_Meta.m_vecFields.size();
     const size_t documentExisting = context.GetTable() ? context.GetTable()->Field.size() : 0;
-    int order = static_cast<int>(std::max(existing, documentExisting) + 1) * 10;
+    int order = static_cast<int>(FieldOrderAt(std::max(existing, documentExisting)));
     for (int i = 0; i < columns.GetCount(); ++i) {
         const auto* column = dynamic_cast<const CHostFieldInfo*>(columns.GetAt(i));
         if (!column)
@@ -91,6 +77,6 @@ void ApplyColumnSelection(CDataXmlContext& context, DevicesForm::CDevicesForm& f
             appended = DevicesForm::AppendImportedField(form, &imported, order) || appended;
         }
         if (appended)
-            order += 10;
+            order += kFieldOrderStep;
     }
 }

@@ -1,10 +1,9 @@
 // The code-table designer's run, behind its entry point.
 
 #include "designers/picklists/DlgCodeTable.h"
+#include "designers/picklists/PickListCodeView.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/PickListDesigners.h"
-#include "frame/SystemTitle.h"
-#include "frame/res/Resource.h"
 
 int RunCodeTableDesigner(const CString& name, const std::string& text, HostContext context, HostValue value,
                          SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
@@ -18,18 +17,8 @@ int RunCodeTableDesigner(const CString& name, const std::string& text, HostConte
         dialog.SetEditing(1);
         dialog.LoadXml(text);
         dialog.SetDocumentName(name);
-        if (!dialog.CanShowDocument()) {
-            // Shown as it is rather than replaced by an empty form that the
-            // next save would write over it.
-            CString title;
-            title.Format(LoadResString(IDS_TITLE_EDIT), name.GetString());
-            CDlgViewCodeMode view;
-            view.SetSaveTarget(context, save, value, CString());
-            view.SetMode(CodeViewCodeTable);
-            view.SetTitle(title);
-            view.SetXml(text);
-            return view.DoModal() == IDOK ? 1 : 0;
-        }
+        if (!dialog.CanShowDocument())
+            return RunPickListCodeView(CodeViewCodeTable, name, text, context, save, value);
     }
     dialog.SetVolumeName(volumeName);
     dialog.SetCodeTableName(codeTableName);

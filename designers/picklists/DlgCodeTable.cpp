@@ -1,6 +1,7 @@
 #include "designers/picklists/DlgCodeTable.h"
 
 #include "OVCodeTableH.h"
+#include "designers/picklists/PickListShared.h"
 #include "frame/Help.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -273,20 +274,8 @@ void CDlgCodeTable::OnSave()
 
 void CDlgCodeTable::Close()
 {
-    if (!m_bModified) {
-        EndDialog(IDCANCEL);
-        return;
-    }
-    const int answer = SystemMessageBox(this, LoadResString(IDS_ASK_SAVE_CHANGES), MB_YESNOCANCEL | MB_ICONWARNING);
-    if (answer == IDCANCEL)
-        return;
-    if (answer == IDYES) {
-        // The host has the text: the run counts as confirmed.
-        if (Save())
-            EndDialog(IDOK);
-        return;
-    }
-    EndDialog(IDCANCEL);
+    if (const int end = CloseAnswer(this, m_bModified, [this] { return Save(); }))
+        EndDialog(end);
 }
 
 void CDlgCodeTable::OnCloseButton()

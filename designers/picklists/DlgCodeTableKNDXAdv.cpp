@@ -1,6 +1,6 @@
 #include "designers/picklists/DlgCodeTableKNDXAdv.h"
 
-#include "frame/DlgDataControlJUEL.h"
+#include "designers/picklists/PickListShared.h"
 #include "frame/HostRecord.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -60,12 +60,7 @@ CDlgCodeTableKNDXAdv::~CDlgCodeTableKNDXAdv()
 
 void CDlgCodeTableKNDXAdv::SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames)
 {
-    m_displayNames.RemoveAll();
-    m_nickNames.RemoveAll();
-    if (displayNames.GetSize() == 0 || displayNames.GetSize() != nickNames.GetSize())
-        return;
-    m_displayNames.Copy(displayNames);
-    m_nickNames.Copy(nickNames);
+    CopyFieldLists(displayNames, nickNames, m_displayNames, m_nickNames);
 }
 
 void CDlgCodeTableKNDXAdv::DoDataExchange(CDataExchange* dx)
@@ -182,12 +177,7 @@ void CDlgCodeTableKNDXAdv::OnSqlInjectClicked()
 
 void CDlgCodeTableKNDXAdv::OnFormula()
 {
-    CDlgDataControlJUEL editor(nullptr, &m_displayNames, &m_nickNames, this);
-    editor.m_bShowContext = false;
-    editor.SetDocumentKind(2);
-    editor.m_strExpression = m_settings.filter;
-    if (editor.DoModal() != IDOK)
+    if (!EditFilterExpression(this, m_displayNames, m_nickNames, 2, m_settings.filter))
         return;
-    m_settings.filter = editor.m_strExpression;
     m_editFilter.SetWindowText(m_settings.filter);
 }

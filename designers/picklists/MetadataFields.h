@@ -12,3 +12,7 @@
 // empty or unreadable text or one without a table; else whether both lists
 // hold as many entries, more than none.
 bool CollectMetadataFields(const std::string& text, CStringArray& displayNames, CStringArray& nickNames);
+
+// Whether the text reads as table metadata whose table holds a tree
+// setting; false for anything else.
+bool MetadataHasTree(const std::string& text);

@@ -273,6 +273,27 @@ CWnd* ControlOfPage(CDialog& dialog, int page, int id)
 
 } // namespace
 
+CDialog* FindEmbeddedPage(CDialog& dialog, int templateId)
+{
+    QWidget* top = dialog.GetWidget();
+    if (!top)
+        return nullptr;
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+        auto* page = dynamic_cast<CDialog*>(CWnd::FromWidget(child));
+        if (page && page != &dialog && page->GetTemplateId().value == static_cast<unsigned>(templateId))
+            return page;
+    }
+    return nullptr;
+}
+
+DialogDriver DialogDriver::Page(int templateId)
+{
+    if (CDialog* page = FindEmbeddedPage(m_dialog, templateId))
+        return DialogDriver(*page);
+    ReportFailure("Dialog " + DialogName(m_dialog) + " has no embedded page " + std::to_string(templateId) + ".");
+    return DialogDriver(m_dialog);
+}
+
 CWnd* DialogDriver::Item(int id)
 {
     if (id > 0xFFFF) {

@@ -45,6 +45,10 @@ public:
     explicit DialogDriver(CDialog& dialog) : m_dialog(dialog) {}
 
     CDialog& Dialog() { return m_dialog; }
+    // A driver of the embedded page (a child dialog, such as a tab page)
+    // with this template id, at any depth below the dialog; fails the test
+    // and drives the dialog itself when there is none.
+    DialogDriver Page(int templateId);
     // The control; fails the test when the dialog has none with the id. A
     // control of a child page shown in the dialog counts as the dialog's
     // (the dialog's own control first where an id repeats; PageControlId
@@ -120,6 +124,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+// The embedded page (a child dialog at any depth) of `dialog` with this
+// template id, the first in creation order; null when there is none.
+CDialog* FindEmbeddedPage(CDialog& dialog, int templateId);
 
 // Test failures of the hooks go here (the test main reports them to the
 // test framework; without a reporter they go to standard error).

@@ -168,27 +168,47 @@ public:
         return value;
     }
 
-    int Control()
+    // CONTROL, or PAGE:...:CONTROL for a control of an embedded page.
+    void Control(ScriptAction& action)
     {
         const Token& token = Next("a control id");
-        if (!token.quoted && token.text == "IDOK")
-            return IDOK;
-        if (!token.quoted && token.text == "IDCANCEL")
-            return IDCANCEL;
+        if (!token.quoted && token.text == "IDOK") {
+            action.id = IDOK;
+            return;
+        }
+        if (!token.quoted && token.text == "IDCANCEL") {
+            action.id = IDCANCEL;
+            return;
+        }
         // "PAGE/ID": control ID of the shown page made from template PAGE,
         // for an id that the dialog itself also has.
         const size_t slash = token.quoted ? std::string::npos : token.text.find('/');
-        int page = 0;
-        int value = 0;
         if (slash != std::string::npos) {
+            int page = 0;
+            int value = 0;
             if (!ParseInt(token.text.substr(0, slash), page) || !ParseInt(token.text.substr(slash + 1), value) ||
                 page <= 0 || page > 0x7FFF || value < 0 || value > 0xFFFF)
                 Fail(std::string(m_verb) + ": a page control must be PAGE/ID, not \"" + token.text + "\"");
-            return PageControlId(page, value);
+            action.id = PageControlId(page, value);
+            return;
         }
-        if (token.quoted || !ParseInt(token.text, value))
-            Fail(std::string(m_verb) + ": the control id must be a number, not \"" + token.text + "\"");
-        return value;
+        std::vector<int> path;
+        size_t start = 0;
+        for (;;) {
+            const size_t colon = token.text.find(':', start);
+            int value = 0;
+            if (token.quoted || !ParseInt(token.text.substr(start, colon - start), value))
+                Fail(std::string(m_verb) + ": the control id must be a number" +
+                     (path.empty() && colon == std::string::npos ? "" : " or PAGE:CONTROL") + ", not \"" +
+                     token.text + "\"");
+            path.push_back(value);
+            if (colon == std::string::npos)
+                break;
+            start = colon + 1;
+        }
+        action.id = path.back();
+        path.pop_back();
+        action.pages = path;
     }
 
     std::wstring Text(const char* what) { return Utf8ToWideText(Next(what).text); }
@@ -277,11 +297,11 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         action.id = args.Number("a dialog template id");
         break;
     case ScriptVerb::Text:
-        action.id = args.Control();
+        args.Control(action);
         action.text = args.Text("a value");
         break;
     case ScriptVerb::Expect:
-        action.id = args.Control();
+        args.Control(action);
         if (args.Remaining() == 3) {
             action.row = args.Number("a row");
             action.column = args.Number("a column");
@@ -289,7 +309,7 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         action.text = args.Text("a value");
         break;
     case ScriptVerb::Check: {
-        action.id = args.Control();
+        args.Control(action);
         const int state = args.Number("0 or 1");
         if (state != 0 && state != 1)
             Fail("check: the state must be 0 or 1");
@@ -299,25 +319,25 @@ void ParseArguments(Arguments& args, ScriptAction& action)
     case ScriptVerb::Select:
     case ScriptVerb::Row:
     case ScriptVerb::Tab:
-        action.id = args.Control();
+        args.Control(action);
         NumberOrText(args, "an index or a quoted text", action);
         break;
     case ScriptVerb::Click:
     case ScriptVerb::Focus:
-        action.id = args.Control();
+        args.Control(action);
         break;
     case ScriptVerb::DoubleClick:
     case ScriptVerb::RightClick:
-        action.id = args.Control();
+        args.Control(action);
         if (args.More())
             action.row = args.Number("a row");
         break;
     case ScriptVerb::Key:
-        action.id = args.Control();
+        args.Control(action);
         ParseKey(args.Next("a key").text, action);
         break;
     case ScriptVerb::Cell:
-        action.id = args.Control();
+        args.Control(action);
         action.row = args.Number("a row");
         action.column = args.Number("a column");
         action.text = args.Text("a value");
@@ -373,6 +393,14 @@ ScriptAction ParseLine(const std::string& line)
 }
 
 } // namespace
+
+std::string ScriptControlName(const ScriptAction& action)
+{
+    std::string name;
+    for (int page : action.pages)
+        name += std::to_string(page) + ":";
+    return name + std::to_string(action.id);
+}
 
 const char* ScriptVerbName(ScriptVerb verb)
 {

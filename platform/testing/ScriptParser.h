@@ -10,7 +10,10 @@
 // Values are single words or double-quoted strings; quoted strings take
 // the escapes \n, \r, \t, \" and \\. Text is UTF-8. Blank lines and lines
 // whose first character other than a blank is "#" are skipped. A control
-// is its numeric id (IDOK and IDCANCEL may be written so).
+// is its numeric id (IDOK and IDCANCEL may be written so); PAGE:CONTROL
+// names the control of an embedded page (a child dialog, such as a tab
+// page) whose template id is PAGE, at any depth, and PAGE:PAGE:CONTROL one
+// on a page inside a page.
 
 #include <string>
 #include <vector>
@@ -42,6 +45,9 @@ struct ScriptAction {
     int line = 0;       // 1-based line of the script
     std::string source; // the line as written, without its end
     int id = 0;         // dialog template id, control id or menu command
+    // The control's embedded pages by template id, outermost first; empty
+    // for a control of the dialog itself.
+    std::vector<int> pages;
     int row = -1;       // row/index (-1: none given)
     int column = -1;
     bool byText = false;  // select/row/menu by text rather than number
@@ -64,6 +70,9 @@ struct ScriptParse {
 
 // Reads a script. The first line that cannot be read stops it.
 ScriptParse ParseScript(const std::string& text);
+
+// A control as scripts write it: "2004", "2001:2004".
+std::string ScriptControlName(const ScriptAction& action);
 
 // The verb's word as scripts write it.
 const char* ScriptVerbName(ScriptVerb verb);

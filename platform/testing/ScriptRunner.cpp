@@ -41,9 +41,9 @@ std::string Quoted(const std::wstring& text)
     return "\"" + Utf8(text) + "\"";
 }
 
-std::string ControlName(int id)
+std::string ControlName(const ScriptAction& action)
 {
-    return "control " + std::to_string(id);
+    return "control " + ScriptControlName(action);
 }
 
 // Lines compare without regard to how their ends are written.
@@ -175,6 +175,7 @@ struct ScriptRunner::Impl {
     void OnDialog(DialogDriver& d);
     int OnBox(const MessageBoxRecord& box);
     void Perform(DialogDriver& d, const ScriptAction& action);
+    void ExecuteOnPage(DialogDriver& d, const ScriptAction& action);
     void Execute(DialogDriver& d, const ScriptAction& action);
     void TypeText(DialogDriver& d, const ScriptAction& action);
     void SetCheck(DialogDriver& d, const ScriptAction& action);
@@ -281,12 +282,31 @@ void ScriptRunner::Impl::Perform(DialogDriver& d, const ScriptAction& action)
     const size_t menusBefore = menus->Menus().size();
     const ScriptAction* outer = running;
     running = &action;
-    Execute(d, action);
+    ExecuteOnPage(d, action);
     d.ProcessEvents();
     running = outer;
     const size_t shown = menus->Menus().size() - menusBefore;
     if (shown < menuLines.size())
         Fail(menuLines[shown], "no context menu was shown");
+}
+
+// A control of an embedded page is acted on through a driver of the page.
+void ScriptRunner::Impl::ExecuteOnPage(DialogDriver& d, const ScriptAction& action)
+{
+    CDialog* page = &d.Dialog();
+    for (int id : action.pages) {
+        page = FindEmbeddedPage(*page, id);
+        if (!page) {
+            Fail(&action, "the dialog has no embedded page " + std::to_string(id));
+            return;
+        }
+    }
+    if (page == &d.Dialog()) {
+        Execute(d, action);
+        return;
+    }
+    DialogDriver onPage(*page);
+    Execute(onPage, action);
 }
 
 void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
@@ -326,7 +346,7 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
     case ScriptVerb::Cell: {
         QWidget* widget = Widget(d, action.id);
         if (widget && !dynamic_cast<controls::GridWidget*>(widget)) {
-            Fail(&action, ControlName(action.id) + " is not a grid");
+            Fail(&action, ControlName(action) + " is not a grid");
             return;
         }
         if (widget)
@@ -364,7 +384,7 @@ void ScriptRunner::Impl::TypeText(DialogDriver& d, const ScriptAction& action)
     const bool editable =
         qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || (combo && combo->isEditable());
     if (!editable) {
-        Fail(&action, ControlName(action.id) + " takes no typed text");
+        Fail(&action, ControlName(action) + " takes no typed text");
         return;
     }
     d.SetText(action.id, action.text.c_str());
@@ -376,7 +396,7 @@ void ScriptRunner::Impl::SetCheck(DialogDriver& d, const ScriptAction& action)
     if (failed)
         return;
     if (!button || !button->isCheckable()) {
-        Fail(&action, ControlName(action.id) + " is not a check box or radio button");
+        Fail(&action, ControlName(action) + " is not a check box or radio button");
         return;
     }
     if (button->isChecked() != (action.row == 1))
@@ -400,7 +420,7 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
     const QString text = ui::ToQString(action.text.c_str());
     if (auto* grid = dynamic_cast<controls::GridWidget*>(widget)) {
         if (action.verb != ScriptVerb::Row || action.byText) {
-            Fail(&action, ControlName(action.id) + " is a grid: choose a row by its number with \"row\"");
+            Fail(&action, ControlName(action) + " is a grid: choose a row by its number with \"row\"");
             return;
         }
         ClickGridCell(d, action.id, action.row, 0);
@@ -415,14 +435,14 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
                 d.Select(action.id, action.row);
             return;
         }
-        Fail(&action, ControlName(action.id) + " is a list box: use \"row\" or \"select\"");
+        Fail(&action, ControlName(action) + " is a list box: use \"row\" or \"select\"");
         (void)list;
         return;
     }
     if (auto* list = qobject_cast<QTableWidget*>(widget)) {
         const int row = action.byText ? ListRowWithText(list, text) : action.row;
         if (row < 0) {
-            Fail(&action, ControlName(action.id) + " has no row " + Quoted(text));
+            Fail(&action, ControlName(action) + " has no row " + Quoted(text));
             return;
         }
         // On the column a person sees, not one of width 0.
@@ -440,7 +460,7 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
             action.byText ? reinterpret_cast<QTreeWidgetItem*>(FindTreeItem(d, action.id, action.text.c_str()))
                           : NthTreeItem(tree, action.row);
         if (!item) {
-            Fail(&action, ControlName(action.id) + " has no item " +
+            Fail(&action, ControlName(action) + " has no item " +
                               (action.byText ? Quoted(text) : std::to_string(action.row)));
             return;
         }
@@ -453,7 +473,7 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
             RightClickTreeItem(d, action.id, handle);
         return;
     }
-    Fail(&action, ControlName(action.id) + " has no rows (not a list, tree or grid)");
+    Fail(&action, ControlName(action) + " has no rows (not a list, tree or grid)");
 }
 
 void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
@@ -463,7 +483,7 @@ void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
         return;
     QTabBar* bar = TabBarOf(widget);
     if (!bar) {
-        Fail(&action, ControlName(action.id) + " is not a tab control");
+        Fail(&action, ControlName(action) + " is not a tab control");
         return;
     }
     int index = action.row;
@@ -472,7 +492,7 @@ void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
         for (int tab = 0; tab < bar->count() && index < 0; ++tab)
             index = bar->tabText(tab) == ui::ToQString(action.text.c_str()) ? tab : -1;
         if (index < 0) {
-            Fail(&action, ControlName(action.id) + " has no tab " + Quoted(action.text));
+            Fail(&action, ControlName(action) + " has no tab " + Quoted(action.text));
             return;
         }
     }
@@ -494,7 +514,7 @@ QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
         return item ? item->text() : QString();
     }
     if (cell) {
-        Fail(&action, ControlName(action.id) + " has no cells (not a list view or grid)");
+        Fail(&action, ControlName(action) + " has no cells (not a list view or grid)");
         return QString();
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
@@ -522,7 +542,7 @@ void ScriptRunner::Impl::Expect(DialogDriver& d, const ScriptAction& action)
     if (failed)
         return;
     if (shown != Lines(ui::ToQString(action.text.c_str())))
-        Fail(&action, ControlName(action.id) + " shows " + Quoted(shown));
+        Fail(&action, ControlName(action) + " shows " + Quoted(shown));
 }
 
 void ScriptRunner::Impl::Finish()

@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -134,6 +135,16 @@ BOOL CEdit::IsReadOnly() const
     if (auto* text = TextEdit(this))
         return text->isReadOnly();
     return FALSE;
+}
+
+BOOL CEdit::SetTabStops(int cxEachStop)
+{
+    auto* text = TextEdit(this);
+    if (!text || cxEachStop <= 0)
+        return FALSE;
+    const qreal character = QFontMetricsF(text->font()).averageCharWidth();
+    text->setTabStopDistance(character * cxEachStop / 4.0);
+    return TRUE;
 }
 
 int CEdit::GetLineCount() const

@@ -31,6 +31,9 @@ public:
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     BOOL IsReadOnly() const;
     int GetLineCount() const;
+    // A multi-line box's tab stops, every `cxEachStop` dialog units (four
+    // to an average character: 16 puts them four characters apart).
+    BOOL SetTabStops(int cxEachStop);
     void LineScroll(int lines, int chars = 0);
     // Keeps the caret in view.
     void ScrollCaret();

@@ -37,6 +37,14 @@ MENDS = {
         ("strict-choice", "_ov__union_DependencyType"),
         ("empty-choice-reads", "ov__DependencyType:DependencyType:0"),
     ],
+    # The workflow documents whose tables hold a metadata choice.
+    "WfContent": [
+        ("strict-choice", "_ov__union_Orvex_Table"),
+    ],
+    "WfProcess": [
+        ("strict-choice", "_ov__union_Orvex_Table"),
+        ("strict-choice", "_ov__union_BaseTableType"),
+    ],
     # The easy-search document.
     "OVEasySearch": [
         ("strict-choice", "_ov__union_Orvex"),

@@ -162,27 +162,18 @@ TEST(EntryPoints, TableMetadataSavesWithTheConnectionName)
     EXPECT_EQ("<t/>", saved.xml);
 }
 
-TEST(EntryPoints, PickListDesignersKeepTheirOwnCaptionForANewDocument)
+// A text the pick-list designers cannot read opens in the code view, which
+// saves through the host's named callback with an empty name.
+TEST(EntryPoints, UnreadablePickListsOpenInTheCodeView)
 {
     Saved saved;
     ModalDriver driver;
-    CString easySearch, existing;
-    ExpectCodeView(driver, easySearch, IDCANCEL);
+    CString existing;
     ExpectCodeView(driver, existing, IDOK);
-    EXPECT_EQ(0, ShowDesignEasySearchDlg(L"n", "", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, L"vol", L"es", false));
     EXPECT_EQ(1, ShowDesignEasySearchDlg(L"选择客户", "<e/>", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, L"vol", L"es", false));
-    EXPECT_EQ(CString(L"新建 EasySearch"), easySearch);
     EXPECT_EQ(CString(L"修改 选择客户"), existing);
     EXPECT_EQ(CString(L""), saved.name);
-}
-
-TEST(EntryPoints, CreatorsBuildNothingYetAndLeaveTheOutputAlone)
-{
-    std::string out = "unchanged";
-    EXPECT_EQ(0, AutoCreateEasySearch(L"ctx", L"qvd_orders", nullptr, nullptr, L"vol", L"es", out));
-    EXPECT_EQ("unchanged", out);
 }
 
 } // namespace

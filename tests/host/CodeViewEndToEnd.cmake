@@ -70,9 +70,9 @@ endif()
 
 # new: a saved new document lands in the repository with its display name.
 file(WRITE ${OUT}/new.script "dialog 2081\ntext 2276 \"<ov:Orvex version=\\\"1.0\\\"/>\"\nclick 1\n")
-run_host(new easysearch qves_new --repo ${OUT}/repo --name 新查找 --script ${OUT}/new.script)
+run_host(new wfcreator qvwc_new --repo ${OUT}/repo --name 新流程 --script ${OUT}/new.script)
 file(READ ${OUT}/repo/index.txt index)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/repo/qves_new.xml OR NOT index MATCHES "qves_new\t新查找\n")
+if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/repo/qvwc_new.xml OR NOT index MATCHES "qvwc_new\t新流程\n")
   message(FATAL_ERROR "new: ${rc}\n${out}${err}\n${index}")
 endif()
 run_host(new easysearch qvd_wrong --repo ${OUT}/repo --script ${OUT}/new.script)

@@ -24,6 +24,8 @@ TEST(DocumentKind, ObjectIdPrefixDecides)
     EXPECT_EQ(DocumentKind::CodeTable, KindOfDocument("/tmp/qvct_orders.xml", table));
     EXPECT_EQ(DocumentKind::EasySearch, KindOfDocument("qves_customers.xml", table));
     EXPECT_EQ(DocumentKind::WfCreator, KindOfDocument("qvwc_leave.xml", table));
+    EXPECT_EQ(DocumentKind::WfContent, KindOfDocument("qvwr_leave.xml", table));
+    EXPECT_EQ(DocumentKind::WfProcess, KindOfDocument("qvwe_leave.xml", table));
 }
 
 TEST(DocumentKind, OtherNamesAreToldByTheRootsFirstChild)

@@ -4,7 +4,8 @@
 # connections) and -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
-file(COPY ${REPO}/index.txt ${REPO}/qvd_orders.xml ${REPO}/qvct_orders.xml DESTINATION ${OUT}/repo)
+file(COPY ${REPO}/index.txt ${REPO}/qvd_orders.xml ${REPO}/qvd_customers.xml ${REPO}/qvct_orders.xml
+     ${REPO}/qves_customers.xml DESTINATION ${OUT}/repo)
 file(COPY ${CONNECTIONS} DESTINATION ${OUT}/repo)
 
 function(run_host)
@@ -28,6 +29,15 @@ file(READ ${OUT}/codetable.png signature LIMIT 4 HEX)
 file(READ ${OUT}/repo/qvct_orders.xml after)
 if(NOT rc EQUAL 0 OR NOT signature STREQUAL "89504e47" OR NOT after STREQUAL original)
   message(FATAL_ERROR "code-table screenshot: ${rc}\n${out}${err}")
+endif()
+
+# A picture of the easy-search designer, and the document untouched.
+file(READ ${OUT}/repo/qves_customers.xml original_search)
+run_host(design ${OUT}/repo/qves_customers.xml --screenshot ${OUT}/easysearch.png)
+file(READ ${OUT}/easysearch.png signature LIMIT 4 HEX)
+file(READ ${OUT}/repo/qves_customers.xml after)
+if(NOT rc EQUAL 0 OR NOT signature STREQUAL "89504e47" OR NOT after STREQUAL original_search)
+  message(FATAL_ERROR "easy-search screenshot: ${rc}\n${out}${err}")
 endif()
 
 # Code tables over table metadata and over a data view, named in the index.
@@ -56,3 +66,13 @@ file(READ ${OUT}/repo/qvct_orders.xml after)
 if(rc EQUAL 0 OR NOT after STREQUAL original)
   message(FATAL_ERROR "create-codetable over an existing document: ${rc}\n${out}${err}")
 endif()
+
+# An easy search over table metadata without a tree is a list, with its
+# connection behind the owner prefix.
+run_host(create-easysearch qvd_orders qves_new_orders --repo ${OUT}/repo --prefix demo --connection main)
+file(READ ${OUT}/repo/qves_new_orders.xml made)
+if(NOT rc EQUAL 0 OR NOT made MATCHES
+   "<ov:KnVolumeEasySearch KnVolumeName=\"demo\" FileName=\"qvd_orders\" RegName=\"demo___qves_new_orders\"[^>]*Context=\"demo___main\"")
+  message(FATAL_ERROR "create-easysearch: ${rc}\n${out}${err}\n${made}")
+endif()
+expect_reads_back(create-easysearch ${OUT}/repo/qves_new_orders.xml)

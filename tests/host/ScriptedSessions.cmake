@@ -85,6 +85,27 @@ if(after MATCHES "<ov:FieldName>created</ov:FieldName>")
   message(FATAL_ERROR "metadata-save: the removed field was saved:\n${after}")
 endif()
 
+# A renamed field moved up keeps its own settings, and the name field is the
+# field chosen by its entry: the saved document field by field.
+run(metadata-rename-move design qvd_orders.xml metadata-rename-move.script 0)
+expect_match(metadata-rename-move "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-rename-move "document" "${after}" "NameField=\"order_no\"")
+string(REPLACE "</ov:Field>" ";" saved_fields "${after}")
+list(GET saved_fields 0 first)
+list(GET saved_fields 1 second)
+foreach(pattern "<ov:FieldName>cust_id</ov:FieldName>" "<ov:NickName>customer_id</ov:NickName>"
+                "<ov:Content>客户</ov:Content>" "DataType=\"int\"" "RegName=\"loomer___qves_customers\""
+                "Control=\"EasySearch\" Order=\"10\"" "ListWidth=\"160\"")
+  expect_match(metadata-rename-move "first field" "${first}" "${pattern}")
+endforeach()
+foreach(pattern "<ov:FieldName>order_no</ov:FieldName>" "<ov:Content>订单号</ov:Content>" "IsKey=\"true\""
+                "Control=\"Text\" Order=\"20\"" "<ov:FixLength Length=\"7\"" "ListWidth=\"120\"")
+  expect_match(metadata-rename-move "second field" "${second}" "${pattern}")
+endforeach()
+if(second MATCHES "EasySearch" OR first MATCHES "FixLength")
+  message(FATAL_ERROR "metadata-rename-move: the fields traded settings:\n${after}")
+endif()
+
 # The display and layout tab: a field's list display changes through its
 # dialog; the saved document reads back.
 run(metadata-list-display design qvd_customers.xml metadata-list-display.script 0)
@@ -127,6 +148,20 @@ run(metadata-refused design qvd_customers.xml metadata-refused.script 0 --refuse
 expect_match(metadata-refused "output" "${out}" "result 0\nrefused 2 saves\nclosed without saving")
 expect_unchanged(metadata-refused)
 
+# A field's control kind, its code table and its control settings, set on
+# the general tab's control page and through the advanced tab; the saved
+# document passes check.
+run(metadata-control-kind design qvd_customers.xml metadata-control-kind.script 0)
+expect_match(metadata-control-kind "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-control-kind "document" "${after}" "Control=\"Combo\"")
+expect_match(metadata-control-kind "document" "${after}" "RegName=\"[^\"]*qvct_orders\"")
+expect_match(metadata-control-kind "document" "${after}" "EmptyTitle=\"请选择城市\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metadata-control-kind: check failed (${rc})\n${out}${err}")
+endif()
+
 # Code-table designer: a code table on table metadata becomes one on a data
 # view of the connection; the saved document reads back.
 run(codetable-dataview design qvct_orders.xml codetable-dataview.script 0)
@@ -139,9 +174,32 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
 endif()
 
+# A range rule on a field, set in the constraints dialog of the advanced
+# tab; the saved document passes check.
+run(metadata-range-rule design qvd_order_lines.xml metadata-range-rule.script 0)
+expect_match(metadata-range-rule "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-range-rule "document" "${after}" "<ov:IntRange LowValue=\"1\" HighValue=\"999\">")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_order_lines.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metadata-range-rule: check failed (${rc})\n${out}${err}")
+endif()
+
 # A re-saved code table keeps the registration name of the example
 # documents: the volume name, "___" and the object id (the host passes the
 # id where the designer takes the document's own name).
 run(codetable-resave design qvct_orders.xml codetable-resave.script 0)
 expect_match(codetable-resave "output" "${out}" "result 1\nsaved ")
 expect_match(codetable-resave "document" "${after}" "RegName=\"loomer___qvct_orders\"")
+
+# Easy-search designer: the list becomes a simple tree over the metadata's
+# fields; the saved document reads back.
+run(easysearch-tree design qves_customers.xml easysearch-tree.script 0)
+expect_match(easysearch-tree "output" "${out}" "result 1\nsaved ")
+expect_match(easysearch-tree "document" "${after}" "<ov:PoorTreeEasySearch ")
+expect_match(easysearch-tree "document" "${after}"
+             "<ov:PoorDbTreeDefine IdField=\"id\" ParentIdField=\"id\" NameField=\"name\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "easysearch-tree: the saved document does not read back: ${out}")
+endif()

@@ -46,3 +46,28 @@ TEST(DesignerGeneralTab, CaptionAndNameReachTheListAndTheSavedDocument)
     EXPECT_NE(g_savedXml.find("<ov:FieldName>customer_name</ov:FieldName>"), std::string::npos) << g_savedXml;
     EXPECT_NE(g_savedXml.find("客户名称"), std::string::npos) << g_savedXml;
 }
+
+TEST(DesignerGeneralTab, ARefusalAfterTheTabsOwnReportStillSaysWhy)
+{
+    // Two fields share the identifier "a". The tab has just reported it: the
+    // check that follows stays quiet, and a later refusal says why again.
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    ResetDevicesForm();
+    Designer designer;
+    const std::string twin =
+        "<ov:Field DataType=\"string\"><ov:FieldName>b</ov:FieldName><ov:NickName>a</ov:NickName><ov:DisplayName>"
+        "<ov:Content>b caption</ov:Content></ov:DisplayName><ov:Control Control=\"Text\" Order=\"20\" "
+        "DefaultShow=\"All\"/></ov:Field>";
+    RunDesigner(
+        Document(Field("a", "DataType=\"string\" IsKey=\"true\"") + twin),
+        [&](DialogDriver& d) {
+            designer.General().m_bInputError = true;
+            EXPECT_TRUE(designer.CheckCurrentField(0, true));
+            EXPECT_EQ(boxes.Count(), 0);
+            boxes.Expect(L"【a caption】的字段标识【a】已存在，请重新设置！", IDOK);
+            EXPECT_FALSE(designer.CheckCurrentField(0, false));
+            d.Click(IDC_DATAXML_CANCEL);
+        },
+        driver, &designer);
+}

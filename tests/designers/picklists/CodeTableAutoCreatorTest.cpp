@@ -89,7 +89,7 @@ TEST(AutoCreateCodeTable, DatesWithTheRealClockToo)
     ASSERT_EQ(1, AutoCreateCodeTable(L"qvd_orders", L"V", L"N", out));
     SYSTEMTIME now;
     GetLocalTime(&now);
-    char date[16];
+    char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
     EXPECT_NE(std::string::npos, out.find(std::string("CreateDate=\"") + date + "\"")) << out;
 }

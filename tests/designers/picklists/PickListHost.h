@@ -27,6 +27,8 @@ struct FakeHost {
     // Data-view columns, metadata, connections.
     std::vector<std::wstring> columns;
     std::string metadata;
+    // The fetch succeeds with an empty text.
+    bool fetchSucceedsEmpty = false;
     std::vector<std::pair<std::wstring, std::wstring>> connections{{L"bdcMain", L"主连接"}, {L"bdcOther", L"其他"}};
 };
 
@@ -70,7 +72,7 @@ inline bool Columns(HostContext, const CString&, CStringArray& columns)
 
 inline bool Fetch(HostContext, const CString&, std::string& xml, CString& error)
 {
-    if (g_host->metadata.empty()) {
+    if (g_host->metadata.empty() && !g_host->fetchSucceedsEmpty) {
         error = L"没有元数据";
         return false;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
@@ -154,6 +155,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndKeepsNoActions)
         {"dialog abc", 1, "line 1: dialog: a dialog template id must be a number, not \"abc\""},
         {"dialog 99999999999", 1, "line 1: dialog: a dialog template id must be a number, not \"99999999999\""},
         {"click ok", 1, "line 1: click: the control id must be a number, not \"ok\""},
+        {"click 2001:x", 1, "line 1: click: the control id must be a number or PAGE:CONTROL, not \"2001:x\""},
+        {"click 2001:", 1, "line 1: click: the control id must be a number or PAGE:CONTROL, not \"2001:\""},
         {"text 1001 two words", 1, "line 1: text: unexpected \"words\" (quote a value that holds blanks)"},
         {"text 1001 \"open", 1, "line 1: a quoted value has no closing quote"},
         {"text 1001 \"a\\qb\"", 1, "line 1: unknown escape \\q (use \\n, \\r, \\t, \\\" or \\\\)"},
@@ -177,6 +180,21 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndKeepsNoActions)
         else
             EXPECT_EQ(parse.error.rfind("line 1: unknown key \"ctrl+pagedown\"", 0), 0u) << parse.error;
     }
+}
+
+TEST(ScriptParser, ReadsControlsOfEmbeddedPages)
+{
+    const ScriptParse parse = ParseScript("text 2001:2004 cust_id\nexpect 2001:3001:7 x\nclick 2010");
+    ASSERT_EQ(parse.error, "");
+    ASSERT_EQ(parse.actions.size(), 3u);
+    EXPECT_EQ(parse.actions[0].pages, std::vector<int>{2001});
+    EXPECT_EQ(parse.actions[0].id, 2004);
+    EXPECT_EQ(parse.actions[0].text, L"cust_id");
+    EXPECT_EQ(parse.actions[1].pages, (std::vector<int>{2001, 3001}));
+    EXPECT_EQ(parse.actions[1].id, 7);
+    EXPECT_EQ(platform::testing::ScriptControlName(parse.actions[1]), "2001:3001:7");
+    EXPECT_TRUE(parse.actions[2].pages.empty());
+    EXPECT_EQ(platform::testing::ScriptControlName(parse.actions[2]), "2010");
 }
 
 TEST(ScriptParser, EmptyScriptHasNoActions)

@@ -414,4 +414,80 @@ TEST(ScriptRunner, RefusesGridCellsAPersonCouldNotChange)
     EXPECT_EQ(outcome.result, IDCANCEL);
 }
 
+// A dialog with an embedded page that holds a page of its own, each with a
+// name field of the same id as the dialog's.
+const DialogId kPagesDialog(9306);
+const DialogId kOuterPage(9307);
+const DialogId kInnerPage(9308);
+
+DialogTemplate PageTemplate(DialogId id, int x)
+{
+    return DialogTemplate{id, L"", 120, 60, DialogKind::Child,
+                          {{ControlClass::Edit, IDC_NAME, L"", {x, 7, 60, 14}, ES_AUTOHSCROLL | WS_TABSTOP}}};
+}
+
+const DialogTemplateRegistration kPagesRegistration(loomer::testing::NameDialogTemplate(kPagesDialog, L"页", IDC_NAME));
+const DialogTemplateRegistration kOuterPageRegistration(PageTemplate(kOuterPage, 7));
+const DialogTemplateRegistration kInnerPageRegistration(PageTemplate(kInnerPage, 7));
+
+class CDlgWithPages : public CDialogEx {
+public:
+    CDlgWithPages() : CDialogEx(kPagesDialog) {}
+    CDialogEx m_outer{kOuterPage};
+    CDialogEx m_inner{kInnerPage};
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        m_outer.Create(kOuterPage, this);
+        m_outer.MoveWindow(0, 30, 200, 60);
+        m_outer.ShowWindow(SW_SHOW);
+        m_inner.Create(kInnerPage, &m_outer);
+        m_inner.MoveWindow(80, 0, 120, 40);
+        m_inner.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+};
+
+TEST(ScriptRunner, ReachesControlsOfEmbeddedPagesAtAnyDepth)
+{
+    const ScriptParse parse = ParseScript(
+        "dialog 9306\n"
+        "text 101 对话框\n"
+        "text 9307:101 外页\n"
+        "text 9308:101 内页\n"
+        "expect 9307:9308:101 内页\n"
+        "expect 9307:101 外页\n"
+        "expect 101 对话框\n"
+        "click 1");
+    ASSERT_EQ(parse.error, "");
+    CDlgWithPages dialog;
+    ScriptRunner runner(parse.actions);
+    INT_PTR result = 0;
+    EXPECT_TRUE(runner.Run([&] { result = dialog.DoModal(); })) << runner.Failure();
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST(ScriptRunner, NamesAMissingPageOrPageControlWithItsPath)
+{
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"dialog 9306\nclick 9309:101\nclick 1", "line 2: click 9309:101: the dialog has no embedded page 9309"},
+        {"dialog 9306\ntext 9307:9999 x\nclick 1", "line 2: text 9307:9999 x: Dialog 9307 has no control 9999."},
+        {"dialog 9306\ntext 9307:9308:1 x\nclick 1", "line 2: text 9307:9308:1 x: Dialog 9308 has no control 1."},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse parse = ParseScript(c.script);
+        ASSERT_EQ(parse.error, "") << c.script;
+        CDlgWithPages dialog;
+        ScriptRunner runner(parse.actions);
+        EXPECT_FALSE(runner.Run([&] { dialog.DoModal(); })) << c.script;
+        EXPECT_EQ(runner.Failure(), c.failure) << c.script;
+    }
+}
+
 } // namespace

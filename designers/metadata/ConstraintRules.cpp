@@ -1,0 +1,445 @@
+#include "designers/metadata/ConstraintRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/FieldControlEdits.h"
+#include "frame/res/Resource.h"
+#include "model/FieldItem.h"
+
+using namespace OVDataXml;
+
+namespace {
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool IsFloatType(int dataType)
+{
+    using namespace DevicesForm;
+    return IsOneOf(dataType, {DataTypeDecimal, DataTypeDouble, DataTypeMoney});
+}
+
+bool IsWholeType(int dataType)
+{
+    using namespace DevicesForm;
+    return IsOneOf(dataType, {DataTypeLong, DataTypeShort, DataTypeInt});
+}
+
+bool HasNoRules(int dataType)
+{
+    using namespace DevicesForm;
+    return IsOneOf(dataType, {DataTypeBinary, DataTypeBlob, DataTypeGeography});
+}
+
+int IndexOf(const std::vector<int>& kinds, int kind)
+{
+    const auto found = std::find(kinds.begin(), kinds.end(), kind);
+    return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+}
+
+ValidationChoice FallbackChoice(int dataType)
+{
+    using namespace DevicesForm;
+    switch (dataType) {
+    case DataTypeDate:
+    case DataTypeDateTime:
+        return {CheckDate, 0};
+    case DataTypeText:
+    case DataTypeString:
+        return {CheckNone, 8};
+    case DataTypeLong:
+    case DataTypeShort:
+    case DataTypeInt:
+        return {CheckInt, 0};
+    case DataTypeGuid:
+    case DataTypeXml:
+        return {CheckGeneral, 1};
+    case DataTypeDecimal:
+    case DataTypeDouble:
+    case DataTypeBit:
+    case DataTypeMoney:
+    case DataTypeByte:
+        return {CheckDouble, 0};
+    default:
+        return {CheckNone, 0};
+    }
+}
+
+ov__EmptyType* NewMarker(struct soap* ctx)
+{
+    ov__EmptyType* marker = soap_new_ov__EmptyType(ctx, -1);
+    *marker = static_cast<ov__EmptyType>(0);
+    return marker;
+}
+
+void ClearKindElements(ov__ConstraintsType& rules, bool keepPatternMobile)
+{
+    if (!(keepPatternMobile && rules.ChinaMobile && rules.ChinaMobile->Pattern))
+        rules.ChinaMobile = nullptr;
+    rules.Mobile = nullptr;
+    rules.ChinaTelcom = nullptr;
+    rules.ChinaUnicom = nullptr;
+    rules.Date = nullptr;
+    rules.CurrentDate = nullptr;
+    rules.DateRange = nullptr;
+    rules.DateAfter = nullptr;
+    rules.Double = nullptr;
+    rules.DoubleRange = nullptr;
+    rules.Int = nullptr;
+    rules.IntRange = nullptr;
+    rules.SFZ = nullptr;
+    rules.Email = nullptr;
+    rules.PostCode = nullptr;
+    rules.FixLength = nullptr;
+    rules.StringLength = nullptr;
+    rules.StringMinLength = nullptr;
+}
+
+void EnsureMarker(struct soap* ctx, ov__ConstraintsType& rules, int kind)
+{
+    switch (kind) {
+    case CheckMail:
+        if (!rules.Email)
+            rules.Email = NewMarker(ctx);
+        break;
+    case CheckMobile:
+        if (!rules.Mobile)
+            rules.Mobile = soap_new_ov__MobileType(ctx, -1);
+        break;
+    case CheckChinaMobile:
+        if (!rules.ChinaMobile)
+            rules.ChinaMobile = soap_new_ov__MobileType(ctx, -1);
+        break;
+    case CheckChinaUnicom:
+        if (!rules.ChinaUnicom)
+            rules.ChinaUnicom = soap_new_ov__MobileType(ctx, -1);
+        break;
+    case CheckChinaTelcom:
+        if (!rules.ChinaTelcom)
+            rules.ChinaTelcom = soap_new_ov__MobileType(ctx, -1);
+        break;
+    case CheckPostCode:
+        if (!rules.PostCode)
+            rules.PostCode = NewMarker(ctx);
+        break;
+    case CheckIdentity:
+        if (!rules.SFZ)
+            rules.SFZ = NewMarker(ctx);
+        break;
+    case CheckDouble:
+        if (!rules.Double)
+            rules.Double = NewMarker(ctx);
+        break;
+    case CheckInt:
+        if (!rules.Int)
+            rules.Int = NewMarker(ctx);
+        break;
+    case CheckDate:
+        if (!rules.Date)
+            rules.Date = NewMarker(ctx);
+        break;
+    default:
+        break;
+    }
+}
+
+// Removes the rule of "不校验": the whole element when nothing foreign is
+// left in it.
+void ResetToNoRule(_ov__Field& field)
+{
+    if (!field.Constraints)
+        return;
+    ov__ConstraintsType& rules = *field.Constraints;
+    const bool foreign = rules.Regex || rules.NotEmpty || rules.NumberAfter || rules.NumberBefore ||
+                         (rules.ChinaMobile && rules.ChinaMobile->Pattern);
+    if (!foreign) {
+        field.Constraints = nullptr;
+        return;
+    }
+    rules.SingleValue = nullptr;
+    ClearKindElements(rules, true);
+}
+
+ov__LengthType* NewLength(struct soap* ctx, int length)
+{
+    ov__LengthType* element = soap_new_ov__LengthType(ctx, -1);
+    element->Length = static_cast<unsigned>(std::max(length, 0));
+    return element;
+}
+
+double* NewDouble(struct soap* ctx, double value)
+{
+    double* stored = soap_new_double(ctx, -1);
+    *stored = value;
+    return stored;
+}
+
+std::wstring* NewText(struct soap* ctx, const CString& text)
+{
+    std::wstring* stored = soap_new_std__wstring(ctx, -1);
+    *stored = text.str();
+    return stored;
+}
+
+template <class Range>
+Range* NewRange(struct soap* ctx, Range* (*create)(struct soap*, int), const CString& low, const CString& high)
+{
+    double lowValue = 0;
+    double highValue = 0;
+    const bool hasLow = ParseBound(low, lowValue);
+    const bool hasHigh = ParseBound(high, highValue);
+    if (!hasLow && !hasHigh)
+        return nullptr;
+    Range* range = create(ctx, -1);
+    range->LowValue = hasLow ? NewDouble(ctx, lowValue) : nullptr;
+    range->HighValue = hasHigh ? NewDouble(ctx, highValue) : nullptr;
+    return range;
+}
+
+void WriteKindValues(struct soap* ctx, ov__ConstraintsType& rules, const ConstraintValues& values,
+                     _ov__DoubleRange* keptDoubleRange, _ov__IntRange* keptIntRange)
+{
+    switch (values.kind) {
+    case CheckMail:
+        rules.FixLength = NewLength(ctx, values.mailLength);
+        break;
+    case CheckGeneral:
+        if (values.lengthKind == 0) {
+            rules.FixLength = NewLength(ctx, values.fixedLength);
+            break;
+        }
+        rules.StringLength = NewLength(ctx, LeadingDecimal(values.maxLength));
+        rules.StringMinLength = soap_new__ov__StringMinLength(ctx, -1);
+        rules.StringMinLength->MinLength = values.minLength.str();
+        rules.StringMinLength->TrimValue = soap_new_bool(ctx, -1);
+        *rules.StringMinLength->TrimValue = values.trim;
+        break;
+    case CheckDouble:
+        rules.DoubleRange =
+            values.boundsChanged ? NewRange(ctx, soap_new__ov__DoubleRange, values.low, values.high) : keptDoubleRange;
+        break;
+    case CheckInt:
+        rules.IntRange =
+            values.boundsChanged ? NewRange(ctx, soap_new__ov__IntRange, values.low, values.high) : keptIntRange;
+        break;
+    case CheckDate:
+        if (values.dateKind == DateNotAfterToday) {
+            rules.CurrentDate = NewMarker(ctx);
+        } else if (values.dateKind == DateInRange) {
+            rules.DateRange = soap_new__ov__DateRange(ctx, -1);
+            rules.DateRange->LowValue = NewText(ctx, values.startDate);
+            rules.DateRange->HighValue = NewText(ctx, values.endDate);
+        } else if (values.dateKind == DateAfterField) {
+            rules.DateAfter = soap_new_ov__CompareConstraintType(ctx, -1);
+            rules.DateAfter->BeforeNickName = values.dateField.str();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// A "yyyy-MM-dd" text as a comparable number; false for any other text.
+bool DateNumber(const CString& text, long& number)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    wchar_t rest = 0;
+    if (std::swscanf(text.GetString(), L"%d-%d-%d%lc", &year, &month, &day, &rest) != 3)
+        return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    number = (static_cast<long>(year) * 100 + month) * 100 + day;
+    return true;
+}
+
+} // namespace
+
+std::wstring ValidationKindCaption(int kind)
+{
+    static const wchar_t* const kCaptions[] = {L"邮件",     L"常规",     L"手机号码", L"移动号码", L"联通号码",
+                                               L"电信号码", L"邮编",     L"身份证",   L"浮点型",   L"整型",
+                                               L"日期",     L"日期时间", L"不校验"};
+    return kind >= 0 && kind <= CheckNone ? kCaptions[kind] : L"";
+}
+
+std::vector<int> ValidationKindsForDataType(int dataType)
+{
+    using namespace DevicesForm;
+    switch (dataType) {
+    case DataTypeBinary:
+    case DataTypeBlob:
+    case DataTypeGeography:
+        return {CheckNone};
+    case DataTypeDate:
+    case DataTypeDateTime:
+        return {CheckDate, CheckNone};
+    case DataTypeDecimal:
+    case DataTypeDouble:
+    case DataTypeMoney:
+        return {CheckDouble, CheckNone};
+    case DataTypeLong:
+    case DataTypeShort:
+    case DataTypeInt:
+        return {CheckInt, CheckNone};
+    case DataTypeBit:
+    case DataTypeByte:
+        return {CheckDouble, CheckInt, CheckNone};
+    default:
+        return {CheckMail,        CheckGeneral,  CheckMobile,   CheckChinaMobile, CheckChinaUnicom,
+                CheckChinaTelcom, CheckPostCode, CheckIdentity, CheckNone};
+    }
+}
+
+int DetectValidationKind(const ov__ConstraintsType& rules, int dataType, bool existingDocument)
+{
+    if (HasNoRules(dataType))
+        return CheckNone;
+    if (rules.Mobile)
+        return CheckMobile;
+    if (rules.ChinaMobile)
+        return CheckChinaMobile;
+    if (rules.ChinaTelcom)
+        return CheckChinaTelcom;
+    if (rules.ChinaUnicom)
+        return CheckChinaUnicom;
+    if (rules.Date)
+        return dataType == DevicesForm::DataTypeDate ? CheckDate : CheckDateTime;
+    if (rules.Double || (!existingDocument && IsFloatType(dataType)))
+        return CheckDouble;
+    if (rules.Int || (!existingDocument && IsWholeType(dataType)))
+        return CheckInt;
+    if (rules.SFZ)
+        return CheckIdentity;
+    if (rules.Email)
+        return CheckMail;
+    if (rules.PostCode)
+        return CheckPostCode;
+    if (rules.FixLength || rules.StringLength || rules.StringMinLength)
+        return CheckGeneral;
+    return CheckNone;
+}
+
+ValidationChoice InitialValidationChoice(const _ov__Field& field, bool existingDocument, int rememberedIndex)
+{
+    const int dataType = static_cast<int>(field.DataType);
+    const std::vector<int> kinds = ValidationKindsForDataType(dataType);
+    const bool numeric = IsFloatType(dataType) || IsWholeType(dataType);
+    // An existing document's numeric field without a rule reads as an empty
+    // rule: "不校验".
+    if (field.Constraints || (existingDocument && numeric)) {
+        const ov__ConstraintsType empty;
+        const int kind =
+            DetectValidationKind(field.Constraints ? *field.Constraints : empty, dataType, existingDocument);
+        const int index = IndexOf(kinds, kind);
+        return index >= 0 ? ValidationChoice{kind, index} : FallbackChoice(dataType);
+    }
+    if (numeric) {
+        if (rememberedIndex >= 0 && rememberedIndex < static_cast<int>(kinds.size()))
+            return {kinds[static_cast<size_t>(rememberedIndex)], rememberedIndex};
+        return {IsFloatType(dataType) ? CheckDouble : CheckInt, 0};
+    }
+    return {CheckNone, static_cast<int>(kinds.size()) - 1};
+}
+
+bool IsDateRangeAccepted(const CString& start, const CString& end)
+{
+    if (start.IsEmpty() && end.IsEmpty())
+        return false;
+    long from = 0;
+    long to = 0;
+    if (!DateNumber(start, from) || !DateNumber(end, to))
+        return true;
+    return to >= from;
+}
+
+int CheckConstraintValues(const ConstraintValues& values)
+{
+    if (values.kind == CheckGeneral) {
+        if (values.lengthKind == 0) {
+            if (values.fixedLength == 0)
+                return IDS_FIXED_LENGTH_RULES.value;
+        } else {
+            const bool hasMin = !values.minLength.IsEmpty();
+            const bool hasMax = !values.maxLength.IsEmpty();
+            const int min = LeadingDecimal(values.minLength);
+            const int max = LeadingDecimal(values.maxLength);
+            const bool passes = (hasMin && hasMax)   ? (min >= 1 && min < max)
+                                : (hasMin || hasMax) ? (hasMin ? min : max) >= 1
+                                                     : false;
+            if (!passes)
+                return IDS_RANGE_LENGTH_RULES.value;
+        }
+    }
+    if (values.kind == CheckDate && values.dateKind == DateInRange &&
+        !IsDateRangeAccepted(values.startDate, values.endDate))
+        return IDS_DATE_RANGE_RULES.value;
+    if ((values.kind == CheckDouble || values.kind == CheckInt) && values.boundsChanged) {
+        double low = 0;
+        double high = 0;
+        const bool lowOk = values.low.IsEmpty() || ParseBound(values.low, low);
+        const bool highOk = values.high.IsEmpty() || ParseBound(values.high, high);
+        bool passes = lowOk && highOk;
+        if (passes && values.kind == CheckInt)
+            passes = std::floor(low) == low && std::floor(high) == high;
+        if (passes && !values.low.IsEmpty() && !values.high.IsEmpty())
+            passes = low < high;
+        if (!passes)
+            return IDS_NUMBER_CHECK_RULES.value;
+    }
+    return 0;
+}
+
+void WriteConstraintValues(struct soap* ctx, _ov__Field& field, const ConstraintValues& values)
+{
+    if (values.kind == CheckNone || values.kind > CheckDateTime) {
+        ResetToNoRule(field);
+        return;
+    }
+    if (!field.Constraints)
+        field.Constraints = soap_new_ov__ConstraintsType(ctx, -1);
+    ov__ConstraintsType& rules = *field.Constraints;
+    _ov__DoubleRange* keptDoubleRange = rules.DoubleRange;
+    _ov__IntRange* keptIntRange = rules.IntRange;
+    ClearKindElements(rules, false);
+    rules.MultipleNotEmpty = nullptr;
+    if (values.kind <= CheckDate)
+        EnsureMarker(ctx, rules, values.kind);
+    WriteKindValues(ctx, rules, values, keptDoubleRange, keptIntRange);
+
+    if (!values.unique)
+        rules.SingleValue = nullptr;
+    else if (!rules.SingleValue)
+        rules.SingleValue = soap_new_ov__MessageType(ctx, -1);
+    if (!values.otherFields.IsEmpty()) {
+        rules.MultipleNotEmpty = soap_new__ov__MultipleNotEmpty(ctx, -1);
+        rules.MultipleNotEmpty->OtherFields = NewText(ctx, values.otherFields);
+    }
+}
+
+CString BoundText(double value)
+{
+    wchar_t text[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::swprintf(text, 64, L"%.*g", precision, value);
+        if (std::wcstod(text, nullptr) == value)
+            break;
+    }
+    return CString(text);
+}
+
+bool ParseBound(const CString& text, double& value)
+{
+    if (text.IsEmpty())
+        return false;
+    wchar_t* end = nullptr;
+    value = std::wcstod(text.GetString(), &end);
+    return end && *end == 0 && std::isfinite(value);
+}

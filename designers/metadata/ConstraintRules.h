@@ -1,0 +1,100 @@
+#pragma once
+// The validation rule of a field, without a window: the kinds offered for a
+// data type, the kind a field's rule shows, the checks of the values the
+// user entered, and writing them into the field's rule elements. Elements
+// the rule pages do not own (not-empty, regular expression, number
+// comparisons) are always kept.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/CString.h"
+
+struct soap;
+
+namespace OVDataXml {
+class _ov__Field;
+class ov__ConstraintsType;
+} // namespace OVDataXml
+
+// Validation kinds (the constraints dialog's list item data).
+enum ValidationKind {
+    CheckMail = 0,
+    CheckGeneral = 1,
+    CheckMobile = 2,
+    CheckChinaMobile = 3,
+    CheckChinaUnicom = 4,
+    CheckChinaTelcom = 5,
+    CheckPostCode = 6,
+    CheckIdentity = 7,
+    CheckDouble = 8,
+    CheckInt = 9,
+    CheckDate = 10,
+    CheckDateTime = 11,
+    CheckNone = 12,
+};
+
+// Date rules of the date page.
+enum DateRuleKind { DateUnlimited = 0, DateNotAfterToday = 1, DateInRange = 2, DateAfterField = 3 };
+
+std::wstring ValidationKindCaption(int kind);
+// The kinds offered for a data type, in list order.
+std::vector<int> ValidationKindsForDataType(int dataType);
+
+// The kind a field's rule elements stand for (first match wins).
+int DetectValidationKind(const OVDataXml::ov__ConstraintsType& rules, int dataType, bool existingDocument);
+
+struct ValidationChoice {
+    int kind = CheckNone;
+    int index = -1; // in the list of the field's data type
+};
+// The kind and list entry a field opens with. `rememberedIndex` is the entry
+// chosen last for the field in this run (-1: none). Reading the field
+// changes nothing in it.
+ValidationChoice InitialValidationChoice(const OVDataXml::_ov__Field& field, bool existingDocument,
+                                         int rememberedIndex);
+
+// The values of the rule pages, as the constraints dialog reads them.
+struct ConstraintValues {
+    int kind = CheckNone;
+    // General page
+    int lengthKind = 0; // 0 fixed length, 1 length range
+    int fixedLength = 0;
+    CString minLength;
+    CString maxLength;
+    bool trim = true;
+    // Mail page
+    int mailLength = 0;
+    // Numeric page: the bounds as shown, and whether the user changed them
+    CString low;
+    CString high;
+    bool boundsChanged = true;
+    // Date page
+    int dateKind = DateUnlimited;
+    CString startDate;
+    CString endDate;
+    CString dateField;
+    // Every page
+    bool unique = false;
+    CString otherFields;
+};
+
+// The string-table number of the message the values are refused with; 0
+// when they pass. Checked in the order general, date, numeric, for the
+// current kind only.
+int CheckConstraintValues(const ConstraintValues& values);
+// Whether a date range passes: not both empty; when both are dates the end
+// is not before the start (equal dates pass, as the message says).
+bool IsDateRangeAccepted(const CString& start, const CString& end);
+
+// Writes the values into the field's rule: the elements of the kind are
+// reset and rewritten, the unique flag and the not-all-empty list follow
+// the values (none for "不校验"). A numeric range the user did not change
+// stays as it was stored.
+void WriteConstraintValues(struct soap* ctx, OVDataXml::_ov__Field& field, const ConstraintValues& values);
+
+// A stored number as the numeric page shows it: the shortest text that reads
+// back to the same value ("0.5", "-5", "12").
+CString BoundText(double value);
+// A whole text read as a number; false when it is not one.
+bool ParseBound(const CString& text, double& value);

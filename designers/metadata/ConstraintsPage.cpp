@@ -1,0 +1,66 @@
+#include "designers/metadata/ConstraintsPage.h"
+
+#include <utility>
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/DlgDataXmlConstraintsPublic.h"
+
+bool IsRightClickOnBox(CWnd& dialog, const MSG& msg, const std::vector<int>& ids)
+{
+    if (msg.message != WM_RBUTTONDOWN)
+        return false;
+    for (int id : ids) {
+        CWnd* box = dialog.GetDlgItem(id);
+        if (box && box->GetSafeHwnd() == msg.hwnd)
+            return true;
+    }
+    return false;
+}
+
+CConstraintsPage::CConstraintsPage(unsigned templateId, std::vector<int> textBoxes)
+    : CDialogEx(templateId, nullptr), m_textBoxes(std::move(textBoxes))
+{
+}
+
+CConstraintsPage::~CConstraintsPage() = default;
+
+BOOL CConstraintsPage::PreTranslateMessage(MSG* msg)
+{
+    // The text and number boxes offer no context menu.
+    if (IsRightClickOnBox(*this, *msg, m_textBoxes))
+        return TRUE;
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+void CConstraintsPage::ClearValues()
+{
+    m_bUnique = false;
+    m_strOtherFields.Empty();
+}
+
+const OVDataXml::ov__ConstraintsType* CConstraintsPage::Rules() const
+{
+    return m_pField ? m_pField->Constraints : nullptr;
+}
+
+void CConstraintsPage::LoadCommonValues()
+{
+    const OVDataXml::ov__ConstraintsType* rules = Rules();
+    if (!rules)
+        return;
+    m_bUnique = rules->SingleValue != nullptr;
+    if (rules->MultipleNotEmpty && rules->MultipleNotEmpty->OtherFields)
+        m_strOtherFields = CString(*rules->MultipleNotEmpty->OtherFields);
+}
+
+void CConstraintsPage::EditOtherChecks()
+{
+    CDlgDataXmlConstraintsPublic dialog(this);
+    dialog.SetDocument(m_soap, m_pTable, m_pField);
+    dialog.m_bUnique = m_bUnique ? 1 : 0;
+    dialog.m_strOtherFields = m_strOtherFields;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_bUnique = dialog.m_bUnique != 0;
+    m_strOtherFields = dialog.m_strOtherFields;
+}

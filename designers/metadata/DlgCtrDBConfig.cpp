@@ -1,0 +1,110 @@
+#include "designers/metadata/DlgCtrDBConfig.h"
+
+#include <vector>
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/FieldControlEdits.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const int kComboIds[CDlgCtrDBConfig::kFieldCount] = {2112, 2001, 2002, 2003};
+constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgCtrDBConfig::IDD),
+    L"数据库设置",
+    220,
+    104,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"上传路径字段：", {10, 12, 60, 8}},
+        {ControlClass::ComboBox, kComboIds[0], L"", {72, 10, 138, 120}, kCombo},
+        {ControlClass::Static, IDC_STATIC, L"文件类型字段：", {10, 30, 60, 8}},
+        {ControlClass::ComboBox, kComboIds[1], L"", {72, 28, 138, 120}, kCombo},
+        {ControlClass::Static, IDC_STATIC, L"文件大小字段：", {10, 48, 60, 8}},
+        {ControlClass::ComboBox, kComboIds[2], L"", {72, 46, 138, 120}, kCombo},
+        {ControlClass::Static, IDC_STATIC, L"保存字段：", {10, 66, 60, 8}},
+        {ControlClass::ComboBox, kComboIds[3], L"", {72, 64, 138, 120}, kCombo},
+        {ControlClass::Button, IDOK, L"确定", {106, 84, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {160, 84, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgCtrDBConfig, CDialogEx)
+ON_CBN_SELCHANGE(2112, &CDlgCtrDBConfig::OnFieldChanged)
+ON_CBN_SELCHANGE(2001, &CDlgCtrDBConfig::OnFieldChanged)
+ON_CBN_SELCHANGE(2002, &CDlgCtrDBConfig::OnFieldChanged)
+ON_CBN_SELCHANGE(2003, &CDlgCtrDBConfig::OnFieldChanged)
+END_MESSAGE_MAP()
+
+CDlgCtrDBConfig::CDlgCtrDBConfig(CWnd* parent) : CDialogEx(IDD, parent) {}
+
+CDlgCtrDBConfig::~CDlgCtrDBConfig() = default;
+
+void CDlgCtrDBConfig::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    for (int i = 0; i < kFieldCount; ++i) {
+        DDX_Control(dx, kComboIds[i], m_combos[i]);
+        DDX_CBString(dx, kComboIds[i], m_strTexts[i]);
+    }
+}
+
+BOOL CDlgCtrDBConfig::OnInitDialog()
+{
+    const CString presets[kFieldCount] = {m_strTexts[0], m_strTexts[1], m_strTexts[2], m_strTexts[3]};
+    CDialogEx::OnInitDialog();
+    const OVDataXml::_ov__Table* table = GetDataXmlContext()->GetTable();
+    if (!table)
+        return TRUE;
+    for (int i = 0; i < kFieldCount; ++i) {
+        CComboBox& combo = m_combos[i];
+        for (const OVDataXml::_ov__Field* field : table->Field) {
+            if (!field)
+                continue;
+            const int item = combo.AddString(UploadFieldCaption(*field));
+            combo.SetItemDataText(item, field->NickName.c_str());
+        }
+        combo.SetCurSel(0);
+        if (!presets[i].IsEmpty()) {
+            const int found = combo.FindString(-1, presets[i]);
+            if (found >= 0)
+                combo.SetCurSel(found);
+        }
+    }
+    TakeChoices();
+    UpdateData(TRUE);
+    return TRUE;
+}
+
+void CDlgCtrDBConfig::TakeChoices()
+{
+    for (int i = 0; i < kFieldCount; ++i) {
+        const int index = m_combos[i].GetCurSel();
+        m_strNickNames[i] = index >= 0 ? m_combos[i].GetItemDataText(index) : CString();
+    }
+}
+
+void CDlgCtrDBConfig::OnFieldChanged()
+{
+    UpdateData(TRUE);
+    TakeChoices();
+}
+
+void CDlgCtrDBConfig::OnOK()
+{
+    UpdateData(TRUE);
+    if (HasRepeatedText(std::vector<CString>(std::begin(m_strTexts), std::end(m_strTexts)))) {
+        SystemMessageBox(this, L"数据库设置字段不能相同。", MB_ICONERROR);
+        return;
+    }
+    EndDialog(IDOK);
+}

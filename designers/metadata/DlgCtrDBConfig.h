@@ -1,0 +1,36 @@
+#pragma once
+// Which fields of the table receive an uploaded file's path, type, size and
+// content ("数据库设置"). The caller presets the four captions shown; after
+// OK it reads the four chosen nick names. Four different fields are
+// required.
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+
+class CDlgCtrDBConfig : public CDialogEx {
+public:
+    static constexpr unsigned IDD = 2029;
+    // Path, type, size and content field, in this order.
+    static constexpr int kFieldCount = 4;
+
+    explicit CDlgCtrDBConfig(CWnd* parent = nullptr);
+    ~CDlgCtrDBConfig() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    CString m_strTexts[kFieldCount];
+    CString m_strNickNames[kFieldCount];
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnFieldChanged();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void TakeChoices();
+
+    CComboBox m_combos[kFieldCount];
+};

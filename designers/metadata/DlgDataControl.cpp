@@ -1,0 +1,268 @@
+#include "designers/metadata/DlgDataControl.h"
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgDataXmlDefaultVal.h"
+#include "designers/metadata/FieldControlEdits.h"
+#include "frame/ConstantTables.h"
+#include "frame/Help.h"
+#include "frame/HostCallbacks.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemTitle.h"
+#include "frame/WindowFunctions.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/TabCtrl.h"
+
+namespace {
+
+enum : int {
+    IDC_KIND = 2020,
+    IDC_READ_ONLY_HIDDEN = 2069,
+    IDC_SOURCE_LABEL = 5025,
+    IDC_SOURCE_NAME = 2160,
+    IDC_PICK_SOURCE = 2159,
+    IDC_DEFAULT_VALUE = 5004,
+    IDC_HELP_TOPIC = 5007,
+};
+// The main dialog's tab control.
+constexpr int kFieldTabsId = 2006;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgDataControl::IDD),
+    L"",
+    323,
+    104,
+    DialogKind::Child,
+    {
+        {ControlClass::Static, IDC_STATIC, L"控件类型:", {9, 4, 46, 8}},
+        {ControlClass::ComboBox, IDC_KIND, L"", {57, 2, 117, 200}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Button,
+         CDlgDataControl::IDC_ALLOW_EMPTY,
+         L"允许输入为空",
+         {182, 4, 70, 10},
+         BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, IDC_READ_ONLY_HIDDEN, L"只读", {256, 4, 40, 10}, BS_AUTOCHECKBOX | WS_HIDDEN},
+        {ControlClass::Static, IDC_SOURCE_LABEL, L"控件数据:", {9, 24, 46, 8}},
+        {ControlClass::Edit, IDC_SOURCE_NAME, L"", {57, 22, 190, 14}, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
+        {ControlClass::Button, IDC_PICK_SOURCE, L"设置...", {250, 22, 40, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_TOPIC, L"", {296, 21, 16, 16}},
+        {ControlClass::Button, IDC_DEFAULT_VALUE, L"默认值设置...", {57, 42, 70, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+// The name of the field's data source for its kind; empty for none.
+CString SourceNameFor(const DevicesForm::CFieldItem& field)
+{
+    if (TakesCodeTable(field.ControlType))
+        return HostObjectName(field.CodeTable);
+    if (TakesEasySearch(field.ControlType))
+        return HostObjectName(field.EasySearch);
+    return CString();
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgDataControl, CDataCacheDialog)
+ON_CBN_SELCHANGE(IDC_KIND, &CDlgDataControl::OnKindChanged)
+ON_BN_CLICKED(CDlgDataControl::IDC_ALLOW_EMPTY, &CDlgDataControl::OnAllowEmptyClicked)
+ON_BN_CLICKED(IDC_PICK_SOURCE, &CDlgDataControl::OnPickSource)
+ON_BN_CLICKED(IDC_DEFAULT_VALUE, &CDlgDataControl::OnDefaultValue)
+ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgDataControl::OnHelp)
+END_MESSAGE_MAP()
+
+CDlgDataControl::CDlgDataControl() : CDataCacheDialog(IDD, nullptr) {}
+
+CDlgDataControl::~CDlgDataControl() = default;
+
+void CDlgDataControl::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_KIND, m_comboKind);
+    DDX_Control(dx, IDC_HELP_TOPIC, m_btnHelp);
+    DDX_Check(dx, IDC_ALLOW_EMPTY, m_bAllowEmpty);
+    DDX_Text(dx, IDC_SOURCE_NAME, m_strSourceName);
+}
+
+BOOL CDlgDataControl::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    ApplyButtonIcon(m_btnHelp);
+    m_btnHelp.SetFlatStyle();
+    FillControlTypes(-1);
+    m_pageUpload.SetForm(m_pForm);
+    m_pageUpload.Create(CDlgDataXmlControlUpload::IDD, this);
+    PlaceBelow(GetDlgItem(IDC_ALLOW_EMPTY), &m_pageUpload);
+    m_pageUpload.ShowWindow(SW_HIDE);
+    EnableTabTexture(this);
+    return TRUE;
+}
+
+int CDlgDataControl::SelectedKind() const
+{
+    const int index = m_comboKind.GetCurSel();
+    return index < 0 ? -1 : static_cast<int>(m_comboKind.GetItemData(index));
+}
+
+void CDlgDataControl::FillControlTypes(int dataType)
+{
+    m_comboKind.ResetContent();
+    for (int kind : ControlKindsForDataType(dataType)) {
+        const int index = m_comboKind.AddString(ControlKindCaption(kind).c_str());
+        m_comboKind.SetItemData(index, static_cast<DWORD_PTR>(kind));
+    }
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (!field || m_comboKind.GetCount() == 0)
+        return;
+    const int found = m_comboKind.FindStringExact(-1, ControlKindCaption(field->ControlType).c_str());
+    if (found >= 0) {
+        m_comboKind.SetCurSel(found);
+        return;
+    }
+    // A kind the data type does not offer becomes its first; loading a field
+    // this way is no edit of the user's.
+    m_comboKind.SetCurSel(0);
+    field->ControlType = static_cast<int>(m_comboKind.GetItemData(0));
+    m_nPreviousKind = field->ControlType;
+    ShowControlsForKind();
+}
+
+void CDlgDataControl::UpdateControls()
+{
+    if (!GetSafeHwnd())
+        return;
+    const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField();
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (!element || !field)
+        return;
+    FillControlTypes(static_cast<int>(element->DataType));
+    m_nPreviousKind = field->ControlType;
+    m_bAllowEmpty = field->IsEmpty ? 1 : 0;
+    m_strSourceName = SourceNameFor(*field);
+    UpdateData(FALSE);
+    ShowControlsForKind();
+}
+
+void CDlgDataControl::ApplyPrimaryKey(bool isKey)
+{
+    CWnd* check = GetDlgItem(IDC_ALLOW_EMPTY);
+    if (!check)
+        return;
+    check->EnableWindow(!isKey);
+    if (!isKey)
+        return;
+    m_bAllowEmpty = 0;
+    CheckDlgButton(IDC_ALLOW_EMPTY, BST_UNCHECKED);
+    if (DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
+        field->IsEmpty = false;
+}
+
+void CDlgDataControl::ShowControlsForKind()
+{
+    for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_NAME, IDC_PICK_SOURCE, IDC_DEFAULT_VALUE, IDC_HELP_TOPIC})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    m_pageUpload.ShowWindow(SW_HIDE);
+    GetDlgItem(IDC_ALLOW_EMPTY)->ShowWindow(SW_SHOW);
+    const int kind = SelectedKind();
+    if (kind >= 0) {
+        GetDlgItem(IDC_DEFAULT_VALUE)->ShowWindow(SW_SHOW);
+        if (TakesCodeTable(kind) || TakesEasySearch(kind)) {
+            for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_NAME, IDC_PICK_SOURCE, IDC_HELP_TOPIC})
+                GetDlgItem(id)->ShowWindow(SW_SHOW);
+        } else if (kind == KindHidden) {
+            GetDlgItem(IDC_ALLOW_EMPTY)->ShowWindow(SW_HIDE);
+        } else if (kind == KindUpload) {
+            m_pageUpload.ShowWindow(SW_SHOW);
+            m_pageUpload.UpdateControls();
+            GetDlgItem(IDC_DEFAULT_VALUE)->ShowWindow(SW_HIDE);
+        }
+    }
+    ShowFieldTabsForKind(kind);
+}
+
+CTabCtrl* CDlgDataControl::FieldTabs() const
+{
+    for (CWnd* window = GetParent(); window; window = window->GetParent()) {
+        if (window->GetDlgCtrlID() == kFieldTabsId)
+            return dynamic_cast<CTabCtrl*>(window);
+    }
+    return nullptr;
+}
+
+void CDlgDataControl::ShowFieldTabsForKind(int kind)
+{
+    CTabCtrl* tabs = FieldTabs();
+    if (!tabs)
+        return;
+    if (kind == KindHidden && tabs->GetItemCount() == 3) {
+        tabs->DeleteItem(2);
+        tabs->DeleteItem(1);
+        tabs->Invalidate();
+        tabs->UpdateWindow();
+    }
+    if (kind != KindHidden && tabs->GetItemCount() == 1) {
+        tabs->InsertItem(1, LoadResString(IDS_TAB_DISPLAY_LAYOUT));
+        tabs->InsertItem(2, LoadResString(IDS_TAB_ADVANCED));
+        tabs->Invalidate();
+        tabs->UpdateWindow();
+    }
+}
+
+void CDlgDataControl::OnKindChanged()
+{
+    const int kind = SelectedKind();
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (kind < 0 || !field)
+        return;
+    ShowControlsForKind();
+    MarkModified(TRUE, TRUE);
+    field->ControlType = kind;
+    ApplyControlKindChoice(*field, m_nPreviousKind, kind);
+    m_nPreviousKind = kind;
+    // The stored code table, search picker and source kind stay as they were.
+    m_strSourceName = SourceNameFor(*field);
+    SetDlgItemText(IDC_SOURCE_NAME, m_strSourceName);
+}
+
+void CDlgDataControl::OnAllowEmptyClicked()
+{
+    MarkModified(TRUE, TRUE);
+    if (DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
+        field->IsEmpty = m_bAllowEmpty != 0;
+}
+
+void CDlgDataControl::OnPickSource()
+{
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    const int kind = SelectedKind();
+    if (!field || !(TakesCodeTable(kind) || TakesEasySearch(kind)))
+        return;
+    const bool codeTable = TakesCodeTable(kind);
+    CString id;
+    CString name;
+    CString extra;
+    if (!PickHostObject(this, codeTable ? PickCodeTable : PickEasySearch,
+                        codeTable ? field->CodeTable : field->EasySearch, id, name, extra))
+        return;
+    MarkModified(TRUE, TRUE);
+    m_strSourceName = name;
+    SetDlgItemText(IDC_SOURCE_NAME, name);
+    field->CodeTable = codeTable ? id : CString();
+    field->EasySearch = codeTable ? CString() : id;
+    field->SourceKind = codeTable ? SourceCodeTable : SourceEasySearch;
+}
+
+void CDlgDataControl::OnDefaultValue()
+{
+    CDlgDataXmlDefaultVal dialog(this, m_pForm);
+    if (dialog.DoModal() != IDOK)
+        return;
+    MarkModified(TRUE, TRUE);
+    m_pForm->Copy(*dialog.GetEditedForm());
+}
+
+void CDlgDataControl::OnHelp()
+{
+    OpenHelpTopic(L"qvd_CodeTable");
+}

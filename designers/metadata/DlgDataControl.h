@@ -1,0 +1,65 @@
+#pragma once
+// The control page of the general tab: the control kind the current field
+// is edited with (the kinds its data type allows), whether it may stay
+// empty, the code table or search picker that feeds a list-like control, and
+// its default value; for the upload kind the upload page below. Choosing the
+// hidden kind takes the display and advanced tabs off the main dialog; any
+// other kind brings them back. Edits the current field of its form in place.
+
+#include "designers/metadata/DlgDataXmlControlUpload.h"
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+
+class CTabCtrl;
+
+class CDlgDataControl : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2002;
+    static constexpr int IDC_ALLOW_EMPTY = 2070;
+
+    CDlgDataControl();
+    ~CDlgDataControl() override;
+
+    // The form whose current field the page edits (the general tab's).
+    void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
+
+    void UpdateControls() override;
+    // Fills the kind list for a data type and selects the field's kind; a
+    // kind the type does not offer becomes the list's first.
+    void FillControlTypes(int dataType);
+    // A key field may not be empty: the check box is cleared and disabled.
+    void ApplyPrimaryKey(bool isKey);
+    CDlgDataXmlControlUpload& UploadPage() { return m_pageUpload; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    int m_bAllowEmpty = 0;
+    CString m_strSourceName;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnKindChanged();
+    afx_msg void OnAllowEmptyClicked();
+    afx_msg void OnPickSource();
+    afx_msg void OnDefaultValue();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int SelectedKind() const;
+    void ShowControlsForKind();
+    // The main dialog's field tabs: only "常规设置" for a hidden field, all
+    // three otherwise.
+    void ShowFieldTabsForKind(int kind);
+    CTabCtrl* FieldTabs() const;
+
+    CComboBox m_comboKind;
+    CButton m_btnHelp;
+    CDlgDataXmlControlUpload m_pageUpload;
+    int m_nPreviousKind = -1;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Control settings of the text-like kinds (single-line text, dates, time,
+// password): read-only, and the hint shown with the control: none, the
+// display name, or a custom text placed inside, before or after the control
+// (positions for single-line text only). Works on a private copy of the
+// form; every change goes at once into its current field.
+
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+
+class CDlgDataControlHint : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2026;
+
+    CDlgDataControlHint(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgDataControlHint() override;
+
+    BOOL OnInitDialog() override;
+    void UpdateControls() override;
+
+    int m_bReadOnly = 0;
+    CString m_strHint;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnHintKindChanged();
+    afx_msg void OnPositionChanged();
+    afx_msg void OnHintChanged();
+    afx_msg void OnPlaceHolderClicked();
+    afx_msg void OnReadOnlyClicked();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void HideHintControls();
+    void ShowPositionControls();
+    void ApplyPosition();
+
+    CComboBox m_comboKind;
+    CComboBox m_comboPosition;
+    CButton m_btnHelp;
+    bool m_bUpdating = false;
+};

@@ -1,0 +1,203 @@
+#include "designers/metadata/DlgDataXmlConstraints.h"
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/ConstraintRules.h"
+#include "frame/Help.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int IDC_HELP_TOPIC = 5004;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgDataXmlConstraints::IDD),
+    L"校验设置",
+    300,
+    170,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"校验类型:", {10, 10, 44, 8}},
+        {ControlClass::ComboBox,
+         CDlgDataXmlConstraints::IDC_KIND,
+         L"",
+         {56, 8, 120, 120},
+         CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {136, 150, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {190, 150, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_TOPIC, L"帮助", {244, 150, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgDataXmlConstraints, CDialogEx)
+ON_CBN_SELCHANGE(CDlgDataXmlConstraints::IDC_KIND, &CDlgDataXmlConstraints::OnKindChanged)
+ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgDataXmlConstraints::OnHelp)
+END_MESSAGE_MAP()
+
+CDlgDataXmlConstraints::CDlgDataXmlConstraints(CWnd* parent) : CDialogEx(IDD, parent) {}
+
+CDlgDataXmlConstraints::~CDlgDataXmlConstraints() = default;
+
+void CDlgDataXmlConstraints::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_KIND, m_comboKind);
+}
+
+BOOL CDlgDataXmlConstraints::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    CRect kindRect;
+    m_comboKind.GetWindowRect(&kindRect);
+    ScreenToClient(&kindRect);
+    CRect okRect;
+    GetDlgItem(IDOK)->GetWindowRect(&okRect);
+    ScreenToClient(&okRect);
+    CRect client;
+    GetClientRect(&client);
+    const CRect band(0, kindRect.bottom + 5, client.right, okRect.top - 5);
+    for (CConstraintsPage* page :
+         {static_cast<CConstraintsPage*>(&m_pageMail), static_cast<CConstraintsPage*>(&m_pageGeneral),
+          static_cast<CConstraintsPage*>(&m_pagePhone), static_cast<CConstraintsPage*>(&m_pageNumeric),
+          static_cast<CConstraintsPage*>(&m_pageDate)}) {
+        page->SetDocument(m_soap, m_pTable, m_pField);
+        page->Create(page->GetTemplateId().value, this);
+        page->MoveWindow(&band);
+        page->ShowWindow(SW_HIDE);
+    }
+    if (!m_pField)
+        return TRUE;
+
+    for (int kind : ValidationKindsForDataType(static_cast<int>(m_pField->DataType))) {
+        const int item = m_comboKind.AddString(ValidationKindCaption(kind).c_str());
+        m_comboKind.SetItemData(item, static_cast<DWORD_PTR>(kind));
+    }
+    const auto remembered = m_choices.find(m_pField->FieldName);
+    const int rememberedIndex = remembered == m_choices.end() ? -1 : remembered->second.second;
+    const ValidationChoice choice = InitialValidationChoice(*m_pField, m_nExistingDocument == 1, rememberedIndex);
+    m_comboKind.SetCurSel(choice.index);
+    m_nKind = choice.kind;
+    m_nLastIndex = choice.index;
+    ShowPage(m_nKind);
+    return TRUE;
+}
+
+CConstraintsPage* CDlgDataXmlConstraints::PageOf(int kind)
+{
+    if (kind == CheckMail)
+        return &m_pageMail;
+    if (kind == CheckGeneral)
+        return &m_pageGeneral;
+    if (kind >= CheckMobile && kind <= CheckIdentity)
+        return &m_pagePhone;
+    if (kind == CheckDouble || kind == CheckInt)
+        return &m_pageNumeric;
+    if (kind == CheckDate || kind == CheckDateTime)
+        return &m_pageDate;
+    return nullptr;
+}
+
+void CDlgDataXmlConstraints::ShowPage(int kind)
+{
+    for (int shown : {CheckMail, CheckGeneral, CheckMobile, CheckDouble, CheckDate})
+        PageOf(shown)->ShowWindow(SW_HIDE);
+    CConstraintsPage* page = PageOf(kind);
+    if (!page)
+        return;
+    page->SetDocument(m_soap, m_pTable, m_pField);
+    if (page == &m_pageMail)
+        m_pageMail.LoadFromField();
+    else if (page == &m_pageGeneral)
+        m_pageGeneral.LoadFromField();
+    else if (page == &m_pagePhone)
+        m_pagePhone.LoadFromField();
+    else if (page == &m_pageNumeric) {
+        m_pageNumeric.m_nNumericKind = kind;
+        m_pageNumeric.LoadFromField();
+    } else
+        m_pageDate.LoadFromField();
+    page->ShowWindow(SW_SHOW);
+}
+
+bool CDlgDataXmlConstraints::CurrentKindHoldsValues()
+{
+    const OVDataXml::ov__ConstraintsType* rules = m_pField ? m_pField->Constraints : nullptr;
+    if (rules && (rules->SingleValue || (rules->MultipleNotEmpty && rules->MultipleNotEmpty->OtherFields &&
+                                         !rules->MultipleNotEmpty->OtherFields->empty())))
+        return true;
+    if (m_nKind > CheckDate)
+        return false;
+    CConstraintsPage* page = PageOf(m_nKind);
+    return page && page->HoldsValues();
+}
+
+void CDlgDataXmlConstraints::OnKindChanged()
+{
+    const int index = m_comboKind.GetCurSel();
+    if (index < 0)
+        return;
+    const int kind = static_cast<int>(m_comboKind.GetItemData(index));
+    if (kind == m_nKind)
+        return;
+    if (CurrentKindHoldsValues()) {
+        if (SystemMessageBox(this, LoadResString(IDS_CONFIRM_SWITCH_CHECK_KIND), MB_YESNO | MB_ICONWARNING) != IDYES) {
+            m_comboKind.SetCurSel(m_nLastIndex);
+            return;
+        }
+        if (CConstraintsPage* page = PageOf(m_nKind))
+            page->ClearValues();
+    }
+    if (m_pField)
+        m_choices[m_pField->FieldName] = {1, index};
+    m_nKind = kind;
+    m_nLastIndex = index;
+    ShowPage(kind);
+}
+
+ConstraintValues CDlgDataXmlConstraints::CollectValues()
+{
+    ConstraintValues values;
+    values.kind = m_nKind;
+    const CConstraintsPage* page = PageOf(m_nKind);
+    if (page) {
+        values.unique = page->m_bUnique;
+        values.otherFields = page->m_strOtherFields;
+    }
+    values.lengthKind = m_pageGeneral.m_nLengthKind;
+    values.fixedLength = m_pageGeneral.m_nFixedLength;
+    values.minLength = m_pageGeneral.m_strMinLength;
+    values.maxLength = m_pageGeneral.m_strMaxLength;
+    values.trim = m_pageGeneral.m_bTrim;
+    values.mailLength = m_pageMail.m_nLength;
+    values.low = m_pageNumeric.m_strLow;
+    values.high = m_pageNumeric.m_strHigh;
+    values.boundsChanged = m_pageNumeric.BoundsChanged();
+    values.dateKind = m_pageDate.m_nDateKind;
+    values.startDate = m_pageDate.m_strStartDate;
+    values.endDate = m_pageDate.m_strEndDate;
+    values.dateField = m_pageDate.m_strDateField;
+    return values;
+}
+
+void CDlgDataXmlConstraints::OnOK()
+{
+    const ConstraintValues values = CollectValues();
+    if (const int message = CheckConstraintValues(values)) {
+        SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
+        return;
+    }
+    if (m_pField && m_soap)
+        WriteConstraintValues(m_soap, *m_pField, values);
+    EndDialog(IDOK);
+}
+
+void CDlgDataXmlConstraints::OnHelp()
+{
+    OpenHelpTopic(L"qvd_Constraints");
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The validation rule of the current field ("校验设置"): a validation kind
+// from the kinds its data type allows, and below it the page of that kind.
+// Works on the working document itself, but only on OK: opening and
+// Cancel leave the field as it was. The kind chosen last per field is
+// remembered for the advanced tab.
+
+#include "designers/metadata/DlgDataXmlAdavced.h"
+#include "designers/metadata/DlgDataXmlConstraintsDate.h"
+#include "designers/metadata/DlgDataXmlConstraintsMPS.h"
+#include "designers/metadata/DlgDataXmlConstraintsMail.h"
+#include "designers/metadata/DlgDataXmlConstraintsNoraml.h"
+#include "designers/metadata/DlgDataXmlConstraintsNumeric.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+
+struct ConstraintValues;
+
+class CDlgDataXmlConstraints : public CDialogEx {
+public:
+    static constexpr unsigned IDD = 2023;
+    static constexpr int IDC_KIND = 2075;
+
+    explicit CDlgDataXmlConstraints(CWnd* parent);
+    ~CDlgDataXmlConstraints() override;
+
+    void SetDocument(struct soap* ctx, OVDataXml::_ov__Table* table, OVDataXml::_ov__Field* field)
+    {
+        m_soap = ctx;
+        m_pTable = table;
+        m_pField = field;
+    }
+    void SetExistingDocument(int existing) { m_nExistingDocument = existing; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    RememberedChoices m_choices;
+    int GetCurrentKind() const { return m_nKind; }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnKindChanged();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CConstraintsPage* PageOf(int kind);
+    void ShowPage(int kind);
+    // Whether leaving the current kind would drop something.
+    bool CurrentKindHoldsValues();
+    ConstraintValues CollectValues();
+
+    struct soap* m_soap = nullptr;
+    OVDataXml::_ov__Table* m_pTable = nullptr;
+    OVDataXml::_ov__Field* m_pField = nullptr;
+    int m_nExistingDocument = 0;
+    int m_nKind = -1;
+    int m_nLastIndex = -1;
+    CComboBox m_comboKind;
+    CDlgDataXmlConstraintsMail m_pageMail;
+    CDlgDataXmlConstraintsNoraml m_pageGeneral;
+    CDlgDataXmlConstraintsMPS m_pagePhone;
+    CDlgDataXmlConstraintsNumeric m_pageNumeric;
+    CDlgDataXmlConstraintsDate m_pageDate;
+};

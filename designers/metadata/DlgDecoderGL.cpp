@@ -1,0 +1,189 @@
+#include "designers/metadata/DlgDecoderGL.h"
+
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/FieldControlEdits.h"
+#include "frame/Help.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/TextFunctions.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+enum : int { IDC_ADD_ROW = 2007, IDC_DELETE_ROW = 2173, IDC_GRID_PLACE = 2177, IDC_HELP_TOPIC = 5004 };
+enum GridColumn : long { ColumnNumber = 0, ColumnActive = 1, ColumnPassive = 2 };
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgDecoderGL::IDD),
+    L"关联字段设置",
+    300,
+    200,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, 2203, L"请选择主动字段和被动字段：", {7, 9, 140, 8}},
+        {ControlClass::Button, IDC_ADD_ROW, L"增加字段", {188, 6, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_DELETE_ROW, L"删除字段", {243, 6, 50, 14}, WS_TABSTOP},
+        {ControlClass::Static, IDC_GRID_PLACE, L"", {7, 25, 286, 150}, WS_HIDDEN},
+        {ControlClass::Button, IDOK, L"确定", {135, 180, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {189, 180, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_TOPIC, L"帮助", {243, 180, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+CString RowNumber(long row)
+{
+    CString text;
+    text.Format(L"%d", static_cast<int>(row));
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgDecoderGL, CDataCacheDialog)
+ON_BN_CLICKED(IDC_ADD_ROW, &CDlgDecoderGL::OnAddRow)
+ON_BN_CLICKED(IDC_DELETE_ROW, &CDlgDecoderGL::OnDeleteRow)
+ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgDecoderGL::OnHelp)
+ON_GRID_EVENT(CDlgDecoderGL::IDC_GRID, &CDlgDecoderGL::OnGridEvent)
+END_MESSAGE_MAP()
+
+CDlgDecoderGL::CDlgDecoderGL(CWnd* parent, DevicesForm::CDevicesForm* form, bool copy)
+    : CDataCacheDialog(IDD, parent, form, copy)
+{
+}
+
+CDlgDecoderGL::~CDlgDecoderGL() = default;
+
+BOOL CDlgDecoderGL::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    if (m_nMode == EasySearchCascade)
+        SetWindowText(LoadResString(IDS_CASCADE_FIELD_SETTINGS));
+    CreateGrid();
+    const DevicesForm::CFieldItem* current = CurrentFieldOf(m_pForm);
+    for (const DevicesForm::CFieldItem& field : m_pForm->m_MainTable.m_Meta.m_vecFields) {
+        if (&field != current)
+            m_choices.Add(field.DisplayName);
+    }
+    LoadRows();
+    GetDlgItem(IDC_DELETE_ROW)->EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CDlgDecoderGL::CreateGrid()
+{
+    CWnd* place = GetDlgItem(IDC_GRID_PLACE);
+    CRect rect;
+    place->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    place->ShowWindow(SW_HIDE);
+    m_grid.Create(L"", WS_CHILD | WS_VISIBLE, rect, this, IDC_GRID);
+    m_grid.Initialize(0);
+    m_grid.SetRowCount(1);
+    m_grid.SetColumnCount(3);
+    m_grid.SetCellText(0, ColumnNumber, L"序号");
+    m_grid.SetCellText(0, ColumnActive, L"主动字段");
+    m_grid.SetCellText(0, ColumnPassive, L"被动字段");
+    const long ninth = rect.Width() / 9;
+    m_grid.SetColumnWidth(ColumnNumber, ninth);
+    m_grid.SetColumnWidth(ColumnActive, 4 * ninth);
+    m_grid.SetColumnWidth(ColumnPassive, 4 * ninth);
+}
+
+void CDlgDecoderGL::LoadRows()
+{
+    const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (!field)
+        return;
+    const DevicesForm::TextPairList* pairs = nullptr;
+    if (m_nMode == CodeTableRelated && field->SourceKind == SourceCodeTable)
+        pairs = &field->AdditionInfo;
+    else if (m_nMode == EasySearchRelated && field->SourceKind == SourceEasySearch)
+        pairs = &field->AdditionInfo;
+    else if (m_nMode == EasySearchCascade && field->SourceKind == SourceEasySearch)
+        pairs = &field->RefValue;
+    if (!pairs)
+        return;
+    const CDataXmlContext& context = *GetDataXmlContext();
+    for (const DevicesForm::TextPair& pair : *pairs)
+        AddRow(CString(context.DisplayNameFromNickName(pair.first.str())), pair.second);
+}
+
+void CDlgDecoderGL::AddRow(const CString& passive, const CString& active)
+{
+    const long row = m_grid.GetRowCount();
+    m_grid.SetRowCount(row + 1);
+    m_grid.SetCellText(row, ColumnNumber, RowNumber(row));
+    m_grid.SetCellFlags(row, ColumnNumber, m_grid.GetCellFlags(row, ColumnNumber) | GRID_CELL_READONLY);
+    m_grid.SetCellList(row, ColumnPassive, m_choices);
+    m_grid.SetCellText(row, ColumnPassive, passive);
+    m_grid.SetCellText(row, ColumnActive, active);
+}
+
+void CDlgDecoderGL::OnAddRow()
+{
+    AddRow(CString(), CString());
+}
+
+void CDlgDecoderGL::OnGridEvent(long /*kind*/, long row, long /*column*/)
+{
+    GetDlgItem(IDC_DELETE_ROW)->EnableWindow(row > 0);
+}
+
+void CDlgDecoderGL::OnDeleteRow()
+{
+    long row = -1;
+    long column = -1;
+    m_grid.GetCurrentCell(&row, &column);
+    if (row <= 0 || row >= m_grid.GetRowCount())
+        return;
+    if (SystemMessageBox(this, L"确定要删除选中行的字段吗？", MB_YESNO | MB_ICONWARNING) == IDNO)
+        return;
+    m_grid.RemoveRow(row);
+    for (long below = row; below < m_grid.GetRowCount(); ++below)
+        m_grid.SetCellText(below, ColumnNumber, RowNumber(below));
+    m_grid.Invalidate();
+    GetDlgItem(IDC_DELETE_ROW)->EnableWindow(FALSE);
+}
+
+void CDlgDecoderGL::OnOK()
+{
+    int faulty = 0;
+    for (long row = 1; row < m_grid.GetRowCount(); ++row) {
+        if (m_grid.GetCellText(row, ColumnPassive).IsEmpty() || !IsValidFieldId(m_grid.GetCellText(row, ColumnActive)))
+            ++faulty;
+    }
+    if (faulty > 0) {
+        SystemMessageBox(this, LoadResString(IDS_CASCADE_FIELD_RULES), MB_ICONERROR | MB_OK);
+        return;
+    }
+    SaveRows();
+    EndDialog(IDOK);
+}
+
+void CDlgDecoderGL::SaveRows()
+{
+    m_strResult.Empty();
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (!field)
+        return;
+    field->SourceKind = m_nMode == CodeTableRelated ? SourceCodeTable : SourceEasySearch;
+    DevicesForm::TextPairList& pairs = m_nMode == EasySearchCascade ? field->RefValue : field->AdditionInfo;
+    pairs.clear();
+    const CDataXmlContext& context = *GetDataXmlContext();
+    for (long row = 1; row < m_grid.GetRowCount(); ++row) {
+        const CString active = m_grid.GetCellText(row, ColumnActive);
+        const CString passive = m_grid.GetCellText(row, ColumnPassive);
+        pairs.emplace_back(CString(context.NickNameFromDisplayName(passive.str())), active);
+        if (!m_strResult.IsEmpty())
+            m_strResult += L", ";
+        m_strResult += active + L"-" + passive;
+    }
+}
+
+void CDlgDecoderGL::OnHelp()
+{
+    OpenHelpTopic(m_nMode == EasySearchCascade ? L"qvd_RefValue" : L"qvd_AdditionInfo");
+}

@@ -1,0 +1,227 @@
+#include "designers/metadata/FieldControlEdits.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "OVDataXmlH.h"
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/GeneralFieldEdits.h"
+#include "designers/metadata/QuerySettingsEdits.h"
+#include "frame/SingleInstances.h"
+#include "model/DevicesForm.h"
+
+using DevicesForm::CFieldItem;
+
+std::vector<int> ControlKindsForDataType(int dataType)
+{
+    using namespace DevicesForm;
+    switch (dataType) {
+    case DataTypeBinary:
+    case DataTypeBlob:
+        return {KindUpload, KindLabel};
+    case DataTypeDate:
+        return {KindDate, KindLabel, KindHidden};
+    case DataTypeDateTime:
+        return {KindDateTime, KindLabel, KindHidden};
+    case DataTypeDouble:
+    case DataTypeMoney:
+        return {KindText, KindLabel, KindHidden};
+    case DataTypeDecimal:
+    case DataTypeLong:
+    case DataTypeBit:
+    case DataTypeShort:
+    case DataTypeByte:
+    case DataTypeInt:
+        return {KindText, KindLabel, KindCombo, KindCheckBox, KindEasySearch, KindRadioGroup, KindHidden};
+    case DataTypeText:
+        return {KindText,
+                KindLabel,
+                KindCombo,
+                KindCheckBox,
+                KindPassword,
+                KindEasySearch,
+                KindMultipleEasySearch,
+                KindCheckBoxList,
+                KindRichText,
+                KindTextArea,
+                KindRadioGroup,
+                KindHidden};
+    case DataTypeString:
+        return {KindText,
+                KindLabel,
+                KindCombo,
+                KindCheckBox,
+                KindPassword,
+                KindEasySearch,
+                KindMultipleEasySearch,
+                KindCheckBoxList,
+                KindRichText,
+                KindTextArea,
+                KindRadioGroup,
+                KindUpload,
+                KindHidden};
+    case DataTypeGuid:
+        return {KindHidden, KindLabel};
+    default: {
+        std::vector<int> all;
+        for (int kind = KindText; kind <= KindUpload; ++kind)
+            all.push_back(kind);
+        return all;
+    }
+    }
+}
+
+bool TakesCodeTable(int kind)
+{
+    return kind == KindCombo || kind == KindCheckBoxList || kind == KindRadioGroup;
+}
+
+bool TakesEasySearch(int kind)
+{
+    return kind == KindEasySearch || kind == KindMultipleEasySearch;
+}
+
+void ApplyControlKindChoice(CFieldItem& field, int previousKind, int kind)
+{
+    if (field.QueryMode == QueryNone)
+        return;
+    if (previousKind == KindHidden)
+        field.QueryMode = QueryAndList;
+    if (kind == KindHidden)
+        field.QueryMode = QueryOnly;
+}
+
+ControlSettingsDialog ControlSettingsDialogFor(int kind)
+{
+    switch (kind) {
+    case KindText:
+    case KindDate:
+    case KindDateTime:
+    case KindTime:
+    case KindPassword:
+        return ControlSettingsDialog::Hint;
+    case KindLabel:
+        return ControlSettingsDialog::Label;
+    case KindCombo:
+        return ControlSettingsDialog::Combo;
+    case KindCheckBox:
+        return ControlSettingsDialog::CheckBox;
+    case KindEasySearch:
+    case KindMultipleEasySearch:
+        return ControlSettingsDialog::EasySearch;
+    case KindCheckBoxList:
+    case KindRichText:
+    case KindRadioGroup:
+    case KindTextArea:
+        return ControlSettingsDialog::ReadOnly;
+    case KindUpload:
+        return ControlSettingsDialog::Upload;
+    default:
+        return ControlSettingsDialog::None;
+    }
+}
+
+namespace {
+
+template <class Describe> CString JoinPairs(const DevicesForm::TextPairList& pairs, Describe describe)
+{
+    CString text;
+    for (const DevicesForm::TextPair& pair : pairs) {
+        if (!text.IsEmpty())
+            text += L",";
+        text += describe(pair);
+    }
+    return text;
+}
+
+} // namespace
+
+CString CodeTablePairsText(const DevicesForm::TextPairList& pairs)
+{
+    return JoinPairs(pairs, [](const DevicesForm::TextPair& pair) { return pair.first + L"-" + pair.second; });
+}
+
+CString EasySearchPairsText(const DevicesForm::TextPairList& pairs, const CDataXmlContext& context)
+{
+    return JoinPairs(pairs, [&](const DevicesForm::TextPair& pair) {
+        return pair.second + L"-" + CString(context.DisplayNameFromNickName(pair.first.str()));
+    });
+}
+
+CString CheckValuesProblem(const CString& checked, const CString& unchecked)
+{
+    if (checked.IsEmpty())
+        return L"选中值不能为空。";
+    if (unchecked.IsEmpty())
+        return L"非选中值不能为空。";
+    if (checked == unchecked)
+        return L"选中值与非选中值不能相同。";
+    return CString();
+}
+
+CString UploadVirtualPath(const CString& path)
+{
+    return path.IsEmpty() ? CString() : CString(L"`/") + path;
+}
+
+int LeadingDecimal(const CString& text)
+{
+    long long value = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c < L'0' || c > L'9')
+            break;
+        value = std::min<long long>(value * 10 + (c - L'0'), INT_MAX);
+    }
+    return static_cast<int>(value);
+}
+
+CString UploadFieldCaption(const OVDataXml::_ov__Field& field)
+{
+    const CString caption = PlainDisplayName(field);
+    return HasPlainDisplayName(field) && !caption.IsEmpty() ? caption : CString(field.NickName);
+}
+
+CString UploadFieldPreset(const OVDataXml::_ov__Table* table, const CString& nickName)
+{
+    if (!table || nickName.IsEmpty())
+        return CString();
+    for (const OVDataXml::_ov__Field* field : table->Field) {
+        if (field && CString(field->NickName) == nickName)
+            return UploadFieldCaption(*field);
+    }
+    return CString();
+}
+
+bool HasRepeatedText(const std::vector<CString>& texts)
+{
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i] == texts[j])
+                return true;
+        }
+    }
+    return false;
+}
+
+CString HostObjectName(const CString& id)
+{
+    const CDataXmlContext& context = *GetDataXmlContext();
+    CString name;
+    if (!id.IsEmpty() && context.m_pfnGetObjectName)
+        context.m_pfnGetObjectName(context.m_pHostContext, id, name);
+    return name;
+}
+
+bool PickHostObject(CWnd* owner, int kindMask, const CString& currentId, CString& id, CString& name, CString& extra)
+{
+    const CDataXmlContext& context = *GetDataXmlContext();
+    if (!context.m_pfnPickObject)
+        return false;
+    return context.m_pfnPickObject(owner, context.m_pHostContext, kindMask, currentId, id, name, extra);
+}
+
+DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form)
+{
+    return form ? form->m_MainTable.m_Meta.GetCurrentField() : nullptr;
+}

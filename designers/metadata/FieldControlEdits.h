@@ -1,0 +1,103 @@
+#pragma once
+// What the field control page and the control settings dialogs decide,
+// without their windows: the control kinds a data type offers, which kinds
+// take a code table or a search picker, the query mode that follows a kind
+// change, the summaries of related fields, the check-box values, the upload
+// paths and which settings dialog a kind opens.
+
+#include <vector>
+
+#include "model/FieldItem.h"
+#include "platform/core/CString.h"
+
+class CDataXmlContext;
+
+namespace OVDataXml {
+class _ov__Table;
+class _ov__Field;
+} // namespace OVDataXml
+
+// Control kinds the field editors treat apart (ov:ControlType codes).
+enum FieldControlKind {
+    KindText = 0,
+    KindLabel = 1,
+    KindDate = 2,
+    KindDateTime = 3,
+    KindTime = 4,
+    KindCombo = 5,
+    KindListBox = 6,
+    KindCheckBox = 7,
+    KindPassword = 8,
+    KindEasySearch = 9,
+    KindMultipleEasySearch = 10,
+    KindCheckBoxList = 11,
+    KindRichText = 12,
+    KindRadioGroup = 13,
+    KindHidden = 14,
+    KindTextArea = 15,
+    KindUpload = 16,
+    KindCustom = 17,
+};
+
+// Where a field's list values come from (CFieldItem::SourceKind).
+enum FieldSourceKind { SourceNone = 0, SourceCodeTable = 1, SourceEasySearch = 2 };
+
+// The kinds the control page offers for a data type, in list order; the
+// kind list never holds 17 (custom).
+std::vector<int> ControlKindsForDataType(int dataType);
+// Drop-down, check-box list and radio group take a code table.
+bool TakesCodeTable(int kind);
+// The two search boxes take a search picker.
+bool TakesEasySearch(int kind);
+
+// The query mode after the user chose `kind` for a field that had
+// `previousKind`: a queried field leaving the hidden kind is queried and
+// listed again; one becoming hidden is queried without being listed. A field
+// that is not queried stays so.
+void ApplyControlKindChoice(DevicesForm::CFieldItem& field, int previousKind, int kind);
+
+// The settings dialog the advanced tab opens for a control kind.
+enum class ControlSettingsDialog { None, Hint, Label, Combo, CheckBox, EasySearch, ReadOnly, Upload };
+ControlSettingsDialog ControlSettingsDialogFor(int kind);
+
+// Related fields of a code table as the drop-down dialog shows them: passive
+// field, "-", active field; the pairs joined by ",".
+CString CodeTablePairsText(const DevicesForm::TextPairList& pairs);
+// Related or cascade fields of a search picker as the search-box dialog shows
+// them: active field, "-", the caption of the table field whose nick name is
+// the passive one (nothing when none has it); the pairs joined by ",".
+CString EasySearchPairsText(const DevicesForm::TextPairList& pairs, const CDataXmlContext& context);
+
+// The message a pair of check-box values is refused with; empty when they
+// are accepted.
+CString CheckValuesProblem(const CString& checked, const CString& unchecked);
+
+// The virtual path of an upload folder: "`/" and the path; empty for none.
+CString UploadVirtualPath(const CString& path);
+// The leading decimal digits of a text as a number; 0 when there are none.
+// A number too large for an int gives the largest int.
+int LeadingDecimal(const CString& text);
+
+// The caption a combo of the database field dialog shows for a field: its
+// plain caption, else its nick name.
+CString UploadFieldCaption(const OVDataXml::_ov__Field& field);
+// The preset caption for a stored nick name: the caption of the document
+// field with that nick name; empty when none has it.
+CString UploadFieldPreset(const OVDataXml::_ov__Table* table, const CString& nickName);
+// True when two of the texts are equal.
+bool HasRepeatedText(const std::vector<CString>& texts);
+
+class CWnd;
+
+// The host's display name of a code table or search picker; empty for an
+// empty id, without the callback, or when the host has no answer.
+CString HostObjectName(const CString& id);
+// The host's object picker over the kinds of `kindMask`; true when the user
+// chose one (its id, name and extra text are then set).
+bool PickHostObject(CWnd* owner, int kindMask, const CString& currentId, CString& id, CString& name, CString& extra);
+
+namespace DevicesForm {
+class CDevicesForm;
+}
+// The current field of a form's main table; null when none is current.
+DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form);

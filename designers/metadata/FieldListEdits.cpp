@@ -1,0 +1,114 @@
+#include "designers/metadata/FieldListEdits.h"
+
+#include <utility>
+
+#include "designers/common/ExpressionItems.h"
+#include "designers/common/SoapText.h"
+#include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/FieldChecks.h"
+
+#include "OVDataXmlH.h"
+
+using namespace OVDataXml;
+using DevicesForm::CFieldItem;
+using DevicesForm::FieldList;
+
+unsigned FieldOrderAt(size_t position)
+{
+    return static_cast<unsigned>(position + 1) * kFieldOrderStep;
+}
+
+void RenumberFieldOrders(struct soap* ctx, _ov__Table* table, FieldList& fields)
+{
+    if (table) {
+        for (size_t position = 0; position < table->Field.size(); ++position) {
+            _ov__Field* field = table->Field[position];
+            if (!field)
+                continue;
+            if (!field->Control)
+                field->Control = soap_new__ov__Control(ctx);
+            field->Control->Order = FieldOrderAt(position);
+        }
+    }
+    for (size_t position = 0; position < fields.size(); ++position)
+        fields[position].Order = static_cast<int>(FieldOrderAt(position));
+}
+
+int AddField(struct soap* ctx, _ov__Table& table, FieldList& fields, const std::wstring& captionBase)
+{
+    const std::wstring name = NextFreeFieldName(&table, L"field");
+    const std::wstring nickName = NextFreeNickName(&table, L"field");
+    const std::wstring display = NextFreeDisplayText(&table, captionBase);
+    const size_t position = table.Field.size();
+    const unsigned order = FieldOrderAt(position);
+
+    _ov__Field* field = soap_new__ov__Field(ctx);
+    field->DataType = ov__TkDataType__string;
+    field->FieldName = name;
+    field->NickName = nickName;
+    field->Control = soap_new__ov__Control(ctx);
+    field->Control->Order = order;
+    field->DisplayName = soap_new_ov__MultiLanguageType(ctx);
+    field->DisplayName->__union_MultiLanguageType = kMultiLanguageContent;
+    field->DisplayName->union_MultiLanguageType.Content = NewSoapContentText(ctx, CString(display));
+    table.Field.push_back(field);
+
+    CFieldItem item{CString(name), CString(nickName), CString(display)};
+    item.ControlType = DevicesForm::ControlText;
+    item.DataType = DevicesForm::DataTypeString;
+    item.Order = static_cast<int>(order);
+    fields.push_back(item);
+    return static_cast<int>(position);
+}
+
+bool RemoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, size_t position)
+{
+    if (position >= table.Field.size())
+        return false;
+    // The element stays in the parsing context, which frees it.
+    table.Field.erase(table.Field.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position < fields.size())
+        fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(position));
+    RenumberFieldOrders(ctx, &table, fields);
+    return true;
+}
+
+int MoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, int position, int step)
+{
+    const int target = position + step;
+    const int count = static_cast<int>(table.Field.size());
+    if (position < 0 || position >= count || target < 0 || target >= count)
+        return -1;
+    // Each field moves whole: the document's element and the model's record
+    // trade places together, so that neither takes the other's settings.
+    std::swap(table.Field[static_cast<size_t>(position)], table.Field[static_cast<size_t>(target)]);
+    if (position < static_cast<int>(fields.size()) && target < static_cast<int>(fields.size()))
+        std::swap(fields[static_cast<size_t>(position)], fields[static_cast<size_t>(target)]);
+    RenumberFieldOrders(ctx, &table, fields);
+    return target;
+}
+
+NameFieldChoice NameFieldEntries(const _ov__Table& table)
+{
+    NameFieldChoice choice;
+    choice.entries.push_back({});
+    for (const _ov__Field* field : table.Field) {
+        if (!field) {
+            // Keeps entry i + 1 on field i even for a missing element.
+            choice.entries.push_back({});
+            continue;
+        }
+        std::wstring display;
+        const bool hasDisplay = GetFieldDisplayText(*field, display);
+        choice.entries.push_back({hasDisplay ? CString(display) : CString(field->FieldName), CString(field->NickName)});
+        // Only a field with a caption of one plain text is offered as chosen.
+        if (hasDisplay && table.NameField && *table.NameField == field->NickName)
+            choice.selected = static_cast<int>(choice.entries.size()) - 1;
+    }
+    return choice;
+}
+
+void ChooseNameField(struct soap* ctx, _ov__Table& table, const CString& nickName)
+{
+    SetOptionalText(ctx, table.NameField, nickName);
+}

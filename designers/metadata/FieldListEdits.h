@@ -1,0 +1,53 @@
+#pragma once
+// The edits of the table-metadata designer's field list as plain functions
+// over the working document's table and the form model's fields, which are
+// kept in step: field i of the one is field i of the other, and each field's
+// Order is its position times the order step. The designer's handlers call
+// them and then refresh the list and the name-field combo.
+
+#include <string>
+#include <vector>
+
+#include "model/FieldItem.h"
+#include "platform/core/CString.h"
+
+struct soap;
+
+namespace OVDataXml {
+class _ov__Table;
+} // namespace OVDataXml
+
+// Field i is ordered (i + 1) times the step: 10, 20, 30...
+constexpr unsigned kFieldOrderStep = 10;
+unsigned FieldOrderAt(size_t position);
+
+// Gives every field of the table and of the model the order of its
+// position.
+void RenumberFieldOrders(struct soap* ctx, OVDataXml::_ov__Table* table, DevicesForm::FieldList& fields);
+
+// Appends a new text field, "field1" (or the next free number) named and
+// identified, captioned `captionBase` and the next free number; returns its
+// position.
+int AddField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields,
+             const std::wstring& captionBase);
+// Removes the field at `position` from both and renumbers the rest; false
+// when there is no such field.
+bool RemoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields, size_t position);
+// Moves the field at `position` one place up (step -1) or down (step 1) in
+// both and renumbers them; the new position, or -1 when it cannot move.
+int MoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields, int position, int step);
+
+// The entries of the name-field combo: an empty one, then one per field
+// (its display text, else its field name) with the field's identifier; the
+// entry of the table's name field, or -1 when none matches.
+struct NameFieldEntry {
+    CString text;
+    CString nickName;
+};
+struct NameFieldChoice {
+    std::vector<NameFieldEntry> entries;
+    int selected = -1;
+};
+NameFieldChoice NameFieldEntries(const OVDataXml::_ov__Table& table);
+// Makes the field with this identifier the name field (empty: none).
+void ChooseNameField(struct soap* ctx, OVDataXml::_ov__Table& table, const CString& nickName);

@@ -1,0 +1,103 @@
+#include "designers/picklists/DlgEasySearchTreeOthSet.h"
+
+#include "designers/picklists/PickListShared.h"
+#include "frame/SystemMessage.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+using Dlg = CDlgEasySearchTreeOthSet;
+
+const DialogTemplate kTemplate{
+    DialogId(Dlg::IDD),
+    L"其他设置",
+    230,
+    100,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"叶节点字段:", {10, 12, 62, 8}},
+        {ControlClass::ComboBox,
+         Dlg::IDC_LEAF_FIELD,
+         L"",
+         {76, 10, 144, 100},
+         CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, IDC_STATIC, L"叶节点值:", {10, 32, 62, 8}},
+        {ControlClass::Edit, Dlg::IDC_LEAF_VALUE, L"", {76, 30, 144, 14}, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {ControlClass::Static, IDC_STATIC, L"根节点父编码值:", {10, 52, 62, 8}},
+        {ControlClass::Edit, Dlg::IDC_ROOT_ID, L"", {76, 50, 144, 14}, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {ControlClass::Static, IDC_STATIC, L"说明：为空时自动赋值为-1", {76, 67, 144, 8}},
+        {ControlClass::Button, IDOK, L"确定", {116, 80, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {170, 80, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgEasySearchTreeOthSet, CDialogEx)
+ON_CBN_SELCHANGE(IDC_LEAF_FIELD, &CDlgEasySearchTreeOthSet::OnLeafFieldChanged)
+ON_EN_CHANGE(IDC_LEAF_VALUE, &CDlgEasySearchTreeOthSet::OnLeafValueChanged)
+ON_EN_CHANGE(IDC_ROOT_ID, &CDlgEasySearchTreeOthSet::OnRootIdChanged)
+END_MESSAGE_MAP()
+
+CDlgEasySearchTreeOthSet::CDlgEasySearchTreeOthSet(CWnd* parent) : CDialogEx(DialogId(IDD), parent) {}
+
+CDlgEasySearchTreeOthSet::~CDlgEasySearchTreeOthSet() = default;
+
+void CDlgEasySearchTreeOthSet::SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames)
+{
+    CopyFieldLists(displayNames, nickNames, m_displayNames, m_nickNames);
+}
+
+void CDlgEasySearchTreeOthSet::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LEAF_FIELD, m_comboLeafField);
+    DDX_Control(dx, IDC_LEAF_VALUE, m_editLeafValue);
+    DDX_Control(dx, IDC_ROOT_ID, m_editRootId);
+}
+
+BOOL CDlgEasySearchTreeOthSet::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    m_bLoading = true;
+    FillFieldChoice(m_comboLeafField, m_displayNames, m_nickNames, m_strLeafField);
+    m_editLeafValue.SetWindowText(m_strLeafValue);
+    m_editRootId.SetWindowText(m_strRootId);
+    m_bLoading = false;
+    return TRUE;
+}
+
+void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
+{
+    const int item = m_comboLeafField.GetCurSel();
+    if (item < 0)
+        return;
+    m_strLeafField = m_comboLeafField.GetItemDataText(item);
+    if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+        m_strLeafValue = L"1";
+        m_editLeafValue.SetWindowText(m_strLeafValue);
+    }
+}
+
+void CDlgEasySearchTreeOthSet::OnLeafValueChanged()
+{
+    if (!m_bLoading)
+        m_strLeafValue = m_editLeafValue.GetWindowText();
+}
+
+void CDlgEasySearchTreeOthSet::OnRootIdChanged()
+{
+    if (!m_bLoading)
+        m_strRootId = m_editRootId.GetWindowText();
+}
+
+void CDlgEasySearchTreeOthSet::OnOK()
+{
+    if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+        SystemMessageBox(this, L"配置了叶节点字段，叶节点值默认为1，不能为空!", MB_OK | MB_ICONERROR);
+        return;
+    }
+    EndDialog(IDOK);
+}

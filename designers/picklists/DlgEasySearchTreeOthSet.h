@@ -1,0 +1,42 @@
+#pragma once
+// The further settings of a simple-tree easy search: the leaf field, the
+// value that marks a leaf and the parent code of the root nodes.
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+
+class CDlgEasySearchTreeOthSet : public CDialogEx {
+public:
+    static constexpr unsigned IDD = 2176;
+    enum : int { IDC_LEAF_FIELD = 2000, IDC_LEAF_VALUE = 2004, IDC_ROOT_ID = 2005 };
+
+    explicit CDlgEasySearchTreeOthSet(CWnd* parent = nullptr);
+    ~CDlgEasySearchTreeOthSet() override;
+
+    void SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames);
+
+    CString m_strLeafField;
+    CString m_strLeafValue;
+    CString m_strRootId;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnLeafFieldChanged();
+    afx_msg void OnLeafValueChanged();
+    afx_msg void OnRootIdChanged();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CStringArray m_displayNames;
+    CStringArray m_nickNames;
+    bool m_bLoading = true;
+    CComboBox m_comboLeafField;
+    CEdit m_editLeafValue;
+    CEdit m_editRootId;
+};

@@ -1,0 +1,233 @@
+// The validation rule of a field: the rules without a window, and the
+// constraints dialog with its pages driven from the designer's advanced tab.
+
+#include <gtest/gtest.h>
+
+#include "DesignerFixture.h"
+#include "designers/metadata/ConstraintRules.h"
+#include "designers/metadata/DlgDataXmlConstraints.h"
+#include "designers/metadata/DlgDataXmlConstraintsPublic.h"
+#include "designers/metadata/DlgSelectMultiFields.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+
+using namespace metadata_pages_testing;
+using namespace platform::testing;
+
+namespace {
+
+enum : int { IDC_LOW = 2095, IDC_HIGH = 2096, IDC_MAIL_OTHER = 5019, IDC_CAPTIONS = 2079, IDC_CHOOSE = 2080 };
+
+class Designer : public CDlgDataXml {
+public:
+    CDlgDataXmlAdavced& Advanced() { return m_pageAdvanced; }
+};
+
+std::string RuleField(const std::string& name, const std::string& dataType, const std::string& rules = "")
+{
+    return "<ov:Field DataType=\"" + dataType + "\"><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + name +
+           "</ov:NickName><ov:DisplayName><ov:Content>" + name +
+           " caption</ov:Content></ov:DisplayName><ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/>" +
+           rules + "</ov:Field>";
+}
+
+std::string Doc(const std::string& fields)
+{
+    return Document(fields + "<ov:Field DataType=\"int\" IsKey=\"true\"><ov:FieldName>id</ov:FieldName><ov:NickName>"
+                             "id</ov:NickName><ov:DisplayName><ov:Content>主键</ov:Content></ov:DisplayName>"
+                             "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>");
+}
+
+bool Holds(const std::string& xml, const std::string& part)
+{
+    return xml.find(part) != std::string::npos;
+}
+
+class Constraints : public ::testing::Test {
+protected:
+    // Runs the designer on the first field's constraints dialog with
+    // `script`, then OK saves (unless `save` is off).
+    void Run(const std::string& text, const ModalDriver::Script& script, bool save = true)
+    {
+        driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), script);
+        ResetDevicesForm();
+        Designer designer;
+        RunDesigner(
+            text,
+            [&](DialogDriver& d) {
+                ClickTab(d, IDC_DATAXML_TABS, 2);
+                DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
+                caption = d.Caption();
+                d.Click(save ? IDC_DATAXML_OK : IDC_DATAXML_CANCEL);
+            },
+            driver, &designer);
+    }
+
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CString caption;
+};
+
+} // namespace
+
+TEST(ConstraintRules, KindsAndTheKindAFieldOpensWith)
+{
+    using V = std::vector<int>;
+    EXPECT_EQ(ValidationKindsForDataType(13), (V{12}));
+    EXPECT_EQ(ValidationKindsForDataType(8), (V{8, 9, 12}));
+    EXPECT_EQ(ValidationKindsForDataType(6).size(), 9u);
+
+    OVDataXml::_ov__Field field;
+    field.DataType = OVDataXml::ov__TkDataType__double;
+    // Without a rule: a new document's numeric field opens on its kind, an
+    // existing document's on "不校验"; a remembered entry wins in a new one.
+    EXPECT_EQ(InitialValidationChoice(field, false, -1).kind, CheckDouble);
+    EXPECT_EQ(InitialValidationChoice(field, true, -1).kind, CheckNone);
+    EXPECT_EQ(InitialValidationChoice(field, false, 1).kind, CheckNone);
+    field.DataType = OVDataXml::ov__TkDataType__string;
+    EXPECT_EQ(InitialValidationChoice(field, true, -1).index, 8);
+}
+
+TEST(ConstraintRules, ChecksFollowTheMessages)
+{
+    ConstraintValues values;
+    values.kind = CheckInt;
+    values.low = L"5";
+    values.high = L"5";
+    EXPECT_EQ(CheckConstraintValues(values), IDS_NUMBER_CHECK_RULES.value);
+    values.high.Empty();
+    EXPECT_EQ(CheckConstraintValues(values), 0);
+    values.low = L"0.5";
+    EXPECT_EQ(CheckConstraintValues(values), IDS_NUMBER_CHECK_RULES.value); // a whole number for 整型
+    values.kind = CheckDouble;
+    EXPECT_EQ(CheckConstraintValues(values), 0);
+
+    values.kind = CheckGeneral;
+    EXPECT_EQ(CheckConstraintValues(values), IDS_FIXED_LENGTH_RULES.value);
+    values.lengthKind = 1;
+    values.minLength = L"5";
+    values.maxLength = L"3";
+    EXPECT_EQ(CheckConstraintValues(values), IDS_RANGE_LENGTH_RULES.value);
+
+    // "起始日期不能大于结束日期": equal dates pass, a later start does not.
+    EXPECT_TRUE(IsDateRangeAccepted(L"2024-03-01", L"2024-03-01"));
+    EXPECT_FALSE(IsDateRangeAccepted(L"2024-03-02", L"2024-03-01"));
+    EXPECT_TRUE(IsDateRangeAccepted(L"", L"2024-03-01"));
+    EXPECT_FALSE(IsDateRangeAccepted(L"", L""));
+
+    EXPECT_EQ(BoundText(0.5), CString(L"0.5"));
+    EXPECT_EQ(BoundText(-5), CString(L"-5"));
+    EXPECT_EQ(BoundText(2.7), CString(L"2.7"));
+}
+
+TEST_F(Constraints, IntegerMinimumWritesItsRangeAndEqualBoundsAreRefused)
+{
+    boxes.Expect(L"校验类型为浮点或整型时，输入的值必须为正整数，且最大值必须大于最小值！", IDOK);
+    Run(Doc(RuleField("qty", "int")), [](DialogDriver& c) {
+        EXPECT_EQ(c.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"不校验"));
+        c.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"整型");
+        c.SetText(IDC_LOW, L"5");
+        c.SetText(IDC_HIGH, L"5");
+        c.Click(IDOK);
+        c.SetText(IDC_HIGH, L"");
+        c.Click(IDOK);
+    });
+    EXPECT_EQ(caption, CString(L"修改 订单*"));
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:IntRange LowValue=\"5\">")) << g_savedXml;
+    EXPECT_FALSE(Holds(g_savedXml, "HighValue")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:Int>")) << g_savedXml;
+}
+
+// Opening the dialog changes nothing: Cancel leaves the document as it was,
+// without the "*".
+TEST_F(Constraints, CancelLeavesTheDocumentAsItWas)
+{
+    Run(Doc(RuleField("amount", "double")), [](DialogDriver& c) { c.Click(IDCANCEL); });
+    EXPECT_EQ(caption, CString(L"修改 订单"));
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_FALSE(Holds(g_savedXml, "Constraints")) << g_savedXml;
+}
+
+// A stored range keeps its fraction and sign, and is written back as it was
+// while the user leaves it alone.
+TEST_F(Constraints, StoredBoundsAreShownAndKeptAsStored)
+{
+    CString low;
+    CString high;
+    Run(Doc(RuleField("rate", "double",
+                      "<ov:Constraints><ov:Double/><ov:DoubleRange LowValue=\"-5\" HighValue=\"0.5\"/>"
+                      "</ov:Constraints>")),
+        [&](DialogDriver& c) {
+            low = c.Text(IDC_LOW);
+            high = c.Text(IDC_HIGH);
+            c.Click(IDOK);
+        });
+    EXPECT_EQ(low, CString(L"-5"));
+    EXPECT_EQ(high, CString(L"0.5"));
+    EXPECT_TRUE(Holds(g_savedXml, "LowValue=\"-5\" HighValue=\"0.5\"")) << g_savedXml;
+}
+
+// The other fields name whole nick names: taking "a" out of "a,ab" leaves
+// "ab", and "ab" never counts as "a".
+TEST_F(Constraints, OtherFieldsMatchWholeNickNames)
+{
+    CString before;
+    CString after;
+    driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [](DialogDriver& p) {
+        ToggleListCheck(p, 2005, 1); // "a caption" (after "mail caption") off
+        p.Click(IDOK);
+    });
+    driver.Expect(DialogId(CDlgDataXmlConstraintsPublic::IDD), [&](DialogDriver& o) {
+        before = o.Text(IDC_CAPTIONS);
+        o.Click(IDC_CHOOSE);
+        after = o.Text(IDC_CAPTIONS);
+        o.Click(IDOK);
+    });
+    Run(Doc(RuleField("mail", "string",
+                      "<ov:Constraints><ov:Email/><ov:MultipleNotEmpty OtherFields=\"a,ab\"/></ov:Constraints>") +
+            RuleField("a", "string") + RuleField("ab", "string")),
+        [](DialogDriver& c) {
+            EXPECT_EQ(c.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"邮件"));
+            c.Click(IDC_MAIL_OTHER);
+            c.Click(IDOK);
+        });
+    EXPECT_EQ(before, CString(L"a caption,ab caption"));
+    EXPECT_EQ(after, CString(L"ab caption"));
+    EXPECT_TRUE(Holds(g_savedXml, "OtherFields=\"ab\"")) << g_savedXml;
+}
+
+// A regular expression is no kind of the pages: it survives "不校验".
+TEST_F(Constraints, RegularExpressionSurvivesAndRoundTrips)
+{
+    Run(Doc(RuleField("code", "string",
+                      "<ov:Constraints><ov:Email/><ov:Regex Message=\"只能是字母\" Pattern=\"^[a-z]+$\"/>"
+                      "</ov:Constraints>")),
+        [](DialogDriver& c) {
+            c.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"不校验");
+            c.Click(IDOK);
+        });
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_TRUE(Holds(g_savedXml, "Pattern=\"^[a-z]+$\"")) << g_savedXml;
+    EXPECT_FALSE(Holds(g_savedXml, "<ov:Email")) << g_savedXml;
+    const std::string saved = g_savedXml;
+    Run(saved, [](DialogDriver& c) {
+        EXPECT_EQ(c.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"不校验"));
+        c.Click(IDOK);
+    });
+    EXPECT_TRUE(Holds(g_savedXml, "Message=\"只能是字母\" Pattern=\"^[a-z]+$\"")) << g_savedXml;
+}
+
+// A rule after another date field keeps the stored field when the table
+// offers no other date field.
+TEST_F(Constraints, DateAfterKeepsItsFieldWithoutAnotherDateField)
+{
+    Run(Doc(RuleField("due", "Date",
+                      "<ov:Constraints><ov:Date/><ov:DateAfter BeforeNickName=\"start\"/>"
+                      "</ov:Constraints>")),
+        [](DialogDriver& c) {
+            EXPECT_EQ(c.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"日期"));
+            c.Click(IDOK);
+        });
+    EXPECT_TRUE(Holds(g_savedXml, "BeforeNickName=\"start\"")) << g_savedXml;
+}

@@ -1,0 +1,224 @@
+// The easy-search designer as the entry point runs it, driven offscreen:
+// the older kinds it converts, what a save writes and hands the host, a
+// save the host answers with 0 or refuses, and the tree settings.
+
+#include <gtest/gtest.h>
+
+#include "PickListHost.h"
+#include "designers/picklists/DlgEasySearch.h"
+#include "designers/picklists/DlgEasySearchTreeOthSet.h"
+#include "frame/DlgViewCodeMode.h"
+#include "frame/res/Resource.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace picklists_testing;
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+const DialogId kDesigner(CDlgEasySearch::IDD);
+
+int RunEasySearchEntryPoint(const std::string& text, bool alwaysSendId = false)
+{
+    return ShowDesignEasySearchDlg(L"客户", text, Context(), nullptr, Save, Connections, nullptr, Pick, Name, nullptr,
+                                   Fetch, L"V", L"N", alwaysSendId);
+}
+
+std::string WithTree(std::string metadata)
+{
+    metadata.insert(metadata.find("<ov:Field "), "<ov:Tree IdField=\"no\" ParentIdField=\"no\" NameField=\"no\"/>");
+    return metadata;
+}
+
+CDlgEasySearch& Designer(DialogDriver& d)
+{
+    return dynamic_cast<CDlgEasySearch&>(d.Dialog());
+}
+
+class EasySearchDesigner : public ::testing::Test {
+protected:
+    EasySearchDesigner() { host().metadata = MetadataDocument(); }
+    FakeHost& host() { return m_scope.host; }
+
+    HostScope m_scope;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+};
+
+// The older kind opens converted and marked, and is written as the list
+// kind with the count it did not carry.
+TEST_F(EasySearchDesigner, OlderKindOpensMarkedAndSavesAsTheListKind)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_EQ(CString(L"修改 客户*"), d.Caption());
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnEasySearch FileName=\"qvd_orders\" RegName=\"old\" Context=\"V___bdcMain\" "
+                     "OrderBy=\"no\"><ov:FilterSql>a = 1</ov:FilterSql></ov:KnEasySearch>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" "
+                                            "TopCount=\"15\""))
+        << saved;
+    EXPECT_NE(std::string::npos, saved.find("RegName=\"V___N\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("Context=\"V___bdcMain\" OrderBy=\"no\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find(">a = 1</ov:FilterSql>")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("KnEasySearch ")) << saved;
+}
+
+// A save the host answers with 0 rebuilds the working form from the text
+// as the host left it: nothing of the earlier document is kept.
+TEST_F(EasySearchDesigner, NothingSavedReloadsTheTextAsTheHostLeftIt)
+{
+    host().saveResult = 0;
+    host().hostRewrite =
+        CodeTableDocument("<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_other\" RegName=\"r\" "
+                          "Context=\"V___bdcOther\" TopCount=\"30\"/>");
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        d.Click(CDlgEasySearch::IDC_SAVE);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(CString(L"bdcOther"), Designer(d).Page().Values().connection);
+        EXPECT_EQ(30, Designer(d).Page().Values().topCount);
+        EXPECT_EQ(CString(L"名称 qvd_other"), d.Text(CDlgEasySearchKDX::IDC_METADATA_NAME));
+        host().saveResult = 1;
+        host().hostRewrite.clear();
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Description=\"说明\" Context=\"V___bdcMain\"><ov:SearchMethod>like</ov:SearchMethod>"
+                     "</ov:KnVolumeEasySearch>")));
+    EXPECT_EQ(2, host().saves);
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("FileName=\"qvd_other\" TopCount=\"30\"")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("说明")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("SearchMethod")) << saved;
+}
+
+// After a refused save the working form is still the list: the next save
+// writes the same standard tree again, with the kept values.
+TEST_F(EasySearchDesigner, RefusedSaveLeavesTheWorkingFormForTheNextSave)
+{
+    host().metadata = WithTree(MetadataDocument());
+    host().saveResult = -1;
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        EXPECT_EQ(EasySearchStandardTree, Designer(d).Page().Values().mode);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+        host().saveResult = 1;
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    boxes.Expect(L"主机拒绝保存", IDOK);
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeTreeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Description=\"说明\" Context=\"V___bdcMain\" OnlyLeafSelected=\"true\"/>")));
+    EXPECT_EQ(2, host().saves);
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"true\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("Description=\"说明\"")) << saved;
+}
+
+// A kept empty data right stands only while the user sets none.
+TEST_F(EasySearchDesigner, DataRightTheUserSetsWinsOverAKeptEmptyOne)
+{
+    const std::string text =
+        CodeTableDocument("<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                          "Context=\"V___bdcMain\"><ov:DataRight><ov:EmptyDataRight AllowAll=\"true\"/>"
+                          "</ov:DataRight></ov:KnVolumeEasySearch>");
+    driver.Expect(kDesigner, [](DialogDriver& d) { d.Click(CDlgEasySearch::IDC_SAVE); });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(text));
+    EXPECT_NE(std::string::npos, host().savedText.find("<ov:EmptyDataRight AllowAll=\"true\"")) << host().savedText;
+
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        DataRightValues& right = Designer(d).Page().Values().right;
+        right.index = 1;
+        right.field = L"no";
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(text));
+    EXPECT_EQ(std::string::npos, host().savedText.find("EmptyDataRight")) << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("<ov:OwnerDataRight NickName=\"no\"")) << host().savedText;
+}
+
+// "是" to the close question saves; a successful save confirms the run.
+TEST_F(EasySearchDesigner, YesOnCloseConfirmsTheRunWhenTheHostSaved)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) { d.Close(); });
+    boxes.Expect(L"是否保存已修改的内容？", IDYES);
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Context=\"Main\"/>")));
+    EXPECT_EQ(1, host().saves);
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"V___Main\"")) << host().savedText;
+}
+
+// The simple tree asks for its fields in turn and writes its tree.
+TEST_F(EasySearchDesigner, SimpleTreeWritesItsTreeDefinition)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        d.Select(CDlgEasySearchKDX::IDC_MODE, 2);
+        EXPECT_TRUE(d.IsVisible(CDlgEasySearchKDX::IDC_CODE_FIELD));
+        EXPECT_EQ(CString(L"订单号"), d.Text(CDlgEasySearchKDX::IDC_CODE_FIELD));
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Context=\"V___bdcMain\"/>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("<ov:KnVolumeLoomerDataXml KnVolumeName=\"V\" FileName=\"qvd_orders\""))
+        << saved;
+    EXPECT_NE(std::string::npos,
+              saved.find("<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"no\" NameField=\"no\""))
+        << saved;
+}
+
+// The standard tree is refused on metadata without a tree.
+TEST_F(EasySearchDesigner, StandardTreeNeedsMetadataWithATree)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        d.Select(CDlgEasySearchKDX::IDC_MODE, 1);
+        EXPECT_EQ(EasySearchList, Designer(d).Page().Values().mode);
+        d.Click(CDlgEasySearch::IDC_CLOSE);
+    });
+    boxes.Expect(L"所选元数据不支持该方式，请先在元数据中设置树。", IDOK);
+    EXPECT_EQ(0, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Context=\"V___bdcMain\"/>")));
+}
+
+// A leaf field needs a leaf value.
+TEST_F(EasySearchDesigner, TreeSettingsRefuseALeafFieldWithoutValue)
+{
+    CStringArray names;
+    names.Add(L"叶子");
+    CStringArray nicks;
+    nicks.Add(L"leaf");
+    CDlgEasySearchTreeOthSet settings;
+    settings.SetFieldLists(names, nicks);
+    driver.Expect(DialogId(CDlgEasySearchTreeOthSet::IDD), [](DialogDriver& d) {
+        d.Select(CDlgEasySearchTreeOthSet::IDC_LEAF_FIELD, 1);
+        EXPECT_EQ(CString(L"1"), d.Text(CDlgEasySearchTreeOthSet::IDC_LEAF_VALUE));
+        d.SetText(CDlgEasySearchTreeOthSet::IDC_LEAF_VALUE, L"");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        d.SetText(CDlgEasySearchTreeOthSet::IDC_LEAF_VALUE, L"Y");
+        d.Click(IDOK);
+    });
+    boxes.Expect(L"配置了叶节点字段，叶节点值默认为1，不能为空!", IDOK);
+    ASSERT_EQ(IDOK, settings.DoModal());
+    EXPECT_EQ(CString(L"leaf"), settings.m_strLeafField);
+    EXPECT_EQ(CString(L"Y"), settings.m_strLeafValue);
+    EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Last().Icon());
+}
+
+// A kind the designer does not edit opens in the code view.
+TEST_F(EasySearchDesigner, OtherKindsOpenInTheCodeView)
+{
+    driver.Expect(IDD_VIEW_CODE_MODE, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(0, RunEasySearchEntryPoint(CodeTableDocument("<ov:LoomerEasySearch RegName=\"r\" DataXml=\"x\"/>")));
+}
+
+} // namespace
