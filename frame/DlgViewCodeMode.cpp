@@ -6,6 +6,7 @@
 #include "frame/TextFunctions.h"
 #include "frame/res/Resource.h"
 #include "model/XsdObject.h"
+#include "platform/core/Utf.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
@@ -57,7 +58,9 @@ bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml)
 {
     CString text = edit.GetWindowText();
     text.Trim();
-    std::string converted = text.IsEmpty() ? std::string() : WideToUtf8(text);
+    // With its length: a NUL the user typed or pasted is saved, and the
+    // reader refuses it with its line, instead of the text being cut there.
+    std::string converted = WideToUtf8Text(text.GetString(), static_cast<size_t>(text.GetLength()));
     if (converted.empty()) {
         SystemMessageBox(owner, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
         return false;

@@ -277,10 +277,15 @@ BOOL CWnd::DestroyWindow()
 
 void CWnd::SetWindowText(const wchar_t* text)
 {
+    SetWindowText(CString(text));
+}
+
+void CWnd::SetWindowText(const CString& text)
+{
     QWidget* widget = m_impl->widget;
     if (!widget)
         return;
-    QString value = platform::ui::ToQString(text);
+    QString value = QString::fromWCharArray(text.GetString(), text.GetLength());
     // Windows show it as caption; controls take it through their own text
     // property (our widgets name theirs "loomerText").
     const QMetaObject* meta = widget->metaObject();

@@ -37,6 +37,8 @@ public:
 
     // Caption or text
     void SetWindowText(const wchar_t* text);
+    // The whole text, NUL characters included.
+    void SetWindowText(const CString& text);
     void GetWindowText(CString& text) const;
     CString GetWindowText() const;
     int GetWindowTextLength() const;

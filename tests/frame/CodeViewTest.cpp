@@ -105,6 +105,24 @@ TEST(CodeView, ShowsEveryLineBreakAsCrLfAndSavesThem)
     EXPECT_EQ("a\r\nb\r\nc\r\nd", host.calls[0].xml);
 }
 
+// A NUL is no end of the text: the whole text is shown and reaches the save,
+// whose reader refuses the NUL with its line.
+TEST(CodeView, ShowsAndSavesATextWithANulWhole)
+{
+    FakeHost host;
+    ModalDriver driver;
+    CString shown;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        shown = d.Text(IDC_EDIT_CODE);
+        d.Click(IDOK);
+    });
+    const std::string text("<a>x\0y</a>", 10);
+    EXPECT_EQ(1, ShowCode(host, 5, text));
+    EXPECT_EQ(CString(std::wstring(L"<a>x\0y</a>", 10)), shown);
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ(text, host.calls[0].xml);
+}
+
 TEST(CodeView, TrimsBlanksAndLineBreaksAtBothEndsBeforeSaving)
 {
     FakeHost host;

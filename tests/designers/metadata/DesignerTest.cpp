@@ -520,6 +520,18 @@ TEST(Designer, TheCodeViewEntryShowsTableMetadataInItsSourceViewWithoutAStaleCon
     EXPECT_TRUE(host.saves[0].connection.IsEmpty());
 }
 
+TEST(Designer, TheSourceViewSavesATextWithANulWhole)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_DATA_VIEW_CODE, [&](DialogDriver& d) { d.Click(IDOK); });
+    const std::string text("<a>x\0y</a>", 10);
+    EXPECT_EQ(1, ShowCodeEditDlg(L"客户", text, 4, &host, reinterpret_cast<HostValue>(0x5a),
+                                 DevicesForm::HostProcAs<SaveDocumentProc>(DevicesForm::ToHostProc(SaveMetadata))));
+    ASSERT_EQ(1u, host.saves.size());
+    EXPECT_EQ(text, host.saves[0].xml);
+}
+
 } // namespace
 
 namespace {
