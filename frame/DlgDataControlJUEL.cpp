@@ -5,9 +5,9 @@
 
 #include "frame/ExpressionText.h"
 #include "frame/JuelContextTree.h"
-#include "platform/core/RtfReader.h"
 #include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
+#include "platform/core/RtfReader.h"
 #include "platform/core/Utf.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"

@@ -176,38 +176,32 @@ int NamedCodeView(const DesignerRun& run, const DesignerCall& call)
 
 int DesignCodeTable(const DesignerRun& /*run*/, const DesignerCall& call)
 {
-    return RunCodeTableDesigner(call.name, call.text, call.context, call.value,
-                                HostProcAs<SaveNamedDocumentProc>(call.save),
-                                HostProcAs<ListDataConnectionsProc>(call.listConnections),
-                                HostProcAs<ListTablesAndViewsProc>(call.listTablesAndViews),
-                                HostProcAs<PickObjectProc>(call.pickObject),
-                                HostProcAs<GetObjectNameProc>(call.getObjectName),
-                                HostProcAs<GetDataViewColumnsProc>(call.getDataViewColumns),
-                                HostProcAs<FetchMetadataXmlProc>(call.fetchMetadata), call.volumeName, call.objectName,
-                                call.alwaysSendId);
+    return RunCodeTableDesigner(
+        call.name, call.text, call.context, call.value, HostProcAs<SaveNamedDocumentProc>(call.save),
+        HostProcAs<ListDataConnectionsProc>(call.listConnections),
+        HostProcAs<ListTablesAndViewsProc>(call.listTablesAndViews), HostProcAs<PickObjectProc>(call.pickObject),
+        HostProcAs<GetObjectNameProc>(call.getObjectName), HostProcAs<GetDataViewColumnsProc>(call.getDataViewColumns),
+        HostProcAs<FetchMetadataXmlProc>(call.fetchMetadata), call.volumeName, call.objectName, call.alwaysSendId);
 }
 
 int DesignEasySearch(const DesignerRun& /*run*/, const DesignerCall& call)
 {
-    return RunEasySearchDesigner(call.name, call.text, call.context, call.value,
-                                 HostProcAs<SaveNamedDocumentProc>(call.save),
-                                 HostProcAs<ListDataConnectionsProc>(call.listConnections),
-                                 HostProcAs<PickObjectProc>(call.pickObject),
-                                 HostProcAs<GetObjectNameProc>(call.getObjectName),
-                                 HostProcAs<FetchMetadataXmlProc>(call.fetchMetadata), call.volumeName,
-                                 call.objectName, call.alwaysSendId);
+    return RunEasySearchDesigner(
+        call.name, call.text, call.context, call.value, HostProcAs<SaveNamedDocumentProc>(call.save),
+        HostProcAs<ListDataConnectionsProc>(call.listConnections), HostProcAs<PickObjectProc>(call.pickObject),
+        HostProcAs<GetObjectNameProc>(call.getObjectName), HostProcAs<FetchMetadataXmlProc>(call.fetchMetadata),
+        call.volumeName, call.objectName, call.alwaysSendId);
 }
 
 int DesignTableMetadata(const DesignerRun& /*run*/, const DesignerCall& call)
 {
-    return RunDataXmlDesigner(call.name, call.objectName, call.text, call.context, call.value,
-                              HostProcAs<SaveNamedDocumentProc>(call.save),
-                              HostProcAs<ListDataConnectionsProc>(call.listConnections),
-                              HostProcAs<ListTablesAndViewsProc>(call.listTablesAndViews),
-                              HostProcAs<GetTableFieldsProc>(call.getTableFields),
-                              HostProcAs<PickObjectProc>(call.pickObject),
-                              HostProcAs<GetObjectNameProc>(call.getObjectName),
-                              HostProcAs<GetReportParametersProc>(call.getReportParameters), call.volumeName);
+    return RunDataXmlDesigner(
+        call.name, call.objectName, call.text, call.context, call.value, HostProcAs<SaveNamedDocumentProc>(call.save),
+        HostProcAs<ListDataConnectionsProc>(call.listConnections),
+        HostProcAs<ListTablesAndViewsProc>(call.listTablesAndViews),
+        HostProcAs<GetTableFieldsProc>(call.getTableFields), HostProcAs<PickObjectProc>(call.pickObject),
+        HostProcAs<GetObjectNameProc>(call.getObjectName),
+        HostProcAs<GetReportParametersProc>(call.getReportParameters), call.volumeName);
 }
 
 int TableMetadataSourceView(const DesignerRun& /*run*/, const DesignerCall& call)
@@ -293,10 +287,10 @@ CXsdObject* DocumentOfKind(int kind)
     return run && run->document ? run->document() : nullptr;
 }
 
-int ShowDesignDataDlg(const CString& name, const CString& connectionName, const std::string& text,
-                      HostContext context, HostValue value, SaveNamedDocumentProc save,
-                      ListDataConnectionsProc listConnections, ListTablesAndViewsProc listTablesAndViews,
-                      GetTableFieldsProc getTableFields, PickObjectProc pickObject, GetObjectNameProc getObjectName,
+int ShowDesignDataDlg(const CString& name, const CString& connectionName, const std::string& text, HostContext context,
+                      HostValue value, SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
+                      ListTablesAndViewsProc listTablesAndViews, GetTableFieldsProc getTableFields,
+                      PickObjectProc pickObject, GetObjectNameProc getObjectName,
                       GetReportParametersProc getReportParameters, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
@@ -362,8 +356,8 @@ int ShowDesignCodeTableDlg(const CString& name, const std::string& text, HostCon
                            SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
                            ListTablesAndViewsProc /*unusedListTablesAndViews*/, PickObjectProc pickObject,
                            GetObjectNameProc getObjectName, GetDataViewColumnsProc getDataViewColumns,
-                           FetchMetadataXmlProc fetchMetadata, const CString& volumeName,
-                           const CString& codeTableName, bool alwaysSendId)
+                           FetchMetadataXmlProc fetchMetadata, const CString& volumeName, const CString& codeTableName,
+                           bool alwaysSendId)
 {
     AFX_MANAGE_STATE_GUARD();
     return RunDesigner(CodeViewCodeTable,
@@ -404,10 +398,9 @@ int ShowWfCreatorDlg(const CString& name, const std::string& text, HostContext c
                      const CString& volumeName, const CString& registrationName)
 {
     AFX_MANAGE_STATE_GUARD();
-    return RunDesigner(CodeViewWfCreator,
-                       DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
-                                    getTableFields, pickObject, getObjectName, fetchMetadata, volumeName,
-                                    registrationName));
+    return RunDesigner(CodeViewWfCreator, DocumentCall(name, text, context, value, ToHostProc(save), listConnections,
+                                                       listTablesAndViews, getTableFields, pickObject, getObjectName,
+                                                       fetchMetadata, volumeName, registrationName));
 }
 
 int ShowWfContentDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
@@ -452,7 +445,8 @@ int ShowCodeEditDlg(const CString& name, const std::string& text, int kind, Host
 int AutoCreateCodeTable(const CString& objectId, const CString& volumeName, const CString& codeTableName,
                         std::string& out)
 {
-    return Guarded("AutoCreateCodeTable", [&] { return CreateCodeTableText(objectId, volumeName, codeTableName, out); });
+    return Guarded("AutoCreateCodeTable",
+                   [&] { return CreateCodeTableText(objectId, volumeName, codeTableName, out); });
 }
 
 int AutoCreateEasySearch(const CString& contextName, const CString& metadataId, HostContext context,

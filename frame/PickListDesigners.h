@@ -23,8 +23,8 @@ int RunCodeTableDesigner(const CString& name, const std::string& text, HostConte
 int RunEasySearchDesigner(const CString& name, const std::string& text, HostContext context, HostValue value,
                           SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
                           PickObjectProc pickObject, GetObjectNameProc getObjectName,
-                          FetchMetadataXmlProc fetchMetadata, const CString& volumeName,
-                          const CString& easySearchName, bool alwaysSendId);
+                          FetchMetadataXmlProc fetchMetadata, const CString& volumeName, const CString& easySearchName,
+                          bool alwaysSendId);
 
 // A code-table document for the source object `objectId`: 1 with the text
 // in `out`, else 0 with `out` untouched.

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::CheckReadWriteRead(host::DocumentKind::TableMetadata, std::string(reinterpret_cast<const char*>(data), size));
+    fuzzing::CheckReadWriteRead(host::DocumentKind::TableMetadata,
+                                std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -54,7 +54,8 @@ bool ReformatFile(const std::string& path, ReformatResult& result, std::FILE* re
         return false;
     const std::optional<DocumentKind> kind = KindOfDocument(path, text);
     if (!kind) {
-        std::fprintf(report, "%s: not a table-metadata, code-table, easy-search or workflow-creator document\n", path.c_str());
+        std::fprintf(report, "%s: not a table-metadata, code-table, easy-search or workflow-creator document\n",
+                     path.c_str());
         return false;
     }
     result = Reformat(*kind, text);
@@ -65,7 +66,7 @@ bool ReformatFile(const std::string& path, ReformatResult& result, std::FILE* re
     return true;
 }
 
-}  // namespace
+} // namespace
 
 ReformatResult Reformat(DocumentKind kind, const std::string& text)
 {
@@ -114,4 +115,4 @@ int RunFormat(const std::string& path)
     return 0;
 }
 
-}  // namespace host
+} // namespace host

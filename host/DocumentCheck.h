@@ -10,9 +10,9 @@ namespace host {
 
 struct ReformatResult {
     bool ok = false;
-    std::string error;  // the binding's error, one line
-    int line = 0;       // where the read stopped
-    std::string text;   // the document as the binding writes it
+    std::string error; // the binding's error, one line
+    int line = 0;      // where the read stopped
+    std::string text;  // the document as the binding writes it
 };
 
 // Reads `text` with the binding of `kind` and writes it back.
@@ -23,4 +23,4 @@ int RunCheck(const std::string& path);
 // Prints the document as its binding writes it; 0 when it reads.
 int RunFormat(const std::string& path);
 
-}  // namespace host
+} // namespace host

@@ -25,7 +25,7 @@ size_t NextStartTag(const std::string& text, size_t from)
             return std::string::npos;
         const char next = text[at + 1];
         if (next == '/')
-            return std::string::npos;  // the root ended before any child
+            return std::string::npos; // the root ended before any child
         if (next == '?' || next == '!')
             continue;
         return at;
@@ -41,7 +41,7 @@ std::string LocalNameAt(const std::string& text, size_t tag)
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
-}  // namespace
+} // namespace
 
 std::string FirstChildName(const std::string& text)
 {
@@ -89,4 +89,4 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
     return std::nullopt;
 }
 
-}  // namespace host
+} // namespace host

@@ -17,4 +17,4 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
 // The local name of the first child element of the root, or empty.
 std::string FirstChildName(const std::string& text);
 
-}  // namespace host
+} // namespace host

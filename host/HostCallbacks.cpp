@@ -109,9 +109,9 @@ std::vector<std::string> DataViewsOf(HostSession* session)
 int KindMaskOfId(const std::string& id)
 {
     static const std::pair<const char*, int> kMasks[] = {
-        {"qvd_", PickTableMetadata}, {"qvct_", PickCodeTable}, {"qves_", PickEasySearch}, {"bdv_", PickDataView},
-        {"qvm_", PickForm},          {"qvwc_", PickWorkflow},  {"qvwr_", PickWorkflow},   {"qvwe_", PickWorkflow},
-        {"qvr_", PickReport},
+        {"qvd_", PickTableMetadata}, {"qvct_", PickCodeTable}, {"qves_", PickEasySearch},
+        {"bdv_", PickDataView},      {"qvm_", PickForm},       {"qvwc_", PickWorkflow},
+        {"qvwr_", PickWorkflow},     {"qvwe_", PickWorkflow},  {"qvr_", PickReport},
     };
     for (const auto& [prefix, mask] : kMasks) {
         if (StartsWith(id, prefix))

@@ -52,7 +52,7 @@ int ListRepository(const std::string& folder)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -105,13 +105,13 @@ namespace {
 
 auto Members(const CDispay& d)
 {
-    return std::tie(d.DisplayType, d.LinkKind, d.LinkSetting, d.OpenMode, d.DialogWidth, d.DialogHeight,
-                    d.EscapeString, d.IntegerFormat, d.DecimalFormat, d.DateFormat, d.DateTimeFormat, d.TimeFormat,
-                    d.AbbrMode, d.AbbrMaxLength, d.AbbrEndLength, d.AbbrString, d.CheckValue, d.UncheckValue,
-                    d.MaskMode, d.MaskFixLength, d.MaskHeadLength, d.MaskEndLength, d.MaskChar, d.HttpTarget,
-                    d.ImageStyle, d.ImageClass, d.HrefBase, d.HrefTarget, d.LinkText, d.Color, d.Bold, d.Italic,
-                    d.StrikeOut, d.Underline, d.CssClass, d.ElementType, d.CssStyle, d.FormatExpression,
-                    d.HintPosition, d.Seperator);
+    return std::tie(d.DisplayType, d.LinkKind, d.LinkSetting, d.OpenMode, d.DialogWidth, d.DialogHeight, d.EscapeString,
+                    d.IntegerFormat, d.DecimalFormat, d.DateFormat, d.DateTimeFormat, d.TimeFormat, d.AbbrMode,
+                    d.AbbrMaxLength, d.AbbrEndLength, d.AbbrString, d.CheckValue, d.UncheckValue, d.MaskMode,
+                    d.MaskFixLength, d.MaskHeadLength, d.MaskEndLength, d.MaskChar, d.HttpTarget, d.ImageStyle,
+                    d.ImageClass, d.HrefBase, d.HrefTarget, d.LinkText, d.Color, d.Bold, d.Italic, d.StrikeOut,
+                    d.Underline, d.CssClass, d.ElementType, d.CssStyle, d.FormatExpression, d.HintPosition,
+                    d.Seperator);
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 // controls, menus and images, the common dialogs and the stand-ins for the
 // outside controls.
 
+#include "platform/controls/GridControl.h"
+#include "platform/controls/NavigationStrip.h"
+#include "platform/controls/SqlEditor.h"
+#include "platform/controls/TabStrip.h"
+#include "platform/controls/Waiting.h"
 #include "platform/core/CString.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -13,11 +18,6 @@
 #include "platform/core/Sync.h"
 #include "platform/core/TickCount.h"
 #include "platform/core/Utf.h"
-#include "platform/controls/GridControl.h"
-#include "platform/controls/NavigationStrip.h"
-#include "platform/controls/SqlEditor.h"
-#include "platform/controls/TabStrip.h"
-#include "platform/controls/Waiting.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckListBox.h"

@@ -3,12 +3,12 @@
 #include "platform/controls/GridControl.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/controls/GridWidget.h"
 #include "platform/ui/ControlRegistry.h"
@@ -61,8 +61,9 @@ public:
         QStyledItemDelegate::initStyleOption(option, index);
         const long alignment = m_grid->DisplayProperty(GRID_PROP_ALIGNMENT, -1);
         if (alignment >= 0) {
-            const Qt::Alignment horizontal =
-                alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignHCenter
+                                             : alignment == 2 ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
             option->displayAlignment = horizontal | Qt::AlignVCenter;
         }
         const long textColor = m_grid->DisplayProperty(GRID_PROP_TEXT_COLOR, -1);
@@ -178,9 +179,8 @@ void GridWidget::ApplyDisplayProperty(int property)
         }
         break;
     case GRID_PROP_HEADER_COLOR:
-        horizontalHeader()->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: %1; }")
-                .arg(platform::ui::ToQColor(static_cast<COLORREF>(value)).name()));
+        horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
+                                              .arg(platform::ui::ToQColor(static_cast<COLORREF>(value)).name()));
         break;
     case GRID_PROP_SELECTION_COLOR: {
         QPalette colours = palette();

@@ -38,23 +38,23 @@ enum : long { GRID_CELL_READONLY = 8 };
 // Display properties (SetDisplayProperty); each takes effect when set. An
 // unset property keeps the grid's own look (in brackets).
 enum : int {
-    GRID_PROP_HEADER_ROWS = 3,     // 0 hides the header row, 1 shows it [1]
-    GRID_PROP_FIXED_COLUMNS = 4,   // leading columns in the header colour, not typed into [0]
-    GRID_PROP_SELECTION = 5,       // 0 none, 1 one cell, 2 one row, 3 cells and ranges (Control adds
-                                   // a range), 4 one range [4]
-    GRID_PROP_RESIZE_COLUMNS = 6,  // a person may resize columns [1]
-    GRID_PROP_GRID_LINES = 7,      // lines between cells [1]
-    GRID_PROP_TEXT_COLOR = 8,      // COLORREF of cell text [system]
-    GRID_PROP_ROW_HEIGHT = 9,      // pixels [22]
-    GRID_PROP_HEADER_COLOR = 10,   // COLORREF of the header and fixed columns [system]
-    GRID_PROP_EDITABLE = 11,       // 0: no cell takes typing (lists, checks and buttons still act) [1]
+    GRID_PROP_HEADER_ROWS = 3,      // 0 hides the header row, 1 shows it [1]
+    GRID_PROP_FIXED_COLUMNS = 4,    // leading columns in the header colour, not typed into [0]
+    GRID_PROP_SELECTION = 5,        // 0 none, 1 one cell, 2 one row, 3 cells and ranges (Control adds
+                                    // a range), 4 one range [4]
+    GRID_PROP_RESIZE_COLUMNS = 6,   // a person may resize columns [1]
+    GRID_PROP_GRID_LINES = 7,       // lines between cells [1]
+    GRID_PROP_TEXT_COLOR = 8,       // COLORREF of cell text [system]
+    GRID_PROP_ROW_HEIGHT = 9,       // pixels [22]
+    GRID_PROP_HEADER_COLOR = 10,    // COLORREF of the header and fixed columns [system]
+    GRID_PROP_EDITABLE = 11,        // 0: no cell takes typing (lists, checks and buttons still act) [1]
     GRID_PROP_SELECTION_COLOR = 12, // COLORREF of selected cells [system]
-    GRID_PROP_FONT_SIZE = 13,      // cell text size in points, 0 the dialog's [0]
-    GRID_PROP_BOLD = 14,           // bold cell text [0]
-    GRID_PROP_ALIGNMENT = 15,      // 0 left, 1 centre, 2 right [left]
-    GRID_PROP_WORD_WRAP = 16,      // cell text wraps instead of ending in "..." [0]
-    GRID_PROP_RESIZE_ROWS = 17,    // a person may resize rows [1]
-    GRID_PROP_REDRAW = 18,         // 0 stops painting until set again [1]
+    GRID_PROP_FONT_SIZE = 13,       // cell text size in points, 0 the dialog's [0]
+    GRID_PROP_BOLD = 14,            // bold cell text [0]
+    GRID_PROP_ALIGNMENT = 15,       // 0 left, 1 centre, 2 right [left]
+    GRID_PROP_WORD_WRAP = 16,       // cell text wraps instead of ending in "..." [0]
+    GRID_PROP_RESIZE_ROWS = 17,     // a person may resize rows [1]
+    GRID_PROP_REDRAW = 18,          // 0 stops painting until set again [1]
 };
 
 // Event kinds

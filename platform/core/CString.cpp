@@ -75,8 +75,7 @@ std::wstring Spec(const Conversion& c, const wchar_t* size, wchar_t type)
     return spec + size + type;
 }
 
-template <class T>
-void AppendPrinted(std::wstring& out, const std::wstring& spec, T value)
+template <class T> void AppendPrinted(std::wstring& out, const std::wstring& spec, T value)
 {
     std::vector<wchar_t> buf(64);
     for (;;) {
@@ -118,7 +117,8 @@ void AppendConversion(std::wstring& out, const Conversion& c, va_list& args)
     case L'C': {
         const int value = va_arg(args, int);
         // A narrow character is a byte: ASCII, or Latin-1 as the byte's value.
-        const wint_t ch = narrowText ? static_cast<wint_t>(static_cast<unsigned char>(value)) : static_cast<wint_t>(value);
+        const wint_t ch =
+            narrowText ? static_cast<wint_t>(static_cast<unsigned char>(value)) : static_cast<wint_t>(value);
         AppendPrinted(out, Spec(c, L"l", L'c'), ch);
         return;
     }
@@ -171,7 +171,7 @@ void AppendConversion(std::wstring& out, const Conversion& c, va_list& args)
     }
 }
 
-}  // namespace
+} // namespace
 
 CString::CString(const char* utf8) : m_text(utf8 ? Utf8ToWideText(utf8) : std::wstring()) {}
 
@@ -587,13 +587,34 @@ CString operator+(wchar_t a, const CString& b)
     return r;
 }
 
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }
-bool operator==(const wchar_t* a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, const wchar_t* b) { return !(a == b); }
-bool operator!=(const wchar_t* a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
+bool operator==(const CString& a, const CString& b)
+{
+    return a.str() == b.str();
+}
+bool operator==(const CString& a, const wchar_t* b)
+{
+    return a.Compare(b) == 0;
+}
+bool operator==(const wchar_t* a, const CString& b)
+{
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+bool operator!=(const CString& a, const wchar_t* b)
+{
+    return !(a == b);
+}
+bool operator!=(const wchar_t* a, const CString& b)
+{
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b)
+{
+    return a.str() < b.str();
+}
 
 int CStringArray::Add(const CString& text)
 {

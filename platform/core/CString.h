@@ -14,7 +14,9 @@ class CString {
 public:
     CString() = default;
     CString(const wchar_t* text) : m_text(text ? text : L"") {}
-    CString(const wchar_t* text, int length) : m_text(text ? std::wstring(text, std::max(length, 0)) : std::wstring()) {}
+    CString(const wchar_t* text, int length) : m_text(text ? std::wstring(text, std::max(length, 0)) : std::wstring())
+    {
+    }
     CString(const std::wstring& text) : m_text(text) {}
     CString(std::wstring&& text) : m_text(std::move(text)) {}
     CString(wchar_t ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, ch) {}
@@ -97,20 +99,17 @@ public:
     // printf-style formatting with MFC's wide conventions: %s and %c take
     // wide text, %S and %C narrow (UTF-8). CString and std::wstring
     // arguments may be passed as they are.
-    template <class... Args>
-    void Format(const wchar_t* format, const Args&... args)
+    template <class... Args> void Format(const wchar_t* format, const Args&... args)
     {
         m_text = FormatText(format, PassArg(args)...);
     }
-    template <class... Args>
-    void Format(StringId format, const Args&... args)
+    template <class... Args> void Format(StringId format, const Args&... args)
     {
         CString pattern;
         pattern.LoadString(format);
         m_text = FormatText(pattern.GetString(), PassArg(args)...);
     }
-    template <class... Args>
-    void AppendFormat(const wchar_t* format, const Args&... args)
+    template <class... Args> void AppendFormat(const wchar_t* format, const Args&... args)
     {
         m_text += FormatText(format, PassArg(args)...);
     }
@@ -124,8 +123,7 @@ public:
 
 private:
     static std::wstring FormatText(const wchar_t* format, ...);
-    template <class T>
-    static const T& PassArg(const T& value) { return value; }
+    template <class T> static const T& PassArg(const T& value) { return value; }
     static const wchar_t* PassArg(const CString& value) { return value.GetString(); }
     static const wchar_t* PassArg(const std::wstring& value) { return value.c_str(); }
     static const char* PassArg(const std::string& value) { return value.c_str(); }

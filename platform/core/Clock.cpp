@@ -26,12 +26,11 @@ SYSTEMTIME RealLocalTime()
     t.wHour = static_cast<unsigned short>(local.tm_hour);
     t.wMinute = static_cast<unsigned short>(local.tm_min);
     t.wSecond = static_cast<unsigned short>(local.tm_sec);
-    t.wMilliseconds =
-        static_cast<unsigned short>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    t.wMilliseconds = static_cast<unsigned short>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     return t;
 }
 
-}  // namespace
+} // namespace
 
 void GetLocalTime(SYSTEMTIME* time)
 {
@@ -52,4 +51,4 @@ void ResetClock()
     TestClock() = nullptr;
 }
 
-}  // namespace platform::testing
+} // namespace platform::testing

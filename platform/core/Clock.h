@@ -22,4 +22,4 @@ namespace platform::testing {
 // Replaces the clock until ResetClock; nullptr restores the real one.
 void SetClock(std::function<SYSTEMTIME()> clock);
 void ResetClock();
-}  // namespace platform::testing
+} // namespace platform::testing

@@ -15,8 +15,7 @@ public:
 [[noreturn]] void ThrowNotImplemented();
 
 // Checked element access for std::vector and similar containers.
-template <class Container>
-auto& CheckedAt(Container& items, size_t index)
+template <class Container> auto& CheckedAt(Container& items, size_t index)
 {
     if (index >= items.size())
         ThrowInvalidVectorSubscript();

@@ -18,7 +18,7 @@ CString FolderOf(const std::string& path)
     return CString(path.substr(0, slash));
 }
 
-}  // namespace
+} // namespace
 
 CString GetProgramFolder()
 {

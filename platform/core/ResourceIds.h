@@ -7,8 +7,7 @@
 
 enum class ResourceKind { String, Dialog, Icon, Bitmap, Cursor, Menu };
 
-template <ResourceKind Kind>
-struct ResourceId {
+template <ResourceKind Kind> struct ResourceId {
     unsigned value = 0;
     constexpr ResourceId() = default;
     constexpr explicit ResourceId(unsigned v) : value(v) {}

@@ -24,8 +24,7 @@ void RegisterStringTable(ResourceModule module, const StringTableEntry* entries,
 // Removes a module's table (as the module unloads).
 void UnregisterStringTable(ResourceModule module);
 
-template <size_t N>
-void RegisterStringTable(ResourceModule module, const StringTableEntry (&entries)[N])
+template <size_t N> void RegisterStringTable(ResourceModule module, const StringTableEntry (&entries)[N])
 {
     RegisterStringTable(module, entries, N);
 }
@@ -35,8 +34,7 @@ inline void RegisterStringTable(const StringTableEntry* entries, size_t count)
 {
     RegisterStringTable(kProgramModule, entries, count);
 }
-template <size_t N>
-void RegisterStringTable(const StringTableEntry (&entries)[N])
+template <size_t N> void RegisterStringTable(const StringTableEntry (&entries)[N])
 {
     RegisterStringTable(kProgramModule, entries, N);
 }

@@ -25,7 +25,7 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::wstring Utf8ToWideText(const char* s, size_t n)
 {
@@ -55,7 +55,7 @@ std::wstring Utf8ToWideText(const char* s, size_t n)
             ++i;
             continue;
         }
-        if (i + extra >= n) {  // truncated sequence
+        if (i + extra >= n) { // truncated sequence
             out += kReplacement;
             ++i;
             continue;

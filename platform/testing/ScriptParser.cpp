@@ -199,8 +199,8 @@ public:
             int value = 0;
             if (token.quoted || !ParseInt(token.text.substr(start, colon - start), value))
                 Fail(std::string(m_verb) + ": the control id must be a number" +
-                     (path.empty() && colon == std::string::npos ? "" : " or PAGE:CONTROL") + ", not \"" +
-                     token.text + "\"");
+                     (path.empty() && colon == std::string::npos ? "" : " or PAGE:CONTROL") + ", not \"" + token.text +
+                     "\"");
             path.push_back(value);
             if (colon == std::string::npos)
                 break;

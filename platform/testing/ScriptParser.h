@@ -48,7 +48,7 @@ struct ScriptAction {
     // The control's embedded pages by template id, outermost first; empty
     // for a control of the dialog itself.
     std::vector<int> pages;
-    int row = -1;       // row/index (-1: none given)
+    int row = -1; // row/index (-1: none given)
     int column = -1;
     bool byText = false;  // select/row/menu by text rather than number
     bool control = false; // key: ctrl held

@@ -460,8 +460,8 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
             action.byText ? reinterpret_cast<QTreeWidgetItem*>(FindTreeItem(d, action.id, action.text.c_str()))
                           : NthTreeItem(tree, action.row);
         if (!item) {
-            Fail(&action, ControlName(action) + " has no item " +
-                              (action.byText ? Quoted(text) : std::to_string(action.row)));
+            Fail(&action,
+                 ControlName(action) + " has no item " + (action.byText ? Quoted(text) : std::to_string(action.row)));
             return;
         }
         const HTREEITEM handle = reinterpret_cast<HTREEITEM>(item);

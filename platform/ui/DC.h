@@ -44,9 +44,9 @@ public:
     // character's); a width of 0 keeps the face's proportions. Fails on an
     // empty face.
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, unsigned char italic,
-                    unsigned char underline, unsigned char strikeOut, unsigned char charSet,
-                    unsigned char outPrecision, unsigned char clipPrecision, unsigned char quality,
-                    unsigned char pitchAndFamily, const wchar_t* faceName);
+                    unsigned char underline, unsigned char strikeOut, unsigned char charSet, unsigned char outPrecision,
+                    unsigned char clipPrecision, unsigned char quality, unsigned char pitchAndFamily,
+                    const wchar_t* faceName);
     BOOL DeleteObject();
     bool IsCreated() const { return m_created; }
 

@@ -58,7 +58,8 @@ void UpdateView()
         view->resize(drag.image.size());
         drag.view = view;
     }
-    const QPoint at = lock->mapTo(top, QPoint(drag.position.x, drag.position.y)) - QPoint(drag.hotSpot.x, drag.hotSpot.y);
+    const QPoint at =
+        lock->mapTo(top, QPoint(drag.position.x, drag.position.y)) - QPoint(drag.hotSpot.x, drag.hotSpot.y);
     drag.view->move(at);
     drag.view->raise();
     drag.view->setVisible(drag.shown);

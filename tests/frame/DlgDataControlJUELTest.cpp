@@ -108,7 +108,6 @@ void ChooseTab(DialogDriver& d, int tab)
     platform::testing::ClickTab(d, IDC_JUEL_TAB, tab);
 }
 
-
 // Drags a node with this text and drops it on a control of the dialog, or
 // back on the node itself when `targetId` is the tree.
 void DragNode(DialogDriver& d, int treeId, const wchar_t* text, int targetId)

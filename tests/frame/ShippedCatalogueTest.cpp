@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frame/JuelCatalogue.h"
-#include "platform/core/RtfReader.h"
 #include "platform/core/Paths.h"
+#include "platform/core/RtfReader.h"
 #include "platform/core/Utf.h"
 
 namespace {

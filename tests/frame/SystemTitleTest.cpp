@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 #include "frame/Exports.h"
 #include "frame/LoomerLibApp.h"
@@ -12,8 +12,8 @@
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "model/XsdObject.h"
-#include "platform/core/StringTable.h"
 #include "platform/Afx.h"
+#include "platform/core/StringTable.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"

@@ -6,8 +6,8 @@
 
 #include "frame/OVGridCtrl.h"
 #include "frame/XTreeCtrl.h"
-#include "platform/core/TickCount.h"
 #include "frame/res/Resource.h"
+#include "platform/core/TickCount.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/Inspect.h"
 #include "platform/ui/DataExchange.h"

@@ -7,7 +7,6 @@
 #include "frame/res/Resource.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FlatIconButton.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FlatIconButton.h"

@@ -47,4 +47,4 @@ TEST(DocumentKind, NothingWhenNeitherTells)
     EXPECT_FALSE(KindOfDocument("a.xml", "<"));
 }
 
-}  // namespace
+} // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/TestData.h"
 #include "platform/Afx.h"
 #include "platform/controls/GridControl.h"
 #include "platform/controls/NavigationStrip.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
+#include "tests/platform/TestData.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;

@@ -368,8 +368,8 @@ TEST(Conformance, NumberWithLeadingPlusIsRefusedWithItsLine)
         {"unsigned attribute after white space", Kinds()[0], "Order=\"10\"", "Order=\"10\"", "Order=\" +10\"", 5},
         {"unsigned element", Kinds()[0], field, field + "<ov:Length>5</ov:Length>", field + "<ov:Length>+5</ov:Length>",
          5},
-        {"optional unsigned attribute", Kinds()[2], "IdField=", "TopCount=\"5\" IdField=", "TopCount=\"+5\" IdField=",
-         3},
+        {"optional unsigned attribute", Kinds()[2],
+         "IdField=", "TopCount=\"5\" IdField=", "TopCount=\"+5\" IdField=", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind.name) + ": " + c.name);

@@ -16,8 +16,8 @@ const char* const kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 std::string Document(const std::string& items, const std::string& extra = "")
 {
-    return std::string(kProlog) + "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">" + items +
-           extra + "</ov:ProbeRoot>";
+    return std::string(kProlog) + "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">" + items + extra +
+           "</ov:ProbeRoot>";
 }
 
 int Read(SoapContext& ctx, const std::string& text, probe::_ov__ProbeRoot& root)
@@ -33,13 +33,12 @@ std::string Write(SoapContext& ctx, const probe::_ov__ProbeRoot& root)
     return out;
 }
 
-const std::string kFullItem =
-    "<ov:Item Name=\"名称\" Note=\"备注\" Kind=\"Fancy\">"
-    "<ov:Caption>标题</ov:Caption>"
-    "<ov:Description>说明</ov:Description>"
-    "<ov:Tag>甲</ov:Tag><ov:Tag>乙</ov:Tag>"
-    "<ov:Text>文本</ov:Text>"
-    "</ov:Item>";
+const std::string kFullItem = "<ov:Item Name=\"名称\" Note=\"备注\" Kind=\"Fancy\">"
+                              "<ov:Caption>标题</ov:Caption>"
+                              "<ov:Description>说明</ov:Description>"
+                              "<ov:Tag>甲</ov:Tag><ov:Tag>乙</ov:Tag>"
+                              "<ov:Text>文本</ov:Text>"
+                              "</ov:Item>";
 
 TEST(Pipeline, ReadsWritesAndRereadsEveryForm)
 {
@@ -80,9 +79,9 @@ TEST(Pipeline, LeavesOutAbsentOptionalItems)
 {
     SoapContext ctx;
     probe::_ov__ProbeRoot root;
-    ASSERT_EQ(SOAP_OK,
-              Read(ctx, Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>7</ov:Number></ov:Item>"),
-                   root))
+    ASSERT_EQ(
+        SOAP_OK,
+        Read(ctx, Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>7</ov:Number></ov:Item>"), root))
         << loomer::schema::ErrorText(ctx);
     const probe::ov__ProbeItem& item = *root.Item[0];
     EXPECT_EQ(nullptr, item.Note);
@@ -146,4 +145,4 @@ TEST(Pipeline, ReportsTheLineWhereTheReadStopped)
     EXPECT_EQ(5, loomer::schema::LastReadLine(ctx));
 }
 
-}  // namespace
+} // namespace

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "MetadataFixture.h"
 #include "designers/metadata/FieldImportSelection.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "designers/metadata/TableSettingsEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
-#include "MetadataFixture.h"
 #include "schema/SoapContext.h"
 
 using namespace metadata_testing;

@@ -154,7 +154,7 @@ TEST(FailurePaths, ARefusedOrMissingSaveKeepsTheSourceViewOpenWithTheText)
     struct Case {
         int result;
         bool callback;
-        int boxes;  // after the unreadable-document message
+        int boxes; // after the unreadable-document message
         const wchar_t* text;
     };
     for (const Case& c : {Case{0, true, 0, nullptr}, Case{-1, true, 1, L"主机拒绝保存"},

@@ -237,7 +237,7 @@ TEST(GridControlTest, DisplayPropertiesTakeEffect)
         using platform::testing::ClickGridCell;
         using platform::testing::PixelAt;
         CGridControl& grid = dialog.m_grid;
-        const std::pair<int, long> setUp[] = {{18, 1}, {3, 1}, {4, 0}, {5, 3}, {6, 0},
+        const std::pair<int, long> setUp[] = {{18, 1}, {3, 1},  {4, 0},  {5, 3},  {6, 0},
                                               {7, 1},  {11, 1}, {17, 0}, {16, 0}, {9, 20}};
         for (const auto& [property, value] : setUp)
             grid.SetDisplayProperty(property, value);

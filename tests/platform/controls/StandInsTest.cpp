@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/DialogSteps.h"
 #include "platform/Afx.h"
 #include "platform/controls/NavigationStrip.h"
 #include "platform/controls/SqlEditor.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/controls/Waiting.h"
 #include "platform/testing/ControlDriver.h"
+#include "tests/platform/DialogSteps.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;

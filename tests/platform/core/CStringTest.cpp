@@ -144,7 +144,8 @@ TEST(CString, Utf8RoundTripAndBadBytes)
 {
     const std::string utf8 = "元数据 ok 𠀋";
     EXPECT_EQ(utf8, CString(utf8).ToUtf8());
-    EXPECT_EQ(std::wstring(L"a\uFFFDb"), Utf8ToWideText(std::string("a\xFF" "b")));
+    EXPECT_EQ(std::wstring(L"a\uFFFDb"), Utf8ToWideText(std::string("a\xFF"
+                                                                    "b")));
     EXPECT_EQ(std::wstring(L"a\uFFFD\uFFFD"), Utf8ToWideText(std::string("a\xE5\x85")));
 }
 
@@ -174,4 +175,4 @@ TEST(Exceptions, CarryTheSystemTexts)
     EXPECT_THROW(a.GetAt(0), std::out_of_range);
 }
 
-}  // namespace
+} // namespace

@@ -422,7 +422,11 @@ const DialogId kInnerPage(9308);
 
 DialogTemplate PageTemplate(DialogId id, int x)
 {
-    return DialogTemplate{id, L"", 120, 60, DialogKind::Child,
+    return DialogTemplate{id,
+                          L"",
+                          120,
+                          60,
+                          DialogKind::Child,
                           {{ControlClass::Edit, IDC_NAME, L"", {x, 7, 60, 14}, ES_AUTOHSCROLL | WS_TABSTOP}}};
 }
 
@@ -452,15 +456,14 @@ protected:
 
 TEST(ScriptRunner, ReachesControlsOfEmbeddedPagesAtAnyDepth)
 {
-    const ScriptParse parse = ParseScript(
-        "dialog 9306\n"
-        "text 101 对话框\n"
-        "text 9307:101 外页\n"
-        "text 9308:101 内页\n"
-        "expect 9307:9308:101 内页\n"
-        "expect 9307:101 外页\n"
-        "expect 101 对话框\n"
-        "click 1");
+    const ScriptParse parse = ParseScript("dialog 9306\n"
+                                          "text 101 对话框\n"
+                                          "text 9307:101 外页\n"
+                                          "text 9308:101 内页\n"
+                                          "expect 9307:9308:101 内页\n"
+                                          "expect 9307:101 外页\n"
+                                          "expect 101 对话框\n"
+                                          "click 1");
     ASSERT_EQ(parse.error, "");
     CDlgWithPages dialog;
     ScriptRunner runner(parse.actions);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/MenuHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Resources.h"
+#include "tests/platform/TestData.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::MenuHook;

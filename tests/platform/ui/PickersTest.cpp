@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/DialogSteps.h"
 #include "platform/Afx.h"
 #include "platform/testing/ColorDialogHook.h"
 #include "platform/testing/ControlDriver.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/platform/DialogSteps.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;

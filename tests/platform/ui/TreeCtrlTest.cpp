@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/TestData.h"
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/Snapshot.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TreeCtrl.h"
+#include "tests/platform/TestData.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
