@@ -4,6 +4,7 @@
 
 #include "OVCodeTableH.h"
 #include "designers/common/SoapText.h"
+#include "designers/picklists/PickListRoot.h"
 #include "platform/core/Clock.h"
 #include "schema/SoapContext.h"
 
@@ -69,17 +70,12 @@ template <class Table> void GiveNames(const SharedNames& names, Table& table)
 
 _ov__Orvex* NewCodeTableRoot(struct soap* ctx)
 {
-    _ov__Orvex* root = soap_new__ov__Orvex(ctx);
-    if (root)
-        root->version = L"1.0";
-    return root;
+    return VersionedRoot(soap_new__ov__Orvex(ctx));
 }
 
 __ov__union_Orvex* FirstCodeTable(_ov__Orvex* root)
 {
-    if (!root || root->__size_Orvex < 1 || !root->__union_Orvex)
-        return nullptr;
-    return &root->__union_Orvex[0];
+    return FirstRootEntry(root);
 }
 
 ov__KnVolumeDataXmlCodeTableType* MetadataCodeTable(_ov__Orvex* root)

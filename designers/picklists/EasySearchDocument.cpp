@@ -5,6 +5,7 @@
 #include "OVEasySearchH.h"
 #include "designers/common/SoapText.h"
 #include "designers/picklists/CodeTableDocument.h"
+#include "designers/picklists/PickListRoot.h"
 #include "schema/SoapContext.h"
 
 using namespace OVEasySearch;
@@ -118,17 +119,12 @@ void TakeOlder(struct soap* ctx, const ov__KnEasySearchType& old, ov__KnVolumeEa
 
 _ov__Orvex* NewEasySearchRoot(struct soap* ctx)
 {
-    _ov__Orvex* root = soap_new__ov__Orvex(ctx);
-    if (root)
-        root->version = L"1.0";
-    return root;
+    return VersionedRoot(soap_new__ov__Orvex(ctx));
 }
 
 __ov__union_Orvex* FirstEasySearch(_ov__Orvex* root)
 {
-    if (!root || root->__size_Orvex < 1 || !root->__union_Orvex)
-        return nullptr;
-    return &root->__union_Orvex[0];
+    return FirstRootEntry(root);
 }
 
 ov__KnVolumeEasySearchType* EasySearchListForm(_ov__Orvex* root)
