@@ -70,8 +70,9 @@ inline std::string MetadataText(const std::string& table,
                        table + "\"><ov:TableDesc><ov:Content>" + table + "</ov:Content></ov:TableDesc>";
     int order = 10;
     for (const auto& [nick, display] : fields) {
-        const std::string name = display.empty() ? "<ov:DisplayName><ov:Lang Culture=\"en\">x</ov:Lang></ov:DisplayName>"
-                                                 : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
+        const std::string name = display.empty()
+                                     ? "<ov:DisplayName><ov:Lang Culture=\"en\">x</ov:Lang></ov:DisplayName>"
+                                     : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
         text += "<ov:Field DataType=\"int\"><ov:FieldName>col_" + nick + "</ov:FieldName><ov:NickName>" + nick +
                 "</ov:NickName>" + name + "<ov:Control Control=\"Text\" Order=\"" + std::to_string(order) +
                 "\" DefaultShow=\"All\"/></ov:Field>";

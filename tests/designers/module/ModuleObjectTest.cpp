@@ -103,14 +103,14 @@ TEST(ModuleValidate, FirstFailedCheckGivesItsMessage)
          },
          L"移动详情页面折叠位置不能为空。"},
         {"no detail tables", FormMasterOnly, [](CDevicesForm& f) { f.m_vecDetailTables.clear(); }, L"从表不能为空。"},
-        {"detail metadata", FormMasterDetail,
-         [](CDevicesForm& f) { f.m_vecDetailTables[0].m_Meta.m_strName.Empty(); }, L"从表元数据不能为空。"},
+        {"detail metadata", FormMasterDetail, [](CDevicesForm& f) { f.m_vecDetailTables[0].m_Meta.m_strName.Empty(); },
+         L"从表元数据不能为空。"},
         {"detail title", FormMasterDetail, [](CDevicesForm& f) { f.m_vecDetailTables[0].SetTitle(CString()); },
          L"从表标题不能为空。"},
         {"second detail table checked too", FormMasterDetail,
          [](CDevicesForm& f) { f.m_vecDetailTables.push_back(CTableDetail()); }, L"从表元数据不能为空。"},
-        {"direct relation empty", FormMasterDetail, [](CDevicesForm& f) { f.m_vecDetailTables[0].m_strDetailFields.Empty(); },
-         L"从表关联关系不能为空。"},
+        {"direct relation empty", FormMasterDetail,
+         [](CDevicesForm& f) { f.m_vecDetailTables[0].m_strDetailFields.Empty(); }, L"从表关联关系不能为空。"},
         {"two fields against one", FormMasterDetail,
          [](CDevicesForm& f) { f.m_vecDetailTables[0].m_strMasterFields = L"no,line"; }, L"从表关联关系设置错误。"},
         {"two fields against one and a trailing comma", FormMasterDetail,
@@ -194,7 +194,8 @@ TEST(ModuleRelationText, PairsFieldsByPositionAndCountsTheRest)
 TEST(ModuleTableMetadata, FieldsAndNameArraysLineUp)
 {
     ModuleHost host;
-    host.metadata[L"demo___qvd_lines"] = MetadataText("order_lines", {{"no", "订单号"}, {"qty", ""}, {"price", "单价"}});
+    host.metadata[L"demo___qvd_lines"] =
+        MetadataText("order_lines", {{"no", "订单号"}, {"qty", ""}, {"price", "单价"}});
     CDevicesForm form;
     CModuleObject object;
     host.Attach(object, form);
