@@ -57,5 +57,4 @@ MetadataParseResult ParseTableMetadata(const std::string& text, DevicesForm::CTa
 // Asks the host for the text of the metadata document `id` through the
 // fetch callback that `document` keeps. False (and the host's error text)
 // when the host has no callback or refuses.
-bool FetchTableMetadata(const DevicesForm::CXsdObject& document, const CString& id, std::string& text,
-                        CString& error);
+bool FetchTableMetadata(const DevicesForm::CXsdObject& document, const CString& id, std::string& text, CString& error);

@@ -102,7 +102,8 @@ TEST(TableMetadataParseTest, FieldsAndNamesFollowTheOptions)
 TEST(TableMetadataParseTest, UnreadableTextClearsOnlyWhenAskedTo)
 {
     const char* const unreadable[] = {
-        "", "not xml",
+        "",
+        "not xml",
         R"(<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0"/>)",
         R"(<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0"><ov:Table TableName="T">)"
         R"(<ov:TableDesc><ov:Content>t</ov:Content></ov:TableDesc></ov:Table></ov:Orvex>)",
