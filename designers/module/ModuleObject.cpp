@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "OVDataXmlH.h"
-#include "designers/common/ExpressionItems.h"
+#include "designers/common/TableMetadataParse.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "frame/TextFunctions.h"
@@ -11,7 +10,6 @@
 #include "schema/SoapContext.h"
 
 using DevicesForm::CDevicesForm;
-using DevicesForm::CFieldItem;
 using DevicesForm::CTable;
 using DevicesForm::CTableDetail;
 
@@ -47,57 +45,19 @@ CString CModuleObject::LookupObjectName(const CString& id) const
 
 void CModuleObject::LoadTableMetaData(const CString& name, CTable& table) const
 {
-    if (!m_pfnFetchMetadata)
-        return;
     std::string text;
     CString error;
-    if (!DevicesForm::HostProcAs<FetchMetadataXmlProc>(m_pfnFetchMetadata)(m_pHostContext, name, text, error))
-        return;
-    ReadTableMetaData(text, table);
+    if (FetchTableMetadata(*this, name, text, error))
+        ReadTableMetaData(text, table);
 }
 
 bool ReadTableMetaData(const std::string& text, CTable& table)
 {
-    using namespace OVDataXml;
-    loomer::schema::SoapContext ctx;
-    _ov__Orvex* root = soap_new__ov__Orvex(ctx);
-    if (!root || text.empty())
-        return false;
-    root->version = L"1.0";
-    const int rc =
-        loomer::schema::ReadFromString(ctx, text, [root](struct soap* s) { return soap_read__ov__Orvex(s, root); });
-    const _ov__Table* source = rc == SOAP_OK ? root->Table : nullptr;
-    if (!source || source->Field.empty())
-        return false;
-
-    DevicesForm::CTableMeta& meta = table.m_Meta;
-    table.m_strDbTableName = CString(source->TableName);
-    meta.m_vecFields.clear();
-    meta.m_DisplayNames.RemoveAll();
-    meta.m_NickNames.RemoveAll();
-    for (const _ov__Field* element : source->Field) {
-        if (!element)
-            continue;
-        const CString nickName(element->NickName);
-        // A field without a plain display name shows its nick name, in the
-        // field and in the arrays alike, so that index i names field i
-        // everywhere.
-        CString displayName = GetMultiLanguageText(element->DisplayName);
-        if (displayName.IsEmpty())
-            displayName = nickName;
-        CFieldItem field(CString(element->FieldName), nickName, displayName);
-        if (element->Control)
-            field.Order = static_cast<int>(element->Control->Order);
-        field.DataType = static_cast<int>(element->DataType);
-        const int lookup = element->__union_Field;
-        field.SourceKind = lookup == DevicesForm::LookupCodeTable || lookup == DevicesForm::LookupEasySearch
-                               ? lookup
-                               : DevicesForm::LookupNone;
-        meta.m_vecFields.push_back(std::move(field));
-        meta.m_DisplayNames.Add(displayName);
-        meta.m_NickNames.Add(nickName);
-    }
-    return true;
+    MetadataParseOptions options;
+    options.listFallbackDisplayNames = true;
+    options.nickNames = MetadataParseOptions::EveryNickName;
+    options.orderAndType = true;
+    return ParseTableMetadata(text, table, options).read;
 }
 
 bool CModuleObject::Validate(CString& message)
