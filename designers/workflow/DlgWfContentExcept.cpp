@@ -57,8 +57,8 @@ BOOL CDlgWfContentExcept::OnInitDialog()
     const CTableContent& table = CurrentTable();
     for (const auto& field : table.m_Meta.m_vecFields) {
         const int item = m_listFields.AddString(field.DisplayName);
-        const bool excluded = std::find(table.m_vecExcept.begin(), table.m_vecExcept.end(), field.NickName) !=
-                              table.m_vecExcept.end();
+        const bool excluded =
+            std::find(table.m_vecExcept.begin(), table.m_vecExcept.end(), field.NickName) != table.m_vecExcept.end();
         m_listFields.SetCheck(item, excluded ? BST_CHECKED : BST_UNCHECKED);
     }
     UpdateControls();

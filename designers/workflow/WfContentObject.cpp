@@ -100,8 +100,8 @@ std::string CWfContentObject::Save()
 {
     ModelToDocument(*GetDevicesForm());
     std::string text;
-    const int rc = loomer::schema::WriteToString(
-        m_soap, text, [this](struct soap* s) { return soap_write__ov__Orvex(s, m_pRoot); });
+    const int rc = loomer::schema::WriteToString(m_soap, text,
+                                                 [this](struct soap* s) { return soap_write__ov__Orvex(s, m_pRoot); });
     return FinishSave(rc == SOAP_OK, std::move(text), loomer::schema::ErrorText(m_soap));
 }
 
@@ -112,9 +112,8 @@ bool CWfContentObject::Load()
 
 bool CWfContentObject::Read()
 {
-    return loomer::schema::ReadFromString(m_soap, m_strXml, [this](struct soap* s) {
-               return soap_read__ov__Orvex(s, m_pRoot);
-           }) == SOAP_OK;
+    return loomer::schema::ReadFromString(
+               m_soap, m_strXml, [this](struct soap* s) { return soap_read__ov__Orvex(s, m_pRoot); }) == SOAP_OK;
 }
 
 void CWfContentObject::ModelToDocument(const CDevicesForm& form)
@@ -140,7 +139,8 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
         _ov__KnVolumeLoomerDataXml* file = soap_new__ov__KnVolumeLoomerDataXml(ctx);
         file->KnVolumeName = m_strKnVolumeName.str();
         file->FileName = table.m_Meta.m_strName.str();
-        meta->Scheme->__union_TableSchemeExType = SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
+        meta->Scheme->__union_TableSchemeExType =
+            SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
         meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
 
         if (table.m_nLayout != kListStyleTable)

@@ -1,9 +1,9 @@
 // The task edit-content designer's run, behind its entry point.
 
+#include "designers/workflow/WfProcessObject.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/SingleInstances.h"
 #include "frame/WfTaskDesigners.h"
-#include "designers/workflow/WfProcessObject.h"
 
 int RunWfProcessDesigner(const CString& title)
 {

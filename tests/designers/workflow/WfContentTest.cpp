@@ -205,7 +205,8 @@ TEST_F(WfContent, ExcludedFieldsArePickedAndWritten)
     });
     Dlg dialog;
     EXPECT_EQ(IDOK, dialog.DoModal());
-    EXPECT_NE(std::string::npos, host.savedText.find("<ov:DelField NickName=\"days\"></ov:DelField>")) << host.savedText;
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:DelField NickName=\"days\"></ov:DelField>"))
+        << host.savedText;
 }
 
 } // namespace
