@@ -48,7 +48,8 @@ ON_WM_SIZE()
 ON_GRID_EVENT(IDC_VALUES, &CDlgWKFProcAdv::OnGridEvent)
 END_MESSAGE_MAP()
 
-CDlgWKFProcAdv::CDlgWKFProcAdv(CWnd* parent, DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD, parent, form, true)
+CDlgWKFProcAdv::CDlgWKFProcAdv(CWnd* parent, DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD, parent, form, true)
 {
 }
 

@@ -4,7 +4,6 @@
 
 #include "WfContentH.h"
 #include "designers/common/ExpressionItems.h"
-#include "designers/workflow/WfFetchedFields.h"
 #include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
@@ -191,7 +190,7 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
         if (meta) {
             table.m_Meta.m_strName = name;
             table.m_Meta.m_strCaption = GetTableCaption(table.m_Meta.m_strName);
-            FetchTableFields(table.m_Meta.m_strName, table.m_Meta);
+            FetchTableFields(table.m_Meta.m_strName, table);
             ReadExcludedFields(meta->Except, table);
             table.m_strTitle = GetMultiLanguageText(meta->TableDesc);
         }
@@ -225,13 +224,11 @@ CString CWfContentObject::GetTableCaption(const CString& name)
     return caption;
 }
 
-bool CWfContentObject::FetchTableFields(const CString& name, DevicesForm::CTableMeta& meta)
+bool CWfContentObject::FetchTableFields(const CString& name, DevicesForm::CTable& table)
 {
-    auto fetch = HostProcAs<FetchMetadataXmlProc>(m_pfnFetchMetadata);
     std::string text;
     CString error;
-    if (!fetch || !fetch(m_pHostContext, name, text, error))
+    if (!FetchTableMetadata(*this, name, text, error))
         return false;
-    CString dbTableName;
-    return ReadFetchedFields(text, meta, dbTableName);
+    return ParseTableMetadata(text, table, TaskTableParseOptions(false)).complete;
 }

@@ -1,7 +1,7 @@
 #include "designers/workflow/WfProcessControl.h"
 
-#include "designers/workflow/WfFetchedFields.h"
 #include "designers/workflow/WfProcessObject.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -36,8 +36,8 @@ bool CWfProcessControl::AddTable(CWnd* parent, CString& id, CString& name, CStri
     CString extra;
     if (!pick || !pick(parent, document->m_pHostContext, PickTableMetadata, CString(), id, name, extra))
         return false;
-    const bool used = business ? HasMetadata(m_pForm->m_vecProcessTables, id)
-                               : HasMetadata(m_pForm->m_vecAddedInfoTables, id);
+    const bool used =
+        business ? HasMetadata(m_pForm->m_vecProcessTables, id) : HasMetadata(m_pForm->m_vecAddedInfoTables, id);
     if (used) {
         error = L"元数据已经存在，请重新选择。";
         return false;
@@ -55,11 +55,9 @@ bool CWfProcessControl::AddTable(CWnd* parent, CString& id, CString& name, CStri
 
 bool CWfProcessControl::FetchTableFields(const CString& id, CString& error, bool business)
 {
-    CWfProcessObject* document = GetWfProcessObject();
-    auto fetch = HostProcAs<FetchMetadataXmlProc>(document->m_pfnFetchMetadata);
     std::string text;
-    if (!fetch || !fetch(document->m_pHostContext, id, text, error)) {
-        error = L"获取元数据失败,请检查元数据是否存在。";
+    if (!FetchTableMetadata(*GetWfProcessObject(), id, text, error)) {
+        error = kFetchMetadataFailedText;
         return false;
     }
     return ParseTableFields(text, error, business);
@@ -69,14 +67,12 @@ bool CWfProcessControl::ParseTableFields(const std::string& text, CString& error
 {
     if (text.empty())
         return false;
-    DevicesForm::CTable& table = LastTable(business);
-    // A field without a display name is offered under its nick name, so
-    // that a table with such a field can be added at all.
-    if (!ReadFetchedFields(text, table.m_Meta, table.m_strDbTableName)) {
-        error = L"解析元数据失败，请检查元数据是否正常。";
+    const MetadataParseResult result = ParseTableMetadata(text, LastTable(business), TaskTableParseOptions(true));
+    if (!result.read) {
+        error = kParseMetadataFailedText;
         return false;
     }
-    return true;
+    return result.complete;
 }
 
 DevicesForm::CTable& CWfProcessControl::LastTable(bool business)

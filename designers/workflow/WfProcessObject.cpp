@@ -4,7 +4,6 @@
 
 #include "WfProcessH.h"
 #include "designers/common/ExpressionItems.h"
-#include "designers/workflow/WfFetchedFields.h"
 #include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
@@ -84,14 +83,14 @@ bool CWfProcessObject::Validate(CString& /*message*/)
 std::string CWfProcessObject::Save()
 {
     const CDevicesForm& form = *GetDevicesForm();
-    m_pRoot->FillMode =
-        NewValue(m_soap.get(), soap_new_ov__Orvex_FillMode, static_cast<ov__Orvex_FillMode>(form.m_MainTable.m_nFillMode));
+    m_pRoot->FillMode = NewValue(m_soap.get(), soap_new_ov__Orvex_FillMode,
+                                 static_cast<ov__Orvex_FillMode>(form.m_MainTable.m_nFillMode));
     BusinessTablesToDocument(form);
     AddedInfoToDocument(form);
     VariablesToDocument(form);
     std::string text;
-    const int rc = loomer::schema::WriteToString(
-        m_soap, text, [this](struct soap* s) { return soap_write__ov__Orvex(s, m_pRoot); });
+    const int rc = loomer::schema::WriteToString(m_soap, text,
+                                                 [this](struct soap* s) { return soap_write__ov__Orvex(s, m_pRoot); });
     return FinishSave(rc == SOAP_OK, std::move(text), loomer::schema::ErrorText(m_soap));
 }
 
@@ -111,8 +110,8 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
         }
         if (table.m_nProcessLayout != kLayoutNone)
             element.IsFix = NewValue(ctx, soap_new_bool, true);
-        element.TableResolver =
-            NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, table.m_bAutoUpdateKey, table.m_bAutoTrackField);
+        element.TableResolver = NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, table.m_bAutoUpdateKey,
+                                            table.m_bAutoTrackField);
 
         auto* meta = soap_new__ov__SingleSchemaMetaData(ctx);
         element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData;
@@ -122,7 +121,8 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
         file->FileName = table.m_Meta.m_strName.str();
         file->KnVolumeName = m_strKnVolumeName.str();
         meta->Scheme = soap_new_ov__TableSchemeExType(ctx);
-        meta->Scheme->__union_TableSchemeExType = SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
+        meta->Scheme->__union_TableSchemeExType =
+            SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
         meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
         meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
 
@@ -212,9 +212,8 @@ bool CWfProcessObject::Load()
 
 bool CWfProcessObject::Read()
 {
-    return loomer::schema::ReadFromString(m_soap, m_strXml, [this](struct soap* s) {
-               return soap_read__ov__Orvex(s, m_pRoot);
-           }) == SOAP_OK;
+    return loomer::schema::ReadFromString(
+               m_soap, m_strXml, [this](struct soap* s) { return soap_read__ov__Orvex(s, m_pRoot); }) == SOAP_OK;
 }
 
 void CWfProcessObject::TakeMetadata(const CString& name, DevicesForm::CTable& table)
@@ -345,10 +344,9 @@ CString CWfProcessObject::GetTableCaption(const CString& name)
 
 bool CWfProcessObject::FetchTableFields(const CString& name, DevicesForm::CTable& table)
 {
-    auto fetch = HostProcAs<FetchMetadataXmlProc>(m_pfnFetchMetadata);
     std::string text;
     CString error;
-    if (!fetch || !fetch(m_pHostContext, name, text, error))
+    if (!FetchTableMetadata(*this, name, text, error))
         return false;
-    return ReadFetchedFields(text, table.m_Meta, table.m_strDbTableName);
+    return ParseTableMetadata(text, table, TaskTableParseOptions(false)).complete;
 }

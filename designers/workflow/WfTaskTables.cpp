@@ -9,3 +9,13 @@ CString ExcludedDisplayText(const DevicesForm::CTableContent& table)
         text.Delete(text.GetLength() - 1);
     return text;
 }
+
+MetadataParseOptions TaskTableParseOptions(bool picked)
+{
+    MetadataParseOptions options;
+    options.clearBeforeRead = picked;
+    options.listFallbackDisplayNames = true;
+    options.nickNames = MetadataParseOptions::EveryNickName;
+    options.keyFlag = true;
+    return options;
+}

@@ -5,7 +5,16 @@
 
 #include <utility>
 
+#include "designers/common/TableMetadataParse.h"
 #include "model/TableContent.h"
+
+// How the task designers read a fetched table-metadata document: every
+// field with its key flag and lookup kind, and both name lists one entry per
+// field, a field without a display text named by its nick name (so that
+// such a table can be added at all and the value dialog offers its fields).
+// `picked`: the user just chose the document, and a text that cannot be
+// read leaves no fields.
+MetadataParseOptions TaskTableParseOptions(bool picked);
 
 // The display names of the excluded nick names, joined by ","; a name no
 // field has gives an empty entry.

@@ -57,8 +57,8 @@ protected:
 
     int Run(const std::string& text)
     {
-        return ShowWfProcessDlg(L"审批", text, nullptr, nullptr, &Save, nullptr, nullptr, nullptr, &Pick, &Name,
-                                &Fetch, L"loomer");
+        return ShowWfProcessDlg(L"审批", text, nullptr, nullptr, &Save, nullptr, nullptr, nullptr, &Pick, &Name, &Fetch,
+                                L"loomer");
     }
 };
 
@@ -104,7 +104,8 @@ TEST_F(WfProcess, AnOlderDocumentLoadsMarkedAndSavesInTheCurrentForm)
 
     const std::string saved = object.Save();
     for (const char* part :
-         {"<ov:FillMode>MainOnly</ov:FillMode>", "ListStyle=\"Table\" Action=\"Update\" UpdateMode=\"Merge\" IsFix=\"true\"",
+         {"<ov:FillMode>MainOnly</ov:FillMode>",
+          "ListStyle=\"Table\" Action=\"Update\" UpdateMode=\"Merge\" IsFix=\"true\"",
           "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\">",
           "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"approved_by\">${user}</ov:DefaultValue>",
           "<ov:Script Type=\"Javascript\">approval.js</ov:Script>", "<ov:Key NickName=\"order_id\">",
@@ -125,8 +126,9 @@ TEST_F(WfProcess, KeptAttributesComeBackAndNoColumnCountIsInvented)
     ASSERT_TRUE(object.Load());
     EXPECT_FALSE(GetDevicesForm()->m_bNeedsSave);
     const std::string saved = object.Save();
-    EXPECT_NE(std::string::npos, saved.find("DisableAutoDetailLink=\"false\" CommitDetail=\"true\" TableName=\"orders\" "
-                                            "SearchCtrlMethod=\"m\" JsonDataType=\"Object\">"))
+    EXPECT_NE(std::string::npos,
+              saved.find("DisableAutoDetailLink=\"false\" CommitDetail=\"true\" TableName=\"orders\" "
+                         "SearchCtrlMethod=\"m\" JsonDataType=\"Object\">"))
         << saved;
     EXPECT_NE(std::string::npos, saved.find("<ov:Content>订单</ov:Content>"));
     // The saved text reads back.
