@@ -37,8 +37,8 @@ std::string PageMaker(const std::string& child)
 // Reads `xml`; the module it holds, or null.
 Module::_ov__Module* Read(loomer::schema::SoapContext& ctx, Module::_ov__Orvex& root, const std::string& xml)
 {
-    const int rc =
-        loomer::schema::ReadFromString(ctx, xml, [&](struct soap* s) { return Module::soap_read__ov__Orvex(s, &root); });
+    const int rc = loomer::schema::ReadFromString(
+        ctx, xml, [&](struct soap* s) { return Module::soap_read__ov__Orvex(s, &root); });
     EXPECT_EQ(SOAP_OK, rc) << loomer::schema::ErrorText(ctx) << "\n" << xml;
     return root.Module;
 }
@@ -77,14 +77,13 @@ TEST_P(ModuleWrites, WritesWhatItReadAndReadsWhatItWrote)
 INSTANTIATE_TEST_SUITE_P(
     Document, ModuleWrites,
     ::testing::Values(
-        WriteCase{"another version kept", OrvexDocument("<ov:Module>" + kTitle + kSource + "</ov:Module>", "ov:Orvex",
-                                                        "version=\"2.0\""),
+        WriteCase{"another version kept",
+                  OrvexDocument("<ov:Module>" + kTitle + kSource + "</ov:Module>", "ov:Orvex", "version=\"2.0\""),
                   "version=\"2.0\">"},
         WriteCase{"unknown page maker kept", PageMaker("<ov:RowPageMaker a=\"1\"><ov:X>y</ov:X></ov:RowPageMaker>"),
                   "\t\t<ov:PageMaker>\n\t\t\t<ov:RowPageMaker a=\"1\"><ov:X>y</ov:X></ov:RowPageMaker>\n"
                   "\t\t</ov:PageMaker>"},
-        WriteCase{"file page maker disposition by number",
-                  PageMaker("<ov:WebFilePageMaker Disposition=\"1\"/>"),
+        WriteCase{"file page maker disposition by number", PageMaker("<ov:WebFilePageMaker Disposition=\"1\"/>"),
                   "<ov:WebFilePageMaker Disposition=\"Inline\"></ov:WebFilePageMaker>"},
         WriteCase{"data-set creator keeps its markup",
                   ModuleDocument("<ov:PostObjectCreator><ov:XmlPostDataSetCreator><a b=\"1\">t</a>"
@@ -140,7 +139,8 @@ TEST(ModuleEnumerations, FlagLists)
     Styles styles{};
     ASSERT_EQ(SOAP_OK, Module::soap_s2ov__ov_USCOREov_USCOREOperatePageStyleList(ctx, "Insert Delete", &styles));
     EXPECT_EQ(5, styles);
-    EXPECT_STREQ("Insert Delete", Module::soap_ov__ov_USCOREov_USCOREOperatePageStyleList2s(ctx, static_cast<Styles>(5)));
+    EXPECT_STREQ("Insert Delete",
+                 Module::soap_ov__ov_USCOREov_USCOREOperatePageStyleList2s(ctx, static_cast<Styles>(5)));
     EXPECT_EQ(SOAP_TYPE, Module::soap_s2ov__ov_USCOREov_USCOREOperatePageStyleList(ctx, "Insert Post", &styles));
 }
 
