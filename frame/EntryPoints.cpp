@@ -402,13 +402,14 @@ int ShowDesignEasySearchDlg(const CString& name, const std::string& text, HostCo
 
 int ShowModuleDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
                   SaveDocumentProc save, ListDataConnectionsProc listConnections,
-                  ListTablesAndViewsProc listTablesAndViews, GetTableFieldsByTableProc getTableFields,
+                  ListTablesAndViewsProc listTablesAndViews, GetTableViewFieldsProc getTableFields,
                   PickObjectProc pickObject, GetObjectNameProc getObjectName, FetchMetadataXmlProc fetchMetadata,
                   GetReportParametersProc getReportParameters, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
     DesignerCall call = DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
-                                     getTableFields, pickObject, getObjectName, fetchMetadata, volumeName);
+                                     nullptr, pickObject, getObjectName, fetchMetadata, volumeName);
+    call.getTableFields = ToHostProc(getTableFields); // the record form
     call.getReportParameters = ToHostProc(getReportParameters);
     return RunDesigner(CodeViewModule, call);
 }
