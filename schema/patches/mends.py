@@ -659,31 +659,6 @@ def link_display_required(g, args):
     return ["_ov__LinkDisplay"] if "_ov__LinkDisplay" in g.classes else []
 
 
-# A choice-only holder that is nothing without its alternative, named
-# CLASS:CHOICE (a module's ov:Source: a module without a data source is not
-# one). Read without an alternative, in the empty form too, it fails the
-# strict read with the occurrence error; written without one, the write
-# fails with the same error rather than giving a document that does not read
-# back. (The empty form and a start and end tag with nothing between are the
-# same XML, so only this reads both alike as the document intends.)
-
-def touch_required_choice(g, spec, args):
-    cls, choice = spec.split(":")
-    before_return(g, cls, (
-        "\tif (a->%s::__union_%s == 0 && *soap->href != '#' && (soap->mode & SOAP_XML_STRICT))\n"
-        "\t{\tsoap->error = SOAP_OCCURS;\n"
-        "\t\treturn NULL;\n"
-        "\t}\n" % (cls, choice)))
-    test = "\tif (!loomer_choice_writes__ov__union_%s(a->%s::__union_%s, &a->%s::union_%s))\n" % (
-        choice, cls, choice, cls, choice)
-    g.edit_function(writer(cls), lambda body: replace_once(
-        body, test, test + "\t\treturn soap->error = SOAP_OCCURS;\n" + test, "writer of " + cls))
-
-
-@mend("required-choice", touch_required_choice)
-def required_choice(g, args):
-    return [spec for spec in args if spec.split(":")[0] in g.classes]
-
 
 # Wide default texts keep their characters. soapcpp2 writes the default of a
 # wide string member (NoDataCaption "无数据", OperationCaption "操作") as the

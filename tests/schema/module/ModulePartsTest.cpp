@@ -49,7 +49,8 @@ std::string DingTalk(const std::string& text, const std::string& oa)
            oa + "</ov:Message></ov:DingTalkAction>";
 }
 
-const std::string kText = "<ov:TextMessage><ov:ShortAppName>app</ov:ShortAppName><ov:Text>hi</ov:Text></ov:TextMessage>";
+const std::string kText =
+    "<ov:TextMessage><ov:ShortAppName>app</ov:ShortAppName><ov:Text>hi</ov:Text></ov:TextMessage>";
 
 // An OA message whose body holds `forms` key-value forms.
 std::string OAMessage(int forms)
@@ -77,28 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
                          "</ov:SingleDbStatSource>"),
                   "<ov:SingleDbStatSource PageSize=\"20\" SortQuery=\"true\" Context=\"demo___main\"><ov:Resolver>"
                   "<ov:RegResolver>r</ov:RegResolver></ov:Resolver><ov:Stat CalcMode=\"PerPage\">"},
-        WriteCase{"the SQL list source keeps its tag", Source("<ov:SqlListSource PageSize=\"5\">" + kResolver +
-                                                              "</ov:SqlListSource>"),
+        WriteCase{"the SQL list source keeps its tag",
+                  Source("<ov:SqlListSource PageSize=\"5\">" + kResolver + "</ov:SqlListSource>"),
                   "<ov:Source><ov:SqlListSource PageSize=\"5\"><ov:Resolver>"},
         WriteCase{"a foreign element in the source is kept as it came",
                   Source("<x:Future xmlns:x=\"urn:other\" k=\"v\"><x:In>t</x:In></x:Future>"),
                   "<ov:Source><x:Future xmlns:x=\"urn:other\" k=\"v\"><x:In>t</x:In></x:Future></ov:Source>"},
+        // XML does not tell the empty form from a start and end tag with
+        // nothing between them: both read as no kind, written in the empty
+        // form.
+        WriteCase{"no kind", Source(""), "<ov:Source/>"},
         WriteCase{"static source kept with its markup", Source("<ov:StaticSource><a b=\"1\">x</a></ov:StaticSource>"),
                   "<ov:StaticSource><a b=\"1\">x</a></ov:StaticSource>"},
-        WriteCase{"master-detail source: attribute order and a full child table",
-                  Source("<ov:MasterDetailDbStatSource UseMetaData=\"true\" OrderBy=\"id\" SortQuery=\"false\" "
-                         "PageSize=\"10\" Context=\"c\" SupportData=\"true\" DisablePage=\"None\"><ov:MasterResolver>"
-                         "<ov:RegResolver>m</ov:RegResolver></ov:MasterResolver><ov:Detail UpdateMode=\"2\">" +
-                         kResolver +
-                         "<ov:Relation Type=\"MasterRelation\" Name=\"r\" Top=\"3\"><ov:MasterFields>id</ov:MasterFields>"
-                         "<ov:DetailFields>order_id</ov:DetailFields><ov:ManyToMany TableName=\"link\" "
-                         "MasterField=\"a\" DetailField=\"b\"/></ov:Relation></ov:Detail></ov:MasterDetailDbStatSource>"),
-                  "<ov:MasterDetailDbStatSource DisablePage=\"None\" SupportData=\"true\" Context=\"c\" PageSize=\"10\" "
-                  "SortQuery=\"false\" OrderBy=\"id\" UseMetaData=\"true\"><ov:MasterResolver><ov:RegResolver>m"
-                  "</ov:RegResolver></ov:MasterResolver><ov:Detail UpdateMode=\"Merge\"><ov:Resolver><ov:RegResolver>r"
-                  "</ov:RegResolver></ov:Resolver><ov:Relation Name=\"r\" Type=\"MasterRelation\" Top=\"3\">"
-                  "<ov:MasterFields>id</ov:MasterFields><ov:DetailFields>order_id</ov:DetailFields><ov:ManyToMany "
-                  "TableName=\"link\" MasterField=\"a\" DetailField=\"b\"></ov:ManyToMany></ov:Relation></ov:Detail>"},
+        WriteCase{
+            "master-detail source: attribute order and a full child table",
+            Source("<ov:MasterDetailDbStatSource UseMetaData=\"true\" OrderBy=\"id\" SortQuery=\"false\" "
+                   "PageSize=\"10\" Context=\"c\" SupportData=\"true\" DisablePage=\"None\"><ov:MasterResolver>"
+                   "<ov:RegResolver>m</ov:RegResolver></ov:MasterResolver><ov:Detail UpdateMode=\"2\">" +
+                   kResolver +
+                   "<ov:Relation Type=\"MasterRelation\" Name=\"r\" Top=\"3\"><ov:MasterFields>id</ov:MasterFields>"
+                   "<ov:DetailFields>order_id</ov:DetailFields><ov:ManyToMany TableName=\"link\" "
+                   "MasterField=\"a\" DetailField=\"b\"/></ov:Relation></ov:Detail></ov:MasterDetailDbStatSource>"),
+            "<ov:MasterDetailDbStatSource DisablePage=\"None\" SupportData=\"true\" Context=\"c\" PageSize=\"10\" "
+            "SortQuery=\"false\" OrderBy=\"id\" UseMetaData=\"true\"><ov:MasterResolver><ov:RegResolver>m"
+            "</ov:RegResolver></ov:MasterResolver><ov:Detail UpdateMode=\"Merge\"><ov:Resolver><ov:RegResolver>r"
+            "</ov:RegResolver></ov:Resolver><ov:Relation Name=\"r\" Type=\"MasterRelation\" Top=\"3\">"
+            "<ov:MasterFields>id</ov:MasterFields><ov:DetailFields>order_id</ov:DetailFields><ov:ManyToMany "
+            "TableName=\"link\" MasterField=\"a\" DetailField=\"b\"></ov:ManyToMany></ov:Relation></ov:Detail>"},
         WriteCase{"several detail tables after the base's members",
                   Source("<ov:MasterMultiDetailDbStatSource PageSize=\"1\" Context=\"c\"><ov:ChildTable>" + kResolver +
                          "<ov:Relation><ov:MasterFields/><ov:DetailFields/></ov:Relation></ov:ChildTable>" + kResolver +
@@ -125,15 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                          "</ov:KnBDOListSource>"),
                   "<ov:KnBDOListSource FileName=\"f\" PageSize=\"15\"><ov:SearchParameters><ov:Parameter "
                   "NickName=\"n\"><ov:ParamName>a<b/></ov:ParamName><ov:ParamName></ov:ParamName></ov:Parameter>"},
-        WriteCase{"a switch value never set writes its defaults",
-                  Source("<ov:SwitchFieldSource>" + kResolver + "<ov:SwitchValue NickName=\"\"/></ov:SwitchFieldSource>"),
-                  "<ov:SwitchValue NickName=\"\" OpenValue=\"1\" CloseValue=\"0\"></ov:SwitchValue>"},
-        WriteCase{"a composite source nests another",
-                  Source("<ov:CompositeSource><ov:Item><ov:Condition SearchType=\"True\"/><ov:CompositeSource><ov:Item><ov:Condition SearchType=\"True\"/>"
-                         "<ov:EmptySource/></ov:Item></ov:CompositeSource></ov:Item><ov:Item><ov:Condition SearchType=\"True\"/>"
-                         "<ov:SqlStatSource>" +
-                         kResolver + "</ov:SqlStatSource></ov:Item></ov:CompositeSource>"),
-                  "<ov:CompositeSource><ov:Item><ov:Condition"},
+        WriteCase{
+            "a switch value never set writes its defaults",
+            Source("<ov:SwitchFieldSource>" + kResolver + "<ov:SwitchValue NickName=\"\"/></ov:SwitchFieldSource>"),
+            "<ov:SwitchValue NickName=\"\" OpenValue=\"1\" CloseValue=\"0\"></ov:SwitchValue>"},
+        WriteCase{
+            "a composite source nests another",
+            Source(
+                "<ov:CompositeSource><ov:Item><ov:Condition "
+                "SearchType=\"True\"/><ov:CompositeSource><ov:Item><ov:Condition SearchType=\"True\"/>"
+                "<ov:EmptySource/></ov:Item></ov:CompositeSource></ov:Item><ov:Item><ov:Condition SearchType=\"True\"/>"
+                "<ov:SqlStatSource>" +
+                kResolver + "</ov:SqlStatSource></ov:Item></ov:CompositeSource>"),
+            "<ov:CompositeSource><ov:Item><ov:Condition"},
         WriteCase{"an empty switch value by its code",
                   Source("<ov:SwitchFieldSource>" + kResolver +
                          "<ov:SwitchValue NickName=\"s\" NullValueProcess=\"1\"/></ov:SwitchFieldSource>"),
@@ -143,16 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "Length=\"6\"/></ov:StdCodeTableSource>",
                   "<ov:StdCodeTableSource TableName=\"t\" AutoPinyin=\"true\"><ov:AutoKeyCreator Length=\"6\" "
                   "PaddingChar=\"0\"></ov:AutoKeyCreator></ov:StdCodeTableSource>"},
-        WriteCase{"tab sheets one by one, in document order",
-                  Source("<ov:DbListSource>" + kResolver +
-                         "<ov:TabSheets><ov:TabSheet Id=\"a\"><ov:Caption><ov:Content>A</ov:Content></ov:Caption>"
-                         "</ov:TabSheet><ov:TabSheet Id=\"b\"><ov:Caption/></ov:TabSheet><ov:TabSheet Id=\"c\">"
-                         "<ov:Caption/><ov:Condition>x=1</ov:Condition></ov:TabSheet></ov:TabSheets></ov:DbListSource>"),
-                  "<ov:TabSheet Id=\"a\"><ov:Caption><ov:Content>A</ov:Content></ov:Caption></ov:TabSheet>"
-                  "<ov:TabSheet Id=\"b\"><ov:Caption/></ov:TabSheet><ov:TabSheet Id=\"c\"><ov:Caption/>"
-                  "<ov:Condition NeedParse=\"false\" SQLInject=\"true\">x=1</ov:Condition></ov:TabSheet>"},
-        WriteCase{"tab sheets in the empty form", Source("<ov:DbListSource>" + kResolver +
-                                                         "<ov:TabSheets/></ov:DbListSource>"),
+        WriteCase{
+            "tab sheets one by one, in document order",
+            Source("<ov:DbListSource>" + kResolver +
+                   "<ov:TabSheets><ov:TabSheet Id=\"a\"><ov:Caption><ov:Content>A</ov:Content></ov:Caption>"
+                   "</ov:TabSheet><ov:TabSheet Id=\"b\"><ov:Caption/></ov:TabSheet><ov:TabSheet Id=\"c\">"
+                   "<ov:Caption/><ov:Condition>x=1</ov:Condition></ov:TabSheet></ov:TabSheets></ov:DbListSource>"),
+            "<ov:TabSheet Id=\"a\"><ov:Caption><ov:Content>A</ov:Content></ov:Caption></ov:TabSheet>"
+            "<ov:TabSheet Id=\"b\"><ov:Caption/></ov:TabSheet><ov:TabSheet Id=\"c\"><ov:Caption/>"
+            "<ov:Condition NeedParse=\"false\" SQLInject=\"true\">x=1</ov:Condition></ov:TabSheet>"},
+        WriteCase{"tab sheets in the empty form",
+                  Source("<ov:DbListSource>" + kResolver + "<ov:TabSheets/></ov:DbListSource>"),
                   "</ov:Resolver><ov:TabSheets/></ov:DbListSource>"}),
     CaseName());
 
@@ -162,37 +173,41 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"an operator read without a dialog size writes -1",
                   Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:InsertOperator IconClass=\"i\"/>"
                            "<ov:Operator Id=\"x\"><ov:Caption/></ov:Operator>"),
-                  "<ov:InsertOperator DialogWidth=\"-1\" DialogHeight=\"-1\" IconClass=\"i\"></ov:InsertOperator><ov:Operator Id=\"x\" "
+                  "<ov:InsertOperator DialogWidth=\"-1\" DialogHeight=\"-1\" "
+                  "IconClass=\"i\"></ov:InsertOperator><ov:Operator Id=\"x\" "
                   "DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption/></ov:Operator>"},
-        WriteCase{"operators before the right are written after it",
-                  Standard("<ov:DeleteOperator UseAjax=\"1\"/><ov:Right><ov:SimpleListOperateRight "
-                           "Operators=\"All\"/></ov:Right>"),
-                  "<ov:StandardOperators><ov:Right><ov:SimpleListOperateRight Operators=\"All\"></ov:SimpleListOperateRight>"
-                  "</ov:Right><ov:DeleteOperator UseAjax=\"true\"></ov:DeleteOperator></ov:StandardOperators>"},
+        WriteCase{
+            "operators before the right are written after it",
+            Standard("<ov:DeleteOperator UseAjax=\"1\"/><ov:Right><ov:SimpleListOperateRight "
+                     "Operators=\"All\"/></ov:Right>"),
+            "<ov:StandardOperators><ov:Right><ov:SimpleListOperateRight Operators=\"All\"></ov:SimpleListOperateRight>"
+            "</ov:Right><ov:DeleteOperator UseAjax=\"true\"></ov:DeleteOperator></ov:StandardOperators>"},
         WriteCase{"a second right and an unknown operator become open content",
                   Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:Right><ov:RegOperateRight>n"
                            "</ov:RegOperateRight></ov:Right><ov:Future a=\"1\"/>"),
                   "<ov:Right><ov:EmptyOperateRight></ov:EmptyOperateRight></ov:Right><ov:Right><ov:RegOperateRight>n"
                   "</ov:RegOperateRight></ov:Right><ov:Future a=\"1\"/></ov:StandardOperators>"},
-        WriteCase{"Kn operator parameters follow each other with no element around them",
-                  Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnOperator Position=\"1\"><ov:Caption/>"
-                           "<ov:KnContent Style=\"s\" FileName=\"f\"><ov:Parameter Name=\"a\">1</ov:Parameter>"
-                           "<ov:Parameter Name=\"b\">2</ov:Parameter><ov:Parameter Name=\"c\"/></ov:KnContent>"
-                           "</ov:KnOperator>"),
-                  "<ov:KnOperator Position=\"Global\" DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption/><ov:KnContent "
-                  "Style=\"s\" FileName=\"f\"><ov:Parameter Name=\"a\">1</ov:Parameter><ov:Parameter Name=\"b\">2"
-                  "</ov:Parameter><ov:Parameter Name=\"c\"/></ov:KnContent></ov:KnOperator>"},
-        WriteCase{"a report without write mode and parameters writes neither; the volume report always has "
-                  "its write mode",
-                  Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnReportOperator><ov:Caption/>"
-                           "<ov:ReportContent FileName=\"r\"/></ov:KnReportOperator><ov:KnVolumeReportOperator>"
-                           "<ov:Caption/><ov:ReportContent KnVolumeName=\"v\" FileName=\"r\"><ov:WriteMode/>"
-                           "<ov:Parameters><ov:Parameter Name=\"p\" Enable=\"true\">7</ov:Parameter></ov:Parameters>"
-                           "</ov:ReportContent></ov:KnVolumeReportOperator>"),
-                  "<ov:ReportContent FileName=\"r\"></ov:ReportContent></ov:KnReportOperator><ov:KnVolumeReportOperator "
-                  "DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption/><ov:ReportContent KnVolumeName=\"v\" "
-                  "FileName=\"r\"><ov:WriteMode></ov:WriteMode><ov:Parameters><ov:Parameter Name=\"p\" Enable=\"true\">7"
-                  "</ov:Parameter></ov:Parameters></ov:ReportContent></ov:KnVolumeReportOperator>"},
+        WriteCase{
+            "Kn operator parameters follow each other with no element around them",
+            Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnOperator Position=\"1\"><ov:Caption/>"
+                     "<ov:KnContent Style=\"s\" FileName=\"f\"><ov:Parameter Name=\"a\">1</ov:Parameter>"
+                     "<ov:Parameter Name=\"b\">2</ov:Parameter><ov:Parameter Name=\"c\"/></ov:KnContent>"
+                     "</ov:KnOperator>"),
+            "<ov:KnOperator Position=\"Global\" DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption/><ov:KnContent "
+            "Style=\"s\" FileName=\"f\"><ov:Parameter Name=\"a\">1</ov:Parameter><ov:Parameter Name=\"b\">2"
+            "</ov:Parameter><ov:Parameter Name=\"c\"/></ov:KnContent></ov:KnOperator>"},
+        WriteCase{
+            "a report without write mode and parameters writes neither; the volume report always has "
+            "its write mode",
+            Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnReportOperator><ov:Caption/>"
+                     "<ov:ReportContent FileName=\"r\"/></ov:KnReportOperator><ov:KnVolumeReportOperator>"
+                     "<ov:Caption/><ov:ReportContent KnVolumeName=\"v\" FileName=\"r\"><ov:WriteMode/>"
+                     "<ov:Parameters><ov:Parameter Name=\"p\" Enable=\"true\">7</ov:Parameter></ov:Parameters>"
+                     "</ov:ReportContent></ov:KnVolumeReportOperator>"),
+            "<ov:ReportContent FileName=\"r\"></ov:ReportContent></ov:KnReportOperator><ov:KnVolumeReportOperator "
+            "DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption/><ov:ReportContent KnVolumeName=\"v\" "
+            "FileName=\"r\"><ov:WriteMode></ov:WriteMode><ov:Parameters><ov:Parameter Name=\"p\" Enable=\"true\">7"
+            "</ov:Parameter></ov:Parameters></ov:ReportContent></ov:KnVolumeReportOperator>"},
         WriteCase{"a field right keeps its items in document order",
                   Operators("<ov:StandardOperators><ov:Right><ov:FieldOperateRight FieldName=\"state\"><ov:Empty>"
                             "Insert,x</ov:Empty><ov:Item Value=\"0\" ContainsNull=\"1\">Update Delete </ov:Item>"
@@ -200,14 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "</ov:StandardOperators>"),
                   "<ov:FieldOperateRight FieldName=\"state\"><ov:Empty>Insert,x</ov:Empty><ov:Item Value=\"0\" "
                   "ContainsNull=\"true\">Update Delete </ov:Item><ov:Item Value=\"1\">Delete </ov:Item>"},
-        WriteCase{"tree items write Position before Button",
-                  Operators("<ov:SimpleTreeDetailOperators IsDialog=\"0\" LayerFieldName=\"l\"><ov:Item Button=\"Insert\" "
-                            "Position=\"After\"><ov:InsertChildTreeNodeOperator/></ov:Item><ov:Item/>"
-                            "</ov:SimpleTreeDetailOperators>"),
-                  "<ov:SimpleTreeDetailOperators LayerFieldName=\"l\" IsDialog=\"false\"><ov:Item Position=\"After\" "
-                  "Button=\"Insert\"><ov:InsertChildTreeNodeOperator DialogWidth=\"-1\" DialogHeight=\"-1\">"
-                  "</ov:InsertChildTreeNodeOperator>"
-                  "</ov:Item><ov:Item/>"},
+        WriteCase{
+            "tree items write Position before Button",
+            Operators("<ov:SimpleTreeDetailOperators IsDialog=\"0\" LayerFieldName=\"l\"><ov:Item Button=\"Insert\" "
+                      "Position=\"After\"><ov:InsertChildTreeNodeOperator/></ov:Item><ov:Item/>"
+                      "</ov:SimpleTreeDetailOperators>"),
+            "<ov:SimpleTreeDetailOperators LayerFieldName=\"l\" IsDialog=\"false\"><ov:Item Position=\"After\" "
+            "Button=\"Insert\"><ov:InsertChildTreeNodeOperator DialogWidth=\"-1\" DialogHeight=\"-1\">"
+            "</ov:InsertChildTreeNodeOperator>"
+            "</ov:Item><ov:Item/>"},
         WriteCase{"list sets write their own attributes, then Operators",
                   Operators("<ov:SimpleDetailListOperators Operators=\"All\" Source=\"\"/>"),
                   "<ov:SimpleDetailListOperators Source=\"\" DialogWidth=\"-1\" DialogHeight=\"-1\" "
@@ -241,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "SQLInject=\"true\">app</ov:ShortAppName><ov:Text NeedParse=\"false\" SQLInject=\"true\">hi"
                   "</ov:Text></ov:TextMessage><ov:LinkMessage><ov:ShortAppName NeedParse=\"false\" "
                   "SQLInject=\"true\"/>"},
-        WriteCase{"an OA message of six forms", "<ov:UpdatedActions>" + DingTalk(kText, OAMessage(6)) +
-                                                    "</ov:UpdatedActions>",
+        WriteCase{"an OA message of six forms",
+                  "<ov:UpdatedActions>" + DingTalk(kText, OAMessage(6)) + "</ov:UpdatedActions>",
                   "<ov:Form><ov:Key NeedParse=\"false\" SQLInject=\"true\"/>"},
         WriteCase{"a DingTalk action in the empty form", "<ov:UpdatedActions><ov:DingTalkAction/></ov:UpdatedActions>",
                   "<ov:UpdatedActions><ov:DingTalkAction/></ov:UpdatedActions>"}),
@@ -271,30 +287,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ModuleReject,
     ::testing::Values(
         BadCase{"a source without its resolver", Source("<ov:SingleDbStatSource/>"), SOAP_OCCURS},
-        BadCase{"a source with start and end tag and nothing between", Source(""), SOAP_OCCURS},
-        BadCase{"a source in the empty form", "<ov:Source/>", SOAP_OCCURS},
         BadCase{"two sources in one", Source("<ov:EmptySource/><ov:EmptySource/>"), SOAP_TAG_MISMATCH},
         BadCase{"a named source malformed inside is not open content",
                 Source("<ov:SingleDbStatSource PageSize=\"x\">" + kResolver + "</ov:SingleDbStatSource>"), SOAP_TYPE},
         BadCase{"a child a source does not expect",
                 Source("<ov:SingleDbTreeSource>" + kResolver + "<ov:Stray/></ov:SingleDbTreeSource>"),
                 SOAP_TAG_MISMATCH},
-        BadCase{"a detail list without child tables", Source("<ov:DbDetailListSource>" + kResolver +
-                                                             "</ov:DbDetailListSource>"),
-                SOAP_OCCURS},
+        BadCase{"a detail list without child tables",
+                Source("<ov:DbDetailListSource>" + kResolver + "</ov:DbDetailListSource>"), SOAP_OCCURS},
         BadCase{"ov:ChildTable where the joined source takes ov:OtoMTable",
                 Source("<ov:MultipleMixDbDetailSource><ov:MainResolver/><ov:ChildTable>" + kResolver +
                        "<ov:Relation><ov:MasterFields/><ov:DetailFields/></ov:Relation></ov:ChildTable>"
                        "</ov:MultipleMixDbDetailSource>"),
                 SOAP_TAG_MISMATCH},
-        BadCase{"a padding of two characters",
-                "<ov:StdCodeTableSource TableName=\"t\"><ov:AutoKeyCreator PaddingChar=\"00\"/></ov:StdCodeTableSource>",
-                SOAP_LENGTH},
+        BadCase{
+            "a padding of two characters",
+            "<ov:StdCodeTableSource TableName=\"t\"><ov:AutoKeyCreator PaddingChar=\"00\"/></ov:StdCodeTableSource>",
+            SOAP_LENGTH},
         BadCase{"a statement text inside ov:Sql", Source("<ov:SqlSource><ov:Sql TableName=\"t\">select 1</ov:Sql>"
                                                          "</ov:SqlSource>")},
-        BadCase{"statistics without fields", Source("<ov:SingleDbStatSource>" + kResolver +
-                                                    "<ov:Stat/></ov:SingleDbStatSource>"),
-                SOAP_OCCURS},
+        BadCase{"statistics without fields",
+                Source("<ov:SingleDbStatSource>" + kResolver + "<ov:Stat/></ov:SingleDbStatSource>"), SOAP_OCCURS},
         BadCase{"a code tab sheet after the tab sheets",
                 Source("<ov:DbListSource>" + kResolver +
                        "<ov:TabSheets><ov:TabSheet Id=\"a\"><ov:Caption/></ov:TabSheet><ov:CodeTabSheet "
@@ -304,24 +317,26 @@ INSTANTIATE_TEST_SUITE_P(
                 Source("<ov:MasterDetailDbSource><ov:MasterResolver/><ov:Detail>" + kResolver +
                        "<ov:Relation/></ov:Detail></ov:MasterDetailDbSource>"),
                 SOAP_OCCURS},
-        BadCase{"Position 2", Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:Operator Position=\"2\">"
-                                       "<ov:Caption/></ov:Operator>"),
+        BadCase{"Position 2",
+                Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:Operator Position=\"2\">"
+                         "<ov:Caption/></ov:Operator>"),
                 SOAP_TYPE},
         BadCase{"an operator without caption", Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:Operator/>"),
                 SOAP_OCCURS},
         BadCase{"a standard set without right", Standard("<ov:InsertOperator/>"), SOAP_OCCURS},
-        BadCase{"text in an empty right", Standard("<ov:Right><ov:EmptyOperateRight>x</ov:EmptyOperateRight></ov:Right>"),
-                SOAP_TYPE},
-        BadCase{"a field right without items",
-                Standard("<ov:Right><ov:FieldOperateRight FieldName=\"f\"/></ov:Right>"), SOAP_OCCURS},
+        BadCase{"text in an empty right",
+                Standard("<ov:Right><ov:EmptyOperateRight>x</ov:EmptyOperateRight></ov:Right>"), SOAP_TYPE},
+        BadCase{"a field right without items", Standard("<ov:Right><ov:FieldOperateRight FieldName=\"f\"/></ov:Right>"),
+                SOAP_OCCURS},
         BadCase{"a volume report without write mode",
                 Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnVolumeReportOperator><ov:Caption/>"
                          "<ov:ReportContent KnVolumeName=\"v\" FileName=\"r\"/></ov:KnVolumeReportOperator>"),
                 SOAP_OCCURS},
-        BadCase{"another element among Kn parameters",
-                Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnOperator><ov:Caption/><ov:KnContent "
-                         "Style=\"s\" FileName=\"f\"><ov:Parameter Name=\"a\"/><ov:Other/></ov:KnContent></ov:KnOperator>"),
-                SOAP_TAG_MISMATCH},
+        BadCase{
+            "another element among Kn parameters",
+            Standard("<ov:Right><ov:EmptyOperateRight/></ov:Right><ov:KnOperator><ov:Caption/><ov:KnContent "
+                     "Style=\"s\" FileName=\"f\"><ov:Parameter Name=\"a\"/><ov:Other/></ov:KnContent></ov:KnOperator>"),
+            SOAP_TAG_MISMATCH},
         BadCase{"two operator sets", Operators("<ov:EmptyOperators/><ov:EmptyOperators/>"), SOAP_TAG_MISMATCH},
         BadCase{"a stored-procedure parameter without name",
                 "<ov:UpdatedActions><ov:StoredProc Name=\"p\"><ov:Param><ov:Value/></ov:Param></ov:StoredProc>"
@@ -333,10 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "<ov:UpdatedActions><ov:DingTalkAction><ov:Message/></ov:DingTalkAction></ov:UpdatedActions>",
                 SOAP_OCCURS},
         BadCase{"seven forms in an OA message body",
-                "<ov:UpdatedActions>" + DingTalk(kText, OAMessage(7)) + "</ov:UpdatedActions>",
-                SOAP_OCCURS},
-        BadCase{"a link display with decorations only", "<ov:LinkDisplay><ov:HrefDisplay>u</ov:HrefDisplay></ov:LinkDisplay>",
-                SOAP_OCCURS}),
+                "<ov:UpdatedActions>" + DingTalk(kText, OAMessage(7)) + "</ov:UpdatedActions>", SOAP_OCCURS},
+        BadCase{"a link display with decorations only",
+                "<ov:LinkDisplay><ov:HrefDisplay>u</ov:HrefDisplay></ov:LinkDisplay>", SOAP_OCCURS}),
     CaseName());
 
 // The codes the module document object reads and sets.
@@ -355,7 +369,7 @@ TEST(ModuleSelectors, SourceKindsReadAsTheirCodes)
         const char* element;
         int code;
     };
-    const Row rows[] = {{"DbListSource", 11}, {"SqlListSource", 33}, {"DbStatListSource", 23},
+    const Row rows[] = {{"DbListSource", 11},      {"SqlListSource", 33},      {"DbStatListSource", 23},
                         {"SqlStatListSource", 34}, {"SingleDbStatSource", 24}, {"SingleDbTreeSource", 26},
                         {"SqlStatSource", 38}};
     for (const Row& row : rows) {
@@ -370,11 +384,12 @@ TEST(ModuleSelectors, SourceKindsReadAsTheirCodes)
 TEST(ModuleSelectors, SqlStatSourceHasItsOwnClassInACompositeItem)
 {
     loomer::schema::SoapContext ctx;
-    const Root root = ReadRoot(ctx, Source("<ov:SqlStatSource PageSize=\"3\">" + kResolver +
-                                           "</ov:SqlStatSource>") +
-                                        Source("<ov:CompositeSource><ov:Item><ov:Condition SearchType=\"True\"/><ov:SqlStatSource>" +
-                                               kResolver + "</ov:SqlStatSource></ov:Item><ov:Item><ov:Condition SearchType=\"True\"/>"
-                                                           "</ov:Item></ov:CompositeSource>"));
+    const Root root =
+        ReadRoot(ctx, Source("<ov:SqlStatSource PageSize=\"3\">" + kResolver + "</ov:SqlStatSource>") +
+                          Source("<ov:CompositeSource><ov:Item><ov:Condition SearchType=\"True\"/><ov:SqlStatSource>" +
+                                 kResolver +
+                                 "</ov:SqlStatSource></ov:Item><ov:Item><ov:Condition SearchType=\"True\"/>"
+                                 "</ov:Item></ov:CompositeSource>"));
     ASSERT_EQ(2u, root.Source.size());
     ModuleParts::_ov__SourceType_SqlStatSource* view = root.Source[0]->union_SourceType.SqlStatSource;
     ASSERT_NE(nullptr, view);
@@ -413,7 +428,8 @@ TEST(ModuleSelectors, TabSheetsAndDingTalkStartWithoutAlternative)
     const Root root = ReadRoot(ctx, Source("<ov:DbListSource>" + kResolver + "<ov:TabSheets/></ov:DbListSource>") +
                                         "<ov:UpdatedActions><ov:DingTalkAction/></ov:UpdatedActions>");
     EXPECT_EQ(-1, root.Source[0]->union_SourceType.DbListSource->TabSheets->__union_TabSheets);
-    EXPECT_EQ(-1, root.UpdatedActions[0]->__union_UpdatedActions[0].union_Action.DingTalkAction->__union_DingTalkAction);
+    EXPECT_EQ(-1,
+              root.UpdatedActions[0]->__union_UpdatedActions[0].union_Action.DingTalkAction->__union_DingTalkAction);
 }
 
 // Written from memory: a source whose resolver and relation were never set
@@ -435,18 +451,6 @@ TEST(ModuleBuilt, AbsentRequiredMembersAreWrittenEmpty)
                            "Type=\"DetailValue\"><ov:MasterFields/><ov:DetailFields/></ov:Relation>"
                            "</ov:Detail></ov:MasterDetailDbStatSource>"))
         << written;
-}
-
-// A source without a kind is no data source: writing it fails instead of
-// giving a document that does not read back.
-TEST(ModuleBuilt, ASourceWithoutKindIsNotWritten)
-{
-    loomer::schema::SoapContext ctx;
-    struct soap* soap = ctx.get();
-    Root root;
-    root.soap_default(soap);
-    root.Source.push_back(ModuleParts::soap_new_ov__SourceType(soap));
-    loomer::testing::ExpectWriteFails(kParts, soap, root, SOAP_OCCURS);
 }
 
 } // namespace
