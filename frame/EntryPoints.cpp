@@ -6,6 +6,7 @@
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
 #include "frame/MetadataDesigner.h"
+#include "frame/ModuleDesigner.h"
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
@@ -157,6 +158,16 @@ int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
     return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
 }
 
+// The module designer on the module document object, which takes the call.
+int DesignModule(const DesignerRun& run, const DesignerCall& call)
+{
+    run.reset();
+    ResetDevicesForm();
+    FillDocument(run.document(), call);
+    run.storeNames(call);
+    return RunModuleDesigner(DesignerTitle(call.name, call.text, run.kindCaption));
+}
+
 // The code view on the document object's save callback.
 int DocumentCodeView(const DesignerRun& run, const DesignerCall& call)
 {
@@ -242,7 +253,7 @@ void StoreWfProcessNames(const DesignerCall& call)
 // the process object and the form stay until the next run.
 const DesignerRun kDesignerRuns[] = {
     {CodeViewModule, "ShowModuleDlg", IDS_KIND_MODULE, GetModuleDocument, ResetModuleObject, StoreModuleNames,
-     DesignInCodeView, DocumentCodeView, true, false},
+     DesignModule, DocumentCodeView, true, false},
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
      StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
