@@ -73,8 +73,8 @@ bool CDevicesFormControl::SelectMetaData(CWnd* owner, CString& id, CString& name
     CXsdObject* host = Host();
     auto pick = HostProcAs<PickObjectProc>(host->m_pfnPickObject);
     CString hostError;
-    if (!pick || !pick(owner, host->m_pHostContext, PickTableMetadata, m_pForm->m_MainTable.m_Meta.m_strName, id,
-                       name, hostError))
+    if (!pick || !pick(owner, host->m_pHostContext, PickTableMetadata, m_pForm->m_MainTable.m_Meta.m_strName, id, name,
+                       hostError))
         return false;
     if (m_pForm->m_nFormKind != FormMasterDetail && m_pForm->m_nFormKind != FormMasterOnly)
         return true;

@@ -118,8 +118,8 @@ void CDlgModuleMetadata::Refresh()
         CheckDlgButton(IDC_COMMIT_DETAIL, table.m_bCommitDetail ? BST_CHECKED : BST_UNCHECKED);
     }
     m_strSql = table.m_strViewSql;
+    UpdateData(FALSE); // not ready yet: showing the SQL is no edit
     m_bReady = true;
-    UpdateData(FALSE);
 }
 
 bool CDlgModuleMetadata::CheckData()

@@ -52,10 +52,7 @@ ON_BN_CLICKED(IDC_FORBID_DETAIL, &CDlgModuleOther::OnPageClicked)
 ON_BN_CLICKED(IDC_FORBID_DELETE, &CDlgModuleOther::OnPageClicked)
 END_MESSAGE_MAP()
 
-CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form)
-    : CDataCacheDialog(IDD, parent, form)
-{
-}
+CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD, parent, form) {}
 
 CDlgModuleOther::~CDlgModuleOther() = default;
 

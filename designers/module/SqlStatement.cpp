@@ -6,11 +6,11 @@ namespace {
 
 // Words that would end or change the statement when left bare.
 const wchar_t* const kReservedWords[] = {
-    L"ALL",    L"AND",   L"AS",     L"ASC",    L"BETWEEN", L"BY",     L"CASE",   L"CREATE", L"CROSS",    L"DELETE",
-    L"DESC",   L"DISTINCT", L"DROP", L"ELSE",  L"END",     L"EXISTS", L"FROM",   L"FULL",   L"GROUP",    L"HAVING",
-    L"IN",     L"INNER", L"INSERT", L"INTO",   L"IS",      L"JOIN",   L"KEY",    L"LEFT",   L"LIKE",     L"LIMIT",
-    L"NOT",    L"NULL",  L"ON",     L"OR",     L"ORDER",   L"OUTER",  L"PRIMARY", L"RIGHT", L"SELECT",   L"SET",
-    L"TABLE",  L"THEN",  L"TO",     L"UNION",  L"UPDATE",  L"USER",   L"VALUES", L"VIEW",   L"WHEN",     L"WHERE",
+    L"ALL",   L"AND",      L"AS",     L"ASC",   L"BETWEEN", L"BY",     L"CASE",    L"CREATE", L"CROSS",  L"DELETE",
+    L"DESC",  L"DISTINCT", L"DROP",   L"ELSE",  L"END",     L"EXISTS", L"FROM",    L"FULL",   L"GROUP",  L"HAVING",
+    L"IN",    L"INNER",    L"INSERT", L"INTO",  L"IS",      L"JOIN",   L"KEY",     L"LEFT",   L"LIKE",   L"LIMIT",
+    L"NOT",   L"NULL",     L"ON",     L"OR",    L"ORDER",   L"OUTER",  L"PRIMARY", L"RIGHT",  L"SELECT", L"SET",
+    L"TABLE", L"THEN",     L"TO",     L"UNION", L"UPDATE",  L"USER",   L"VALUES",  L"VIEW",   L"WHEN",   L"WHERE",
 };
 
 bool IsReservedWord(const CString& name)

@@ -145,9 +145,9 @@ TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
     EXPECT_EQ(main.m_MobileInsert.m_nCollapsePosition, -1);
     EXPECT_EQ(main.m_MobileDetail.m_nCollapsePosition, -1);
     const DevicesForm::CTableDetail& reset = form.m_vecDetailTables[0];
-    for (const CString& text : {reset.m_strMasterFields, reset.m_strDetailFields, reset.m_strRelationText,
-                                reset.m_strIndirectMasterField, reset.GetManyToManyText(),
-                                reset.m_PcList.GetRowTitleField()})
+    for (const CString& text :
+         {reset.m_strMasterFields, reset.m_strDetailFields, reset.m_strRelationText, reset.m_strIndirectMasterField,
+          reset.GetManyToManyText(), reset.m_PcList.GetRowTitleField()})
         EXPECT_TRUE(text.IsEmpty()) << text.ToUtf8();
 }
 

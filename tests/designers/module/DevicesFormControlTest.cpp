@@ -28,7 +28,8 @@ std::string Field(const std::string& name, const std::string& nick, const std::s
     std::string text = "<ov:Field DataType=\"string\"><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + nick +
                        "</ov:NickName>";
     // A display name holding no text counts as none.
-    text += display.empty() ? "<ov:DisplayName/>" : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
+    text += display.empty() ? "<ov:DisplayName/>"
+                            : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
     return text + "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>";
 }
 
@@ -59,7 +60,8 @@ TEST_F(FormControlTest, ParseReplacesTheFieldsAndKeepsTheListsAligned)
     CString error;
     // A field without a display name shows its nick name in both.
     ASSERT_TRUE(control.ParseMetaData(
-        Metadata(Field("order_no", "no", "订单号") + Field("total", "sum", "") + Field("cust", "cust", "客户")), error));
+        Metadata(Field("order_no", "no", "订单号") + Field("total", "sum", "") + Field("cust", "cust", "客户")),
+        error));
     EXPECT_TRUE(error.IsEmpty());
     ASSERT_EQ(Fields().size(), 3u);
     ASSERT_EQ(DisplayNames().GetSize(), 3);

@@ -45,8 +45,7 @@ struct ModuleHost {
         return !Of(context).connections.empty();
     }
 
-    static bool Pick(CWnd*, HostContext context, int kind, const CString& current, CString& id, CString& name,
-                     CString&)
+    static bool Pick(CWnd*, HostContext context, int kind, const CString& current, CString& id, CString& name, CString&)
     {
         ModuleHost& host = Of(context);
         host.pickKind = kind;

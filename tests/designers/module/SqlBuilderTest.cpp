@@ -36,15 +36,24 @@ TEST(SqlStatement, QuotesOnlyNamesThatNeedIt)
         const wchar_t* name;
         const wchar_t* quoted;
     } cases[] = {
-        {L"order_no", L"order_no"},   {L"客户名称", L"客户名称"},           {L"_x1", L"_x1"},
-        {L"order", L"\"order\""},     {L"Select", L"\"Select\""},          {L"unit price", L"\"unit price\""},
-        {L"1st", L"\"1st\""},         {L"a\"b", L"\"a\"\"b\""},            {L"x; DROP TABLE t", L"\"x; DROP TABLE t\""},
-        {L"a.b", L"\"a.b\""},         {L"", L"\"\""},
+        {L"order_no", L"order_no"},
+        {L"客户名称", L"客户名称"},
+        {L"_x1", L"_x1"},
+        {L"order", L"\"order\""},
+        {L"Select", L"\"Select\""},
+        {L"unit price", L"\"unit price\""},
+        {L"1st", L"\"1st\""},
+        {L"a\"b", L"\"a\"\"b\""},
+        {L"x; DROP TABLE t", L"\"x; DROP TABLE t\""},
+        {L"a.b", L"\"a.b\""},
+        {L"", L"\"\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuoteSqlIdentifier(c.name), CString(c.quoted)) << CString(c.name).ToUtf8();
-    EXPECT_EQ(BuildSelectStatement(L"order lines", {L"qty", L"group"}),
-              CString(L"SELECT \r\n    \"order lines\".qty, \r\n    \"order lines\".\"group\" \r\nFROM \r\n    \"order lines\""));
+    EXPECT_EQ(
+        BuildSelectStatement(L"order lines", {L"qty", L"group"}),
+        CString(
+            L"SELECT \r\n    \"order lines\".qty, \r\n    \"order lines\".\"group\" \r\nFROM \r\n    \"order lines\""));
 }
 
 // A host whose listing or columns fail, or that lists records of odd kinds.
