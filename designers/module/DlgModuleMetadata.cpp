@@ -3,6 +3,7 @@
 #include "designers/common/TableMetadataParse.h"
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/DlgModuleMetaDataSql.h"
+#include "designers/module/MetadataChoice.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -174,29 +175,18 @@ void CDlgModuleMetadata::OnHelp()
 
 void CDlgModuleMetadata::OnSelect()
 {
-    CString id;
-    CString name;
-    CString error;
-    if (!GetFormControl().SelectMetaData(this, id, name, error)) {
-        if (!error.IsEmpty())
-            SystemMessageBox(this, error, MB_ICONWARNING);
-        return;
-    }
-    DevicesForm::CTable& table = m_pForm->m_MainTable;
-    if (id.Compare(table.m_Meta.m_strName) == 0)
-        return;
-    const bool replacing = !table.m_Meta.m_strName.IsEmpty();
-    if (replacing &&
-        SystemMessageBox(this, LoadResString(IDS_CONFIRM_CHANGE_METADATA), MB_YESNO | MB_ICONWARNING) != IDYES)
+    MetadataChoice choice;
+    if (!ChooseMetadataDocument(*this, MB_ICONWARNING, choice))
         return;
     MarkModified(TRUE, TRUE);
-    table.SetTitle(name);
-    table.m_Meta.m_strCaption = name;
-    SetDlgItemText(IDC_CAPTION, name);
-    table.m_Meta.m_strName = id;
+    DevicesForm::CTable& table = m_pForm->m_MainTable;
+    table.SetTitle(choice.name);
+    table.m_Meta.m_strCaption = choice.name;
+    SetDlgItemText(IDC_CAPTION, choice.name);
+    table.m_Meta.m_strName = choice.id;
     table.m_bCommitDetail = IsDlgButtonChecked(IDC_COMMIT_DETAIL) == BST_CHECKED;
-    LoadFields(id);
-    if (replacing)
+    LoadFields(choice.id);
+    if (choice.replacing)
         ResetAfterMetadataChange(*m_pForm);
 }
 
@@ -205,11 +195,7 @@ void CDlgModuleMetadata::LoadFields(const CString& id)
     std::string text;
     CString error;
     if (!FetchTableMetadata(*GetModuleObject(), id, text, error)) {
-        // The fields of the previous document must not pass for the new one's.
-        DevicesForm::CTableMeta& meta = m_pForm->m_MainTable.m_Meta;
-        meta.m_vecFields.clear();
-        meta.m_DisplayNames.RemoveAll();
-        meta.m_NickNames.RemoveAll();
+        ClearMetadataFields(m_pForm->m_MainTable.m_Meta);
         SystemMessageBox(this, error, MB_ICONERROR);
         return;
     }
@@ -221,9 +207,7 @@ bool CDlgModuleMetadata::ParseMetaDataXml(const std::string& text)
 {
     DevicesForm::CTable& table = m_pForm->m_MainTable;
     if (text.empty()) {
-        table.m_Meta.m_vecFields.clear();
-        table.m_Meta.m_DisplayNames.RemoveAll();
-        table.m_Meta.m_NickNames.RemoveAll();
+        ClearMetadataFields(table.m_Meta);
         return false;
     }
     return ParseTableMetadata(text, table, PanelParseOptions()).complete;

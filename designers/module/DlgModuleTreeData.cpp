@@ -1,8 +1,7 @@
 #include "designers/module/DlgModuleTreeData.h"
 
 #include "designers/module/DataSourceEdits.h"
-#include "frame/SystemMessage.h"
-#include "frame/SystemTitle.h"
+#include "designers/module/MetadataChoice.h"
 #include "frame/WindowFunctions.h"
 #include "frame/res/Resource.h"
 #include "platform/ui/DataExchange.h"
@@ -75,33 +74,19 @@ void CDlgModuleTreeData::UpdateControls()
 
 void CDlgModuleTreeData::OnSelect()
 {
-    CString id;
-    CString name;
-    CString error;
-    if (!GetFormControl().SelectMetaData(this, id, name, error)) {
-        if (!error.IsEmpty())
-            SystemMessageBox(this, error, MB_ICONINFORMATION);
-        return;
-    }
-    DevicesForm::CTable& table = m_pForm->m_MainTable;
-    if (id.Compare(table.m_Meta.m_strName) == 0)
-        return;
-    // Replacing a document leaves settings that name its fields: ask, and
-    // reset them as the data-source page does.
-    const bool replacing = !table.m_Meta.m_strName.IsEmpty();
-    if (replacing &&
-        SystemMessageBox(this, LoadResString(IDS_CONFIRM_CHANGE_METADATA), MB_YESNO | MB_ICONWARNING) != IDYES)
+    // Unlike the older page, replacing a document asks first and resets
+    // what named its fields, as the data-source page does.
+    MetadataChoice choice;
+    if (!ChooseMetadataDocument(*this, MB_ICONINFORMATION, choice))
         return;
     UpdateData(TRUE);
-    table.m_Meta.m_strName = id;
-    table.m_Meta.m_strCaption = name;
-    if (!GetFormControl().FetchMetaData(id, error)) {
-        // The fields of the previous document must not pass for the new one's.
-        table.m_Meta.m_vecFields.clear();
-        table.m_Meta.m_DisplayNames.RemoveAll();
-        table.m_Meta.m_NickNames.RemoveAll();
-    }
-    if (replacing)
+    DevicesForm::CTable& table = m_pForm->m_MainTable;
+    table.m_Meta.m_strName = choice.id;
+    table.m_Meta.m_strCaption = choice.name;
+    CString error;
+    if (!GetFormControl().FetchMetaData(choice.id, error))
+        ClearMetadataFields(table.m_Meta);
+    if (choice.replacing)
         ResetAfterMetadataChange(*m_pForm);
     m_strCaption = table.m_Meta.m_strCaption;
     UpdateData(FALSE);
