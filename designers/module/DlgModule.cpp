@@ -57,11 +57,7 @@ const DialogTemplate kTemplate{
         {ControlClass::Static, IDC_STATIC, L"页面标题:", {7, 9, 36, 8}},
         {ControlClass::Edit, IDC_MODULE_TITLE, L"", {45, 7, 130, 14}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
         {ControlClass::Static, IDC_STATIC, L"表单模型:", {185, 9, 36, 8}},
-        {ControlClass::ComboBox,
-         IDC_MODULE_MODEL,
-         L"",
-         {223, 7, 80, 100},
-         CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::ComboBox, IDC_MODULE_MODEL, L"", {223, 7, 80, 100}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {ControlClass::Static, IDC_STATIC, L"数据连接:", {313, 9, 36, 8}},
         {ControlClass::ComboBox,
          IDC_MODULE_CONNECTION,
@@ -91,9 +87,9 @@ CModuleObject* Document()
 } // namespace
 
 CDlgModule::CDlgModule()
-    : CDataCacheDialog(IDD_MODULE.value, nullptr), m_pageSource(m_pForm), m_pageMobile(m_pForm),
-      m_pageDetail(m_pForm), m_pageOperations(m_pForm), m_pageDesktop(m_pForm), m_pageTreeData(m_pForm),
-      m_pageTreePage(m_pForm), m_pageWorkflow(m_pForm)
+    : CDataCacheDialog(IDD_MODULE.value, nullptr), m_pageSource(m_pForm), m_pageMobile(m_pForm), m_pageDetail(m_pForm),
+      m_pageOperations(m_pForm), m_pageDesktop(m_pForm), m_pageTreeData(m_pForm), m_pageTreePage(m_pForm),
+      m_pageWorkflow(m_pForm)
 {
 }
 
@@ -190,10 +186,10 @@ void CDlgModule::CreatePages()
         CDataCacheDialog* page;
         DialogId id;
     };
-    const Page pages[] = {{&m_pageSource, IDD_MODULE_SOURCE},       {&m_pageMobile, IDD_MODULE_PAGE_MOBILE},
-                          {&m_pageDetail, IDD_MODULE_DETAIL},       {&m_pageOperations, IDD_MODULE_FUNC_RANGE},
-                          {&m_pageDesktop, IDD_MODULE_PAGE_PC},     {&m_pageTreeData, IDD_MODULE_TREE_DATA},
-                          {&m_pageTreePage, IDD_MODULE_TREE_PAGE},  {&m_pageWorkflow, IDD_MODULE_WORKFLOW}};
+    const Page pages[] = {{&m_pageSource, IDD_MODULE_SOURCE},      {&m_pageMobile, IDD_MODULE_PAGE_MOBILE},
+                          {&m_pageDetail, IDD_MODULE_DETAIL},      {&m_pageOperations, IDD_MODULE_FUNC_RANGE},
+                          {&m_pageDesktop, IDD_MODULE_PAGE_PC},    {&m_pageTreeData, IDD_MODULE_TREE_DATA},
+                          {&m_pageTreePage, IDD_MODULE_TREE_PAGE}, {&m_pageWorkflow, IDD_MODULE_WORKFLOW}};
     for (const Page& page : pages) {
         if (!page.page->GetSafeHwnd())
             page.page->Create(page.id, this);

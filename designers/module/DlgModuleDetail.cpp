@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModuleDetail::CDlgModuleDetail(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_DETAIL.value, nullptr, form) {}
+CDlgModuleDetail::CDlgModuleDetail(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_DETAIL.value, nullptr, form)
+{
+}

@@ -5,10 +5,10 @@
 namespace {
 
 // The items by index (page number less one).
-const wchar_t* const kItems[] = {L"btnSource",   L"btnAction", L"btnPcPage",     L"btnMobiPage",
-                                 L"btnDetail",   L"btnTreeSource", L"btnTreePcPage", L"btnWF"};
-const wchar_t* const kControls[] = {L"menuHead1", L"menuHead2", L"btnSource",     L"btnAction",    L"btnPcPage",
-                                    L"btnMobiPage", L"btnWF",   L"btnTreeSource", L"btnTreePcPage", L"btnDetail"};
+const wchar_t* const kItems[] = {L"btnSource", L"btnAction",     L"btnPcPage",     L"btnMobiPage",
+                                 L"btnDetail", L"btnTreeSource", L"btnTreePcPage", L"btnWF"};
+const wchar_t* const kControls[] = {L"menuHead1",   L"menuHead2", L"btnSource",     L"btnAction",     L"btnPcPage",
+                                    L"btnMobiPage", L"btnWF",     L"btnTreeSource", L"btnTreePcPage", L"btnDetail"};
 
 // Where `index` leads: its item, the data source for an index outside 1 to 7.
 const wchar_t* ItemOfIndex(int index)

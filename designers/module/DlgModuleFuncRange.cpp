@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModuleFuncRange::CDlgModuleFuncRange(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_FUNC_RANGE.value, nullptr, form) {}
+CDlgModuleFuncRange::CDlgModuleFuncRange(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_FUNC_RANGE.value, nullptr, form)
+{
+}

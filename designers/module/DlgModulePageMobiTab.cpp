@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModulePageMobiTab::CDlgModulePageMobiTab(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_PAGE_MOBILE.value, nullptr, form) {}
+CDlgModulePageMobiTab::CDlgModulePageMobiTab(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_PAGE_MOBILE.value, nullptr, form)
+{
+}

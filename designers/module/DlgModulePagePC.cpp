@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModulePagePC::CDlgModulePagePC(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_PAGE_PC.value, nullptr, form) {}
+CDlgModulePagePC::CDlgModulePagePC(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_PAGE_PC.value, nullptr, form)
+{
+}

@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModuleSource::CDlgModuleSource(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_SOURCE.value, nullptr, form) {}
+CDlgModuleSource::CDlgModuleSource(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_SOURCE.value, nullptr, form)
+{
+}

@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModuleTreeData::CDlgModuleTreeData(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_TREE_DATA.value, nullptr, form) {}
+CDlgModuleTreeData::CDlgModuleTreeData(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_TREE_DATA.value, nullptr, form)
+{
+}

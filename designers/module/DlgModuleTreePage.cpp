@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModuleTreePage::CDlgModuleTreePage(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_TREE_PAGE.value, nullptr, form) {}
+CDlgModuleTreePage::CDlgModuleTreePage(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_TREE_PAGE.value, nullptr, form)
+{
+}

@@ -10,4 +10,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-CDlgModuleWKF::CDlgModuleWKF(DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD_MODULE_WORKFLOW.value, nullptr, form) {}
+CDlgModuleWKF::CDlgModuleWKF(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD_MODULE_WORKFLOW.value, nullptr, form)
+{
+}

@@ -1,8 +1,8 @@
 // The module designer's run, behind the entry point.
 
+#include "frame/ModuleDesigner.h"
 #include "designers/module/DlgModule.h"
 #include "frame/DlgViewCodeMode.h"
-#include "frame/ModuleDesigner.h"
 
 int RunModuleDesigner(const CString& title)
 {

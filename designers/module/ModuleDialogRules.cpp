@@ -108,8 +108,7 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, int& savedListKind, in
 PageOperationFlags ForbiddenPagesOf(const CTable& table)
 {
     PageOperationFlags flags;
-    ParsePageOperations(table.GetDisablePage().str(), flags.list, flags.insert, flags.update, flags.detail,
-                        flags.del);
+    ParsePageOperations(table.GetDisablePage().str(), flags.list, flags.insert, flags.update, flags.detail, flags.del);
     return flags;
 }
 

@@ -6,12 +6,12 @@
 #include "frame/DevicesFormControl.h"
 #include "frame/SingleInstances.h"
 #include "model/XsdObject.h"
-#include "tests/designers/module/ModuleHost.h"
+#include "tests/designers/module/DesignerHost.h"
 
 #include "designers/module/ModuleObject.h"
 
 using namespace DevicesForm;
-using module_testing::ModuleHost;
+using module_testing::DesignerHost;
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string Field(const std::string& name, const std::string& nick, const std::s
     std::string text = "<ov:Field DataType=\"string\"><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + nick +
                        "</ov:NickName>";
     // A display name holding no text counts as none.
-    text += display.empty() ? "<ov:DisplayName/>" : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
+    text += display.empty() ? "<ov:DisplayName/>"
+                            : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
     return text + "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>";
 }
 
@@ -38,8 +39,8 @@ protected:
     {
         CModuleObject* document = GetModuleObject();
         document->m_pHostContext = &host;
-        document->m_pfnPickObject = ToHostProc(&ModuleHost::Pick);
-        document->m_pfnFetchMetadata = ToHostProc(&ModuleHost::Fetch);
+        document->m_pfnPickObject = ToHostProc(&DesignerHost::Pick);
+        document->m_pfnFetchMetadata = ToHostProc(&DesignerHost::Fetch);
         // Fields a failed fetch or parse must leave in place.
         form.m_MainTable.m_Meta.m_vecFields.emplace_back(L"old", L"old", L"旧字段");
         form.m_MainTable.m_Meta.m_DisplayNames.Add(L"旧字段");
@@ -49,7 +50,7 @@ protected:
     FieldList& Fields() { return form.m_MainTable.m_Meta.m_vecFields; }
     CStringArray& DisplayNames() { return form.m_MainTable.m_Meta.m_DisplayNames; }
 
-    ModuleHost host;
+    DesignerHost host;
     CDevicesForm form;
     CDevicesFormControl control{&form};
 };
@@ -59,7 +60,8 @@ TEST_F(FormControlTest, ParseReplacesTheFieldsAndKeepsTheListsAligned)
     CString error;
     // A field without a display name shows its nick name in both.
     ASSERT_TRUE(control.ParseMetaData(
-        Metadata(Field("order_no", "no", "订单号") + Field("total", "sum", "") + Field("cust", "cust", "客户")), error));
+        Metadata(Field("order_no", "no", "订单号") + Field("total", "sum", "") + Field("cust", "cust", "客户")),
+        error));
     EXPECT_TRUE(error.IsEmpty());
     ASSERT_EQ(Fields().size(), 3u);
     ASSERT_EQ(DisplayNames().GetSize(), 3);
@@ -68,6 +70,7 @@ TEST_F(FormControlTest, ParseReplacesTheFieldsAndKeepsTheListsAligned)
     EXPECT_EQ(Fields()[1].DisplayName, L"sum");
     EXPECT_EQ(DisplayNames()[1], L"sum");
     EXPECT_EQ(DisplayNames()[2], L"客户");
+    EXPECT_EQ(form.m_MainTable.m_strDbTableName, L"orders");
 }
 
 TEST_F(FormControlTest, AFailedParseOrFetchKeepsTheFields)
