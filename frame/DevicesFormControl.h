@@ -14,13 +14,6 @@
 
 class CWnd;
 
-// The fields of a table-metadata document, in document order: each field
-// with its field name, nick name and display name (the nick name where it
-// has no display text), and the display names in the same order. False,
-// with both lists untouched, for a text that does not read as table
-// metadata or whose table has no field.
-bool ReadMetadataFields(const std::string& text, DevicesForm::FieldList& fields, CStringArray& displayNames);
-
 class CDevicesFormControl {
 public:
     explicit CDevicesFormControl(DevicesForm::CDevicesForm* form = nullptr) : m_pForm(form) {}
@@ -37,9 +30,11 @@ public:
     bool SelectMetaData(CWnd* owner, CString& id, CString& name, CString& error);
     // The document from the host, into the main table (ParseMetaData).
     bool FetchMetaData(const CString& id, CString& error);
-    // Replaces the main table's fields and display names by those of the
-    // document. On failure they stay as they were: an empty text fails
-    // without a text, an unreadable one with "解析元数据失败，请检查元数据是否正常。".
+    // Replaces the main table's database table name, fields and display
+    // names by those of the document (a field without a display text is
+    // listed by its nick name). On failure they stay as they were: an empty
+    // text fails without a text, an unreadable one with
+    // "解析元数据失败，请检查元数据是否正常。".
     bool ParseMetaData(const std::string& text, CString& error);
     // The host's picker for the form the current detail table's list links
     // to; the choice is stored. Nothing happens without a current detail

@@ -10,6 +10,7 @@
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
+#include "frame/WfTaskDesigners.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "model/XsdObject.h"
@@ -158,14 +159,30 @@ int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
     return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
 }
 
-// The module designer on the module document object, which takes the call.
-int DesignModule(const DesignerRun& run, const DesignerCall& call)
+// The designers whose document object takes the call and whose dialog
+// loads it: the module, task content and edit-content designers.
+int DesignOnDocument(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
 {
     run.reset();
     ResetDevicesForm();
     FillDocument(run.document(), call);
     run.storeNames(call);
-    return RunModuleDesigner(DesignerTitle(call.name, call.text, run.kindCaption));
+    return designer(DesignerTitle(call.name, call.text, run.kindCaption));
+}
+
+int DesignModule(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignOnDocument(run, call, RunModuleDesigner);
+}
+
+int DesignWfContent(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignOnDocument(run, call, RunWfContentDesigner);
+}
+
+int DesignWfProcess(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignOnDocument(run, call, RunWfProcessDesigner);
 }
 
 // The code view on the document object's save callback.
@@ -257,9 +274,9 @@ const DesignerRun kDesignerRuns[] = {
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
      StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
-     StoreWfContentNames, DesignInCodeView, DocumentCodeView, true, true},
+     StoreWfContentNames, DesignWfContent, DocumentCodeView, true, true},
     {CodeViewWfProcess, "ShowWfProcessDlg", IDS_KIND_WF_PROCESS, GetWfProcessDocument, ResetWfProcessObject,
-     StoreWfProcessNames, DesignInCodeView, DocumentCodeView, false, false},
+     StoreWfProcessNames, DesignWfProcess, DocumentCodeView, false, false},
     {CodeViewTableMetadata, "ShowDesignDataDlg", IDS_KIND_METADATA, nullptr, NoReset, NoNames, DesignTableMetadata,
      TableMetadataSourceView, false, false},
     {CodeViewCodeTable, "ShowDesignCodeTableDlg", kOwnCaption, nullptr, NoReset, NoNames, DesignCodeTable,

@@ -6,12 +6,12 @@
 #include "frame/DevicesFormControl.h"
 #include "frame/SingleInstances.h"
 #include "model/XsdObject.h"
-#include "tests/designers/module/ModuleHost.h"
+#include "tests/designers/module/DesignerHost.h"
 
 #include "designers/module/ModuleObject.h"
 
 using namespace DevicesForm;
-using module_testing::ModuleHost;
+using module_testing::DesignerHost;
 
 namespace {
 
@@ -39,8 +39,8 @@ protected:
     {
         CModuleObject* document = GetModuleObject();
         document->m_pHostContext = &host;
-        document->m_pfnPickObject = ToHostProc(&ModuleHost::Pick);
-        document->m_pfnFetchMetadata = ToHostProc(&ModuleHost::Fetch);
+        document->m_pfnPickObject = ToHostProc(&DesignerHost::Pick);
+        document->m_pfnFetchMetadata = ToHostProc(&DesignerHost::Fetch);
         // Fields a failed fetch or parse must leave in place.
         form.m_MainTable.m_Meta.m_vecFields.emplace_back(L"old", L"old", L"旧字段");
         form.m_MainTable.m_Meta.m_DisplayNames.Add(L"旧字段");
@@ -50,7 +50,7 @@ protected:
     FieldList& Fields() { return form.m_MainTable.m_Meta.m_vecFields; }
     CStringArray& DisplayNames() { return form.m_MainTable.m_Meta.m_DisplayNames; }
 
-    ModuleHost host;
+    DesignerHost host;
     CDevicesForm form;
     CDevicesFormControl control{&form};
 };
@@ -70,6 +70,7 @@ TEST_F(FormControlTest, ParseReplacesTheFieldsAndKeepsTheListsAligned)
     EXPECT_EQ(Fields()[1].DisplayName, L"sum");
     EXPECT_EQ(DisplayNames()[1], L"sum");
     EXPECT_EQ(DisplayNames()[2], L"客户");
+    EXPECT_EQ(form.m_MainTable.m_strDbTableName, L"orders");
 }
 
 TEST_F(FormControlTest, AFailedParseOrFetchKeepsTheFields)

@@ -12,9 +12,9 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
-#include "tests/designers/module/ModuleHost.h"
+#include "tests/designers/module/DesignerHost.h"
 
-using module_testing::ModuleHost;
+using module_testing::DesignerHost;
 using platform::testing::DialogDriver;
 using platform::testing::FindEmbeddedPage;
 using platform::testing::MessageBoxHook;
@@ -73,7 +73,7 @@ const PageCase kPages[] = {
 
 TEST(DlgModule, ANewDocumentOpensUnmodifiedOnTheDataSourcePage)
 {
-    ModuleHost host;
+    DesignerHost host;
     ModalDriver driver;
     driver.Expect(IDD_MODULE, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), L"新建 跨设备表单");
@@ -91,7 +91,7 @@ TEST(DlgModule, ANewDocumentOpensUnmodifiedOnTheDataSourcePage)
 
 TEST(DlgModule, EachNavigationItemShowsItsPage)
 {
-    ModuleHost host;
+    DesignerHost host;
     ModalDriver driver;
     driver.Expect(IDD_MODULE, [](DialogDriver& d) {
         CDlgModule& dialog = Designer(d);
@@ -112,7 +112,7 @@ TEST(DlgModule, EachNavigationItemShowsItsPage)
 
 TEST(DlgModule, TheModelChoosesTheItemsAndThePage)
 {
-    ModuleHost host;
+    DesignerHost host;
     ModalDriver driver;
     driver.Expect(IDD_MODULE, [](DialogDriver& d) {
         CDlgModuleDui& nav = Designer(d).GetNavigation();
@@ -148,7 +148,7 @@ TEST(DlgModule, TheModelChoosesTheItemsAndThePage)
 
 TEST(DlgModule, ASaveChecksTheTitleAndTheConnectionFirst)
 {
-    ModuleHost host;
+    DesignerHost host;
     ModalDriver driver;
     MessageBoxHook boxes;
     driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
@@ -188,7 +188,7 @@ TEST(DlgModule, YesToTheCloseQuestionSavesAndReportsTheSave)
         {IDYES, -1, 1, 0},
     };
     for (const Case& c : cases) {
-        ModuleHost host;
+        DesignerHost host;
         host.saveResult = c.saveResult;
         ModalDriver driver;
         MessageBoxHook boxes;
@@ -215,7 +215,7 @@ TEST(DlgModule, YesToTheCloseQuestionSavesAndReportsTheSave)
 
 TEST(DlgModule, ViewSourceOpensTheWrittenTextInTheCodeView)
 {
-    ModuleHost host;
+    DesignerHost host;
     ModalDriver driver;
     std::string shown;
     driver.Expect(IDD_MODULE, [](DialogDriver& d) {

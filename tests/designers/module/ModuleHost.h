@@ -1,78 +1,84 @@
 #pragma once
-// A recording host for the module designer: its callbacks, reached through
-// the host context, keep what they were given and answer from what the test
-// set. Run runs ShowModuleDlg on it.
+// A host for the module document object: table-metadata documents and
+// display names by id, served through the object's callbacks with the host
+// itself as the host context, and what was asked of it.
 
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "frame/EntryPoints.h"
-#include "frame/HostRecord.h"
-#include "frame/OVArrayT.h"
+#include "designers/module/ModuleObject.h"
+#include "frame/HostCallbacks.h"
+#include "model/DevicesForm.h"
 
 namespace module_testing {
 
 struct ModuleHost {
-    int saveResult = 1;
-    int saves = 0;
-    std::string savedText;
-    std::vector<std::pair<std::wstring, std::wstring>> connections{{L"demo", L"演示库"}, {L"erp", L"业务库"}};
-    // Pick object: an empty id declines.
-    CString pickId;
-    CString pickName;
-    int pickKind = 0;
-    CString pickCurrent;
-    // Fetch metadata: false without a text.
-    std::string metadata;
+    std::map<std::wstring, std::string> metadata; // id -> document text
+    std::map<std::wstring, std::wstring> names;   // id -> display name
+    std::vector<std::wstring> fetched;
+    std::vector<std::wstring> looked;
 
     static ModuleHost& Of(HostContext context) { return *static_cast<ModuleHost*>(context); }
 
-    static int Save(CWnd*, HostContext context, HostValue, const std::string& xml, CString& error)
+    static bool Fetch(HostContext context, const CString& id, std::string& xml, CString& error)
     {
         ModuleHost& host = Of(context);
-        ++host.saves;
-        host.savedText = xml;
-        if (host.saveResult < 0)
-            error = L"资源库只读，不能保存。";
-        return host.saveResult;
-    }
-
-    static bool ListConnections(HostContext context, COVArrayT& list, CString&, bool*)
-    {
-        for (const auto& [name, caption] : Of(context).connections)
-            list.Add(new CDataConnectionInfo(CString(name), CString(caption)));
-        return !Of(context).connections.empty();
-    }
-
-    static bool Pick(CWnd*, HostContext context, int kind, const CString& current, CString& id, CString& name, CString&)
-    {
-        ModuleHost& host = Of(context);
-        host.pickKind = kind;
-        host.pickCurrent = current;
-        if (host.pickId.IsEmpty())
-            return false;
-        id = host.pickId;
-        name = host.pickName;
-        return true;
-    }
-
-    static bool Fetch(HostContext context, const CString&, std::string& xml, CString& error)
-    {
-        ModuleHost& host = Of(context);
-        if (host.metadata.empty()) {
-            error = L"主机的文字";
+        host.fetched.push_back(id.str());
+        const auto found = host.metadata.find(id.str());
+        if (found == host.metadata.end()) {
+            error = L"没有元数据";
             return false;
         }
-        xml = host.metadata;
+        xml = found->second;
         return true;
     }
 
-    int Run(const CString& name, const std::string& text)
+    // Answers false for an unknown id, yet leaves a text behind: the object
+    // must take what the host wrote.
+    static bool Name(HostContext context, const CString& id, CString& name)
     {
-        return ShowModuleDlg(name, text, this, nullptr, Save, ListConnections, nullptr, nullptr, Pick, nullptr, Fetch,
-                             nullptr, L"loomer");
+        ModuleHost& host = Of(context);
+        host.looked.push_back(id.str());
+        const auto found = host.names.find(id.str());
+        if (found == host.names.end()) {
+            name = L"?";
+            return false;
+        }
+        name = CString(found->second);
+        return true;
+    }
+
+    // Wires the object to this host and to `form`.
+    void Attach(CModuleObject& object, DevicesForm::CDevicesForm& form)
+    {
+        object.SetForm(&form);
+        object.m_pHostContext = this;
+        object.m_pfnFetchMetadata = DevicesForm::ToHostProc(&ModuleHost::Fetch);
+        object.m_pfnGetObjectName = DevicesForm::ToHostProc(&ModuleHost::Name);
     }
 };
+
+// A table-metadata document whose fields are given as (nick name, display
+// name); an empty display name gives a field whose ov:DisplayName holds
+// languages only.
+inline std::string MetadataText(const std::string& table,
+                                const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table TableName=\"" +
+                       table + "\"><ov:TableDesc><ov:Content>" + table + "</ov:Content></ov:TableDesc>";
+    int order = 10;
+    for (const auto& [nick, display] : fields) {
+        const std::string name = display.empty()
+                                     ? "<ov:DisplayName><ov:Lang Culture=\"en\">x</ov:Lang></ov:DisplayName>"
+                                     : "<ov:DisplayName><ov:Content>" + display + "</ov:Content></ov:DisplayName>";
+        text += "<ov:Field DataType=\"int\"><ov:FieldName>col_" + nick + "</ov:FieldName><ov:NickName>" + nick +
+                "</ov:NickName>" + name + "<ov:Control Control=\"Text\" Order=\"" + std::to_string(order) +
+                "\" DefaultShow=\"All\"/></ov:Field>";
+        order += 10;
+    }
+    return text + "</ov:Table></ov:Orvex>";
+}
 
 } // namespace module_testing
