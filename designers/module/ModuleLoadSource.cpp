@@ -178,6 +178,8 @@ public:
                 ReadStat(s->Stat);
             }
             break;
+        case 0: // an empty ov:Source: nothing chosen yet, as in a new document
+            break;
         default:
             Unsupported();
             break;

@@ -31,6 +31,15 @@ const char* const kModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "  </ov:Module>\n"
                             "</ov:Orvex>\n";
 
+// The same module without a title: the designer opens with the title empty.
+const char* const kUntitledModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                                    "  <ov:Module>\n"
+                                    "    <ov:Title/>\n"
+                                    "    <ov:Source/>\n"
+                                    "  </ov:Module>\n"
+                                    "</ov:Orvex>\n";
+
 CDlgModule& Designer(DialogDriver& d)
 {
     return dynamic_cast<CDlgModule&>(d.Dialog());
@@ -169,7 +178,7 @@ TEST(DlgModule, ASaveChecksTheTitleAndTheConnectionFirst)
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
     // Saved with Apply: the host's copy changed, and it is told so.
-    EXPECT_EQ(1, host.Run(L"订单", kModule));
+    EXPECT_EQ(1, host.Run(L"订单", kUntitledModule));
     EXPECT_EQ(1, host.saves);
     EXPECT_FALSE(host.savedText.empty());
 }
