@@ -1,5 +1,6 @@
 #include "designers/module/DlgModule.h"
 
+#include "designers/module/DlgModuleOther.h"
 #include "designers/module/ModuleDialogRules.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/DlgViewCodeMode.h"
@@ -525,9 +526,14 @@ void CDlgModule::OnModelChanged()
     ApplyModelIndex(index);
 }
 
-bool CDlgModule::RunOtherSettings(bool& /*workflow*/, bool& /*mainTableOnly*/)
+bool CDlgModule::RunOtherSettings(bool& workflow, bool& mainTableOnly)
 {
-    return false;
+    CDlgModuleOther other(this, m_pForm);
+    if (other.DoModal() != IDOK)
+        return false;
+    workflow = other.m_bStartWorkflow;
+    mainTableOnly = other.m_bMasterOnly;
+    return true;
 }
 
 void CDlgModule::OnOtherSettings()

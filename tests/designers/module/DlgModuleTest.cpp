@@ -73,6 +73,10 @@ bool PageShown(DialogDriver& d, DialogId id)
 void MakeSaveable(DialogDriver& d)
 {
     GetDevicesForm()->m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    GetDevicesForm()->m_MainTable.m_Meta.m_strCaption = L"销售订单";
+    // The data-source page shows the chosen document, as after a choice.
+    if (auto* source = dynamic_cast<CDataCacheDialog*>(FindEmbeddedPage(d.Dialog(), IDD_MODULE_SOURCE.value)))
+        source->UpdateControls();
     d.Select(IDC_MODULE_CONNECTION, 0);
 }
 
