@@ -10,10 +10,7 @@ BEGIN_MESSAGE_MAP(CPickListDesigner, CDialogEx)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CPickListDesigner::CPickListDesigner(unsigned idd)
-    : CDialogEx(DialogId(idd)), m_pSoap(loomer::schema::NewContext())
-{
-}
+CPickListDesigner::CPickListDesigner(unsigned idd) : CDialogEx(DialogId(idd)), m_pSoap(loomer::schema::NewContext()) {}
 
 CPickListDesigner::~CPickListDesigner()
 {
@@ -41,8 +38,8 @@ CRect CPickListDesigner::PageArea(int saveButton) const
     return CRect(client.left, combo.bottom + 10, client.right, save.top - 10);
 }
 
-int CPickListDesigner::HandToHost(SaveNamedDocumentProc save, HostContext context, HostValue value,
-                                  const CString& id, std::string& text)
+int CPickListDesigner::HandToHost(SaveNamedDocumentProc save, HostContext context, HostValue value, const CString& id,
+                                  std::string& text)
 {
     if (!save)
         return 0;
