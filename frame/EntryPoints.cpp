@@ -9,6 +9,7 @@
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
+#include "frame/WfCreatorDesigner.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "model/XsdObject.h"
@@ -145,16 +146,29 @@ void FillDocument(CXsdObject* document, const DesignerCall& call)
     document->m_strXml = call.text;
 }
 
-// A designer that has not arrived yet: its document object takes the call,
-// and the document shows in the code view, as a document the designer
-// cannot show does.
-int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
+// A run on a fresh document object and form model: the object takes the
+// call and the names the designer keeps.
+void StartDocumentRun(const DesignerRun& run, const DesignerCall& call)
 {
     run.reset();
     ResetDevicesForm();
     FillDocument(run.document(), call);
     run.storeNames(call);
+}
+
+// A designer that has not arrived yet: its document object takes the call,
+// and the document shows in the code view, as a document the designer
+// cannot show does.
+int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
+{
+    StartDocumentRun(run, call);
     return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
+}
+
+int DesignWfCreator(const DesignerRun& run, const DesignerCall& call)
+{
+    StartDocumentRun(run, call);
+    return RunWfCreatorDesigner(DesignerTitle(call.name, call.text, run.kindCaption));
 }
 
 // The code view on the document object's save callback.
@@ -244,7 +258,7 @@ const DesignerRun kDesignerRuns[] = {
     {CodeViewModule, "ShowModuleDlg", IDS_KIND_MODULE, GetModuleDocument, ResetModuleObject, StoreModuleNames,
      DesignInCodeView, DocumentCodeView, true, false},
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
-     StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
+     StoreWfCreatorNames, DesignWfCreator, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
      StoreWfContentNames, DesignInCodeView, DocumentCodeView, true, true},
     {CodeViewWfProcess, "ShowWfProcessDlg", IDS_KIND_WF_PROCESS, GetWfProcessDocument, ResetWfProcessObject,

@@ -113,7 +113,10 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
     Saved saved;
     ModalDriver driver;
     CString creator, content, process;
-    ExpectCodeView(driver, creator, IDCANCEL);
+    driver.Expect(DialogId(2128), [&creator](DialogDriver& d) {
+        creator = d.Caption();
+        d.Click(IDCANCEL);
+    });
     ExpectCodeView(driver, content, IDCANCEL);
     ExpectCodeView(driver, process, IDOK);
     EXPECT_EQ(0, ShowWfCreatorDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
