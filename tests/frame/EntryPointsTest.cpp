@@ -117,7 +117,10 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
         creator = d.Caption();
         d.Click(IDCANCEL);
     });
-    ExpectCodeView(driver, content, IDCANCEL);
+    driver.Expect(DialogId(2144), [&content](DialogDriver& d) {
+        content = d.Caption();
+        d.Click(IDCANCEL);
+    });
     ExpectCodeView(driver, process, IDOK);
     EXPECT_EQ(0, ShowWfCreatorDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, L"vol", L"vol___reg"));
@@ -126,6 +129,10 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
     EXPECT_EQ(1, ShowWfContentDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, L"vol"));
     EXPECT_FALSE(IsWfContentObjectBuilt());
+    // The process designer cannot read "<p/>": it says so and shows the
+    // text in the code view, whose save counts.
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
     EXPECT_EQ(1, ShowWfProcessDlg(L"流程", "<p/>", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, L"vol"));
     // The process object and the form stay until the next run.
