@@ -6,6 +6,7 @@
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
 #include "frame/MetadataDesigner.h"
+#include "frame/ModuleDesigner.h"
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
@@ -157,36 +158,32 @@ void StartDocumentRun(const DesignerRun& run, const DesignerCall& call)
     run.storeNames(call);
 }
 
-// A designer that has not arrived yet: its document object takes the call,
-// and the document shows in the code view, as a document the designer
-// cannot show does.
-int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
-{
-    StartDocumentRun(run, call);
-    return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
-}
-
-// The workflow designers: the document object takes the call, the designer
-// loads it.
-int DesignWfTask(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
+// The designers whose document object takes the call and whose dialog
+// loads it: the module and the three workflow designers.
+int DesignOnDocument(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
 {
     StartDocumentRun(run, call);
     return designer(DesignerTitle(call.name, call.text, run.kindCaption));
 }
 
+int DesignModule(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignOnDocument(run, call, RunModuleDesigner);
+}
+
 int DesignWfCreator(const DesignerRun& run, const DesignerCall& call)
 {
-    return DesignWfTask(run, call, RunWfCreatorDesigner);
+    return DesignOnDocument(run, call, RunWfCreatorDesigner);
 }
 
 int DesignWfContent(const DesignerRun& run, const DesignerCall& call)
 {
-    return DesignWfTask(run, call, RunWfContentDesigner);
+    return DesignOnDocument(run, call, RunWfContentDesigner);
 }
 
 int DesignWfProcess(const DesignerRun& run, const DesignerCall& call)
 {
-    return DesignWfTask(run, call, RunWfProcessDesigner);
+    return DesignOnDocument(run, call, RunWfProcessDesigner);
 }
 
 // The code view on the document object's save callback.
@@ -274,7 +271,7 @@ void StoreWfProcessNames(const DesignerCall& call)
 // the process object and the form stay until the next run.
 const DesignerRun kDesignerRuns[] = {
     {CodeViewModule, "ShowModuleDlg", IDS_KIND_MODULE, GetModuleDocument, ResetModuleObject, StoreModuleNames,
-     DesignInCodeView, DocumentCodeView, true, false},
+     DesignModule, DocumentCodeView, true, false},
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
      StoreWfCreatorNames, DesignWfCreator, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
