@@ -62,26 +62,6 @@ namespace {
 
 const wchar_t* const kDocumentVersion = L"1.0";
 
-// The alternative of a choice: the object it holds when it already holds
-// this alternative, else a new one, which becomes the choice's alternative.
-template <class T>
-T* Alternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int))
-{
-    if (selector != alternative || !slot) {
-        slot = create(ctx, -1);
-        selector = alternative;
-    }
-    return slot;
-}
-
-// The member itself, created when absent.
-template <class T> T* Present(struct soap* ctx, T*& member, T* (*create)(struct soap*, int))
-{
-    if (!member)
-        member = create(ctx, -1);
-    return member;
-}
-
 // The data-connection key of the sources: volume, "___", connection.
 CString SourceContext(const CDevicesForm& form)
 {
@@ -132,6 +112,15 @@ void CModuleObject::SaveMetaData()
     auto& alternative = choice->union_MetaDataType;
     _ov__SingleSchemaMetaData* reusable = selector == kMetaSingleSchema ? alternative.SingleSchemaMetaData : nullptr;
     const size_t details = form.m_vecDetailTables.size();
+    // One new element per detail table, in tab order.
+    auto saveDetails = [this, &form](std::vector<ov__DetailMetaDataType*>& list) {
+        list.clear();
+        for (const CTableDetail& table : form.m_vecDetailTables) {
+            ov__DetailMetaDataType* detail = soap_new_ov__DetailMetaDataType(m_ctx, -1);
+            SaveDetailMetaData(*detail, &table);
+            list.push_back(detail);
+        }
+    };
 
     switch (form.m_nFormKind) {
     case DevicesForm::FormSingleTable:
@@ -151,12 +140,7 @@ void CModuleObject::SaveMetaData()
                 Alternative(m_ctx, selector, alternative.MasterMultiDetailMetaData, kMetaMasterMultiDetail,
                             soap_new__ov__MasterMultiDetailMetaData);
             SaveMasterMetaData(*Present(m_ctx, meta->Master, soap_new_ov__SingleMetaDataType), reusable);
-            meta->Detail.clear();
-            for (const CTableDetail& table : form.m_vecDetailTables) {
-                ov__DetailMetaDataType* detail = soap_new_ov__DetailMetaDataType(m_ctx);
-                SaveDetailMetaData(*detail, &table);
-                meta->Detail.push_back(detail);
-            }
+            saveDetails(meta->Detail);
         }
         return;
     case DevicesForm::FormMasterOnly: {
@@ -164,12 +148,7 @@ void CModuleObject::SaveMetaData()
             Alternative(m_ctx, selector, alternative.SingleDetailListMetaData, kMetaSingleDetailList,
                         soap_new__ov__SingleDetailListMetaData);
         SaveMasterMetaData(*Present(m_ctx, meta->Main, soap_new_ov__SingleMetaDataType), reusable);
-        meta->Detail.clear();
-        for (const CTableDetail& table : form.m_vecDetailTables) {
-            ov__DetailMetaDataType* detail = soap_new_ov__DetailMetaDataType(m_ctx);
-            SaveDetailMetaData(*detail, &table);
-            meta->Detail.push_back(detail);
-        }
+        saveDetails(meta->Detail);
         return;
     }
     default:

@@ -6,6 +6,8 @@
 // offer, an operator set or right of a kind it does not write) is kept from
 // the tree, so that a document keeps it across any number of saves.
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
@@ -258,11 +260,16 @@ CString GlobalOperations(const CPageList& list)
     return text;
 }
 
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
 // A configuration of a kind the designer does not write stays as it was
-// read; otherwise there is none.
+// read; otherwise (and for no kind at all) there is none.
 ov__OperateRightConfig* KeptConfiguration(ov__OperateRightConfig* config, int kind)
 {
-    return config && config->__union_OperateRightConfig == kind ? config : nullptr;
+    return kind != 0 && config && config->__union_OperateRightConfig == kind ? config : nullptr;
 }
 
 // The right of a list page's standard set, by its row-right kind.
@@ -316,12 +323,16 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const bool insert = list.m_NewOperator.m_bEnabled;
     const bool update = list.m_EditOperator.m_bEnabled;
     const bool remove = list.m_DeleteOperator.m_bEnabled;
-    if (kind == 0)
-        return nullptr;
+    if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
+                        kOperatorsKnVolumeDetailList}))
+        return KeptConfiguration(config, kind);
+    const _ov__StandardOperators* previous = HeldStandardOperators(config);
+    if (!config)
+        config = soap_new_ov__OperateRightConfig(m_ctx, -1);
+    auto& alternative = config->union_OperateRightConfig;
 
     switch (kind) {
     case kOperatorsStandard: {
-        const _ov__StandardOperators* previous = HeldStandardOperators(config);
         _ov__StandardOperators* set = soap_new__ov__StandardOperators(m_ctx, -1);
         set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr);
         OperatorListWriter writer(*this, m_ctx, previous);
@@ -334,32 +345,24 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         for (const CustomUrlSetting& op : list.m_vecCustomOperators)
             writer.Custom(op, false);
         writer.Finish(*set);
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.StandardOperators = set;
+        alternative.StandardOperators = set;
         break;
     }
     case kOperatorsSimpleList: {
         auto* set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
         SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
         SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, true));
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.SimpleListOperators = set;
+        alternative.SimpleListOperators = set;
         break;
     }
     case kOperatorsEmpty:
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
+        alternative.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
         break;
     case kOperatorsWorkflowList: {
         auto* set = soap_new__ov__SimpleWorkflowListOperators(m_ctx, -1);
         SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
         SetText(m_ctx, set->WfPrefix, form.m_MainTable.m_strWfPrefix);
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.SimpleWorkflowListOperators = set;
+        alternative.SimpleWorkflowListOperators = set;
         break;
     }
     case kOperatorsKnVolumeDetailList: {
@@ -371,13 +374,9 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
             SetText(m_ctx, set->DialogWidth, list.m_NewOperator.m_strDialogWidth);
             SetText(m_ctx, set->DialogHeight, list.m_NewOperator.m_strDialogHeight);
         }
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.KnVolumeSimpleDetailListOperators = set;
+        alternative.KnVolumeSimpleDetailListOperators = set;
         break;
     }
-    default:
-        return KeptConfiguration(config, kind);
     }
     config->__union_OperateRightConfig = kind;
     return config;
@@ -389,12 +388,16 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
     const CTable& main = form.m_MainTable;
     const DevicesForm::CPageDetail& detail = main.m_PcDetail;
     const int kind = detail.m_nOperatorsKind;
-    if (kind == 0)
-        return nullptr;
+    if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsSimpleDetail, kOperatorsEmpty,
+                        kOperatorsWorkflowDetail}))
+        return KeptConfiguration(config, kind);
+    const _ov__StandardOperators* previous = HeldStandardOperators(config);
+    if (!config)
+        config = soap_new_ov__OperateRightConfig(m_ctx, -1);
+    auto& alternative = config->union_OperateRightConfig;
 
     switch (kind) {
     case kOperatorsStandard: {
-        const _ov__StandardOperators* previous = HeldStandardOperators(config);
         _ov__StandardOperators* set = soap_new__ov__StandardOperators(m_ctx, -1);
         set->Right = soap_new_ov__OperateRightType(m_ctx, -1);
         set->Right->__union_OperateRightType = kRightEmpty;
@@ -405,31 +408,23 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         for (const CustomUrlSetting& op : detail.m_vecCustomOperators)
             writer.Custom(op, true);
         writer.Finish(*set);
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.StandardOperators = set;
+        alternative.StandardOperators = set;
         break;
     }
     case kOperatorsSimpleList: {
         auto* set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
         SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.SimpleListOperators = set;
+        alternative.SimpleListOperators = set;
         break;
     }
     case kOperatorsSimpleDetail: {
         auto* set = soap_new__ov__SimpleDetailOperators(m_ctx, -1);
         SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.SimpleDetailOperators = set;
+        alternative.SimpleDetailOperators = set;
         break;
     }
     case kOperatorsEmpty:
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
+        alternative.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
         break;
     case kOperatorsWorkflowDetail: {
         auto* set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
@@ -437,13 +432,9 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         set->WorkflowName = main.m_WorkflowName.Text.str();
         SetText(m_ctx, set->WfPrefix, main.m_strWfPrefix);
         SetText(m_ctx, set->FilePropertyName, main.m_strFilePropertyName);
-        if (!config)
-            config = soap_new_ov__OperateRightConfig(m_ctx, -1);
-        config->union_OperateRightConfig.SimpleWorkflowDetailOperators = set;
+        alternative.SimpleWorkflowDetailOperators = set;
         break;
     }
-    default:
-        return KeptConfiguration(config, kind);
     }
     config->__union_OperateRightConfig = kind;
     return config;

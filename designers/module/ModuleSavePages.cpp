@@ -31,16 +31,6 @@ using ItemWriter = Item* (CModuleObject::*)(Item*);
 
 const wchar_t* const kDetailListStyle = L"CDetailList";
 
-template <class T>
-T* Alternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int))
-{
-    if (selector != alternative || !slot) {
-        slot = create(ctx, -1);
-        selector = alternative;
-    }
-    return slot;
-}
-
 // The start of every page writer: the item (new when none is given), its
 // style, its return settings and its page data.
 Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style, bool useRetUrlFirst, bool useDefaultConfig)

@@ -101,6 +101,26 @@ constexpr int kContentTypeText = 1;
 constexpr int kRelationMasterRelation = 3;
 constexpr int kUpdateModeMerge = 2;
 
+// The alternative of a choice: the object it holds when it already holds
+// this alternative, else a new one, which becomes the choice's alternative.
+template <class T>
+T* Alternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int))
+{
+    if (selector != alternative || !slot) {
+        slot = create(ctx, -1);
+        selector = alternative;
+    }
+    return slot;
+}
+
+// The member itself, created when absent.
+template <class T> T* Present(struct soap* ctx, T*& member, T* (*create)(struct soap*, int))
+{
+    if (!member)
+        member = create(ctx, -1);
+    return member;
+}
+
 // A value of a plain type (flag, number, enumeration) in the context.
 template <class T> T* NewValue(struct soap* ctx, T value)
 {
