@@ -1,20 +1,107 @@
 #pragma once
-// The module document object.
-// Only what the library frame needs so far: it is built by its single-instance
-// accessor with the default constructor and deleted through its virtual
-// destructor, and it keeps the host's arguments of a run. Until its binding
-// arrives it holds the document text as it came.
+// The module document object: one parsing context and one binding tree of
+// the module document, converted into the form model on load (Load), back
+// into the same tree on save (Save), and checked for completeness before a
+// save (Validate).
+//
+// The host's arguments of a run (context, callbacks, host value, document
+// text) and the unsupported-node flag live in the base; the form's
+// m_bNeedsSave is the second flag the load path sets. Load and Validate work
+// on the process-wide form model unless another form is handed in.
 
+#include <string>
+
+#include "model/JuelValue.h"
 #include "model/XsdObject.h"
+#include "platform/core/CString.h"
+
+struct soap;
+
+namespace DevicesForm {
+class CDevicesForm;
+class CTable;
+class CTableDetail;
+} // namespace DevicesForm
+
+namespace Module {
+class _ov__Orvex;
+class _ov__Module;
+class ov__MultiLanguageType;
+class ov__JuelConfigItem;
+} // namespace Module
 
 class CModuleObject : public DevicesForm::CXsdObject {
 public:
-    CModuleObject() = default;
-    virtual ~CModuleObject() = default;
+    // The context and an empty tree: ov:Orvex version "1.0" holding an
+    // ov:Module whose metadata, source and page-maker choices exist with no
+    // alternative chosen.
+    CModuleObject();
+    // Destroys the context and with it every object of the tree.
+    ~CModuleObject() override;
     CModuleObject(const CModuleObject&) = delete;
     CModuleObject& operator=(const CModuleObject&) = delete;
 
-    std::string Save() override { return m_strXml; }
-    bool Load() override { return true; }
-    bool Validate(CString&) override { return true; }
+    // The form Load fills, Save writes from and Validate checks: the
+    // process-wide form unless another one is handed in (null returns to the
+    // process-wide one).
+    void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
+    DevicesForm::CDevicesForm& Form() const;
+
+    // The model written into the current tree, as UTF-8 text; empty after a
+    // write error (reported on the standard error stream).
+    std::string Save() override;
+    // The stored text into the tree and the model. True for an empty text
+    // (a new document) and for a document with parts the designer does not
+    // implement (m_bUnsupportedNodes tells); false, after the unreadable-
+    // document message, when the text does not read as a module document.
+    bool Load() override;
+    // The first setting a complete module document lacks: its message and
+    // false. Reads the model only.
+    bool Validate(CString& message) override;
+
+    struct soap* GetContext() const { return m_ctx; }
+    Module::_ov__Orvex* GetRoot() const { return m_pRoot; }
+    // ov:Module of the tree; null only after a failed read.
+    Module::_ov__Module* GetModule() const;
+
+    // Values made in the context, for the save path. Each gives null for an
+    // empty text, so that the attribute or element is left out.
+    wchar_t* NewSoapWideText(const CString& text) const;
+    std::wstring* NewSoapWString(const CString& text) const;
+    // A multi-language value holding the text as its ov:Content alternative.
+    Module::ov__MultiLanguageType* NewMultiLanguage(const CString& text) const;
+    // An expression item with the value's two flags and text.
+    Module::ov__JuelConfigItem* NewJuelConfigItem(const DevicesForm::JuelValue& value) const;
+
+    // The host's display name of an object; empty for an empty id. What the
+    // host wrote is taken whatever its callback answered.
+    CString LookupObjectName(const CString& id) const;
+
+    // Fetches the table-metadata document `name` from the host and reads its
+    // fields into the table (ReadTableMetaData). Nothing changes when the
+    // host has no such document or it cannot be read.
+    void LoadTableMetaData(const CString& name, DevicesForm::CTable& table) const;
+
+private:
+    // The conversion of the read tree into the form (its parts in
+    // ModuleLoad.cpp).
+    void ConvertModule(const Module::_ov__Module& module);
+
+    struct soap* m_ctx = nullptr;
+    Module::_ov__Orvex* m_pRoot = nullptr;
+    DevicesForm::CDevicesForm* m_pForm = nullptr;
 };
+
+// The fields of a table-metadata document text into the table: its TableName,
+// one field per ov:Field (the nick name standing in for a missing display
+// name) and the display-name and nick-name arrays, one entry per field so
+// that they line up with the fields. False, and nothing changed, when the
+// text does not read or its table has no fields.
+bool ReadTableMetaData(const std::string& text, DevicesForm::CTable& table);
+
+// The display text of a detail table's relation to the main table. Direct:
+// "main-detail" per pair of fields, joined by ","; fields of the longer list
+// that have no partner are left out and counted in `unpaired` (when given).
+// Many-to-many: "main-link.master&link.detail-detail".
+CString BuildRelationText(const DevicesForm::CTable& main, const DevicesForm::CTableDetail& detail, bool manyToMany,
+                          int* unpaired = nullptr);
