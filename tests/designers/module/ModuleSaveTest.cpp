@@ -325,7 +325,7 @@ TEST(ModuleSave, TreeDetailOperatorsNeverLeaveAnEmptyOperatorSet)
 TEST(ModuleSave, LoadAndSaveSettleAfterOneRound)
 {
     std::vector<fs::path> documents;
-    for (const fs::path& dir : {fs::path(LOOMER_EXAMPLES_DIR), kDataDir, kGoldenDir})
+    for (const fs::path& dir : {fs::path(LOOMER_EXAMPLES_DIR), kDataDir.parent_path(), kDataDir, kGoldenDir})
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path().extension() == ".xml" && ReadFile(entry.path()).find("<ov:Module") != std::string::npos)
                 documents.push_back(entry.path());
