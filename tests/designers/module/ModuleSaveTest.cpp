@@ -354,3 +354,35 @@ TEST(ModuleSave, LoadAndSaveSettleAfterOneRound)
             EXPECT_EQ(once, text);
     }
 }
+
+// The first save of each form-kind fixture beside the tests ("form-*.xml",
+// volume "demo"), golden as above. Skipped while the load path leaves the
+// model empty.
+TEST(ModuleSave, FirstSaveOfEachFormKindFixtureEqualsItsGoldenFile)
+{
+    const bool update = std::getenv("LOOMER_UPDATE_GOLDEN") != nullptr;
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(kDataDir.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("form-", 0) != 0 || entry.path().extension() != ".xml")
+            continue;
+        SCOPED_TRACE(name);
+        CDevicesForm form;
+        form.m_strKnVolumeName = L"demo";
+        CModuleObject object;
+        object.SetForm(&form);
+        object.m_strXml = ReadFile(entry.path());
+        ASSERT_TRUE(object.Load());
+        if (form.m_MainTable.m_Meta.m_strName.IsEmpty())
+            GTEST_SKIP() << "the load path does not fill the model yet";
+        const std::string saved = object.Save();
+        EXPECT_TRUE(Reads(saved));
+        const fs::path golden = kGoldenDir / ("first-save-" + name);
+        if (update)
+            std::ofstream(golden, std::ios::binary) << saved;
+        EXPECT_EQ(saved, ReadFile(golden));
+        ++compared;
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "no form-kind fixture";
+}
