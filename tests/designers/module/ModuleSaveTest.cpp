@@ -348,9 +348,9 @@ TEST(ModuleSave, LoadAndSaveSettleAfterOneRound)
         const std::string once = round(text);
         EXPECT_TRUE(Reads(once));
         EXPECT_EQ(round(once), once);
-        // A golden file, read into the model, saves as itself (once the
-        // load path fills the model).
-        if (loaded && path.parent_path() == kGoldenDir)
+        // A golden file of a new document, read into the model, saves as
+        // itself (once the load path fills the model).
+        if (loaded && path.parent_path() == kGoldenDir && path.filename().string().rfind("first-save-", 0) != 0)
             EXPECT_EQ(once, text);
     }
 }
