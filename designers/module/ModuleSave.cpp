@@ -89,6 +89,9 @@ _ov__KnVolumeLoomerDataXml* WriteVolumeScheme(struct soap* ctx, ov__TableSchemeE
 
 std::string CModuleObject::Save()
 {
+    // No tree: a document that did not read is never saved over.
+    if (!m_pRoot)
+        return FinishSave(false, std::string(), "no module document to write");
     m_pRoot->version = kDocumentVersion;
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
     module->Title = NewMultiLanguage(Form().m_strTitle);
