@@ -140,8 +140,13 @@ TEST(ModuleSave, FirstSaveOfEachFormKindEqualsItsGoldenFile)
         if (update)
             std::ofstream(kGoldenDir / c.file, std::ios::binary) << saved;
         EXPECT_EQ(saved, ReadFile(kGoldenDir / c.file));
-        // Saved again into the tree it was read from, it stays the same.
+        // Saved again into the tree it was read from, it stays the same; so
+        // does a second save in one run (Apply, then OK).
         EXPECT_EQ(SaveForm(form, saved), saved);
+        CModuleObject object;
+        object.SetForm(&form);
+        EXPECT_EQ(object.Save(), saved);
+        EXPECT_EQ(object.Save(), saved);
     }
 }
 
