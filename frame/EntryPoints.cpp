@@ -9,6 +9,7 @@
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
+#include "frame/WfTaskDesigners.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "model/XsdObject.h"
@@ -157,6 +158,27 @@ int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
     return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
 }
 
+// The task content and edit-content designers: the document object takes
+// the call, the designer loads it.
+int DesignWfTask(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
+{
+    run.reset();
+    ResetDevicesForm();
+    FillDocument(run.document(), call);
+    run.storeNames(call);
+    return designer(DesignerTitle(call.name, call.text, run.kindCaption));
+}
+
+int DesignWfContent(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignWfTask(run, call, RunWfContentDesigner);
+}
+
+int DesignWfProcess(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignWfTask(run, call, RunWfProcessDesigner);
+}
+
 // The code view on the document object's save callback.
 int DocumentCodeView(const DesignerRun& run, const DesignerCall& call)
 {
@@ -246,9 +268,9 @@ const DesignerRun kDesignerRuns[] = {
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
      StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
-     StoreWfContentNames, DesignInCodeView, DocumentCodeView, true, true},
+     StoreWfContentNames, DesignWfContent, DocumentCodeView, true, true},
     {CodeViewWfProcess, "ShowWfProcessDlg", IDS_KIND_WF_PROCESS, GetWfProcessDocument, ResetWfProcessObject,
-     StoreWfProcessNames, DesignInCodeView, DocumentCodeView, false, false},
+     StoreWfProcessNames, DesignWfProcess, DocumentCodeView, false, false},
     {CodeViewTableMetadata, "ShowDesignDataDlg", IDS_KIND_METADATA, nullptr, NoReset, NoNames, DesignTableMetadata,
      TableMetadataSourceView, false, false},
     {CodeViewCodeTable, "ShowDesignCodeTableDlg", kOwnCaption, nullptr, NoReset, NoNames, DesignCodeTable,
@@ -380,13 +402,14 @@ int ShowDesignEasySearchDlg(const CString& name, const std::string& text, HostCo
 
 int ShowModuleDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
                   SaveDocumentProc save, ListDataConnectionsProc listConnections,
-                  ListTablesAndViewsProc listTablesAndViews, GetTableFieldsByTableProc getTableFields,
+                  ListTablesAndViewsProc listTablesAndViews, GetTableViewFieldsProc getTableFields,
                   PickObjectProc pickObject, GetObjectNameProc getObjectName, FetchMetadataXmlProc fetchMetadata,
                   GetReportParametersProc getReportParameters, const CString& volumeName)
 {
     AFX_MANAGE_STATE_GUARD();
     DesignerCall call = DocumentCall(name, text, context, value, ToHostProc(save), listConnections, listTablesAndViews,
-                                     getTableFields, pickObject, getObjectName, fetchMetadata, volumeName);
+                                     nullptr, pickObject, getObjectName, fetchMetadata, volumeName);
+    call.getTableFields = ToHostProc(getTableFields); // the record form
     call.getReportParameters = ToHostProc(getReportParameters);
     return RunDesigner(CodeViewModule, call);
 }

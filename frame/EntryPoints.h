@@ -37,7 +37,7 @@ LOOMER_EXPORT int ShowDesignEasySearchDlg(
 
 LOOMER_EXPORT int ShowModuleDlg(const CString& name, const std::string& text, HostContext context, HostValue value,
                                 SaveDocumentProc save, ListDataConnectionsProc listConnections,
-                                ListTablesAndViewsProc listTablesAndViews, GetTableFieldsByTableProc getTableFields,
+                                ListTablesAndViewsProc listTablesAndViews, GetTableViewFieldsProc getTableFields,
                                 PickObjectProc pickObject, GetObjectNameProc getObjectName,
                                 FetchMetadataXmlProc fetchMetadata, GetReportParametersProc getReportParameters,
                                 const CString& volumeName);

@@ -18,6 +18,7 @@
 
 class CWnd;
 class COVArrayT;
+class CTableViewInfo;
 
 typedef void* HostContext;
 typedef void* HostValue;
@@ -76,9 +77,12 @@ typedef bool (*ListTablesAndViewsProc)(HostContext context, const CString& conne
 // Connection form (table-metadata designer).
 typedef bool (*GetTableFieldsProc)(HostContext context, const CString& connection, const CString& table,
                                    COVArrayT& fields, CString& error);
-// Table form (module and workflow designers): the host resolves the
-// connection itself.
+// Table form (workflow designers): the host resolves the connection itself.
 typedef bool (*GetTableFieldsByTableProc)(HostContext context, const CString& table, COVArrayT& fields, CString& error);
+// Record form (module designer): fills the record's own field list
+// (CTableViewInfo::m_Fields) with the columns of the table or view it names.
+typedef bool (*GetTableViewFieldsProc)(HostContext context, const CString& connection, CTableViewInfo& table,
+                                       CString& error);
 
 // The UTF-8 text of a table-metadata document; true when it was found.
 typedef bool (*FetchMetadataXmlProc)(HostContext context, const CString& id, std::string& xml, CString& error);

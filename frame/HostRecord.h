@@ -46,20 +46,3 @@ public:
 
     CString m_strCaption;
 };
-
-// A table or a view of a data connection, as ListTablesAndViewsProc lists it.
-class CTableViewInfo : public CHostRecord {
-public:
-    enum Kind { Table = 0, View = 1 };
-
-    CTableViewInfo() = default;
-    CTableViewInfo(const CString& name, int kind) : CHostRecord(name), m_nKind(kind) {}
-
-    void Clone(CHostRecord** copy) const override
-    {
-        if (copy)
-            *copy = new CTableViewInfo(*this);
-    }
-
-    int m_nKind = Table;
-};

@@ -119,3 +119,10 @@ int DocumentKindFromId(const CString& id)
     }
     return DocumentKindUnknown;
 }
+
+bool ContainsIgnoringCase(CString text, CString part)
+{
+    text.MakeLower();
+    part.MakeLower();
+    return text.Find(part) >= 0;
+}

@@ -14,6 +14,9 @@ std::string WideToUtf8(const wchar_t* wide);
 // An automation string (may be null) into `out`; `out` is emptied first.
 void BstrToCString(const wchar_t* bstr, CString& out);
 
+// Whether `text` holds `part`, both taken in lower case (the table filters).
+bool ContainsIgnoringCase(CString text, CString part);
+
 // Splits `text` at each `delimiter` and appends the non-empty pieces to
 // `pieces`. A "-" delimiter followed by a digit is no split point ("1-2--3"
 // gives "1-2" and "-3"). Returns 0 for an empty delimiter, 1 when the

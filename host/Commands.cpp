@@ -138,7 +138,7 @@ int CallLibrary(const LoomerLibrary& lib, const Run& run, HostSession& session, 
                                         FetchMetadataXml, volume, run.id, false);
     case DesignerKind::Module:
         return lib.showModule(run.name, run.text, context, nullptr, SavePlain, ListDataConnections, ListTablesAndViews,
-                              GetTableFieldsByTable, PickObject, GetObjectName, FetchMetadataXml, GetReportParameters,
+                              GetTableViewFields, PickObject, GetObjectName, FetchMetadataXml, GetReportParameters,
                               volume);
     case DesignerKind::WfCreator:
         return lib.showWfCreator(run.name, run.text, context, nullptr, SaveWorkflow, ListDataConnections,

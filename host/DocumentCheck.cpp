@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ModuleH.h"
 #include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
 #include "OVEasySearchH.h"
@@ -54,7 +55,7 @@ bool ReformatFile(const std::string& path, ReformatResult& result, std::FILE* re
         return false;
     const std::optional<DocumentKind> kind = KindOfDocument(path, text);
     if (!kind) {
-        std::fprintf(report, "%s: not a table-metadata, code-table, easy-search or workflow-creator document\n",
+        std::fprintf(report, "%s: not a table-metadata, code-table, easy-search, workflow or module document\n",
                      path.c_str());
         return false;
     }
@@ -89,6 +90,8 @@ ReformatResult Reformat(DocumentKind kind, const std::string& text)
     case DocumentKind::WfProcess:
         return ReadAndWrite<WfProcess::_ov__Orvex>(text, WfProcess::soap_read__ov__Orvex,
                                                    WfProcess::soap_write__ov__Orvex);
+    case DocumentKind::Module:
+        return ReadAndWrite<Module::_ov__Orvex>(text, Module::soap_read__ov__Orvex, Module::soap_write__ov__Orvex);
     }
     ReformatResult unknown;
     unknown.error = "unknown document kind";

@@ -71,6 +71,8 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
             return DocumentKind::WfContent; // its ov:Table is not a table-metadata's
         case DesignerKind::WfProcess:
             return DocumentKind::WfProcess;
+        case DesignerKind::Module:
+            return DocumentKind::Module;
         default:
             break; // a kind without a binding here: let the content tell
         }
@@ -81,6 +83,8 @@ std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const st
         return DocumentKind::TableMetadata;
     if (child == "Creator")
         return DocumentKind::WfCreator;
+    if (child == "Module")
+        return DocumentKind::Module;
     // Test the searches first: one of their kinds is named after code tables.
     if (EndsWith(child, "EasySearch"))
         return DocumentKind::EasySearch;

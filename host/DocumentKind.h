@@ -7,10 +7,10 @@
 
 namespace host {
 
-enum class DocumentKind { TableMetadata, CodeTable, EasySearch, WfCreator, WfContent, WfProcess };
+enum class DocumentKind { TableMetadata, CodeTable, EasySearch, WfCreator, WfContent, WfProcess, Module };
 
 // The kind of the document in `fileName`: from the object id's prefix
-// ("qvd_", "qvct_", "qves_", "qvwc_", "qvwr_", "qvwe_") or, for another name, from the first child of
+// ("qvd_", "qvct_", "qves_", "qvwc_", "qvwr_", "qvwe_", "qvm_") or, for another name, from the first child of
 // the root element. Nothing when neither tells.
 std::optional<DocumentKind> KindOfDocument(const std::string& fileName, const std::string& text);
 

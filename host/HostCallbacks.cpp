@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/HostFieldInfo.h"
-#include "frame/HostRecord.h"
 #include "frame/OVArrayT.h"
+#include "frame/TableViewInfo.h"
 #include "host/PickObjectDialog.h"
 #include "host/SqliteCatalogue.h"
 #include "platform/core/Utf.h"
@@ -226,6 +226,16 @@ bool GetTableFieldsByTable(HostContext context, const CString& table, COVArrayT&
         return false;
     }
     return FillColumns(session, session->connection, table, fields, error);
+}
+
+bool GetTableViewFields(HostContext context, const CString& connection, CTableViewInfo& table, CString& error)
+{
+    HostSession* session = Session(context);
+    if (!session) {
+        error = L"没有资源库。";
+        return false;
+    }
+    return FillColumns(session, Utf8(connection), table.m_strName, table.m_Fields, error);
 }
 
 bool FetchMetadataXml(HostContext context, const CString& id, std::string& xml, CString& error)

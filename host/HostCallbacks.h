@@ -44,6 +44,7 @@ bool ListTablesAndViews(HostContext context, const CString& connection, COVArray
 bool GetTableFields(HostContext context, const CString& connection, const CString& table, COVArrayT& fields,
                     CString& error);
 bool GetTableFieldsByTable(HostContext context, const CString& table, COVArrayT& fields, CString& error);
+bool GetTableViewFields(HostContext context, const CString& connection, CTableViewInfo& table, CString& error);
 bool FetchMetadataXml(HostContext context, const CString& id, std::string& xml, CString& error);
 bool GetDataViewColumns(HostContext context, const CString& id, CStringArray& columns);
 bool GetReportParameters(HostContext context, const CString& reportId, CStringArray& names, int& reportFlag,

@@ -52,7 +52,7 @@ public:
 
     void* m_pHostContext = nullptr;
     HostProc m_pfnListTablesAndViews = nullptr;
-    HostProc m_pfnGetTableFields = nullptr; // the table form
+    HostProc m_pfnGetTableFields = nullptr; // the record form (module) or the table form (workflow)
     HostProc m_pfnSave = nullptr;
     HostProc m_pfnPickObject = nullptr;
     HostProc m_pfnListDataConnections = nullptr;

@@ -3,10 +3,11 @@
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "frame/Help.h"
-#include "frame/HostRecord.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
+#include "frame/TableViewInfo.h"
+#include "frame/TextFunctions.h"
 #include "frame/res/Resource.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DataExchange.h"
@@ -76,13 +77,6 @@ const CHostRecord* RecordOf(const CTreeCtrl& tree, HTREEITEM item)
 int KindOf(const CHostRecord* record)
 {
     return static_cast<const CTableViewInfo*>(record)->m_nKind;
-}
-
-bool ContainsIgnoringCase(CString text, CString part)
-{
-    text.MakeLower();
-    part.MakeLower();
-    return text.Find(part) >= 0;
 }
 
 } // namespace

@@ -1,22 +1,68 @@
 #pragma once
-// The task read-only content document object.
-// Only what the library frame needs so far: it is built by its single-instance
-// accessor with the default constructor and deleted through its virtual
-// destructor, and it keeps the host's arguments of a run. Until its binding
-// arrives it holds the document text as it came.
+// The task read-only content document object: the workflow-content
+// document's business tables (each naming a table-metadata document) in the
+// form model's content-table list, and back. A table's fields are not
+// stored in the document; they are fetched from the host on every load.
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include "model/TableMeta.h"
 #include "model/XsdObject.h"
+#include "schema/SoapContext.h"
+
+namespace WfContent {
+class _ov__Orvex;
+class ov__MetaOverrideType;
+} // namespace WfContent
+
+namespace DevicesForm {
+class CDevicesForm;
+class CTableContent;
+} // namespace DevicesForm
+
+// Attributes of a loaded table's metadata element that the form model has
+// no place for; written back by Save.
+struct WfContentTableExtras {
+    std::wstring TableName;
+    std::wstring SearchCtrlMethod;
+    int JsonDataType = 0; // 0 Array, 1 Object
+    bool CommitDetail = false;
+};
 
 class CWfContentObject : public DevicesForm::CXsdObject {
 public:
-    CWfContentObject() = default;
-    virtual ~CWfContentObject() = default;
+    CWfContentObject();
+    ~CWfContentObject() override;
     CWfContentObject(const CWfContentObject&) = delete;
     CWfContentObject& operator=(const CWfContentObject&) = delete;
 
-    std::string Save() override { return m_strXml; }
-    bool Load() override { return true; }
-    bool Validate(CString&) override { return true; }
+    // The content tables of the process-wide form as document text; empty
+    // when writing failed.
+    std::string Save() override;
+    // The document text into the process-wide form. A text the reader
+    // refuses is reported and fails, and the form is left as it was.
+    bool Load() override;
+    // Not offered by this document kind.
+    bool Validate(CString& message) override;
+
+    // The display name of a metadata document, through the host.
+    CString GetTableCaption(const CString& name);
+    // The fields of a metadata document into `meta`, through the host;
+    // false when the host or the text failed.
+    bool FetchTableFields(const CString& name, DevicesForm::CTableMeta& meta);
 
     CString m_strKnVolumeName; // owner prefix of registration names
+
+private:
+    bool Read();
+    void ModelToDocument(const DevicesForm::CDevicesForm& form);
+    void DocumentToModel(DevicesForm::CDevicesForm& form);
+    void KeepExtras(const std::wstring& name, const WfContent::ov__MetaOverrideType& element, bool commitPresent,
+                    bool commitDetail);
+
+    loomer::schema::SoapContext m_soap;
+    WfContent::_ov__Orvex* m_pRoot = nullptr;
+    std::map<std::wstring, WfContentTableExtras> m_extras;
 };

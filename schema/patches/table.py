@@ -45,6 +45,17 @@ MENDS = {
         ("strict-choice", "_ov__union_Orvex_Table"),
         ("strict-choice", "_ov__union_BaseTableType"),
     ],
+    # The module document: its two choices hold -1 when nothing is chosen;
+    # the kinds of page maker, creator, redirector and log take open content
+    # only when no named kind has begun reading the element.
+    "Module": [
+        ("none-is-minus-one", "_ov__union_Module"),
+        ("none-is-minus-one", "_ov__union_Module_"),
+        ("strict-choice", "_ov__union_PageMakerType"),
+        ("strict-choice", "_ov__union_PostCreatorType"),
+        ("strict-choice", "_ov__union_RedirectorType"),
+        ("strict-choice", "_ov__union_LogConfigType"),
+    ],
     # The easy-search document.
     "OVEasySearch": [
         ("strict-choice", "_ov__union_Orvex"),

@@ -114,7 +114,10 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
     ModalDriver driver;
     CString creator, content, process;
     ExpectCodeView(driver, creator, IDCANCEL);
-    ExpectCodeView(driver, content, IDCANCEL);
+    driver.Expect(DialogId(2144), [&content](DialogDriver& d) {
+        content = d.Caption();
+        d.Click(IDCANCEL);
+    });
     ExpectCodeView(driver, process, IDOK);
     EXPECT_EQ(0, ShowWfCreatorDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, L"vol", L"vol___reg"));

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "frame/HostFieldInfo.h"
-#include "frame/OVArrayT.h"
+#include "frame/TableViewInfo.h"
 
 namespace {
 

@@ -26,6 +26,7 @@ TEST(DocumentKind, ObjectIdPrefixDecides)
     EXPECT_EQ(DocumentKind::WfCreator, KindOfDocument("qvwc_leave.xml", table));
     EXPECT_EQ(DocumentKind::WfContent, KindOfDocument("qvwr_leave.xml", table));
     EXPECT_EQ(DocumentKind::WfProcess, KindOfDocument("qvwe_leave.xml", table));
+    EXPECT_EQ(DocumentKind::Module, KindOfDocument("qvm_orders.xml", table));
 }
 
 TEST(DocumentKind, OtherNamesAreToldByTheRootsFirstChild)
@@ -34,13 +35,14 @@ TEST(DocumentKind, OtherNamesAreToldByTheRootsFirstChild)
     EXPECT_EQ(DocumentKind::CodeTable, KindOfDocument("a.xml", WithFirstChild("ov:KnVolumeBDOCodeTable")));
     EXPECT_EQ(DocumentKind::EasySearch, KindOfDocument("a.xml", WithFirstChild("ov:KnVolumeTreeEasySearch")));
     EXPECT_EQ(DocumentKind::WfCreator, KindOfDocument("a.xml", WithFirstChild("ov:Creator")));
+    EXPECT_EQ(DocumentKind::Module, KindOfDocument("a.xml", WithFirstChild("ov:Module")));
     // A search kind named after code tables is a search.
     EXPECT_EQ(DocumentKind::EasySearch, KindOfDocument("a.xml", WithFirstChild("x:LoomerCodeTableEasySearch")));
 }
 
 TEST(DocumentKind, NothingWhenNeitherTells)
 {
-    EXPECT_FALSE(KindOfDocument("qvm_orders.xml", WithFirstChild("ov:Module")));
+    EXPECT_FALSE(KindOfDocument("a.xml", WithFirstChild("ov:Orders")));
     EXPECT_FALSE(KindOfDocument("a.xml", kProlog + "<ov:Orvex version=\"1.0\"/>"));
     EXPECT_FALSE(KindOfDocument("a.xml", kProlog + "<ov:Orvex version=\"1.0\"></ov:Orvex>"));
     EXPECT_FALSE(KindOfDocument("a.xml", ""));

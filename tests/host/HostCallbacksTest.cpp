@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "frame/HostFieldInfo.h"
-#include "frame/HostRecord.h"
 #include "frame/OVArrayT.h"
+#include "frame/TableViewInfo.h"
 #include "host/HostCallbacks.h"
 
 namespace {
@@ -63,6 +63,43 @@ TEST(HostCallbacks, ConnectionsTablesAndViewsAndTheirFailures)
     EXPECT_FALSE(host::GetTableFields(&session, L"demo", L"missing", none, error));
     EXPECT_FALSE(host::ListDataConnections(nullptr, none, error, &refresh));
     EXPECT_EQ(0, none.GetCount());
+}
+
+TEST(HostCallbacks, TableRecordsCarryTheirOwnColumns)
+{
+    // The module designer's form: the host fills the listed record's own
+    // field list, and copies of the record keep it.
+    host::HostSession session{host::Repository(ExampleRepository())};
+    COVArrayT tables;
+    CString error;
+    bool refresh = true;
+    ASSERT_TRUE(host::ListTablesAndViews(&session, L"demo", tables, error, &refresh));
+    auto* orders = static_cast<CTableViewInfo*>(tables.GetAt(0));
+    for (int i = 0; i < tables.GetCount(); ++i) {
+        if (GetRecordName(tables.GetAt(i)) == CString(L"orders"))
+            orders = static_cast<CTableViewInfo*>(tables.GetAt(i));
+    }
+    ASSERT_EQ(CString(L"orders"), orders->m_strName);
+    EXPECT_TRUE(orders->m_Fields.IsEmpty());
+    ASSERT_TRUE(host::GetTableViewFields(&session, L"demo", *orders, error)) << error.ToUtf8();
+    ASSERT_EQ(6, orders->m_Fields.GetCount());
+    EXPECT_EQ(CString(L"order_no"), GetRecordName(orders->m_Fields.GetAt(0)));
+
+    COVArrayT copy;
+    copy.CopyFrom(tables, true);
+    const auto* copied = static_cast<const CTableViewInfo*>(copy.GetAt(tables.GetCount() - 1));
+    EXPECT_EQ(GetRecordName(tables.GetAt(tables.GetCount() - 1)), copied->m_strName);
+    CHostRecord* clone = nullptr;
+    orders->Clone(&clone);
+    ASSERT_NE(nullptr, clone);
+    EXPECT_EQ(6, static_cast<CTableViewInfo*>(clone)->m_Fields.GetCount());
+    EXPECT_NE(orders->m_Fields.GetAt(0), static_cast<CTableViewInfo*>(clone)->m_Fields.GetAt(0));
+    delete clone;
+
+    CTableViewInfo missing(L"missing", CTableViewInfo::Table);
+    EXPECT_FALSE(host::GetTableViewFields(&session, L"demo", missing, error));
+    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_FALSE(host::GetTableViewFields(&session, L"nowhere", *orders, error));
 }
 
 TEST(HostCallbacks, NamesMetadataAndDataViews)

@@ -9,6 +9,7 @@
 #include "designers/metadata/DlgTableViewImport.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/SystemTitle.h"
+#include "frame/TableViewInfo.h"
 #include "frame/res/Resource.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MenuHook.h"

@@ -1,0 +1,20 @@
+// The task read-only content designer's run, behind its entry point.
+
+#include "designers/workflow/DlgWfContent.h"
+#include "frame/DlgViewCodeMode.h"
+#include "frame/WfTaskDesigners.h"
+
+int RunWfContentDesigner(const CString& title)
+{
+    CDlgWfContent dialog;
+    dialog.SetTitle(title);
+    if (dialog.DoModal() == IDOK)
+        return 1;
+    if (!dialog.IsViewSource())
+        return 0;
+    CDlgViewCodeMode view;
+    view.SetMode(CodeViewWfContent);
+    view.SetTitle(title);
+    view.SetXml(dialog.GetXmlText());
+    return view.DoModal() == IDOK ? 1 : 0;
+}

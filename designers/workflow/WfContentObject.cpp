@@ -1,0 +1,267 @@
+#include "designers/workflow/WfContentObject.h"
+
+#include <stdexcept>
+
+#include "WfContentH.h"
+#include "designers/common/ExpressionItems.h"
+#include "designers/workflow/WfFetchedFields.h"
+#include "frame/HostCallbacks.h"
+#include "frame/SingleInstances.h"
+#include "model/DevicesForm.h"
+
+using namespace WfContent;
+using DevicesForm::CDevicesForm;
+using DevicesForm::CTableContent;
+using DevicesForm::HostProcAs;
+
+namespace {
+
+constexpr int kListStyleTable = 0;
+
+template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct soap*, int), Value value)
+{
+    Value* stored = create(ctx, -1);
+    *stored = value;
+    return stored;
+}
+
+// The display names of the excluded nick names, joined by ",": a name no
+// field has gives an empty entry.
+CString ExcludedDisplayText(const CTableContent& table)
+{
+    CString text;
+    for (const CString& nick : table.m_vecExcept)
+        text += table.m_Meta.LabelToDisplay(nick) + L",";
+    if (!text.IsEmpty())
+        text.Delete(text.GetLength() - 1);
+    return text;
+}
+
+void ReadExcept(const _ov__Except* except, CTableContent& table)
+{
+    table.m_vecExcept.clear();
+    if (except) {
+        for (const ov__BaseFieldType* field : except->DelField) {
+            if (field)
+                table.m_vecExcept.push_back(CString(field->NickName));
+        }
+    }
+    table.m_strTableText = ExcludedDisplayText(table);
+}
+
+// What the SingleKnXmlMetaData and SingleSchemaMetaData elements share.
+template <class Element> void ReadSizes(const Element& element, CTableContent& table)
+{
+    if (element.ColumnCount)
+        table.m_nColumnCount = static_cast<int>(*element.ColumnCount);
+    if (element.DisableAutoDetailLink)
+        table.m_PcList.m_bDisableAutoDetailLink = *element.DisableAutoDetailLink;
+}
+
+// The metadata document a scheme names; `current` is cleared for the forms
+// the next save writes in the current one. Empty for a scheme of another
+// kind.
+std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current)
+{
+    current = true;
+    if (!scheme)
+        return std::wstring();
+    const auto& choice = scheme->union_TableSchemeExType;
+    switch (scheme->__union_TableSchemeExType) {
+    case SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml:
+        return choice.KnVolumeLoomerDataXml ? choice.KnVolumeLoomerDataXml->FileName : std::wstring();
+    case SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnLoomerDataXml:
+        current = false;
+        return choice.KnLoomerDataXml ? choice.KnLoomerDataXml->FileName : std::wstring();
+    case SOAP_UNION_WfContent__ov__union_TableSchemeExType_LoomerDataXml:
+        current = false;
+        return choice.LoomerDataXml ? choice.LoomerDataXml->FileName : std::wstring();
+    default:
+        return std::wstring();
+    }
+}
+
+} // namespace
+
+CWfContentObject::CWfContentObject()
+{
+    m_pRoot = soap_new__ov__Orvex(m_soap);
+    m_pRoot->version = L"1.0";
+}
+
+CWfContentObject::~CWfContentObject() = default;
+
+bool CWfContentObject::Validate(CString& /*message*/)
+{
+    throw std::logic_error("The method or operation is not implemented.");
+}
+
+std::string CWfContentObject::Save()
+{
+    ModelToDocument(*GetDevicesForm());
+    std::string text;
+    const int rc = loomer::schema::WriteToString(m_soap, text,
+                                                 [this](struct soap* s) { return soap_write__ov__Orvex(s, m_pRoot); });
+    return FinishSave(rc == SOAP_OK, std::move(text), loomer::schema::ErrorText(m_soap));
+}
+
+bool CWfContentObject::Load()
+{
+    return RunLoad([this] { return Read(); }, [this] { DocumentToModel(*GetDevicesForm()); });
+}
+
+bool CWfContentObject::Read()
+{
+    return loomer::schema::ReadFromString(
+               m_soap, m_strXml, [this](struct soap* s) { return soap_read__ov__Orvex(s, m_pRoot); }) == SOAP_OK;
+}
+
+void CWfContentObject::ModelToDocument(const CDevicesForm& form)
+{
+    struct soap* ctx = m_soap;
+    m_pRoot->Table.clear();
+    for (const CTableContent& table : form.m_vecContentTables) {
+        _ov__Orvex_Table element;
+        element.soap_default(ctx);
+        element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
+        element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
+        // A table whose metadata could not be named (open content) has no
+        // reference to write: an empty one would name no document.
+        if (table.m_Meta.m_strName.IsEmpty()) {
+            m_pRoot->Table.push_back(element);
+            continue;
+        }
+        _ov__SingleSchemaMetaData* meta = soap_new__ov__SingleSchemaMetaData(ctx);
+        element.__union_Orvex_Table = SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData;
+        element.union_Orvex_Table.SingleSchemaMetaData = meta;
+
+        meta->Scheme = soap_new_ov__TableSchemeExType(ctx);
+        _ov__KnVolumeLoomerDataXml* file = soap_new__ov__KnVolumeLoomerDataXml(ctx);
+        file->KnVolumeName = m_strKnVolumeName.str();
+        file->FileName = table.m_Meta.m_strName.str();
+        meta->Scheme->__union_TableSchemeExType =
+            SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
+        meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
+
+        if (table.m_nLayout != kListStyleTable)
+            meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, static_cast<unsigned>(table.m_nColumnCount));
+        meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, table.m_PcList.m_bDisableAutoDetailLink);
+        if (!table.m_vecExcept.empty()) {
+            meta->Except = soap_new__ov__Except(ctx);
+            for (const CString& nick : table.m_vecExcept) {
+                ov__BaseFieldType* field = soap_new_ov__BaseFieldType(ctx);
+                field->NickName = nick.str();
+                meta->Except->DelField.push_back(field);
+            }
+        }
+        if (!table.m_strTitle.IsEmpty()) {
+            meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
+            meta->TableDesc->__union_MultiLanguageType = SOAP_UNION_WfContent__ov__union_MultiLanguageType_Content;
+            meta->TableDesc->union_MultiLanguageType.Content = soap_wstrdup(ctx, table.m_strTitle.GetString());
+        }
+        const auto kept = m_extras.find(table.m_Meta.m_strName.str());
+        if (!table.m_Meta.m_strName.IsEmpty() && kept != m_extras.end()) {
+            const WfContentTableExtras& extras = kept->second;
+            if (!extras.TableName.empty())
+                meta->TableName = NewValue(ctx, soap_new_std__wstring, extras.TableName);
+            if (!extras.SearchCtrlMethod.empty())
+                meta->SearchCtrlMethod = NewValue(ctx, soap_new_std__wstring, extras.SearchCtrlMethod);
+            if (extras.JsonDataType == 0 || extras.JsonDataType == 1)
+                meta->JsonDataType =
+                    NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras.JsonDataType));
+            meta->CommitDetail = NewValue(ctx, soap_new_bool, extras.CommitDetail);
+        }
+        m_pRoot->Table.push_back(element);
+    }
+}
+
+void CWfContentObject::DocumentToModel(CDevicesForm& form)
+{
+    // The form is reset in place: the open dialog keeps pointing at it.
+    form = CDevicesForm();
+    for (const _ov__Orvex_Table& element : m_pRoot->Table) {
+        CTableContent table;
+        table.m_nLayout = element.ListStyle;
+        table.m_nFieldSource = element.Action;
+        const ov__MetaOverrideType* meta = nullptr;
+        std::wstring name;
+        if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleKnXmlMetaData &&
+            element.union_Orvex_Table.SingleKnXmlMetaData) {
+            const _ov__SingleKnXmlMetaData& old = *element.union_Orvex_Table.SingleKnXmlMetaData;
+            meta = &old;
+            name = old.FileName;
+            ReadSizes(old, table);
+            // The older form is written in the current one by the next save.
+            form.m_bNeedsSave = true;
+            KeepExtras(name, old, old.CommitDetail != nullptr, old.CommitDetail && *old.CommitDetail);
+        } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData &&
+                   element.union_Orvex_Table.SingleSchemaMetaData) {
+            const _ov__SingleSchemaMetaData& schema = *element.union_Orvex_Table.SingleSchemaMetaData;
+            bool current = true;
+            name = SchemeFileName(schema.Scheme, current);
+            if (!name.empty()) {
+                meta = &schema;
+                ReadSizes(schema, table);
+                KeepExtras(name, schema, schema.CommitDetail != nullptr, schema.CommitDetail && *schema.CommitDetail);
+                form.m_bNeedsSave = form.m_bNeedsSave || !current;
+            }
+        } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleXmlMetaData &&
+                   element.union_Orvex_Table.SingleXmlMetaData) {
+            // Another form of the reference: the table keeps the metadata it
+            // names, written in the current form by the next save.
+            const _ov__SingleXmlMetaData& xml = *element.union_Orvex_Table.SingleXmlMetaData;
+            name = xml.DataXml;
+            if (!name.empty()) {
+                meta = &xml;
+                ReadSizes(xml, table);
+                KeepExtras(name, xml, xml.CommitDetail != nullptr, xml.CommitDetail && *xml.CommitDetail);
+                form.m_bNeedsSave = true;
+            }
+        }
+        if (meta) {
+            table.m_Meta.m_strName = name;
+            table.m_Meta.m_strCaption = GetTableCaption(table.m_Meta.m_strName);
+            FetchTableFields(table.m_Meta.m_strName, table.m_Meta);
+            ReadExcept(meta->Except, table);
+            table.m_strTitle = GetMultiLanguageText(meta->TableDesc);
+        }
+        form.m_vecContentTables.push_back(table);
+    }
+}
+
+void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverrideType& element, bool commitPresent,
+                                  bool commitDetail)
+{
+    if (name.empty())
+        return;
+    if (!element.TableName && !element.SearchCtrlMethod && !element.JsonDataType && !commitPresent)
+        return;
+    WfContentTableExtras extras;
+    if (element.TableName)
+        extras.TableName = *element.TableName;
+    if (element.SearchCtrlMethod)
+        extras.SearchCtrlMethod = *element.SearchCtrlMethod;
+    if (element.JsonDataType)
+        extras.JsonDataType = *element.JsonDataType;
+    extras.CommitDetail = commitDetail;
+    m_extras.emplace(name, extras); // the first table of a name wins
+}
+
+CString CWfContentObject::GetTableCaption(const CString& name)
+{
+    CString caption;
+    if (auto getName = HostProcAs<GetObjectNameProc>(m_pfnGetObjectName))
+        getName(m_pHostContext, name, caption);
+    return caption;
+}
+
+bool CWfContentObject::FetchTableFields(const CString& name, DevicesForm::CTableMeta& meta)
+{
+    auto fetch = HostProcAs<FetchMetadataXmlProc>(m_pfnFetchMetadata);
+    std::string text;
+    CString error;
+    if (!fetch || !fetch(m_pHostContext, name, text, error))
+        return false;
+    CString dbTableName;
+    return ReadFetchedFields(text, meta, dbTableName);
+}

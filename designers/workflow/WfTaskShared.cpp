@@ -1,0 +1,62 @@
+#include "designers/workflow/WfTaskShared.h"
+
+#include "frame/DataCacheDialog.h"
+#include "frame/HostCallbacks.h"
+#include "frame/SystemMessage.h"
+#include "model/XsdObject.h"
+#include "platform/ui/ListCtrl.h"
+
+namespace {
+constexpr COLORREF kSelectedText = RGB(255, 255, 255);
+constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
+} // namespace
+
+int SaveTaskDocument(CWnd* dialog, DevicesForm::CXsdObject& document, const std::string& text, int kind, CString& error)
+{
+    auto save = DevicesForm::HostProcAs<SaveWorkflowDocumentProc>(document.m_pfnSave);
+    if (!save)
+        return RefuseSaveWithoutCallback(error);
+    return save(dialog, document.m_pHostContext, document.m_pHostValue, text, error, &kind);
+}
+
+void DrawTableListRow(CListCtrl& list, NMHDR* header, LRESULT* result)
+{
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    const DWORD stage = draw->nmcd.dwDrawStage;
+    if (stage == CDDS_PREPAINT) {
+        *result = CDRF_NOTIFYITEMDRAW;
+        return;
+    }
+    if ((stage & CDDS_ITEMPREPAINT) != CDDS_ITEMPREPAINT) {
+        *result = CDRF_DODEFAULT;
+        return;
+    }
+    const bool selected = static_cast<int>(draw->nmcd.dwItemSpec) == list.GetNextItem(-1, LVNI_SELECTED);
+    draw->clrText = selected ? kSelectedText : RGB(0, 0, 0);
+    draw->clrTextBk = selected ? kSelectedBack : RGB(255, 255, 255);
+    *result = CDRF_NOTIFYSUBITEMDRAW | CDRF_NEWFONT;
+}
+
+void SelectTableListRow(CListCtrl& list, int row)
+{
+    if (row < 0 || row >= list.GetItemCount())
+        return;
+    list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.SetSelectionMark(row);
+    list.EnsureVisible(row, FALSE);
+}
+
+int ClickedTableListRow(const CListCtrl& list, const NMHDR* header)
+{
+    const int row = reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem;
+    return row >= 0 && row < list.GetItemCount() ? row : -1;
+}
+
+void ClearModifiedMark(CWnd& dialog)
+{
+    const CString caption = dialog.GetWindowText();
+    if (caption.Right(1) == L"*")
+        dialog.SetWindowText(caption.Left(caption.GetLength() - 1));
+    if (CWnd* apply = dialog.GetDlgItem(IDC_APPLY_CHANGES))
+        apply->EnableWindow(FALSE);
+}

@@ -1,0 +1,3 @@
+// Operators, operator sets and operate rights of the module document.
+
+#import "module/ModuleTypes.h"

@@ -1,0 +1,212 @@
+// The task read-only content: its document object (older forms, kept
+// attributes, unreadable text), the table adder and the designer as a user
+// drives it (add, save, refused save, busy indicator, excluded fields).
+
+#include <gtest/gtest.h>
+
+#include "designers/workflow/DlgWfContent.h"
+#include "designers/workflow/DlgWfContentExcept.h"
+#include "designers/workflow/WfContentObject.h"
+#include "frame/SingleInstances.h"
+#include "model/DevicesForm.h"
+#include "platform/controls/Waiting.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "tests/designers/workflow/WfTaskHost.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+using namespace wftask_testing;
+
+namespace {
+
+using Dlg = CDlgWfContent;
+
+std::string Document(const std::string& tables)
+{
+    return "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">" + tables + "</ov:Orvex>";
+}
+
+class WfContent : public TaskHostTest {
+protected:
+    void SetUp() override
+    {
+        TaskHostTest::SetUp();
+        ResetWfContentObject();
+        ResetDevicesForm();
+        host.metadata[L"qvd_orders"] = ExampleMetadata("qvd_orders");
+        host.metadata[L"qvd_leave"] = TwoFieldMetadata();
+    }
+    void TearDown() override
+    {
+        ResetWfContentObject();
+        ResetDevicesForm();
+        TaskHostTest::TearDown();
+    }
+
+    CWfContentObject& Object(const std::string& text = std::string())
+    {
+        CWfContentObject& object = *GetWfContentObject();
+        Attach(object, text);
+        object.m_strKnVolumeName = L"loomer";
+        return object;
+    }
+};
+
+TEST_F(WfContent, OlderFormsLoadMarkedAndSaveInTheCurrentForm)
+{
+    // The older file reference, and another reference form that names the
+    // metadata too: both keep their document and are written as a scheme.
+    CWfContentObject& object = Object(Document(
+        "<ov:Table ListStyle=\"Table\" Action=\"List\"><ov:SingleKnXmlMetaData FileName=\"qvd_orders\" "
+        "TableName=\"orders\" JsonDataType=\"Object\"><ov:TableDesc><ov:Content>订单</ov:Content></ov:TableDesc>"
+        "<ov:Except><ov:DelField NickName=\"nope\"/><ov:DelField NickName=\"order_no\"/></ov:Except>"
+        "</ov:SingleKnXmlMetaData></ov:Table>"
+        "<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleXmlMetaData DataXml=\"qvd_leave\" ColumnCount=\"2\"/>"
+        "</ov:Table>"));
+    ASSERT_TRUE(object.Load());
+    const DevicesForm::CDevicesForm& form = *GetDevicesForm();
+    EXPECT_TRUE(form.m_bNeedsSave);
+    ASSERT_EQ(2u, form.m_vecContentTables.size());
+    const auto& orders = form.m_vecContentTables[0];
+    EXPECT_EQ(CString(L"名称 qvd_orders"), orders.m_Meta.m_strCaption);
+    EXPECT_EQ(CString(L"订单"), orders.m_strTitle);
+    EXPECT_EQ(CString(L",订单号"), orders.m_strTableText);
+    EXPECT_FALSE(orders.m_Meta.m_vecFields.empty());
+    EXPECT_EQ(2, form.m_vecContentTables[1].m_nColumnCount);
+
+    const std::string saved = object.Save();
+    EXPECT_NE(std::string::npos,
+              saved.find("<ov:SingleSchemaMetaData DisableAutoDetailLink=\"false\" CommitDetail=\"false\" "
+                         "TableName=\"orders\" JsonDataType=\"Object\">"))
+        << saved;
+    // List style Table writes no column count.
+    EXPECT_EQ(std::string::npos, saved.find("ColumnCount=\"3\""));
+    EXPECT_NE(std::string::npos, saved.find("KnVolumeName=\"loomer\" FileName=\"qvd_orders\""));
+    EXPECT_NE(std::string::npos, saved.find("KnVolumeName=\"loomer\" FileName=\"qvd_leave\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("ColumnCount=\"2\""));
+    EXPECT_EQ(std::string::npos, saved.find("FileName=\"\""));
+}
+
+TEST_F(WfContent, AFieldWithoutDisplayNameIsAddedUnderItsNickName)
+{
+    GetDevicesForm();
+    CWfContentControl control;
+    control.m_pForm = GetDevicesForm();
+    Object();
+    host.pickId = L"qvd_leave";
+    host.pickName = L"请假";
+    CString id, name, error;
+    ASSERT_TRUE(control.AddTable(nullptr, id, name, error)) << error.ToUtf8();
+    const auto& meta = control.m_pForm->m_vecContentTables.back().m_Meta;
+    ASSERT_EQ(2u, meta.m_vecFields.size());
+    EXPECT_EQ(CString(L"days"), meta.m_vecFields[1].DisplayName);
+    EXPECT_EQ(2, meta.m_DisplayNames.GetSize());
+    // The same document again is refused before anything is fetched.
+    EXPECT_FALSE(control.AddTable(nullptr, id, name, error));
+    EXPECT_EQ(CString(L"元数据已经存在，请重新选择。"), error);
+    host.pickId = L"qvd_missing";
+    EXPECT_FALSE(control.AddTable(nullptr, id, name, error));
+    EXPECT_EQ(CString(L"获取元数据失败,请检查元数据是否存在。"), error);
+    EXPECT_EQ(1u, control.m_pForm->m_vecContentTables.size());
+}
+
+TEST_F(WfContent, AnUnreadableDocumentOpensInTheCodeView)
+{
+    Object("<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"><ov:Table/></ov:Orvex>");
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+    Dlg dialog;
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(dialog.IsViewSource());
+    EXPECT_EQ(GetWfContentObject()->m_strXml, dialog.GetXmlText());
+}
+
+TEST_F(WfContent, ANewTableIsAddedAndSavedWhileTheBusyIndicatorShowsDuringLoad)
+{
+    Object(Document("<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:Scheme>"
+                    "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/></ov:Scheme>"
+                    "</ov:SingleSchemaMetaData></ov:Table>"));
+    Dlg dialog;
+    CString busyLabel;
+    host.onName = [&] {
+        if (dialog.GetBusyIndicator() && dialog.GetBusyIndicator()->IsShown())
+            busyLabel = dialog.GetBusyIndicator()->GetLabelCaption();
+    };
+    host.pickId = L"qvd_leave";
+    host.pickName = L"请假";
+    dialog.SetTitle(L"修改 审批");
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [](DialogDriver& d) {
+        EXPECT_EQ(CString(L"修改 审批"), d.Caption());
+        EXPECT_FALSE(d.IsEnabled(IDC_APPLY_CHANGES));
+        d.Click(Dlg::IDC_ADD);
+        EXPECT_EQ(CString(L"修改 审批*"), d.Caption());
+        EXPECT_EQ(CString(L"请假"), d.Text(Dlg::IDC_BUSINESS_TITLE));
+        d.Select(Dlg::IDC_FIELD_SOURCE, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(CString(L"正在执行数据初始化..."), busyLabel);
+    EXPECT_EQ(nullptr, dialog.GetBusyIndicator());
+    EXPECT_EQ(WorkflowSaveContent, host.savedKind);
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:Table ListStyle=\"None\" Action=\"List\">"));
+    EXPECT_NE(std::string::npos, host.savedText.find("FileName=\"qvd_leave\""));
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:Content>请假</ov:Content>"));
+}
+
+TEST_F(WfContent, ARefusedSaveShowsTheHostsTextAndKeepsTheEdits)
+{
+    Object();
+    host.pickId = L"qvd_orders";
+    host.pickName = L"销售订单";
+    host.saveResult = -1;
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        d.Click(IDOK);
+        EXPECT_EQ(1, boxes.Count());
+        d.Click(Dlg::IDC_ADD);
+        d.Click(IDOK);
+        d.Click(IDC_APPLY_CHANGES);
+        // Still open with the table and the mark.
+        EXPECT_EQ(CString(L"销售订单"), d.Text(Dlg::IDC_BUSINESS_TITLE));
+        EXPECT_TRUE(d.IsEnabled(IDC_APPLY_CHANGES));
+        host.saveResult = 1;
+        d.Click(IDC_APPLY_CHANGES);
+        EXPECT_FALSE(d.IsEnabled(IDC_APPLY_CHANGES));
+        d.Click(IDCANCEL);
+    });
+    boxes.Expect(L"元数据不能为空！", IDOK);
+    boxes.Expect(L"资源库只读，不能保存。", IDOK);
+    boxes.Expect(L"资源库只读，不能保存。", IDOK);
+    Dlg dialog;
+    dialog.SetTitle(L"新建 任务只读内容配置");
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(3, host.saves);
+}
+
+TEST_F(WfContent, ExcludedFieldsArePickedAndWritten)
+{
+    Object();
+    host.pickId = L"qvd_leave";
+    host.pickName = L"请假";
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [](DialogDriver& d) {
+        d.Click(Dlg::IDC_ADD);
+        d.Click(Dlg::IDC_SELECT_EXCEPT);
+        EXPECT_EQ(CString(L"days"), d.Text(Dlg::IDC_EXCEPT_TEXT));
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(CDlgWfContentExcept::IDD), [](DialogDriver& d) {
+        d.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 1);
+        d.Click(IDOK);
+    });
+    Dlg dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:DelField NickName=\"days\"></ov:DelField>"))
+        << host.savedText;
+}
+
+} // namespace

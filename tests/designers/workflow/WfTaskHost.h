@@ -1,0 +1,112 @@
+#pragma once
+// A recording host for the task content and edit-content designers: the
+// workflow save form, the object picker, display names and metadata texts
+// by id. Each callback may look at the designer while it runs.
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "frame/HostCallbacks.h"
+#include "model/XsdObject.h"
+
+namespace wftask_testing {
+
+struct TaskHost {
+    int saveResult = 1;
+    int saves = 0;
+    int savedKind = 0;
+    std::string savedText;
+    CString pickId;
+    CString pickName;
+    std::map<std::wstring, std::string> metadata;
+    // Runs inside the get-name callback, that is while a document loads.
+    std::function<void()> onName;
+};
+
+inline TaskHost* g_host = nullptr;
+
+inline int Save(CWnd*, HostContext, HostValue, const std::string& xml, CString& error, int* kind)
+{
+    ++g_host->saves;
+    g_host->savedKind = kind ? *kind : 0;
+    if (g_host->saveResult > 0)
+        g_host->savedText = xml;
+    if (g_host->saveResult < 0)
+        error = L"资源库只读，不能保存。";
+    return g_host->saveResult;
+}
+
+inline bool Pick(CWnd*, HostContext, int, const CString&, CString& id, CString& name, CString&)
+{
+    if (g_host->pickId.IsEmpty())
+        return false;
+    id = g_host->pickId;
+    name = g_host->pickName;
+    return true;
+}
+
+inline bool Name(HostContext, const CString& id, CString& name)
+{
+    if (g_host->onName)
+        g_host->onName();
+    name = L"名称 " + id;
+    return true;
+}
+
+inline bool Fetch(HostContext, const CString& id, std::string& xml, CString&)
+{
+    const auto found = g_host->metadata.find(id.str());
+    if (found == g_host->metadata.end())
+        return false;
+    xml = found->second;
+    return true;
+}
+
+// The example repository's table-metadata document of that id.
+inline std::string ExampleMetadata(const std::string& id)
+{
+    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/" + id + ".xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A metadata document of two fields; the second has only a per-culture
+// display name.
+inline std::string TwoFieldMetadata()
+{
+    return "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table TableName=\"t_leave\">"
+           "<ov:TableDesc><ov:Content>请假</ov:Content></ov:TableDesc>"
+           "<ov:Field DataType=\"string\" IsKey=\"true\"><ov:FieldName>id</ov:FieldName><ov:NickName>id</ov:NickName>"
+           "<ov:DisplayName><ov:Content>编号</ov:Content></ov:DisplayName>"
+           "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>"
+           "<ov:Field DataType=\"string\"><ov:FieldName>days</ov:FieldName><ov:NickName>days</ov:NickName>"
+           "<ov:DisplayName><ov:Lang Culture=\"en\">Days</ov:Lang></ov:DisplayName>"
+           "<ov:Control Control=\"Text\" Order=\"20\" DefaultShow=\"All\"/></ov:Field>"
+           "</ov:Table></ov:Orvex>";
+}
+
+// Installs the host's callbacks and text in a document object.
+inline void Attach(DevicesForm::CXsdObject& document, const std::string& text = std::string())
+{
+    document.m_pfnSave = DevicesForm::ToHostProc(&Save);
+    document.m_pfnPickObject = DevicesForm::ToHostProc(&Pick);
+    document.m_pfnGetObjectName = DevicesForm::ToHostProc(&Name);
+    document.m_pfnFetchMetadata = DevicesForm::ToHostProc(&Fetch);
+    document.m_strXml = text;
+}
+
+// A fresh host for one test; the form model and the document objects are
+// dropped before and after.
+class TaskHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_host = &host; }
+    void TearDown() override { g_host = nullptr; }
+
+    TaskHost host;
+};
+
+} // namespace wftask_testing
