@@ -1,7 +1,7 @@
 #include "designers/workflow/WfContentControl.h"
 
 #include "designers/workflow/WfContentObject.h"
-#include "designers/workflow/WfFetchedFields.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -43,11 +43,9 @@ bool CWfContentControl::AddTable(CWnd* dialog, CString& id, CString& name, CStri
 
 bool CWfContentControl::FetchMetaData(const CString& id, CString& error)
 {
-    CWfContentObject* document = GetWfContentObject();
-    auto fetch = HostProcAs<FetchMetadataXmlProc>(document->m_pfnFetchMetadata);
     std::string text;
-    if (!fetch || !fetch(document->m_pHostContext, id, text, error)) {
-        error = L"获取元数据失败,请检查元数据是否存在。";
+    if (!FetchTableMetadata(*GetWfContentObject(), id, text, error)) {
+        error = kFetchMetadataFailedText;
         return false;
     }
     return ParseMetaData(text, error);
@@ -57,13 +55,11 @@ bool CWfContentControl::ParseMetaData(const std::string& text, CString& error)
 {
     if (text.empty())
         return false;
-    CTableContent& table = m_pForm->m_vecContentTables.back();
-    CString dbTableName;
-    // A field without a display name is offered under its nick name, so
-    // that a table with such a field can be added at all.
-    if (!ReadFetchedFields(text, table.m_Meta, dbTableName)) {
-        error = L"解析元数据失败，请检查元数据是否正常。";
+    const MetadataParseResult result =
+        ParseTableMetadata(text, m_pForm->m_vecContentTables.back(), TaskTableParseOptions(true));
+    if (!result.read) {
+        error = kParseMetadataFailedText;
         return false;
     }
-    return true;
+    return result.complete;
 }

@@ -1,6 +1,7 @@
 // The task read-only content designer's run, behind its entry point.
 
 #include "designers/workflow/DlgWfContent.h"
+#include "designers/workflow/WfTaskShared.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/WfTaskDesigners.h"
 
@@ -12,9 +13,5 @@ int RunWfContentDesigner(const CString& title)
         return 1;
     if (!dialog.IsViewSource())
         return 0;
-    CDlgViewCodeMode view;
-    view.SetMode(CodeViewWfContent);
-    view.SetTitle(title);
-    view.SetXml(dialog.GetXmlText());
-    return view.DoModal() == IDOK ? 1 : 0;
+    return RunTaskCodeView(CodeViewWfContent, title, dialog.GetXmlText());
 }

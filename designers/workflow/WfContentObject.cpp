@@ -4,7 +4,7 @@
 
 #include "WfContentH.h"
 #include "designers/common/ExpressionItems.h"
-#include "designers/workflow/WfFetchedFields.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -23,30 +23,6 @@ template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct
     Value* stored = create(ctx, -1);
     *stored = value;
     return stored;
-}
-
-// The display names of the excluded nick names, joined by ",": a name no
-// field has gives an empty entry.
-CString ExcludedDisplayText(const CTableContent& table)
-{
-    CString text;
-    for (const CString& nick : table.m_vecExcept)
-        text += table.m_Meta.LabelToDisplay(nick) + L",";
-    if (!text.IsEmpty())
-        text.Delete(text.GetLength() - 1);
-    return text;
-}
-
-void ReadExcept(const _ov__Except* except, CTableContent& table)
-{
-    table.m_vecExcept.clear();
-    if (except) {
-        for (const ov__BaseFieldType* field : except->DelField) {
-            if (field)
-                table.m_vecExcept.push_back(CString(field->NickName));
-        }
-    }
-    table.m_strTableText = ExcludedDisplayText(table);
 }
 
 // What the SingleKnXmlMetaData and SingleSchemaMetaData elements share.
@@ -146,14 +122,7 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
         if (table.m_nLayout != kListStyleTable)
             meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, static_cast<unsigned>(table.m_nColumnCount));
         meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, table.m_PcList.m_bDisableAutoDetailLink);
-        if (!table.m_vecExcept.empty()) {
-            meta->Except = soap_new__ov__Except(ctx);
-            for (const CString& nick : table.m_vecExcept) {
-                ov__BaseFieldType* field = soap_new_ov__BaseFieldType(ctx);
-                field->NickName = nick.str();
-                meta->Except->DelField.push_back(field);
-            }
-        }
+        meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
         if (!table.m_strTitle.IsEmpty()) {
             meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
             meta->TableDesc->__union_MultiLanguageType = SOAP_UNION_WfContent__ov__union_MultiLanguageType_Content;
@@ -221,8 +190,8 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
         if (meta) {
             table.m_Meta.m_strName = name;
             table.m_Meta.m_strCaption = GetTableCaption(table.m_Meta.m_strName);
-            FetchTableFields(table.m_Meta.m_strName, table.m_Meta);
-            ReadExcept(meta->Except, table);
+            FetchTableFields(table.m_Meta.m_strName, table);
+            ReadExcludedFields(meta->Except, table);
             table.m_strTitle = GetMultiLanguageText(meta->TableDesc);
         }
         form.m_vecContentTables.push_back(table);
@@ -255,13 +224,11 @@ CString CWfContentObject::GetTableCaption(const CString& name)
     return caption;
 }
 
-bool CWfContentObject::FetchTableFields(const CString& name, DevicesForm::CTableMeta& meta)
+bool CWfContentObject::FetchTableFields(const CString& name, DevicesForm::CTable& table)
 {
-    auto fetch = HostProcAs<FetchMetadataXmlProc>(m_pfnFetchMetadata);
     std::string text;
     CString error;
-    if (!fetch || !fetch(m_pHostContext, name, text, error))
+    if (!FetchTableMetadata(*this, name, text, error))
         return false;
-    CString dbTableName;
-    return ReadFetchedFields(text, meta, dbTableName);
+    return ParseTableMetadata(text, table, TaskTableParseOptions(false)).complete;
 }

@@ -19,6 +19,7 @@ class ov__MetaOverrideType;
 
 namespace DevicesForm {
 class CDevicesForm;
+class CTable;
 class CTableContent;
 } // namespace DevicesForm
 
@@ -49,9 +50,9 @@ public:
 
     // The display name of a metadata document, through the host.
     CString GetTableCaption(const CString& name);
-    // The fields of a metadata document into `meta`, through the host;
+    // The fields of a metadata document into the table, through the host;
     // false when the host or the text failed.
-    bool FetchTableFields(const CString& name, DevicesForm::CTableMeta& meta);
+    bool FetchTableFields(const CString& name, DevicesForm::CTable& table);
 
     CString m_strKnVolumeName; // owner prefix of registration names
 

@@ -1,22 +1,78 @@
 #pragma once
-// The task edit-content document object.
-// Only what the library frame needs so far: it is built by its single-instance
-// accessor with the default constructor and deleted through its virtual
-// destructor, and it keeps the host's arguments of a run. Until its binding
-// arrives it holds the document text as it came.
+// The task edit-content document object: the workflow-process document's
+// fill mode, business tables (each with its resolver, metadata reference,
+// excluded fields and default values), added-info tables with their
+// association values, and workflow variables, in the form model and back.
+// The tables' fields are fetched from the host on every load.
 
+#include <map>
+#include <string>
+
+#include "model/TableMeta.h"
 #include "model/XsdObject.h"
+#include "schema/SoapContext.h"
+
+namespace WfProcess {
+class _ov__Orvex;
+class ov__MetaOverrideType;
+class _ov__Except;
+} // namespace WfProcess
+
+namespace DevicesForm {
+class CDevicesForm;
+class CTable;
+class CTableContent;
+class CTableProcess;
+} // namespace DevicesForm
+
+// Attributes of a loaded business table's metadata element that the
+// designer does not edit; written back by Save.
+struct WfProcessTableExtras {
+    std::wstring TableName;
+    std::wstring SearchCtrlMethod;
+    int JsonDataType = 0; // 0 Array, 1 Object, any other: not written
+    std::wstring TableDesc;
+    unsigned ColumnCount = 0;
+    bool DisableAutoDetailLink = false;
+};
 
 class CWfProcessObject : public DevicesForm::CXsdObject {
 public:
-    CWfProcessObject() = default;
-    virtual ~CWfProcessObject() = default;
+    CWfProcessObject();
+    ~CWfProcessObject() override;
     CWfProcessObject(const CWfProcessObject&) = delete;
     CWfProcessObject& operator=(const CWfProcessObject&) = delete;
 
-    std::string Save() override { return m_strXml; }
-    bool Load() override { return true; }
-    bool Validate(CString&) override { return true; }
+    // The process-wide form as document text; empty when writing failed.
+    std::string Save() override;
+    // The document text into the process-wide form, which is reset in
+    // place. A text the reader refuses is reported and fails, and the form
+    // is left as it was.
+    bool Load() override;
+    // Not offered by this document kind.
+    bool Validate(CString& message) override;
+
+    // The display name of a metadata document, through the host.
+    CString GetTableCaption(const CString& name);
+    // The fields of metadata `name` into the table, through the host; false
+    // when the host or the text failed.
+    bool FetchTableFields(const CString& name, DevicesForm::CTable& table);
 
     CString m_strKnVolumeName; // owner prefix of registration names
+
+private:
+    bool Read();
+    void BusinessTablesToDocument(const DevicesForm::CDevicesForm& form);
+    void AddedInfoToDocument(const DevicesForm::CDevicesForm& form);
+    void VariablesToDocument(const DevicesForm::CDevicesForm& form);
+    void BusinessTablesFromDocument(DevicesForm::CDevicesForm& form);
+    void AddedInfoFromDocument(DevicesForm::CDevicesForm& form);
+    void VariablesFromDocument(DevicesForm::CDevicesForm& form);
+    void TakeMetadata(const CString& name, DevicesForm::CTable& table);
+    void KeepExtras(const std::wstring& name, const WfProcess::ov__MetaOverrideType& element,
+                    const bool* disableAutoDetailLink, const unsigned* columnCount);
+
+    loomer::schema::SoapContext m_soap;
+    WfProcess::_ov__Orvex* m_pRoot = nullptr;
+    std::map<std::wstring, WfProcessTableExtras> m_extras;
 };

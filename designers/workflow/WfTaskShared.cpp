@@ -1,6 +1,7 @@
 #include "designers/workflow/WfTaskShared.h"
 
 #include "frame/DataCacheDialog.h"
+#include "frame/DlgViewCodeMode.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SystemMessage.h"
 #include "model/XsdObject.h"
@@ -59,4 +60,13 @@ void ClearModifiedMark(CWnd& dialog)
         dialog.SetWindowText(caption.Left(caption.GetLength() - 1));
     if (CWnd* apply = dialog.GetDlgItem(IDC_APPLY_CHANGES))
         apply->EnableWindow(FALSE);
+}
+
+int RunTaskCodeView(int mode, const CString& title, const std::string& text)
+{
+    CDlgViewCodeMode view;
+    view.SetMode(mode);
+    view.SetTitle(title);
+    view.SetXml(text);
+    return view.DoModal() == IDOK ? 1 : 0;
 }

@@ -32,3 +32,7 @@ int ClickedTableListRow(const CListCtrl& list, const NMHDR* header);
 
 // After a save: one trailing "*" leaves the caption and Apply is disabled.
 void ClearModifiedMark(CWnd& dialog);
+
+// The code view (a CodeViewMode) on `text` under `title`; 1 when it ended
+// with OK.
+int RunTaskCodeView(int mode, const CString& title, const std::string& text);

@@ -659,6 +659,7 @@ def link_display_required(g, args):
     return ["_ov__LinkDisplay"] if "_ov__LinkDisplay" in g.classes else []
 
 
+
 # Wide default texts keep their characters. soapcpp2 writes the default of a
 # wide string member (NoDataCaption "无数据", OperationCaption "操作") as the
 # octal escapes of its UTF-8 bytes inside a wide literal, L"\\346\\227\\240...",

@@ -9,6 +9,8 @@ MENDS = {
         "defaulted-attributes",
         ("none-is-minus-one", "_ov__union_MultiLanguageType"),
         ("none-is-minus-one", "_ov__LinkDisplay::__union_LinkDisplay"),
+        ("none-is-minus-one", "_ov__union_TabSheets"),
+        ("none-is-minus-one", "_ov__union_DingTalkAction"),
         "null-alternatives",
         "lower-bounds",
         "empty-choice-holders",
@@ -25,6 +27,16 @@ MENDS = {
         "link-display-required",
         "wide-defaults",
         "digits-only-numbers",
+        # The module's choices with open content: an element that a named
+        # alternative began to read never falls through to open content.
+        ("strict-choice", "_ov__union_SourceType"),
+        ("strict-choice", "_ov__union_CompositeSource_Item"),
+        ("strict-choice", "_ov__union_OperateRightConfig"),
+        ("strict-choice", "_ov__union_ObjectOperateRightConfig"),
+        ("strict-choice", "_ov__union_OperateRightType"),
+        ("strict-choice", "_ov__union_ObjectOperateRightType"),
+        ("strict-choice", "_ov__union_StandardObjectOperators"),
+        ("strict-choice", "_ov__union_UpdatedActions"),
     ],
     # The table-metadata document.
     "OVDataXml": [

@@ -126,6 +126,10 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
     EXPECT_EQ(1, ShowWfContentDlg(L"c", "", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, L"vol"));
     EXPECT_FALSE(IsWfContentObjectBuilt());
+    // The process designer cannot read "<p/>": it says so and shows the
+    // text in the code view, whose save counts.
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
     EXPECT_EQ(1, ShowWfProcessDlg(L"流程", "<p/>", &saved, nullptr, SaveWorkflow, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, L"vol"));
     // The process object and the form stay until the next run.

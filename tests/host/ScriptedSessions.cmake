@@ -203,3 +203,39 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_customers.xml RESULT_VARI
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "easysearch-tree: the saved document does not read back: ${out}")
 endif()
+
+# Task content and task edit content: a business table added through the
+# host's picker is saved and the document reads back; a refused save keeps
+# the designer open (the content entry point reports 1 whatever happened,
+# the edit-content one only a save).
+file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
+expect_match(wfcontent-add "output" "${out}" "result 1\nsaved ")
+expect_match(wfcontent-add "document" "${after}" "<ov:Table ListStyle=\"Table\" Action=\"Detail\">")
+expect_match(wfcontent-add "document" "${after}" "KnVolumeName=\"loomer\" FileName=\"qvd_customers\"")
+run(wfprocess-add design qvwe_order_approval.xml wfprocess-add.script 0)
+expect_match(wfprocess-add "output" "${out}" "result 1\nsaved ")
+expect_match(wfprocess-add "document" "${after}" "<ov:Table ListStyle=\"None\" Action=\"Update\" UpdateMode=\"OneRow\">")
+foreach(saved qvwr_order_approval.xml qvwe_order_approval.xml)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${saved} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "${saved}: the saved document does not read back: ${out}")
+  endif()
+endforeach()
+run(wfcontent-refused design qvwr_order_approval.xml wfcontent-refused.script 0 --refuse-saves "资源库只读，不能保存。")
+expect_match(wfcontent-refused "output" "${out}" "result 1\nrefused 1 save\nclosed without saving")
+expect_unchanged(wfcontent-refused)
+run(wfprocess-refused design qvwe_order_approval.xml wfprocess-refused.script 0 --refuse-saves "资源库只读，不能保存。")
+expect_match(wfprocess-refused "output" "${out}" "result 0\nrefused 1 save\nclosed without saving")
+expect_unchanged(wfprocess-refused)
+# Both designers open on a new document and are pictured.
+foreach(kind IN ITEMS "wfcontent;qvwr_new;2144" "wfprocess;qvwe_new;2142")
+  list(GET kind 0 name)
+  list(GET kind 1 id)
+  list(GET kind 2 dialog)
+  execute_process(COMMAND ${HOST} new ${name} ${id} --repo ${OUT}/repo --screenshot ${OUT}/${name}-new.png
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/${name}-new.png OR NOT out MATCHES "picture of the dialog ${dialog}")
+    message(FATAL_ERROR "new ${name}: ${rc}\n${out}${err}")
+  endif()
+endforeach()
