@@ -21,14 +21,13 @@ CDataCacheDialog::CDataCacheDialog(unsigned resourceId, CWnd* parent, DevicesFor
 {
     if (!form) {
         m_pForm = GetDevicesForm();
-        return;
-    }
-    if (!copy) {
+    } else if (!copy) {
         m_pForm = form;
-        return;
+    } else {
+        m_privateForm.Copy(*form);
+        m_pForm = &m_privateForm;
     }
-    m_privateForm.Copy(*form);
-    m_pForm = &m_privateForm;
+    m_FormControl.SetForm(m_pForm);
 }
 
 CDataCacheDialog::~CDataCacheDialog() = default;

@@ -4,6 +4,7 @@
 // fixes which form a dialog edits, how an edit marks the whole designer as
 // modified, and the operation through which a page refills its controls.
 
+#include "frame/DevicesFormControl.h"
 #include "model/DevicesForm.h"
 #include "platform/ui/Dialog.h"
 
@@ -20,6 +21,8 @@ public:
 
     DevicesForm::CDevicesForm* GetEditedForm() const { return m_pForm; }
     bool EditsPrivateCopy() const { return m_pForm == &m_privateForm; }
+    // The pickers, bound to the edited form.
+    CDevicesFormControl& GetFormControl() { return m_FormControl; }
 
     // After an edit: the first window from this one up its parents that
     // has a caption gets a trailing "*" (once) and its Apply button (5000)
@@ -38,6 +41,7 @@ public:
 protected:
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     DevicesForm::CDevicesForm m_privateForm;
+    CDevicesFormControl m_FormControl;
 };
 
 // The designers' Apply button, enabled by MarkModified.

@@ -6,6 +6,7 @@
 #include "frame/DlgViewCodeMode.h"
 #include "frame/DocumentObjects.h"
 #include "frame/MetadataDesigner.h"
+#include "frame/ModuleDesigner.h"
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
@@ -158,9 +159,9 @@ int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
     return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
 }
 
-// The task content and edit-content designers: the document object takes
-// the call, the designer loads it.
-int DesignWfTask(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
+// The designers whose document object takes the call and whose dialog
+// loads it: the module, task content and edit-content designers.
+int DesignOnDocument(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
 {
     run.reset();
     ResetDevicesForm();
@@ -169,14 +170,19 @@ int DesignWfTask(const DesignerRun& run, const DesignerCall& call, int (*designe
     return designer(DesignerTitle(call.name, call.text, run.kindCaption));
 }
 
+int DesignModule(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignOnDocument(run, call, RunModuleDesigner);
+}
+
 int DesignWfContent(const DesignerRun& run, const DesignerCall& call)
 {
-    return DesignWfTask(run, call, RunWfContentDesigner);
+    return DesignOnDocument(run, call, RunWfContentDesigner);
 }
 
 int DesignWfProcess(const DesignerRun& run, const DesignerCall& call)
 {
-    return DesignWfTask(run, call, RunWfProcessDesigner);
+    return DesignOnDocument(run, call, RunWfProcessDesigner);
 }
 
 // The code view on the document object's save callback.
@@ -264,7 +270,7 @@ void StoreWfProcessNames(const DesignerCall& call)
 // the process object and the form stay until the next run.
 const DesignerRun kDesignerRuns[] = {
     {CodeViewModule, "ShowModuleDlg", IDS_KIND_MODULE, GetModuleDocument, ResetModuleObject, StoreModuleNames,
-     DesignInCodeView, DocumentCodeView, true, false},
+     DesignModule, DocumentCodeView, true, false},
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
      StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,

@@ -103,10 +103,7 @@ BOOL CDlgWKFProcAddInfo::OnInitDialog()
 
 CTableProcAddedInfo* CDlgWKFProcAddInfo::SelectedTable()
 {
-    auto& tables = m_pForm->m_vecAddedInfoTables;
-    if (m_nSelected < 0 || m_nSelected >= static_cast<int>(tables.size()))
-        return nullptr;
-    return &tables[static_cast<size_t>(m_nSelected)];
+    return EntryAt(m_pForm->m_vecAddedInfoTables, m_nSelected);
 }
 
 void CDlgWKFProcAddInfo::Refresh()

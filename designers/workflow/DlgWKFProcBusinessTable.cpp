@@ -145,10 +145,7 @@ BOOL CDlgWKFProcBusinessTable::OnInitDialog()
 
 CTableProcess* CDlgWKFProcBusinessTable::SelectedTable()
 {
-    auto& tables = m_pForm->m_vecProcessTables;
-    if (m_nSelected < 0 || m_nSelected >= static_cast<int>(tables.size()))
-        return nullptr;
-    return &tables[static_cast<size_t>(m_nSelected)];
+    return EntryAt(m_pForm->m_vecProcessTables, m_nSelected);
 }
 
 void CDlgWKFProcBusinessTable::Refresh()

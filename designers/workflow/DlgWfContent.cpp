@@ -5,6 +5,7 @@
 #include "designers/workflow/DlgWfContentExcept.h"
 #include "designers/workflow/WfContentObject.h"
 #include "designers/workflow/WfTaskShared.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -200,10 +201,7 @@ void CDlgWfContent::PrepareControls()
 
 CTableContent* CDlgWfContent::CurrentTable()
 {
-    auto& tables = m_pForm->m_vecContentTables;
-    if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(tables.size()))
-        return nullptr;
-    return &tables[static_cast<size_t>(m_nCurrent)];
+    return EntryAt(m_pForm->m_vecContentTables, m_nCurrent);
 }
 
 void CDlgWfContent::SetCurrent(int index)

@@ -5,14 +5,12 @@
 #include "WfContentH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/WfTaskTables.h"
-#include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 
 using namespace WfContent;
 using DevicesForm::CDevicesForm;
 using DevicesForm::CTableContent;
-using DevicesForm::HostProcAs;
 
 namespace {
 
@@ -218,10 +216,7 @@ void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverri
 
 CString CWfContentObject::GetTableCaption(const CString& name)
 {
-    CString caption;
-    if (auto getName = HostProcAs<GetObjectNameProc>(m_pfnGetObjectName))
-        getName(m_pHostContext, name, caption);
-    return caption;
+    return HostObjectName(*this, name);
 }
 
 bool CWfContentObject::FetchTableFields(const CString& name, DevicesForm::CTable& table)

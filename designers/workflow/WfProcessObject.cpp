@@ -5,7 +5,6 @@
 #include "WfProcessH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/WfTaskTables.h"
-#include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 
@@ -13,7 +12,6 @@ using namespace WfProcess;
 using DevicesForm::CDevicesForm;
 using DevicesForm::CTableProcAddedInfo;
 using DevicesForm::CTableProcess;
-using DevicesForm::HostProcAs;
 using DevicesForm::NamedValue;
 
 namespace {
@@ -336,10 +334,7 @@ void CWfProcessObject::VariablesFromDocument(CDevicesForm& form)
 
 CString CWfProcessObject::GetTableCaption(const CString& name)
 {
-    CString caption;
-    if (auto getName = HostProcAs<GetObjectNameProc>(m_pfnGetObjectName))
-        getName(m_pHostContext, name, caption);
-    return caption;
+    return HostObjectName(*this, name);
 }
 
 bool CWfProcessObject::FetchTableFields(const CString& name, DevicesForm::CTable& table)

@@ -1,5 +1,8 @@
 #include "designers/workflow/WfTaskTables.h"
 
+#include "frame/HostCallbacks.h"
+#include "model/XsdObject.h"
+
 CString ExcludedDisplayText(const DevicesForm::CTableContent& table)
 {
     CString text;
@@ -18,4 +21,12 @@ MetadataParseOptions TaskTableParseOptions(bool picked)
     options.nickNames = MetadataParseOptions::EveryNickName;
     options.keyFlag = true;
     return options;
+}
+
+CString HostObjectName(const DevicesForm::CXsdObject& document, const CString& id)
+{
+    CString name;
+    if (auto getName = DevicesForm::HostProcAs<GetObjectNameProc>(document.m_pfnGetObjectName))
+        getName(document.m_pHostContext, id, name);
+    return name;
 }

@@ -8,6 +8,10 @@
 #include "designers/common/TableMetadataParse.h"
 #include "model/TableContent.h"
 
+namespace DevicesForm {
+class CXsdObject;
+}
+
 // How the task designers read a fetched table-metadata document: every
 // field with its key flag and lookup kind, and both name lists one entry per
 // field, a field without a display text named by its nick name (so that
@@ -50,6 +54,16 @@ Except* NewExcludedFields(struct soap* ctx, const DevicesForm::CTableContent& ta
     }
     return except;
 }
+
+// The entry at `index`; null past either end.
+template <class Tables> auto* EntryAt(Tables& tables, int index)
+{
+    return index >= 0 && index < static_cast<int>(tables.size()) ? &tables[static_cast<size_t>(index)] : nullptr;
+}
+
+// The display name of a metadata document, through the host's get-name
+// callback that `document` keeps; empty when the host has none or no name.
+CString HostObjectName(const DevicesForm::CXsdObject& document, const CString& id);
 
 // Removes the table at `selected` from the list; returns the row to select
 // afterwards (the one before when the last row went, at least 0).

@@ -22,6 +22,17 @@ constexpr DialogId IDD_DATA_NORMAL{2001};
 constexpr DialogId IDD_DATA_XML_DISPLAY{2134};
 constexpr DialogId IDD_DATA_XML_ADVANCED{2151};
 constexpr DialogId IDD_DATA_VIEW_CODE{2082};
+// The module designer: main dialog, its eight pages, the forbidden-page notice
+constexpr DialogId IDD_MODULE{2044};
+constexpr DialogId IDD_MODULE_SOURCE{2046};
+constexpr DialogId IDD_MODULE_FUNC_RANGE{2169};
+constexpr DialogId IDD_MODULE_PAGE_PC{2055};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE{7170};
+constexpr DialogId IDD_MODULE_DETAIL{2108};
+constexpr DialogId IDD_MODULE_TREE_DATA{2125};
+constexpr DialogId IDD_MODULE_TREE_PAGE{2126};
+constexpr DialogId IDD_MODULE_WORKFLOW{2143};
+constexpr DialogId IDD_DISABLE_PAGE_INFO{2172};
 
 // Cursors
 constexpr CursorId IDC_DRAG_CURSOR{2106}; // a node dragged out of a tree

@@ -75,37 +75,22 @@ TEST(EntryPoints, AreExportedAsPlainSymbols)
         EXPECT_NE(nullptr, dlsym(RTLD_DEFAULT, name)) << name;
 }
 
-TEST(EntryPoints, ModuleTitlesAndResult)
-{
-    Saved saved;
-    ModalDriver driver;
-    CString editCaption;
-    CString newCaption;
-    ExpectCodeView(driver, editCaption, IDOK);
-    ExpectCodeView(driver, newCaption, IDCANCEL);
-    EXPECT_EQ(1, Module(L"订单表单", "<m/>", saved));
-    EXPECT_EQ(0, Module(L"订单表单", "", saved));
-    EXPECT_EQ(CString(L"修改 订单表单"), editCaption);
-    EXPECT_EQ(CString(L"新建 跨设备表单"), newCaption);
-    EXPECT_EQ(1, saved.calls);
-    EXPECT_EQ("<m/>", saved.xml);
-}
-
 TEST(EntryPoints, ACancelledModuleRunLeavesNoModuleObjectOrFormBehind)
 {
     GetDevicesForm()->m_strTitle = L"上一次";
     Saved saved;
     ModalDriver driver;
-    CString caption;
-    driver.Expect(kCodeView, [&](DialogDriver& d) {
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), L"新建 跨设备表单");
         EXPECT_TRUE(IsModuleObjectBuilt());
         EXPECT_EQ(CString(L"vol"), GetDevicesForm()->m_strKnVolumeName);
         EXPECT_EQ(CString(L""), GetDevicesForm()->m_strTitle);
-        d.Click(IDCANCEL);
+        d.Click(5031);
     });
-    EXPECT_EQ(0, Module(L"m", "<m/>", saved));
+    EXPECT_EQ(0, Module(L"m", "", saved));
     EXPECT_FALSE(IsModuleObjectBuilt());
     EXPECT_FALSE(IsDevicesFormBuilt());
+    EXPECT_EQ(0, saved.calls);
 }
 
 TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)

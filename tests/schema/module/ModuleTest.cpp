@@ -10,6 +10,7 @@
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
 using loomer::testing::ExpectReadFails;
+using loomer::testing::ExpectWriteFails;
 using loomer::testing::ExpectWrites;
 using loomer::testing::ExpectWritesBack;
 using loomer::testing::OrvexDocument;
@@ -51,6 +52,8 @@ TEST(ModuleDocument, NewModuleHasTheLayout)
     Module::_ov__Orvex* root = Module::soap_new__ov__Orvex(ctx);
     root->version = L"1.0";
     root->Module = Module::soap_new__ov__Module(ctx);
+    EXPECT_EQ(-1, root->Module->__union_Module);
+    EXPECT_EQ(-1, root->Module->__union_Module_);
     root->Module->MetaData = Module::soap_new_ov__MetaDataType(ctx);
     root->Module->Source = Module::soap_new_ov__SourceType(ctx);
     root->Module->PageMaker = Module::soap_new_ov__PageMakerType(ctx);
@@ -95,7 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
                                  " ShowSource=\"1\""),
                   "\t\t<ov:Log LogRegName=\"r\">\n\t\t\t<ov:SimpleLog></ov:SimpleLog>\n\t\t</ov:Log>\n"
                   "\t\t<ov:WebPages>\n\t\t\t<ov:WebPage Style=\"s\" CheckSubmit=\"true\"></ov:WebPage>\n"
-                  "\t\t</ov:WebPages>"}),
+                  "\t\t</ov:WebPages>"},
+        WriteCase{"root of another name", OrvexDocument("<ov:Module>" + kTitle + kSource + "</ov:Module>", "ov:Other"),
+                  "<ov:Orvex "},
+        WriteCase{"page maker without a kind", ModuleDocument("<ov:PageMaker></ov:PageMaker>"), "<ov:PageMaker/>"},
+        WriteCase{"item pages: defaulted and absent switches",
+                  PageMaker("<ov:SingleTemplateMarkerPageMaker><ov:Item Style=\"Detail\"><ov:RetUrl Style=\"r\"/>"
+                            "<ov:PageData><ov:NormalDetailData/></ov:PageData></ov:Item>"
+                            "</ov:SingleTemplateMarkerPageMaker>"),
+                  "<ov:Item Style=\"Detail\" UseRetUrlFirst=\"true\">\n\t\t\t\t\t<ov:PageData>\n"
+                  "\t\t\t\t\t\t<ov:NormalDetailData ShowTitle=\"true\" IgnoreEmptyField=\"true\">"
+                  "</ov:NormalDetailData>\n\t\t\t\t\t</ov:PageData>\n"
+                  "\t\t\t\t\t<ov:RetUrl Style=\"r\"></ov:RetUrl>"},
+        WriteCase{"post template: own attributes before the template",
+                  PageMaker("<ov:PostTemplateMarkerPageMaker Template=\"t\" DataType=\"1\"/>"),
+                  "<ov:PostTemplateMarkerPageMaker DataType=\"Json\" UseRetUrlFirst=\"true\" Template=\"t\">"},
+        WriteCase{"expression page maker",
+                  PageMaker("<ov:JuelPageMaker ContentType=\"c\" Encoding=\"e\">x</ov:JuelPageMaker>"),
+                  "<ov:JuelPageMaker Encoding=\"e\" ContentType=\"c\" NeedParse=\"false\" SQLInject=\"true\">x"
+                  "</ov:JuelPageMaker>"},
+        WriteCase{"client route writes its desktop page maker",
+                  PageMaker("<ov:ClientRoutePageMaker><ov:Pad><ov:RowPageMaker/></ov:Pad><ov:PC/>"
+                            "</ov:ClientRoutePageMaker>"),
+                  "<ov:ClientRoutePageMaker>\n\t\t\t\t<ov:PC/>\n\t\t\t\t<ov:Pad>\n"
+                  "\t\t\t\t\t<ov:RowPageMaker/>\n\t\t\t\t</ov:Pad>"},
+        WriteCase{"redirector marker", ModuleDocument("<ov:Redirector><ov:OutputRedirector/></ov:Redirector>"),
+                  "<ov:OutputRedirector></ov:OutputRedirector>"},
+        WriteCase{"search types as read",
+                  ModuleDocument("<ov:PostObjectCreator><ov:CompositeCreator><ov:Item>"
+                                 "<ov:Condition SearchType=\"QueryString Post\"/><ov:NoPostObjectCreator/></ov:Item>"
+                                 "<ov:Item><ov:Condition SearchType=\"Style\"/></ov:Item>"
+                                 "</ov:CompositeCreator></ov:PostObjectCreator>"),
+                  "<ov:Condition SearchType=\"Post QueryString\"></ov:Condition>\n"
+                  "\t\t\t\t\t<ov:NoPostObjectCreator></ov:NoPostObjectCreator>\n\t\t\t\t</ov:Item>\n"
+                  "\t\t\t\t<ov:Item>\n\t\t\t\t\t<ov:Condition SearchType=\"Style\"></ov:Condition>"},
+        WriteCase{"column count at its bound",
+                  ModuleDocument("<ov:MetaData><ov:SingleXmlMetaData DataXml=\"a\" ColumnCount=\"4\"/></ov:MetaData>"),
+                  "ColumnCount=\"4\""}),
     loomer::testing::CaseName());
 
 class ModuleRefuses : public ::testing::TestWithParam<BadCase> {};
@@ -119,16 +158,124 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"disposition in lower case", PageMaker("<ov:WebFilePageMaker Disposition=\"inline\"/>"), SOAP_TYPE},
         BadCase{"disposition beyond its codes", PageMaker("<ov:WebFilePageMaker Disposition=\"2\"/>"), SOAP_TYPE},
         BadCase{"negative disposition", PageMaker("<ov:WebFilePageMaker Disposition=\"-1\"/>"), SOAP_TYPE},
-        BadCase{"log and logs", ModuleDocument("<ov:Log LogRegName=\"r\"/><ov:Logs/>"), SOAP_TAG_MISMATCH}),
+        BadCase{"log and logs", ModuleDocument("<ov:Log LogRegName=\"r\"/><ov:Logs/>"), SOAP_TAG_MISMATCH},
+        BadCase{"text before the module", OrvexDocument("x<ov:Module>" + kTitle + kSource + "</ov:Module>"), SOAP_OK},
+        BadCase{"module in another namespace",
+                OrvexDocument("<m:Module xmlns:m=\"urn:other\">" + kTitle + kSource + "</m:Module>"),
+                SOAP_TAG_MISMATCH},
+        BadCase{"two page makers", PageMaker("<ov:ExceptionMarkerPageMaker/><ov:RowPageMaker/>"), SOAP_TAG_MISMATCH},
+        BadCase{"named page maker broken inside is no open content",
+                PageMaker("<ov:SourceOutputPageMaker><ov:X/></ov:SourceOutputPageMaker>"), SOAP_TAG_MISMATCH},
+        BadCase{"mobile page maker without its row", PageMaker("<ov:SingleMobileTemplateMarkerPageMaker/>"),
+                SOAP_OCCURS},
+        BadCase{"client route without its desktop page maker", PageMaker("<ov:ClientRoutePageMaker/>"), SOAP_OCCURS},
+        BadCase{"composite page maker without items", PageMaker("<ov:CompositePageMaker/>"), SOAP_OCCURS},
+        BadCase{"free-marker page maker without its file", PageMaker("<ov:FreeMarkerPageMaker/>"), SOAP_REQUIRED},
+        BadCase{"page item without its style",
+                PageMaker("<ov:SingleTemplateMarkerPageMaker><ov:Item/></ov:SingleTemplateMarkerPageMaker>"),
+                SOAP_REQUIRED},
+        BadCase{"detail page space mode",
+                PageMaker("<ov:SingleTemplateMarkerPageMaker><ov:Item Style=\"Detail\">"
+                          "<ov:PageData><ov:NormalDetailData SpaceMode=\"3\"/></ov:PageData>"
+                          "</ov:Item></ov:SingleTemplateMarkerPageMaker>"),
+                SOAP_TYPE},
+        BadCase{"redirector without its address", ModuleDocument("<ov:Redirector><ov:UrlRedirector/></ov:Redirector>"),
+                SOAP_REQUIRED},
+        BadCase{"creator item without its condition",
+                ModuleDocument("<ov:PostObjectCreator><ov:CompositeCreator><ov:Item/></ov:CompositeCreator>"
+                               "</ov:PostObjectCreator>"),
+                SOAP_OCCURS},
+        BadCase{"search type with a name outside the list",
+                ModuleDocument("<ov:PostObjectCreator><ov:CompositeCreator><ov:Item>"
+                               "<ov:Condition SearchType=\"Post Get\"/></ov:Item></ov:CompositeCreator>"
+                               "</ov:PostObjectCreator>"),
+                SOAP_TYPE},
+        BadCase{"column count above four",
+                ModuleDocument("<ov:MetaData><ov:SingleXmlMetaData DataXml=\"a\" ColumnCount=\"5\"/></ov:MetaData>"),
+                SOAP_LENGTH},
+        BadCase{"column count zero",
+                ModuleDocument("<ov:MetaData><ov:SingleXmlMetaData DataXml=\"a\" ColumnCount=\"0\"/></ov:MetaData>"),
+                SOAP_LENGTH},
+        BadCase{"negative column count",
+                ModuleDocument("<ov:MetaData><ov:SingleXmlMetaData DataXml=\"a\" ColumnCount=\"-1\"/></ov:MetaData>"),
+                SOAP_TYPE},
+        BadCase{"logs without items", ModuleDocument("<ov:Logs/>"), SOAP_OCCURS},
+        BadCase{"web pages without pages", ModuleDocument("<ov:WebPages/>"), SOAP_OCCURS},
+        BadCase{"log without its name", ModuleDocument("<ov:Log/>"), SOAP_REQUIRED}),
     loomer::testing::CaseName());
 
-TEST(ModuleDocument, UnknownPageMakerIsOpenContent)
+class PageMakerCodes : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+// The code tells the element apart where kinds share one type; open content
+// comes last.
+TEST_P(PageMakerCodes, ElementGivesTheCode)
 {
     loomer::schema::SoapContext ctx;
     Module::_ov__Orvex root;
-    const Module::_ov__Module* module = Read(ctx, root, PageMaker("<ov:RowPageMaker/>"));
+    const Module::_ov__Module* module = Read(ctx, root, PageMaker(GetParam().first));
     ASSERT_TRUE(module && module->PageMaker);
-    EXPECT_EQ(28, module->PageMaker->__union_PageMakerType);
+    EXPECT_EQ(GetParam().second, module->PageMaker->__union_PageMakerType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choice, PageMakerCodes,
+    ::testing::Values(
+        std::make_pair("<ov:RowPageMaker/>", 28), std::make_pair("<ov:RegPageMaker>r</ov:RegPageMaker>", 6),
+        std::make_pair("<ov:SingleDialogTemplateMarkerPageMaker/>", 16),
+        std::make_pair("<ov:SingleMobileStatTemplateMarkerPageMaker><ov:RowDisplay ContentType=\"TemplateFile\"/>"
+                       "</ov:SingleMobileStatTemplateMarkerPageMaker>",
+                       29),
+        std::make_pair("<ov:ExceptionMarkerPageMaker/>", 18)));
+
+// The designer tests the module pointer alone: it is set only when the
+// module was read completely.
+TEST(ModuleDocument, ModuleFailingInsideIsNotKept)
+{
+    loomer::schema::SoapContext ctx;
+    Module::_ov__Orvex root;
+    const int rc = loomer::schema::ReadFromString(ctx, PageMaker("<ov:FreeMarkerPageMaker/>"), [&](struct soap* s) {
+        return Module::soap_read__ov__Orvex(s, &root);
+    });
+    EXPECT_EQ(SOAP_REQUIRED, rc);
+    EXPECT_EQ(nullptr, root.Module);
+}
+
+// An object reached twice is written in full at both places, without ids.
+TEST(ModuleDocument, SharedObjectsAreWrittenWithoutIds)
+{
+    loomer::schema::SoapContext ctx;
+    Module::_ov__Orvex root;
+    Module::_ov__Module* module =
+        Read(ctx, root, ModuleDocument("<ov:WebPages><ov:WebPage Style=\"s\"/></ov:WebPages>"));
+    ASSERT_TRUE(module && module->__union_Module_ == 2);
+    std::vector<Module::ov__WebPageType*>& pages = module->union_Module_.WebPages->WebPage;
+    pages.push_back(pages[0]);
+    module->PostObjectCreator = Module::soap_new_ov__PostCreatorType(ctx);
+    const std::string written = ExpectWritesBack(kModule, ctx, root);
+    EXPECT_EQ(std::string::npos, written.find(" id=")) << written;
+    EXPECT_EQ(std::string::npos, written.find(" href=")) << written;
+    EXPECT_EQ(std::string::npos, written.find("xsi:type")) << written;
+    EXPECT_NE(written.find("<ov:WebPage Style=\"s\">"), written.rfind("<ov:WebPage Style=\"s\">")) << written;
+}
+
+// What the reader would refuse fails the write.
+TEST(ModuleDocument, ValuesTheReaderRefusesFailTheWrite)
+{
+    loomer::schema::SoapContext ctx;
+    Module::_ov__Orvex root;
+    Module::_ov__Module* module = Read(ctx, root, PageMaker("<ov:WebFilePageMaker Disposition=\"Inline\"/>"));
+    ASSERT_TRUE(module && module->PageMaker);
+    *module->PageMaker->union_PageMakerType.WebFilePageMaker->Disposition =
+        static_cast<Module::ov__WebFilePageMaker_Disposition>(7);
+    ExpectWriteFails(kModule, ctx, root, SOAP_TYPE);
+
+    Module::_ov__Orvex other;
+    module = Read(ctx, other,
+                  ModuleDocument("<ov:MetaData><ov:SingleXmlMetaData DataXml=\"a\" ColumnCount=\"4\"/>"
+                                 "</ov:MetaData>"));
+    ASSERT_TRUE(module && module->MetaData);
+    *module->MetaData->union_MetaDataType.SingleXmlMetaData->ColumnCount = 5;
+    ExpectWriteFails(kModule, ctx, other, SOAP_LENGTH);
 }
 
 // Names or codes both ways; a name outside the list fails.

@@ -1,0 +1,113 @@
+#include "designers/module/DataSourceEdits.h"
+
+#include "frame/PageOperations.h"
+#include "model/DataRight.h"
+#include "model/DevicesForm.h"
+
+using namespace DevicesForm;
+
+ForbiddenPages ForbiddenPagesFromText(const CString& text)
+{
+    int list = 0;
+    int insert = 0;
+    int update = 0;
+    int detail = 0;
+    int del = 0;
+    ParsePageOperations(text.str(), list, insert, update, detail, del);
+    ForbiddenPages pages;
+    pages.insert = insert != 0;
+    pages.update = update != 0;
+    pages.detail = detail != 0;
+    pages.list = list != 0;
+    pages.del = del != 0;
+    return pages;
+}
+
+CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll)
+{
+    if (allowAll && pages.insert && pages.update && pages.detail && pages.del)
+        return pages.list ? L"All" : L"AllNoList";
+    CString text;
+    if (pages.insert)
+        text += L"Insert ";
+    if (pages.update)
+        text += L"Update ";
+    if (pages.detail)
+        text += L"Detail ";
+    if (pages.list)
+        text += L"List ";
+    if (pages.del)
+        text += L"Delete ";
+    return text.IsEmpty() ? CString(L"None") : text;
+}
+
+bool ParsePageSize(const CString& text, int& size)
+{
+    if (text.IsEmpty() || text.GetLength() > 4)
+        return false;
+    int value = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c < L'0' || c > L'9')
+            return false;
+        value = value * 10 + (c - L'0');
+    }
+    if (value < 1 || value > 1000)
+        return false;
+    size = value;
+    return true;
+}
+
+int DataRightIndexOfTable(const CTable& table)
+{
+    return DataRightIndexFromKind(table.m_nDataRightKind);
+}
+
+void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, bool direct)
+{
+    const bool hiddenKind = table.m_nDataRightKind != 0 && DataRightIndexOfTable(table) == 0;
+    if (index == 0 && hiddenKind)
+        return;
+    table.m_nDataRightKind = DataRightKindFromIndex(index);
+    table.m_bSupportData = index > 0 && index <= 5;
+    table.m_strDataRightNickName = nickName;
+    table.m_bDataRightIsDirect = direct;
+}
+
+namespace {
+
+CString FirstNickName(const CTable& table)
+{
+    return table.m_Meta.m_vecFields.empty() ? CString() : table.m_Meta.m_vecFields.front().NickName;
+}
+
+// The row-title field of a list page with rights by field value is the
+// table's first field; without such rights it names none.
+void ResetRowTitleField(CTable& table)
+{
+    const bool byValue = table.m_PcList.m_nRowRightKind == RowRightsByFieldValue;
+    table.m_PcList.SetRowTitleField(byValue ? FirstNickName(table) : CString());
+}
+
+} // namespace
+
+void ResetAfterMetadataChange(CDevicesForm& form)
+{
+    CTable& main = form.m_MainTable;
+    ResetRowTitleField(main);
+    if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
+        main.m_strDataRightNickName = FirstNickName(main);
+    main.m_MobileList.SetRowLayout(CString());
+    main.m_vecStatFields.clear();
+    main.m_MobileInsert.m_nCollapsePosition = -1;
+    main.m_MobileUpdate.m_nCollapsePosition = -1;
+    main.m_MobileDetail.m_nCollapsePosition = -1;
+    for (CTableDetail& detail : form.m_vecDetailTables) {
+        detail.m_strIndirectMasterField.Empty();
+        detail.m_strDetailFields.Empty();
+        detail.m_strMasterFields.Empty();
+        detail.m_strRelationText.Empty();
+        detail.SetManyToManyText(CString());
+        ResetRowTitleField(detail);
+    }
+}

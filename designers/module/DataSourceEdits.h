@@ -1,0 +1,49 @@
+#pragma once
+// What the module designer's data-source dialogs do to the form model, apart
+// from their windows: the forbidden-pages text of their page boxes, the rows
+// per page, the data right of the main table, and what a new metadata
+// document leaves pointing at fields that are gone.
+
+#include "platform/core/CString.h"
+
+namespace DevicesForm {
+class CDevicesForm;
+class CTable;
+} // namespace DevicesForm
+
+// The five page boxes of a forbidden-pages text.
+struct ForbiddenPages {
+    bool insert = false; // "新增"
+    bool update = false; // "修改"
+    bool detail = false; // "详情"
+    bool list = false;   // "列表"
+    bool del = false;    // "删除"
+};
+
+// The boxes a stored text ticks: "All" all five, "AllNoList" all but the
+// list, otherwise each token found.
+ForbiddenPages ForbiddenPagesFromText(const CString& text);
+
+// The text for the boxes: the tokens "Insert ", "Update ", "Detail ", "List "
+// and "Delete " in this order (each with its blank), "None" when no box is
+// ticked. With `allowAll` (the advanced settings) the three pages and the
+// delete give "All" with the list and "AllNoList" without it.
+CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll);
+
+// Rows per page as typed: true, and the number, for 1 to 1000 written in
+// digits only.
+bool ParsePageSize(const CString& text, int& size);
+
+// The list index the data-right dialog opens with for the table's kind.
+int DataRightIndexOfTable(const DevicesForm::CTable& table);
+
+// Stores what the data-right dialog returned. A kind the dialog cannot show
+// (it opens at "不控制") that comes back unchanged as "不控制" is kept, with
+// its nick name and flags: confirming the dialog must not delete it.
+void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& nickName, bool direct);
+
+// After the main table's metadata document was replaced: the row-title
+// fields, the data-right field, the statistics, the mobile row layout and
+// collapse positions, and every detail table's relation no longer name
+// fields of the table; they are reset to the first field or emptied.
+void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form);

@@ -1,0 +1,145 @@
+#include "designers/module/DlgModuleOther.h"
+
+#include "designers/module/DataSourceEdits.h"
+#include "frame/SystemMessage.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+enum : int {
+    IDC_WORKFLOW = 2009,
+    IDC_MASTER_ONLY = 2010,
+    IDC_FORBID_LIST = 2037,
+    IDC_FORBID_INSERT = 2206,
+    IDC_FORBID_UPDATE = 2013,
+    IDC_FORBID_DETAIL = 2014,
+    IDC_FORBID_DELETE = 2015,
+};
+
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgModuleOther::IDD),
+    L"其他设置",
+    309,
+    176,
+    DialogKind::Popup,
+    {
+        {ControlClass::Button, IDC_WORKFLOW, L"启动工作流", {14, 12, 120, 10}, kCheck},
+        {ControlClass::Button, IDC_MASTER_ONLY, L"新建、修改页面只允许编辑主表", {14, 30, 200, 10}, kCheck},
+        {ControlClass::Static, IDC_STATIC, L"禁止访问页面或操作：", {14, 52, 120, 8}},
+        {ControlClass::Button, IDC_FORBID_LIST, L"列表页面", {24, 68, 60, 10}, kCheck},
+        {ControlClass::Button, IDC_FORBID_INSERT, L"新增页面", {90, 68, 60, 10}, kCheck},
+        {ControlClass::Button, IDC_FORBID_UPDATE, L"修改页面", {156, 68, 60, 10}, kCheck},
+        {ControlClass::Button, IDC_FORBID_DETAIL, L"详情页面", {222, 68, 60, 10}, kCheck},
+        {ControlClass::Button, IDC_FORBID_DELETE, L"删除", {24, 86, 60, 10}, kCheck},
+        {ControlClass::Button, IDOK, L"确定", {195, 155, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {249, 155, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgModuleOther, CDataCacheDialog)
+ON_BN_CLICKED(IDC_WORKFLOW, &CDlgModuleOther::OnWorkflowClicked)
+ON_BN_CLICKED(IDC_MASTER_ONLY, &CDlgModuleOther::OnMasterOnlyClicked)
+ON_BN_CLICKED(IDC_FORBID_LIST, &CDlgModuleOther::OnPageClicked)
+ON_BN_CLICKED(IDC_FORBID_INSERT, &CDlgModuleOther::OnPageClicked)
+ON_BN_CLICKED(IDC_FORBID_UPDATE, &CDlgModuleOther::OnPageClicked)
+ON_BN_CLICKED(IDC_FORBID_DETAIL, &CDlgModuleOther::OnPageClicked)
+ON_BN_CLICKED(IDC_FORBID_DELETE, &CDlgModuleOther::OnPageClicked)
+END_MESSAGE_MAP()
+
+CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD, parent, form) {}
+
+CDlgModuleOther::~CDlgModuleOther() = default;
+
+void CDlgModuleOther::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Check(dx, IDC_WORKFLOW, m_nWorkflow);
+    DDX_Check(dx, IDC_MASTER_ONLY, m_nMasterOnly);
+    DDX_Check(dx, IDC_FORBID_LIST, m_nList);
+    DDX_Check(dx, IDC_FORBID_INSERT, m_nInsert);
+    DDX_Check(dx, IDC_FORBID_UPDATE, m_nUpdate);
+    DDX_Check(dx, IDC_FORBID_DETAIL, m_nDetail);
+    DDX_Check(dx, IDC_FORBID_DELETE, m_nDelete);
+}
+
+BOOL CDlgModuleOther::OnInitDialog()
+{
+    m_bReady = false;
+    CDataCacheDialog::OnInitDialog();
+    const int kind = m_pForm->m_nFormKind;
+    GetDlgItem(IDC_MASTER_ONLY)->ShowWindow(SW_HIDE);
+    GetDlgItem(IDC_WORKFLOW)->ShowWindow(kind == DevicesForm::FormTree ? SW_HIDE : SW_SHOW);
+    const DevicesForm::CTable& table = m_pForm->m_MainTable;
+    m_bStartWorkflow = table.m_PcList.m_nOperatorsKind == DevicesForm::ListWorkflowOperations &&
+                       table.m_PcDetail.m_nOperatorsKind == DevicesForm::DetailWorkflowOperations;
+    m_nWorkflow = m_bStartWorkflow;
+    FollowWorkflow();
+    if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly)
+        GetDlgItem(IDC_MASTER_ONLY)->ShowWindow(SW_SHOW);
+    if (kind == DevicesForm::FormMasterOnly)
+        m_bMasterOnly = true;
+    m_nMasterOnly = m_bMasterOnly;
+    // A stored "Detail" is shown even while the workflow is on.
+    const ForbiddenPages pages = ForbiddenPagesFromText(table.GetDisablePage());
+    m_nList = pages.list;
+    m_nInsert = pages.insert;
+    m_nUpdate = pages.update;
+    m_nDetail = pages.detail;
+    m_nDelete = pages.del;
+    UpdateData(FALSE);
+    m_bReady = true;
+    return TRUE;
+}
+
+void CDlgModuleOther::FollowWorkflow()
+{
+    GetDlgItem(IDC_FORBID_DETAIL)->EnableWindow(m_nWorkflow == 0);
+    if (m_nWorkflow != 0)
+        m_nDetail = 0;
+}
+
+void CDlgModuleOther::OnWorkflowClicked()
+{
+    if (!m_bReady)
+        return;
+    UpdateData(TRUE);
+    m_bStartWorkflow = m_nWorkflow != 0;
+    FollowWorkflow();
+    UpdateData(FALSE);
+}
+
+void CDlgModuleOther::OnMasterOnlyClicked()
+{
+    if (!m_bReady)
+        return;
+    UpdateData(TRUE);
+    m_bMasterOnly = m_nMasterOnly != 0;
+}
+
+void CDlgModuleOther::OnPageClicked()
+{
+    UpdateData(TRUE);
+}
+
+void CDlgModuleOther::OnOK()
+{
+    UpdateData(TRUE);
+    if (m_nList && m_nInsert && m_nUpdate && m_nDetail) {
+        SystemMessageBox(this, L"列表页面、新增页面、修改页面和详情页面不允许同时勾选。", MB_ICONINFORMATION);
+        return;
+    }
+    ForbiddenPages pages;
+    pages.insert = m_nInsert != 0;
+    pages.update = m_nUpdate != 0;
+    pages.detail = m_nDetail != 0;
+    pages.list = m_nList != 0;
+    pages.del = m_nDelete != 0;
+    m_pForm->m_MainTable.SetDisablePage(ForbiddenPagesText(pages, false));
+    EndDialog(IDOK);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// "其他设置": whether the form starts a workflow, whether a master-detail
+// form edits its master table only, and which pages and operations are
+// forbidden. It edits the caller's form directly; the forbidden pages are
+// written on OK, the two results are for the caller to apply.
+
+#include "frame/DataCacheDialog.h"
+
+class CDlgModuleOther : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2168;
+
+    CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgModuleOther() override;
+
+    // Read by the caller after OK.
+    bool m_bStartWorkflow = false;
+    bool m_bMasterOnly = false;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    afx_msg void OnWorkflowClicked();
+    afx_msg void OnMasterOnlyClicked();
+    afx_msg void OnPageClicked();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The detail page cannot be forbidden while a workflow starts from it.
+    void FollowWorkflow();
+
+    bool m_bReady = false;
+    int m_nWorkflow = 0;
+    int m_nMasterOnly = 0;
+    int m_nList = 0;
+    int m_nInsert = 0;
+    int m_nUpdate = 0;
+    int m_nDetail = 0;
+    int m_nDelete = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The workflow page of the module designer: the workflow definition the form
+// starts (picked through the host), the caption of its start button and a
+// prefix.
+
+#include "frame/DataCacheDialog.h"
+
+class CDlgModuleWKF : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2143;
+
+    explicit CDlgModuleWKF(DevicesForm::CDevicesForm* form = nullptr);
+    ~CDlgModuleWKF() override;
+
+    // Shows the main table's workflow settings.
+    void Refresh();
+    // While the workflow start is on: a missing definition only warns, a
+    // missing button caption fails.
+    bool CheckData();
+    // Brought to the front: Refresh.
+    void UpdateControls() override { Refresh(); }
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    afx_msg void OnPick();
+    afx_msg void OnCaptionChanged();
+    afx_msg void OnPrefixChanged();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowDefinitionName(const CString& id);
+
+    bool m_bLoading = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Choosing the main table's table-metadata document, as the data-source
+// page and the tree-model data source both do: the host's picker, nothing
+// for the document already chosen, and a question before another document
+// replaces it (what named the old fields is reset afterwards).
+
+#include "platform/core/CString.h"
+
+class CDataCacheDialog;
+namespace DevicesForm {
+class CTableMeta;
+}
+
+struct MetadataChoice {
+    CString id;
+    CString name;
+    bool replacing = false; // a document was chosen before
+};
+
+// True when a new document was chosen and, where one is replaced, the user
+// agreed. A refusal of the picker shows its error text with `errorIcon`.
+bool ChooseMetadataDocument(CDataCacheDialog& page, unsigned errorIcon, MetadataChoice& choice);
+
+// Empties the fields and both name lists: after a failed fetch the fields of
+// the previous document must not pass for the new one's.
+void ClearMetadataFields(DevicesForm::CTableMeta& meta);

@@ -1,0 +1,51 @@
+#pragma once
+// What the module designer's main dialog decides, apart from its controls:
+// which model item stands for which form kind, the operator kinds a save
+// writes, what a change of the forbidden pages or of the workflow switch
+// does to the operators, and the document name in the dialog's caption.
+
+#include "model/DevicesForm.h"
+
+// The model combo's items ("单表模型", "主从模型", "树模型", "视图模型") and
+// the form kinds: kind 2 (master-detail maintaining only the main table)
+// shows as "主从模型".
+int ModelIndexOfFormKind(int formKind);
+int FormKindOfModelIndex(int index);
+// The navigation strip's menu kind of a form kind (ModuleMenuKind).
+unsigned MenuKindOfFormKind(int formKind);
+
+// The operator kind of a page without operators.
+constexpr int kNoOperators = 4;
+
+// Before a save: a desktop list page of the standard kind with none of its
+// three operators enabled and no custom operators, and a detail page of the
+// standard kind whose edit operator is off and that has no custom
+// operators, get the kind without operators. Nothing changes while the
+// workflow kinds are set (list 7, detail 8).
+void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form);
+
+// Workflow operators on: the list and detail kinds are remembered and
+// become the workflow kinds. Off: the remembered kinds come back, a
+// remembered workflow kind as the standard kind.
+void SwitchWorkflowOperators(DevicesForm::CDevicesForm& form, bool on, int& savedListKind, int& savedDetailKind);
+
+// The forbidden pages of the main table as flags (1 forbidden).
+struct PageOperationFlags {
+    int list = 0;
+    int insert = 0;
+    int update = 0;
+    int detail = 0;
+    int del = 0;
+};
+PageOperationFlags ForbiddenPagesOf(const DevicesForm::CTable& table);
+
+// After the other settings changed the forbidden pages from `before` to
+// `after`: the operators of the pages follow (a page that may no longer be
+// opened loses its operator), and, unless the workflow kinds are set, the
+// list and detail kinds with them.
+void ApplyForbiddenPageChanges(DevicesForm::CDevicesForm& form, const PageOperationFlags& before,
+                               const PageOperationFlags& after);
+
+// The document's name in a caption "修改 NAME" or "新建 NAME", with or
+// without the trailing "*".
+CString DocumentNameOfCaption(const CString& caption);

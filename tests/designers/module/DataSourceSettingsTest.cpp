@@ -1,0 +1,290 @@
+// The data-source settings of the module designer: forbidden pages, rows
+// per page, the data right, the reset after a new metadata document, and
+// the dialogs that edit them, as a user drives them.
+
+#include <gtest/gtest.h>
+
+#include "designers/metadata/DlgLoomerLibDataRight.h"
+#include "designers/metadata/PageFixture.h"
+#include "designers/module/DataSourceEdits.h"
+#include "designers/module/DlgModuleAdv.h"
+#include "designers/module/DlgModuleOther.h"
+#include "designers/module/DlgModuleSourcePublic.h"
+#include "model/DevicesForm.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace platform::testing;
+using DevicesForm::CDevicesForm;
+
+namespace {
+
+enum : int {
+    IDC_DATA_RIGHT = 2008,
+    IDC_ADVANCED = 2009,
+    IDC_RIGHT_KIND = 2232,
+    IDC_PAGE_SIZE = 2212,
+    IDC_RESET = 2007,
+    IDC_FILTER = 2213,
+    IDC_AUTO_TRACK = 2216,
+    IDC_OTHER_WORKFLOW = 2009,
+    IDC_OTHER_MASTER_ONLY = 2010,
+    IDC_OTHER_LIST = 2037,
+    IDC_OTHER_INSERT = 2206,
+    IDC_OTHER_UPDATE = 2013,
+    IDC_OTHER_DETAIL = 2014,
+    IDC_OTHER_DELETE = 2015,
+};
+
+const wchar_t* const kPageSizeRange = L"请输入一个1至1000之间的整数";
+
+CString Through(const CString& stored, bool allowAll)
+{
+    return ForbiddenPagesText(ForbiddenPagesFromText(stored), allowAll);
+}
+
+TEST(DataSourceEdits, ForbiddenPagesComeBackInTheirOwnForm)
+{
+    const struct {
+        const wchar_t* stored;
+        const wchar_t* advanced; // "All" and "AllNoList" allowed
+        const wchar_t* other;    // tokens only
+    } cases[] = {
+        {L"Update Insert", L"Insert Update ", L"Insert Update "},
+        {L"Insert Update ", L"Insert Update ", L"Insert Update "},
+        {L"", L"None", L"None"},
+        {L"None", L"None", L"None"},
+        {L"All", L"All", L"Insert Update Detail List Delete "},
+        {L"AllNoList", L"AllNoList", L"Insert Update Detail Delete "},
+        {L"Delete List", L"List Delete ", L"List Delete "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Through(c.stored, true), CString(c.advanced)) << CString(c.stored).ToUtf8();
+        EXPECT_EQ(Through(c.stored, false), CString(c.other)) << CString(c.stored).ToUtf8();
+    }
+}
+
+TEST(DataSourceEdits, RowsPerPageAreOneToAThousand)
+{
+    for (const wchar_t* refused : {L"", L"0", L"1001", L"abc", L"-5", L"12a", L"99999"}) {
+        int size = 7;
+        EXPECT_FALSE(ParsePageSize(refused, size)) << CString(refused).ToUtf8();
+        EXPECT_EQ(size, 7);
+    }
+    for (const auto& [text, value] : {std::pair{L"1", 1}, {L"1000", 1000}, {L"010", 10}}) {
+        int size = 0;
+        EXPECT_TRUE(ParsePageSize(text, size));
+        EXPECT_EQ(size, value);
+    }
+}
+
+TEST(DataSourceEdits, DataRightIndexFollowsTheKindMapping)
+{
+    DevicesForm::CTable table;
+    const std::pair<int, int> kindToIndex[] = {{0, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 0}, {6, 0},
+                                               {7, 3}, {8, 5}, {9, 4}, {1, 0}, {12, 0}};
+    for (const auto& [kind, index] : kindToIndex) {
+        table.m_nDataRightKind = kind;
+        EXPECT_EQ(DataRightIndexOfTable(table), index) << kind;
+    }
+}
+
+TEST(DataSourceEdits, ConfirmingAKindTheDialogCannotShowKeepsIt)
+{
+    for (int hidden : {4, 5, 6}) {
+        DevicesForm::CTable table;
+        table.m_nDataRightKind = hidden;
+        table.m_bSupportData = true;
+        table.m_strDataRightNickName = L"owner";
+        ApplyDataRightChoice(table, DataRightIndexOfTable(table), L"", true);
+        EXPECT_EQ(table.m_nDataRightKind, hidden);
+        EXPECT_TRUE(table.m_bSupportData);
+        EXPECT_EQ(table.m_strDataRightNickName, CString(L"owner"));
+    }
+    DevicesForm::CTable table;
+    table.m_nDataRightKind = 2;
+    table.m_bSupportData = true;
+    ApplyDataRightChoice(table, 0, L"creator", true);
+    EXPECT_EQ(table.m_nDataRightKind, 0);
+    EXPECT_FALSE(table.m_bSupportData);
+    EXPECT_EQ(table.m_strDataRightNickName, CString(L"creator"));
+    EXPECT_TRUE(table.m_bDataRightIsDirect);
+    ApplyDataRightChoice(table, 3, L"manager", false);
+    EXPECT_EQ(table.m_nDataRightKind, 7);
+    EXPECT_TRUE(table.m_bSupportData);
+}
+
+TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
+{
+    CDevicesForm form;
+    DevicesForm::CTable& main = form.m_MainTable;
+    main.m_Meta.m_vecFields.emplace_back(L"col_a", L"a", L"A");
+    main.m_Meta.m_vecFields.emplace_back(L"col_b", L"b", L"B");
+    main.m_PcList.m_nRowRightKind = DevicesForm::RowRightsByFieldValue;
+    main.m_PcList.SetRowTitleField(L"old");
+    main.m_strDataRightNickName = L"old";
+    main.m_MobileList.SetRowLayout(L"{old}");
+    main.m_vecStatFields.push_back({L"old", 0});
+    main.m_MobileInsert.m_nCollapsePosition = 2;
+    main.m_MobileDetail.m_nCollapsePosition = 1;
+    DevicesForm::CTableDetail detail;
+    detail.m_strMasterFields = L"old";
+    detail.m_strDetailFields = L"x";
+    detail.m_strRelationText = L"old-x";
+    detail.m_strIndirectMasterField = L"old";
+    detail.SetManyToManyText(L"old-l.m&l.d-x");
+    detail.m_PcList.SetRowTitleField(L"x");
+    form.m_vecDetailTables.push_back(detail);
+
+    ResetAfterMetadataChange(form);
+    EXPECT_EQ(main.m_PcList.GetRowTitleField(), CString(L"a"));
+    EXPECT_EQ(main.m_strDataRightNickName, CString(L"a"));
+    EXPECT_EQ(main.m_MobileList.m_strRowLayout, CString());
+    EXPECT_TRUE(main.m_vecStatFields.empty());
+    EXPECT_EQ(main.m_MobileInsert.m_nCollapsePosition, -1);
+    EXPECT_EQ(main.m_MobileDetail.m_nCollapsePosition, -1);
+    const DevicesForm::CTableDetail& reset = form.m_vecDetailTables[0];
+    for (const CString& text :
+         {reset.m_strMasterFields, reset.m_strDetailFields, reset.m_strRelationText, reset.m_strIndirectMasterField,
+          reset.GetManyToManyText(), reset.m_PcList.GetRowTitleField()})
+        EXPECT_TRUE(text.IsEmpty()) << text.ToUtf8();
+}
+
+class DataSourceDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { form.m_MainTable.m_Meta.m_vecFields.emplace_back(L"col_a", L"a", L"A"); }
+
+    // The public panel in a captioned window, as the data-source page holds it.
+    void RunPanel(const ModalDriver::Script& inside)
+    {
+        CDlgModuleSourcePublic panel(nullptr, &form);
+        metadata_pages_testing::CPageHost host(panel, CDlgModuleSourcePublic::IDD);
+        driver.Expect(DialogId(metadata_pages_testing::kPageHostId), [&](DialogDriver& d) {
+            DialogDriver page(panel);
+            inside(page);
+            caption = d.Caption();
+            d.Click(IDCANCEL);
+        });
+        host.DoModal();
+    }
+
+    CDevicesForm form;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CString caption;
+};
+
+} // namespace
+
+TEST_F(DataSourceDialogs, AdvancedSettingsRefuseRowsOutsideTheRangeAndStoreTheirForm)
+{
+    form.m_MainTable.SetDisablePage(L"Update Insert");
+    form.m_MainTable.m_nPageSize = 25;
+    RunPanel([&](DialogDriver& page) {
+        driver.Expect(DialogId(CDlgModuleAdv::IDD), [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_PAGE_SIZE), CString(L"25"));
+            for (const wchar_t* refused : {L"0", L"1001"}) {
+                d.SetText(IDC_PAGE_SIZE, refused);
+                boxes.Answer(IDOK);
+                d.Click(IDOK);
+                ASSERT_EQ(boxes.Count(), 1) << CString(refused).ToUtf8();
+                EXPECT_EQ(boxes.Last().text, CString(kPageSizeRange));
+                EXPECT_EQ(boxes.Last().Icon(), 0u);
+                boxes.Clear();
+            }
+            d.SetText(IDC_PAGE_SIZE, L"1000");
+            d.SetText(IDC_FILTER, L"amount > 0");
+            d.Click(IDOK);
+        });
+        page.Click(IDC_ADVANCED);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    EXPECT_EQ(form.m_MainTable.m_nPageSize, 1000);
+    EXPECT_EQ(form.m_MainTable.m_FilterSql.Text, CString(L"amount > 0"));
+    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Insert Update "));
+
+    // "重置默认" then OK: the defaults, with no forbidden page.
+    form.m_nFormKind = DevicesForm::FormViewModel;
+    form.m_MainTable.m_bAutoTrackField = true;
+    RunPanel([&](DialogDriver& page) {
+        driver.Expect(DialogId(CDlgModuleAdv::IDD), [&](DialogDriver& d) {
+            EXPECT_FALSE(d.IsVisible(IDC_AUTO_TRACK));
+            d.Click(IDC_RESET);
+            d.Click(IDOK);
+        });
+        page.Click(IDC_ADVANCED);
+    });
+    EXPECT_EQ(form.m_MainTable.m_nPageSize, 10);
+    EXPECT_TRUE(form.m_MainTable.m_FilterSql.Text.IsEmpty());
+    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"None"));
+    EXPECT_TRUE(form.m_MainTable.m_FilterSql.SQLInject);
+
+    // Cancel leaves the form as it was.
+    RunPanel([&](DialogDriver& page) {
+        driver.Expect(DialogId(CDlgModuleAdv::IDD), [&](DialogDriver& d) {
+            d.SetText(IDC_PAGE_SIZE, L"3");
+            d.Click(IDCANCEL);
+        });
+        page.Click(IDC_ADVANCED);
+    });
+    EXPECT_EQ(form.m_MainTable.m_nPageSize, 10);
+}
+
+TEST_F(DataSourceDialogs, DataRightNeedsMetadataAndKeepsAKindItCannotShow)
+{
+    boxes.Answer(IDOK);
+    RunPanel([&](DialogDriver& page) { page.Click(IDC_DATA_RIGHT); });
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, CString(L"请先选择元数据！"));
+    EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_NE(caption.Right(1), CString(L"*"));
+
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    form.m_MainTable.m_nDataRightKind = 5;
+    form.m_MainTable.m_bSupportData = true;
+    RunPanel([&](DialogDriver& page) {
+        driver.Expect(DialogId(CDlgLoomerLibDataRight::IDD), [&](DialogDriver& d) { d.Click(IDOK); });
+        page.Click(IDC_DATA_RIGHT);
+    });
+    EXPECT_EQ(form.m_MainTable.m_nDataRightKind, 5);
+    EXPECT_TRUE(form.m_MainTable.m_bSupportData);
+
+    RunPanel([&](DialogDriver& page) {
+        driver.Expect(DialogId(CDlgLoomerLibDataRight::IDD), [&](DialogDriver& d) {
+            d.Select(IDC_RIGHT_KIND, 1);
+            d.Click(IDOK);
+        });
+        page.Click(IDC_DATA_RIGHT);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    EXPECT_EQ(form.m_MainTable.m_nDataRightKind, 2);
+    EXPECT_EQ(form.m_MainTable.m_strDataRightNickName, CString(L"a"));
+}
+
+TEST_F(DataSourceDialogs, OtherSettingsWriteTokensAndRefuseAllFourPages)
+{
+    form.m_nFormKind = DevicesForm::FormMasterOnly;
+    form.m_MainTable.SetDisablePage(L"AllNoList");
+    CDlgModuleOther other(nullptr, &form);
+    driver.Expect(DialogId(CDlgModuleOther::IDD), [&](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_OTHER_MASTER_ONLY));
+        EXPECT_TRUE(d.IsVisible(IDC_OTHER_WORKFLOW));
+        EXPECT_FALSE(d.IsChecked(IDC_OTHER_LIST));
+        EXPECT_TRUE(d.IsChecked(IDC_OTHER_DETAIL));
+        d.Click(IDC_OTHER_LIST);
+        boxes.Answer(IDOK);
+        d.Click(IDOK);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, CString(L"列表页面、新增页面、修改页面和详情页面不允许同时勾选。"));
+        d.Click(IDC_OTHER_LIST);
+        d.Click(IDC_OTHER_WORKFLOW); // the workflow starts from the detail page: it cannot be forbidden
+        EXPECT_FALSE(d.IsEnabled(IDC_OTHER_DETAIL));
+        EXPECT_FALSE(d.IsChecked(IDC_OTHER_DETAIL));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(other.DoModal(), IDOK);
+    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Insert Update Delete "));
+    EXPECT_TRUE(other.m_bStartWorkflow);
+    EXPECT_TRUE(other.m_bMasterOnly);
+}

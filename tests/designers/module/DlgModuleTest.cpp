@@ -1,0 +1,236 @@
+// The module designer's main dialog as the host runs it (ShowModuleDlg):
+// its start-up, the navigation strip and the pages, the checks before a
+// save, and what closing it does and returns.
+
+#include <gtest/gtest.h>
+
+#include "designers/module/DlgModule.h"
+#include "frame/SingleInstances.h"
+#include "frame/res/Resource.h"
+#include "model/DevicesForm.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/designers/module/DesignerHost.h"
+
+using module_testing::DesignerHost;
+using platform::testing::DialogDriver;
+using platform::testing::FindEmbeddedPage;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+
+namespace {
+
+// A module with a title and nothing the designer would have to report.
+const char* const kModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                            "  <ov:Module>\n"
+                            "    <ov:Title><ov:Content>订单</ov:Content></ov:Title>\n"
+                            "    <ov:Source/>\n"
+                            "  </ov:Module>\n"
+                            "</ov:Orvex>\n";
+
+CDlgModule& Designer(DialogDriver& d)
+{
+    return dynamic_cast<CDlgModule&>(d.Dialog());
+}
+
+bool PageShown(DialogDriver& d, DialogId id)
+{
+    CDialog* page = FindEmbeddedPage(d.Dialog(), id.value);
+    return page && page->IsWindowVisible();
+}
+
+// What a save needs beyond the title: a connection, and the table
+// metadata the document object asks for.
+void MakeSaveable(DialogDriver& d)
+{
+    GetDevicesForm()->m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    GetDevicesForm()->m_MainTable.m_Meta.m_strCaption = L"销售订单";
+    // The data-source page shows the chosen document, as after a choice.
+    if (auto* source = dynamic_cast<CDataCacheDialog*>(FindEmbeddedPage(d.Dialog(), IDD_MODULE_SOURCE.value)))
+        source->UpdateControls();
+    d.Select(IDC_MODULE_CONNECTION, 0);
+}
+
+struct PageCase {
+    const wchar_t* item;
+    int page;
+    DialogId id;
+};
+
+const PageCase kPages[] = {
+    {L"btnSource", PageDataSource, IDD_MODULE_SOURCE},
+    {L"btnAction", PageOperations, IDD_MODULE_FUNC_RANGE},
+    {L"btnPcPage", PageDesktop, IDD_MODULE_PAGE_PC},
+    {L"btnMobiPage", PageMobile, IDD_MODULE_PAGE_MOBILE},
+    {L"btnDetail", PageDetailTables, IDD_MODULE_DETAIL},
+    {L"btnTreeSource", PageTreeDataSource, IDD_MODULE_TREE_DATA},
+    {L"btnTreePcPage", PageTreePages, IDD_MODULE_TREE_PAGE},
+    {L"btnWF", PageWorkflow, IDD_MODULE_WORKFLOW},
+};
+
+TEST(DlgModule, ANewDocumentOpensUnmodifiedOnTheDataSourcePage)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), L"新建 跨设备表单");
+        EXPECT_FALSE(d.IsEnabled(IDC_MODULE_APPLY));
+        EXPECT_EQ(d.Text(IDC_MODULE_MODEL), L"单表模型");
+        EXPECT_TRUE(PageShown(d, IDD_MODULE_SOURCE));
+        EXPECT_TRUE(Designer(d).GetNavigation().IsItemSelected(PageDataSource - 1));
+        EXPECT_TRUE(d.IsVisible(IDC_MODULE_MOBILE_PAGES));
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    EXPECT_EQ(0, host.Run(L"订单", ""));
+    EXPECT_EQ(0, host.saves);
+    EXPECT_FALSE(IsModuleObjectBuilt());
+}
+
+TEST(DlgModule, EachNavigationItemShowsItsPage)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [](DialogDriver& d) {
+        CDlgModule& dialog = Designer(d);
+        for (const PageCase& shown : kPages) {
+            // Items the form does not use are hidden; a person could click
+            // each one of some form.
+            dialog.GetNavigation().ShowControl(shown.item, true);
+            platform::testing::ClickNavigationItem(d, IDC_MODULE_NAVIGATION, shown.item);
+            EXPECT_EQ(dialog.GetCurrentPage(), shown.page);
+            for (const PageCase& page : kPages)
+                EXPECT_EQ(PageShown(d, page.id), page.page == shown.page)
+                    << CString(shown.item).ToUtf8() << " shows page " << page.page;
+        }
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    EXPECT_EQ(0, host.Run(L"订单", ""));
+}
+
+TEST(DlgModule, TheModelChoosesTheItemsAndThePage)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [](DialogDriver& d) {
+        CDlgModuleDui& nav = Designer(d).GetNavigation();
+        // No metadata yet: no question.
+        d.SelectText(IDC_MODULE_MODEL, L"树模型");
+        EXPECT_TRUE(PageShown(d, IDD_MODULE_TREE_DATA));
+        EXPECT_FALSE(d.IsVisible(IDC_MODULE_MOBILE_PAGES));
+        EXPECT_FALSE(nav.IsControlVisible(L"btnMobiPage"));
+        EXPECT_FALSE(nav.IsControlVisible(L"btnSource"));
+        EXPECT_TRUE(nav.IsItemSelected(PageTreeDataSource - 1));
+        EXPECT_EQ(GetDevicesForm()->m_nFormKind, DevicesForm::FormTree);
+
+        d.SelectText(IDC_MODULE_MODEL, L"主从模型");
+        EXPECT_TRUE(PageShown(d, IDD_MODULE_SOURCE));
+        EXPECT_TRUE(nav.IsControlVisible(L"btnDetail"));
+        EXPECT_TRUE(nav.IsControlVisible(L"menuHead2"));
+        EXPECT_TRUE(d.Caption().Right(1) == L"*");
+        EXPECT_TRUE(d.IsEnabled(IDC_MODULE_APPLY));
+
+        // Mobile pages add their item to a single-table form.
+        d.SelectText(IDC_MODULE_MODEL, L"单表模型");
+        EXPECT_FALSE(nav.IsControlVisible(L"btnMobiPage"));
+        d.Click(IDC_MODULE_MOBILE_PAGES);
+        EXPECT_TRUE(nav.IsControlVisible(L"btnMobiPage"));
+        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_bMobilePages);
+        d.Close();
+    });
+    MessageBoxHook boxes;
+    boxes.Expect(L"是否保存对【跨设备表单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", ""));
+    EXPECT_EQ(0, host.saves);
+}
+
+TEST(DlgModule, ASaveChecksTheTitleAndTheConnectionFirst)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Click(IDC_MODULE_OK);
+        EXPECT_EQ(boxes.Last().text, L"页面的标题不能为空");
+        EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONINFORMATION));
+        EXPECT_EQ(boxes.Last().owner, &d.Dialog());
+        d.SetText(IDC_MODULE_TITLE, L"新订单");
+        d.Click(IDC_MODULE_OK);
+        EXPECT_EQ(boxes.Last().text, L"数据连接不能为空！");
+        MakeSaveable(d);
+        d.Click(IDC_MODULE_APPLY);
+        // Saved: the mark and Apply are gone, the dialog stays.
+        EXPECT_EQ(d.Caption(), L"修改 订单");
+        EXPECT_FALSE(d.IsEnabled(IDC_MODULE_APPLY));
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    // Saved with Apply: the host's copy changed, and it is told so.
+    EXPECT_EQ(1, host.Run(L"订单", kModule));
+    EXPECT_EQ(1, host.saves);
+    EXPECT_FALSE(host.savedText.empty());
+}
+
+TEST(DlgModule, YesToTheCloseQuestionSavesAndReportsTheSave)
+{
+    struct Case {
+        int answer;
+        int saveResult;
+        int saves;
+        int result;
+    } cases[] = {
+        {IDYES, 1, 1, 1},
+        {IDNO, 1, 0, 0},
+        // Refused: the host's text, and the dialog stays open until No.
+        {IDYES, -1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        DesignerHost host;
+        host.saveResult = c.saveResult;
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            MakeSaveable(d);
+            d.SetText(IDC_MODULE_TITLE, L"新订单");
+            EXPECT_EQ(d.Caption(), L"修改 订单*");
+            d.Close();
+            if (c.saveResult < 0) {
+                EXPECT_EQ(boxes.Last().text, L"资源库只读，不能保存。");
+                d.Close();
+            }
+        });
+        boxes.Expect(L"是否保存对【订单】的更改？", c.answer);
+        if (c.saveResult < 0) {
+            boxes.Expect(L"资源库只读，不能保存。", IDOK);
+            boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+        }
+        EXPECT_EQ(c.result, host.Run(L"订单", kModule)) << c.answer << " " << c.saveResult;
+        EXPECT_EQ(c.saves, host.saves);
+        EXPECT_EQ(boxes.Boxes().front().Icon(), static_cast<unsigned>(MB_ICONQUESTION));
+    }
+}
+
+TEST(DlgModule, ViewSourceOpensTheWrittenTextInTheCodeView)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    std::string shown;
+    driver.Expect(IDD_MODULE, [](DialogDriver& d) {
+        MakeSaveable(d);
+        d.SetText(IDC_MODULE_TITLE, L"订单");
+        d.Click(IDC_MODULE_VIEW_SOURCE);
+    });
+    driver.Expect(IDD_VIEW_CODE_MODE, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), L"修改 订单");
+        shown = d.Text(IDC_EDIT_CODE).ToUtf8();
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, host.Run(L"订单", kModule));
+    EXPECT_NE(shown.find("ov:Module"), std::string::npos);
+    EXPECT_EQ(1, host.saves);
+}
+
+} // namespace

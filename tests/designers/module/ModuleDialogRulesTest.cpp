@@ -1,0 +1,134 @@
+// What the module designer's main dialog decides apart from its controls:
+// the navigation strip's items per form kind, the operator kinds a save
+// writes and what the forbidden pages do to the operators.
+
+#include <gtest/gtest.h>
+
+#include "designers/module/DlgModuleDui.h"
+#include "designers/module/ModuleDialogRules.h"
+
+using namespace DevicesForm;
+
+namespace {
+
+TEST(ModuleDialogRules, MenuItemsFollowTheKindAndTheSwitches)
+{
+    struct Case {
+        unsigned kind;
+        const wchar_t* control;
+        bool mobile, operations, workflow;
+        bool shown;
+    } cases[] = {
+        {MenuSingleTable, L"btnMobiPage", true, true, true, true},
+        {MenuMasterDetail, L"btnMobiPage", true, true, true, false}, // no mobile pages for master-detail
+        {MenuViewModel, L"btnAction", true, true, true, false},      // nor operations for a view model
+        {MenuViewModel, L"btnMobiPage", true, false, false, true},
+        {MenuSingleTable, L"btnAction", false, false, false, false},
+        {MenuMasterDetail, L"menuHead2", false, false, false, true},
+        {MenuSingleTable, L"btnDetail", true, true, true, false},
+        {MenuTree, L"btnSource", true, true, true, false},
+        {MenuTree, L"btnWF", true, true, true, false},
+        {MenuTree, L"btnTreePcPage", false, false, false, true},
+        {MenuMasterDetail, L"btnWF", false, false, true, true},
+        {MenuSingleTable, L"btnTreeSource", true, true, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsMenuControlShown(c.kind, c.control, c.mobile, c.operations, c.workflow), c.shown)
+            << c.kind << " " << CString(c.control).ToUtf8();
+    EXPECT_STREQ(NavigationItemOfPage(8), L"btnWF");
+    EXPECT_STREQ(NavigationItemOfPage(5), L"btnDetail");
+    EXPECT_EQ(NavigationItemOfPage(9), nullptr);
+}
+
+TEST(ModuleDialogRules, ModelItemsAndFormKinds)
+{
+    const int kinds[] = {FormSingleTable, FormMasterDetail, FormMasterOnly, FormTree, FormViewModel};
+    const int items[] = {0, 1, 1, 2, 3};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ModelIndexOfFormKind(kinds[i]), items[i]);
+    EXPECT_EQ(FormKindOfModelIndex(2), FormTree);
+    EXPECT_EQ(FormKindOfModelIndex(3), FormViewModel);
+    EXPECT_EQ(DocumentNameOfCaption(L"修改 订单*"), L"订单");
+    EXPECT_EQ(DocumentNameOfCaption(L"新建 跨设备表单"), L"跨设备表单");
+}
+
+TEST(ModuleDialogRules, PagesWithoutOperatorsSaveAsEmptyOperators)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    table.m_PcList.m_NewOperator.m_bEnabled = false;
+    table.m_PcList.m_EditOperator.m_bEnabled = false;
+    table.m_PcList.m_DeleteOperator.m_bEnabled = false;
+    table.m_PcDetail.m_EditOperator.m_bEnabled = false;
+    NormalizeOperatorKinds(form);
+    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, kNoOperators);
+
+    // The workflow kinds stay, whatever the operators.
+    table.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
+    table.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+    NormalizeOperatorKinds(form);
+    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
+
+    // A custom operator keeps the standard kind.
+    CDevicesForm custom;
+    custom.m_MainTable.m_PcList.m_NewOperator.m_bEnabled = false;
+    custom.m_MainTable.m_PcList.m_EditOperator.m_bEnabled = false;
+    custom.m_MainTable.m_PcList.m_DeleteOperator.m_bEnabled = false;
+    custom.m_MainTable.m_PcList.m_vecCustomOperators.emplace_back();
+    NormalizeOperatorKinds(custom);
+    EXPECT_EQ(custom.m_MainTable.m_PcList.m_nOperatorsKind, ListRegularOperations);
+}
+
+TEST(ModuleDialogRules, ForbiddenPagesTakeTheirOperatorsAlong)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    PageOperationFlags none;
+    PageOperationFlags noUpdate;
+    noUpdate.update = 1;
+    ApplyForbiddenPageChanges(form, none, noUpdate);
+    EXPECT_FALSE(table.m_PcList.m_EditOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcDetail.m_EditOperator.m_bEnabled);
+    // The list keeps its new and delete operators; the detail page has none left.
+    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, kNoOperators);
+
+    PageOperationFlags nothingAllowed = noUpdate;
+    nothingAllowed.insert = 1;
+    nothingAllowed.del = 1;
+    ApplyForbiddenPageChanges(form, noUpdate, nothingAllowed);
+    EXPECT_FALSE(table.m_PcList.m_NewOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcList.m_DeleteOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcList.m_bMultiDelete); // single table: the statistics list's
+    EXPECT_TRUE(table.m_PcList.m_bSingleDelete);
+    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, kNoOperators);
+
+    // Allowed again: the operators and the standard kinds come back.
+    ApplyForbiddenPageChanges(form, nothingAllowed, none);
+    EXPECT_TRUE(table.m_PcList.m_EditOperator.m_bEnabled);
+    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, DetailRegularOperations);
+}
+
+TEST(ModuleDialogRules, TheWorkflowSwitchRemembersTheKinds)
+{
+    CDevicesForm form;
+    form.m_MainTable.m_PcList.m_nOperatorsKind = kNoOperators;
+    int savedList = 0;
+    int savedDetail = 0;
+    SwitchWorkflowOperators(form, true, savedList, savedDetail);
+    EXPECT_EQ(form.m_MainTable.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailWorkflowOperations);
+    SwitchWorkflowOperators(form, false, savedList, savedDetail);
+    EXPECT_EQ(form.m_MainTable.m_PcList.m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailRegularOperations);
+    // Remembered workflow kinds come back as the standard kinds.
+    savedList = ListWorkflowOperations;
+    savedDetail = DetailWorkflowOperations;
+    SwitchWorkflowOperators(form, false, savedList, savedDetail);
+    EXPECT_EQ(form.m_MainTable.m_PcList.m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailRegularOperations);
+}
+
+} // namespace
