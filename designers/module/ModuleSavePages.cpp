@@ -365,7 +365,7 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
     }
-    item->AlertMessage = object.NewMultiLanguage(page.m_strAlertMessage);
+    item->AlertMessage = NewMultiLanguageText(ctx, page.m_strAlertMessage);
     WriteScripts(ctx, *item, page);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     return item;
@@ -386,7 +386,7 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
         SetValue(ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
     else
         data->CollapseBaseOrder = nullptr;
-    item->AlertMessage = object.NewMultiLanguage(page.m_strAlertMessage);
+    item->AlertMessage = NewMultiLanguageText(ctx, page.m_strAlertMessage);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     WriteScripts(ctx, *item, page);
     return item;
