@@ -106,9 +106,9 @@ _ov__KnVolumeLoomerDataXml* WriteVolumeScheme(struct soap* ctx, ov__TableSchemeE
 
 std::string CModuleObject::Save()
 {
-    // No tree: a document that did not read is never saved over.
+    // Without a tree of its own the object hands the document back as it came.
     if (!m_pRoot)
-        return FinishSave(false, std::string(), "no module document to write");
+        return m_strXml;
     m_pRoot->version = kDocumentVersion;
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
     module->Title = NewMultiLanguageText(m_ctx, Form().m_strTitle);
