@@ -20,6 +20,10 @@ public:
     ~CDataCacheDialog() override;
 
     DevicesForm::CDevicesForm* GetEditedForm() const { return m_pForm; }
+    // Points the dialog at another form: an owner sets a page's form before
+    // creating its window, and a designer points itself at the process-wide
+    // form again after loading replaced it.
+    void SetEditedForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
     bool EditsPrivateCopy() const { return m_pForm == &m_privateForm; }
     // The pickers, bound to the edited form.
     CDevicesFormControl& GetFormControl() { return m_FormControl; }

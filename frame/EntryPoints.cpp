@@ -10,6 +10,7 @@
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
+#include "frame/WfCreatorDesigner.h"
 #include "frame/WfTaskDesigners.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -147,32 +148,32 @@ void FillDocument(CXsdObject* document, const DesignerCall& call)
     document->m_strXml = call.text;
 }
 
-// A designer that has not arrived yet: its document object takes the call,
-// and the document shows in the code view, as a document the designer
-// cannot show does.
-int DesignInCodeView(const DesignerRun& run, const DesignerCall& call)
+// A run on a fresh document object and form model: the object takes the
+// call and the names the designer keeps.
+void StartDocumentRun(const DesignerRun& run, const DesignerCall& call)
 {
     run.reset();
     ResetDevicesForm();
     FillDocument(run.document(), call);
     run.storeNames(call);
-    return RunCodeView(run.kind, DesignerTitle(call.name, call.text, run.kindCaption), call.text);
 }
 
 // The designers whose document object takes the call and whose dialog
-// loads it: the module, task content and edit-content designers.
+// loads it: the module and the three workflow designers.
 int DesignOnDocument(const DesignerRun& run, const DesignerCall& call, int (*designer)(const CString& title))
 {
-    run.reset();
-    ResetDevicesForm();
-    FillDocument(run.document(), call);
-    run.storeNames(call);
+    StartDocumentRun(run, call);
     return designer(DesignerTitle(call.name, call.text, run.kindCaption));
 }
 
 int DesignModule(const DesignerRun& run, const DesignerCall& call)
 {
     return DesignOnDocument(run, call, RunModuleDesigner);
+}
+
+int DesignWfCreator(const DesignerRun& run, const DesignerCall& call)
+{
+    return DesignOnDocument(run, call, RunWfCreatorDesigner);
 }
 
 int DesignWfContent(const DesignerRun& run, const DesignerCall& call)
@@ -272,7 +273,7 @@ const DesignerRun kDesignerRuns[] = {
     {CodeViewModule, "ShowModuleDlg", IDS_KIND_MODULE, GetModuleDocument, ResetModuleObject, StoreModuleNames,
      DesignModule, DocumentCodeView, true, false},
     {CodeViewWfCreator, "ShowWfCreatorDlg", IDS_KIND_WF_CREATOR, GetWfCreatorDocument, ResetWfCreatorObject,
-     StoreWfCreatorNames, DesignInCodeView, DocumentCodeView, true, false},
+     StoreWfCreatorNames, DesignWfCreator, DocumentCodeView, true, false},
     {CodeViewWfContent, "ShowWfContentDlg", IDS_KIND_WF_CONTENT, GetWfContentDocument, ResetWfContentObject,
      StoreWfContentNames, DesignWfContent, DocumentCodeView, true, true},
     {CodeViewWfProcess, "ShowWfProcessDlg", IDS_KIND_WF_PROCESS, GetWfProcessDocument, ResetWfProcessObject,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "OVDataXmlH.h"
+#include "ModuleH.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/SoapText.h"
+#include "designers/common/TableMetadataParse.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "frame/TextFunctions.h"
@@ -11,11 +13,31 @@
 #include "schema/SoapContext.h"
 
 using DevicesForm::CDevicesForm;
-using DevicesForm::CFieldItem;
 using DevicesForm::CTable;
 using DevicesForm::CTableDetail;
 
-CModuleObject::CModuleObject() : m_ctx(loomer::schema::NewContext()) {}
+namespace {
+
+// Every member of `root` back to its defaults, then the members the designer
+// writes: version "1.0" and an ov:Module whose metadata, source and page
+// maker exist with no alternative chosen.
+void ResetRoot(struct soap* ctx, Module::_ov__Orvex& root)
+{
+    root.soap_default(ctx);
+    root.version = L"1.0";
+    root.Module = Module::soap_new__ov__Module(ctx);
+    root.Module->MetaData = Module::soap_new_ov__MetaDataType(ctx);
+    root.Module->Source = Module::soap_new_ov__SourceType(ctx);
+    root.Module->PageMaker = Module::soap_new_ov__PageMakerType(ctx);
+}
+
+} // namespace
+
+CModuleObject::CModuleObject() : m_ctx(loomer::schema::NewContext())
+{
+    m_pRoot = Module::soap_new__ov__Orvex(m_ctx);
+    ResetRoot(m_ctx, *m_pRoot);
+}
 
 CModuleObject::~CModuleObject()
 {
@@ -24,9 +46,49 @@ CModuleObject::~CModuleObject()
 
 bool CModuleObject::Load()
 {
-    // Until the module binding reads the text, the document is kept as it
-    // came and the model keeps its defaults.
-    return true;
+    // The reader's status decides: a document that fails after its
+    // ov:Module was attached is as unreadable as one without it, since
+    // converting the part that was read would lose the rest at the next save.
+    auto read = [this] {
+        m_pRoot->soap_default(m_ctx);
+        m_pRoot->version = L"1.0";
+        const int rc = loomer::schema::ReadFromString(
+            m_ctx, m_strXml, [this](struct soap* s) { return Module::soap_read__ov__Orvex(s, m_pRoot); });
+        return rc == SOAP_OK && m_pRoot->Module != nullptr;
+    };
+    return RunLoad(read, [this] { ConvertModule(*m_pRoot->Module); });
+}
+
+Module::_ov__Module* CModuleObject::GetModule() const
+{
+    return m_pRoot ? m_pRoot->Module : nullptr;
+}
+
+wchar_t* CModuleObject::NewSoapWideText(const CString& text) const
+{
+    return ::NewSoapWideText(m_ctx, text);
+}
+
+std::wstring* CModuleObject::NewSoapWString(const CString& text) const
+{
+    return ::NewSoapWString(m_ctx, Module::soap_new_std__wstring, text);
+}
+
+Module::ov__MultiLanguageType* CModuleObject::NewMultiLanguage(const CString& text) const
+{
+    if (text.IsEmpty())
+        return nullptr;
+    Module::ov__MultiLanguageType* value = Module::soap_new_ov__MultiLanguageType(m_ctx);
+    value->__union_MultiLanguageType = kMultiLanguageContent;
+    value->union_MultiLanguageType.Content = NewSoapContentText(m_ctx, text);
+    return value;
+}
+
+Module::ov__JuelConfigItem* CModuleObject::NewJuelConfigItem(const DevicesForm::JuelValue& value) const
+{
+    if (value.Text.IsEmpty())
+        return nullptr;
+    return FillJuelConfigItem(value, Module::soap_new_ov__JuelConfigItem(m_ctx));
 }
 
 CDevicesForm& CModuleObject::Form() const
@@ -47,57 +109,19 @@ CString CModuleObject::LookupObjectName(const CString& id) const
 
 void CModuleObject::LoadTableMetaData(const CString& name, CTable& table) const
 {
-    if (!m_pfnFetchMetadata)
-        return;
     std::string text;
     CString error;
-    if (!DevicesForm::HostProcAs<FetchMetadataXmlProc>(m_pfnFetchMetadata)(m_pHostContext, name, text, error))
-        return;
-    ReadTableMetaData(text, table);
+    if (FetchTableMetadata(*this, name, text, error))
+        ReadTableMetaData(text, table);
 }
 
 bool ReadTableMetaData(const std::string& text, CTable& table)
 {
-    using namespace OVDataXml;
-    loomer::schema::SoapContext ctx;
-    _ov__Orvex* root = soap_new__ov__Orvex(ctx);
-    if (!root || text.empty())
-        return false;
-    root->version = L"1.0";
-    const int rc =
-        loomer::schema::ReadFromString(ctx, text, [root](struct soap* s) { return soap_read__ov__Orvex(s, root); });
-    const _ov__Table* source = rc == SOAP_OK ? root->Table : nullptr;
-    if (!source || source->Field.empty())
-        return false;
-
-    DevicesForm::CTableMeta& meta = table.m_Meta;
-    table.m_strDbTableName = CString(source->TableName);
-    meta.m_vecFields.clear();
-    meta.m_DisplayNames.RemoveAll();
-    meta.m_NickNames.RemoveAll();
-    for (const _ov__Field* element : source->Field) {
-        if (!element)
-            continue;
-        const CString nickName(element->NickName);
-        // A field without a plain display name shows its nick name, in the
-        // field and in the arrays alike, so that index i names field i
-        // everywhere.
-        CString displayName = GetMultiLanguageText(element->DisplayName);
-        if (displayName.IsEmpty())
-            displayName = nickName;
-        CFieldItem field(CString(element->FieldName), nickName, displayName);
-        if (element->Control)
-            field.Order = static_cast<int>(element->Control->Order);
-        field.DataType = static_cast<int>(element->DataType);
-        const int lookup = element->__union_Field;
-        field.SourceKind = lookup == DevicesForm::LookupCodeTable || lookup == DevicesForm::LookupEasySearch
-                               ? lookup
-                               : DevicesForm::LookupNone;
-        meta.m_vecFields.push_back(std::move(field));
-        meta.m_DisplayNames.Add(displayName);
-        meta.m_NickNames.Add(nickName);
-    }
-    return true;
+    MetadataParseOptions options;
+    options.listFallbackDisplayNames = true;
+    options.nickNames = MetadataParseOptions::EveryNickName;
+    options.orderAndType = true;
+    return ParseTableMetadata(text, table, options).read;
 }
 
 bool CModuleObject::Validate(CString& message)

@@ -62,9 +62,16 @@ public:
     std::vector<LPARAM> data;
 
     int HeaderHeight() const { return bar->sizeHint().height(); }
+    // The row of tabs across the top, as high as its tabs need: also after
+    // tabs come or go while the control is shown.
+    void PlaceBar()
+    {
+        bar->setGeometry(0, 0, width(), HeaderHeight());
+        update();
+    }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), HeaderHeight()); }
+    void resizeEvent(QResizeEvent*) override { PlaceBar(); }
 
     void paintEvent(QPaintEvent*) override
     {
@@ -124,6 +131,7 @@ int CTabCtrl::InsertItem(int item, TCITEM* info)
     Quiet quiet(tabs->bar);
     int index = tabs->bar->insertTab(item, (info->mask & TCIF_TEXT) ? ToQString(info->pszText) : QString());
     tabs->data.insert(tabs->data.begin() + index, (info->mask & TCIF_PARAM) ? info->lParam : 0);
+    tabs->PlaceBar();
     return index;
 }
 
@@ -135,6 +143,7 @@ BOOL CTabCtrl::DeleteItem(int item)
     Quiet quiet(tabs->bar);
     tabs->bar->removeTab(item);
     tabs->data.erase(tabs->data.begin() + item);
+    tabs->PlaceBar();
     return TRUE;
 }
 
@@ -147,6 +156,7 @@ BOOL CTabCtrl::DeleteAllItems()
     while (tabs->bar->count() > 0)
         tabs->bar->removeTab(0);
     tabs->data.clear();
+    tabs->PlaceBar();
     return TRUE;
 }
 

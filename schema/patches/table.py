@@ -49,9 +49,14 @@ MENDS = {
         ("strict-choice", "_ov__union_DependencyType"),
         ("empty-choice-reads", "ov__DependencyType:DependencyType:0"),
     ],
-    # The workflow documents whose tables hold a metadata choice.
+    # The workflow documents: their tables and the named table reference
+    # hold a metadata choice.
+    "WfCreator": [
+        ("strict-choice", "_ov__union_BaseTableType"),
+    ],
     "WfContent": [
         ("strict-choice", "_ov__union_Orvex_Table"),
+        ("strict-choice", "_ov__union_BaseTableType"),
     ],
     "WfProcess": [
         ("strict-choice", "_ov__union_Orvex_Table"),

@@ -76,20 +76,6 @@ public:
     @bool* IsFix 0;
 };
 
-// A named table reference: the metadata choice and the list style.
-class ov__BaseTableType {
-public:
-    $int __union_BaseTableType 0;
-    union _ov__union_BaseTableType {
-        _ov__SingleXmlMetaData* SingleXmlMetaData;        // 1
-        _ov__SingleKnXmlMetaData* SingleKnXmlMetaData;    // 2
-        _ov__SingleSchemaMetaData* SingleSchemaMetaData;  // 3
-        _XML __any;                                       // 4, any other element
-    } union_BaseTableType;
-    @enum ov__BaseTableType_ListStyle ListStyle 1;
-    struct soap* soap;
-};
-
 class _ov__Orvex_Content_Record_Key {
 public:
     ov__JuelConfigItem* Value 1;

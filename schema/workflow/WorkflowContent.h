@@ -1,11 +1,14 @@
 // Workflow types that every workflow document namespace holds in the same
 // form: a business table's data source with its records of key mappings, a
-// process variable, and the fill-mode and list-style enumerations.
+// process variable, the named table reference, and the fill-mode and
+// list-style enumerations. The metadata kinds need the document's own link
+// displays, which the document header imports before this fragment.
 
 #import "common/ov.h"
 #import "stlvector.h"
 #import "common/BasicTypes.h"
 #import "common/Resolvers.h"
+#import "common/Metadata.h"
 
 enum ov__ov_USCOREFillMode {
     ov__ov_USCOREFillMode__None,
@@ -52,5 +55,19 @@ class _ov__ActivitiVariable {
 public:
     ov__JuelConfigItem* Value 1;
     @std::wstring Name 1;
+    struct soap* soap;
+};
+
+// A named table reference: the metadata choice and the list style.
+class ov__BaseTableType {
+public:
+    $int __union_BaseTableType 0;
+    union _ov__union_BaseTableType {
+        _ov__SingleXmlMetaData* SingleXmlMetaData;        // 1
+        _ov__SingleKnXmlMetaData* SingleKnXmlMetaData;    // 2
+        _ov__SingleSchemaMetaData* SingleSchemaMetaData;  // 3
+        _XML __any;                                       // 4, any other element
+    } union_BaseTableType;
+    @enum ov__BaseTableType_ListStyle ListStyle 1;
     struct soap* soap;
 };

@@ -98,7 +98,10 @@ TEST(EntryPoints, WorkflowRunsTheirTitlesResetsAndResults)
     Saved saved;
     ModalDriver driver;
     CString creator, content, process;
-    ExpectCodeView(driver, creator, IDCANCEL);
+    driver.Expect(DialogId(2128), [&creator](DialogDriver& d) {
+        creator = d.Caption();
+        d.Click(IDCANCEL);
+    });
     driver.Expect(DialogId(2144), [&content](DialogDriver& d) {
         content = d.Caption();
         d.Click(IDCANCEL);

@@ -68,13 +68,9 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/design.png)
   message(FATAL_ERROR "design: ${rc}\n${out}${err}")
 endif()
 
-# new: a saved new document lands in the repository with its display name.
-file(WRITE ${OUT}/new.script "dialog 2081\ntext 2276 \"<ov:Orvex version=\\\"1.0\\\"/>\"\nclick 1\n")
-run_host(new wfcreator qvwc_new --repo ${OUT}/repo --name 新流程 --script ${OUT}/new.script)
-file(READ ${OUT}/repo/index.txt index)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/repo/qvwc_new.xml OR NOT index MATCHES "qvwc_new\t新流程\n")
-  message(FATAL_ERROR "new: ${rc}\n${out}${err}\n${index}")
-endif()
+# new: an id of another kind is refused before anything opens (a saved new
+# document is in ScriptedSessions.cmake, with the workflow-creator designer).
+file(WRITE ${OUT}/new.script "dialog 2081\nclick 1\n")
 run_host(new easysearch qvd_wrong --repo ${OUT}/repo --script ${OUT}/new.script)
 if(rc EQUAL 0)
   message(FATAL_ERROR "new with an id of another kind passed:\n${out}${err}")

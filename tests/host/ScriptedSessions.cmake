@@ -239,3 +239,29 @@ foreach(kind IN ITEMS "wfcontent;qvwr_new;2144" "wfprocess;qvwe_new;2142")
     message(FATAL_ERROR "new ${name}: ${rc}\n${out}${err}")
   endif()
 endforeach()
+
+# Workflow-creator designer: a new document with a main and a detail table
+# and a variable lands in the repository with its display name and reads
+# back; the example document opens in the designer and is pictured.
+file(COPY ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+execute_process(COMMAND ${HOST} new wfcreator qvwc_new --repo ${OUT}/repo --name 新流程
+                        --script ${SCRIPTS}/wfcreator-new.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${OUT}/repo/index.txt index)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved " OR NOT index MATCHES "qvwc_new\t新流程\n")
+  message(FATAL_ERROR "wfcreator-new: ${rc}\n${out}${err}\n${index}")
+endif()
+file(READ ${OUT}/repo/qvwc_new.xml after)
+expect_match(wfcreator-new "document" "${after}" "Context=\"loomer___demo\" RegName=\"loomer___qvwc_new\"")
+expect_match(wfcreator-new "document" "${after}" "<ov:Key NickName=\"order_no\" ParamName=\"order_no\">")
+expect_match(wfcreator-new "document" "${after}" "<ov:ActivitiVariable Name=\"approver\">")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvwc_new.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "wfcreator-new: the saved document does not read back: ${out}")
+endif()
+file(COPY ${REPO}/qvwc_order_approval.xml DESTINATION ${OUT}/repo)
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvwc_order_approval.xml --screenshot ${OUT}/wfcreator.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "picture of the dialog 2128: " OR NOT EXISTS ${OUT}/wfcreator.png)
+  message(FATAL_ERROR "wfcreator screenshot: ${rc}\n${out}${err}")
+endif()

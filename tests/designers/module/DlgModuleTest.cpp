@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "designers/module/DlgModule.h"
+#include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
+#include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
+#include "model/XsdObject.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -22,14 +25,46 @@ using platform::testing::ModalDriver;
 
 namespace {
 
-// A module with a title and nothing the designer would have to report.
+// A single-table module with a title and nothing the designer would have
+// to report; another whose data source the designer does not implement.
 const char* const kModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
                             "  <ov:Module>\n"
                             "    <ov:Title><ov:Content>订单</ov:Content></ov:Title>\n"
-                            "    <ov:Source/>\n"
+                            "    <ov:Source><ov:SingleDbStatSource Context=\"loomer___demo\"><ov:Resolver/>"
+                            "</ov:SingleDbStatSource></ov:Source>\n"
                             "  </ov:Module>\n"
                             "</ov:Orvex>\n";
+const char* const kUnsupported = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">"
+                                 "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:Source>"
+                                 "<ov:SqlListSource><ov:Resolver/></ov:SqlListSource></ov:Source></ov:Module>"
+                                 "</ov:Orvex>\n";
+const char* const kNoModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"/>\n";
+
+// Whether the document object reads module documents: one that keeps every
+// text as it came cannot reach the unreadable and unsupported paths.
+bool LoaderReadsDocuments()
+{
+    DevicesForm::CDevicesForm form;
+    CModuleObject probe;
+    probe.SetForm(&form);
+    probe.m_strXml = kNoModule;
+    const auto previous = DevicesForm::SetUnreadableDocumentReporter([](const CString&) {});
+    const bool kept = probe.Load();
+    DevicesForm::SetUnreadableDocumentReporter(previous);
+    return !kept;
+}
+
+// The same module without a title: the designer opens with the title empty.
+const char* const kUntitledModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                                    "  <ov:Module>\n"
+                                    "    <ov:Title/>\n"
+                                    "    <ov:Source/>\n"
+                                    "  </ov:Module>\n"
+                                    "</ov:Orvex>\n";
 
 CDlgModule& Designer(DialogDriver& d)
 {
@@ -87,6 +122,39 @@ TEST(DlgModule, ANewDocumentOpensUnmodifiedOnTheDataSourcePage)
     EXPECT_EQ(0, host.Run(L"订单", ""));
     EXPECT_EQ(0, host.saves);
     EXPECT_FALSE(IsModuleObjectBuilt());
+}
+
+TEST(DlgModule, ADocumentItCannotShowOpensInTheCodeView)
+{
+    if (!LoaderReadsDocuments())
+        GTEST_SKIP() << "the document object keeps texts unread";
+    struct Case {
+        const char* text;
+        const wchar_t* message;
+        bool owned;
+    } cases[] = {
+        {kUnsupported, L"表单内有设计器未实现节点。", true},
+        {kNoModule, L"读取错误，文件格式不对！", false},
+    };
+    for (const Case& c : cases) {
+        DesignerHost host;
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        boxes.Expect(c.message, IDOK);
+        std::string shown;
+        driver.Expect(IDD_VIEW_CODE_MODE, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), L"修改 订单");
+            shown = d.Text(IDC_EDIT_CODE).ToUtf8();
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(0, host.Run(L"订单", c.text));
+        EXPECT_EQ(0, host.saves);
+        EXPECT_NE(shown.find("ov:Orvex"), std::string::npos);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONINFORMATION));
+        EXPECT_EQ(boxes.Last().caption, GetSystemTitle());
+        EXPECT_EQ(boxes.Last().owner != nullptr, c.owned) << CString(c.message).ToUtf8();
+    }
 }
 
 TEST(DlgModule, EachNavigationItemShowsItsPage)
@@ -159,19 +227,32 @@ TEST(DlgModule, ASaveChecksTheTitleAndTheConnectionFirst)
         d.SetText(IDC_MODULE_TITLE, L"新订单");
         d.Click(IDC_MODULE_OK);
         EXPECT_EQ(boxes.Last().text, L"数据连接不能为空！");
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    boxes.Expect(L"是否保存对【跨设备表单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", ""));
+    EXPECT_EQ(0, host.saves);
+}
+
+TEST(DlgModule, ApplySavesAndKeepsTheDesignerOpen)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
         MakeSaveable(d);
+        d.SetText(IDC_MODULE_TITLE, L"新订单");
         d.Click(IDC_MODULE_APPLY);
         // Saved: the mark and Apply are gone, the dialog stays.
         EXPECT_EQ(d.Caption(), L"修改 订单");
         EXPECT_FALSE(d.IsEnabled(IDC_MODULE_APPLY));
         d.Click(IDC_MODULE_CANCEL);
     });
-    boxes.Answer(IDOK);
-    boxes.Answer(IDOK);
     // Saved with Apply: the host's copy changed, and it is told so.
-    EXPECT_EQ(1, host.Run(L"订单", kModule));
+    EXPECT_EQ(1, host.Run(L"订单", kUntitledModule));
     EXPECT_EQ(1, host.saves);
-    EXPECT_FALSE(host.savedText.empty());
+    EXPECT_NE(host.savedText.find("ov:Module"), std::string::npos);
 }
 
 TEST(DlgModule, YesToTheCloseQuestionSavesAndReportsTheSave)

@@ -278,6 +278,27 @@ TEST(ModuleDocument, ValuesTheReaderRefusesFailTheWrite)
     ExpectWriteFails(kModule, ctx, other, SOAP_LENGTH);
 }
 
+// A name, or a code within the table; the name in another case, a code
+// beyond the table and a negative one fail. Written by name.
+TEST(ModuleEnumerations, NameOrCode)
+{
+    loomer::schema::SoapContext ctx;
+    for (const char* text : {"Global", "1"}) {
+        Module::ov__KnOperator_Position position = Module::ov__KnOperator_Position__Row;
+        EXPECT_EQ(SOAP_OK, Module::soap_s2ov__KnOperator_Position(ctx, text, &position)) << text;
+        EXPECT_EQ(Module::ov__KnOperator_Position__Global, position) << text;
+    }
+    for (const char* text : {"global", "2", "-1"}) {
+        Module::ov__KnOperator_Position position = Module::ov__KnOperator_Position__Row;
+        EXPECT_EQ(SOAP_TYPE, Module::soap_s2ov__KnOperator_Position(ctx, text, &position)) << text;
+    }
+    EXPECT_STREQ("Global", Module::soap_ov__KnOperator_Position2s(ctx, Module::ov__KnOperator_Position__Global));
+    Module::ov__Stat_StatField_Method method = Module::ov__Stat_StatField_Method__SUM;
+    EXPECT_EQ(SOAP_OK, Module::soap_s2ov__Stat_StatField_Method(ctx, "CNT", &method));
+    EXPECT_EQ(Module::ov__Stat_StatField_Method__CNT, method);
+    EXPECT_EQ(SOAP_TYPE, Module::soap_s2ov__Stat_StatField_Method(ctx, "cnt", &method));
+}
+
 // Names or codes both ways; a name outside the list fails.
 TEST(ModuleEnumerations, FlagLists)
 {

@@ -5,6 +5,7 @@
 
 #include "WfContentH.h"
 #include "tests/schema/RoundTrip.h"
+#include "tests/schema/workflow/BaseTable.h"
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
@@ -72,5 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a process table's resolver", OrvexDocument(Table(kMetaData + "<ov:TableResolver/>")),
                 SOAP_TAG_MISMATCH}),
     loomer::testing::CaseName());
+
+TEST(WfContentBaseTable, ReadsAndWritesTheNamedTableReference)
+{
+    loomer::testing::ExpectBaseTableForm(Binding<WfContent::ov__BaseTableType>{
+        WfContent::soap_read_ov__BaseTableType, WfContent::soap_write_ov__BaseTableType});
+}
 
 } // namespace

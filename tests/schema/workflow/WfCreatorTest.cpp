@@ -5,6 +5,7 @@
 
 #include "WfCreatorH.h"
 #include "tests/schema/RoundTrip.h"
+#include "tests/schema/workflow/BaseTable.h"
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
@@ -161,6 +162,12 @@ TEST(Creator, WritingWhatTheReaderRefusesFails)
     ExpectWriteFails(kCreator, ctx, root, SOAP_OCCURS);
     root.Creator->Content.clear();
     ExpectWriteFails(kCreator, ctx, root, SOAP_OCCURS);
+}
+
+TEST(WfCreatorBaseTable, ReadsAndWritesTheNamedTableReference)
+{
+    loomer::testing::ExpectBaseTableForm(Binding<WfCreator::ov__BaseTableType>{
+        WfCreator::soap_read_ov__BaseTableType, WfCreator::soap_write_ov__BaseTableType});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "WfProcessH.h"
 #include "tests/schema/RoundTrip.h"
+#include "tests/schema/workflow/BaseTable.h"
 
 using loomer::testing::BadCase;
 using loomer::testing::Binding;
@@ -135,6 +136,12 @@ TEST(Process, WritingAContentWithoutRecordsFails)
     ExpectWriteFails(kProcess, ctx, root, SOAP_OCCURS);
     root.Content[0].Record.clear();
     ExpectWriteFails(kProcess, ctx, root, SOAP_OCCURS);
+}
+
+TEST(WfProcessBaseTable, ReadsAndWritesTheNamedTableReference)
+{
+    loomer::testing::ExpectBaseTableForm(Binding<WfProcess::ov__BaseTableType>{
+        WfProcess::soap_read_ov__BaseTableType, WfProcess::soap_write_ov__BaseTableType});
 }
 
 } // namespace

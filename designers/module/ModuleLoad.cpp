@@ -1,0 +1,471 @@
+// The load path of the module document object: the tree read from the
+// document into the form model. Nothing here reports an error: what the
+// designer does not implement sets the object's unsupported-node flag, what
+// it has to rewrite sets the form's m_bNeedsSave, and whatever is absent
+// leaves the model's defaults. The data source is read in
+// ModuleLoadSource.cpp.
+
+#include <string>
+
+#include "ModuleH.h"
+#include "designers/common/ExpressionItems.h"
+#include "designers/module/ModuleLoadParts.h"
+#include "designers/module/ModuleObject.h"
+#include "model/DevicesForm.h"
+
+using namespace Module;
+using namespace module_load;
+using DevicesForm::CDevicesForm;
+using DevicesForm::CPage;
+using DevicesForm::CPageDetail;
+using DevicesForm::CPageEdit;
+using DevicesForm::CPageList;
+using DevicesForm::CTable;
+using DevicesForm::CTableDetail;
+using DevicesForm::PageItem;
+
+namespace {
+
+// Selectors of the choices read here.
+enum MetaDataKind {
+    MetaSingleKnXml = 4,
+    MetaSingleKnVolumeXml = 5,
+    MetaMasterDetail = 6,
+    MetaSingleDetailList = 7,
+    MetaMasterMultiDetail = 8,
+    MetaSingleSchema = 9,
+};
+enum SingleMetaKind { SingleMetaKnXml = 2, SingleMetaSchema = 3 };
+
+enum PageMakerKind {
+    MakerSingleTemplate = 14,
+    MakerSingleMobileTemplate = 15,
+    MakerSingleDialogTemplate = 16,
+    MakerClientRoute = 17,
+    MakerSingleStatTemplate = 19,
+    MakerSingleStatDialogTemplate = 20,
+    MakerSingleDetailListTemplate = 21,
+    MakerMasterDetailTemplate = 22,
+    MakerSingleTreeTemplate = 23,
+    MakerMultipleStatTemplate = 24,
+    MakerSingleDetailListStatTemplate = 26,
+    MakerSingleDetailListStatDialogTemplate = 27,
+    MakerSingleMobileStatTemplate = 29,
+};
+
+enum PageDataKind {
+    DataNormalDetail = 1,
+    DataNormalEdit = 2,
+    DataNormalList = 3,
+    DataMobileEdit = 4,
+    DataMobileDetail = 5,
+    DataMobileList = 6,
+    DataNormalStatList = 7,
+    DataMobileStatList = 8,
+    DataNormalMultiEdit = 11,
+};
+
+constexpr int kScriptCss = 1;
+
+class CModuleLoader {
+public:
+    CModuleLoader(CModuleObject& object, CDevicesForm& form) : m_object(object), m_form(form) {}
+
+    void Run(const _ov__Module& module)
+    {
+        m_form.m_strTitle = GetMultiLanguageText(module.Title);
+        if (module.MetaData)
+            ReadMetaData(*module.MetaData);
+        // After the metadata, so that a resolver's file name replaces the
+        // metadata's and the child tables find their detail tables.
+        if (module.Source)
+            ReadSource(m_object, m_form, *module.Source);
+        if (module.PageMaker)
+            WalkPageMaker(module.PageMaker->__union_PageMakerType, module.PageMaker->union_PageMakerType);
+    }
+
+private:
+    CTable& Main() { return m_form.m_MainTable; }
+    void Unsupported() { m_object.m_bUnsupportedNodes = true; }
+
+    // ---- Metadata ------------------------------------------------------------
+
+    void ReadMetaData(const ov__MetaDataType& metaData)
+    {
+        const int kind = metaData.__union_MetaDataType;
+        const auto& choice = metaData.union_MetaDataType;
+        Main().m_Meta.m_nKind = kind;
+        switch (kind) {
+        case MetaSingleKnXml:
+            // Written back as schema metadata.
+            m_form.m_bNeedsSave = true;
+            if (choice.SingleKnXmlMetaData)
+                ReadMainKnXml(*choice.SingleKnXmlMetaData);
+            break;
+        case MetaMasterDetail:
+            if (const _ov__MasterDetailMetaData* meta = choice.MasterDetailMetaData) {
+                ReadMainSingle(meta->Master);
+                m_form.m_vecDetailTables.clear();
+                AddDetailMeta(meta->Detail);
+            }
+            break;
+        case MetaSingleDetailList:
+            if (const _ov__SingleDetailListMetaData* meta = choice.SingleDetailListMetaData) {
+                ReadMainSingle(meta->Main);
+                ReadDetailMetas(meta->Detail);
+            }
+            break;
+        case MetaMasterMultiDetail:
+            if (const _ov__MasterMultiDetailMetaData* meta = choice.MasterMultiDetailMetaData) {
+                ReadMainSingle(meta->Master);
+                ReadDetailMetas(meta->Detail);
+            }
+            break;
+        case MetaSingleSchema:
+            if (choice.SingleSchemaMetaData)
+                ReadMainSchema(*choice.SingleSchemaMetaData);
+            break;
+        default: // volume metadata and the kinds the designer does not edit
+            break;
+        }
+    }
+
+    void ReadDetailMetas(const std::vector<ov__DetailMetaDataType*>& details)
+    {
+        m_form.m_vecDetailTables.clear();
+        for (const ov__DetailMetaDataType* detail : details)
+            AddDetailMeta(detail);
+    }
+
+    void ReadMainSingle(const ov__SingleMetaDataType* meta)
+    {
+        if (!meta)
+            return;
+        const auto& choice = meta->union_SingleMetaDataType;
+        if (meta->__union_SingleMetaDataType == SingleMetaKnXml && choice.SingleKnXmlMetaData)
+            ReadMainKnXml(*choice.SingleKnXmlMetaData);
+        else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
+            ReadMainSchema(*choice.SingleSchemaMetaData);
+    }
+
+    static const std::wstring* SchemeFileName(const ov__TableSchemeExType* scheme)
+    {
+        if (!scheme || scheme->__union_TableSchemeExType != kSchemeKnVolume ||
+            !scheme->union_TableSchemeExType.KnVolumeLoomerDataXml)
+            return nullptr;
+        return &scheme->union_TableSchemeExType.KnVolumeLoomerDataXml->FileName;
+    }
+
+    void ReadMainKnXml(const _ov__SingleKnXmlMetaData& meta)
+    {
+        ReadTableName(&meta.FileName, Main());
+        ReadTableLayout(meta, Main());
+        ReadMainAttributes(meta);
+    }
+
+    void ReadMainSchema(const _ov__SingleSchemaMetaData& meta)
+    {
+        ReadTableName(SchemeFileName(meta.Scheme), Main());
+        ReadTableLayout(meta, Main());
+        ReadMainAttributes(meta);
+        Main().SetTitle(GetMultiLanguageText(meta.TableDesc));
+    }
+
+    // The metadata document a table rests on: its id as stored, the host's
+    // display name and the fields.
+    void ReadTableName(const std::wstring* fileName, CTable& table)
+    {
+        if (!fileName)
+            return;
+        const CString name(*fileName);
+        table.m_Meta.m_strName = name;
+        table.m_Meta.m_strCaption = m_object.LookupObjectName(name);
+        m_object.LoadTableMetaData(name, table);
+    }
+
+    template <class Meta> static void ReadTableLayout(const Meta& meta, CTable& table)
+    {
+        CopyIf(meta.ColumnCount, table.m_nColumnCount);
+        CopyIf(meta.CommitDetail, table.m_bCommitDetail);
+    }
+
+    template <class Meta> void ReadMainAttributes(const Meta& meta)
+    {
+        CopyIf(meta.DisableAutoDetailLink, Main().m_PcList.m_bDisableAutoDetailLink);
+        CopyIf(meta.JsonDataType, Main().m_nJsonDataType);
+        CopyTextIf(meta.SearchCtrlMethod, Main().m_strSearchCtrlMethod);
+        CopyTextIf(meta.TableName, Main().m_strSchemaTableName);
+    }
+
+    template <class Meta> void ReadDetailSingle(const Meta& meta, const std::wstring* fileName, CTableDetail& detail)
+    {
+        ReadTableName(fileName, detail);
+        ReadTableLayout(meta, detail);
+        detail.SetTitle(GetMultiLanguageText(meta.TableDesc));
+    }
+
+    void AddDetailMeta(const ov__DetailMetaDataType* meta)
+    {
+        CTableDetail detail;
+        if (meta) {
+            detail.m_nListStyle = static_cast<int>(meta->ListStyle);
+            CopyIf(meta->IsFix, detail.m_bIsFix);
+            const auto& choice = meta->union_SingleMetaDataType;
+            if (meta->__union_SingleMetaDataType == SingleMetaKnXml && choice.SingleKnXmlMetaData)
+                ReadDetailSingle(*choice.SingleKnXmlMetaData, &choice.SingleKnXmlMetaData->FileName, detail);
+            else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
+                ReadDetailSingle(*choice.SingleSchemaMetaData, SchemeFileName(choice.SingleSchemaMetaData->Scheme),
+                                 detail);
+        }
+        m_form.m_vecDetailTables.push_back(std::move(detail));
+    }
+
+    // ---- Page makers -----------------------------------------------------------
+
+    template <class Choice> void WalkPageMaker(int kind, const Choice& choice)
+    {
+        switch (kind) {
+        case MakerSingleTemplate:
+            ReadDesktopItems(choice.SingleTemplateMarkerPageMaker);
+            break;
+        case MakerSingleDialogTemplate:
+            ReadDesktopItems(choice.SingleDialogTemplateMarkerPageMaker);
+            break;
+        case MakerSingleStatTemplate:
+            ReadDesktopItems(choice.SingleStatTemplateMarkerPageMaker);
+            break;
+        case MakerSingleStatDialogTemplate:
+            ReadDesktopItems(choice.SingleStatDialogTemplateMarkerPageMaker);
+            break;
+        case MakerSingleDetailListTemplate:
+            ReadDesktopItems(choice.SingleDetailListTemplateMarkerPageMaker);
+            break;
+        case MakerMasterDetailTemplate:
+            ReadDesktopItems(choice.MasterDetailTemplateMarkerPageMaker);
+            break;
+        case MakerMultipleStatTemplate:
+            ReadDesktopItems(choice.MultipleStatTemplateMarkerPageMaker);
+            break;
+        case MakerSingleDetailListStatTemplate:
+            ReadDesktopItems(choice.SingleDetailListStatTemplateMarkerPageMaker);
+            break;
+        case MakerSingleDetailListStatDialogTemplate:
+            ReadDesktopItems(choice.SingleDetailListStatDialogTemplateMarkerPageMaker);
+            break;
+        case MakerSingleMobileTemplate:
+            ReadMobileItems(choice.SingleMobileTemplateMarkerPageMaker);
+            break;
+        case MakerSingleMobileStatTemplate:
+            ReadMobileItems(choice.SingleMobileStatTemplateMarkerPageMaker);
+            break;
+        case MakerClientRoute:
+            if (const _ov__ClientRoutePageMaker* route = choice.ClientRoutePageMaker) {
+                WalkPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
+                if (route->Mobile) {
+                    Main().m_bMobilePages = true;
+                    WalkPageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+                }
+            }
+            break;
+        case MakerSingleTreeTemplate:
+            if (const ov__SingleTreeMarkerPageMakerType* tree = choice.SingleTreeTemplateMarkerPageMaker) {
+                if (tree->DefaultNewRootCaption)
+                    Main().SetNewRootCaption(CString(*tree->DefaultNewRootCaption));
+                CopyTextIf(tree->DefaultNewChildCaption, Main().m_strNewChildCaption);
+                CopyIf(tree->ShowNewRootButton, Main().m_bShowNewRootButton);
+                CopyIf(tree->ShowUpDownButton, Main().m_bShowUpDownButton);
+            }
+            break;
+        default: // exception, dialog detail list, open content and the rest
+            Unsupported();
+            break;
+        }
+    }
+
+    // The page's scripts, emptied and refilled.
+    static void ReadScripts(const std::vector<ov__UserScriptType*>& scripts, CPage& page, bool readAppPath)
+    {
+        page.m_vecScripts.clear();
+        for (const ov__UserScriptType* script : scripts) {
+            if (!script)
+                continue;
+            PageItem item;
+            item.m_nType = script->Type ? static_cast<int>(*script->Type) : kScriptCss;
+            item.m_strPath = CString(script->__item);
+            item.m_nUseAppPath = readAppPath && script->UseAppPath && !*script->UseAppPath ? 0 : 1;
+            page.m_vecScripts.push_back(item);
+        }
+    }
+
+    static void ReadReturn(const _ov__CompositeMarkerPageMakerType_Item& item, CPageEdit& page, bool customUrl)
+    {
+        CopyTextIf(item.DestUrl, page.m_strReturnPage);
+        if (customUrl && item.CustomUrl)
+            page.m_CustomReturnUrl = ReadJuelConfigItem(static_cast<const ov__JuelConfigItem*>(item.CustomUrl));
+        page.m_strAlertMessage = GetMultiLanguageText(item.AlertMessage);
+    }
+
+    template <class Maker> void ReadDesktopItems(const Maker* maker)
+    {
+        if (!maker)
+            return;
+        size_t detailList = 0;
+        for (const _ov__CompositeMarkerPageMakerType_Item& item : maker->Item) {
+            const std::wstring& style = item.Style;
+            const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
+            const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
+            CTable& main = Main();
+            if (style == L"List") {
+                CPageList& page = main.m_PcList;
+                CopyTextIf(item.Template, page.m_strTemplate);
+                CopyIf(item.DataType, page.m_nDataType);
+                ReadScripts(item.Script, page, true);
+                if (dataKind == DataNormalList && data->NormalListData)
+                    ReadListData(*data->NormalListData, page, false);
+                else if (dataKind == DataNormalStatList && data->NormalStatListData)
+                    ReadStatListData(*data->NormalStatListData, page);
+            } else if (style == L"Insert" || style == L"Update") {
+                const bool insert = style == L"Insert";
+                CPageEdit& page = insert ? main.m_PcInsert : main.m_PcUpdate;
+                ReadReturn(item, page, insert);
+                ReadScripts(item.Script, page, true);
+                if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
+                    ReadEditData(*data->NormalMultiEditData, page);
+                    CopyIf(data->NormalMultiEditData->UseTabStyle, page.m_bEditDetails);
+                } else if (dataKind == DataNormalEdit && data->NormalEditData) {
+                    ReadEditData(*data->NormalEditData, page);
+                }
+            } else if (style == L"Detail") {
+                CPageDetail& page = main.m_PcDetail;
+                ReadScripts(item.Script, page, true);
+                if (dataKind == DataNormalDetail && data->NormalDetailData) {
+                    const ov__NormalDetailDataType& detail = *data->NormalDetailData;
+                    page.m_bShowTitle = detail.ShowTitle;
+                    CopyTextIf(detail.TitleFormat, page.m_strTitleFormat);
+                    page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;
+                    CopyIf(detail.SpaceMode, page.m_nSpaceMode);
+                }
+            } else if (style.find(L"CDetailList") != std::wstring::npos) {
+                // The n-th such item is the list of the n-th detail table,
+                // whatever number its style carries.
+                const size_t index = detailList++;
+                if (index < m_form.m_vecDetailTables.size() && dataKind == DataNormalList && data->NormalListData)
+                    ReadDetailListData(*data->NormalListData, m_form.m_vecDetailTables[index].m_PcList);
+            }
+        }
+    }
+
+    static void ReadEditData(const ov__NormalEditDataType& data, CPageEdit& page)
+    {
+        page.m_bShowTitle = data.ShowTitle;
+        CopyTextIf(data.SaveButtonCaption, page.m_strSaveCaption);
+    }
+
+    static void ReadRowOperatorStyle(const _ov__NormalListDataType_RowOperatorStyle* style, CPageList& page)
+    {
+        if (!style)
+            return;
+        CopyIf(style->Style, page.m_nRowOperatorStyle);
+        CopyTextIf(style->MenuCaption, page.m_strMenuCaption);
+        CopyTextIf(style->FixOperatorIds, page.m_strFixOperatorIds);
+    }
+
+    static void ReadListData(const ov__NormalListDataType& data, CPageList& page, bool statistics)
+    {
+        page.SetNoDataCaption(CString(data.NoDataCaption));
+        page.SetOperationCaption(CString(data.OperationCaption));
+        page.m_bShowListHeader = data.ShowListHeader;
+        CopyIf(data.OperatorPosition, statistics ? page.m_nOperatorPosition : page.m_nDetailOperatorPosition);
+        page.m_nOperatorWidth = static_cast<int>(data.OperatorWidth);
+        CopyIf(data.SearchCheckBox, page.m_nSearchCheckBox);
+        page.m_bShowTitle = data.ShowTitle;
+        CopyIf(data.ShowHintInHead, page.m_bShowHintInHead);
+        (statistics ? page.m_bMultiDelete : page.m_bSingleDelete) = data.ShowMultiDelete;
+        page.m_bShowPage = data.ShowPage;
+        CopyIf(data.AutoInsertQueryCondition, page.m_bAutoInsertQueryCondition);
+        CopyTextIf(data.TitleFormat, page.m_strTitleFormat);
+        ReadRowOperatorStyle(data.RowOperatorStyle, page);
+    }
+
+    static void ReadStatListData(const _ov__NormalStatListData& data, CPageList& page)
+    {
+        ReadListData(data, page, true);
+        CopyTextIf(data.SubTotalCaption, page.m_strSubTotalCaption);
+        CopyIf(data.SubTotalPosition, page.m_nSubTotalPosition);
+        CopyTextIf(data.TotalCaption, page.m_strTotalCaption);
+        CopyIf(data.TotalPosition, page.m_nTotalPosition);
+        CopyIf(data.AutoQuery, page.m_bAutoQuery);
+    }
+
+    static void ReadDetailListData(const ov__NormalListDataType& data, CPageList& page)
+    {
+        page.SetNoDataCaption(CString(data.NoDataCaption));
+        page.SetOperationCaption(CString(data.OperationCaption));
+        page.m_bShowListHeader = data.ShowListHeader;
+        CopyIf(data.OperatorPosition, page.m_nDetailOperatorPosition);
+        page.m_nOperatorWidth = static_cast<int>(data.OperatorWidth);
+        page.m_bShowPage = data.ShowPage;
+        ReadRowOperatorStyle(data.RowOperatorStyle, page);
+    }
+
+    template <class Maker> void ReadMobileItems(const Maker* maker)
+    {
+        if (!maker)
+            return;
+        CTable& main = Main();
+        for (const _ov__CompositeMarkerPageMakerType_Item& item : maker->Item) {
+            const std::wstring& style = item.Style;
+            const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
+            const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
+            if (style == L"List") {
+                CPageList& page = main.m_MobileList;
+                ReadScripts(item.Script, page, false);
+                const ov__MobileListDataType* list = nullptr;
+                if (dataKind == DataMobileList)
+                    list = data->MobileListData;
+                else if (dataKind == DataMobileStatList)
+                    list = data->MobileStatListData;
+                if (list) {
+                    page.SetNoDataCaption(CString(list->NoDataCaption));
+                    page.m_bSingleDelete = list->ShowDeleteButton;
+                    if (list->RowDisplay)
+                        page.SetRowLayout(CString(list->RowDisplay->__item));
+                }
+                if (dataKind == DataMobileStatList && data->MobileStatListData) {
+                    CopyIf(data->MobileStatListData->AutoQuery, page.m_bAutoQuery);
+                    CopyIf(data->MobileStatListData->AutoInsertQueryCondition, page.m_bAutoInsertQueryCondition);
+                }
+            } else if (style == L"Insert" || style == L"Update") {
+                CPageEdit& page = style == L"Insert" ? main.m_MobileInsert : main.m_MobileUpdate;
+                ReadReturn(item, page, true);
+                ReadScripts(item.Script, page, false);
+                if (dataKind == DataMobileEdit && data->MobileEditData) {
+                    const ov__MobileEditDataType& edit = *data->MobileEditData;
+                    CopyTextIf(edit.SaveButtonCaption, page.m_strSaveCaption);
+                    page.m_bCollapseLast = edit.CollapseLast;
+                    CopyIf(edit.CollapseBaseOrder, page.m_nCollapsePosition);
+                }
+            } else if (style == L"Detail") {
+                CPageDetail& page = main.m_MobileDetail;
+                ReadScripts(item.Script, page, false);
+                if (dataKind == DataMobileDetail && data->MobileDetailData) {
+                    const _ov__MobileDetailData& detail = *data->MobileDetailData;
+                    page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;
+                    CopyIf(detail.ShowImage, page.m_bShowImage);
+                    page.m_bCollapseLast = detail.CollapseLast;
+                    CopyIf(detail.CollapseBaseOrder, page.m_nCollapsePosition);
+                }
+            }
+        }
+    }
+
+    CModuleObject& m_object;
+    CDevicesForm& m_form;
+};
+
+} // namespace
+
+void CModuleObject::ConvertModule(const _ov__Module& module)
+{
+    CModuleLoader(*this, Form()).Run(module);
+}

@@ -1,0 +1,314 @@
+#include "designers/workflow/DlgWfCreatorContent.h"
+
+#include "designers/common/TableMetadataParse.h"
+#include "designers/workflow/DlgWfCreatorContentDetail.h"
+#include "designers/workflow/DlgWfCreatorContentMaster.h"
+#include "designers/workflow/WfCreatorObject.h"
+#include "frame/DlgDataControlJUEL.h"
+#include "frame/HostCallbacks.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/WindowFunctions.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+using Dlg = CDlgWfCreatorContent;
+using DevicesForm::CTable;
+using DevicesForm::FillAll;
+using DevicesForm::FillMainOnly;
+using DevicesForm::FillNone;
+
+namespace {
+
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(Dlg::IDD),
+    L"",
+    400,
+    230,
+    DialogKind::Child,
+    {
+        {ControlClass::Static, IDC_STATIC, L"填充模式：", {7, 9, 45, 8}},
+        {ControlClass::ComboBox, Dlg::IDC_FILL_MODE, L"", {55, 7, 100, 60}, kList},
+        {ControlClass::Static, IDC_STATIC, L"流程名称：", {7, 28, 45, 8}},
+        {ControlClass::Edit,
+         Dlg::IDC_PROCESS_NAME,
+         L"",
+         {55, 26, 280, 30},
+         WS_BORDER | ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Button, Dlg::IDC_FORMULA, L"公式...", {340, 26, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, Dlg::IDC_NEED_PARSE, L"表达式解析", {55, 60, 60, 10}, kCheck},
+        {ControlClass::Button, Dlg::IDC_SQL_INJECT, L"防止SQL注入", {125, 60, 70, 10}, kCheck},
+        {ControlClass::Button, IDC_STATIC, L"主表设置", {7, 76, 386, 62}, BS_GROUPBOX},
+        {ControlClass::Static, IDC_STATIC, L"元数据：", {15, 90, 40, 8}},
+        {ControlClass::Edit, Dlg::IDC_METADATA_CAPTION, L"", {55, 88, 200, 14}, WS_BORDER | ES_READONLY},
+        {ControlClass::Button, Dlg::IDC_SELECT_METADATA, L"选择...", {260, 88, 50, 14}, WS_TABSTOP},
+        {ControlClass::Static, IDC_STATIC, L"主键字段：", {15, 110, 40, 8}},
+        {ControlClass::ComboBox, Dlg::IDC_KEY_FIELD, L"", {55, 108, 200, 100}, kList},
+        {ControlClass::Button, Dlg::IDC_MASTER_SETTINGS, L"高级设置...", {260, 108, 60, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_STATIC, L"从表设置", {7, 144, 386, 40}, BS_GROUPBOX},
+        {ControlClass::Static, IDC_STATIC, L"从表元数据、主键字段和参数名称设置", {15, 160, 200, 8}},
+        {ControlClass::Button, Dlg::IDC_DETAIL_SETTINGS, L"设置...", {260, 158, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+// A fill mode the designer does not offer, shown as stored when a document
+// holds it.
+const wchar_t* const kFillNoneCaption = L"不填充";
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgWfCreatorContent, CDataCacheDialog)
+ON_EN_CHANGE(CDlgWfCreatorContent::IDC_PROCESS_NAME, &CDlgWfCreatorContent::OnProcessNameChanged)
+ON_BN_CLICKED(CDlgWfCreatorContent::IDC_NEED_PARSE, &CDlgWfCreatorContent::OnNeedParse)
+ON_BN_CLICKED(CDlgWfCreatorContent::IDC_SQL_INJECT, &CDlgWfCreatorContent::OnSQLInject)
+ON_BN_CLICKED(CDlgWfCreatorContent::IDC_FORMULA, &CDlgWfCreatorContent::OnFormula)
+ON_CBN_SELCHANGE(CDlgWfCreatorContent::IDC_FILL_MODE, &CDlgWfCreatorContent::OnFillModeChanged)
+ON_CBN_SELCHANGE(CDlgWfCreatorContent::IDC_KEY_FIELD, &CDlgWfCreatorContent::OnKeyFieldChanged)
+ON_BN_CLICKED(CDlgWfCreatorContent::IDC_SELECT_METADATA, &CDlgWfCreatorContent::OnSelectMetadata)
+ON_BN_CLICKED(CDlgWfCreatorContent::IDC_MASTER_SETTINGS, &CDlgWfCreatorContent::OnMasterSettings)
+ON_BN_CLICKED(CDlgWfCreatorContent::IDC_DETAIL_SETTINGS, &CDlgWfCreatorContent::OnDetailSettings)
+END_MESSAGE_MAP()
+
+CDlgWfCreatorContent::CDlgWfCreatorContent(CWnd* parent, DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD, parent, form, false)
+{
+}
+
+CDlgWfCreatorContent::~CDlgWfCreatorContent() = default;
+
+CTable& CDlgWfCreatorContent::MainTable() const
+{
+    return m_pForm->m_MainTable;
+}
+
+void CDlgWfCreatorContent::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_KEY_FIELD, m_comboKeyField);
+    DDX_Control(dx, IDC_FILL_MODE, m_comboFillMode);
+    DDX_Text(dx, IDC_PROCESS_NAME, m_strProcessName);
+    DDX_Check(dx, IDC_NEED_PARSE, m_bNeedParse);
+    DDX_Check(dx, IDC_SQL_INJECT, m_bSQLInject);
+    DDX_Text(dx, IDC_METADATA_CAPTION, m_strMetadataCaption);
+    DDX_CBStringExact(dx, IDC_KEY_FIELD, m_strKeyField);
+    DDX_CBIndex(dx, IDC_FILL_MODE, m_nFillModeIndex);
+}
+
+BOOL CDlgWfCreatorContent::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    m_control.Bind(m_pForm);
+    m_comboFillMode.SetItemData(m_comboFillMode.AddString(L"全部填充"), FillAll);
+    m_comboFillMode.SetItemData(m_comboFillMode.AddString(L"仅填充主表"), FillMainOnly);
+    EnableTabTexture(this);
+    return TRUE;
+}
+
+void CDlgWfCreatorContent::ShowMembers()
+{
+    m_bReady = false;
+    UpdateData(FALSE);
+    m_bReady = true;
+}
+
+void CDlgWfCreatorContent::FillKeyFieldList()
+{
+    const CTable& main = MainTable();
+    m_comboKeyField.ResetContent();
+    for (const DevicesForm::CFieldItem& field : main.m_Meta.m_vecFields) {
+        bool laterKey = false;
+        for (size_t pair = 1; pair < main.m_vecKeyFields.size(); ++pair)
+            laterKey = laterKey || main.m_vecKeyFields[pair].first == field.NickName;
+        if (!laterKey)
+            m_comboKeyField.AddString(field.DisplayName);
+    }
+}
+
+void CDlgWfCreatorContent::ShowFillMode()
+{
+    const int mode = MainTable().m_nFillMode;
+    for (int item = 0; item < m_comboFillMode.GetCount(); ++item) {
+        if (static_cast<int>(m_comboFillMode.GetItemData(item)) == mode) {
+            m_nFillModeIndex = item;
+            return;
+        }
+    }
+    if (mode != FillNone)
+        return; // any other value leaves the choice as it was
+    const int item = m_comboFillMode.AddString(kFillNoneCaption);
+    m_comboFillMode.SetItemData(item, FillNone);
+    m_nFillModeIndex = item;
+}
+
+void CDlgWfCreatorContent::UpdateControls()
+{
+    m_bReady = false;
+    const CTable& main = MainTable();
+    m_strProcessName = main.m_WorkflowName.Text;
+    m_bNeedParse = main.m_WorkflowName.NeedParse;
+    m_bSQLInject = main.m_WorkflowName.SQLInject;
+    m_strMetadataCaption = main.m_Meta.m_strCaption;
+    if (!main.m_vecKeyFields.empty())
+        m_strKeyField = main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().first);
+    ShowFillMode();
+    GetDlgItem(IDC_FORMULA)->EnableWindow(m_bNeedParse);
+    GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
+    FillKeyFieldList();
+    ShowMembers();
+}
+
+void CDlgWfCreatorContent::OnProcessNameChanged()
+{
+    if (!m_bReady)
+        return;
+    MarkModified(TRUE, TRUE);
+    MainTable().m_WorkflowName.Text = m_strProcessName;
+}
+
+void CDlgWfCreatorContent::OnNeedParse()
+{
+    MarkModified(TRUE, TRUE);
+    MainTable().m_WorkflowName.NeedParse = m_bNeedParse != FALSE;
+    GetDlgItem(IDC_FORMULA)->EnableWindow(m_bNeedParse);
+}
+
+void CDlgWfCreatorContent::OnSQLInject()
+{
+    MarkModified(TRUE, TRUE);
+    MainTable().m_WorkflowName.SQLInject = m_bSQLInject != FALSE;
+}
+
+void CDlgWfCreatorContent::OnFormula()
+{
+    CDlgDataControlJUEL editor(m_pForm, nullptr, nullptr);
+    editor.m_nDocumentKind = 4;
+    editor.SetDocumentKind(4);
+    editor.m_bShowDecoded = true;
+    editor.m_strExpression = m_strProcessName;
+    if (editor.DoModal() != IDOK)
+        return;
+    MarkModified(TRUE, TRUE);
+    m_strProcessName = editor.m_strExpression;
+    MainTable().m_WorkflowName.Text = m_strProcessName;
+    ShowMembers();
+}
+
+void CDlgWfCreatorContent::OnFillModeChanged()
+{
+    if (!m_bReady)
+        return;
+    MarkModified(TRUE, TRUE);
+    const int item = m_comboFillMode.GetCurSel();
+    if (item >= 0)
+        MainTable().m_nFillMode = static_cast<int>(m_comboFillMode.GetItemData(item));
+}
+
+void CDlgWfCreatorContent::OnKeyFieldChanged()
+{
+    if (!m_bReady)
+        return;
+    MarkModified(TRUE, TRUE);
+    CTable& main = MainTable();
+    const CString nick = main.m_Meta.DisplayToLabel(m_strKeyField);
+    if (main.m_vecKeyFields.empty())
+        main.m_vecKeyFields.emplace_back(nick, nick);
+    else
+        main.m_vecKeyFields.front() = {nick, nick};
+}
+
+void CDlgWfCreatorContent::OnSelectMetadata()
+{
+    const CWfCreatorObject& object = *GetWfCreatorObject();
+    const auto pick = DevicesForm::HostProcAs<PickObjectProc>(object.m_pfnPickObject);
+    CTable& main = MainTable();
+    CString id;
+    CString name;
+    CString extra;
+    if (!pick || !pick(this, object.m_pHostContext, 1, main.m_Meta.m_strName, id, name, extra))
+        return;
+    for (const DevicesForm::CTableDetail& detail : m_pForm->m_vecDetailTables) {
+        if (detail.m_Meta.m_strName == id) {
+            SystemMessageBox(this, L"主表选择元数据不能与从表相同，请重新选择。", MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+    }
+    if (id == main.m_Meta.m_strName)
+        return;
+    if (!main.m_Meta.m_strName.IsEmpty()) {
+        if (SystemMessageBox(this, LoadResString(IDS_CONFIRM_CHANGE_METADATA), MB_YESNO | MB_ICONWARNING) != IDYES)
+            return;
+        m_control.ClearDetailParamNames();
+    }
+    MarkModified(TRUE, TRUE);
+    main.m_Meta.m_strName = id;
+    main.m_Meta.m_strCaption = name;
+    m_strMetadataCaption = name;
+    if (ReadMainMetadata(id)) {
+        for (const DevicesForm::CFieldItem& field : main.m_Meta.m_vecFields)
+            m_comboKeyField.AddString(field.DisplayName);
+        m_strKeyField.Empty();
+        CString keyNick;
+        for (const DevicesForm::CFieldItem& field : main.m_Meta.m_vecFields) {
+            if (field.IsKey) {
+                m_strKeyField = field.DisplayName;
+                keyNick = field.NickName;
+                break;
+            }
+        }
+        main.m_vecKeyFields.emplace_back(keyNick, keyNick);
+        GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
+    }
+    ShowMembers();
+}
+
+bool CDlgWfCreatorContent::ReadMainMetadata(const CString& id)
+{
+    std::string text;
+    CString error;
+    if (!FetchTableMetadata(*GetWfCreatorObject(), id, text, error)) {
+        SystemMessageBox(this, error, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    m_comboKeyField.ResetContent();
+    MainTable().m_vecKeyFields.clear();
+    if (!m_control.ParseMetaData(false, error, text)) {
+        if (!error.IsEmpty())
+            SystemMessageBox(this, error, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    return true;
+}
+
+void CDlgWfCreatorContent::OnMasterSettings()
+{
+    CDlgWfCreatorContentMaster dialog(this, m_pForm);
+    if (dialog.DoModal() != IDOK)
+        return;
+    MarkModified(TRUE, TRUE);
+    m_pForm->Copy(*dialog.GetEditedForm());
+    const CTable& main = MainTable();
+    m_strKeyField =
+        main.m_vecKeyFields.empty() ? CString() : main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().first);
+    FillKeyFieldList();
+    ShowMembers();
+}
+
+void CDlgWfCreatorContent::OnDetailSettings()
+{
+    if (MainTable().m_Meta.m_strName.IsEmpty()) {
+        SystemMessageBox(this, L"请先选择主表元数据。", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CDlgWfCreatorContentDetail dialog(this, m_pForm);
+    if (dialog.DoModal() != IDOK)
+        return;
+    MarkModified(TRUE, TRUE);
+    m_pForm->Copy(*dialog.GetEditedForm());
+    ShowMembers();
+}

@@ -1,0 +1,149 @@
+#include "designers/workflow/DlgWfCreatorContentMaster.h"
+
+#include "designers/workflow/WorkflowGrid.h"
+#include "frame/SystemMessage.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+using Dlg = CDlgWfCreatorContentMaster;
+using DevicesForm::CTable;
+
+namespace {
+
+enum GridColumn : long { ColumnNumber = 0, ColumnKeyField = 1 };
+
+const DialogTemplate kTemplate{
+    DialogId(Dlg::IDD),
+    L"高级设置",
+    300,
+    220,
+    DialogKind::Popup,
+    {
+        {ControlClass::Button,
+         Dlg::IDC_AUTO_UPDATE_KEY,
+         L"自动生成主键值",
+         {7, 7, 100, 10},
+         BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button,
+         Dlg::IDC_AUTO_TRACK,
+         L"新建或修改时，自动更新CreateId、CreateDate、UpdateId、UpdateDate四个字段",
+         {7, 21, 286, 10},
+         BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, IDC_STATIC, L"主键设置", {7, 36, 286, 155}, BS_GROUPBOX},
+        {ControlClass::Button, Dlg::IDC_ADD, L"+", {15, 48, 16, 14}, WS_TABSTOP},
+        {ControlClass::Button, Dlg::IDC_DELETE, L"-", {35, 48, 16, 14}, WS_TABSTOP},
+        {ControlClass::Button, Dlg::IDC_UP, L"↑", {55, 48, 16, 14}, WS_HIDDEN},
+        {ControlClass::Button, Dlg::IDC_DOWN, L"↓", {75, 48, 16, 14}, WS_HIDDEN},
+        {ControlClass::Static, Dlg::IDC_GRID_PLACE, L"", {15, 66, 270, 120}, WS_HIDDEN},
+        {ControlClass::Button, IDOK, L"确定", {188, 199, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {243, 199, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgWfCreatorContentMaster, CDataCacheDialog)
+ON_BN_CLICKED(CDlgWfCreatorContentMaster::IDC_ADD, &CDlgWfCreatorContentMaster::OnAdd)
+ON_BN_CLICKED(CDlgWfCreatorContentMaster::IDC_DELETE, &CDlgWfCreatorContentMaster::OnDelete)
+ON_BN_CLICKED(CDlgWfCreatorContentMaster::IDC_AUTO_UPDATE_KEY, &CDlgWfCreatorContentMaster::OnAutoUpdateKey)
+ON_BN_CLICKED(CDlgWfCreatorContentMaster::IDC_AUTO_TRACK, &CDlgWfCreatorContentMaster::OnAutoTrackField)
+ON_GRID_EVENT(CDlgWfCreatorContentMaster::IDC_GRID, &CDlgWfCreatorContentMaster::OnGridEvent)
+END_MESSAGE_MAP()
+
+CDlgWfCreatorContentMaster::CDlgWfCreatorContentMaster(CWnd* parent, DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD, parent, form, true)
+{
+}
+
+CDlgWfCreatorContentMaster::~CDlgWfCreatorContentMaster() = default;
+
+void CDlgWfCreatorContentMaster::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Check(dx, IDC_AUTO_UPDATE_KEY, m_bAutoUpdateKey);
+    DDX_Check(dx, IDC_AUTO_TRACK, m_bAutoTrackField);
+}
+
+BOOL CDlgWfCreatorContentMaster::OnInitDialog()
+{
+    const CTable& main = m_pForm->m_MainTable;
+    m_bAutoUpdateKey = main.m_bAutoUpdateKey;
+    m_bAutoTrackField = main.m_bAutoTrackField;
+    CDataCacheDialog::OnInitDialog();
+    CreateGridOverPlaceholder(*this, m_grid, IDC_GRID_PLACE, IDC_GRID, {{L"序号", 50}, {L"主键字段", 210}});
+    for (int id : {IDC_DELETE, IDC_UP, IDC_DOWN})
+        GetDlgItem(id)->EnableWindow(FALSE);
+    for (const auto& pair : main.m_vecKeyFields)
+        AppendRow(main.m_Meta.LabelToDisplay(pair.first));
+    return TRUE;
+}
+
+void CDlgWfCreatorContentMaster::AppendRow(const CString& text)
+{
+    const long row = AppendNumberedRow(m_grid);
+    m_grid.SetCellList(row, ColumnKeyField, m_pForm->m_MainTable.m_Meta.m_DisplayNames);
+    m_grid.SetCellText(row, ColumnKeyField, text);
+}
+
+void CDlgWfCreatorContentMaster::OnAdd()
+{
+    UpdateData(TRUE);
+    AppendRow(CString());
+}
+
+void CDlgWfCreatorContentMaster::OnDelete()
+{
+    if (!ConfirmGridRowDelete(this, m_grid, m_nSelectedRow))
+        return;
+    GetDlgItem(IDC_DELETE)->EnableWindow(FALSE);
+    m_nSelectedRow = 0;
+}
+
+void CDlgWfCreatorContentMaster::OnGridEvent(long kind, long row, long /*column*/)
+{
+    if (kind == GRID_EVENT_SELECT) {
+        m_nSelectedRow = row;
+        GetDlgItem(IDC_DELETE)->EnableWindow(row > 0);
+    } else if (kind == GRID_EVENT_VALUE_CHANGED) {
+        UpdateData(TRUE);
+    }
+}
+
+void CDlgWfCreatorContentMaster::OnAutoUpdateKey()
+{
+    UpdateData(TRUE);
+    m_pForm->m_MainTable.m_bAutoUpdateKey = m_bAutoUpdateKey != FALSE;
+}
+
+void CDlgWfCreatorContentMaster::OnAutoTrackField()
+{
+    UpdateData(TRUE);
+    m_pForm->m_MainTable.m_bAutoTrackField = m_bAutoTrackField != FALSE;
+}
+
+void CDlgWfCreatorContentMaster::OnOK()
+{
+    CTable& main = m_pForm->m_MainTable;
+    main.m_vecKeyFields.clear();
+    for (long row = 1; row < m_grid.GetRowCount(); ++row) {
+        const CString text = m_grid.GetCellText(row, ColumnKeyField);
+        if (text.IsEmpty()) {
+            SystemMessageBox(this, L"主键字段值不能为空！", MB_OK | MB_ICONWARNING);
+            return;
+        }
+        const CString nick = main.m_Meta.DisplayToLabel(text);
+        for (const auto& pair : main.m_vecKeyFields) {
+            if (pair.first == nick) {
+                SystemMessageBox(this, L"主键字段不能相同！", MB_OK | MB_ICONWARNING);
+                return;
+            }
+        }
+        main.m_vecKeyFields.emplace_back(nick, nick);
+    }
+    if (main.m_vecKeyFields.empty()) {
+        SystemMessageBox(this, L"主键不能为空！", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The main table's key settings ("高级设置") of the workflow creator: its
+// whole key-field list in a grid and its two resolver flags. Works on a
+// private copy of the model; OK rebuilds the copy's key list from the rows.
+
+#include "frame/DataCacheDialog.h"
+#include "frame/OVGridCtrl.h"
+
+class CDlgWfCreatorContentMaster : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2131;
+    enum : int {
+        IDC_ADD = 2007,
+        IDC_DELETE = 2173,
+        IDC_UP = 2009,
+        IDC_DOWN = 2012,
+        IDC_AUTO_TRACK = 2010,
+        IDC_GRID_PLACE = 2177,
+        IDC_AUTO_UPDATE_KEY = 9011,
+        IDC_GRID = 9179,
+    };
+
+    CDlgWfCreatorContentMaster(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgWfCreatorContentMaster() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    int m_bAutoUpdateKey = TRUE;
+    int m_bAutoTrackField = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    afx_msg void OnAdd();
+    afx_msg void OnDelete();
+    afx_msg void OnAutoUpdateKey();
+    afx_msg void OnAutoTrackField();
+    afx_msg void OnGridEvent(long kind, long row, long column);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AppendRow(const CString& text);
+
+    COVGridCtrlImpl m_grid;
+    long m_nSelectedRow = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Brings table-metadata documents into a workflow-creator model: picks a
+// document for a new detail table, fetches a document's text through the
+// host, reads it into a table's fields, and empties the detail tables'
+// parameter names when the main metadata changes. It reaches the host
+// through the callbacks the workflow-creator object keeps. The business-table
+// page and the detail-tables dialog each hold one, bound to their model.
+
+#include <string>
+
+#include "platform/core/CString.h"
+
+class CWnd;
+namespace DevicesForm {
+class CDevicesForm;
+}
+
+class CWfCreatorControl {
+public:
+    void Bind(DevicesForm::CDevicesForm* form) { m_pForm = form; }
+
+    // Lets the host pick a metadata document and appends a detail table for
+    // it with its fields. False with an error text when the pick is refused
+    // or the document cannot be read (nothing is added then); false with the
+    // text untouched when nothing was picked.
+    bool SelectDetailMetaData(CWnd* parent, CString& id, CString& name, CString& error);
+    // Fetches the document and reads it into the last detail table.
+    bool FetchMetaData(const CString& id, CString& error);
+    // Reads `text` into the last detail table (or the main table). True when
+    // every field got a display name.
+    bool ParseMetaData(bool detail, CString& error, const std::string& text);
+    // The parameter name of every key pair of every detail table becomes
+    // empty; the key fields stay.
+    void ClearDetailParamNames();
+
+private:
+    DevicesForm::CDevicesForm* m_pForm = nullptr;
+};

@@ -1,0 +1,208 @@
+// The workflow-creator designer driven as a person drives it, over a
+// recording host.
+
+#include <gtest/gtest.h>
+
+#include "designers/workflow/DlgWfCreator.h"
+#include "designers/workflow/DlgWfCreatorContentDetail.h"
+#include "frame/WfCreatorDesigner.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/designers/workflow/WfCreatorHost.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+using platform::testing::PageControlId;
+using wfcreator_testing::HostScope;
+
+namespace {
+
+constexpr DialogId kCreator{CDlgWfCreator::IDD};
+constexpr DialogId kCodeView{2081};
+constexpr int kContentPage = 2129;
+
+std::string CreatorDocument(const std::string& context, const std::string& resolver = "KnVolumeDataXmlResolver",
+                            const std::string& fillMode = "All")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">"
+           "<ov:Creator FillMode=\"" +
+           fillMode + "\" Context=\"" + context +
+           "\" RegName=\"r\"><ov:WorkflowName>审批</ov:WorkflowName>"
+           "<ov:Content IsMain=\"true\"><ov:Resolver><ov:" +
+           resolver +
+           " KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/></ov:Resolver>"
+           "<ov:Record><ov:Key NickName=\"order_no\" ParamName=\"order_no\"/></ov:Record></ov:Content>"
+           "<ov:Content><ov:Resolver><ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" "
+           "FileName=\"qvd_order_lines\"/></ov:Resolver>"
+           "<ov:Record><ov:Key NickName=\"order_no\" ParamName=\"order_no\"/>"
+           "<ov:Key NickName=\"line_no\" ParamName=\"order_no\"/></ov:Record></ov:Content>"
+           "</ov:Creator></ov:Orvex>";
+}
+
+CString SelectedConnection(DialogDriver& d)
+{
+    auto* combo = static_cast<CComboBox*>(d.Item(CDlgWfCreator::IDC_CONNECTIONS));
+    const int item = combo->GetCurSel();
+    return item < 0 ? CString() : combo->GetItemDataText(item);
+}
+
+} // namespace
+
+TEST(DlgWfCreator, NewDocumentAsksForAConnectionAndOpensTheList)
+{
+    HostScope scope;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    bool dropped = false;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), CString(L"新建 流程创建器"));
+        EXPECT_EQ(d.Text(PageControlId(kContentPage, 2001)), CString(L"全部填充"));
+        EXPECT_EQ(SelectedConnection(d), CString());
+        EXPECT_FALSE(d.IsEnabled(IDC_APPLY_CHANGES));
+        boxes.Expect(L"未设置数据连接！", IDOK);
+        d.Click(IDOK);
+        dropped = static_cast<CComboBox*>(d.Item(CDlgWfCreator::IDC_CONNECTIONS))->GetDroppedState();
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, RunWfCreatorDesigner(L"新建 流程创建器"));
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
+    EXPECT_EQ(scope.host.saves, 0);
+}
+
+TEST(DlgWfCreator, StoredContextSelectsItsConnection)
+{
+    struct Case {
+        const char* context;
+        const wchar_t* selected;
+    };
+    // "pfx___bdcX": from "bdc" on, whatever the prefix; "loomer___demo":
+    // the owner prefix and a connection's name, as the designer saves it.
+    const Case cases[] = {{"pfx___bdcX", L"bdcX"}, {"loomer___demo", L"demo"}, {"other___demo", L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        HostScope scope(CreatorDocument(c.context));
+        ModalDriver driver;
+        CString selected;
+        CString caption;
+        driver.Expect(kCreator, [&](DialogDriver& d) {
+            selected = SelectedConnection(d);
+            caption = d.Caption();
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(0, RunWfCreatorDesigner(L"修改 审批"));
+        EXPECT_EQ(selected, CString(c.selected));
+        EXPECT_EQ(caption, CString(L"修改 审批")); // nothing changed by loading
+    }
+}
+
+TEST(DlgWfCreator, SavedConnectionReopensSelected)
+{
+    std::string saved;
+    {
+        HostScope scope(CreatorDocument("pfx___bdcX"));
+        ModalDriver driver;
+        driver.Expect(kCreator, [&](DialogDriver& d) {
+            d.SelectText(CDlgWfCreator::IDC_CONNECTIONS, L"演示");
+            EXPECT_EQ(d.Caption(), CString(L"修改 审批")); // choosing a connection marks nothing
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+        saved = scope.host.savedText;
+        EXPECT_EQ(scope.host.savedKind, 1);
+    }
+    HostScope scope(saved);
+    ModalDriver driver;
+    CString selected;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        selected = SelectedConnection(d);
+        d.Click(IDCANCEL);
+    });
+    RunWfCreatorDesigner(L"修改 审批");
+    EXPECT_EQ(selected, CString(L"demo"));
+}
+
+TEST(DlgWfCreator, OlderResolverOpensModifiedAndApplyClearsTheMark)
+{
+    HostScope scope(CreatorDocument("loomer___demo", "KnDataXmlResolver"));
+    ModalDriver driver;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), CString(L"修改 审批*"));
+        EXPECT_TRUE(d.IsEnabled(IDC_APPLY_CHANGES));
+        d.Click(IDC_APPLY_CHANGES);
+        EXPECT_EQ(d.Caption(), CString(L"修改 审批"));
+        EXPECT_FALSE(d.IsEnabled(IDC_APPLY_CHANGES));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, RunWfCreatorDesigner(L"修改 审批"));
+    EXPECT_NE(scope.host.savedText.find("<ov:KnVolumeDataXmlResolver"), std::string::npos);
+}
+
+TEST(DlgWfCreator, StoredFillModeNoneShowsAsStoredAndSavesUnchanged)
+{
+    HostScope scope(CreatorDocument("loomer___demo", "KnVolumeDataXmlResolver", "None"));
+    ModalDriver driver;
+    CString shown;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        shown = d.Text(PageControlId(kContentPage, 2001));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+    EXPECT_EQ(shown, CString(L"不填充"));
+    EXPECT_NE(scope.host.savedText.find("FillMode=\"None\""), std::string::npos);
+}
+
+TEST(DlgWfCreator, RefusedSaveKeepsTheDesignerOpen)
+{
+    HostScope scope(CreatorDocument("loomer___demo"));
+    scope.host.saveResult = -1;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        boxes.Expect(L"主机拒绝保存", IDOK);
+        d.Click(IDOK);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, RunWfCreatorDesigner(L"修改 审批"));
+    EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONINFORMATION));
+}
+
+TEST(DlgWfCreator, UnreadableDocumentMendedInTheCodeViewCountsAsSaved)
+{
+    const std::string mended = CreatorDocument("loomer___demo");
+    for (const bool save : {true, false}) {
+        HostScope scope("<ov:Orvex version=\"1.0\"><ov:Creator/></ov:Orvex>");
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+        driver.Expect(kCodeView, [&](DialogDriver& d) {
+            if (!save) {
+                d.Click(IDCANCEL);
+                return;
+            }
+            d.SetText(2276, CString(mended.c_str()).GetString());
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(save ? 1 : 0, RunWfCreatorDesigner(L"修改 坏"));
+        EXPECT_EQ(scope.host.saves, save ? 1 : 0);
+    }
+}
+
+TEST(DlgWfCreator, ViewSourceChecksThenHandsTheTextToTheCodeView)
+{
+    HostScope scope(CreatorDocument("loomer___demo"));
+    ModalDriver driver;
+    std::string shown;
+    driver.Expect(kCreator, [&](DialogDriver& d) { d.Click(CDlgWfCreator::IDC_VIEW_SOURCE); });
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        shown = d.Text(2276).ToUtf8();
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+    EXPECT_NE(shown.find("RegName=\"loomer___qvwc_test\""), std::string::npos);
+}
