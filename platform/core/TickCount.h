@@ -9,4 +9,14 @@ unsigned long GetTickCount();
 namespace platform::testing {
 // Adds to every later GetTickCount, as if that much time had passed.
 void AdvanceTickCount(unsigned long milliseconds);
+
+// Stops the clock for its lifetime: GetTickCount moves only by
+// AdvanceTickCount, so a check of a few milliseconds holds on a busy machine.
+class FrozenTickCount {
+public:
+    FrozenTickCount();
+    ~FrozenTickCount();
+    FrozenTickCount(const FrozenTickCount&) = delete;
+    FrozenTickCount& operator=(const FrozenTickCount&) = delete;
+};
 } // namespace platform::testing

@@ -178,6 +178,8 @@ void PressThenBeginDrag(CDlgTreeGrid& dlg, HTREEITEM item, unsigned long delay)
 
 TEST(XTreeCtrl, ADragStartingWithin60msOfThePressDoesNotStart)
 {
+    // Only the test's own milliseconds pass between press and drag.
+    platform::testing::FrozenTickCount frozen;
     CDlgTreeGrid dialog;
     ModalDriver driver;
     driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
