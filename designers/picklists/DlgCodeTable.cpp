@@ -33,22 +33,16 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDlgCodeTable, CDialogEx)
+BEGIN_MESSAGE_MAP(CDlgCodeTable, CPickListDesigner)
 ON_CBN_SELCHANGE(IDC_KIND, &CDlgCodeTable::OnKindChanged)
 ON_BN_CLICKED(IDC_SAVE, &CDlgCodeTable::OnSave)
 ON_BN_CLICKED(IDC_CLOSE, &CDlgCodeTable::OnCloseButton)
 ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgCodeTable::OnHelp)
-ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CDlgCodeTable::CDlgCodeTable() : CDialogEx(DialogId(IDD)), m_pSoap(loomer::schema::NewContext())
+CDlgCodeTable::CDlgCodeTable() : CPickListDesigner(IDD)
 {
     m_pRoot = NewCodeTableRoot(m_pSoap);
-}
-
-CDlgCodeTable::~CDlgCodeTable()
-{
-    loomer::schema::DeleteContext(m_pSoap);
 }
 
 void CDlgCodeTable::LoadXml(const std::string& text)
@@ -135,15 +129,7 @@ void CDlgCodeTable::ShowPage(int kind)
 {
     m_pageMetadata.ShowWindow(SW_HIDE);
     m_pageDataView.ShowWindow(SW_HIDE);
-    CRect client;
-    GetClientRect(&client);
-    CRect combo;
-    m_comboKind.GetWindowRect(&combo);
-    ScreenToClient(&combo);
-    CRect save;
-    GetDlgItem(IDC_SAVE)->GetWindowRect(&save);
-    ScreenToClient(&save);
-    const CRect area(client.left, combo.bottom + 10, client.right, save.top - 10);
+    const CRect area = PageArea(IDC_SAVE);
 
     if (kind == CodeTableOnMetadata) {
         if (m_bReload) {
@@ -164,14 +150,6 @@ void CDlgCodeTable::ShowPage(int kind)
         m_pageDataView.MoveWindow(&area);
         m_pageDataView.ShowWindow(SW_SHOW);
     }
-}
-
-void CDlgCodeTable::SetModified(bool modified)
-{
-    m_bModified = modified;
-    CString caption = GetWindowText();
-    AppendWildcard(caption);
-    SetWindowText(caption);
 }
 
 void CDlgCodeTable::OnKindChanged()
@@ -255,37 +233,13 @@ bool CDlgCodeTable::Save()
         return false;
     }
     const CString id = SaveIdArgument(GetDocumentId(), m_strLoadedId, m_bAlwaysSendId);
-    if (!m_host.save)
-        return false;
-    CString error;
-    const int result = m_host.save(this, m_host.context, m_host.value, id, text, error);
-    if (result > 0)
-        return true;
-    if (result < 0)
-        SystemMessageBox(this, error, MB_OK | MB_ICONINFORMATION);
-    return false;
+    return HandToHost(m_host.save, m_host.context, m_host.value, id, text) > 0;
 }
 
 void CDlgCodeTable::OnSave()
 {
     if (Save())
         EndDialog(IDOK);
-}
-
-void CDlgCodeTable::Close()
-{
-    if (const int end = CloseAnswer(this, m_bModified, [this] { return Save(); }))
-        EndDialog(end);
-}
-
-void CDlgCodeTable::OnCloseButton()
-{
-    Close();
-}
-
-void CDlgCodeTable::OnClose()
-{
-    Close();
 }
 
 void CDlgCodeTable::OnHelp()

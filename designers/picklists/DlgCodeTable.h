@@ -10,11 +10,9 @@
 #include "designers/picklists/CodeTableDocument.h"
 #include "designers/picklists/DlgCodeTableBD.h"
 #include "designers/picklists/DlgCodeTableKNDX.h"
-#include "frame/HostCallbacks.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
+#include "designers/picklists/PickListDesigner.h"
 
-class CDlgCodeTable : public CDialogEx {
+class CDlgCodeTable : public CPickListDesigner {
 public:
     static constexpr unsigned IDD = 2036;
     enum : int { IDC_KIND = 2123, IDC_SAVE = 2156, IDC_CLOSE = 2157, IDC_HELP_TOPIC = 5004 };
@@ -33,7 +31,6 @@ public:
     };
 
     CDlgCodeTable();
-    ~CDlgCodeTable() override;
 
     // Keeps the text and reads it into the dialog's tree.
     void LoadXml(const std::string& text);
@@ -48,10 +45,6 @@ public:
     void SetHost(const Host& host) { m_host = host; }
     void SetAlwaysSendId(bool always) { m_bAlwaysSendId = always; }
 
-    // Marks the document changed: the flag and a "*" after the caption.
-    void SetModified(bool modified);
-    bool IsModified() const { return m_bModified; }
-
     // The checks before a save; false after showing what is missing.
     bool Validate();
     // Validates, writes and hands the text to the host; true when the host
@@ -65,17 +58,14 @@ public:
     CDlgCodeTableBD& DataViewPage() { return m_pageDataView; }
 
     BOOL OnInitDialog() override;
-    // Enter and Escape do nothing: the dialog ends through its buttons.
-    void OnOK() override {}
-    void OnCancel() override {}
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
 
     afx_msg void OnKindChanged();
+    bool SaveDocument() override { return Save(); }
+
     afx_msg void OnSave();
-    afx_msg void OnCloseButton();
-    afx_msg void OnClose();
     afx_msg void OnHelp();
 
     DECLARE_MESSAGE_MAP()
@@ -87,19 +77,15 @@ private:
     void ShowPage(int kind);
     // The source id of the code table of a loaded document; empty for a new one.
     CString GetDocumentId() const;
-    void Close();
 
-    struct soap* m_pSoap = nullptr;
     OVCodeTable::_ov__Orvex* m_pRoot = nullptr;
     CDlgCodeTableBD m_pageDataView;
     CDlgCodeTableKNDX m_pageMetadata;
-    CComboBox m_comboKind;
     Host m_host;
     int m_nEdit = 0;
     std::string m_strXml;
     int m_nReadResult = 0;
     bool m_bReload = true;
-    bool m_bModified = false;
     CString m_strCodeTableName;
     int m_nCurrentKind = CodeTableOnMetadata;
     CString m_strDocumentName;

@@ -45,21 +45,15 @@ const int kTreeFieldLists[] = {CDlgEasySearchKDX::IDC_CODE_FIELD, CDlgEasySearch
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDlgEasySearch, CDialogEx)
+BEGIN_MESSAGE_MAP(CDlgEasySearch, CPickListDesigner)
 ON_BN_CLICKED(IDC_SAVE, &CDlgEasySearch::OnSave)
 ON_BN_CLICKED(IDC_CLOSE, &CDlgEasySearch::OnCloseButton)
 ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgEasySearch::OnHelp)
-ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CDlgEasySearch::CDlgEasySearch() : CDialogEx(DialogId(IDD)), m_pSoap(loomer::schema::NewContext())
+CDlgEasySearch::CDlgEasySearch() : CPickListDesigner(IDD)
 {
     m_pRoot = NewEasySearchRoot(m_pSoap);
-}
-
-CDlgEasySearch::~CDlgEasySearch()
-{
-    loomer::schema::DeleteContext(m_pSoap);
 }
 
 void CDlgEasySearch::LoadXml(const std::string& text)
@@ -111,29 +105,13 @@ void CDlgEasySearch::BuildWorkingForm()
 
 void CDlgEasySearch::ShowPage()
 {
-    CRect client;
-    GetClientRect(&client);
-    CRect combo;
-    m_comboKind.GetWindowRect(&combo);
-    ScreenToClient(&combo);
-    CRect save;
-    GetDlgItem(IDC_SAVE)->GetWindowRect(&save);
-    ScreenToClient(&save);
+    const CRect area = PageArea(IDC_SAVE);
     m_page.SetDocument(m_pSoap, m_pRoot);
     m_page.SetHost(CDlgEasySearchKDX::Host{m_host.context, m_host.listConnections, m_host.pickObject,
                                            m_host.getObjectName, m_host.fetchMetadata});
     m_page.LoadFromDocument();
-    const CRect area(client.left, combo.bottom + 10, client.right, save.top - 10);
     m_page.MoveWindow(&area);
     m_page.ShowWindow(SW_SHOW);
-}
-
-void CDlgEasySearch::SetModified(bool modified)
-{
-    m_bModified = modified;
-    CString caption = GetWindowText();
-    AppendWildcard(caption);
-    SetWindowText(caption);
 }
 
 bool CDlgEasySearch::CheckDocument()
@@ -189,15 +167,10 @@ bool CDlgEasySearch::SaveXml()
     }
     if (!m_host.save)
         return false;
-    CString error;
-    const int result = m_host.save(this, m_host.context, m_host.value, id, text, error);
-    if (result > 0)
-        return true;
+    const int result = HandToHost(m_host.save, m_host.context, m_host.value, id, text);
     if (result == 0)
         ReloadFrom(text);
-    else
-        SystemMessageBox(this, error, MB_OK | MB_ICONINFORMATION);
-    return false;
+    return result > 0;
 }
 
 void CDlgEasySearch::ReloadFrom(const std::string& text)
@@ -219,22 +192,6 @@ void CDlgEasySearch::OnSave()
 {
     if (SaveXml())
         EndDialog(IDOK);
-}
-
-void CDlgEasySearch::Close()
-{
-    if (const int end = CloseAnswer(this, m_bModified, [this] { return SaveXml(); }))
-        EndDialog(end);
-}
-
-void CDlgEasySearch::OnCloseButton()
-{
-    Close();
-}
-
-void CDlgEasySearch::OnClose()
-{
-    Close();
 }
 
 void CDlgEasySearch::OnHelp()

@@ -9,11 +9,9 @@
 
 #include "designers/picklists/DlgEasySearchKDX.h"
 #include "designers/picklists/EasySearchDocument.h"
-#include "frame/HostCallbacks.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
+#include "designers/picklists/PickListDesigner.h"
 
-class CDlgEasySearch : public CDialogEx {
+class CDlgEasySearch : public CPickListDesigner {
 public:
     static constexpr unsigned IDD = 2034;
     enum : int { IDC_KIND = 2134, IDC_SAVE = 2188, IDC_CLOSE = 2189, IDC_HELP_TOPIC = 5004 };
@@ -29,7 +27,6 @@ public:
     };
 
     CDlgEasySearch();
-    ~CDlgEasySearch() override;
 
     // Keeps the text and reads it into the dialog's tree.
     void LoadXml(const std::string& text);
@@ -44,9 +41,6 @@ public:
     void SetHost(const Host& host) { m_host = host; }
     void SetAlwaysSendId(bool always) { m_bAlwaysSendId = always; }
 
-    void SetModified(bool modified);
-    bool IsModified() const { return m_bModified; }
-
     // Checks, writes and hands the text to the host; true when it saved.
     bool SaveXml();
     bool CheckDocument();
@@ -55,15 +49,13 @@ public:
     CDlgEasySearchKDX& Page() { return m_page; }
 
     BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
 
+    bool SaveDocument() override { return SaveXml(); }
+
     afx_msg void OnSave();
-    afx_msg void OnCloseButton();
-    afx_msg void OnClose();
     afx_msg void OnHelp();
 
     DECLARE_MESSAGE_MAP()
@@ -72,20 +64,16 @@ private:
     // Opening steps: the working form from the loaded tree, then the page.
     void BuildWorkingForm();
     void ShowPage();
-    void Close();
     // After the host saved nothing: the working form anew from the text as
     // the host left it.
     void ReloadFrom(const std::string& text);
 
-    struct soap* m_pSoap = nullptr;
     OVEasySearch::_ov__Orvex* m_pRoot = nullptr;
     CDlgEasySearchKDX m_page;
-    CComboBox m_comboKind;
     Host m_host;
     std::string m_strXml;
     int m_nReadResult = 0;
     bool m_bEdit = false;
-    bool m_bModified = false;
     bool m_bAlwaysSendId = false;
     CString m_strTitleName;
     CString m_strVolumeName;

@@ -294,6 +294,28 @@ def guard_helpers(g, places, prefix, number, noun):
                              % (noun, name, prefix, name, number, lo, hi) for name, (lo, hi) in sorted(bounds.items())))
 
 
+# Enumerations held as int: a code that no name stands for (a stored number,
+# a model value outside its table) is a value the member can hold, so the
+# writer's range check refuses it instead of the program reading a value its
+# type cannot represent.
+
+INT_RANGE = (-(1 << 31), (1 << 31) - 1)
+
+
+def touch_int_enum(g, name, args):
+    start = g.stub.find("\nenum %s {\n" % name)
+    expect(start >= 0, "declaration of enumeration %s of unknown shape" % name)
+    end = g.stub.find("\n};", start)
+    for value in re.findall(r" = (-?\d+)", g.stub[start:end]):
+        expect(INT_RANGE[0] <= int(value) <= INT_RANGE[1], "enumeration %s has a code beyond int" % name)
+    g.stub = g.stub[:start] + "\nenum %s : int {\n" % name + g.stub[start + len("\nenum %s {\n" % name):]
+
+
+@mend("int-enums", touch_int_enum)
+def int_enums(g, args):
+    return sorted(g.enums)
+
+
 def enum_bounds(g):
     out = {}
     for name, bits in g.enums.items():

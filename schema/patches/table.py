@@ -16,6 +16,7 @@ MENDS = {
         "empty-choice-holders",
         "strict-bit-lists",
         "enum-writers",
+        "int-enums",
         "bounded-writers",
         "bounded-texts",
         "required-children",

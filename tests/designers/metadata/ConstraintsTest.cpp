@@ -25,17 +25,13 @@ public:
 
 std::string RuleField(const std::string& name, const std::string& dataType, const std::string& rules = "")
 {
-    return "<ov:Field DataType=\"" + dataType + "\"><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + name +
-           "</ov:NickName><ov:DisplayName><ov:Content>" + name +
-           " caption</ov:Content></ov:DisplayName><ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/>" +
-           rules + "</ov:Field>";
+    return metadata_xml::FieldXml(name).DataType(dataType).AfterControl(rules);
 }
 
 std::string Doc(const std::string& fields)
 {
-    return Document(fields + "<ov:Field DataType=\"int\" IsKey=\"true\"><ov:FieldName>id</ov:FieldName><ov:NickName>"
-                             "id</ov:NickName><ov:DisplayName><ov:Content>主键</ov:Content></ov:DisplayName>"
-                             "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>");
+    return Document(fields + std::string(metadata_xml::FieldXml("id").Caption("主键").Attributes(
+                                 "DataType=\"int\" IsKey=\"true\"")));
 }
 
 bool Holds(const std::string& xml, const std::string& part)

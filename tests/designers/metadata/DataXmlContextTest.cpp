@@ -156,10 +156,7 @@ TEST(DataXmlContext, LongTextsAreKeptWhole)
 TEST(DataXmlContext, LookupsByCaptionAndNickNameTakeThePlainCaptionOfTheFirstMatch)
 {
     CDataXmlContext context;
-    const std::string languages = "<ov:Field DataType=\"string\"><ov:FieldName>l</ov:FieldName>"
-                                  "<ov:NickName>l</ov:NickName><ov:DisplayName><ov:Lang Culture=\"en\">shared"
-                                  "</ov:Lang></ov:DisplayName>" +
-                                  Control() + "</ov:Field>";
+    const std::string languages = metadata_xml::FieldXml("l").LanguageCaption("en", "shared");
     const std::string text = Document(languages + Field("DataType=\"string\"", Control(), "a") +
                                       Field("DataType=\"string\"", Control(), "b"));
     ASSERT_TRUE(context.LoadXml(text));

@@ -55,10 +55,7 @@ TEST(DesignerGeneralTab, ARefusalAfterTheTabsOwnReportStillSaysWhy)
     MessageBoxHook boxes;
     ResetDevicesForm();
     Designer designer;
-    const std::string twin =
-        "<ov:Field DataType=\"string\"><ov:FieldName>b</ov:FieldName><ov:NickName>a</ov:NickName><ov:DisplayName>"
-        "<ov:Content>b caption</ov:Content></ov:DisplayName><ov:Control Control=\"Text\" Order=\"20\" "
-        "DefaultShow=\"All\"/></ov:Field>";
+    const std::string twin = metadata_xml::FieldXml("b").Nick("a").Control("Text", "All", "20");
     RunDesigner(
         Document(Field("a", "DataType=\"string\" IsKey=\"true\"") + twin),
         [&](DialogDriver& d) {

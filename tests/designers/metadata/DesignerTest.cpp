@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MetadataXml.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDataViewCode.h"
@@ -77,19 +78,14 @@ int Design(FakeHost& host, const std::string& text, const CString& name = L"订�
 std::string Field(const std::string& name, const std::string& nick, const std::string& caption,
                   const std::string& attributes = "DataType=\"string\"")
 {
-    return "<ov:Field " + attributes + "><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + nick +
-           "</ov:NickName><ov:DisplayName><ov:Content>" + caption +
-           "</ov:Content></ov:DisplayName><ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>";
+    return metadata_xml::FieldXml(name).Nick(nick).Caption(caption).Attributes(attributes);
 }
 
 const std::string kKey = "DataType=\"string\" IsKey=\"true\"";
 
 std::string Document(const std::string& fields)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">"
-           "<ov:Table TableName=\"orders\"><ov:TableDesc><ov:Content>订单</ov:Content></ov:TableDesc>" +
-           fields + "</ov:Table></ov:Orvex>";
+    return metadata_xml::DocumentXml(fields);
 }
 
 const std::string kTwoFields = Document(Field("field1", "field1", "字段1", kKey) + Field("field3", "field3", "字段3"));
@@ -394,10 +390,10 @@ TEST(Designer, ChoosingAHiddenFieldLeavesOnlyTheGeneralTab)
 {
     FakeHost host;
     ModalDriver driver;
-    const std::string hidden =
-        "<ov:Field DataType=\"int\" IsKey=\"true\"><ov:FieldName>id</ov:FieldName><ov:NickName>id</ov:NickName>"
-        "<ov:DisplayName><ov:Content>编号</ov:Content></ov:DisplayName>"
-        "<ov:Control Control=\"Hidden\" Order=\"20\" DefaultShow=\"All\"/></ov:Field>";
+    const std::string hidden = metadata_xml::FieldXml("id")
+                                   .Caption("编号")
+                                   .Attributes("DataType=\"int\" IsKey=\"true\"")
+                                   .Control("Hidden", "All", "20");
     driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
         EXPECT_EQ(3, Designer(d).GetFieldTabs().GetItemCount());
         platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);

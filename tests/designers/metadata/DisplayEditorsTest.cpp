@@ -436,10 +436,7 @@ TEST(DisplayDialogs, EachTypePickedIsWrittenAsItsElementAndReadBackIntoItsPanel)
         {"Upload", L"图片上传", 18, "<ov:UploadImgDisplay"},
     };
     for (const auto& c : cases) {
-        const std::string field = std::string("<ov:Field DataType=\"string\"><ov:FieldName>a</ov:FieldName>") +
-                                  "<ov:NickName>a</ov:NickName><ov:DisplayName><ov:Content>A</ov:Content>" +
-                                  "</ov:DisplayName><ov:Control Control=\"" + c.control +
-                                  "\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>";
+        const std::string field = metadata_xml::FieldXml("a").Caption("A").Control(c.control);
         std::string saved;
         {
             DesignerDocument document;

@@ -19,13 +19,13 @@ namespace {
 std::string NamedField(const std::string& name, const std::string& nick, const std::string& caption,
                        const std::string& attributes = "DataType=\"string\"", const std::string& children = "")
 {
-    std::string text =
-        "<ov:Field " + attributes + "><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + nick + "</ov:NickName>";
-    if (caption != "none")
-        text += "<ov:DisplayName><ov:Content>" + caption + "</ov:Content></ov:DisplayName>";
+    metadata_xml::FieldXml field(name);
+    field.Nick(nick).Attributes(attributes).AfterControl(children);
+    if (caption == "none")
+        field.EmptyCaption();
     else
-        text += "<ov:DisplayName/>";
-    return text + Control() + children + "</ov:Field>";
+        field.Caption(caption);
+    return field;
 }
 
 const std::string kKey = "DataType=\"string\" IsKey=\"true\"";

@@ -48,9 +48,7 @@ public:
 std::string ControlField(const std::string& name, const std::string& caption, const std::string& dataType,
                          const std::string& control, const std::string& children = "")
 {
-    return "<ov:Field DataType=\"" + dataType + "\"><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + name +
-           "</ov:NickName><ov:DisplayName><ov:Content>" + caption + "</ov:Content></ov:DisplayName>" + children +
-           "<ov:Control Control=\"" + control + "\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>";
+    return metadata_xml::FieldXml(name).Caption(caption).DataType(dataType).Control(control).BeforeControl(children);
 }
 
 // A document of these fields and a key field at the end.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MetadataXml.h"
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
@@ -11,12 +12,11 @@
 
 namespace metadata_testing {
 
-// The identifiers and caption every test field carries, then `children`.
+// The identifiers and caption every test field carries, then `children`
+// (which hold the control, if any).
 inline std::string Field(const std::string& attributes, const std::string& children, const std::string& name = "f")
 {
-    return "<ov:Field " + attributes + "><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + name +
-           "</ov:NickName><ov:DisplayName><ov:Content>" + name + " caption</ov:Content></ov:DisplayName>" + children +
-           "</ov:Field>";
+    return metadata_xml::FieldXml(name).Attributes(attributes).NoControl().AfterControl(children);
 }
 
 inline std::string Control(const std::string& kind = "Text", const std::string& show = "All")
@@ -26,11 +26,7 @@ inline std::string Control(const std::string& kind = "Text", const std::string& 
 
 inline std::string Document(const std::string& fields, const std::string& afterTable = "")
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">"
-           "<ov:Table TableName=\"orders\" NameField=\"no\"><ov:TableDesc><ov:Content>订单</ov:Content>"
-           "</ov:TableDesc>" +
-           fields + "</ov:Table>" + afterTable + "</ov:Orvex>";
+    return metadata_xml::DocumentXml(fields).NameField("no").AfterTable(afterTable);
 }
 
 class MetadataDocument {

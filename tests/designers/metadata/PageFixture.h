@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "MetadataXml.h"
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
@@ -19,18 +20,12 @@ namespace metadata_pages_testing {
 inline std::string Field(const std::string& name, const std::string& attributes = "DataType=\"string\"",
                          const std::string& children = "")
 {
-    return "<ov:Field " + attributes + "><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + name +
-           "</ov:NickName><ov:DisplayName><ov:Content>" + name + " caption</ov:Content></ov:DisplayName>" +
-           "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/>" + children + "</ov:Field>";
+    return metadata_xml::FieldXml(name).Attributes(attributes).AfterControl(children);
 }
 
 inline std::string Document(const std::string& fields, const std::string& tableChildren = "")
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">"
-           "<ov:Table TableName=\"orders\" NameField=\"\"><ov:TableDesc><ov:Content>订单</ov:Content>"
-           "</ov:TableDesc>" +
-           tableChildren + fields + "</ov:Table></ov:Orvex>";
+    return metadata_xml::DocumentXml(fields).NameField("").TableChildren(tableChildren);
 }
 
 // The process-wide working context holds the document; the form is filled

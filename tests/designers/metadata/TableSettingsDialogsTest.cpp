@@ -119,9 +119,7 @@ TEST(SoftDelete, SettingOfAFieldNotOfferedIsKeptUnlessChanged)
     // The soft-delete field's caption is held per language, so it is not
     // offered in the list.
     const std::string perLanguage =
-        "<ov:Field DataType=\"string\"><ov:FieldName>deleted</ov:FieldName><ov:NickName>deleted</ov:NickName>"
-        "<ov:DisplayName><ov:Lang Culture=\"zh-CN\">删除</ov:Lang></ov:DisplayName>"
-        "<ov:Control Control=\"Text\" Order=\"40\" DefaultShow=\"All\"/></ov:Field>";
+        metadata_xml::FieldXml("deleted").LanguageCaption("zh-CN", "删除").Control("Text", "All", "40");
     const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + perLanguage,
                                       "<ov:FakeDeleteInfo FieldName=\"deleted\" Value=\"1\" AllowNull=\"false\"/>");
     ModalDriver driver;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MetadataXml.h"
 #include "frame/EntryPoints.h"
 #include "frame/HostRecord.h"
 #include "frame/OVArrayT.h"
@@ -116,11 +117,7 @@ inline std::string CodeTableDocument(const std::string& children)
 
 inline std::string MetadataDocument()
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" "
-           "version=\"1.0\"><ov:Table TableName=\"orders\"><ov:TableDesc><ov:Content>订单</ov:Content>"
-           "</ov:TableDesc><ov:Field DataType=\"string\"><ov:FieldName>no</ov:FieldName><ov:NickName>no"
-           "</ov:NickName><ov:DisplayName><ov:Content>订单号</ov:Content></ov:DisplayName><ov:Control "
-           "Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field></ov:Table></ov:Orvex>";
+    return metadata_xml::DocumentXml(metadata_xml::FieldXml("no").Caption("订单号"));
 }
 
 } // namespace picklists_testing
