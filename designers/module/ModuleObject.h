@@ -24,6 +24,16 @@ class CTableDetail;
 } // namespace DevicesForm
 
 namespace Module {
+class _ov__CompositeMarkerPageMakerType_Item;
+class _ov__Relation;
+class _ov__SingleSchemaMetaData;
+class _ov__Stat;
+class ov__DataRightType;
+class ov__DetailMetaDataType;
+class ov__KnVolumeDataXmlResolverType;
+class ov__OperateRightConfig;
+class ov__ResolverType;
+class ov__SingleMetaDataType;
 class _ov__Orvex;
 class _ov__Module;
 class ov__MultiLanguageType;
@@ -72,6 +82,45 @@ public:
     Module::ov__MultiLanguageType* NewMultiLanguage(const CString& text) const;
     // An expression item with the value's two flags and text.
     Module::ov__JuelConfigItem* NewJuelConfigItem(const DevicesForm::JuelValue& value) const;
+
+    // The save path: the model into the tree this object holds (new objects
+    // where an alternative changes, the objects read where it stays, so that
+    // what the designer does not model survives a save). ModuleSave*.cpp.
+    void SaveMetaData();
+    Module::_ov__SingleSchemaMetaData* SaveMasterMetaData(Module::ov__SingleMetaDataType& choice,
+                                                          Module::_ov__SingleSchemaMetaData* reusable);
+    Module::_ov__SingleSchemaMetaData* SaveSchemaMetaData(Module::_ov__SingleSchemaMetaData* meta);
+    void SaveDetailMetaData(Module::ov__DetailMetaDataType& element, const DevicesForm::CTableDetail* table);
+    void SaveSource();
+    Module::ov__ResolverType* SaveResolver(Module::ov__ResolverType* resolver, const DevicesForm::CTableDetail* table);
+    Module::ov__KnVolumeDataXmlResolverType* FillVolumeResolver(Module::ov__KnVolumeDataXmlResolverType* resolver,
+                                                                const DevicesForm::CTableDetail* table);
+    Module::ov__DataRightType* SaveDataRight(Module::ov__DataRightType* right);
+    Module::ov__JuelConfigItem* SaveFilterSql(Module::ov__JuelConfigItem* filter);
+    Module::_ov__Stat* SaveStat();
+    Module::_ov__Relation* SaveRelation(Module::_ov__Relation* relation, const DevicesForm::CTableDetail* table);
+    Module::ov__OperateRightConfig* SaveListOperators(Module::ov__OperateRightConfig* config,
+                                                      const DevicesForm::CTable* table);
+    Module::ov__OperateRightConfig* SaveDetailOperators(Module::ov__OperateRightConfig* config);
+    void SavePageMakers();
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SavePcListItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SavePcInsertItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SavePcUpdateItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SavePcDetailItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item* SaveDetailListItem(const DevicesForm::CTableDetail& table,
+                                                                       int index);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SaveMobileListItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SaveMobileInsertItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SaveMobileUpdateItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SaveMobileDetailItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
 
     // The host's display name of an object; empty for an empty id. What the
     // host wrote is taken whatever its callback answered.

@@ -1,0 +1,441 @@
+// The save path of the module document: the operator sets of the list pages
+// and of the main table's detail page.
+//
+// An operator set the designer edits is built from the model on every save.
+// What the model does not hold (operators of kinds the designer does not
+// offer, an operator set or right of a kind it does not write) is kept from
+// the tree, so that a document keeps it across any number of saves.
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "designers/common/ExpressionItems.h"
+#include "designers/module/ModuleObject.h"
+#include "designers/module/ModuleSaveSupport.h"
+#include "model/DevicesForm.h"
+
+#include "ModuleH.h"
+
+using namespace Module;
+using namespace ModuleSave;
+using DevicesForm::CPageList;
+using DevicesForm::CTable;
+using DevicesForm::CustomUrlSetting;
+using DevicesForm::NamedValue;
+
+namespace {
+
+using OperatorEntry = __ov__union_StandardOperators;
+
+const wchar_t* BoolText(bool value)
+{
+    return value ? L"true" : L"false";
+}
+
+CString Decimal(int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+// The operators the designer writes from its model; any other entry of a
+// standard set is kept as it was read.
+bool IsModelledOperator(int selector)
+{
+    switch (selector) {
+    case kOperatorCustom:
+    case kOperatorInsert:
+    case kOperatorUpdate:
+    case kOperatorDelete:
+    case kOperatorKnVolume:
+    case kOperatorKnVolumeReport:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Builds the operator list of a standard set: the standard operators reuse
+// the object of the first entry of their kind in the set read (so that what
+// the model does not hold of them stays), the custom operators are new.
+class OperatorListWriter {
+public:
+    OperatorListWriter(CModuleObject& object, struct soap* ctx, const _ov__StandardOperators* previous)
+        : m_object(object), m_ctx(ctx), m_previous(previous)
+    {
+    }
+
+    ov__ov_USCOREov_USCOREDialogOperator* Dialog(int selector, const CustomUrlSetting& setting, bool isDialog)
+    {
+        auto* op = static_cast<ov__ov_USCOREov_USCOREDialogOperator*>(Previous(selector));
+        if (!op)
+            op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
+        op->Caption = NewMultiLanguageText(m_ctx, setting.m_strCaption);
+        SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
+        SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
+        SetValue(m_ctx, op->IsDialog, isDialog);
+        SetText(m_ctx, op->IconClass, setting.m_strIconClass);
+        if (selector == kOperatorInsert)
+            Add(selector).InsertOperator = op;
+        else
+            Add(selector).UpdateOperator = op;
+        return op;
+    }
+
+    void Delete(const CustomUrlSetting& setting)
+    {
+        auto* op = static_cast<_ov__DeleteOperator*>(Previous(kOperatorDelete));
+        if (!op)
+            op = soap_new__ov__DeleteOperator(m_ctx, -1);
+        op->Caption = NewMultiLanguageText(m_ctx, setting.m_strCaption);
+        op->ConfirmData = NewMultiLanguageText(m_ctx, setting.m_strConfirm);
+        Add(kOperatorDelete).DeleteOperator = op;
+    }
+
+    void Custom(const CustomUrlSetting& setting, bool detailPage);
+
+    // The entries read that the model does not hold, in their order, then
+    // the list into the set.
+    void Finish(_ov__StandardOperators& set)
+    {
+        if (m_previous) {
+            for (int i = 0; i < m_previous->__size_StandardOperators; ++i) {
+                const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
+                if (!IsModelledOperator(entry.__union_Operator))
+                    m_entries.push_back(entry);
+            }
+        }
+        const int count = static_cast<int>(m_entries.size());
+        set.__size_StandardOperators = count;
+        set.__union_StandardOperators = count > 0 ? soap_new___ov__union_StandardOperators(m_ctx, count) : nullptr;
+        for (int i = 0; i < count; ++i)
+            set.__union_StandardOperators[i] = m_entries[i];
+    }
+
+private:
+    decltype(OperatorEntry::union_Operator)& Add(int selector)
+    {
+        OperatorEntry entry;
+        entry.__union_Operator = selector;
+        m_entries.push_back(entry);
+        return m_entries.back().union_Operator;
+    }
+
+    // The object of the first entry of this kind in the set read.
+    void* Previous(int selector) const
+    {
+        if (!m_previous)
+            return nullptr;
+        for (int i = 0; i < m_previous->__size_StandardOperators; ++i) {
+            const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
+            if (entry.__union_Operator != selector)
+                continue;
+            if (selector == kOperatorDelete)
+                return entry.union_Operator.DeleteOperator;
+            if (selector == kOperatorInsert)
+                return entry.union_Operator.InsertOperator;
+            return entry.union_Operator.UpdateOperator;
+        }
+        return nullptr;
+    }
+
+    template <class Operator> void WriteCustomHead(Operator& op, const CustomUrlSetting& setting)
+    {
+        op.Caption = NewMultiLanguageText(m_ctx, setting.m_strCaption);
+        SetText(m_ctx, op.DialogHeight, DialogSize(setting.m_strDialogHeight));
+        SetText(m_ctx, op.DialogWidth, DialogSize(setting.m_strDialogWidth));
+        SetText(m_ctx, op.IconClass, setting.m_strIconClass);
+        SetText(m_ctx, op.Id, setting.m_strId);
+        SetText(m_ctx, op.Info, setting.m_strInfo);
+        SetValue(m_ctx, op.Position, setting.m_nPosition);
+        SetValue(m_ctx, op.UseKey, setting.m_bUseKey);
+    }
+
+    CModuleObject& m_object;
+    struct soap* m_ctx;
+    const _ov__StandardOperators* m_previous;
+    std::vector<OperatorEntry> m_entries;
+};
+
+void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage)
+{
+    const CString volume = m_object.Form().GetKnVolumeName();
+    switch (setting.m_nLinkKind) {
+    case DevicesForm::LinkToForm: {
+        _ov__KnVolumeOperator* op = soap_new__ov__KnVolumeOperator(m_ctx, -1);
+        WriteCustomHead(*op, setting);
+        auto& content = op->KnContent;
+        content.FileName = setting.m_strFormFile.str();
+        content.KnVolumeName = volume.str();
+        content.Style = setting.m_strStyle.str();
+        std::vector<const NamedValue*> parameters;
+        for (const NamedValue& value : setting.m_vecFormParams)
+            if (!value.Name.IsEmpty() || !value.Value.IsEmpty())
+                parameters.push_back(&value);
+        const int n = static_cast<int>(parameters.size());
+        content.__size_KnContent_sequence = n;
+        content.__KnContent_sequence = n > 0 ? soap_new___ov__KnVolumeOperator_KnContent_sequence(m_ctx, n) : nullptr;
+        for (int i = 0; i < n; ++i) {
+            ov__KnParameterType* parameter = soap_new_ov__KnParameterType(m_ctx, -1);
+            parameter->Name = parameters[i]->Name.str();
+            parameter->__item = parameters[i]->Value.str();
+            content.__KnContent_sequence[i].Parameter = parameter;
+        }
+        Add(kOperatorKnVolume).KnVolumeOperator = op;
+        return;
+    }
+    case DevicesForm::LinkToReport: {
+        _ov__KnVolumeReportOperator* op = soap_new__ov__KnVolumeReportOperator(m_ctx, -1);
+        WriteCustomHead(*op, setting);
+        auto& content = op->ReportContent;
+        content.FileName = setting.m_strReportFile.str();
+        content.KnVolumeName = volume.str();
+        SetValue(m_ctx, content.ShowParamPanel, setting.m_bShowParamPanel);
+        SetValue(m_ctx, content.DirectMakeReport, setting.m_bDirectMakeReport);
+        SetValue(m_ctx, content.ShowToolbar, setting.m_bShowToolbar);
+        if (setting.m_nWriteMode == 1) {
+            auto& mode = content.WriteMode;
+            SetText(m_ctx, mode.ReportMode, Decimal(setting.m_nReportMode));
+            if (detailPage || setting.m_nReportMode != 0) {
+                SetText(m_ctx, mode.SubmitType, Decimal(setting.m_nSubmitType));
+                SetText(m_ctx, mode.AutoRefresh, BoolText(setting.m_bAutoRefresh));
+                SetText(m_ctx, mode.SubmitVerify, BoolText(setting.m_bSubmitVerify));
+            }
+        }
+        auto* parameters = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters(m_ctx, -1);
+        const int n = static_cast<int>(setting.m_vecReportParams.size());
+        parameters->__size_Parameters_sequence = n;
+        parameters->__Parameters_sequence =
+            n > 0 ? soap_new___ov__KnVolumeReportOperator_ReportContent_Parameters_sequence(m_ctx, n) : nullptr;
+        for (int i = 0; i < n; ++i) {
+            const NamedValue& value = setting.m_vecReportParams[i];
+            auto* parameter = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters_Parameter(m_ctx, -1);
+            parameter->Name = value.Name.str();
+            parameter->__item = value.Value.str();
+            SetText(m_ctx, parameter->Enable, BoolText(value.SQLInject));
+            SetText(m_ctx, parameter->Display, BoolText(value.NeedParse));
+            parameters->__Parameters_sequence[i].Parameter = parameter;
+        }
+        content.Parameters = parameters;
+        Add(kOperatorKnVolumeReport).KnVolumeReportOperator = op;
+        return;
+    }
+    case DevicesForm::LinkToCustomUrl: {
+        ov__ov_USCOREov_USCOREOperatorType* op = soap_new_ov__ov_USCOREov_USCOREOperatorType(m_ctx, -1);
+        WriteCustomHead(*op, setting);
+        op->ConfirmData = NewMultiLanguageText(m_ctx, setting.m_strConfirm);
+        op->Content = NewExpressionItem(m_ctx, setting.m_Content);
+        op->DialogTitle = NewExpressionItem(m_ctx, setting.m_DialogTitle);
+        Add(kOperatorCustom).Operator = op;
+        return;
+    }
+    default:
+        Add(0); // counted, but nothing to write
+        return;
+    }
+}
+
+// The standard set the configuration held, if any.
+const _ov__StandardOperators* HeldStandardOperators(const ov__OperateRightConfig* config)
+{
+    if (!config || config->__union_OperateRightConfig != kOperatorsStandard)
+        return nullptr;
+    return config->union_OperateRightConfig.StandardOperators;
+}
+
+// "Insert," when inserting is enabled, then the id of each operator shown
+// above the list, separated by ",".
+CString GlobalOperations(const CPageList& list)
+{
+    CString text;
+    if (list.m_NewOperator.m_bEnabled)
+        text += L"Insert,";
+    for (const CustomUrlSetting& op : list.m_vecCustomOperators)
+        if (op.m_nPosition == 1)
+            text += op.m_strId + L",";
+    if (!text.IsEmpty())
+        text.Delete(text.GetLength() - 1);
+    return text;
+}
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// A configuration of a kind the designer does not write stays as it was
+// read; otherwise (and for no kind at all) there is none.
+ov__OperateRightConfig* KeptConfiguration(ov__OperateRightConfig* config, int kind)
+{
+    return kind != 0 && config && config->__union_OperateRightConfig == kind ? config : nullptr;
+}
+
+// The right of a list page's standard set, by its row-right kind.
+ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, ov__OperateRightType* previous)
+{
+    const int kind = list.m_nRowRightKind;
+    // A right of a kind the designer does not write stays as it was read.
+    if (kind != kRightSimpleList && kind != kRightField && kind != kRightEmpty && previous &&
+        previous->__union_OperateRightType == kind)
+        return previous;
+    ov__OperateRightType* right = soap_new_ov__OperateRightType(ctx, -1);
+    auto& alternative = right->union_OperateRightType;
+    switch (kind) {
+    case kRightSimpleList:
+        alternative.SimpleListOperateRight = soap_new_ov__SimpleListOperateRightType(ctx, -1);
+        right->__union_OperateRightType = kRightSimpleList;
+        return right;
+    case kRightField: {
+        ov__FieldOperateRightType* field = soap_new_ov__FieldOperateRightType(ctx, -1);
+        SetText(ctx, field->Empty, GlobalOperations(list));
+        field->FieldName = list.GetRowTitleField().str();
+        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights) {
+            _ov__FieldOperateRightType_Item item;
+            item.soap_default(ctx);
+            item.Value = row.m_strValue.str();
+            SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
+            item.__item = row.m_strOperations.str();
+            field->Item.push_back(item);
+        }
+        alternative.FieldOperateRight = field;
+        right->__union_OperateRightType = kRightField;
+        return right;
+    }
+    default:
+        // All rights: also for a kind without a right read, which would
+        // otherwise leave the required choice empty.
+        alternative.EmptyOperateRight = NewValue(ctx, static_cast<ov__EmptyType>(0));
+        right->__union_OperateRightType = kRightEmpty;
+        return right;
+    }
+}
+
+} // namespace
+
+ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig* config, const CTable* table)
+{
+    const DevicesForm::CDevicesForm& form = Form();
+    const CTable& owner = table ? *table : form.m_MainTable;
+    const CPageList& list = owner.m_PcList;
+    const int kind = list.m_nOperatorsKind;
+    const bool insert = list.m_NewOperator.m_bEnabled;
+    const bool update = list.m_EditOperator.m_bEnabled;
+    const bool remove = list.m_DeleteOperator.m_bEnabled;
+    if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
+                        kOperatorsKnVolumeDetailList}))
+        return KeptConfiguration(config, kind);
+    const _ov__StandardOperators* previous = HeldStandardOperators(config);
+    if (!config)
+        config = soap_new_ov__OperateRightConfig(m_ctx, -1);
+    auto& alternative = config->union_OperateRightConfig;
+
+    switch (kind) {
+    case kOperatorsStandard: {
+        _ov__StandardOperators* set = soap_new__ov__StandardOperators(m_ctx, -1);
+        set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr);
+        OperatorListWriter writer(*this, m_ctx, previous);
+        if (insert)
+            writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog);
+        if (update)
+            writer.Dialog(kOperatorUpdate, list.m_EditOperator, list.m_bIsDialog);
+        if (remove)
+            writer.Delete(list.m_DeleteOperator);
+        for (const CustomUrlSetting& op : list.m_vecCustomOperators)
+            writer.Custom(op, false);
+        writer.Finish(*set);
+        alternative.StandardOperators = set;
+        break;
+    }
+    case kOperatorsSimpleList: {
+        auto* set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
+        SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
+        SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, true));
+        alternative.SimpleListOperators = set;
+        break;
+    }
+    case kOperatorsEmpty:
+        alternative.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
+        break;
+    case kOperatorsWorkflowList: {
+        auto* set = soap_new__ov__SimpleWorkflowListOperators(m_ctx, -1);
+        SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
+        SetText(m_ctx, set->WfPrefix, form.m_MainTable.m_strWfPrefix);
+        alternative.SimpleWorkflowListOperators = set;
+        break;
+    }
+    case kOperatorsKnVolumeDetailList: {
+        auto* set = soap_new__ov__KnVolumeSimpleDetailListOperators(m_ctx, -1);
+        SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
+        set->FileName = list.GetFormFile().str();
+        set->KnVolumeName = form.GetKnVolumeName().str();
+        if (insert || update) {
+            SetText(m_ctx, set->DialogWidth, list.m_NewOperator.m_strDialogWidth);
+            SetText(m_ctx, set->DialogHeight, list.m_NewOperator.m_strDialogHeight);
+        }
+        alternative.KnVolumeSimpleDetailListOperators = set;
+        break;
+    }
+    }
+    config->__union_OperateRightConfig = kind;
+    return config;
+}
+
+ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfig* config)
+{
+    const DevicesForm::CDevicesForm& form = Form();
+    const CTable& main = form.m_MainTable;
+    const DevicesForm::CPageDetail& detail = main.m_PcDetail;
+    const int kind = detail.m_nOperatorsKind;
+    if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsSimpleDetail, kOperatorsEmpty,
+                        kOperatorsWorkflowDetail}))
+        return KeptConfiguration(config, kind);
+    const _ov__StandardOperators* previous = HeldStandardOperators(config);
+    if (!config)
+        config = soap_new_ov__OperateRightConfig(m_ctx, -1);
+    auto& alternative = config->union_OperateRightConfig;
+
+    switch (kind) {
+    case kOperatorsStandard: {
+        _ov__StandardOperators* set = soap_new__ov__StandardOperators(m_ctx, -1);
+        set->Right = soap_new_ov__OperateRightType(m_ctx, -1);
+        set->Right->__union_OperateRightType = kRightEmpty;
+        set->Right->union_OperateRightType.EmptyOperateRight = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
+        OperatorListWriter writer(*this, m_ctx, previous);
+        if (detail.m_EditOperator.m_bEnabled)
+            writer.Dialog(kOperatorUpdate, detail.m_EditOperator, detail.m_EditOperator.m_bIsDialog);
+        for (const CustomUrlSetting& op : detail.m_vecCustomOperators)
+            writer.Custom(op, true);
+        writer.Finish(*set);
+        alternative.StandardOperators = set;
+        break;
+    }
+    case kOperatorsSimpleList: {
+        auto* set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
+        SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
+        alternative.SimpleListOperators = set;
+        break;
+    }
+    case kOperatorsSimpleDetail: {
+        auto* set = soap_new__ov__SimpleDetailOperators(m_ctx, -1);
+        SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
+        alternative.SimpleDetailOperators = set;
+        break;
+    }
+    case kOperatorsEmpty:
+        alternative.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
+        break;
+    case kOperatorsWorkflowDetail: {
+        auto* set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
+        set->Caption = NewMultiLanguageText(m_ctx, main.m_strWorkflowCaption);
+        set->WorkflowName = main.m_WorkflowName.Text.str();
+        SetText(m_ctx, set->WfPrefix, main.m_strWfPrefix);
+        SetText(m_ctx, set->FilePropertyName, main.m_strFilePropertyName);
+        alternative.SimpleWorkflowDetailOperators = set;
+        break;
+    }
+    }
+    config->__union_OperateRightConfig = kind;
+    return config;
+}

@@ -1,0 +1,497 @@
+// The save path of the module document: the page makers and their items, one
+// item per page, found by its style. An item found is updated in place, so
+// that what the designer does not model of it (templates, buttons, control
+// groups, return addresses) stays; a missing item is appended.
+
+#include <algorithm>
+#include <vector>
+
+#include "designers/common/ExpressionItems.h"
+#include "designers/module/ModuleObject.h"
+#include "designers/module/ModuleSaveSupport.h"
+#include "model/DevicesForm.h"
+
+#include "ModuleH.h"
+
+using namespace Module;
+using namespace ModuleSave;
+using DevicesForm::CDevicesForm;
+using DevicesForm::CPage;
+using DevicesForm::CPageDetail;
+using DevicesForm::CPageEdit;
+using DevicesForm::CPageList;
+using DevicesForm::CTable;
+using DevicesForm::CTableDetail;
+
+namespace {
+
+using Item = _ov__CompositeMarkerPageMakerType_Item;
+using Items = std::vector<Item>;
+using ItemWriter = Item* (CModuleObject::*)(Item*);
+
+const wchar_t* const kDetailListStyle = L"CDetailList";
+
+// The start of every page writer: the item (new when none is given), its
+// style, its return settings and its page data.
+Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style, bool useRetUrlFirst, bool useDefaultConfig)
+{
+    if (!item)
+        item = soap_new__ov__CompositeMarkerPageMakerType_Item(ctx, -1);
+    item->Style = style;
+    SetValue(ctx, item->UseRetUrlFirst, useRetUrlFirst);
+    ReuseValue(ctx, item->UseDefaultConfig, useDefaultConfig);
+    if (!item->PageData)
+        item->PageData = soap_new_ov__PageDataType(ctx, -1);
+    return item;
+}
+
+// The page's user scripts, replacing those of the item.
+void WriteScripts(struct soap* ctx, Item& item, const CPage& page)
+{
+    item.Script.clear();
+    for (const DevicesForm::PageItem& script : page.m_vecScripts) {
+        ov__UserScriptType* element = soap_new_ov__UserScriptType(ctx, -1);
+        SetValue(ctx, element->Type, script.m_nType);
+        element->__item = script.m_strPath.str();
+        element->UseAppPath = script.m_nUseAppPath == 0 ? NewValue(ctx, false) : nullptr;
+        item.Script.push_back(element);
+    }
+}
+
+// The return settings of an edit page: back to where the page came from
+// unless a return page is named.
+Item* BeginEditItem(struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page)
+{
+    const bool useDefault = page.m_strReturnPage.IsEmpty();
+    item = BeginItem(ctx, item, style, useDefault, useDefault);
+    SetText(ctx, item->DestUrl, page.m_strReturnPage);
+    return item;
+}
+
+// The custom return address of an edit page, into the address the item
+// holds (so that its other settings stay); an empty one leaves the item's.
+void WriteCustomReturnUrl(struct soap* ctx, Item& item, const DevicesForm::JuelValue& url)
+{
+    if (url.Text.IsEmpty())
+        return;
+    if (!item.CustomUrl)
+        item.CustomUrl = soap_new_ov__CustomUrlType(ctx, -1);
+    FillJuelConfigItem(url, static_cast<ov__JuelConfigItem*>(item.CustomUrl));
+}
+
+// The row-operator style of a list with an operator column.
+_ov__NormalListDataType_RowOperatorStyle* NewRowOperatorStyle(struct soap* ctx, const CPageList& list)
+{
+    auto* style = soap_new__ov__NormalListDataType_RowOperatorStyle(ctx, -1);
+    SetValue(ctx, style->Style, list.m_nRowOperatorStyle);
+    SetText(ctx, style->MenuCaption, list.m_strMenuCaption);
+    SetText(ctx, style->FixOperatorIds, list.m_strFixOperatorIds);
+    return style;
+}
+
+Items::iterator FindItem(Items& items, const wchar_t* style)
+{
+    return std::find_if(items.begin(), items.end(), [style](const Item& item) { return item.Style == style; });
+}
+
+// The first item of the style is updated; without one, a new one is appended.
+void WriteItem(CModuleObject& object, Items& items, const wchar_t* style, ItemWriter writer)
+{
+    auto found = FindItem(items, style);
+    if (found != items.end())
+        (object.*writer)(&*found);
+    else
+        items.push_back(*(object.*writer)(nullptr));
+}
+
+void RemoveItem(Items& items, const wchar_t* style)
+{
+    auto found = FindItem(items, style);
+    if (found != items.end())
+        items.erase(found);
+}
+
+// The pages of the main table: List, Insert, Update, Detail (the view model
+// has no insert and update pages).
+void WritePageItems(CModuleObject& object, Items& items, bool mobile)
+{
+    const bool viewModel = object.Form().m_nFormKind == DevicesForm::FormViewModel;
+    WriteItem(object, items, L"List", mobile ? &CModuleObject::SaveMobileListItem : &CModuleObject::SavePcListItem);
+    if (viewModel) {
+        RemoveItem(items, L"Insert");
+        RemoveItem(items, L"Update");
+    } else {
+        WriteItem(object, items, L"Insert",
+                  mobile ? &CModuleObject::SaveMobileInsertItem : &CModuleObject::SavePcInsertItem);
+        WriteItem(object, items, L"Update",
+                  mobile ? &CModuleObject::SaveMobileUpdateItem : &CModuleObject::SavePcUpdateItem);
+    }
+    WriteItem(object, items, L"Detail",
+              mobile ? &CModuleObject::SaveMobileDetailItem : &CModuleObject::SavePcDetailItem);
+}
+
+// The desktop page maker held by a page-maker choice, for the selectors that
+// hold one.
+ov__SingleMarkerPageMakerType* DesktopPageMaker(int selector, _ov__union_PageMakerType& alternative)
+{
+    switch (selector) {
+    case kMakerSingle:
+        return alternative.SingleTemplateMarkerPageMaker;
+    case kMakerSingleDialog:
+        return alternative.SingleDialogTemplateMarkerPageMaker;
+    case kMakerSingleStat:
+        return alternative.SingleStatTemplateMarkerPageMaker;
+    case kMakerSingleStatDialog:
+        return alternative.SingleStatDialogTemplateMarkerPageMaker;
+    case kMakerSingleDetailList:
+        return alternative.SingleDetailListTemplateMarkerPageMaker;
+    case kMakerMasterDetail:
+        return alternative.MasterDetailTemplateMarkerPageMaker;
+    case kMakerMultipleStat:
+        return alternative.MultipleStatTemplateMarkerPageMaker;
+    case kMakerSingleDetailListStat:
+        return alternative.SingleDetailListStatTemplateMarkerPageMaker;
+    case kMakerSingleDetailListStatDialog:
+        return alternative.SingleDetailListStatDialogTemplateMarkerPageMaker;
+    case kMakerSingleMobileStat:
+        return alternative.SingleMobileStatTemplateMarkerPageMaker;
+    default:
+        return nullptr;
+    }
+}
+
+ov__SingleMobileTemplateMarkerPageMakerType* MobilePageMaker(int selector, _ov__union_PageMakerType& alternative)
+{
+    switch (selector) {
+    case kMakerSingleMobile:
+        return alternative.SingleMobileTemplateMarkerPageMaker;
+    case kMakerSingleMobileStat:
+        return alternative.SingleMobileStatTemplateMarkerPageMaker;
+    default:
+        return nullptr;
+    }
+}
+
+void SetDesktopPageMaker(int& selector, _ov__union_PageMakerType& alternative, int code,
+                         ov__SingleMarkerPageMakerType* maker)
+{
+    switch (code) {
+    case kMakerSingleStat:
+        alternative.SingleStatTemplateMarkerPageMaker = maker;
+        break;
+    case kMakerSingleStatDialog:
+        alternative.SingleStatDialogTemplateMarkerPageMaker = maker;
+        break;
+    case kMakerMultipleStat:
+        alternative.MultipleStatTemplateMarkerPageMaker = maker;
+        break;
+    case kMakerSingleDetailListStat:
+        alternative.SingleDetailListStatTemplateMarkerPageMaker = maker;
+        break;
+    case kMakerSingleDetailListStatDialog:
+        alternative.SingleDetailListStatDialogTemplateMarkerPageMaker = maker;
+        break;
+    default:
+        return;
+    }
+    selector = code;
+}
+
+} // namespace
+
+void CModuleObject::SavePageMakers()
+{
+    const CDevicesForm& form = Form();
+    const CTable& main = form.m_MainTable;
+    _ov__Module* module = m_pRoot->Module;
+    if (!module->PageMaker)
+        module->PageMaker = soap_new_ov__PageMakerType(m_ctx, -1);
+    ov__PageMakerType& choice = *module->PageMaker;
+    int& selector = choice.__union_PageMakerType;
+    auto& alternative = choice.union_PageMakerType;
+
+    // The page makers to reuse.
+    ov__SingleMarkerPageMakerType* desktop = nullptr;
+    ov__SingleMobileTemplateMarkerPageMakerType* mobile = nullptr;
+    if (selector == kMakerClientRoute && alternative.ClientRoutePageMaker) {
+        _ov__ClientRoutePageMaker* route = alternative.ClientRoutePageMaker;
+        desktop = DesktopPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
+        if (route->Mobile)
+            mobile = MobilePageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+    } else {
+        desktop = DesktopPageMaker(selector, alternative);
+    }
+    if (!desktop)
+        desktop = soap_new_ov__SingleMarkerPageMakerType(m_ctx, -1);
+    if (!mobile)
+        mobile = soap_new_ov__SingleMobileTemplateMarkerPageMakerType(m_ctx, -1);
+
+    const int kind = form.m_nFormKind;
+    if (kind != DevicesForm::FormTree) {
+        Items& items = desktop->Item;
+        items.erase(
+            std::remove_if(items.begin(), items.end(),
+                           [](const Item& item) { return item.Style.find(kDetailListStyle) != std::wstring::npos; }),
+            items.end());
+        WritePageItems(*this, items, false);
+    }
+
+    switch (kind) {
+    case DevicesForm::FormSingleTable:
+    case DevicesForm::FormViewModel: {
+        _ov__ClientRoutePageMaker* route = soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        if (main.m_bMobilePages) {
+            route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
+            WritePageItems(*this, mobile->Item, true);
+            if (!mobile->RowDisplay)
+                mobile->RowDisplay = soap_new_ov__MarkerOutputDataType(m_ctx, -1);
+            SetValue(m_ctx, mobile->RowDisplay->ContentType, kContentTypeText);
+            mobile->RowDisplay->__item = main.m_MobileList.m_strRowLayout.str();
+            route->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
+            route->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
+        }
+        SetDesktopPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType,
+                            main.m_PcList.m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
+        selector = kMakerClientRoute;
+        alternative.ClientRoutePageMaker = route;
+        return;
+    }
+    case DevicesForm::FormMasterDetail:
+    case DevicesForm::FormMasterOnly:
+        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i)
+            desktop->Item.push_back(*SaveDetailListItem(form.m_vecDetailTables[i], static_cast<int>(i)));
+        if (kind == DevicesForm::FormMasterDetail)
+            SetDesktopPageMaker(selector, alternative, kMakerMultipleStat, desktop);
+        else
+            SetDesktopPageMaker(
+                selector, alternative,
+                main.m_PcList.m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
+        return;
+    case DevicesForm::FormTree: {
+        ov__SingleTreeMarkerPageMakerType* tree =
+            Alternative(m_ctx, selector, alternative.SingleTreeTemplateMarkerPageMaker, kMakerSingleTree,
+                        soap_new_ov__SingleTreeMarkerPageMakerType);
+        SetValue(m_ctx, tree->ShowNewRootButton, main.m_bShowNewRootButton);
+        SetValue(m_ctx, tree->ShowUpDownButton, main.m_bShowUpDownButton);
+        SetText(m_ctx, tree->DefaultNewRootCaption, main.m_strNewRootCaption);
+        SetText(m_ctx, tree->DefaultNewChildCaption, main.m_strNewChildCaption);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Desktop items
+
+Item* CModuleObject::SavePcListItem(Item* item)
+{
+    const CDevicesForm& form = Form();
+    const CTable& main = form.m_MainTable;
+    const CPageList& list = main.m_PcList;
+    item = BeginItem(m_ctx, item, L"List", true, true);
+    ov__PageDataType& pageData = *item->PageData;
+    _ov__NormalStatListData* data =
+        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalStatListData,
+                    kPageNormalStatList, soap_new__ov__NormalStatListData);
+    if (!main.m_vecStatFields.empty()) {
+        if (main.m_bUseSubTotal) {
+            SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
+            SetValue(m_ctx, data->SubTotalPosition, list.m_nSubTotalPosition);
+        } else {
+            data->SubTotalCaption = nullptr;
+            data->SubTotalPosition = nullptr;
+        }
+        SetText(m_ctx, data->TotalCaption, list.m_strTotalCaption);
+        SetValue(m_ctx, data->TotalPosition, list.m_nTotalPosition);
+    } else {
+        data->SubTotalCaption = nullptr;
+        data->SubTotalPosition = nullptr;
+        data->TotalCaption = nullptr;
+        data->TotalPosition = nullptr;
+    }
+    SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
+    const bool noOperators =
+        form.m_nFormKind == DevicesForm::FormViewModel || list.m_nOperatorsKind == DevicesForm::ListNoOperations;
+    SetValue(m_ctx, data->OperatorPosition, noOperators ? kOperatorPositionNone : list.m_nOperatorPosition);
+    if (list.m_nOperatorPosition == kOperatorPositionNone) {
+        SetText(m_ctx, data->OperationCaption, L"操作");
+    } else {
+        SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
+        SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
+        data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
+    }
+    SetValue(m_ctx, data->ShowListHeader, list.m_bShowListHeader);
+    SetValue(m_ctx, data->SearchCheckBox, list.m_nSearchCheckBox);
+    SetValue(m_ctx, data->ShowTitle, list.m_bShowTitle);
+    SetValue(m_ctx, data->ShowHintInHead, list.m_bShowHintInHead);
+    SetValue(m_ctx, data->ShowMultiDelete, noOperators ? false : list.m_bMultiDelete);
+    SetValue(m_ctx, data->ShowPage, list.m_bShowPage);
+    SetValue(m_ctx, data->AutoQuery, list.m_bAutoQuery);
+    SetValue(m_ctx, data->AutoInsertQueryCondition, list.m_bAutoInsertQueryCondition);
+    WriteScripts(m_ctx, *item, list);
+    return item;
+}
+
+namespace {
+
+// The desktop insert and update pages; an update page read with the detail
+// tables' edit data keeps its object as plain edit data.
+Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page,
+                   bool keepMultiEdit)
+{
+    const int kind = object.Form().m_nFormKind;
+    item = BeginEditItem(ctx, item, style, page);
+    ov__PageDataType& pageData = *item->PageData;
+    int& selector = pageData.__union_PageDataType;
+    auto& alternative = pageData.union_PageDataType;
+    if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly) {
+        _ov__NormalMultiEditData* data = Alternative(ctx, selector, alternative.NormalMultiEditData,
+                                                     kPageNormalMultiEdit, soap_new__ov__NormalMultiEditData);
+        SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
+        SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
+        SetValue(ctx, data->UseTabStyle, page.m_bEditDetails);
+    } else {
+        if (keepMultiEdit && selector == kPageNormalMultiEdit && alternative.NormalMultiEditData) {
+            _ov__NormalMultiEditData* multi = alternative.NormalMultiEditData;
+            multi->TableData.clear();
+            multi->UseTabStyle = nullptr;
+            alternative.NormalEditData = multi;
+            selector = kPageNormalEdit;
+        }
+        ov__NormalEditDataType* data =
+            Alternative(ctx, selector, alternative.NormalEditData, kPageNormalEdit, soap_new_ov__NormalEditDataType);
+        SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
+        SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
+    }
+    item->AlertMessage = NewMultiLanguageText(ctx, page.m_strAlertMessage);
+    WriteScripts(ctx, *item, page);
+    WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
+    return item;
+}
+
+// The mobile insert and update pages.
+Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wchar_t* style,
+                         const CPageEdit& page)
+{
+    item = BeginEditItem(ctx, item, style, page);
+    ov__PageDataType& pageData = *item->PageData;
+    ov__MobileEditDataType* data =
+        Alternative(ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileEditData, kPageMobileEdit,
+                    soap_new_ov__MobileEditDataType);
+    SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
+    SetValue(ctx, data->CollapseLast, page.m_bCollapseLast);
+    if (page.m_bCollapseLast)
+        SetValue(ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
+    else
+        data->CollapseBaseOrder = nullptr;
+    item->AlertMessage = NewMultiLanguageText(ctx, page.m_strAlertMessage);
+    WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
+    WriteScripts(ctx, *item, page);
+    return item;
+}
+
+} // namespace
+
+Item* CModuleObject::SavePcInsertItem(Item* item)
+{
+    return SaveEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_PcInsert, false);
+}
+
+Item* CModuleObject::SavePcUpdateItem(Item* item)
+{
+    return SaveEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_PcUpdate, true);
+}
+
+Item* CModuleObject::SavePcDetailItem(Item* item)
+{
+    const CPageDetail& page = Form().m_MainTable.m_PcDetail;
+    item = BeginItem(m_ctx, item, L"Detail", true, true);
+    ov__PageDataType& pageData = *item->PageData;
+    ov__NormalDetailDataType* data =
+        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalDetailData,
+                    kPageNormalDetail, soap_new_ov__NormalDetailDataType);
+    SetValue(m_ctx, data->ShowTitle, page.m_bShowTitle);
+    SetValue(m_ctx, data->IgnoreEmptyField, page.m_bIgnoreEmptyField);
+    SetValue(m_ctx, data->SpaceMode, page.m_nSpaceMode);
+    WriteScripts(m_ctx, *item, page);
+    return item;
+}
+
+Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index)
+{
+    CString style = kDetailListStyle;
+    if (index > 0)
+        style.Format(L"CDetailList%d", index);
+    Item* item = BeginItem(m_ctx, nullptr, style.GetString(), true, true);
+    ov__NormalListDataType* data = soap_new_ov__NormalListDataType(m_ctx, -1);
+    item->PageData->__union_PageDataType = kPageNormalList;
+    item->PageData->union_PageDataType.NormalListData = data;
+    const CPageList& list = table.m_PcList;
+    SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
+    SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
+    SetValue(m_ctx, data->ShowListHeader, list.m_bShowListHeader);
+    SetValue(m_ctx, data->OperatorPosition, list.m_nDetailOperatorPosition);
+    SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
+    SetValue(m_ctx, data->ShowPage, list.m_bShowPage);
+    if (list.m_nDetailOperatorPosition != kOperatorPositionNone)
+        data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
+    return item;
+}
+
+// ---------------------------------------------------------------------------
+// Mobile items
+
+Item* CModuleObject::SaveMobileListItem(Item* item)
+{
+    const CDevicesForm& form = Form();
+    const CPageList& list = form.m_MainTable.m_MobileList;
+    item = BeginItem(m_ctx, item, L"List", true, true);
+    ov__PageDataType& pageData = *item->PageData;
+    _ov__MobileStatListData* data =
+        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileStatListData,
+                    kPageMobileStatList, soap_new__ov__MobileStatListData);
+    SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
+    SetValue(m_ctx, data->ShowDeleteButton, list.m_bSingleDelete);
+    if (!data->RowDisplay)
+        data->RowDisplay = soap_new_ov__MarkerOutputDataType(m_ctx, -1);
+    SetValue(m_ctx, data->RowDisplay->ContentType, kContentTypeText);
+    data->RowDisplay->__item = list.m_strRowLayout.str();
+    SetValue(m_ctx, data->AutoQuery, list.m_bAutoQuery);
+    if (form.m_nFormKind == DevicesForm::FormViewModel)
+        data->AutoInsertQueryCondition = nullptr;
+    else
+        SetValue(m_ctx, data->AutoInsertQueryCondition, list.m_bAutoInsertQueryCondition);
+    WriteScripts(m_ctx, *item, list);
+    return item;
+}
+
+Item* CModuleObject::SaveMobileInsertItem(Item* item)
+{
+    return SaveMobileEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_MobileInsert);
+}
+
+Item* CModuleObject::SaveMobileUpdateItem(Item* item)
+{
+    return SaveMobileEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_MobileUpdate);
+}
+
+Item* CModuleObject::SaveMobileDetailItem(Item* item)
+{
+    const CPageDetail& page = Form().m_MainTable.m_MobileDetail;
+    item = BeginItem(m_ctx, item, L"Detail", true, true);
+    ov__PageDataType& pageData = *item->PageData;
+    _ov__MobileDetailData* data =
+        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileDetailData,
+                    kPageMobileDetail, soap_new__ov__MobileDetailData);
+    SetValue(m_ctx, data->IgnoreEmptyField, page.m_bIgnoreEmptyField);
+    ReuseValue(m_ctx, data->ShowImage, page.m_bShowImage);
+    SetValue(m_ctx, data->CollapseLast, page.m_bCollapseLast);
+    if (page.m_bCollapseLast)
+        SetValue(m_ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
+    else
+        data->CollapseBaseOrder = nullptr;
+    WriteScripts(m_ctx, *item, page);
+    return item;
+}
