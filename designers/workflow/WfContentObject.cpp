@@ -1,7 +1,5 @@
 #include "designers/workflow/WfContentObject.h"
 
-#include <stdexcept>
-
 #include "WfContentH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/WfTaskTables.h"
@@ -65,9 +63,14 @@ CWfContentObject::CWfContentObject()
 
 CWfContentObject::~CWfContentObject() = default;
 
-bool CWfContentObject::Validate(CString& /*message*/)
+// The designer's own checks run before every save; the object adds none, and
+// a table the writer cannot write fails the save itself. Never throws: a
+// caller going through the document-object interface must not bring the host
+// down.
+bool CWfContentObject::Validate(CString& message)
 {
-    throw std::logic_error("The method or operation is not implemented.");
+    message.Empty();
+    return true;
 }
 
 std::string CWfContentObject::Save()

@@ -1,7 +1,5 @@
 #include "designers/workflow/WfProcessObject.h"
 
-#include <stdexcept>
-
 #include "WfProcessH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/WfTaskTables.h"
@@ -73,9 +71,14 @@ CWfProcessObject::CWfProcessObject()
 
 CWfProcessObject::~CWfProcessObject() = default;
 
-bool CWfProcessObject::Validate(CString& /*message*/)
+// The designer's own checks run before every save; the object adds none, and
+// a table the writer cannot write fails the save itself. Never throws: a
+// caller going through the document-object interface must not bring the host
+// down.
+bool CWfProcessObject::Validate(CString& message)
 {
-    throw std::logic_error("The method or operation is not implemented.");
+    message.Empty();
+    return true;
 }
 
 std::string CWfProcessObject::Save()

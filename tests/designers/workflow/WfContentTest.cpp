@@ -7,6 +7,7 @@
 #include "designers/workflow/DlgWfContent.h"
 #include "designers/workflow/DlgWfContentExcept.h"
 #include "designers/workflow/WfContentObject.h"
+#include "designers/workflow/WfProcessObject.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 #include "platform/controls/Waiting.h"
@@ -210,3 +211,17 @@ TEST_F(WfContent, ExcludedFieldsArePickedAndWritten)
 }
 
 } // namespace
+
+// Through the document-object interface both task objects answer a check
+// instead of throwing; their designers' own checks run before every save.
+TEST(WfTaskObjects, ValidateThroughTheDocumentInterfaceNeverThrows)
+{
+    CWfContentObject content;
+    CWfProcessObject process;
+    for (DevicesForm::CXsdObject* object :
+         {static_cast<DevicesForm::CXsdObject*>(&content), static_cast<DevicesForm::CXsdObject*>(&process)}) {
+        CString message = L"stale";
+        EXPECT_NO_THROW(EXPECT_TRUE(object->Validate(message)));
+        EXPECT_TRUE(message.IsEmpty());
+    }
+}
