@@ -124,5 +124,5 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation)
     CPageList& list = detail.m_PcList;
     const bool rowRights = !list.m_vecRowRights.empty();
     list.SetRowTitleField(rowRights && !detail.m_Meta.m_vecFields.empty() ? detail.m_Meta.m_vecFields.front().NickName
-                                                                           : CString());
+                                                                          : CString());
 }

@@ -195,8 +195,10 @@ void CDlgModuleDetailDataRelationIndi::OnOK()
         const CString& value;
         const wchar_t* message;
     } required[] = {
-        {m_strMasterField, L"主表字段不能为空。"},          {m_strDetailField, L"从表字段不能为空。"},
-        {m_strTable, L"表名称不能为空。"},                  {m_strLinkMasterField, L"对应主表字段不能为空。"},
+        {m_strMasterField, L"主表字段不能为空。"},
+        {m_strDetailField, L"从表字段不能为空。"},
+        {m_strTable, L"表名称不能为空。"},
+        {m_strLinkMasterField, L"对应主表字段不能为空。"},
         {m_strLinkDetailField, L"对应从表字段不能为空。"},
     };
     for (const auto& check : required) {

@@ -24,6 +24,7 @@
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/designers/module/DesignerHost.h"
 #include "tests/designers/module/ModuleHost.h"
@@ -154,11 +155,8 @@ TEST(DetailTableEdits, MovingATableShiftsTheOnesBetween)
         bool moved;
         std::vector<std::wstring> order;
     } cases[] = {
-        {2, 0, true, {L"c", L"a", L"b"}},
-        {0, 2, true, {L"b", L"c", L"a"}},
-        {1, 1, false, {L"a", L"b", L"c"}},
-        {-1, 1, false, {L"a", L"b", L"c"}},
-        {0, 3, false, {L"a", L"b", L"c"}},
+        {2, 0, true, {L"c", L"a", L"b"}},   {0, 2, true, {L"b", L"c", L"a"}},  {1, 1, false, {L"a", L"b", L"c"}},
+        {-1, 1, false, {L"a", L"b", L"c"}}, {0, 3, false, {L"a", L"b", L"c"}},
     };
     for (const Case& c : cases) {
         CDevicesForm form = FormWithTitles({L"a", L"b", L"c"});
@@ -442,6 +440,93 @@ TEST(DetailTablesPage, TheDirectRelationDialogShowsUnevenListsAndStoresCompleteP
     boxes.Expect(L"确定要执行删除操作吗？", IDYES);
     boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
     EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-detail.xml")));
+}
+
+// A data connection's tables for the indirect relation: one whose columns
+// the host cannot list.
+struct LinkTables {
+    static bool List(HostContext, const CString&, COVArrayT& tables, CString&, bool* refresh)
+    {
+        EXPECT_FALSE(refresh && *refresh);
+        for (const wchar_t* name : {L"t_link", L"t_broken", L"t_other"})
+            tables.Add(new CTableViewInfo(name, CTableViewInfo::Table));
+        return true;
+    }
+    static bool Columns(HostContext, const CString&, CTableViewInfo& table, CString& error)
+    {
+        if (table.m_strName == L"t_broken") {
+            error = L"无权限";
+            return false;
+        }
+        const std::vector<const wchar_t*> columns = table.m_strName == L"t_link"
+                                                        ? std::vector<const wchar_t*>{L"l_order", L"l_cust"}
+                                                        : std::vector<const wchar_t*>{L"o_a", L"o_b", L"o_c"};
+        for (const wchar_t* column : columns)
+            table.m_Fields.Add(new CHostFieldInfo(column, column, 0));
+        return true;
+    }
+};
+
+int ComboCount(DialogDriver& d, int id)
+{
+    auto* combo = dynamic_cast<CComboBox*>(d.Item(id));
+    return combo ? combo->GetCount() : -1;
+}
+
+// Only the form that maintains the main table alone offers it. Each middle
+// table chosen offers its own columns alone, and one the host cannot list
+// says so.
+TEST(DetailTablesPage, TheIndirectRelationOffersTheColumnsOfTheChosenTable)
+{
+    using R = CDlgModuleDetailDataRelationIndi;
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        CModuleObject* document = GetModuleObject();
+        document->m_pfnListTablesAndViews = ToHostProc(&LinkTables::List);
+        document->m_pfnGetTableFields = ToHostProc(&LinkTables::Columns);
+        OpenDetailPage(d);
+        ASSERT_TRUE(d.IsEnabled(Item(Data::IDC_INDIRECT)));
+        d.Click(Item(Data::IDC_INDIRECT));
+        EXPECT_TRUE(GetDevicesForm()->m_vecDetailTables.front().m_bManyToMany);
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"订单号-t_other.o_a&t_other.o_b-客户号");
+        const CTableDetail& table = GetDevicesForm()->m_vecDetailTables.front();
+        EXPECT_EQ(table.GetIndirectMasterField(), L"no");
+        EXPECT_EQ(table.GetIndirectDetailField(), L"id");
+        EXPECT_EQ(table.GetManyToManyTable() + L"." + table.GetManyToManyMasterField() + L"." +
+                      table.GetManyToManyDetailField(),
+                  L"t_other.o_a.o_b");
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) {
+        EXPECT_EQ(ComboCount(d, R::IDC_TABLE), 3);
+        EXPECT_EQ(ComboCount(d, R::IDC_LINK_MASTER_FIELD), 0);
+        d.SelectText(R::IDC_TABLE, L"t_link");
+        EXPECT_EQ(ComboCount(d, R::IDC_LINK_MASTER_FIELD), 2);
+        d.SelectText(R::IDC_TABLE, L"t_broken");
+        EXPECT_EQ(boxes.Last().text, L"获取表【t_broken】对应字段失败！错误如下：\n无权限");
+        EXPECT_EQ(ComboCount(d, R::IDC_LINK_MASTER_FIELD), 0);
+        d.SelectText(R::IDC_TABLE, L"t_other");
+        EXPECT_EQ(ComboCount(d, R::IDC_LINK_MASTER_FIELD), 3);
+        EXPECT_EQ(ComboCount(d, R::IDC_LINK_DETAIL_FIELD), 3);
+        d.Click(IDOK);
+        EXPECT_EQ(boxes.Last().text, L"对应主表字段不能为空。");
+        d.SelectText(R::IDC_MASTER_FIELD, L"订单号");
+        d.SelectText(R::IDC_DETAIL_FIELD, L"客户号");
+        d.SelectText(R::IDC_LINK_MASTER_FIELD, L"o_a");
+        d.Click(IDOK);
+        EXPECT_EQ(boxes.Last().text, L"对应从表字段不能为空。");
+        d.SelectText(R::IDC_LINK_DETAIL_FIELD, L"o_b");
+        d.Click(IDOK);
+    });
+    boxes.Expect(L"获取表【t_broken】对应字段失败！错误如下：\n无权限", IDOK);
+    boxes.Expect(L"对应主表字段不能为空。", IDOK);
+    boxes.Expect(L"对应从表字段不能为空。", IDOK);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-only.xml")));
 }
 
 } // namespace
