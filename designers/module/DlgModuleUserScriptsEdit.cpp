@@ -13,24 +13,23 @@ enum : int { IDC_TEXT = 2004, IDC_IMPORT = 5004, IDC_LABEL = 2278, IDC_CONFIRM =
 
 constexpr int kTextLimit = 999999;
 
-const DialogTemplate kTemplate{
-    DialogId(CDlgModuleUserScriptsEdit::IDD),
-    L"",
-    359,
-    256,
-    DialogKind::Popup,
-    {
-        {ControlClass::Static, IDC_LABEL, L"脚本内容：", {7, 10, 120, 8}},
-        {ControlClass::Button, IDC_IMPORT, L"导入...", {302, 6, 50, 14}, WS_TABSTOP},
-        {ControlClass::Edit,
-         IDC_TEXT,
-         L"",
-         {7, 24, 345, 204},
-         WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL |
-             WS_HSCROLL},
-        {ControlClass::Button, IDC_CONFIRM, L"确定", {248, 235, 50, 14}, WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {302, 235, 50, 14}, WS_TABSTOP},
-    }};
+const DialogTemplate kTemplate{DialogId(CDlgModuleUserScriptsEdit::IDD),
+                               L"",
+                               359,
+                               256,
+                               DialogKind::Popup,
+                               {
+                                   {ControlClass::Static, IDC_LABEL, L"脚本内容：", {7, 10, 120, 8}},
+                                   {ControlClass::Button, IDC_IMPORT, L"导入...", {302, 6, 50, 14}, WS_TABSTOP},
+                                   {ControlClass::Edit,
+                                    IDC_TEXT,
+                                    L"",
+                                    {7, 24, 345, 204},
+                                    WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                                        ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL},
+                                   {ControlClass::Button, IDC_CONFIRM, L"确定", {248, 235, 50, 14}, WS_TABSTOP},
+                                   {ControlClass::Button, IDCANCEL, L"取消", {302, 235, 50, 14}, WS_TABSTOP},
+                               }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
 } // namespace
@@ -86,10 +85,9 @@ void CDlgModuleUserScriptsEdit::OnImport()
 {
     UpdateData(TRUE);
     const bool css = m_nMode == ModeCss;
-    CFileDialog dialog(TRUE, css ? L"css" : L"js", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       css ? L"CSS文件 (*.css)|*.css|所有文件 (*.*)|*.*||"
-                           : L"JavaScrip文件 (*.js)|*.js|所有文件 (*.*)|*.*||",
-                       this);
+    CFileDialog dialog(
+        TRUE, css ? L"css" : L"js", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        css ? L"CSS文件 (*.css)|*.css|所有文件 (*.*)|*.*||" : L"JavaScrip文件 (*.js)|*.js|所有文件 (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;
     CString imported;
@@ -106,9 +104,7 @@ void CDlgModuleUserScriptsEdit::OnImport()
         const wchar_t* question = css ? L"是否要覆盖已经存在的CSS样式内容?\r\n是：覆盖。\r\n否：追加。"
                                       : L"是否要覆盖已经存在的JS脚本内容?\r\n是：覆盖。\r\n否：追加。";
         const int result = SystemMessageBox(this, question, MB_YESNOCANCEL | MB_ICONINFORMATION);
-        answer = result == IDYES  ? ImportAnswer::Replace
-                 : result == IDNO ? ImportAnswer::Append
-                                  : ImportAnswer::Keep;
+        answer = result == IDYES ? ImportAnswer::Replace : result == IDNO ? ImportAnswer::Append : ImportAnswer::Keep;
     }
     m_strText = MergeImportedScript(m_strText, imported, answer);
     m_Entry.m_strPath = m_strText;

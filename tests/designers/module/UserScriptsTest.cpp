@@ -46,8 +46,8 @@ const wchar_t* const kOverwriteJs = L"是否要覆盖已经存在的JS脚本内�
 // A list with inline texts before, between and after the file references.
 std::vector<PageItem> MixedScripts()
 {
-    return {{ScriptInlineCss, L"body{}", 1},  {ScriptJavascriptFile, L"a.js", 0}, {ScriptInlineJavascript, L"x()", 1},
-            {ScriptCssFile, L"b.css", 1},     {ScriptInlineCss, L"p{}", 1},       {ScriptJavascriptFile, L"c.js", 1}};
+    return {{ScriptInlineCss, L"body{}", 1}, {ScriptJavascriptFile, L"a.js", 0}, {ScriptInlineJavascript, L"x()", 1},
+            {ScriptCssFile, L"b.css", 1},    {ScriptInlineCss, L"p{}", 1},       {ScriptJavascriptFile, L"c.js", 1}};
 }
 
 std::vector<CString> Paths(const std::vector<PageItem>& scripts)
