@@ -1,6 +1,7 @@
 #include "designers/module/DlgModuleDetailDataRelation.h"
 
 #include "designers/module/DetailTableEdits.h"
+#include "designers/workflow/WorkflowGrid.h"
 #include "frame/Help.h"
 #include "frame/SystemMessage.h"
 #include "frame/res/Resource.h"
@@ -30,13 +31,6 @@ const DialogTemplate kTemplate{
         {ControlClass::Button, IDCANCEL, L"取消", {282, 210, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
-
-CString RowNumber(long row)
-{
-    CString text;
-    text.Format(L"%d", static_cast<int>(row));
-    return text;
-}
 
 // The display names of a table's fields in order; one empty choice for a
 // table without fields.
@@ -75,7 +69,8 @@ CTableDetail* CDlgModuleDetailDataRelation::Detail()
 BOOL CDlgModuleDetailDataRelation::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
-    CreateGrid();
+    CreateGridOverPlaceholder(*this, m_Grid, IDC_GRID_PLACE, IDC_GRID,
+                              {{L"序号", 35}, {L"主表关联字段", 210}, {L"从表关联字段", 210}});
     GetDlgItem(IDC_DELETE_ROW)->EnableWindow(FALSE);
     FieldChoices(m_pForm->m_MainTable, m_MasterFieldNames);
     CTableDetail* detail = Detail();
@@ -90,42 +85,9 @@ BOOL CDlgModuleDetailDataRelation::OnInitDialog()
     return TRUE;
 }
 
-void CDlgModuleDetailDataRelation::CreateGrid()
-{
-    CWnd* place = GetDlgItem(IDC_GRID_PLACE);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    place->ShowWindow(SW_HIDE);
-    if (!m_Grid.Create(L"", WS_CHILD | WS_VISIBLE, rect, this, IDC_GRID))
-        return;
-    m_Grid.Initialize(0);
-    m_Grid.SetRowCount(1);
-    m_Grid.SetColumnCount(3);
-    m_Grid.SetDisplayProperty(GRID_PROP_HEADER_ROWS, 1);
-    m_Grid.SetDisplayProperty(GRID_PROP_FIXED_COLUMNS, 0);
-    m_Grid.SetDisplayProperty(GRID_PROP_SELECTION, 3);
-    m_Grid.SetDisplayProperty(GRID_PROP_RESIZE_COLUMNS, 0);
-    m_Grid.SetDisplayProperty(GRID_PROP_GRID_LINES, 1);
-    m_Grid.SetDisplayProperty(GRID_PROP_EDITABLE, 1);
-    m_Grid.SetDisplayProperty(GRID_PROP_RESIZE_ROWS, 0);
-    m_Grid.SetDisplayProperty(GRID_PROP_WORD_WRAP, 0);
-    m_Grid.BeginSetup();
-    m_Grid.SetCellText(0, ColumnNumber, L"序号");
-    m_Grid.SetCellText(0, ColumnMaster, L"主表关联字段");
-    m_Grid.SetCellText(0, ColumnDetail, L"从表关联字段");
-    m_Grid.SetColumnWidth(ColumnNumber, 35);
-    m_Grid.SetColumnWidth(ColumnMaster, 210);
-    m_Grid.SetColumnWidth(ColumnDetail, 210);
-    m_Grid.SetDisplayProperty(GRID_PROP_ROW_HEIGHT, 20);
-    m_Grid.EndSetup();
-}
-
 void CDlgModuleDetailDataRelation::AddRow(const CString& master, const CString& detail)
 {
-    const long row = m_Grid.GetRowCount();
-    m_Grid.SetRowCount(row + 1);
-    m_Grid.SetCellText(row, ColumnNumber, RowNumber(row));
+    const long row = AppendNumberedRow(m_Grid);
     m_Grid.SetCellFlags(row, ColumnNumber, m_Grid.GetCellFlags(row, ColumnNumber) | GRID_CELL_READONLY);
     m_Grid.SetCellList(row, ColumnMaster, m_MasterFieldNames);
     m_Grid.SetCellList(row, ColumnDetail, m_DetailFieldNames);
@@ -150,19 +112,9 @@ void CDlgModuleDetailDataRelation::OnGridEvent(long kind, long row, long /*colum
 
 void CDlgModuleDetailDataRelation::OnDeleteRow()
 {
-    if (!m_Grid.GetSafeHwnd() || m_Grid.GetRowCount() <= 1)
+    if (!m_Grid.GetSafeHwnd() || !ConfirmGridRowDelete(this, m_Grid, m_nSelectedRow))
         return;
-    if (m_nSelectedRow <= 0 || m_nSelectedRow >= m_Grid.GetRowCount()) {
-        SystemMessageBox(this, L"请选择要删除的行！", MB_OK);
-        return;
-    }
-    if (SystemMessageBox(this, L"确定要执行删除操作吗？", MB_YESNO | MB_ICONINFORMATION) != IDYES)
-        return;
-    m_Grid.RemoveRow(m_nSelectedRow);
-    for (long row = 1; row < m_Grid.GetRowCount(); ++row)
-        m_Grid.SetCellText(row, ColumnNumber, RowNumber(row));
     m_nSelectedRow = 0;
-    Invalidate();
     GetDlgItem(IDC_DELETE_ROW)->EnableWindow(FALSE);
 }
 

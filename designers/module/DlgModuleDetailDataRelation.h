@@ -34,7 +34,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void CreateGrid();
     DevicesForm::CTableDetail* Detail();
 
     COVGridCtrlImpl m_Grid;
