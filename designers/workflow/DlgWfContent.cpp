@@ -6,6 +6,7 @@
 #include "designers/workflow/WfContentObject.h"
 #include "designers/workflow/WfTaskShared.h"
 #include "designers/workflow/WfTaskTables.h"
+#include "designers/workflow/WorkflowSave.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -279,40 +280,23 @@ bool CDlgWfContent::CheckHasTables()
     return false;
 }
 
-bool CDlgWfContent::SerializeForSave(std::string& text)
-{
-    text = GetWfContentObject()->Save();
-    if (!text.empty())
-        return true;
-    SystemMessageBox(this, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
-    return false;
-}
-
 void CDlgWfContent::OnOK()
 {
-    std::string text;
-    if (!CheckHasTables() || !SerializeForSave(text))
+    if (!CheckHasTables())
         return;
-    CString error;
-    if (SaveTaskDocument(this, *GetWfContentObject(), text, WorkflowSaveContent, error) < 0) {
-        // The edits stay: closing now would drop what the host did not keep.
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
+    // A refused save keeps the edits: closing now would drop what the host
+    // did not keep.
+    if (SaveWorkflowText(this, *GetWfContentObject(), GetWfContentObject()->Save(), WorkflowSaveContent) < 0)
         return;
-    }
     EndDialog(IDOK);
 }
 
 void CDlgWfContent::OnApply()
 {
-    std::string text;
-    if (!CheckHasTables() || !SerializeForSave(text))
+    if (!CheckHasTables())
         return;
-    CString error;
-    const int result = SaveTaskDocument(this, *GetWfContentObject(), text, WorkflowSaveContent, error);
-    if (result >= 1)
-        ClearModifiedMark(*this);
-    else if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (SaveWorkflowText(this, *GetWfContentObject(), GetWfContentObject()->Save(), WorkflowSaveContent) >= 1)
+        ClearModifiedMark(this);
 }
 
 void CDlgWfContent::OnViewSource()

@@ -1,24 +1,12 @@
 #include "designers/workflow/WfTaskShared.h"
 
-#include "frame/DataCacheDialog.h"
 #include "frame/DlgViewCodeMode.h"
-#include "frame/HostCallbacks.h"
-#include "frame/SystemMessage.h"
-#include "model/XsdObject.h"
 #include "platform/ui/ListCtrl.h"
 
 namespace {
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
 constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
 } // namespace
-
-int SaveTaskDocument(CWnd* dialog, DevicesForm::CXsdObject& document, const std::string& text, int kind, CString& error)
-{
-    auto save = DevicesForm::HostProcAs<SaveWorkflowDocumentProc>(document.m_pfnSave);
-    if (!save)
-        return RefuseSaveWithoutCallback(error);
-    return save(dialog, document.m_pHostContext, document.m_pHostValue, text, error, &kind);
-}
 
 void DrawTableListRow(CListCtrl& list, NMHDR* header, LRESULT* result)
 {
@@ -51,15 +39,6 @@ int ClickedTableListRow(const CListCtrl& list, const NMHDR* header)
 {
     const int row = reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem;
     return row >= 0 && row < list.GetItemCount() ? row : -1;
-}
-
-void ClearModifiedMark(CWnd& dialog)
-{
-    const CString caption = dialog.GetWindowText();
-    if (caption.Right(1) == L"*")
-        dialog.SetWindowText(caption.Left(caption.GetLength() - 1));
-    if (CWnd* apply = dialog.GetDlgItem(IDC_APPLY_CHANGES))
-        apply->EnableWindow(FALSE);
 }
 
 int RunTaskCodeView(int mode, const CString& title, const std::string& text)
