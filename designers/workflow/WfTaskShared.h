@@ -1,6 +1,6 @@
 #pragma once
-// What the task content and task edit-content designers do alike: keep the
-// current table of a list visible, and show a document in the code view.
+// What the workflow designers' table lists do alike (keep the current table
+// marked and visible), and the task designers' code view.
 
 #include <string>
 

@@ -7,11 +7,13 @@
 
 #include "designers/workflow/DlgWKFProcAdvDef.h"
 #include "designers/workflow/DlgWKFProcess.h"
+#include "designers/workflow/DlgWfCreatorVariable.h"
 #include "designers/workflow/WfProcessControl.h"
 #include "designers/workflow/WfProcessObject.h"
 #include "frame/EntryPoints.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
+#include "platform/controls/GridControl.h"
 #include "platform/controls/Waiting.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -231,6 +233,39 @@ TEST_F(WfProcess, AnAddedInfoTableWithoutValuesIsRefusedFromAnyTab)
     });
     EXPECT_EQ(1, Run(""));
     EXPECT_NE(std::string::npos, host.savedText.find("<ov:Key NickName=\"id\">")) << host.savedText;
+}
+
+TEST_F(WfProcess, AVariableAddedOnTheThirdTabIsSavedAndShownAgainOnReopen)
+{
+    using Variables = CDlgWfCreatorVariable;
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        EXPECT_EQ(CString(L"变量设置"), static_cast<CTabCtrl*>(d.Item(Dlg::IDC_TABS))->GetItemText(2));
+        ClickTab(d, Dlg::IDC_TABS, 2);
+        d.Click(PageControlId(Variables::IDD, Variables::IDC_ADD));
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(2149), [](DialogDriver& d) {
+        d.SetText(2219, L"approver");
+        d.SetText(2005, L"manager");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Run(""));
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:ActivitiVariable Name=\"approver\">")) << host.savedText;
+
+    // Reopened, the variable is on the third tab and saves again unchanged.
+    const std::string first = host.savedText;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        ClickTab(d, Dlg::IDC_TABS, 2);
+        auto* grid = static_cast<CGridControl*>(d.Item(PageControlId(Variables::IDD, Variables::IDC_GRID)));
+        ASSERT_EQ(2, grid->GetRowCount());
+        EXPECT_EQ(CString(L"approver"), grid->GetCellText(1, 1));
+        EXPECT_EQ(CString(L"manager"), grid->GetCellText(1, 2));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Run(first));
+    EXPECT_EQ(first, host.savedText);
 }
 
 } // namespace
