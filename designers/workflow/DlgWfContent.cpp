@@ -48,7 +48,6 @@ constexpr int kLayoutMainTable = 0; // "主表方式", list style None
 constexpr int kListStyleTable = 0;
 constexpr int kListStyleNormal = 1;
 constexpr int kListStyleNone = 2;
-constexpr const wchar_t* kConfirmRemove = L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？";
 
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
@@ -406,14 +405,8 @@ void CDlgWfContent::OnTablesCustomDraw(NMHDR* header, LRESULT* result)
 
 void CDlgWfContent::OnAdd()
 {
-    CString id;
-    CString name;
-    CString error;
-    if (!m_control.AddTable(this, id, name, error)) {
-        if (!error.IsEmpty())
-            SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (!AddTableThrough(this, m_control))
         return;
-    }
     MarkModified(TRUE, TRUE);
     SetCurrent(static_cast<int>(m_pForm->m_vecContentTables.size()) - 1);
     LoadCurrentTable();
@@ -424,7 +417,7 @@ void CDlgWfContent::OnRemove()
 {
     if (!CurrentTable())
         return;
-    if (SystemMessageBox(this, kConfirmRemove, MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (!ConfirmTableRemoval(this, MB_ICONWARNING))
         return;
     MarkModified(TRUE, TRUE);
     auto& tables = m_pForm->m_vecContentTables;

@@ -1,7 +1,9 @@
 #include "designers/workflow/WfTaskShared.h"
 
 #include "frame/DlgViewCodeMode.h"
+#include "frame/SystemMessage.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
@@ -39,6 +41,29 @@ int ClickedTableListRow(const CListCtrl& list, const NMHDR* header)
 {
     const int row = reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem;
     return row >= 0 && row < list.GetItemCount() ? row : -1;
+}
+
+bool TakeTableListClick(CListCtrl& list, const NMHDR* header, int& current)
+{
+    const int row = ClickedTableListRow(list, header);
+    if (row < 0) {
+        SelectTableListRow(list, current);
+        return false;
+    }
+    current = row;
+    return true;
+}
+
+bool ConfirmTableRemoval(CWnd* owner, unsigned icon)
+{
+    return SystemMessageBox(owner, L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？", MB_YESNO | icon) ==
+           IDYES;
+}
+
+void ShowAddTableRefusal(CWnd* owner, const CString& error)
+{
+    if (!error.IsEmpty())
+        SystemMessageBox(owner, error, MB_ICONINFORMATION);
 }
 
 int RunTaskCodeView(int mode, const CString& title, const std::string& text)

@@ -20,6 +20,30 @@ void SelectTableListRow(CListCtrl& list, int row);
 // The row a list click hit; -1 beside the rows.
 int ClickedTableListRow(const CListCtrl& list, const NMHDR* header);
 
+// A click on a table list: true with `current` set to the row hit; a click
+// beside the rows keeps row `current` marked and gives false.
+bool TakeTableListClick(CListCtrl& list, const NMHDR* header, int& current);
+
+// Asks whether to remove the current table with its settings (Yes/No with
+// `icon`); true for Yes.
+bool ConfirmTableRemoval(CWnd* owner, unsigned icon);
+
+// After an adder refused a table: shows its text, when it gave one.
+void ShowAddTableRefusal(CWnd* owner, const CString& error);
+
+// Adds a table through the host's picker with `control`'s AddTable; a
+// refusal shows its text. True when a table was added.
+template <class Control, class... Flags> bool AddTableThrough(CWnd* owner, Control& control, Flags... flags)
+{
+    CString id;
+    CString name;
+    CString error;
+    if (control.AddTable(owner, id, name, error, flags...))
+        return true;
+    ShowAddTableRefusal(owner, error);
+    return false;
+}
+
 // The code view (a CodeViewMode) on `text` under `title`; 1 when it ended
 // with OK.
 int RunTaskCodeView(int mode, const CString& title, const std::string& text);

@@ -18,6 +18,7 @@
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/designers/workflow/WfTaskHost.h"
 
 using platform::testing::ClickTab;
@@ -266,6 +267,32 @@ TEST_F(WfProcess, AVariableAddedOnTheThirdTabIsSavedAndShownAgainOnReopen)
     });
     EXPECT_EQ(1, Run(first));
     EXPECT_EQ(first, host.savedText);
+}
+
+TEST_F(WfProcess, ATableIsRemovedOnlyAfterYes)
+{
+    host.pickId = L"qvd_leave";
+    host.pickName = L"请假";
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        const int list = PageControlId(Tables::IDD, Tables::IDC_TABLES);
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_ADD));
+        EXPECT_EQ(2, static_cast<CListCtrl*>(d.Item(list))->GetItemCount());
+        platform::testing::ClickListItem(d, list, 1);
+        EXPECT_TRUE(d.IsEnabled(PageControlId(Tables::IDD, Tables::IDC_UP)));
+        EXPECT_FALSE(d.IsEnabled(PageControlId(Tables::IDD, Tables::IDC_DOWN)));
+        boxes.Expect(L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？", IDNO);
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_REMOVE));
+        EXPECT_EQ(2, static_cast<CListCtrl*>(d.Item(list))->GetItemCount());
+        boxes.Expect(L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？", IDYES);
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_REMOVE));
+        EXPECT_EQ(1, static_cast<CListCtrl*>(d.Item(list))->GetItemCount());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Run(ExampleMetadata("qvwe_order_approval")));
+    EXPECT_EQ(std::string::npos, host.savedText.find("qvd_leave")) << host.savedText;
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:Table ")) << host.savedText;
 }
 
 } // namespace
