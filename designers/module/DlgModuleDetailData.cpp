@@ -2,8 +2,11 @@
 
 #include "designers/common/TableMetadataParse.h"
 #include "designers/module/DetailTableEdits.h"
+#include "designers/module/DlgModuleDetailDataAdv.h"
+#include "designers/module/DlgModuleDetailDataList.h"
 #include "designers/module/DlgModuleDetailDataRelation.h"
 #include "designers/module/DlgModuleDetailDataRelationIndi.h"
+#include "designers/module/DlgModuleDetailPage.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/Help.h"
 #include "frame/HostCallbacks.h"
@@ -297,17 +300,20 @@ void CDlgModuleDetailData::OnPageOperations()
         SystemMessageBox(this, kDetailMetadataFirst, MB_ICONINFORMATION);
         return;
     }
-    // The list page's operations dialog runs here on a copy (RunOnCopy).
+    CDlgModuleDetailDataList dialog(m_pForm);
+    RunOnCopy(dialog);
 }
 
 void CDlgModuleDetailData::OnAdvanced()
 {
-    // The advanced data settings dialog runs here on a copy (RunOnCopy).
+    CDlgModuleDetailDataAdv dialog(m_pForm);
+    RunOnCopy(dialog);
 }
 
 void CDlgModuleDetailData::OnPageDisplay()
 {
-    // The list page's display dialog runs here on a copy (RunOnCopy).
+    CDlgModuleDetailPage dialog(this, m_pForm);
+    RunOnCopy(dialog);
 }
 
 void CDlgModuleDetailData::OnHelp()

@@ -373,6 +373,11 @@ TEST(DetailTablesPage, OnlyRealChangesMarkTheDesigner)
         EXPECT_EQ(host.pickKind, 1);
         d.Focus(Item(Data::IDC_TITLE));
         d.Focus(Item(Data::IDC_METADATA));
+        // The list page's display and the advanced settings, cancelled.
+        driver.Expect(DialogId(2109), [](DialogDriver& page) { page.Click(IDCANCEL); });
+        d.Click(Item(Data::IDC_PAGE_DISPLAY));
+        driver.Expect(DialogId(2120), [](DialogDriver& advanced) { advanced.Click(IDCANCEL); });
+        d.Click(Item(Data::IDC_ADVANCED));
         EXPECT_FALSE(Modified(d));
 
         host.pickId = L"qvd_lines";
