@@ -217,6 +217,17 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_V
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
 endif()
+# Module: the desktop pages' list settings and rows per page, saved and
+# read back by check.
+run(module-desktop-list design qvm_customers.xml module-desktop-list.script 0)
+expect_match(module-desktop-list "output" "${out}" "result 1\nsaved ")
+expect_match(module-desktop-list "document" "${after}" "PageSize=\"20\"")
+expect_match(module-desktop-list "document" "${after}" "NoDataCaption=\"暂无客户\"[^>]* OperatorPosition=\"Right\" OperatorWidth=\"120\"")
+expect_match(module-desktop-list "document" "${after}" "SaveButtonCaption=\"提交\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-desktop-list: the saved module does not read back: ${out}")
+endif()
 
 run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
 expect_match(wfcontent-add "output" "${out}" "result 1\nsaved ")
