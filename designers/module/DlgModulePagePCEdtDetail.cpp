@@ -159,10 +159,10 @@ void CDlgModulePagePCEdtDetail::LoadPage()
         m_nHideEmpty = page.m_bIgnoreEmptyField ? 1 : 0;
         m_nSpacing = page.m_nSpaceMode;
     }
-    ShowChildren(*this,
-                 {IDC_SIZE_GROUP, IDC_WIDTH_LABEL, IDC_WIDTH, IDC_WIDTH_NOTE, IDC_HEIGHT_LABEL, IDC_HEIGHT,
-                  IDC_HEIGHT_NOTE},
-                 m_bDialogSize);
+    ShowChildren(
+        *this,
+        {IDC_SIZE_GROUP, IDC_WIDTH_LABEL, IDC_WIDTH, IDC_WIDTH_NOTE, IDC_HEIGHT_LABEL, IDC_HEIGHT, IDC_HEIGHT_NOTE},
+        m_bDialogSize);
     const bool detail = m_nPageKind == KindDetail;
     ShowChildren(*this, {IDC_HIDE_EMPTY, IDC_SPACING_LABEL, IDC_SPACING}, detail);
     ShowChildren(*this,
@@ -206,10 +206,10 @@ void CDlgModulePagePCEdtDetail::ShowUrlField()
     SetChildBottom(*this, IDC_AFTER_SAVE_GROUP, ChildRect(*this, custom ? IDC_URL : IDC_AFTER_SAVE).bottom + kGap);
     int below = ChildRect(*this, IDC_AFTER_SAVE_GROUP).bottom;
     if (m_bDialogSize) {
-        MoveGroupTop(*this,
-                     {IDC_SIZE_GROUP, IDC_WIDTH_LABEL, IDC_WIDTH, IDC_WIDTH_NOTE, IDC_HEIGHT_LABEL, IDC_HEIGHT,
-                      IDC_HEIGHT_NOTE},
-                     below + kGap);
+        MoveGroupTop(
+            *this,
+            {IDC_SIZE_GROUP, IDC_WIDTH_LABEL, IDC_WIDTH, IDC_WIDTH_NOTE, IDC_HEIGHT_LABEL, IDC_HEIGHT, IDC_HEIGHT_NOTE},
+            below + kGap);
         below = ChildRect(*this, IDC_SIZE_GROUP).bottom;
     }
     MoveChildTop(*this, IDC_SCRIPTS, below + kGap);
@@ -257,8 +257,8 @@ bool CDlgModulePagePCEdtDetail::CheckData()
 {
     if (!IsEditPage())
         return true;
-    const bool pageValid = m_nAfterSave >= 0 && (m_nAfterSave != PageCustom || !m_strUrl.IsEmpty()) &&
-                           !m_strSaveCaption.IsEmpty();
+    const bool pageValid =
+        m_nAfterSave >= 0 && (m_nAfterSave != PageCustom || !m_strUrl.IsEmpty()) && !m_strSaveCaption.IsEmpty();
     if (!pageValid) {
         SystemMessageBox(this, LoadResString(IDS_PAGE_SETTINGS_RULES), MB_ICONERROR);
         return false;

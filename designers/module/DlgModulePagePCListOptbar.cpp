@@ -43,7 +43,10 @@ const DialogTemplate kTemplate{
         {ControlClass::Edit, Dlg::IDC_MENU_CAPTION, L"", {60, 70, 170, 14}, kEdit},
         {ControlClass::Static, Dlg::IDC_OPERATIONS_LABEL, L"显示操作:", {10, 92, 45, 8}},
         {ControlClass::ListBox, Dlg::IDC_OPERATIONS, L"", {60, 90, 170, 62}, WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-        {ControlClass::Static, Dlg::IDC_OPERATIONS_NOTE, L"勾选的操作直接显示，其余的在菜单中显示。", {60, 156, 170, 16}},
+        {ControlClass::Static,
+         Dlg::IDC_OPERATIONS_NOTE,
+         L"勾选的操作直接显示，其余的在菜单中显示。",
+         {60, 156, 170, 16}},
         {ControlClass::Button, IDOK, L"确定", {126, 178, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlClass::Button, IDCANCEL, L"取消", {180, 178, 50, 14}, WS_TABSTOP},
     }};
