@@ -104,8 +104,8 @@ TEST(DesktopPageRules, OperationColumnWidthIsTenToFiveHundred)
 
 TEST(DesktopPageRules, AfterSavePageCodesComeFromThePageName)
 {
-    const std::pair<const wchar_t*, int> cases[] = {{L"", 0},       {L"List", 1},       {L"Insert", 2},
-                                                    {L"Update", 3}, {L"Detail", 4},     {L"Custom", 5},
+    const std::pair<const wchar_t*, int> cases[] = {{L"", 0},       {L"List", 1},        {L"Insert", 2},
+                                                    {L"Update", 3}, {L"Detail", 4},      {L"Custom", 5},
                                                     {L"Other", 0},  {L"InsertUpdate", 2}};
     for (const auto& [name, code] : cases) {
         CPageEdit page;
@@ -149,9 +149,11 @@ TEST(DesktopPageRules, OperationColumnOffersEnabledAndInRowOperations)
 TEST(DesktopPageRules, StatisticsOfferTheFieldsTheMethodTakes)
 {
     CTableMeta meta;
-    const std::pair<const wchar_t*, int> fields[] = {
-        {L"编号", DataTypeInt}, {L"名称", DataTypeString}, {L"金额", DataTypeMoney},
-        {L"数量", DataTypeDecimal}, {L"日期", DataTypeDate}};
+    const std::pair<const wchar_t*, int> fields[] = {{L"编号", DataTypeInt},
+                                                     {L"名称", DataTypeString},
+                                                     {L"金额", DataTypeMoney},
+                                                     {L"数量", DataTypeDecimal},
+                                                     {L"日期", DataTypeDate}};
     for (const auto& [name, type] : fields) {
         CFieldItem field(L"col", L"nick", name);
         field.DataType = type;
@@ -501,8 +503,10 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
         bool title;
         bool tabStyle;
     } cases[] = {
-        {FormSingleTable, L"", 4, 2, false, false},      {FormMasterDetail, L"", 4, 1, true, true},
-        {FormMasterOnly, L"AllNoList", 4, 2, true, false}, {FormViewModel, L"", 2, 2, false, false},
+        {FormSingleTable, L"", 4, 2, false, false},
+        {FormMasterDetail, L"", 4, 1, true, true},
+        {FormMasterOnly, L"AllNoList", 4, 2, true, false},
+        {FormViewModel, L"", 2, 2, false, false},
     };
     for (const Case& c : cases) {
         form.m_nFormKind = c.kind;
