@@ -473,12 +473,10 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
             RightClickTreeItem(d, action.id, handle);
         return;
     }
-    // The navigation strip: its items are named buttons.
-    if (action.verb == ScriptVerb::Row && action.byText) {
-        if (auto* item = widget->findChild<QAbstractButton*>(text); item && item->isVisible()) {
-            ClickNavigationItem(d, action.id, action.text.c_str());
-            return;
-        }
+    // The navigation strip: its items by name.
+    if (action.verb == ScriptVerb::Row && action.byText && widget->findChild<QAbstractButton*>(text)) {
+        ClickNavigationItem(d, action.id, action.text.c_str());
+        return;
     }
     Fail(&action, ControlName(action) + " has no rows (not a list, tree or grid)");
 }
