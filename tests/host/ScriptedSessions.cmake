@@ -209,14 +209,6 @@ endif()
 # the designer open (the content entry point reports 1 whatever happened,
 # the edit-content one only a save).
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
-# Module: a new title through the designer, saved and read back by check.
-run(module-title design qvm_customer_tree.xml module-title.script 0)
-expect_match(module-title "output" "${out}" "result 1\nsaved ")
-expect_match(module-title "document" "${after}" "<ov:Content>客户维护</ov:Content>")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
-endif()
 # Module: the desktop pages' list settings and rows per page, saved and
 # read back by check.
 run(module-desktop-list design qvm_customers.xml module-desktop-list.script 0)
@@ -227,6 +219,14 @@ expect_match(module-desktop-list "document" "${after}" "SaveButtonCaption=\"提�
 execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-desktop-list: the saved module does not read back: ${out}")
+endif()
+# Module: a new title through the designer, saved and read back by check.
+run(module-title design qvm_customer_tree.xml module-title.script 0)
+expect_match(module-title "output" "${out}" "result 1\nsaved ")
+expect_match(module-title "document" "${after}" "<ov:Content>客户维护</ov:Content>")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
 endif()
 
 run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
