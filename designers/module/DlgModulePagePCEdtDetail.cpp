@@ -1,6 +1,7 @@
 #include "designers/module/DlgModulePagePCEdtDetail.h"
 
 #include "designers/module/DesktopPageRules.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "designers/module/PageLayout.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -360,6 +361,14 @@ void CDlgModulePagePCEdtDetail::OnHeightKillFocus()
 
 void CDlgModulePagePCEdtDetail::OnScripts()
 {
-    // The user-script list dialog comes with the scripts' own work; until
-    // then the button changes nothing.
+    CPage* page = PageRecord();
+    if (!page)
+        return;
+    CDlgModuleUserScripts dialog(this, m_pForm);
+    dialog.m_vecScripts = page->m_vecScripts;
+    if (dialog.DoModal() != IDOK)
+        return;
+    page->m_vecScripts = dialog.m_vecScripts;
+    StorePage();
+    MarkModified(TRUE, TRUE);
 }

@@ -3,6 +3,7 @@
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/DlgModulePagePCListOptbar.h"
 #include "designers/module/DlgModulePagePCListStatOption.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "designers/module/PageLayout.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
@@ -214,6 +215,11 @@ void CDlgModulePagePCListBase::OnStatistics()
 
 void CDlgModulePagePCListBase::OnScripts()
 {
-    // The user-script list dialog comes with the scripts' own work; until
-    // then the button changes nothing.
+    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CDlgModuleUserScripts dialog(this, m_pForm);
+    dialog.m_vecScripts = list.m_vecScripts;
+    if (dialog.DoModal() != IDOK)
+        return;
+    list.m_vecScripts = dialog.m_vecScripts;
+    MarkModified(TRUE, TRUE);
 }

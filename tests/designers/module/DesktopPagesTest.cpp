@@ -14,6 +14,8 @@
 #include "designers/module/DlgModulePagePC.h"
 #include "designers/module/DlgModulePagePCListOptbar.h"
 #include "designers/module/DlgModulePagePCListStatOption.h"
+#include "designers/module/DlgModuleUserScript.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -39,6 +41,10 @@ using ListPage = CDlgModulePagePCListBase;
 using EditPage = CDlgModulePagePCEdtDetail;
 using Optbar = CDlgModulePagePCListOptbar;
 using Stat = CDlgModulePagePCListStatOption;
+
+// The user-script dialogs' add button and path.
+constexpr int kScriptAdd = 2007;
+constexpr int kScriptPath = 2259;
 
 const wchar_t* const kWidthRange = L"请为操作栏列宽输入范围在10~500范围的整数！";
 
@@ -314,6 +320,28 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
         EXPECT_TRUE(detail.IsChecked(EditPage::IDC_HIDE_EMPTY));
         detail.Click(EditPage::IDC_HIDE_EMPTY);
         detail.Select(EditPage::IDC_SPACING, 1);
+        // A user script of the detail page; Cancel on the list page's
+        // scripts keeps them.
+        driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& scripts) {
+            driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& script) {
+                script.SetText(kScriptPath, L"detail.js");
+                script.Click(IDOK);
+            });
+            scripts.Click(kScriptAdd);
+            scripts.Click(IDOK);
+        });
+        detail.Click(EditPage::IDC_SCRIPTS);
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
+        driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& scripts) {
+            driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& script) {
+                script.SetText(kScriptPath, L"x.js");
+                script.Click(IDOK);
+            });
+            scripts.Click(kScriptAdd);
+            scripts.Click(IDCANCEL);
+        });
+        DialogDriver listPage(page.ListPage());
+        listPage.Click(ListPage::IDC_SCRIPTS);
     });
     EXPECT_EQ(caption, CString(L"修改 订单*"));
 
@@ -338,6 +366,9 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
     EXPECT_EQ(main.m_PcUpdate.m_strAlertMessage, CString(L"已更新"));
     EXPECT_FALSE(main.m_PcDetail.m_bIgnoreEmptyField);
     EXPECT_EQ(main.m_PcDetail.m_nSpaceMode, 1);
+    ASSERT_EQ(main.m_PcDetail.m_vecScripts.size(), 1u);
+    EXPECT_EQ(main.m_PcDetail.m_vecScripts[0].m_strPath, CString(L"detail.js"));
+    EXPECT_EQ(list.m_vecScripts.size(), 2u);
 }
 
 TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
