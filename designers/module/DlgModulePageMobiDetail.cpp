@@ -77,12 +77,6 @@ BOOL CDlgModulePageMobiDetail::OnInitDialog()
     return TRUE;
 }
 
-void CDlgModulePageMobiDetail::ShowCollapseControls(bool show)
-{
-    for (int id : {IDC_MOBILE_COLLAPSE_LABEL, IDC_MOBILE_COLLAPSE_NOTE, IDC_MOBILE_COLLAPSE_FIELD})
-        GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
 void CDlgModulePageMobiDetail::LoadPage()
 {
     if (!GetSafeHwnd())
@@ -93,7 +87,7 @@ void CDlgModulePageMobiDetail::LoadPage()
     m_nIgnoreEmpty = page.m_bIgnoreEmptyField ? 1 : 0;
     m_nShowImage = page.m_bShowImage ? 1 : 0;
     m_nCollapse = page.m_bCollapseLast ? 1 : 0;
-    ShowCollapseControls(page.m_bCollapseLast);
+    ShowCollapseControls(*this, page.m_bCollapseLast);
     SelectCollapseField(m_comboCollapse, page.m_nCollapsePosition);
     UpdateData(FALSE);
     m_bReady = true;
@@ -124,7 +118,7 @@ void CDlgModulePageMobiDetail::OnCollapseClicked()
     if (!TakeEdit())
         return;
     Page().m_bCollapseLast = m_nCollapse != 0;
-    ShowCollapseControls(Page().m_bCollapseLast);
+    ShowCollapseControls(*this, Page().m_bCollapseLast);
 }
 
 void CDlgModulePageMobiDetail::OnCollapseFieldChanged()

@@ -37,7 +37,6 @@ protected:
 
 private:
     bool TakeEdit();
-    void ShowCollapseControls(bool show);
     DevicesForm::CPageDetail& Page() { return m_pForm->m_MainTable.m_MobileDetail; }
 
     CComboBox m_comboCollapse;

@@ -34,11 +34,7 @@ const DialogTemplate kTemplate{
     DialogKind::Child,
     {
         {ControlClass::Static, IDC_STATIC, L"保存按钮名称：", {10, 12, 60, 8}},
-        {ControlClass::Edit,
-         IDC_MOBILE_SAVE_CAPTION,
-         L"",
-         {72, 10, 120, 14},
-         WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+        {ControlClass::Edit, IDC_MOBILE_SAVE_CAPTION, L"", {72, 10, 120, 14}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
         {ControlClass::Button,
          IDC_MOBILE_MODIFY_COLLAPSE,
          L"折叠不重要的字段",
@@ -63,11 +59,7 @@ const DialogTemplate kTemplate{
          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_MOBILE_CUSTOM_LINK, L"自定义链接设置", {195, 75, 70, 14}, WS_TABSTOP},
         {ControlClass::Static, IDC_STATIC, L"提示信息：", {15, 100, 50, 8}},
-        {ControlClass::Edit,
-         IDC_MOBILE_ALERT_MESSAGE,
-         L"",
-         {67, 98, 300, 14},
-         WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+        {ControlClass::Edit, IDC_MOBILE_ALERT_MESSAGE, L"", {67, 98, 300, 14}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_MOBILE_SCRIPTS, L"自定义脚本设置...", {10, 130, 80, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
@@ -114,12 +106,6 @@ BOOL CDlgModulePageMobiModify::OnInitDialog()
     return TRUE;
 }
 
-void CDlgModulePageMobiModify::ShowCollapseControls(bool show)
-{
-    for (int id : {IDC_MOBILE_COLLAPSE_LABEL, IDC_MOBILE_COLLAPSE_NOTE, IDC_MOBILE_COLLAPSE_FIELD})
-        GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
 void CDlgModulePageMobiModify::UpdateControls()
 {
     if (!GetSafeHwnd() || !m_pPage)
@@ -133,7 +119,7 @@ void CDlgModulePageMobiModify::UpdateControls()
         m_comboReturnPage.SetCurSel(item);
     GetDlgItem(IDC_MOBILE_CUSTOM_LINK)->ShowWindow(item == kCustomItem ? SW_SHOW : SW_HIDE);
     m_nCollapse = m_pPage->m_bCollapseLast ? 1 : 0;
-    ShowCollapseControls(m_pPage->m_bCollapseLast);
+    ShowCollapseControls(*this, m_pPage->m_bCollapseLast);
     SelectCollapseField(m_comboCollapse, m_pPage->m_nCollapsePosition);
     UpdateData(FALSE);
     m_bReady = true;
@@ -164,7 +150,7 @@ void CDlgModulePageMobiModify::OnCollapseClicked()
     if (!TakeEdit())
         return;
     m_pPage->m_bCollapseLast = m_nCollapse != 0;
-    ShowCollapseControls(m_pPage->m_bCollapseLast);
+    ShowCollapseControls(*this, m_pPage->m_bCollapseLast);
 }
 
 void CDlgModulePageMobiModify::OnCollapseFieldChanged()

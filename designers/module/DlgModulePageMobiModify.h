@@ -48,7 +48,6 @@ private:
     // Marks the document modified and reads the controls; false while the
     // page fills them or has no record.
     bool TakeEdit();
-    void ShowCollapseControls(bool show);
 
     DevicesForm::CPageEdit* m_pPage = nullptr;
     CComboBox m_comboCollapse;

@@ -20,11 +20,7 @@ const DialogTemplate kTemplate{
     DialogKind::Popup,
     {
         {ControlClass::Static, IDC_STATIC, L"无数据提示:", {10, 14, 50, 8}},
-        {ControlClass::Edit,
-         IDC_MOBILE_OTHER_NO_DATA,
-         L"",
-         {62, 12, 168, 14},
-         WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
+        {ControlClass::Edit, IDC_MOBILE_OTHER_NO_DATA, L"", {62, 12, 168, 14}, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_MOBILE_OTHER_SCRIPTS, L"自定义脚本设置...", {10, 36, 80, 14}, WS_TABSTOP},
         {ControlClass::Button, IDOK, L"确定", {126, 68, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlClass::Button, IDCANCEL, L"取消", {180, 68, 50, 14}, WS_TABSTOP},

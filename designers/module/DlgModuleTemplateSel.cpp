@@ -32,8 +32,8 @@ constexpr int kListGap = 15;
 
 const int kLabels[TemplateRowCount] = {IDC_TEMPLATE_PICTURE_LABEL, IDC_TEMPLATE_TITLE_LABEL,
                                        IDC_TEMPLATE_SUBTITLE_LABEL, IDC_TEMPLATE_TIME_LABEL};
-const int kLists[TemplateRowCount] = {IDC_TEMPLATE_PICTURE_FIELD, IDC_TEMPLATE_TITLE_FIELD,
-                                      IDC_TEMPLATE_SUBTITLE_FIELD, IDC_TEMPLATE_TIME_FIELD};
+const int kLists[TemplateRowCount] = {IDC_TEMPLATE_PICTURE_FIELD, IDC_TEMPLATE_TITLE_FIELD, IDC_TEMPLATE_SUBTITLE_FIELD,
+                                      IDC_TEMPLATE_TIME_FIELD};
 const wchar_t* const kRowNames[TemplateRowCount] = {L"图片", L"主标题", L"副标题", L"时间"};
 
 const DialogTemplate kTemplate{
@@ -50,11 +50,7 @@ const DialogTemplate kTemplate{
          TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
         {ControlClass::Button, IDC_STATIC, L"效果图", {165, 7, 219, 232}, BS_GROUPBOX},
         {ControlClass::Static, IDC_TEMPLATE_PREVIEW, L"", {172, 19, 200, 196}, SS_BLACKFRAME},
-        {ControlClass::Button,
-         IDC_TEMPLATE_ARROW,
-         L"右侧显示箭头",
-         {172, 224, 100, 10},
-         BS_AUTOCHECKBOX | WS_TABSTOP},
+        {ControlClass::Button, IDC_TEMPLATE_ARROW, L"右侧显示箭头", {172, 224, 100, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
         {ControlClass::Button, IDC_STATIC, L"字段设置", {165, 242, 219, 95}, BS_GROUPBOX},
         {ControlClass::Static, IDC_TEMPLATE_PICTURE_LABEL, L"图片字段:", {175, 258, 50, 8}},
         {ControlClass::ComboBox,

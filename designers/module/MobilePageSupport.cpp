@@ -1,6 +1,7 @@
 #include "designers/module/MobilePageSupport.h"
 
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Wnd.h"
 
 void FillCollapseFields(CComboBox& combo, const DevicesForm::CTable& table)
 {
@@ -26,6 +27,14 @@ int SelectedCollapseField(const CComboBox& combo)
 {
     const int item = combo.GetCurSel();
     return item < 0 ? -1 : static_cast<int>(combo.GetItemData(item));
+}
+
+void ShowCollapseControls(CWnd& page, bool show)
+{
+    for (int id : {5043, 5044, 2000}) {
+        if (CWnd* control = page.GetDlgItem(id))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    }
 }
 
 bool EditPageScripts(CWnd* /*parent*/, DevicesForm::CDevicesForm* /*form*/,

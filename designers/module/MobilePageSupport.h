@@ -16,6 +16,10 @@ void SelectCollapseField(CComboBox& combo, int order);
 // The order number of the selected entry; -1 without a selection.
 int SelectedCollapseField(const CComboBox& combo);
 
+// Shows or hides a page's collapse-position label, note and combo (5043,
+// 5044, 2000), which are shown only while folding is on.
+void ShowCollapseControls(CWnd& page, bool show);
+
 // Edits a page's user scripts in the script dialog, on `form`; true (and
 // the list replaced) after OK.
 bool EditPageScripts(CWnd* parent, DevicesForm::CDevicesForm* form, std::vector<DevicesForm::PageItem>& scripts);

@@ -11,8 +11,8 @@ const wchar_t* const kModuleTemplateConfig = L"conf/ModuleTemplate/ModuleTemplat
 
 namespace {
 
-const wchar_t* const kPlaceholders[] = {L"OV_QV_Field_NickName_1", L"OV_QV_Field_NickName_2",
-                                        L"OV_QV_Field_NickName_3", L"OV_QV_Field_NickName_4"};
+const wchar_t* const kPlaceholders[] = {L"OV_QV_Field_NickName_1", L"OV_QV_Field_NickName_2", L"OV_QV_Field_NickName_3",
+                                        L"OV_QV_Field_NickName_4"};
 const wchar_t* const kArrowPlaceholder = L"OV_QV_ARROW_RIGHT";
 const wchar_t* const kArrowAttribute = L"class=\"mui-navigate-right\"";
 

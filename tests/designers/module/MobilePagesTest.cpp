@@ -219,8 +219,7 @@ TEST(MobilePages, TabsFollowTheFormKindAndTheForbiddenPages)
         {"detail forbidden by All", DevicesForm::FormSingleTable, L"All", 3, IDD_DISABLE_PAGE_INFO, 4},
         {"list forbidden by All", DevicesForm::FormSingleTable, L"All", 0, IDD_DISABLE_PAGE_INFO, 4},
         {"update allowed", DevicesForm::FormSingleTable, L"Insert", 2, IDD_MODULE_PAGE_MOBILE_MODIFY, 4},
-        {"view model: second tab is the detail", DevicesForm::FormViewModel, L"", 1, IDD_MODULE_PAGE_MOBILE_DETAIL,
-         2},
+        {"view model: second tab is the detail", DevicesForm::FormViewModel, L"", 1, IDD_MODULE_PAGE_MOBILE_DETAIL, 2},
         {"view model forbids nothing", DevicesForm::FormViewModel, L"All", 0, IDD_MODULE_PAGE_MOBILE_LIST, 2},
     };
     DesignerHost host = MobileHost();

@@ -50,11 +50,11 @@ const char* const kConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 // A 2 x 2 PNG.
-const unsigned char kPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-    0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xfd, 0xd4, 0x9a, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49,
-    0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x10, 0x0a, 0x00, 0x1f, 0xee, 0x03, 0xfd,
-    0x63, 0x5e, 0xbb, 0x5b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+const unsigned char kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                              0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xfd,
+                              0xd4, 0x9a, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8,
+                              0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x10, 0x0a, 0x00, 0x1f, 0xee, 0x03, 0xfd, 0x63, 0x5e, 0xbb,
+                              0x5b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 // A library folder holding the configuration and two pictures.
 class TemplateFolder {
@@ -66,8 +66,7 @@ public:
         std::filesystem::create_directories(m_root / "conf/ModuleTemplate");
         std::ofstream(m_root / "conf/ModuleTemplate/ModuleTemplate.config") << kConfig;
         for (const char* name : {"p.png", "pa.png"})
-            std::ofstream(m_root / name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(kPng), sizeof kPng);
+            std::ofstream(m_root / name, std::ios::binary).write(reinterpret_cast<const char*>(kPng), sizeof kPng);
     }
     ~TemplateFolder() { std::filesystem::remove_all(m_root); }
     CString Path() const { return CString((m_root.u8string() + "/").c_str()); }
@@ -245,7 +244,8 @@ TEST(TemplateWizard, APictureTemplateWithATimeShowsFourRowsAndFillsFourPlacehold
         d.Click(IDOK);
     });
     ASSERT_EQ(wizard.DoModal(), IDOK);
-    const CString html = L"<a class=\"mui-navigate-right\"><img src=\"photo\">title|sub|<i class=\"model_date\">made</i></a>";
+    const CString html =
+        L"<a class=\"mui-navigate-right\"><img src=\"photo\">title|sub|<i class=\"model_date\">made</i></a>";
     EXPECT_EQ(wizard.GetHtml(), html);
     EXPECT_EQ(wizard.GetHtml(), html);
 }
@@ -319,8 +319,7 @@ TEST(TemplateWizard, TheShippedConfigurationBesideTheLibrary)
                     continue;
                 std::string bytes;
                 CString message;
-                EXPECT_TRUE(ReadPreviewFile(GetModuleDirectory(CLoomerLibApp::ModuleAddress()) + path, bytes,
-                                            message))
+                EXPECT_TRUE(ReadPreviewFile(GetModuleDirectory(CLoomerLibApp::ModuleAddress()) + path, bytes, message))
                     << path.ToUtf8();
             }
         }
