@@ -1,5 +1,6 @@
 #include "designers/module/MobilePageSupport.h"
 
+#include "designers/module/DlgModuleUserScripts.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Wnd.h"
 
@@ -37,10 +38,12 @@ void ShowCollapseControls(CWnd& page, bool show)
     }
 }
 
-bool EditPageScripts(CWnd* /*parent*/, DevicesForm::CDevicesForm* /*form*/,
-                     std::vector<DevicesForm::PageItem>& /*scripts*/)
+bool EditPageScripts(CWnd* parent, DevicesForm::CDevicesForm* form, std::vector<DevicesForm::PageItem>& scripts)
 {
-    // The script dialog comes with the detail tables' script work; until
-    // then the scripts stay as they are.
-    return false;
+    CDlgModuleUserScripts dialog(parent, form);
+    dialog.m_vecScripts = scripts;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    scripts = dialog.m_vecScripts;
+    return true;
 }

@@ -12,7 +12,6 @@
 #include <QTreeWidget>
 
 #include "platform/controls/GridWidget.h"
-#include "platform/controls/NavigationStrip.h"
 #include "platform/core/Utf.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MenuHook.h"
@@ -462,18 +461,6 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
     if (!widget)
         return;
     const QString text = ui::ToQString(action.text.c_str());
-    if (auto* strip = dynamic_cast<CNavigationStrip*>(d.Item(action.id)); strip && action.verb == ScriptVerb::Row) {
-        // A navigation strip's items by their text.
-        for (int index = 0; index < strip->GetControlCount(); ++index) {
-            const CString name = strip->GetControlName(index);
-            if (action.byText && strip->GetItemText(name) == CString(action.text.c_str())) {
-                ClickNavigationItem(d, action.id, name);
-                return;
-            }
-        }
-        Fail(&action, ControlName(action) + " has no item " + Quoted(text));
-        return;
-    }
     if (auto* grid = dynamic_cast<controls::GridWidget*>(widget)) {
         if (action.verb != ScriptVerb::Row || action.byText) {
             Fail(&action, ControlName(action) + " is a grid: choose a row by its number with \"row\"");

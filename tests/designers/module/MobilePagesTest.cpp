@@ -9,6 +9,7 @@
 #include "designers/module/DlgModulePageMobiOther.h"
 #include "designers/module/DlgModulePageMobiTab.h"
 #include "designers/module/DlgModuleTemplateSel.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
@@ -353,4 +354,36 @@ TEST(MobilePages, TheTemplateWizardNeedsMetadataAndFields)
         });
         host.Run(L"订单", kMobileModule);
     }
+}
+
+TEST(MobilePages, TheScriptDialogReplacesThePageScriptsOnOkAndMarksEvenWhenCancelled)
+{
+    DesignerHost host = MobileHost();
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        OpenMobilePages(d);
+        ClickTab(d, IDC_MOBILE_TABS, MobileUpdate);
+        const CString opened = d.Caption();
+        DialogDriver modify = d.Page(IDD_MODULE_PAGE_MOBILE_MODIFY.value);
+        driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [](DialogDriver& scripts) { scripts.Click(IDCANCEL); });
+        modify.Click(IDC_MOBILE_SCRIPTS);
+        EXPECT_EQ(d.Caption(), opened + L"*");
+        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_MobileUpdate.m_vecScripts.empty());
+
+        driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [](DialogDriver& scripts) {
+            DevicesForm::PageItem script;
+            script.m_strPath = L"js/mobile.js";
+            dynamic_cast<CDlgModuleUserScripts&>(scripts.Dialog()).m_vecScripts.push_back(script);
+            scripts.Click(IDOK);
+        });
+        modify.Click(IDC_MOBILE_SCRIPTS);
+        const auto& scripts = GetDevicesForm()->m_MainTable.m_MobileUpdate.m_vecScripts;
+        ASSERT_EQ(scripts.size(), 1u);
+        EXPECT_EQ(scripts[0].m_strPath, L"js/mobile.js");
+        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_MobileInsert.m_vecScripts.empty());
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    MessageBoxHook boxes;
+    boxes.Answer(IDNO);
+    host.Run(L"订单", kMobileModule);
 }
