@@ -1,6 +1,7 @@
 #include "designers/module/DlgModulePageMobiDetail.h"
 
 #include "designers/module/DlgModulePageMobiModify.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "designers/module/MobilePageSupport.h"
 #include "frame/WindowFunctions.h"
 #include "frame/res/Resource.h"
@@ -130,5 +131,5 @@ void CDlgModulePageMobiDetail::OnCollapseFieldChanged()
 void CDlgModulePageMobiDetail::OnScripts()
 {
     MarkModified(TRUE, TRUE);
-    EditPageScripts(this, m_pForm, Page().m_vecScripts);
+    CDlgModuleUserScripts::Edit(this, m_pForm, Page().m_vecScripts);
 }

@@ -1,6 +1,7 @@
 #include "designers/module/DlgModulePageMobiModify.h"
 
 #include "designers/metadata/DlgCustomUrl.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "designers/module/MobilePageSupport.h"
 #include "frame/WindowFunctions.h"
 #include "frame/res/Resource.h"
@@ -173,7 +174,7 @@ void CDlgModulePageMobiModify::OnScripts()
     if (!m_pPage)
         return;
     MarkModified(TRUE, TRUE);
-    EditPageScripts(this, m_pForm, m_pPage->m_vecScripts);
+    CDlgModuleUserScripts::Edit(this, m_pForm, m_pPage->m_vecScripts);
 }
 
 void CDlgModulePageMobiModify::OnCustomLink()

@@ -1,6 +1,6 @@
 #include "designers/module/DlgModulePageMobiOther.h"
 
-#include "designers/module/MobilePageSupport.h"
+#include "designers/module/DlgModuleUserScripts.h"
 #include "frame/res/Resource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -60,5 +60,5 @@ void CDlgModulePageMobiOther::OnNoDataChanged()
 void CDlgModulePageMobiOther::OnScripts()
 {
     MarkModified(TRUE, TRUE);
-    EditPageScripts(this, m_pForm, m_pForm->m_MainTable.m_MobileList.m_vecScripts);
+    CDlgModuleUserScripts::Edit(this, m_pForm, m_pForm->m_MainTable.m_MobileList.m_vecScripts);
 }

@@ -1,6 +1,5 @@
 #include "designers/module/MobilePageSupport.h"
 
-#include "designers/module/DlgModuleUserScripts.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Wnd.h"
 
@@ -36,14 +35,4 @@ void ShowCollapseControls(CWnd& page, bool show)
         if (CWnd* control = page.GetDlgItem(id))
             control->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
-}
-
-bool EditPageScripts(CWnd* parent, DevicesForm::CDevicesForm* form, std::vector<DevicesForm::PageItem>& scripts)
-{
-    CDlgModuleUserScripts dialog(parent, form);
-    dialog.m_vecScripts = scripts;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    scripts = dialog.m_vecScripts;
-    return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the mobile pages share: the field list of their collapse-position
-// combos, and the user-script list of a page.
+// combos and the controls that go with it.
 
 #include "model/DevicesForm.h"
 
@@ -19,7 +19,3 @@ int SelectedCollapseField(const CComboBox& combo);
 // Shows or hides a page's collapse-position label, note and combo (5043,
 // 5044, 2000), which are shown only while folding is on.
 void ShowCollapseControls(CWnd& page, bool show);
-
-// Edits a page's user scripts in the script dialog, on `form`; true (and
-// the list replaced) after OK.
-bool EditPageScripts(CWnd* parent, DevicesForm::CDevicesForm* form, std::vector<DevicesForm::PageItem>& scripts);
