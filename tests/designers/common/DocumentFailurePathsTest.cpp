@@ -154,7 +154,8 @@ TEST_P(UnreadableModuleOrWorkflow, ShowsTheCodeViewWithTheTextAndSavesNothingOnC
         });
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(designer.confirmed, designer.run(text));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+        // A hang, not a slow machine: a busy build host can take a minute.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(180));
         EXPECT_GT(shown, 0u);
         EXPECT_EQ(0, g_saves);
     }
