@@ -1,5 +1,6 @@
 #include "fuzz/FuzzHost.h"
 
+#include "frame/HostCallbacks.h"
 #include "model/XsdObject.h"
 #include "platform/testing/ModalDriver.h"
 

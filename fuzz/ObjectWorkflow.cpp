@@ -17,6 +17,9 @@
 namespace {
 
 constexpr host::DocumentKind kKind = host::DocumentKind::LOOMER_FUZZ_KIND;
+static_assert(kKind == host::DocumentKind::WfCreator || kKind == host::DocumentKind::WfContent ||
+                  kKind == host::DocumentKind::WfProcess,
+              "a workflow document kind");
 
 void ResetAll()
 {
@@ -42,7 +45,6 @@ std::string OpenAndSave(const std::string& text, bool& opened)
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     } else {
-        static_assert(kKind == host::DocumentKind::WfProcess, "a workflow kind");
         CWfProcessObject& object = *GetWfProcessObject();
         object.m_strKnVolumeName = L"demo";
         fuzzing::AttachQuietHost(object);
