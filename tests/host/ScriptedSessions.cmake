@@ -262,6 +262,18 @@ foreach(kind IN ITEMS "wfcontent;qvwr_new;2144" "wfprocess;qvwe_new;2142")
     message(FATAL_ERROR "new ${name}: ${rc}\n${out}${err}")
   endif()
 endforeach()
+# Both open on a stored document through design and are pictured.
+foreach(kind IN ITEMS "wfcontent;qvwr_order_approval.xml;2144" "wfprocess;qvwe_order_approval.xml;2142")
+  list(GET kind 0 name)
+  list(GET kind 1 document)
+  list(GET kind 2 dialog)
+  file(COPY ${REPO}/${document} DESTINATION ${OUT}/repo)
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --screenshot ${OUT}/${name}-design.png
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/${name}-design.png OR NOT out MATCHES "picture of the dialog ${dialog}")
+    message(FATAL_ERROR "design ${name}: ${rc}\n${out}${err}")
+  endif()
+endforeach()
 
 # Workflow-creator designer: a new document with a main and a detail table
 # and a variable lands in the repository with its display name and reads
