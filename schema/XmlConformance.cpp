@@ -300,6 +300,37 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
     AppendEscaped(pass.out->text, View(ch, ch + len), false);
 }
 
+// Comments and processing instructions inside the root are kept as written:
+// gSOAP passes over them where it reads typed content, and open content,
+// kept as its own text, keeps them.
+void OnComment(void* ctx, const xmlChar* value)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed || pass.open.empty())
+        return;
+    CloseStartTag(pass);
+    std::string& text = pass.out->text;
+    text += "<!--";
+    text += View(value);
+    text += "-->";
+}
+
+void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed || pass.open.empty())
+        return;
+    CloseStartTag(pass);
+    std::string& text = pass.out->text;
+    text += "<?";
+    text += View(target);
+    if (data && *data) {
+        text += ' ';
+        text += View(data);
+    }
+    text += "?>";
+}
+
 // Internal entities are expanded; an external one is refused where it is
 // declared, before anything could load it.
 void OnEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
@@ -359,6 +390,8 @@ xmlSAXHandler MakeHandler()
     sax.characters = OnCharacters;
     sax.ignorableWhitespace = OnCharacters;
     sax.cdataBlock = OnCharacters;
+    sax.comment = OnComment;
+    sax.processingInstruction = OnProcessingInstruction;
     sax.serror = OnError;
     return sax;
 }
@@ -391,6 +424,22 @@ const std::string* WithCountedLineEnds(const std::string& input, std::string& co
             ++i;
     }
     return &copy;
+}
+
+// Whether `content` holds nothing but comments and processing instructions
+// (or nothing at all): such an element has no content of its own.
+bool OnlyCommentsAndInstructions(std::string_view content)
+{
+    while (!content.empty()) {
+        const bool comment = content.substr(0, 4) == "<!--";
+        if (!comment && content.substr(0, 2) != "<?")
+            return false;
+        const size_t end = content.find(comment ? "-->" : "?>");
+        if (end == std::string_view::npos)
+            return false;
+        content.remove_prefix(end + (comment ? 3 : 2));
+    }
+    return true;
 }
 
 } // namespace
@@ -431,7 +480,7 @@ private:
         for (; element != m_in.elements.end() && element->start < end; ++element) {
             const size_t index = static_cast<size_t>(element - m_in.elements.begin());
             const auto reference = m_referenceAt.find(index);
-            if (reference == m_referenceAt.end() || !ContentOf(m_in, *element).empty())
+            if (reference == m_referenceAt.end() || !OnlyCommentsAndInstructions(ContentOf(m_in, *element)))
                 continue;
             const std::string& id = m_pass.references[reference->second].second;
             const auto target = m_pass.ids.find(id);

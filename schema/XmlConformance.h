@@ -17,7 +17,9 @@
 //     again on each element of other namespaces whose parent is in the
 //     document namespace, so that open content read as text of its own
 //     carries every namespace it uses;
-//   - comments and processing instructions left out.
+//   - comments and processing instructions inside the root kept as written
+//     (gSOAP passes over them in typed content; open content keeps them),
+//     those before and after it left out.
 // Text that is not namespace-well-formed XML 1.0, a root outside the
 // document namespace and a nil element are refused with their line.
 
