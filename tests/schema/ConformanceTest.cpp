@@ -467,4 +467,35 @@ TEST(Conformance, ManyChildrenRead)
     EXPECT_NE(std::string::npos, read.text.find("<x/></ov:Other>"));
 }
 
+// An element of another namespace with very many attributes reads without
+// gSOAP comparing them with each other, and is kept with all of them in
+// order, also where references are resolved around it.
+TEST(Conformance, ManyAttributesReadAndKept)
+{
+    const auto element = [](const char* name, int count) {
+        std::string text = std::string("<x:") + name + " xmlns:x=\"urn:x\"";
+        for (int i = 0; i < count; ++i)
+            text += " a" + std::to_string(i) + "=\"v&amp;" + std::to_string(i) + "\"";
+        return text;
+    };
+    const std::string big = element("Big", 20000) + ">" + element("In", 70) + "/></x:Big>";
+    const Kind& codeTable = Kinds()[1];
+    const Formatted read = codeTable.format(codeTable.document(Open("<ov:Other>" + big + "</ov:Other>")));
+    ASSERT_TRUE(read.ok) << read.text.substr(0, 200);
+    EXPECT_NE(std::string::npos, read.text.find(big));
+    ExpectSettled(codeTable, read);
+
+    const Kind& metadata = Kinds()[0];
+    std::string referring = metadata.document(Open(big));
+    const std::string desc = "<ov:TableDesc><ov:Content></ov:Content></ov:TableDesc>";
+    referring.replace(referring.find(desc), desc.size(), "<ov:TableDesc href=\"#d\"/>");
+    referring.replace(referring.find("<ov:DisplayName>"), 16, "<ov:DisplayName id=\"d\">");
+    const Formatted resolved = metadata.format(referring);
+    ASSERT_TRUE(resolved.ok) << resolved.text.substr(0, 200);
+    std::string plain = metadata.document(Open(big));
+    plain.replace(plain.find(desc), desc.size(), "<ov:TableDesc><ov:Content>d</ov:Content></ov:TableDesc>");
+    EXPECT_EQ(metadata.format(plain).text, resolved.text);
+    EXPECT_NE(std::string::npos, resolved.text.find(big));
+}
+
 } // namespace
