@@ -171,6 +171,7 @@ constexpr StringId IDS_OPEN_MODE_POPUP{2208};
 constexpr StringId IDS_OPEN_MODE_NEW_WINDOW{2209};
 constexpr StringId IDS_POSITION_ROW{2210};
 constexpr StringId IDS_POSITION_GLOBAL{2211};
+constexpr StringId IDS_OPERATION_NAME_REQUIRED{2212};
 constexpr StringId IDS_LINK_ADDRESS_REQUIRED{2213};
 constexpr StringId IDS_TAB_LIST_OPERATIONS{2214};
 constexpr StringId IDS_TAB_DETAIL_OPERATIONS{2215};
@@ -194,6 +195,7 @@ constexpr StringId IDS_TAB_ADDED_INFO{2232};
 constexpr StringId IDS_FIELD_VALUE_REQUIRED{2233};
 constexpr StringId IDS_EDIT_PAGES_MAX_COLUMNS{2234};
 constexpr StringId IDS_DETAIL_PAGE_MAX_COLUMNS{2235};
+constexpr StringId IDS_CONFIRM_TEXT_LABEL{2328};
 constexpr StringId IDS_CONFIRM_TEXT_CUE{2329};
 // Our own: a host that gave no save callback.
 constexpr StringId IDS_NO_SAVE_CALLBACK{9001};

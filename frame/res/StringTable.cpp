@@ -153,6 +153,7 @@ const StringTableEntry kStrings[] = {
     {IDS_OPEN_MODE_NEW_WINDOW.value, L"新窗口/新标签"},
     {IDS_POSITION_ROW.value, L"行内"},
     {IDS_POSITION_GLOBAL.value, L"全局"},
+    {IDS_OPERATION_NAME_REQUIRED.value, L"操作名称不能为空！"},
     {IDS_LINK_ADDRESS_REQUIRED.value, L"链接地址不能为空！"},
     {IDS_TAB_LIST_OPERATIONS.value, L"列表操作"},
     {IDS_TAB_DETAIL_OPERATIONS.value, L"详情操作"},
@@ -177,6 +178,7 @@ const StringTableEntry kStrings[] = {
     {IDS_FIELD_VALUE_REQUIRED.value, L"字段值不能为空！"},
     {IDS_EDIT_PAGES_MAX_COLUMNS.value, L"新增、修改、详情等页面可显示的最大列数。"},
     {IDS_DETAIL_PAGE_MAX_COLUMNS.value, L"详情页面可显示的最大列数。"},
+    {IDS_CONFIRM_TEXT_LABEL.value, L"询问信息："},
     {IDS_CONFIRM_TEXT_CUE.value, L"操作执行前弹出询问对话框，空代表不需要。"},
     {IDS_NO_SAVE_CALLBACK.value, L"主程序没有提供保存功能，文档未保存。"},
 };

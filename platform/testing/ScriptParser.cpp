@@ -310,6 +310,10 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         break;
     case ScriptVerb::Check: {
         args.Control(action);
+        if (args.Remaining() >= 2)
+            action.item = args.Number("a row");
+        if (args.Remaining() >= 2)
+            action.itemColumn = args.Number("a column");
         const int state = args.Number("0 or 1");
         if (state != 0 && state != 1)
             Fail("check: the state must be 0 or 1");
@@ -323,6 +327,12 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         NumberOrText(args, "an index or a quoted text", action);
         break;
     case ScriptVerb::Click:
+        args.Control(action);
+        if (args.More()) {
+            action.row = args.Number("a row");
+            action.column = args.Number("a column");
+        }
+        break;
     case ScriptVerb::Focus:
         args.Control(action);
         break;

@@ -23,9 +23,9 @@ namespace platform::testing {
 enum class ScriptVerb {
     Dialog,      // dialog ID
     Text,        // text CONTROL VALUE
-    Check,       // check CONTROL 0|1
+    Check,       // check CONTROL [ROW [COL]] 0|1
     Select,      // select CONTROL INDEX|"TEXT"
-    Click,       // click CONTROL
+    Click,       // click CONTROL [ROW COL]
     DoubleClick, // dblclick CONTROL [ROW]
     RightClick,  // rclick CONTROL [ROW]
     Key,         // key CONTROL [ctrl+]KEY
@@ -50,6 +50,10 @@ struct ScriptAction {
     std::vector<int> pages;
     int row = -1; // row/index (-1: none given)
     int column = -1;
+    // check: the list view row, or the grid row and column, of a check box
+    // in a list (-1: a check box control).
+    int item = -1;
+    int itemColumn = -1;
     bool byText = false;  // select/row/menu by text rather than number
     bool control = false; // key: ctrl held
     unsigned key = 0;     // key: virtual key code

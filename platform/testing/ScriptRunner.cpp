@@ -179,6 +179,7 @@ struct ScriptRunner::Impl {
     void Execute(DialogDriver& d, const ScriptAction& action);
     void TypeText(DialogDriver& d, const ScriptAction& action);
     void SetCheck(DialogDriver& d, const ScriptAction& action);
+    void SetItemCheck(DialogDriver& d, const ScriptAction& action);
     void ChooseRow(DialogDriver& d, const ScriptAction& action);
     void ChooseTab(DialogDriver& d, const ScriptAction& action);
     void Expect(DialogDriver& d, const ScriptAction& action);
@@ -325,7 +326,13 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
             d.Select(action.id, action.row);
         return;
     case ScriptVerb::Click:
-        d.Click(action.id);
+        if (action.row < 0) {
+            d.Click(action.id);
+        } else if (dynamic_cast<controls::GridWidget*>(Widget(d, action.id))) {
+            PressGridButton(d, action.id, action.row, action.column);
+        } else if (!failed) {
+            Fail(&action, ControlName(action) + " is not a grid: only a grid's cell button is clicked by row");
+        }
         return;
     case ScriptVerb::DoubleClick:
     case ScriptVerb::RightClick:
@@ -392,6 +399,10 @@ void ScriptRunner::Impl::TypeText(DialogDriver& d, const ScriptAction& action)
 
 void ScriptRunner::Impl::SetCheck(DialogDriver& d, const ScriptAction& action)
 {
+    if (action.item >= 0) {
+        SetItemCheck(d, action);
+        return;
+    }
     auto* button = qobject_cast<QAbstractButton*>(Widget(d, action.id));
     if (failed)
         return;
@@ -401,6 +412,38 @@ void ScriptRunner::Impl::SetCheck(DialogDriver& d, const ScriptAction& action)
     }
     if (button->isChecked() != (action.row == 1))
         d.Click(action.id);
+}
+
+// "check" on a list view row or a grid check cell.
+void ScriptRunner::Impl::SetItemCheck(DialogDriver& d, const ScriptAction& action)
+{
+    QWidget* widget = Widget(d, action.id);
+    if (!widget)
+        return;
+    const bool wanted = action.row == 1;
+    if (auto* grid = dynamic_cast<controls::GridWidget*>(widget)) {
+        const QTableWidgetItem* cell = grid->FindCell(action.item, action.itemColumn);
+        if (!cell) {
+            Fail(&action, ControlName(action) + " has no cell " + std::to_string(action.item) + " " +
+                              std::to_string(action.itemColumn));
+            return;
+        }
+        if ((cell->checkState() == Qt::Checked) != wanted)
+            ToggleGridCheck(d, action.id, action.item, action.itemColumn);
+        return;
+    }
+    auto* list = qobject_cast<QTableWidget*>(widget);
+    if (!list || action.itemColumn >= 0) {
+        Fail(&action, ControlName(action) + " has no check boxes by row (not a list view or grid)");
+        return;
+    }
+    const QTableWidgetItem* item = list->item(action.item, 0);
+    if (!item) {
+        Fail(&action, ControlName(action) + " has no row " + std::to_string(action.item));
+        return;
+    }
+    if ((item->checkState() == Qt::Checked) != wanted)
+        ToggleListCheck(d, action.id, action.item);
 }
 
 // "row", and a double or right click on a row: lists, trees and grids.
@@ -471,6 +514,11 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
             DoubleClickTreeItem(d, action.id, handle);
         else
             RightClickTreeItem(d, action.id, handle);
+        return;
+    }
+    // The navigation strip: its items by name.
+    if (action.verb == ScriptVerb::Row && action.byText && widget->findChild<QAbstractButton*>(text)) {
+        ClickNavigationItem(d, action.id, action.text.c_str());
         return;
     }
     Fail(&action, ControlName(action) + " has no rows (not a list, tree or grid)");

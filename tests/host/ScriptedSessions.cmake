@@ -246,6 +246,19 @@ foreach(module ${modules})
   endif()
 endforeach()
 
+# Module: a custom operation button and a row right added on the operations
+# page, saved and read back by check.
+run(module-operations-buttons design qvm_customers.xml module-operations-buttons.script 0)
+expect_match(module-operations-buttons "output" "${out}" "result 1\nsaved ")
+expect_match(module-operations-buttons "document" "${after}" "<ov:Operator Id=\"user_operator_[0-9_]+\"")
+expect_match(module-operations-buttons "document" "${after}" "<ov:Content>审核</ov:Content>")
+expect_match(module-operations-buttons "document" "${after}" "<ov:FieldOperateRight[^>]*FieldName=\"id\"")
+expect_match(module-operations-buttons "document" "${after}" ">Update,user_operator_[0-9_]+<")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-operations-buttons: the saved module does not read back: ${out}")
+endif()
+
 run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
 expect_match(wfcontent-add "output" "${out}" "result 1\nsaved ")
 expect_match(wfcontent-add "document" "${after}" "<ov:Table ListStyle=\"Table\" Action=\"Detail\">")

@@ -69,6 +69,20 @@ TEST(ScriptParser, ReadsEachActionsValues)
     ScriptAction check = One("check 1003 1");
     EXPECT_EQ(check.verb, ScriptVerb::Check);
     EXPECT_EQ(check.row, 1);
+    EXPECT_EQ(check.item, -1);
+    ScriptAction listRow = One("check 2005 2 0");
+    EXPECT_EQ(listRow.item, 2);
+    EXPECT_EQ(listRow.itemColumn, -1);
+    EXPECT_EQ(listRow.row, 0);
+    ScriptAction gridCell = One("check 9179 1 3 1");
+    EXPECT_EQ(gridCell.item, 1);
+    EXPECT_EQ(gridCell.itemColumn, 3);
+    EXPECT_EQ(gridCell.row, 1);
+
+    EXPECT_EQ(One("click 2007").row, -1);
+    ScriptAction cellButton = One("click 9179 1 2");
+    EXPECT_EQ(cellButton.row, 1);
+    EXPECT_EQ(cellButton.column, 2);
 
     ScriptAction byIndex = One("select 1004 2");
     EXPECT_FALSE(byIndex.byText);
@@ -162,6 +176,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndKeepsNoActions)
         {"text 1001 \"a\\qb\"", 1, "line 1: unknown escape \\q (use \\n, \\r, \\t, \\\" or \\\\)"},
         {"text 1001 \"a\"b", 1, "line 1: a quoted value must be followed by a blank"},
         {"check 1003 2", 1, "line 1: check: the state must be 0 or 1"},
+        {"check 2005 1 2", 1, "line 1: check: the state must be 0 or 1"},
+        {"click 9179 1", 1, "line 1: click needs a column"},
         {"\n\nbox \"保存成功。\" maybe", 3, "line 3: box: the answer must be ok, cancel, yes or no, not \"maybe\""},
         {"box \"x\" ok \"t\" loud", 1,
          "line 1: box: the icon must be none, error, warning, information or question, not \"loud\""},

@@ -1,0 +1,141 @@
+#include "designers/module/DetailListEdits.h"
+
+#include <cwchar>
+
+#include "frame/TextFunctions.h"
+#include "model/TableDetail.h"
+
+using DevicesForm::CPageList;
+using DevicesForm::CTableDetail;
+using DevicesForm::CustomUrlSetting;
+
+namespace {
+
+constexpr int kMinColumnWidth = 10;
+constexpr int kMaxColumnWidth = 500;
+
+bool AnyStandardOperator(const CPageList& list)
+{
+    return list.m_NewOperator.m_bEnabled || list.m_EditOperator.m_bEnabled || list.m_DeleteOperator.m_bEnabled;
+}
+
+void ClearCustomOperations(CPageList& list)
+{
+    list.m_vecCustomOperators.clear();
+    list.SetOperatorList(CString());
+    list.m_vecRowRights.clear();
+    list.SetRowTitleField(CString());
+}
+
+void ClearTemplateForm(CPageList& list)
+{
+    list.m_strFormFile.Empty();
+    list.m_strFormTitle.Empty();
+}
+
+bool HoldsId(const CStringArray& ids, const CString& id)
+{
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        if (ids[i] == id)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CString CheckDetailListOperations(const CPageList& list)
+{
+    if (list.m_nOperatorsKind == DetailListCustom) {
+        if (list.m_nRowRightKind != RowRightsAll && list.m_nRowRightKind != RowRightsByRow)
+            return CString();
+        if (list.m_vecCustomOperators.empty())
+            return L"自定义按钮不能为空。";
+        if (list.m_nRowRightKind == RowRightsAll)
+            return CString();
+        if (list.m_vecRowRights.empty())
+            return L"行操作权限未配置，请选择其他操作权限提示框。";
+        for (const DevicesForm::RowOperationRight& right : list.m_vecRowRights) {
+            if (right.m_strValue.IsEmpty() || right.m_strOperations.IsEmpty())
+                return L"行操作权限字段值和操作符都不能为空。";
+        }
+        return CString();
+    }
+    if (list.m_nOperatorsKind == DetailListRegular) {
+        if (!AnyStandardOperator(list))
+            return L"功能按钮至少要勾选一个。";
+        if (list.GetFormFile().IsEmpty())
+            return L"操作模板不能为空。";
+    }
+    return CString();
+}
+
+void ClearUnusedDetailOperations(CTableDetail& table)
+{
+    CPageList& list = table.m_PcList;
+    if (list.m_nOperatorsKind == DetailListCustom) {
+        ClearTemplateForm(list);
+        table.ResetOperators();
+        for (CustomUrlSetting* op : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator})
+            op->m_bEnabled = false;
+    } else if (list.m_nOperatorsKind == DetailListRegular) {
+        ClearCustomOperations(list);
+        list.m_nRowRightKind = 0;
+    }
+}
+
+void ResetDetailListOperations(CTableDetail& table)
+{
+    CPageList& list = table.m_PcList;
+    list.m_nOperatorsKind = DetailListNone;
+    ClearTemplateForm(list);
+    table.ResetOperators();
+    ClearCustomOperations(list);
+    list.m_nRowRightKind = RowRightsAll;
+}
+
+int LeadingNumber(const CString& text)
+{
+    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+std::vector<FixedOperation> FixedOperationsOf(const CPageList& list)
+{
+    CStringArray ids;
+    SplitString(list.m_strFixOperatorIds, L" ", ids);
+    std::vector<FixedOperation> operations;
+    if (list.m_nOperatorsKind == DetailListCustom) {
+        for (const CustomUrlSetting& op : list.m_vecCustomOperators)
+            operations.push_back({op.m_strCaption, op.m_strId, HoldsId(ids, op.m_strId)});
+    } else if (list.m_nOperatorsKind == DetailListRegular) {
+        if (list.m_EditOperator.m_bEnabled)
+            operations.push_back({L"修改", L"Update ", HoldsId(ids, L"Update")});
+        if (list.m_DeleteOperator.m_bEnabled)
+            operations.push_back({L"删除", L"Delete", HoldsId(ids, L"Delete")});
+    }
+    return operations;
+}
+
+CString FixedOperationIds(const std::vector<FixedOperation>& operations)
+{
+    CString text;
+    for (const FixedOperation& op : operations) {
+        if (!op.fixed)
+            continue;
+        if (!text.IsEmpty())
+            text += L" ";
+        text += op.id;
+    }
+    return text;
+}
+
+CString CheckOperationColumn(const CString& caption, const CString& width)
+{
+    if (caption.IsEmpty())
+        return L"列标题不能为空！";
+    const bool digits = !width.IsEmpty() && width.SpanIncluding(L"0123456789") == width;
+    const int value = digits && width.GetLength() <= 4 ? LeadingNumber(width) : 0;
+    if (value < kMinColumnWidth || value > kMaxColumnWidth)
+        return L"列宽必须是10~500之间！";
+    return CString();
+}

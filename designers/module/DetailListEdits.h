@@ -1,0 +1,66 @@
+#pragma once
+// What the detail-table list dialogs do to the list page of a detail table,
+// apart from their windows: the operation kinds, the checks before OK, what
+// each kind clears, and the operations shown directly in the operation
+// column.
+
+#include <vector>
+
+#include "platform/core/CString.h"
+
+namespace DevicesForm {
+class CPageList;
+class CTableDetail;
+} // namespace DevicesForm
+
+// Operation kinds of a detail table's list (CPageList::m_nOperatorsKind),
+// the selectors of the operator configuration written for the table.
+enum DetailListKind : int {
+    DetailListCustom = 1,   // "自定义操作": custom buttons (standard operators)
+    DetailListNone = 4,     // "无任何操作": no operations (empty operators)
+    DetailListRegular = 11, // "常规操作": new, edit and delete through one template form
+};
+
+// Positions of the operation column (CPageList::m_nDetailOperatorPosition).
+enum DetailOperatorPosition : int { OperatorLeft = 0, OperatorRight = 1, OperatorNone = 2 };
+
+// Row rights of a list (CPageList::m_nRowRightKind).
+enum DetailRowRights : int { RowRightsAll = 2, RowRightsByRow = 3 };
+
+// The message that refuses the list page's operations as they stand; empty
+// when they pass.
+CString CheckDetailListOperations(const DevicesForm::CPageList& list);
+
+// After OK: clears what the list page's kind does not use. Custom
+// operations drop the template form and switch the three standard
+// operators off (reset first); regular operations drop the custom buttons
+// and the row rights; no operations keep everything.
+void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table);
+
+// "重置默认": no operations, nothing configured for any kind. The
+// operation column's position stays.
+void ResetDetailListOperations(DevicesForm::CTableDetail& table);
+
+// The integer a text starts with (after blanks, with a sign); 0 when it
+// starts with none.
+int LeadingNumber(const CString& text);
+
+// One entry of the operation column's "显示操作" list.
+struct FixedOperation {
+    CString caption; // shown in the list
+    CString id;      // written into the fixed ids
+    bool fixed = false;
+};
+
+// The entries the list page offers, by its kind: each custom operator (by
+// its id) for custom operations; "修改" ("Update ") and "删除" ("Delete")
+// for regular operations, each only while its operator is enabled; none
+// otherwise. An entry is ticked when the list page's fixed ids hold its id.
+std::vector<FixedOperation> FixedOperationsOf(const DevicesForm::CPageList& list);
+
+// The fixed ids of the ticked entries, in order, separated by a blank.
+CString FixedOperationIds(const std::vector<FixedOperation>& operations);
+
+// The message that refuses the operation column's caption and width text;
+// empty when they pass.
+CString CheckOperationColumn(const CString& caption, const CString& width);

@@ -1,0 +1,160 @@
+#include "designers/module/DlgModuleDetailDataList.h"
+
+#include "designers/module/DetailListEdits.h"
+#include "frame/Help.h"
+#include "frame/SystemMessage.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+enum : int { IDC_KIND = 2000, IDC_RESET = 2007, IDC_HELP_TOPIC = 5004 };
+
+// The list's entries in order, and the kind each stands for.
+enum KindIndex : int { IndexRegular = 0, IndexCustom = 1, IndexNone = 2 };
+
+constexpr int kPageMargin = 40;
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgModuleDetailDataList::IDD),
+    L"页面操作设置",
+    295,
+    189,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"操作类型：", {10, 10, 44, 8}},
+        {ControlClass::ComboBox, IDC_KIND, L"", {56, 8, 120, 60}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Button, IDC_RESET, L"重置默认", {7, 168, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_HELP_TOPIC, L"帮助", {61, 168, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {184, 168, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {238, 168, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgModuleDetailDataList, CDataCacheDialog)
+ON_CBN_SELCHANGE(IDC_KIND, &CDlgModuleDetailDataList::OnKindChanged)
+ON_BN_CLICKED(IDC_RESET, &CDlgModuleDetailDataList::OnResetDefault)
+ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgModuleDetailDataList::OnHelp)
+END_MESSAGE_MAP()
+
+CDlgModuleDetailDataList::CDlgModuleDetailDataList(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD, nullptr, form, true)
+{
+}
+
+CDlgModuleDetailDataList::~CDlgModuleDetailDataList() = default;
+
+DevicesForm::CPageList& CDlgModuleDetailDataList::ListPage()
+{
+    return m_pForm->GetCurrentDetailTable().m_PcList;
+}
+
+void CDlgModuleDetailDataList::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_KIND, m_comboKind);
+    DDX_CBIndex(dx, IDC_KIND, m_nKindIndex);
+}
+
+BOOL CDlgModuleDetailDataList::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    m_comboKind.InsertString(IndexRegular, L"常规操作");
+    m_comboKind.InsertString(IndexCustom, L"自定义操作");
+    m_comboKind.InsertString(IndexNone, L"无任何操作");
+    m_comboKind.SetCurSel(IndexRegular);
+
+    CDataCacheDialog* const pages[] = {&m_DefaultPage, &m_NormalPage};
+    for (CDataCacheDialog* page : pages) {
+        page->SetEditedForm(m_pForm);
+        page->GetFormControl().SetForm(m_pForm);
+    }
+    m_DefaultPage.Create(CDlgModuleDetailDataListDefault::IDD, this);
+    m_NormalPage.Create(CDlgModuleDetailDataListNormal::IDD, this);
+    CRect area;
+    GetClientRect(&area);
+    area.top += kPageMargin;
+    area.bottom -= kPageMargin;
+    m_DefaultPage.MoveWindow(&area);
+    m_NormalPage.MoveWindow(&area);
+    m_NormalPage.ShowWindow(SW_HIDE);
+    m_DefaultPage.ShowWindow(SW_SHOW);
+
+    UpdateControls();
+    return TRUE;
+}
+
+void CDlgModuleDetailDataList::UpdateControls()
+{
+    switch (ListPage().m_nOperatorsKind) {
+    case DetailListCustom:
+        m_nKindIndex = IndexCustom;
+        break;
+    case DetailListNone:
+        m_nKindIndex = IndexNone;
+        break;
+    case DetailListRegular:
+        m_nKindIndex = IndexRegular;
+        break;
+    default:
+        break;
+    }
+    m_nOpenedKindIndex = m_nKindIndex;
+    ShowKindPage();
+    UpdateData(FALSE);
+}
+
+void CDlgModuleDetailDataList::ShowKindPage()
+{
+    m_DefaultPage.ShowWindow(m_nKindIndex == IndexRegular ? SW_SHOW : SW_HIDE);
+    m_NormalPage.ShowWindow(m_nKindIndex == IndexCustom ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgModuleDetailDataList::OnKindChanged()
+{
+    UpdateData(TRUE);
+    DevicesForm::CPageList& list = ListPage();
+    if (m_nKindIndex == IndexRegular || m_nKindIndex == IndexCustom) {
+        list.m_nOperatorsKind = m_nKindIndex == IndexRegular ? DetailListRegular : DetailListCustom;
+        // Operations again after none: the operation column comes back.
+        if (m_nOpenedKindIndex == IndexNone)
+            list.m_nDetailOperatorPosition = OperatorLeft;
+    } else if (m_nKindIndex == IndexNone) {
+        list.m_nDetailOperatorPosition = OperatorNone;
+        list.m_nOperatorsKind = DetailListNone;
+    }
+    ShowKindPage();
+}
+
+bool CDlgModuleDetailDataList::CheckData()
+{
+    const CString message = CheckDetailListOperations(ListPage());
+    if (message.IsEmpty())
+        return true;
+    SystemMessageBox(this, message, MB_ICONWARNING);
+    return false;
+}
+
+void CDlgModuleDetailDataList::OnOK()
+{
+    if (!CheckData())
+        return;
+    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable());
+    EndDialog(IDOK);
+}
+
+void CDlgModuleDetailDataList::OnResetDefault()
+{
+    ResetDetailListOperations(m_pForm->GetCurrentDetailTable());
+    UpdateControls();
+    m_DefaultPage.UpdateControls();
+    m_NormalPage.UpdateControls();
+}
+
+void CDlgModuleDetailDataList::OnHelp()
+{
+    OpenHelpTopic(L"qvm_Operators");
+}

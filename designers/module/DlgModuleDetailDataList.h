@@ -1,0 +1,44 @@
+#pragma once
+// The operations of a detail table's list ("页面操作设置"): regular
+// operations (new, edit and delete through one template form), custom
+// buttons with their rights, or none; the page of the chosen kind shows
+// inside the dialog. It edits the desktop list page of the current detail
+// table in a private copy of the caller's form, which the caller copies
+// back after OK; its pages edit the same copy.
+
+#include "designers/module/DlgModuleDetailDataListDefault.h"
+#include "designers/module/DlgModuleDetailDataListNormal.h"
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/ComboBox.h"
+
+class CDlgModuleDetailDataList : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2112;
+
+    explicit CDlgModuleDetailDataList(DevicesForm::CDevicesForm* form);
+    ~CDlgModuleDetailDataList() override;
+
+    void UpdateControls() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    afx_msg void OnKindChanged();
+    afx_msg void OnResetDefault();
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    DevicesForm::CPageList& ListPage();
+    void ShowKindPage();
+    bool CheckData();
+
+    CComboBox m_comboKind;
+    int m_nKindIndex = 0;
+    int m_nOpenedKindIndex = 0;
+    CDlgModuleDetailDataListDefault m_DefaultPage;
+    CDlgModuleDetailDataListNormal m_NormalPage;
+};

@@ -1,0 +1,145 @@
+#include "designers/module/DlgModuleDetailPageOptbar.h"
+
+#include "designers/module/DetailListEdits.h"
+#include "frame/SystemMessage.h"
+#include "frame/TextFunctions.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+enum : int {
+    IDC_STYLE = 2002,
+    IDC_OPERATIONS = 2005,
+    IDC_CAPTION = 2256,
+    IDC_WIDTH = 2257,
+    IDC_OPERATIONS_LABEL = 2260,
+    IDC_OPERATIONS_NOTE = 2263,
+    IDC_MENU_LABEL = 2272,
+    IDC_MENU_CAPTION = 2273,
+};
+
+enum RowOperatorStyle : int { StyleTile = 0, StyleMenu = 1, StyleMixed = 2 };
+
+const DialogTemplate kTemplate{
+    DialogId(CDlgModuleDetailPageOptbar::IDD),
+    L"操作栏配置",
+    239,
+    207,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"列标题:", {12, 14, 44, 8}},
+        {ControlClass::Edit, IDC_CAPTION, L"", {60, 12, 120, 14}, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {ControlClass::Static, IDC_STATIC, L"列宽:", {12, 34, 44, 8}},
+        {ControlClass::Edit, IDC_WIDTH, L"", {60, 32, 60, 14}, WS_BORDER | WS_TABSTOP | ES_NUMBER},
+        {ControlClass::Static, IDC_STATIC, L"像素", {124, 34, 30, 8}},
+        {ControlClass::Static, IDC_STATIC, L"显示样式:", {12, 54, 44, 8}},
+        {ControlClass::ComboBox, IDC_STYLE, L"", {60, 52, 120, 60}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, IDC_MENU_LABEL, L"显示名称:", {12, 74, 44, 8}},
+        {ControlClass::Edit, IDC_MENU_CAPTION, L"", {60, 72, 120, 14}, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {ControlClass::Static, IDC_OPERATIONS_LABEL, L"显示操作:", {12, 94, 44, 8}},
+        {ControlClass::ListBox, IDC_OPERATIONS, L"", {60, 92, 120, 70}, WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, IDC_OPERATIONS_NOTE, L"需要直接显示的功能。", {60, 166, 160, 8}},
+        {ControlClass::Button, IDOK, L"确定", {128, 186, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {182, 186, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgModuleDetailPageOptbar, CDataCacheDialog)
+ON_CBN_SELCHANGE(IDC_STYLE, &CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle)
+END_MESSAGE_MAP()
+
+CDlgModuleDetailPageOptbar::CDlgModuleDetailPageOptbar(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD, nullptr, form, true)
+{
+}
+
+CDlgModuleDetailPageOptbar::~CDlgModuleDetailPageOptbar() = default;
+
+DevicesForm::CPageList& CDlgModuleDetailPageOptbar::ListPage()
+{
+    return m_pForm->GetCurrentDetailTable().m_PcList;
+}
+
+void CDlgModuleDetailPageOptbar::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_STYLE, m_comboStyle);
+    DDX_Control(dx, IDC_OPERATIONS, m_listOperations);
+}
+
+BOOL CDlgModuleDetailPageOptbar::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    const wchar_t* const styles[] = {L"平铺显示", L"下拉菜单显示", L"混合显示"};
+    for (int style = StyleTile; style <= StyleMixed; ++style)
+        m_comboStyle.SetItemData(m_comboStyle.AddString(styles[style]), style);
+    const DevicesForm::CPageList& list = ListPage();
+    SplitString(list.m_strFixOperatorIds, L" ", m_FixIds);
+    SetDlgItemText(IDC_CAPTION, list.m_strOperationCaption);
+    CString width;
+    width.Format(L"%d", list.m_nOperatorWidth);
+    SetDlgItemText(IDC_WIDTH, width);
+    SetDlgItemText(IDC_MENU_CAPTION, list.m_strMenuCaption);
+    const int style = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixed
+                          ? list.m_nRowOperatorStyle
+                          : StyleTile;
+    for (const FixedOperation& op : FixedOperationsOf(list)) {
+        const int index = m_listOperations.AddString(op.caption);
+        m_listOperations.SetCheck(index, op.fixed ? BST_CHECKED : BST_UNCHECKED);
+    }
+    m_comboStyle.SetCurSel(style);
+    OnCbnSelchangeStyle();
+    return TRUE;
+}
+
+int CDlgModuleDetailPageOptbar::SelectedStyle() const
+{
+    const int selected = m_comboStyle.GetCurSel();
+    return selected < 0 ? StyleTile : static_cast<int>(m_comboStyle.GetItemData(selected));
+}
+
+void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
+{
+    const int style = SelectedStyle();
+    const int menu = style == StyleTile ? SW_HIDE : SW_SHOW;
+    const int operations = style == StyleMixed ? SW_SHOW : SW_HIDE;
+    GetDlgItem(IDC_MENU_LABEL)->ShowWindow(menu);
+    GetDlgItem(IDC_MENU_CAPTION)->ShowWindow(menu);
+    for (int id : {IDC_OPERATIONS_LABEL, IDC_OPERATIONS, IDC_OPERATIONS_NOTE})
+        GetDlgItem(id)->ShowWindow(operations);
+}
+
+bool CDlgModuleDetailPageOptbar::CheckInput()
+{
+    const CString message =
+        CheckOperationColumn(GetDlgItem(IDC_CAPTION)->GetWindowText(), GetDlgItem(IDC_WIDTH)->GetWindowText());
+    if (message.IsEmpty())
+        return true;
+    SystemMessageBox(this, message, MB_ICONWARNING);
+    return false;
+}
+
+void CDlgModuleDetailPageOptbar::OnOK()
+{
+    if (!CheckInput())
+        return;
+    DevicesForm::CPageList& list = ListPage();
+    std::vector<FixedOperation> operations = FixedOperationsOf(list);
+    list.m_nOperatorWidth = LeadingNumber(GetDlgItem(IDC_WIDTH)->GetWindowText());
+    list.m_strOperationCaption = GetDlgItem(IDC_CAPTION)->GetWindowText();
+    list.m_nRowOperatorStyle = SelectedStyle();
+    list.m_strFixOperatorIds.Empty();
+    list.m_strMenuCaption.Empty();
+    if (list.m_nRowOperatorStyle != StyleTile)
+        list.m_strMenuCaption = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
+    if (list.m_nRowOperatorStyle == StyleMixed) {
+        for (size_t i = 0; i < operations.size(); ++i)
+            operations[i].fixed = m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED;
+        list.m_strFixOperatorIds = FixedOperationIds(operations);
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The operation column of a detail table's list ("操作栏配置"): its caption,
+// width, display style, the caption of its menu and the operations shown
+// directly in the row. It edits the desktop list page of the current detail
+// table in a private copy of the caller's form, which the caller copies
+// back after OK.
+
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/ComboBox.h"
+
+class CDlgModuleDetailPageOptbar : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2127;
+
+    explicit CDlgModuleDetailPageOptbar(DevicesForm::CDevicesForm* form);
+    ~CDlgModuleDetailPageOptbar() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    afx_msg void OnCbnSelchangeStyle();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    DevicesForm::CPageList& ListPage();
+    bool CheckInput();
+    int SelectedStyle() const;
+
+    CComboBox m_comboStyle;
+    CCheckListBox m_listOperations;
+    CStringArray m_FixIds;
+};

@@ -1,0 +1,199 @@
+#include "designers/module/DlgModuleSourceDetailStandard.h"
+
+#include "designers/module/DlgModuleSourceUpdateButton.h"
+#include "designers/module/DlgModuleSourceUserButtons.h"
+#include "designers/module/ModuleDialogRules.h"
+#include "designers/module/OperatorRules.h"
+#include "frame/PageOperations.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+using Dlg = CDlgModuleSourceDetailStandard;
+
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(Dlg::IDD),
+    L"",
+    360,
+    200,
+    DialogKind::Child,
+    {
+        {ControlClass::Button, Dlg::IDC_ENABLE, L"启用页面操作功能", {10, 8, 120, 10}, kCheck},
+        {ControlClass::Button, Dlg::IDC_UPDATE, L"修改操作", {24, 30, 80, 10}, kCheck},
+        {ControlClass::Button, Dlg::IDC_UPDATE_SETTINGS, L"修改个性化设置...", {120, 28, 90, 14}, WS_TABSTOP},
+        {ControlClass::Button, Dlg::IDC_CUSTOM_BUTTONS, L"自定义操作设置...", {24, 50, 90, 14}, WS_TABSTOP},
+        {ControlClass::Static, Dlg::IDC_NOTICE, L"", {10, 30, 340, 24}},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+const int kOperationControls[] = {Dlg::IDC_UPDATE, Dlg::IDC_UPDATE_SETTINGS, Dlg::IDC_CUSTOM_BUTTONS};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgModuleSourceDetailStandard, CDataCacheDialog)
+ON_BN_CLICKED(CDlgModuleSourceDetailStandard::IDC_ENABLE, &CDlgModuleSourceDetailStandard::OnEnableClicked)
+ON_BN_CLICKED(CDlgModuleSourceDetailStandard::IDC_UPDATE, &CDlgModuleSourceDetailStandard::OnUpdateClicked)
+ON_BN_CLICKED(CDlgModuleSourceDetailStandard::IDC_UPDATE_SETTINGS, &CDlgModuleSourceDetailStandard::OnUpdateSettings)
+ON_BN_CLICKED(CDlgModuleSourceDetailStandard::IDC_CUSTOM_BUTTONS, &CDlgModuleSourceDetailStandard::OnCustomButtons)
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+CDlgModuleSourceDetailStandard::CDlgModuleSourceDetailStandard(DevicesForm::CDevicesForm* form)
+    : CDataCacheDialog(IDD, nullptr, form)
+{
+}
+
+CDlgModuleSourceDetailStandard::~CDlgModuleSourceDetailStandard() = default;
+
+BOOL CDlgModuleSourceDetailStandard::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    Check(IDC_ENABLE, true);
+    Check(IDC_UPDATE, true);
+    Show(IDC_NOTICE, false);
+    SetDlgItemText(IDC_NOTICE, LoadResString(IDS_PAGE_FORBIDDEN));
+    return TRUE;
+}
+
+HBRUSH CDlgModuleSourceDetailStandard::OnCtlColor(CDC* dc, CWnd* control, UINT /*kind*/)
+{
+    if (control && control->GetDlgCtrlID() == IDC_NOTICE)
+        dc->SetTextColor(RGB(255, 0, 0));
+    return nullptr;
+}
+
+void CDlgModuleSourceDetailStandard::Show(int id, bool on)
+{
+    GetDlgItem(id)->ShowWindow(on ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgModuleSourceDetailStandard::Enable(int id, bool on)
+{
+    GetDlgItem(id)->EnableWindow(on ? TRUE : FALSE);
+}
+
+void CDlgModuleSourceDetailStandard::RefreshPanel()
+{
+    if (!m_pForm || !GetSafeHwnd())
+        return;
+    DevicesForm::CTable& table = m_pForm->m_MainTable;
+    DevicesForm::CPageDetail& detail = table.m_PcDetail;
+    ParsePageOperations(table.GetDisablePage().str(), m_nListForbidden, m_nInsertForbidden, m_nUpdateForbidden,
+                        m_nDetailForbidden, m_nDeleteForbidden);
+    const bool allowed = m_nDetailForbidden == 0;
+    Show(IDC_ENABLE, allowed);
+    Check(IDC_ENABLE, detail.m_nOperatorsKind != kNoOperators);
+    for (const int id : kOperationControls)
+        Show(id, allowed && Checked(IDC_ENABLE));
+    Show(IDC_NOTICE, !allowed);
+    if (!allowed)
+        return;
+
+    Enable(IDC_UPDATE, true);
+    if (m_nUpdateForbidden) {
+        Check(IDC_UPDATE, false);
+        Enable(IDC_UPDATE, false);
+        Enable(IDC_UPDATE_SETTINGS, false);
+    }
+    const bool workflow = IsWorkflowMode(table);
+    const int kind = m_pForm->m_nFormKind;
+    // Records that open in a pop-up window leave the detail page nothing to
+    // operate on.
+    EnableWindow(workflow || (kind != DevicesForm::FormSingleTable && kind != DevicesForm::FormMasterOnly) ||
+                         !table.m_PcList.m_bIsDialog
+                     ? TRUE
+                     : FALSE);
+    if (detail.m_nOperatorsKind == kNoOperators) {
+        Check(IDC_ENABLE, false);
+        for (const int id : kOperationControls)
+            Show(id, false);
+        return;
+    }
+    if (m_nUpdateForbidden && detail.m_EditOperator.m_bEnabled)
+        detail.m_EditOperator.m_bEnabled = false;
+    Check(IDC_UPDATE, detail.m_EditOperator.m_bEnabled);
+    if (detail.m_EditOperator.m_bEnabled)
+        Enable(IDC_UPDATE_SETTINGS, true);
+    Enable(IDC_ENABLE, true);
+    if (workflow) {
+        for (const int id : {IDC_ENABLE, IDC_UPDATE, IDC_UPDATE_SETTINGS, IDC_CUSTOM_BUTTONS}) {
+            Show(id, true);
+            Enable(id, false);
+        }
+        Check(IDC_ENABLE, true);
+        Check(IDC_UPDATE, true);
+    }
+}
+
+void CDlgModuleSourceDetailStandard::SaveToModel()
+{
+    if (!m_pForm || IsWorkflowMode(m_pForm->m_MainTable))
+        return;
+    DevicesForm::CPageDetail& detail = m_pForm->m_MainTable.m_PcDetail;
+    detail.m_nOperatorsKind = Checked(IDC_ENABLE) ? DevicesForm::DetailRegularOperations : kNoOperators;
+    detail.m_EditOperator.m_bEnabled = Checked(IDC_UPDATE);
+}
+
+void CDlgModuleSourceDetailStandard::Changed()
+{
+    SaveToModel();
+    MarkModified(TRUE, TRUE);
+}
+
+void CDlgModuleSourceDetailStandard::OnEnableClicked()
+{
+    if (!m_pForm)
+        return;
+    const bool on = Checked(IDC_ENABLE);
+    for (const int id : kOperationControls)
+        Show(id, on);
+    if (!on && !IsWorkflowMode(m_pForm->m_MainTable))
+        m_pForm->m_MainTable.m_PcDetail.m_nOperatorsKind = kNoOperators;
+    Changed();
+}
+
+void CDlgModuleSourceDetailStandard::OnUpdateClicked()
+{
+    if (!m_pForm)
+        return;
+    if (!Checked(IDC_UPDATE) && m_pForm->m_MainTable.m_PcDetail.m_vecCustomOperators.empty()) {
+        Check(IDC_UPDATE, true);
+        SystemMessageBox(this, LoadResString(IDS_ONE_OPERATION_REQUIRED), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    Enable(IDC_ENABLE, true);
+    Enable(IDC_UPDATE_SETTINGS, Checked(IDC_UPDATE));
+    Changed();
+}
+
+void CDlgModuleSourceDetailStandard::OnUpdateSettings()
+{
+    if (!m_pForm)
+        return;
+    CDlgModuleSourceUpdateButton dialog(this, m_pForm);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pForm->Copy(*dialog.GetEditedForm());
+    Changed();
+}
+
+void CDlgModuleSourceDetailStandard::OnCustomButtons()
+{
+    if (!m_pForm)
+        return;
+    DevicesForm::CPageDetail& detail = m_pForm->m_MainTable.m_PcDetail;
+    CDlgModuleSourceUserButtons dialog(this, m_pForm);
+    dialog.m_vecOperators = detail.m_vecCustomOperators;
+    dialog.m_bStandardOffered = Checked(IDC_UPDATE);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pForm->m_MainTable.m_PcDetail.m_vecCustomOperators = dialog.m_vecOperators;
+    Changed();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The caption of the main table's list-page insert, update or delete
+// operator, and for delete its confirmation text. Works on a private copy
+// of the form model, which the caller takes back after OK:
+//
+//   CDlgModuleSourceListButton dialog(this, form);
+//   dialog.m_nMode = CDlgModuleSourceListButton::ModeUpdate;   // or m_bDelete = true
+//   if (dialog.DoModal() == IDOK) form->Copy(*dialog.GetEditedForm());
+
+#include "frame/DataCacheDialog.h"
+
+class CDlgModuleSourceListButton : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2079;
+    enum Mode { ModeInsert = 0, ModeUpdate = 1 };
+
+    CDlgModuleSourceListButton(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgModuleSourceListButton() override;
+
+    int m_nMode = ModeInsert;
+    bool m_bDelete = false; // wins over the mode
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    DevicesForm::CustomUrlSetting& Operator();
+};

@@ -1,0 +1,61 @@
+#pragma once
+// "行操作权限配置": the row operation rights of one list page: the field
+// whose value they test and, per right, the value, the operations allowed
+// on rows holding it and whether a null value counts. Works on a private
+// copy of the form model ("+" and "-" change the copy at once); the caller
+// takes it back after OK.
+//
+//   CDlgModuleSourceListRight dialog(this, form);
+//   dialog.SetMasterTable(false);            // the current detail table
+//   if (dialog.DoModal() == IDOK) form->Copy(*dialog.GetEditedForm());
+
+#include "frame/DataCacheDialog.h"
+#include "frame/OVGridCtrl.h"
+#include "platform/ui/ComboBox.h"
+
+class CDlgModuleSourceListRight : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2094;
+    static constexpr int IDC_ENABLE = 2009;
+    static constexpr int IDC_FIELD = 2000;
+    static constexpr int IDC_ADD = 2007;
+    static constexpr int IDC_REMOVE = 2008;
+    static constexpr int IDC_GRID = 9179;
+
+    CDlgModuleSourceListRight(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgModuleSourceListRight() override;
+
+    // True (the default): the main table's desktop list page; false: the
+    // list page of the form's current detail table.
+    void SetMasterTable(bool master) { m_bMaster = master; }
+
+    // The page and table the dialog edits, in its copy of the model.
+    DevicesForm::CPageList& Page();
+    const DevicesForm::CTableMeta& Meta();
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    afx_msg void OnEnableClicked();
+    afx_msg void OnFieldChanged();
+    afx_msg void OnAdd();
+    afx_msg void OnRemove();
+    afx_msg void OnGridEvent(long kind, long row, long column);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    DevicesForm::CTable& Table();
+    void FillGrid();
+    void AddRow(const DevicesForm::RowOperationRight& right);
+    void EnableEditing(bool on);
+    void EditValue(long row);
+    void PickOperations(long row);
+
+    CComboBox m_comboField;
+    COVGridCtrlImpl m_grid;
+    bool m_bMaster = true;
+    CString m_strField; // nick name of the chosen field
+    long m_nCurrentRow = -1;
+};

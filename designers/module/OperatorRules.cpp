@@ -1,0 +1,212 @@
+#include "designers/module/OperatorRules.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+
+using namespace DevicesForm;
+
+CString CustomOperatorId(const SYSTEMTIME& time)
+{
+    CString id;
+    id.Format(L"user_operator_%04d_%02d_%02d%02d%02d%02d%03d", time.wYear, time.wMonth, time.wDay, time.wHour,
+              time.wMinute, time.wSecond, time.wMilliseconds);
+    return id;
+}
+
+CString NewCustomOperatorId()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return CustomOperatorId(now);
+}
+
+std::vector<CString> OperationIds(const CString& list)
+{
+    std::vector<CString> ids;
+    CString id;
+    for (int index = 0; AfxExtractSubString(id, list, index, L','); ++index) {
+        if (!id.IsEmpty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+CString WithoutOperation(const CString& list, const CString& id)
+{
+    CString kept;
+    for (const CString& piece : OperationIds(list)) {
+        if (piece == id)
+            continue;
+        if (!kept.IsEmpty())
+            kept += L",";
+        kept += piece;
+    }
+    return kept;
+}
+
+CPageList* RightsPageOf(CDevicesForm& form, int detailIndex)
+{
+    if (detailIndex < 0)
+        return &form.m_MainTable.m_PcList;
+    if (detailIndex >= static_cast<int>(form.m_vecDetailTables.size()))
+        return nullptr;
+    return &form.m_vecDetailTables[static_cast<size_t>(detailIndex)].m_PcList;
+}
+
+bool RowRightsName(const CPageList& page, const CString& id)
+{
+    // Whole ids only: an empty id names nothing, and one id never matches
+    // inside another.
+    if (id.IsEmpty())
+        return false;
+    for (const RowOperationRight& right : page.m_vecRowRights) {
+        const std::vector<CString> ids = OperationIds(right.m_strOperations);
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            return true;
+    }
+    return false;
+}
+
+void RemoveFromRowRights(CPageList& page, const CString& id)
+{
+    if (id.IsEmpty())
+        return;
+    for (RowOperationRight& right : page.m_vecRowRights)
+        right.m_strOperations = WithoutOperation(right.m_strOperations, id);
+}
+
+bool IsWorkflowMode(const CTable& table)
+{
+    return table.m_PcList.m_nOperatorsKind == ListWorkflowOperations &&
+           table.m_PcDetail.m_nOperatorsKind == DetailWorkflowOperations;
+}
+
+bool SomeListOperationRemains(const CTable& table, bool insert, bool update, bool del)
+{
+    if (insert || update || del)
+        return true;
+    if (IsWorkflowMode(table))
+        return false;
+    return !table.m_PcList.m_vecCustomOperators.empty();
+}
+
+bool ListOperationUsedByRights(const CTable& table, const CString& id)
+{
+    return !IsWorkflowMode(table) && RowRightsName(table.m_PcList, id);
+}
+
+bool& MultiDeleteFlag(CDevicesForm& form)
+{
+    CPageList& list = form.m_MainTable.m_PcList;
+    return form.m_nFormKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete;
+}
+
+void SaveListOperations(CDevicesForm& form, const ListOperationBoxes& boxes)
+{
+    CTable& table = form.m_MainTable;
+    CPageList& list = table.m_PcList;
+    const bool workflow = IsWorkflowMode(table);
+    if (!workflow)
+        list.m_nOperatorsKind = ListRegularOperations;
+    list.m_NewOperator.m_bEnabled = boxes.insert;
+    list.m_EditOperator.m_bEnabled = boxes.update;
+    list.m_DeleteOperator.m_bEnabled = boxes.del;
+    MultiDeleteFlag(form) = boxes.multiDelete;
+    if (workflow)
+        return;
+    if (!boxes.update)
+        RemoveFromRowRights(list, kUpdateOperation);
+    if (!boxes.del)
+        RemoveFromRowRights(list, kDeleteOperation);
+}
+
+CString CheckOperatorRemoval(const CustomUrlSettingList& operators, const std::vector<int>& rows, bool standardOffered,
+                             const CPageList* rightsPage)
+{
+    if (rows.empty())
+        return CString();
+    const int first = *std::min_element(rows.begin(), rows.end());
+    if (operators.size() == 1 && first == 0 && !standardOffered)
+        return LoadResString(IDS_ONE_OPERATION_REQUIRED);
+    if (!rightsPage)
+        return CString();
+    for (const int row : rows) {
+        if (row >= 0 && row < static_cast<int>(operators.size()) &&
+            RowRightsName(*rightsPage, operators[static_cast<size_t>(row)].m_strId))
+            return LoadResString(IDS_OPERATION_USED_BY_ROW_RIGHT);
+    }
+    return CString();
+}
+
+void RemoveOperators(CustomUrlSettingList& operators, std::vector<int> rows, CPageList* rightsPage)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (*row < 0 || *row >= static_cast<int>(operators.size()))
+            continue;
+        if (rightsPage)
+            RemoveFromRowRights(*rightsPage, operators[static_cast<size_t>(*row)].m_strId);
+        operators.erase(operators.begin() + *row);
+    }
+}
+
+CString CheckRowRight(const CPageList& page, const RowOperationRight& right, int number)
+{
+    if (right.m_strValue.IsEmpty() || right.m_strOperations.IsEmpty())
+        return L"字段值和操作符都不能为空。";
+    CString message;
+    for (const CString& id : OperationIds(right.m_strOperations)) {
+        if (id == kUpdateOperation) {
+            if (!page.m_EditOperator.m_bEnabled)
+                message.Format(L"第%d项配置中的修改操作不是行内操作，请重新设置。", number);
+        } else if (id == kDeleteOperation) {
+            if (!page.m_DeleteOperator.m_bEnabled)
+                message.Format(L"第%d项配置中的删除操作不是行内操作，请重新设置。", number);
+        } else {
+            const bool known = std::any_of(page.m_vecCustomOperators.begin(), page.m_vecCustomOperators.end(),
+                                           [&id](const CustomUrlSetting& item) { return item.m_strId == id; });
+            if (!known)
+                message.Format(L"第%d项配置中的%s操作不是行内操作，请重新设置。", number, id.GetString());
+        }
+        if (!message.IsEmpty())
+            return message;
+    }
+    return CString();
+}
+
+std::vector<OfferedOperation> OfferedOperations(const CPageList& page, bool master)
+{
+    std::vector<OfferedOperation> offered;
+    if (master) {
+        if (page.m_EditOperator.m_bEnabled)
+            offered.push_back({L"修改", kUpdateOperation});
+        if (page.m_DeleteOperator.m_bEnabled)
+            offered.push_back({L"删除", kDeleteOperation});
+    }
+    for (const CustomUrlSetting& item : page.m_vecCustomOperators) {
+        if (!master || item.m_nPosition == 0)
+            offered.push_back({item.m_strCaption, item.m_strId});
+    }
+    return offered;
+}
+
+CString CheckDialogSize(const CString& width, const CString& height)
+{
+    CString w = width;
+    w.Trim();
+    if (w.IsEmpty())
+        return L"窗口宽度不能为空！";
+    if (std::wcstoll(w.GetString(), nullptr, 10) > 2000)
+        return L"窗口宽度不能超过2000！";
+    CString h = height;
+    h.Trim();
+    if (h.IsEmpty())
+        return L"窗口高度不能为空！";
+    if (std::wcstoll(h.GetString(), nullptr, 10) > 2000)
+        return L"窗口高度不能超过2000！";
+    return CString();
+}

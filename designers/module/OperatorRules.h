@@ -1,0 +1,91 @@
+#pragma once
+// What the operations page and its button and row-rights dialogs decide,
+// apart from their windows: the id of a new custom operator, the operation
+// ids a row right names, which operations keep a page usable, and what
+// removing an operator does to the rights that name it.
+
+#include <vector>
+
+#include "model/DevicesForm.h"
+#include "platform/core/Clock.h"
+
+// Operation ids of the standard operators in a right's operator list.
+constexpr const wchar_t* kUpdateOperation = L"Update";
+constexpr const wchar_t* kDeleteOperation = L"Delete";
+
+// "user_operator_YYYY_MM_DDhhmmssmmm" from the time given, or from the
+// platform clock.
+CString CustomOperatorId(const SYSTEMTIME& time);
+CString NewCustomOperatorId();
+
+// The ids of a comma list, in order, empty pieces skipped.
+std::vector<CString> OperationIds(const CString& list);
+// The list without every piece equal to `id` (the others keep their order).
+CString WithoutOperation(const CString& list, const CString& id);
+
+// The list page whose rights the operators of a page are checked against:
+// the main table's desktop list page (detail index -1) or that of the
+// detail table at the index (none when it is out of range).
+DevicesForm::CPageList* RightsPageOf(DevicesForm::CDevicesForm& form, int detailIndex);
+
+// True when some row right of the page names `id` in its operator list.
+bool RowRightsName(const DevicesForm::CPageList& page, const CString& id);
+// Takes `id` out of the operator list of every row right of the page.
+void RemoveFromRowRights(DevicesForm::CPageList& page, const CString& id);
+
+// The list and detail operation kinds of workflow mode are both set.
+bool IsWorkflowMode(const DevicesForm::CTable& table);
+
+// The list panel's rule "some operation remains": one of the standard
+// boxes is ticked, or (outside workflow mode) the page has a custom
+// operator.
+bool SomeListOperationRemains(const DevicesForm::CTable& table, bool insert, bool update, bool del);
+
+// The list panel's rule "referenced by row rights": outside workflow mode,
+// a right of the main table's list page names the operation.
+bool ListOperationUsedByRights(const DevicesForm::CTable& table, const CString& id);
+
+// The multi-delete flag of the list page that the form kind uses: the
+// statistics list's for a single-table form, the plain list's otherwise.
+bool& MultiDeleteFlag(DevicesForm::CDevicesForm& form);
+
+// Writes the list panel's boxes into the main table: the operation kind
+// (outside workflow mode), the three operators' enabled flags and the
+// multi-delete flag; then, outside workflow mode, an operator switched off
+// drops out of every row right.
+struct ListOperationBoxes {
+    bool insert = true;
+    bool update = true;
+    bool del = true;
+    bool multiDelete = false;
+};
+void SaveListOperations(DevicesForm::CDevicesForm& form, const ListOperationBoxes& boxes);
+
+// The custom-button list's "-" over the operators at `rows` (0-based, in
+// the working list): empty when they may go, else the text of the message
+// that refuses it: 2216 when the page would be left without any operation
+// (no standard operation offered and every operator selected), 2217 when a
+// row right of `rightsPage` names one of them.
+CString CheckOperatorRemoval(const DevicesForm::CustomUrlSettingList& operators, const std::vector<int>& rows,
+                             bool standardOffered, const DevicesForm::CPageList* rightsPage);
+// Removes the operators at `rows` from the list and their ids from every
+// row right of `rightsPage` (when given).
+void RemoveOperators(DevicesForm::CustomUrlSettingList& operators, std::vector<int> rows,
+                     DevicesForm::CPageList* rightsPage);
+
+// The row-rights dialog's check of one right (numbered from 1) against the
+// operators of its page: empty when it holds, else the message.
+CString CheckRowRight(const DevicesForm::CPageList& page, const DevicesForm::RowOperationRight& right, int number);
+
+// The operations the picker offers for a page: the standard update and
+// delete (main table only, while enabled), then the custom operators (the
+// main table's only when placed in the row).
+struct OfferedOperation {
+    CString caption;
+    CString id;
+};
+std::vector<OfferedOperation> OfferedOperations(const DevicesForm::CPageList& page, bool master);
+
+// The window-size checks of the button dialogs, in order: width empty,
+// width above 2000, height empty, height above 2000. Empty when both hold.
+CString CheckDialogSize(const CString& width, const CString& height);

@@ -1,0 +1,501 @@
+// The operations page of the module designer (page 2) as a person uses it
+// in the running designer: the list and detail operation panels, what they
+// refuse, what they write into the form, and the row operation rights with
+// their operator picker.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "designers/module/DlgModule.h"
+#include "designers/module/DlgModuleSourceListRight.h"
+#include "designers/module/DlgModuleSourceListRightOperater.h"
+#include "designers/module/ModuleDialogRules.h"
+#include "designers/module/ModuleObject.h"
+#include "designers/module/OperatorRules.h"
+#include "frame/SingleInstances.h"
+#include "frame/res/Resource.h"
+#include "model/DevicesForm.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/designers/module/DesignerHost.h"
+
+using namespace DevicesForm;
+using module_testing::DesignerHost;
+using platform::testing::ClickGridCell;
+using platform::testing::ClickNavigationItem;
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+using platform::testing::PressGridButton;
+using platform::testing::ToggleGridCheck;
+using platform::testing::ToggleListCheck;
+
+namespace {
+
+using List = CDlgModuleSourceListCfg;
+using Detail = CDlgModuleSourceDetailStandard;
+using Rights = CDlgModuleSourceListRight;
+
+const char* const kModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                            "  <ov:Module>\n"
+                            "    <ov:Title><ov:Content>订单</ov:Content></ov:Title>\n"
+                            "    <ov:Source><ov:SingleDbStatSource Context=\"loomer___demo\"><ov:Resolver/>"
+                            "</ov:SingleDbStatSource></ov:Source>\n"
+                            "  </ov:Module>\n"
+                            "</ov:Orvex>\n";
+
+const wchar_t* const kOneRequired = L"至少要配置一项操作，若不需要任何操作可取消勾选【启用页面操作功能】！";
+const wchar_t* const kUsedByRight =
+    L"该操作已经配置了行操作权限，不能删除，若要删除需先取消行操作权限中选择的该操作符！";
+
+CustomUrlSetting Custom(const wchar_t* caption, const wchar_t* id, int position = 0)
+{
+    CustomUrlSetting item;
+    item.m_strCaption = caption;
+    item.m_strId = id;
+    item.m_nPosition = position;
+    item.m_nLinkKind = LinkToCustomUrl;
+    item.m_Content.Text = L"/run";
+    return item;
+}
+
+CFieldItem Field(const wchar_t* nick, const wchar_t* display)
+{
+    CFieldItem field;
+    field.NickName = nick;
+    field.DisplayName = display;
+    return field;
+}
+
+// Runs the designer on the module: `prepare` changes the loaded form, the
+// operations page comes to the front (on the tab given), `act` drives the
+// panel of that tab; then the form is kept in `after` and the designer left
+// with Cancel (not saving). Boxes and the dialogs the panel opens go to
+// the caller's hooks.
+void OnOperationsPage(ModalDriver& driver, MessageBoxHook& boxes, const std::function<void(CDevicesForm&)>& prepare,
+                      int tab, const std::function<void(DialogDriver& designer, DialogDriver& panel)>& act,
+                      CDevicesForm& after)
+{
+    DesignerHost host;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        prepare(*GetDevicesForm());
+        ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnAction");
+        if (tab != 0) {
+            DialogDriver page = d.Page(IDD_MODULE_FUNC_RANGE.value);
+            platform::testing::ClickTab(page, CDlgModuleFuncRange::IDC_TABS, tab);
+        }
+        DialogDriver panel = d.Page(tab == 0 ? List::IDD : Detail::IDD);
+        act(d, panel);
+        after = *GetDevicesForm();
+        if (d.Caption().Right(1) == L"*")
+            boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    host.Run(L"订单", kModule);
+}
+
+// The form saved by the module document object and read back, with the
+// connection and metadata a saved source needs.
+CDevicesForm SavedAndLoaded(CDevicesForm form)
+{
+    form.m_strKnVolumeName = L"vol";
+    form.m_strConnectionName = L"conn";
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    form.m_MainTable.m_strViewSql = L"select * from orders";
+    CModuleObject writer;
+    writer.SetForm(&form);
+    const std::string text = writer.Save();
+    CDevicesForm loaded;
+    CModuleObject reader;
+    reader.SetForm(&loaded);
+    reader.m_strXml = text;
+    EXPECT_TRUE(reader.Load()) << text;
+    EXPECT_NE(text.find("<ov:Operators>"), std::string::npos) << text;
+    return loaded;
+}
+
+} // namespace
+
+TEST(OperationsPage, TheLastStandardOperationStaysWithoutCustomOperators)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm&) {}, 0,
+        [&](DialogDriver&, DialogDriver& panel) {
+            panel.Click(List::IDC_INSERT);
+            panel.Click(List::IDC_UPDATE);
+            boxes.Expect(kOneRequired, IDOK);
+            panel.Click(List::IDC_DELETE);
+            EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
+            EXPECT_TRUE(panel.IsChecked(List::IDC_DELETE));
+            EXPECT_FALSE(panel.IsEnabled(List::IDC_INSERT_SETTINGS));
+            EXPECT_TRUE(panel.IsEnabled(List::IDC_DELETE_SETTINGS));
+        },
+        after);
+    const CPageList& list = after.m_MainTable.m_PcList;
+    EXPECT_FALSE(list.m_NewOperator.m_bEnabled);
+    EXPECT_FALSE(list.m_EditOperator.m_bEnabled);
+    EXPECT_TRUE(list.m_DeleteOperator.m_bEnabled);
+
+    // What the panel wrote survives a save and a load.
+    const CDevicesForm loaded = SavedAndLoaded(after);
+    const CPageList& read = loaded.m_MainTable.m_PcList;
+    EXPECT_FALSE(read.m_NewOperator.m_bEnabled);
+    EXPECT_FALSE(read.m_EditOperator.m_bEnabled);
+    EXPECT_TRUE(read.m_DeleteOperator.m_bEnabled);
+}
+
+TEST(OperationsPage, AnOperationARowRightUsesCannotBeUnchecked)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            CPageList& list = form.m_MainTable.m_PcList;
+            list.m_vecCustomOperators = {Custom(L"审核", L"user_operator_1")};
+            RowOperationRight right;
+            right.m_strValue = L"vip";
+            right.m_strOperations = L"Update,user_operator_1";
+            list.m_vecRowRights = {right};
+            list.m_nRowRightKind = RowRightsByFieldValue;
+            list.SetRowTitleField(L"status");
+        },
+        0,
+        [&](DialogDriver& designer, DialogDriver& panel) {
+            boxes.Expect(kUsedByRight, IDOK);
+            panel.Click(List::IDC_UPDATE);
+            EXPECT_TRUE(panel.IsChecked(List::IDC_UPDATE));
+            EXPECT_NE(designer.Caption().Right(1), L"*");
+            // Delete is not named: it goes, and its multi-delete with it,
+            // and comes back as it was.
+            panel.Click(List::IDC_MULTI_DELETE);
+            const bool multi = panel.IsChecked(List::IDC_MULTI_DELETE);
+            panel.Click(List::IDC_DELETE);
+            EXPECT_FALSE(panel.IsChecked(List::IDC_MULTI_DELETE));
+            EXPECT_FALSE(panel.IsEnabled(List::IDC_MULTI_DELETE));
+            panel.Click(List::IDC_DELETE);
+            EXPECT_EQ(panel.IsChecked(List::IDC_MULTI_DELETE), multi);
+            EXPECT_EQ(designer.Caption().Right(1), L"*");
+        },
+        after);
+    const CPageList& list = after.m_MainTable.m_PcList;
+    EXPECT_TRUE(list.m_EditOperator.m_bEnabled);
+    ASSERT_EQ(list.m_vecRowRights.size(), 1u);
+    EXPECT_EQ(list.m_vecRowRights[0].m_strOperations, L"Update,user_operator_1");
+
+    const CDevicesForm loaded = SavedAndLoaded(after);
+    const CPageList& read = loaded.m_MainTable.m_PcList;
+    ASSERT_EQ(read.m_vecRowRights.size(), 1u);
+    EXPECT_EQ(read.m_vecRowRights[0].m_strOperations, L"Update,user_operator_1");
+    EXPECT_EQ(read.m_vecRowRights[0].m_strValue, L"vip");
+    EXPECT_EQ(read.GetRowTitleField(), L"status");
+    ASSERT_EQ(read.m_vecCustomOperators.size(), 1u);
+    EXPECT_EQ(read.m_vecCustomOperators[0].m_strId, L"user_operator_1");
+}
+
+TEST(OperationsPage, SwitchingListOperationsOffAndOn)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm off;
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm& form) { form.m_nFormKind = FormMasterDetail; }, 0,
+        [](DialogDriver&, DialogDriver& panel) {
+            panel.Click(List::IDC_ENABLE);
+            EXPECT_FALSE(panel.IsVisible(List::IDC_INSERT));
+            EXPECT_FALSE(panel.IsVisible(List::IDC_ROW_RIGHTS));
+        },
+        off);
+    EXPECT_EQ(off.m_MainTable.m_PcList.m_nOperatorsKind, ListNoOperations);
+    EXPECT_EQ(off.m_MainTable.m_PcList.m_nDetailOperatorPosition, 2);
+    // A master-detail form saves its source with its detail tables; the kind
+    // is the same for a single table.
+    CDevicesForm single = off;
+    single.m_nFormKind = FormSingleTable;
+    EXPECT_EQ(SavedAndLoaded(single).m_MainTable.m_PcList.m_nOperatorsKind, ListNoOperations);
+
+    CDevicesForm on;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcList.m_nOperatorsKind = ListNoOperations;
+            form.m_MainTable.m_PcList.m_NewOperator.m_bEnabled = false;
+        },
+        0,
+        [](DialogDriver&, DialogDriver& panel) {
+            EXPECT_FALSE(panel.IsChecked(List::IDC_ENABLE));
+            panel.Click(List::IDC_ENABLE);
+            EXPECT_TRUE(panel.IsVisible(List::IDC_INSERT));
+            EXPECT_FALSE(panel.IsChecked(List::IDC_INSERT));
+        },
+        on);
+    EXPECT_EQ(on.m_MainTable.m_PcList.m_nOperatorsKind, ListRegularOperations);
+    EXPECT_FALSE(on.m_MainTable.m_PcList.m_NewOperator.m_bEnabled);
+}
+
+TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrLoseTheirOperatorUnmarked)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm& form) { form.m_MainTable.SetDisablePage(L"List"); }, 0,
+        [](DialogDriver&, DialogDriver& panel) {
+            EXPECT_TRUE(panel.IsVisible(List::IDC_NOTICE));
+            EXPECT_EQ(panel.Text(List::IDC_NOTICE), L"该页面已经被设置为禁止访问页面，无需进行该页面的相关设置！");
+            EXPECT_FALSE(panel.IsVisible(List::IDC_ENABLE));
+            EXPECT_FALSE(panel.IsVisible(List::IDC_INSERT));
+        },
+        after);
+
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm& form) { form.m_MainTable.SetDisablePage(L"Update"); }, 0,
+        [](DialogDriver& designer, DialogDriver& panel) {
+            EXPECT_FALSE(panel.IsVisible(List::IDC_NOTICE));
+            EXPECT_FALSE(panel.IsChecked(List::IDC_UPDATE));
+            EXPECT_FALSE(panel.IsEnabled(List::IDC_UPDATE));
+            EXPECT_FALSE(panel.IsEnabled(List::IDC_UPDATE_SETTINGS));
+            EXPECT_NE(designer.Caption().Right(1), L"*");
+        },
+        after);
+    EXPECT_FALSE(after.m_MainTable.m_PcList.m_EditOperator.m_bEnabled);
+}
+
+TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    // Workflow mode: shown, ticked and out of reach.
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
+            form.m_MainTable.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+        },
+        1,
+        [](DialogDriver&, DialogDriver& panel) {
+            for (const int id : {Detail::IDC_ENABLE, Detail::IDC_UPDATE}) {
+                EXPECT_TRUE(panel.IsChecked(id));
+                EXPECT_FALSE(panel.IsEnabled(id));
+            }
+            EXPECT_FALSE(panel.IsEnabled(Detail::IDC_UPDATE_SETTINGS));
+            EXPECT_FALSE(panel.IsEnabled(Detail::IDC_CUSTOM_BUTTONS));
+        },
+        after);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailWorkflowOperations);
+
+    // A single-table form whose records open in a pop-up window.
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm& form) { form.m_MainTable.m_PcList.m_bIsDialog = true; }, 1,
+        [](DialogDriver&, DialogDriver& panel) { EXPECT_FALSE(panel.Dialog().IsWindowEnabled()); }, after);
+
+    // The update operation is the last one; switching the page off is not.
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm&) {}, 1,
+        [&](DialogDriver&, DialogDriver& panel) {
+            boxes.Expect(kOneRequired, IDOK);
+            panel.Click(Detail::IDC_UPDATE);
+            EXPECT_TRUE(panel.IsChecked(Detail::IDC_UPDATE));
+            panel.Click(Detail::IDC_ENABLE);
+            EXPECT_FALSE(panel.IsVisible(Detail::IDC_UPDATE));
+        },
+        after);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail.m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(SavedAndLoaded(after).m_MainTable.m_PcDetail.m_nOperatorsKind, kNoOperators);
+}
+
+TEST(OperationsPage, RowRightsButtonNeedsMetadataAndAnOperation)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm&) {}, 0,
+        [&](DialogDriver& designer, DialogDriver& panel) {
+            boxes.Expect(L"请先设置元数据！", IDOK);
+            panel.Click(List::IDC_ROW_RIGHTS);
+            EXPECT_EQ(dynamic_cast<CDlgModule&>(designer.Dialog()).GetCurrentPage(), PageDataSource);
+        },
+        after);
+
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+            form.m_MainTable.m_PcList.m_EditOperator.m_bEnabled = false;
+            form.m_MainTable.m_PcList.m_DeleteOperator.m_bEnabled = false;
+        },
+        0,
+        [&](DialogDriver&, DialogDriver& panel) {
+            boxes.Expect(L"目前未设置任何行操作，不允许进行行操作权限配置！", IDOK);
+            panel.Click(List::IDC_ROW_RIGHTS);
+        },
+        after);
+}
+
+TEST(OperationsPage, ARowRightAddedThroughThePickerIsSaved)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(Rights::IDC_ADD));
+        d.Click(Rights::IDC_ENABLE);
+        d.SelectText(Rights::IDC_FIELD, L"状态");
+        d.Click(Rights::IDC_ADD);
+        PressGridButton(d, Rights::IDC_GRID, 1, 2);
+        // Field value and operations are both required.
+        boxes.Expect(L"字段值和操作符都不能为空。", IDOK);
+        d.Click(IDOK);
+        platform::testing::EditGridCell(d, Rights::IDC_GRID, 1, 1, L"vip");
+        ToggleGridCheck(d, Rights::IDC_GRID, 1, 3);
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(CDlgModuleSourceListRightOperater::IDD), [](DialogDriver& d) {
+        // Update, then the inline custom operator; the global one is not offered.
+        ToggleListCheck(d, CDlgModuleSourceListRightOperater::IDC_OPERATIONS, 1);
+        d.Click(IDOK);
+    });
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            CTable& table = form.m_MainTable;
+            table.m_Meta.m_strName = L"qvd_orders";
+            table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
+            table.m_PcList.m_DeleteOperator.m_bEnabled = false;
+            table.m_PcList.m_vecCustomOperators = {Custom(L"导出", L"user_operator_9", 1),
+                                                   Custom(L"审核", L"user_operator_1")};
+        },
+        0, [](DialogDriver&, DialogDriver& panel) { panel.Click(List::IDC_ROW_RIGHTS); }, after);
+    const CPageList& list = after.m_MainTable.m_PcList;
+    ASSERT_EQ(list.m_vecRowRights.size(), 1u);
+    EXPECT_EQ(list.m_vecRowRights[0].m_strOperations, L"user_operator_1");
+    EXPECT_EQ(list.m_vecRowRights[0].m_strOperationCaptions, L"审核");
+    EXPECT_EQ(list.m_vecRowRights[0].m_strValue, L"vip");
+    EXPECT_TRUE(list.m_vecRowRights[0].m_bContainsNull);
+    EXPECT_EQ(list.GetRowTitleField(), L"status");
+    EXPECT_EQ(list.m_nRowRightKind, RowRightsByFieldValue);
+
+    const CDevicesForm loaded = SavedAndLoaded(after);
+    const CPageList& read = loaded.m_MainTable.m_PcList;
+    ASSERT_EQ(read.m_vecRowRights.size(), 1u);
+    EXPECT_EQ(read.m_vecRowRights[0].m_strOperations, L"user_operator_1");
+    EXPECT_TRUE(read.m_vecRowRights[0].m_bContainsNull);
+    EXPECT_EQ(read.m_nRowRightKind, RowRightsByFieldValue);
+}
+
+TEST(RowRights, OkChecksEveryRightAgainstTheOperatorsOfItsPage)
+{
+    CPageList page;
+    page.m_DeleteOperator.m_bEnabled = false;
+    page.m_vecCustomOperators = {Custom(L"审核", L"user_operator_1")};
+    struct Case {
+        const wchar_t* value;
+        const wchar_t* operations;
+        const wchar_t* message;
+    } cases[] = {
+        {L"vip", L"Update,user_operator_1", L""},
+        {L"", L"Update", L"字段值和操作符都不能为空。"},
+        {L"vip", L"", L"字段值和操作符都不能为空。"},
+        {L"vip", L"Update,Delete", L"第2项配置中的删除操作不是行内操作，请重新设置。"},
+        {L"vip", L"user_operator_7", L"第2项配置中的user_operator_7操作不是行内操作，请重新设置。"},
+    };
+    for (const Case& c : cases) {
+        RowOperationRight right;
+        right.m_strValue = c.value;
+        right.m_strOperations = c.operations;
+        EXPECT_EQ(CheckRowRight(page, right, 2), CString(c.message)) << c.operations;
+    }
+    page.m_EditOperator.m_bEnabled = false;
+    RowOperationRight update;
+    update.m_strValue = L"1";
+    update.m_strOperations = L"Update";
+    EXPECT_EQ(CheckRowRight(page, update, 1), CString(L"第1项配置中的修改操作不是行内操作，请重新设置。"));
+}
+
+TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
+    RowOperationRight right;
+    right.m_strValue = L"1";
+    right.m_strOperations = L"Update";
+    table.m_PcList.m_vecRowRights = {right};
+    table.m_PcList.SetRowTitleField(L"gone");
+
+    // The stored field is not among the fields: the first is shown, the
+    // stored one kept.
+    Rights keep(nullptr, &form);
+    ModalDriver driver;
+    driver.Expect(DialogId(Rights::IDD), [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(Rights::IDC_ENABLE));
+        EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"单号");
+        EXPECT_EQ(d.Text(Rights::IDC_GRID), L"");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(keep.DoModal(), IDOK);
+    EXPECT_EQ(keep.Page().GetRowTitleField(), L"gone");
+    EXPECT_EQ(keep.Page().m_vecRowRights[0].m_strOperationCaptions, L"修改");
+
+    Rights off(nullptr, &form);
+    driver.Expect(DialogId(Rights::IDD), [](DialogDriver& d) {
+        d.Click(Rights::IDC_ENABLE);
+        EXPECT_FALSE(d.IsEnabled(Rights::IDC_ADD));
+        d.Click(IDOK);
+    });
+    MessageBoxHook boxes;
+    ASSERT_EQ(off.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_TRUE(off.Page().m_vecRowRights.empty());
+    EXPECT_EQ(off.Page().GetRowTitleField(), L"");
+    EXPECT_EQ(table.m_PcList.m_vecRowRights.size(), 1u) << "the caller takes the copy back";
+}
+
+TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
+{
+    CDevicesForm form;
+    form.m_vecDetailTables.resize(2);
+    form.m_nCurrentIndex = 1;
+    CTableDetail& detail = form.m_vecDetailTables[1];
+    detail.m_Meta.m_vecFields = {Field(L"qty", L"数量")};
+    detail.m_PcList.m_vecCustomOperators = {Custom(L"拆分", L"user_operator_2", 1)};
+    RowOperationRight right;
+    right.m_strValue = L"0";
+    right.m_strOperations = L"user_operator_2";
+    detail.m_PcList.m_vecRowRights = {right};
+    detail.m_PcList.SetRowTitleField(L"qty");
+
+    Rights dialog(nullptr, &form);
+    dialog.SetMasterTable(false);
+    ModalDriver driver;
+    driver.Expect(DialogId(Rights::IDD), [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"数量");
+        PressGridButton(d, Rights::IDC_GRID, 1, 2);
+        // The right row can be removed after the question, captioned with
+        // the product name.
+        ClickGridCell(d, Rights::IDC_GRID, 1, 0);
+        d.Click(Rights::IDC_REMOVE);
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(CDlgModuleSourceListRightOperater::IDD), [](DialogDriver& d) { d.Click(IDOK); });
+    MessageBoxHook boxes;
+    boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Last().caption, L"Quorvane");
+    EXPECT_TRUE(dialog.Page().m_vecRowRights.empty());
+
+    const std::vector<OfferedOperation> offered = OfferedOperations(detail.m_PcList, false);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].id, L"user_operator_2");
+    EXPECT_EQ(OfferedOperations(detail.m_PcList, true).size(), 2u) << "update and delete, not the global one";
+}
