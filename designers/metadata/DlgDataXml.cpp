@@ -626,17 +626,14 @@ bool CDlgDataXml::SaveDocument()
         SystemMessageBox(this, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
         return false;
     }
-    CString error;
-    const int result = context->m_pfnSave ? context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue,
-                                                               context->m_strConnectionName, text, error)
-                                          : RefuseSaveWithoutCallback(error);
-    if (result > 0) {
-        m_bSaved = true;
-        return true;
-    }
-    if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
-    return false;
+    const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, [&](CString& error) {
+        return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue, context->m_strConnectionName,
+                                  text, error);
+    });
+    if (result <= 0)
+        return false;
+    m_bSaved = true;
+    return true;
 }
 
 void CDlgDataXml::OnSave()

@@ -381,16 +381,13 @@ bool CDlgModule::HandToHost(const std::string& text)
 {
     CModuleObject* document = Document();
     auto save = HostProcAs<SaveDocumentProc>(document->m_pfnSave);
-    CString error;
-    const int result = save ? save(this, document->m_pHostContext, document->m_pHostValue, text, error)
-                            : RefuseSaveWithoutCallback(error);
-    if (result > 0) {
-        m_bSaved = true;
-        return true;
-    }
-    if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
-    return false;
+    const int result = SaveThroughHost(this, save != nullptr, [&](CString& error) {
+        return save(this, document->m_pHostContext, document->m_pHostValue, text, error);
+    });
+    if (result <= 0)
+        return false;
+    m_bSaved = true;
+    return true;
 }
 
 bool CDlgModule::SaveDocument()

@@ -266,6 +266,7 @@ expect_match(wfcontent-add "document" "${after}" "KnVolumeName=\"loomer\" FileNa
 run(wfprocess-add design qvwe_order_approval.xml wfprocess-add.script 0)
 expect_match(wfprocess-add "output" "${out}" "result 1\nsaved ")
 expect_match(wfprocess-add "document" "${after}" "<ov:Table ListStyle=\"None\" Action=\"Update\" UpdateMode=\"OneRow\">")
+expect_match(wfprocess-add "document" "${after}" "<ov:ActivitiVariable Name=\"amount\">")
 foreach(saved qvwr_order_approval.xml qvwe_order_approval.xml)
   execute_process(COMMAND ${HOST} check ${OUT}/repo/${saved} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
