@@ -218,6 +218,34 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
 endif()
 
+# Module: a new view-model module whose main table is picked in the SQL
+# builder over the example connection, saved and read back by check.
+execute_process(COMMAND ${HOST} new module qvm_sales --repo ${OUT}/repo --script ${SCRIPTS}/module-sql-builder.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-sql-builder: ${rc}\n${out}${err}")
+endif()
+file(READ ${OUT}/repo/qvm_sales.xml after)
+expect_match(module-sql-builder "document" "${after}" "<ov:SqlStatSource [^>]*Context=\"loomer___demo\"")
+expect_match(module-sql-builder "document" "${after}" "FileName=\"qvd_orders\"")
+expect_match(module-sql-builder "document" "${after}" "<ov:Sql>SELECT [^<]*FROM &#xD;\n    orders</ov:Sql>")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_sales.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-sql-builder: the saved module does not read back: ${out}")
+endif()
+
+# Module: every example opens in the designer and saves with OK, without a
+# message, and what it saved reads back.
+file(GLOB modules RELATIVE ${REPO} ${REPO}/qvm_*.xml)
+foreach(module ${modules})
+  run(module-save-${module} design ${module} module-save.script 0)
+  expect_match(module-save-${module} "output" "${out}" "result 1\nsaved ")
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${module} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "module-save: ${module} as saved does not read back: ${out}")
+  endif()
+endforeach()
+
 # Module: a custom operation button and a row right added on the operations
 # page, saved and read back by check.
 run(module-operations-buttons design qvm_customers.xml module-operations-buttons.script 0)
