@@ -209,6 +209,17 @@ endif()
 # the designer open (the content entry point reports 1 whatever happened,
 # the edit-content one only a save).
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+# Module: the desktop pages' list settings and rows per page, saved and
+# read back by check.
+run(module-desktop-list design qvm_customers.xml module-desktop-list.script 0)
+expect_match(module-desktop-list "output" "${out}" "result 1\nsaved ")
+expect_match(module-desktop-list "document" "${after}" "PageSize=\"20\"")
+expect_match(module-desktop-list "document" "${after}" "NoDataCaption=\"暂无客户\"[^>]* OperatorPosition=\"Right\" OperatorWidth=\"120\"")
+expect_match(module-desktop-list "document" "${after}" "SaveButtonCaption=\"提交\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-desktop-list: the saved module does not read back: ${out}")
+endif()
 # Module: a new title through the designer, saved and read back by check.
 run(module-title design qvm_customer_tree.xml module-title.script 0)
 expect_match(module-title "output" "${out}" "result 1\nsaved ")
