@@ -228,6 +228,15 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_V
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
 endif()
+# Module: mobile page settings through the designer, saved and read back.
+run(module-mobile-layout design qvm_customers.xml module-mobile-layout.script 0)
+expect_match(module-mobile-layout "output" "${out}" "result 1\nsaved ")
+expect_match(module-mobile-layout "document" "${after}" "<ov:RowDisplay ContentType=\"Text\">&lt;b&gt;{name}&lt;/b&gt;</ov:RowDisplay>")
+expect_match(module-mobile-layout "document" "${after}" "<ov:MobileEditData SaveButtonCaption=\"提交\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-mobile-layout: the saved module does not read back: ${out}")
+endif()
 
 # Module: a new view-model module whose main table is picked in the SQL
 # builder over the example connection, saved and read back by check.
