@@ -511,6 +511,8 @@ void CDlgModule::OnModelChanged()
         if (answer == IDNO) {
             m_pForm->m_nFormKind = kind;
             m_pForm->ResetForm();
+            // The detail tables went with the form: the tabs follow.
+            m_pageDetail.RefillTabs();
             LoadFromForm();
             MarkModified(TRUE, TRUE);
             return;

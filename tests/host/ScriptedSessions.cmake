@@ -266,6 +266,23 @@ foreach(module ${modules})
   endif()
 endforeach()
 
+# Module: the customers example becomes a master-detail form with a detail
+# table on the orders, related by the customer; it reads back and reopens
+# with its detail tab.
+run(module-detail design qvm_customers.xml module-detail.script 0)
+expect_match(module-detail "output" "${out}" "result 1\nsaved ")
+expect_match(module-detail "document" "${after}" "<ov:MasterFields>id</ov:MasterFields>")
+expect_match(module-detail "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-detail: the saved module does not read back: ${out}")
+endif()
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_customers.xml --script ${SCRIPTS}/module-detail-reopen.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "module-detail: the saved module does not reopen with its detail tab: ${rc}\n${out}${err}")
+endif()
+
 # Module: a custom operation button and a row right added on the operations
 # page, saved and read back by check.
 run(module-operations-buttons design qvm_customers.xml module-operations-buttons.script 0)
