@@ -336,7 +336,7 @@ LRESULT CDlgModule::OnPageSwitch(WPARAM page, LPARAM subPage)
         m_Navigation.SelectItem(PageDesktop - 1);
     front->ShowWindow(SW_SHOW);
     if (m_nCurrentPage == PageDesktop)
-        m_pageDesktop.ShowSubPage(sub);
+        m_pageDesktop.RefreshPage(sub);
     else
         front->UpdateControls();
     return 0;
@@ -511,6 +511,8 @@ void CDlgModule::OnModelChanged()
         if (answer == IDNO) {
             m_pForm->m_nFormKind = kind;
             m_pForm->ResetForm();
+            // The detail tables went with the form: the tabs follow.
+            m_pageDetail.RefillTabs();
             LoadFromForm();
             MarkModified(TRUE, TRUE);
             return;
@@ -566,7 +568,7 @@ void CDlgModule::RefreshFrontPage()
         return;
     }
     if (m_Navigation.IsItemSelected(PageDesktop - 1)) {
-        m_pageDesktop.ShowSubPage(-1);
+        m_pageDesktop.RefreshPage(-1);
         return;
     }
     m_pageDetail.UpdateControls();

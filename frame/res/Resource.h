@@ -29,6 +29,11 @@ constexpr DialogId IDD_MODULE_FUNC_RANGE{2169};
 constexpr DialogId IDD_MODULE_PAGE_PC{2055};
 constexpr DialogId IDD_MODULE_PAGE_MOBILE{7170};
 constexpr DialogId IDD_MODULE_DETAIL{2108};
+// The detail-tables page: one detail table's settings, its direct and its
+// indirect relation
+constexpr DialogId IDD_MODULE_DETAIL_DATA{2107};
+constexpr DialogId IDD_DETAIL_RELATION{2111};
+constexpr DialogId IDD_DETAIL_RELATION_INDIRECT{2124};
 constexpr DialogId IDD_MODULE_TREE_DATA{2125};
 constexpr DialogId IDD_MODULE_TREE_PAGE{2126};
 constexpr DialogId IDD_MODULE_WORKFLOW{2143};
