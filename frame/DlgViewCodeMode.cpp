@@ -122,14 +122,8 @@ void CDlgViewCodeMode::OnOK()
 {
     if (!TakeCodeText(this, m_editCode, m_strXml))
         return;
-    CString error;
-    const int result = SaveXml(error);
-    if (result > 0) {
+    if (SaveThroughHost(this, true, [this](CString& error) { return SaveXml(error); }) > 0)
         EndDialog(IDOK);
-        return;
-    }
-    if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
 }
 
 int CDlgViewCodeMode::SaveXml(CString& error)

@@ -15,3 +15,12 @@ int RefuseSaveWithoutCallback(CString& error)
     error = LoadResString(IDS_NO_SAVE_CALLBACK);
     return -1;
 }
+
+int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CString& error)>& callHost)
+{
+    CString error;
+    const int result = hasCallback ? callHost(error) : RefuseSaveWithoutCallback(error);
+    if (result < 0)
+        SystemMessageBox(owner, error, MB_ICONINFORMATION);
+    return result;
+}

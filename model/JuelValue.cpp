@@ -9,7 +9,7 @@ void JuelValue::Reset()
 
 bool JuelValue::IsDefault() const
 {
-    return !NeedParse && SQLInject && Text.IsEmpty();
+    return *this == JuelValue();
 }
 
 bool operator==(const JuelValue& a, const JuelValue& b)

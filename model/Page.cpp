@@ -68,7 +68,8 @@ void CPage::SetItems(const ScriptEntries& entries)
 
 bool CPage::IsBaseDefault() const
 {
-    return !m_bIsDialog && m_bShowTitle && m_vecScripts.empty();
+    static const CPage fresh;
+    return m_bIsDialog == fresh.m_bIsDialog && m_bShowTitle == fresh.m_bShowTitle && m_vecScripts.empty();
 }
 
 } // namespace DevicesForm

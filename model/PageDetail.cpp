@@ -1,5 +1,7 @@
 #include "model/PageDetail.h"
 
+#include <tuple>
+
 namespace DevicesForm {
 
 CPageDetail::CPageDetail()
@@ -25,10 +27,15 @@ void CPageDetail::Reset()
 
 bool CPageDetail::IsDefault()
 {
-    m_bDefault = m_strBackCaption == L"返回" && m_nOperatorsKind == DetailRegularOperations &&
-                 m_EditOperator.m_strCaption == L"修改" && m_EditOperator.m_strDialogWidth == L"800" &&
-                 m_EditOperator.m_strDialogHeight == L"600" && m_nRowRightKind == 0 && m_vecCustomOperators.empty() &&
-                 !m_bShowImage && m_nSpaceMode == 0 && IsBaseDefault();
+    // "不显示空值" is left out: its default differs between the desktop and
+    // the mobile page. Of the edit operator only what Reset sets counts.
+    static const CPageDetail fresh;
+    const auto compared = [](const CPageDetail& p) {
+        return std::tie(p.m_strBackCaption, p.m_nOperatorsKind, p.m_EditOperator.m_strCaption,
+                        p.m_EditOperator.m_strDialogWidth, p.m_EditOperator.m_strDialogHeight, p.m_nRowRightKind,
+                        p.m_bShowImage, p.m_nSpaceMode);
+    };
+    m_bDefault = compared(*this) == compared(fresh) && m_vecCustomOperators.empty() && IsBaseDefault();
     return m_bDefault;
 }
 

@@ -1,5 +1,7 @@
 #include "model/PageEdit.h"
 
+#include <tuple>
+
 namespace DevicesForm {
 
 CPageEdit::CPageEdit()
@@ -21,8 +23,13 @@ void CPageEdit::Reset()
 
 bool CPageEdit::IsDefault()
 {
-    m_bDefault = m_strBackCaption == L"返回" && m_strSaveCaption == L"保存" && !m_bStayAfterSave &&
-                 m_strAlertMessage.IsEmpty() && m_CustomReturnUrl.IsDefault() && IsBaseDefault();
+    // The return page and the tab style do not count.
+    static const CPageEdit fresh;
+    const auto compared = [](const CPageEdit& p) {
+        return std::tie(p.m_strBackCaption, p.m_strSaveCaption, p.m_bStayAfterSave, p.m_strAlertMessage,
+                        p.m_CustomReturnUrl);
+    };
+    m_bDefault = compared(*this) == compared(fresh) && IsBaseDefault();
     return m_bDefault;
 }
 

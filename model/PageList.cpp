@@ -1,5 +1,7 @@
 #include "model/PageList.h"
 
+#include <tuple>
+
 namespace DevicesForm {
 
 namespace {
@@ -11,9 +13,24 @@ void ResetStandardOperator(CustomUrlSetting& item, const wchar_t* caption)
     item.Reset();
 }
 
-bool IsStandardOperatorDefault(const CustomUrlSetting& item, const wchar_t* caption)
+// A standard operator compares its caption (which Reset leaves to the
+// page) and its own defaults.
+bool IsStandardOperatorDefault(const CustomUrlSetting& item, const CustomUrlSetting& fresh)
 {
-    return item.m_bEnabled && item.m_strCaption == caption && item.IsDefault();
+    return item.m_strCaption == fresh.m_strCaption && item.IsDefault();
+}
+
+// What IsDefault compares with a freshly reset page besides the operators
+// and the lists, which it wants empty. The kept title format is left out.
+auto ComparedSettings(const CPageList& p)
+{
+    return std::tie(p.m_strOperatorList, p.m_nOperatorsKind, p.m_nRowRightKind, p.m_strRowTitleField,
+                    p.m_nSearchCheckBox, p.m_strNoDataCaption, p.m_bShowListHeader, p.m_nDetailOperatorPosition,
+                    p.m_nOperatorPosition, p.m_nOperatorWidth, p.m_strOperationCaption, p.m_bShowHintInHead,
+                    p.m_bSingleDelete, p.m_bMultiDelete, p.m_bShowPage, p.m_bAutoInsertQueryCondition,
+                    p.m_strSubTotalCaption, p.m_nSubTotalPosition, p.m_strTotalCaption, p.m_nTotalPosition,
+                    p.m_bAutoQuery, p.m_nRowOperatorStyle, p.m_strMenuCaption, p.m_strFixOperatorIds, p.m_strRowLayout,
+                    p.m_strFormFile, p.m_strFormTitle, p.m_bDisableAutoDetailLink);
 }
 
 } // namespace
@@ -65,19 +82,13 @@ void CPageList::Reset()
 bool CPageList::IsDefault()
 {
     // Empty means "as Reset leaves it": a page nobody edited holds nothing
-    // that discarding it would lose.
-    m_bDefault = IsBaseDefault() && IsStandardOperatorDefault(m_NewOperator, L"新建") &&
-                 IsStandardOperatorDefault(m_EditOperator, L"修改") &&
-                 IsStandardOperatorDefault(m_DeleteOperator, L"删除") && m_vecCustomOperators.empty() &&
-                 m_strOperatorList.IsEmpty() && m_nOperatorsKind == ListRegularOperations && m_nRowRightKind == 2 &&
-                 m_strRowTitleField.IsEmpty() && m_vecRowRights.empty() && m_nSearchCheckBox == 0 &&
-                 m_strNoDataCaption == L"无数据" && m_bShowListHeader && m_nDetailOperatorPosition == 0 &&
-                 m_nOperatorPosition == 0 && m_nOperatorWidth == 100 && m_strOperationCaption == L"操作" &&
-                 !m_bShowHintInHead && m_bSingleDelete && m_bMultiDelete && m_bShowPage &&
-                 m_bAutoInsertQueryCondition && m_strSubTotalCaption == L"小计" && m_nSubTotalPosition == 0 &&
-                 m_strTotalCaption == L"合计" && m_nTotalPosition == 0 && m_bAutoQuery && m_nRowOperatorStyle == 0 &&
-                 m_strMenuCaption == L"操作" && m_strFixOperatorIds.IsEmpty() && m_strRowLayout.IsEmpty() &&
-                 m_strFormFile.IsEmpty() && m_strFormTitle.IsEmpty() && !m_bDisableAutoDetailLink;
+    // that discarding it would lose. A fresh page also runs the regular
+    // operators, which Reset keeps from a workflow page.
+    static const CPageList fresh;
+    m_bDefault = IsBaseDefault() && IsStandardOperatorDefault(m_NewOperator, fresh.m_NewOperator) &&
+                 IsStandardOperatorDefault(m_EditOperator, fresh.m_EditOperator) &&
+                 IsStandardOperatorDefault(m_DeleteOperator, fresh.m_DeleteOperator) && m_vecCustomOperators.empty() &&
+                 m_vecRowRights.empty() && ComparedSettings(*this) == ComparedSettings(fresh);
     return m_bDefault;
 }
 

@@ -1,6 +1,25 @@
 #include "model/Table.h"
 
+#include <tuple>
+
 namespace DevicesForm {
+
+namespace {
+
+// What IsDefault compares with a freshly reset table. The fill mode, the
+// workflow button's caption and what Reset keeps are left out: a table
+// differing only there still holds nothing worth keeping.
+auto ComparedSettings(const CTable& t)
+{
+    return std::tie(t.m_nColumnCount, t.m_bCommitDetail, t.m_nJsonDataType, t.m_bAutoUpdateKey, t.m_bAutoTrackField,
+                    t.m_nDataRightKind, t.m_strDataRightNickName, t.m_bDataRightIsDirect, t.m_FilterSql,
+                    t.m_nStatCalcMode, t.m_bUseSubTotal, t.m_nPageSize, t.m_strOrderBy, t.m_strDisablePage,
+                    t.m_bSortQuery, t.m_bSupportData, t.m_bUseMetaData, t.m_bFillDetailData, t.m_bShowNewRootButton,
+                    t.m_bShowUpDownButton, t.m_strNewRootCaption, t.m_strNewChildCaption, t.m_bMobilePages,
+                    t.m_strContext, t.m_strViewSql);
+}
+
+} // namespace
 
 CTable::CTable()
 {
@@ -58,6 +77,7 @@ void CTable::Reset()
 
 bool CTable::IsDefault()
 {
+    static const CTable fresh;
     bool pagesDefault = true;
     for (CPageList* page : {&m_PcList, &m_MobileList})
         pagesDefault = page->IsDefault() && pagesDefault;
@@ -67,13 +87,8 @@ bool CTable::IsDefault()
         pagesDefault = page->IsDefault() && pagesDefault;
 
     const bool metaEmpty = m_Meta.IsEmpty();
-    m_bEmpty = pagesDefault && metaEmpty && m_nColumnCount == 3 && m_bCommitDetail && m_nJsonDataType == -1 &&
-               m_bAutoUpdateKey && !m_bAutoTrackField && m_nDataRightKind == 0 && m_strDataRightNickName.IsEmpty() &&
-               !m_bDataRightIsDirect && m_FilterSql.IsDefault() && m_nStatCalcMode == 1 && m_bUseSubTotal &&
-               m_vecStatFields.empty() && m_nPageSize == 10 && m_strOrderBy.IsEmpty() && m_strDisablePage.IsEmpty() &&
-               m_bSortQuery && !m_bSupportData && m_bUseMetaData && !m_bFillDetailData && !m_bShowNewRootButton &&
-               m_bShowUpDownButton && m_strNewRootCaption == L"新建根节点" && m_strNewChildCaption == L"新建子节点" &&
-               !m_bMobilePages && m_strContext.IsEmpty() && m_strViewSql.IsEmpty();
+    m_bEmpty =
+        pagesDefault && metaEmpty && m_vecStatFields.empty() && ComparedSettings(*this) == ComparedSettings(fresh);
     return m_bEmpty;
 }
 

@@ -61,7 +61,8 @@ CString CTableMeta::LabelToDisplay(const CString& text) const
 
 bool CTableMeta::IsEmpty()
 {
-    m_bEmpty = m_strName.IsEmpty() && m_strCaption.IsEmpty() && m_nKind == 4 && m_vecFields.empty() &&
+    static const CTableMeta fresh;
+    m_bEmpty = m_strName.IsEmpty() && m_strCaption.IsEmpty() && m_nKind == fresh.m_nKind && m_vecFields.empty() &&
                m_DisplayNames.IsEmpty() && m_NickNames.IsEmpty();
     return m_bEmpty;
 }

@@ -58,17 +58,14 @@ void CDlgDataViewCode::OnOK()
     if (!TakeCodeText(this, m_editCode, xml))
         return;
     CDataXmlContext* context = GetDataXmlContext();
-    CString error;
-    const int result = context->m_pfnSave ? context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue,
-                                                               context->m_strConnectionName, xml, error)
-                                          : RefuseSaveWithoutCallback(error);
-    if (result > 0) {
-        m_strXml = xml;
-        CDialogEx::OnOK();
+    const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, [&](CString& error) {
+        return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue, context->m_strConnectionName,
+                                  xml, error);
+    });
+    if (result <= 0)
         return;
-    }
-    if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
+    m_strXml = xml;
+    CDialogEx::OnOK();
 }
 
 BOOL CDlgDataViewCode::PreTranslateMessage(MSG* msg)

@@ -381,16 +381,13 @@ bool CDlgModule::HandToHost(const std::string& text)
 {
     CModuleObject* document = Document();
     auto save = HostProcAs<SaveDocumentProc>(document->m_pfnSave);
-    CString error;
-    const int result = save ? save(this, document->m_pHostContext, document->m_pHostValue, text, error)
-                            : RefuseSaveWithoutCallback(error);
-    if (result > 0) {
-        m_bSaved = true;
-        return true;
-    }
-    if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
-    return false;
+    const int result = SaveThroughHost(this, save != nullptr, [&](CString& error) {
+        return save(this, document->m_pHostContext, document->m_pHostValue, text, error);
+    });
+    if (result <= 0)
+        return false;
+    m_bSaved = true;
+    return true;
 }
 
 bool CDlgModule::SaveDocument()
@@ -514,6 +511,8 @@ void CDlgModule::OnModelChanged()
         if (answer == IDNO) {
             m_pForm->m_nFormKind = kind;
             m_pForm->ResetForm();
+            // The detail tables went with the form: the tabs follow.
+            m_pageDetail.RefillTabs();
             LoadFromForm();
             MarkModified(TRUE, TRUE);
             return;

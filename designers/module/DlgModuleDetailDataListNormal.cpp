@@ -1,6 +1,8 @@
 #include "designers/module/DlgModuleDetailDataListNormal.h"
 
 #include "designers/module/DetailListEdits.h"
+#include "designers/module/DlgModuleSourceListRight.h"
+#include "designers/module/DlgModuleSourceUserButtons.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -117,8 +119,18 @@ void CDlgModuleDetailDataListNormal::OnRowLevelRights()
 
 void CDlgModuleDetailDataListNormal::OnEditButtons()
 {
-    // The custom-buttons dialog of the operations is not part of the
-    // designer yet; the button offers nothing until it is.
+    // The buttons dialog works on its own copy and writes it into this
+    // page's form on OK (an operator removed there also leaves the rights).
+    CDlgModuleSourceUserButtons dialog(this, m_pForm);
+    dialog.m_vecOperators = ListPage().m_vecCustomOperators;
+    dialog.m_nDetailIndex = m_pForm->m_nCurrentIndex;
+    if (dialog.DoModal() != IDOK)
+        return;
+    DevicesForm::CPageList& list = ListPage();
+    list.m_vecCustomOperators = dialog.m_vecOperators;
+    list.SetOperatorList(CString());
+    m_strOperators = list.m_strOperatorList;
+    UpdateData(FALSE);
 }
 
 void CDlgModuleDetailDataListNormal::OnRowRights()
@@ -128,6 +140,10 @@ void CDlgModuleDetailDataListNormal::OnRowRights()
         SystemMessageBox(this, L"你目前未配置任何行操作，不能进行行操作权限配置。", MB_ICONWARNING);
         return;
     }
-    // The row-rights dialog of the operations is not part of the designer
-    // yet; see OnEditButtons.
+    CDlgModuleSourceListRight dialog(this, m_pForm);
+    dialog.SetMasterTable(false);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pForm->Copy(*dialog.GetEditedForm());
+    UpdateControls();
 }

@@ -50,6 +50,16 @@ CDlgModuleUserScripts::CDlgModuleUserScripts(CWnd* parent, DevicesForm::CDevices
 
 CDlgModuleUserScripts::~CDlgModuleUserScripts() = default;
 
+bool CDlgModuleUserScripts::Edit(CWnd* parent, DevicesForm::CDevicesForm* form, std::vector<PageItem>& scripts)
+{
+    CDlgModuleUserScripts dialog(parent, form);
+    dialog.m_vecScripts = scripts;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    scripts = dialog.m_vecScripts;
+    return true;
+}
+
 BOOL CDlgModuleUserScripts::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();

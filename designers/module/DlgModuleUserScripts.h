@@ -21,6 +21,10 @@ public:
 
     std::vector<DevicesForm::PageItem> m_vecScripts;
 
+    // What the page settings do with their "自定义脚本设置..." button: runs
+    // the dialog on `scripts`, which takes the edited list on OK (true).
+    static bool Edit(CWnd* parent, DevicesForm::CDevicesForm* form, std::vector<DevicesForm::PageItem>& scripts);
+
 protected:
     BOOL OnInitDialog() override;
 

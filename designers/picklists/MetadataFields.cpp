@@ -1,6 +1,10 @@
 #include "designers/picklists/MetadataFields.h"
 
 #include "OVDataXmlH.h"
+#include "designers/common/TableMetadataParse.h"
+#include "frame/SystemMessage.h"
+#include "model/Table.h"
+#include "platform/ui/MessageBox.h"
 #include "schema/SoapContext.h"
 
 using namespace OVDataXml;
@@ -32,17 +36,31 @@ bool MetadataHasTree(const std::string& text)
 
 bool CollectMetadataFields(const std::string& text, CStringArray& displayNames, CStringArray& nickNames)
 {
-    loomer::schema::SoapContext ctx;
-    const _ov__Table* table = ReadTable(ctx, text);
-    if (!table)
+    // Only the fields with a display text, each with its nick name.
+    MetadataParseOptions options;
+    options.tableName = false;
+    options.sourceKind = false;
+    options.nickNames = MetadataParseOptions::DisplayedNickNames;
+    DevicesForm::CTable table;
+    if (!ParseTableMetadata(text, table, options).read)
         return false;
-    for (const _ov__Field* field : table->Field) {
-        const ov__MultiLanguageType* name = field ? field->DisplayName : nullptr;
-        if (!name || name->__union_MultiLanguageType != SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Content ||
-            !name->union_MultiLanguageType.Content)
-            continue;
-        displayNames.Add(CString(name->union_MultiLanguageType.Content));
-        nickNames.Add(CString(field->NickName));
-    }
+    displayNames.Append(table.m_Meta.m_DisplayNames);
+    nickNames.Append(table.m_Meta.m_NickNames);
     return displayNames.GetSize() > 0 && displayNames.GetSize() == nickNames.GetSize();
+}
+
+bool FetchMetadataFields(CWnd* owner, const PickListMetadataHost& host, const CString& id, std::string& text,
+                         CStringArray& displayNames, CStringArray& nickNames)
+{
+    displayNames.RemoveAll();
+    nickNames.RemoveAll();
+    if (!host.fetchMetadata)
+        return false;
+    CString error;
+    if (!host.fetchMetadata(host.context, id, text, error)) {
+        SystemMessageBox(owner, error, MB_ICONERROR);
+        return false;
+    }
+    CollectMetadataFields(text, displayNames, nickNames);
+    return true;
 }

@@ -18,8 +18,6 @@ namespace {
 
 using Dlg = CDlgWKFProcAddInfo;
 
-constexpr const wchar_t* kConfirmRemove = L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？";
-
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
     L"",
@@ -146,14 +144,8 @@ void CDlgWKFProcAddInfo::EnableValueMoves(bool enable)
 
 void CDlgWKFProcAddInfo::OnAdd()
 {
-    CString id;
-    CString name;
-    CString error;
-    if (!m_control.AddTable(this, id, name, error, false)) {
-        if (!error.IsEmpty())
-            SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (!AddTableThrough(this, m_control, false))
         return;
-    }
     Refresh();
     MarkModified(TRUE, TRUE);
 }
@@ -162,7 +154,7 @@ void CDlgWKFProcAddInfo::OnRemove()
 {
     if (!SelectedTable())
         return;
-    if (SystemMessageBox(this, kConfirmRemove, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (!ConfirmTableRemoval(this, MB_ICONEXCLAMATION))
         return;
     m_nSelected = RemoveTableAt(m_pForm->m_vecAddedInfoTables, m_nSelected);
     Refresh();
@@ -186,15 +178,8 @@ void CDlgWKFProcAddInfo::OnDown()
 void CDlgWKFProcAddInfo::OnTablesClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    if (m_bRefreshing)
-        return;
-    const int row = ClickedTableListRow(m_listTables, header);
-    if (row < 0) {
-        SelectTableListRow(m_listTables, m_nSelected);
-        return;
-    }
-    m_nSelected = row;
-    Refresh();
+    if (!m_bRefreshing && TakeTableListClick(m_listTables, header, m_nSelected))
+        Refresh();
 }
 
 void CDlgWKFProcAddInfo::OnTablesCustomDraw(NMHDR* header, LRESULT* result)

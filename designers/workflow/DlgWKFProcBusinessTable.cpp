@@ -19,7 +19,6 @@ using Dlg = CDlgWKFProcBusinessTable;
 
 constexpr int kLayoutNone = 2;
 constexpr int kEditUpdate = 1;
-constexpr const wchar_t* kConfirmRemove = L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？";
 
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
@@ -246,14 +245,8 @@ void CDlgWKFProcBusinessTable::OnAdvanced()
 
 void CDlgWKFProcBusinessTable::OnAdd()
 {
-    CString id;
-    CString name;
-    CString error;
-    if (!m_control.AddTable(this, id, name, error, true)) {
-        if (!error.IsEmpty())
-            SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (!AddTableThrough(this, m_control, true))
         return;
-    }
     Refresh();
     Changed();
 }
@@ -262,7 +255,7 @@ void CDlgWKFProcBusinessTable::OnRemove()
 {
     if (!SelectedTable())
         return;
-    if (SystemMessageBox(this, kConfirmRemove, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (!ConfirmTableRemoval(this, MB_ICONEXCLAMATION))
         return;
     m_nSelected = RemoveTableAt(m_pForm->m_vecProcessTables, m_nSelected);
     Refresh();
@@ -286,16 +279,8 @@ void CDlgWKFProcBusinessTable::OnDown()
 void CDlgWKFProcBusinessTable::OnTablesClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    if (m_bRefreshing)
-        return;
-    const int row = ClickedTableListRow(m_listTables, header);
-    if (row < 0) {
-        SelectTableListRow(m_listTables, m_nSelected);
-        return;
-    }
-    m_nSelected = row;
-    m_pForm->m_nCurrentIndex = row;
-    Refresh();
+    if (!m_bRefreshing && TakeTableListClick(m_listTables, header, m_nSelected))
+        Refresh();
 }
 
 void CDlgWKFProcBusinessTable::OnTablesCustomDraw(NMHDR* header, LRESULT* result)

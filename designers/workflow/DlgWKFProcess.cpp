@@ -2,6 +2,7 @@
 
 #include "designers/workflow/WfProcessObject.h"
 #include "designers/workflow/WfTaskShared.h"
+#include "designers/workflow/WorkflowSave.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -90,6 +91,10 @@ BOOL CDlgWKFProcess::OnInitDialog()
     m_pageAddedInfo.Create(DialogId(CDlgWKFProcAddInfo::IDD), &m_tab);
     m_pageAddedInfo.MoveWindow(&page);
     m_pageAddedInfo.ShowWindow(SW_HIDE);
+    m_pageVariables.Create(DialogId(CDlgWfCreatorVariable::IDD), &m_tab);
+    m_pageVariables.MoveWindow(&page);
+    m_pageVariables.ShowWindow(SW_HIDE);
+    m_pageVariables.SetDocumentKind(CDlgWfCreatorVariable::KindWfProcess);
     GetDlgItem(IDC_APPLY_CHANGES)->EnableWindow(FALSE);
     SetTimer(kLoadTimer, 10);
     EnableTabTexture(this);
@@ -135,8 +140,7 @@ void CDlgWKFProcess::RefreshPage(int page)
         m_pageAddedInfo.Refresh();
         break;
     case PageVariables:
-        if (m_pPageVariables)
-            m_pPageVariables->UpdateControls();
+        m_pageVariables.UpdateControls();
         break;
     default:
         break;
@@ -145,7 +149,7 @@ void CDlgWKFProcess::RefreshPage(int page)
 
 void CDlgWKFProcess::ShowPage(int page)
 {
-    CWnd* pages[] = {&m_pageTables, &m_pageAddedInfo, m_pPageVariables.get()};
+    CWnd* pages[] = {&m_pageTables, &m_pageAddedInfo, &m_pageVariables};
     for (CWnd* window : pages) {
         if (window && window->GetSafeHwnd())
             window->ShowWindow(SW_HIDE);
@@ -179,43 +183,27 @@ bool CDlgWKFProcess::CheckData()
     return true;
 }
 
-bool CDlgWKFProcess::SerializeForSave(std::string& text)
-{
-    text = GetWfProcessObject()->Save();
-    if (!text.empty())
-        return true;
-    SystemMessageBox(this, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
-    return false;
-}
-
 void CDlgWKFProcess::OnOK()
 {
-    std::string text;
-    if (!CheckData() || !SerializeForSave(text))
+    if (!CheckData())
+        return;
+    const std::string text = GetWfProcessObject()->Save();
+    // A refused save keeps the edits: closing now would drop what the host
+    // did not keep.
+    const int result = SaveWorkflowText(this, *GetWfProcessObject(), text, WorkflowSaveProcess);
+    if (result < 0)
         return;
     m_strXml = text;
-    CString error;
-    const int result = SaveTaskDocument(this, *GetWfProcessObject(), text, WorkflowSaveProcess, error);
-    if (result < 0) {
-        // The edits stay: closing now would drop what the host did not keep.
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
-        return;
-    }
     m_bSaved = result > 0;
     EndDialog(IDOK);
 }
 
 void CDlgWKFProcess::OnApply()
 {
-    std::string text;
-    if (!CheckData() || !SerializeForSave(text))
+    if (!CheckData())
         return;
-    CString error;
-    const int result = SaveTaskDocument(this, *GetWfProcessObject(), text, WorkflowSaveProcess, error);
-    if (result >= 1)
-        ClearModifiedMark(*this);
-    else if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (SaveWorkflowText(this, *GetWfProcessObject(), GetWfProcessObject()->Save(), WorkflowSaveProcess) >= 1)
+        ClearModifiedMark(this);
 }
 
 void CDlgWKFProcess::OnViewSource()

@@ -9,6 +9,7 @@
 
 #include "designers/workflow/DlgWKFProcAddInfo.h"
 #include "designers/workflow/DlgWKFProcBusinessTable.h"
+#include "designers/workflow/DlgWfCreatorVariable.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/TabCtrl.h"
 
@@ -49,8 +50,6 @@ private:
     void LoadDocument();
     void ShowPage(int page);
     void RefreshPage(int page);
-    // The document as text, or a shown message and false.
-    bool SerializeForSave(std::string& text);
 
     CString m_strTitle;
     std::string m_strXml;
@@ -59,7 +58,7 @@ private:
     CTabCtrl m_tab;
     CDlgWKFProcBusinessTable m_pageTables;
     CDlgWKFProcAddInfo m_pageAddedInfo;
-    std::unique_ptr<CDataCacheDialog> m_pPageVariables;
+    CDlgWfCreatorVariable m_pageVariables;
     std::unique_ptr<CWaiting> m_pWaiting;
 };
 

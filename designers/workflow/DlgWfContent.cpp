@@ -6,6 +6,7 @@
 #include "designers/workflow/WfContentObject.h"
 #include "designers/workflow/WfTaskShared.h"
 #include "designers/workflow/WfTaskTables.h"
+#include "designers/workflow/WorkflowSave.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -47,7 +48,6 @@ constexpr int kLayoutMainTable = 0; // "主表方式", list style None
 constexpr int kListStyleTable = 0;
 constexpr int kListStyleNormal = 1;
 constexpr int kListStyleNone = 2;
-constexpr const wchar_t* kConfirmRemove = L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？";
 
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
@@ -279,40 +279,23 @@ bool CDlgWfContent::CheckHasTables()
     return false;
 }
 
-bool CDlgWfContent::SerializeForSave(std::string& text)
-{
-    text = GetWfContentObject()->Save();
-    if (!text.empty())
-        return true;
-    SystemMessageBox(this, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
-    return false;
-}
-
 void CDlgWfContent::OnOK()
 {
-    std::string text;
-    if (!CheckHasTables() || !SerializeForSave(text))
+    if (!CheckHasTables())
         return;
-    CString error;
-    if (SaveTaskDocument(this, *GetWfContentObject(), text, WorkflowSaveContent, error) < 0) {
-        // The edits stay: closing now would drop what the host did not keep.
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
+    // A refused save keeps the edits: closing now would drop what the host
+    // did not keep.
+    if (SaveWorkflowText(this, *GetWfContentObject(), GetWfContentObject()->Save(), WorkflowSaveContent) < 0)
         return;
-    }
     EndDialog(IDOK);
 }
 
 void CDlgWfContent::OnApply()
 {
-    std::string text;
-    if (!CheckHasTables() || !SerializeForSave(text))
+    if (!CheckHasTables())
         return;
-    CString error;
-    const int result = SaveTaskDocument(this, *GetWfContentObject(), text, WorkflowSaveContent, error);
-    if (result >= 1)
-        ClearModifiedMark(*this);
-    else if (result < 0)
-        SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (SaveWorkflowText(this, *GetWfContentObject(), GetWfContentObject()->Save(), WorkflowSaveContent) >= 1)
+        ClearModifiedMark(this);
 }
 
 void CDlgWfContent::OnViewSource()
@@ -422,14 +405,8 @@ void CDlgWfContent::OnTablesCustomDraw(NMHDR* header, LRESULT* result)
 
 void CDlgWfContent::OnAdd()
 {
-    CString id;
-    CString name;
-    CString error;
-    if (!m_control.AddTable(this, id, name, error)) {
-        if (!error.IsEmpty())
-            SystemMessageBox(this, error, MB_ICONINFORMATION);
+    if (!AddTableThrough(this, m_control))
         return;
-    }
     MarkModified(TRUE, TRUE);
     SetCurrent(static_cast<int>(m_pForm->m_vecContentTables.size()) - 1);
     LoadCurrentTable();
@@ -440,7 +417,7 @@ void CDlgWfContent::OnRemove()
 {
     if (!CurrentTable())
         return;
-    if (SystemMessageBox(this, kConfirmRemove, MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (!ConfirmTableRemoval(this, MB_ICONWARNING))
         return;
     MarkModified(TRUE, TRUE);
     auto& tables = m_pForm->m_vecContentTables;

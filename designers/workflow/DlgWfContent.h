@@ -78,8 +78,6 @@ private:
     void LoadDocument();
     void PrepareControls();
     bool CheckHasTables();
-    // The document as text, or a shown message and false.
-    bool SerializeForSave(std::string& text);
     void LoadCurrentTable();
     void EnableTableControls(bool enable);
     void ShowColumnControls(bool show);

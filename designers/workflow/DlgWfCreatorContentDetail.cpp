@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "designers/workflow/WfCreatorChecks.h"
+#include "designers/workflow/WfTaskShared.h"
 #include "designers/workflow/WorkflowGrid.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
@@ -15,9 +16,6 @@ using DevicesForm::CTableDetail;
 namespace {
 
 enum GridColumn : long { ColumnNumber = 0, ColumnKeyField = 1, ColumnParamName = 2 };
-
-constexpr COLORREF kSelectedText = RGB(255, 255, 255);
-constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
 
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
@@ -158,7 +156,7 @@ void CDlgWfCreatorContentDetail::UpdateControls()
         return;
     }
     SetCurrentTable(m_nCurrentIndex);
-    m_listTables.SetItemState(m_nCurrentIndex, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SelectTableListRow(m_listTables, m_nCurrentIndex);
     FillGrid();
 }
 
@@ -261,7 +259,7 @@ void CDlgWfCreatorContentDetail::OnTableClick(NMHDR* /*header*/, LRESULT* result
     if (item < 0) {
         // A click beside the items keeps the current table selected.
         if (CurrentTable())
-            m_listTables.SetItemState(m_nCurrentIndex, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            SelectTableListRow(m_listTables, m_nCurrentIndex);
         return;
     }
     SetCurrentTable(item);
@@ -271,20 +269,7 @@ void CDlgWfCreatorContentDetail::OnTableClick(NMHDR* /*header*/, LRESULT* result
 
 void CDlgWfCreatorContentDetail::OnTableCustomDraw(NMHDR* header, LRESULT* result)
 {
-    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-    const DWORD stage = draw->nmcd.dwDrawStage;
-    if (stage == CDDS_PREPAINT) {
-        *result = CDRF_NOTIFYITEMDRAW;
-        return;
-    }
-    if ((stage & CDDS_ITEMPREPAINT) != CDDS_ITEMPREPAINT) {
-        *result = CDRF_DODEFAULT;
-        return;
-    }
-    const bool selected = static_cast<int>(draw->nmcd.dwItemSpec) == m_listTables.GetNextItem(-1, LVNI_SELECTED);
-    draw->clrText = selected ? kSelectedText : RGB(0, 0, 0);
-    draw->clrTextBk = selected ? kSelectedBack : RGB(255, 255, 255);
-    *result = CDRF_NEWFONT;
+    DrawTableListRow(m_listTables, header, result);
 }
 
 void CDlgWfCreatorContentDetail::OnAutoUpdateKey()

@@ -1,24 +1,14 @@
 #include "designers/workflow/WfTaskShared.h"
 
-#include "frame/DataCacheDialog.h"
 #include "frame/DlgViewCodeMode.h"
-#include "frame/HostCallbacks.h"
 #include "frame/SystemMessage.h"
-#include "model/XsdObject.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
 constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
 } // namespace
-
-int SaveTaskDocument(CWnd* dialog, DevicesForm::CXsdObject& document, const std::string& text, int kind, CString& error)
-{
-    auto save = DevicesForm::HostProcAs<SaveWorkflowDocumentProc>(document.m_pfnSave);
-    if (!save)
-        return RefuseSaveWithoutCallback(error);
-    return save(dialog, document.m_pHostContext, document.m_pHostValue, text, error, &kind);
-}
 
 void DrawTableListRow(CListCtrl& list, NMHDR* header, LRESULT* result)
 {
@@ -53,13 +43,27 @@ int ClickedTableListRow(const CListCtrl& list, const NMHDR* header)
     return row >= 0 && row < list.GetItemCount() ? row : -1;
 }
 
-void ClearModifiedMark(CWnd& dialog)
+bool TakeTableListClick(CListCtrl& list, const NMHDR* header, int& current)
 {
-    const CString caption = dialog.GetWindowText();
-    if (caption.Right(1) == L"*")
-        dialog.SetWindowText(caption.Left(caption.GetLength() - 1));
-    if (CWnd* apply = dialog.GetDlgItem(IDC_APPLY_CHANGES))
-        apply->EnableWindow(FALSE);
+    const int row = ClickedTableListRow(list, header);
+    if (row < 0) {
+        SelectTableListRow(list, current);
+        return false;
+    }
+    current = row;
+    return true;
+}
+
+bool ConfirmTableRemoval(CWnd* owner, unsigned icon)
+{
+    return SystemMessageBox(owner, L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？", MB_YESNO | icon) ==
+           IDYES;
+}
+
+void ShowAddTableRefusal(CWnd* owner, const CString& error)
+{
+    if (!error.IsEmpty())
+        SystemMessageBox(owner, error, MB_ICONINFORMATION);
 }
 
 int RunTaskCodeView(int mode, const CString& title, const std::string& text)

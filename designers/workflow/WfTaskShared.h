@@ -1,24 +1,14 @@
 #pragma once
-// What the task content and task edit-content designers do alike: hand the
-// document to the host, keep the current table of a list visible, and
-// clear the modified mark after a save.
+// What the workflow designers' table lists do alike (keep the current table
+// marked and visible), and the task designers' code view.
 
 #include <string>
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
 
-namespace DevicesForm {
-class CXsdObject;
-}
 class CListCtrl;
 class CWnd;
-
-// Hands `text` to the document object's workflow save callback with the
-// document kind (a WorkflowSaveKind). Above 0: saved; 0: not saved; below
-// 0: refused, with `error` to show. A missing callback refuses.
-int SaveTaskDocument(CWnd* dialog, DevicesForm::CXsdObject& document, const std::string& text, int kind,
-                     CString& error);
 
 // NM_CUSTOMDRAW of a table list: the selected row in white on blue, the
 // others in black on white, so the current table stays marked without focus.
@@ -30,8 +20,29 @@ void SelectTableListRow(CListCtrl& list, int row);
 // The row a list click hit; -1 beside the rows.
 int ClickedTableListRow(const CListCtrl& list, const NMHDR* header);
 
-// After a save: one trailing "*" leaves the caption and Apply is disabled.
-void ClearModifiedMark(CWnd& dialog);
+// A click on a table list: true with `current` set to the row hit; a click
+// beside the rows keeps row `current` marked and gives false.
+bool TakeTableListClick(CListCtrl& list, const NMHDR* header, int& current);
+
+// Asks whether to remove the current table with its settings (Yes/No with
+// `icon`); true for Yes.
+bool ConfirmTableRemoval(CWnd* owner, unsigned icon);
+
+// After an adder refused a table: shows its text, when it gave one.
+void ShowAddTableRefusal(CWnd* owner, const CString& error);
+
+// Adds a table through the host's picker with `control`'s AddTable; a
+// refusal shows its text. True when a table was added.
+template <class Control, class... Flags> bool AddTableThrough(CWnd* owner, Control& control, Flags... flags)
+{
+    CString id;
+    CString name;
+    CString error;
+    if (control.AddTable(owner, id, name, error, flags...))
+        return true;
+    ShowAddTableRefusal(owner, error);
+    return false;
+}
 
 // The code view (a CodeViewMode) on `text` under `title`; 1 when it ended
 // with OK.

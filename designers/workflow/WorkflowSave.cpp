@@ -14,15 +14,10 @@ int SaveWorkflowText(CWnd* dialog, const DevicesForm::CXsdObject& document, cons
         SystemMessageBox(dialog, LoadResString(IDS_WRITE_XML_FAILED), MB_OK | MB_ICONINFORMATION);
         return -1;
     }
-    CString error;
-    int result = 0;
-    if (const auto save = DevicesForm::HostProcAs<SaveWorkflowDocumentProc>(document.m_pfnSave))
-        result = save(dialog, document.m_pHostContext, document.m_pHostValue, text, error, &kind);
-    else
-        result = RefuseSaveWithoutCallback(error);
-    if (result < 0)
-        SystemMessageBox(dialog, error, MB_OK | MB_ICONINFORMATION);
-    return result;
+    const auto save = DevicesForm::HostProcAs<SaveWorkflowDocumentProc>(document.m_pfnSave);
+    return SaveThroughHost(dialog, save != nullptr, [&](CString& error) {
+        return save(dialog, document.m_pHostContext, document.m_pHostValue, text, error, &kind);
+    });
 }
 
 void ClearModifiedMark(CWnd* dialog)

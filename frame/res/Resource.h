@@ -29,10 +29,22 @@ constexpr DialogId IDD_MODULE_FUNC_RANGE{2169};
 constexpr DialogId IDD_MODULE_PAGE_PC{2055};
 constexpr DialogId IDD_MODULE_PAGE_MOBILE{7170};
 constexpr DialogId IDD_MODULE_DETAIL{2108};
+// The detail-tables page: one detail table's settings, its direct and its
+// indirect relation
+constexpr DialogId IDD_MODULE_DETAIL_DATA{2107};
+constexpr DialogId IDD_DETAIL_RELATION{2111};
+constexpr DialogId IDD_DETAIL_RELATION_INDIRECT{2124};
 constexpr DialogId IDD_MODULE_TREE_DATA{2125};
 constexpr DialogId IDD_MODULE_TREE_PAGE{2126};
 constexpr DialogId IDD_MODULE_WORKFLOW{2143};
 constexpr DialogId IDD_DISABLE_PAGE_INFO{2172};
+// The mobile pages: list, insert and update, detail, the list's other
+// settings, and the list-item template wizard
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_LIST{2135};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_MODIFY{2136};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_DETAIL{2071};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_OTHER{2171};
+constexpr DialogId IDD_MODULE_TEMPLATE_SEL{2096};
 
 // Cursors
 constexpr CursorId IDC_DRAG_CURSOR{2106}; // a node dragged out of a tree

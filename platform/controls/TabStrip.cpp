@@ -125,9 +125,12 @@ void TabStripWidget::Layout()
     while (selected > firstVisible && TabRect(selected).right() > TabsRight())
         ++firstVisible;
     QRect area(border ? 1 : 0, kHeaderHeight, width() - (border ? 2 : 0), height() - kHeaderHeight - (border ? 1 : 0));
+    // A window that several tabs share stays up while the selected tab
+    // shows it: hiding it would take the focus from its controls.
+    QWidget* shown = selected >= 0 ? tabs[static_cast<size_t>(selected)].window.data() : nullptr;
     for (size_t i = 0; i < tabs.size(); ++i) {
         QWidget* window = tabs[i].window;
-        if (!window || static_cast<int>(i) == selected)
+        if (!window || window == shown)
             continue;
         window->hide();
     }

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 
 #include "platform/controls/GridWidget.h"
+#include "platform/controls/TabStrip.h"
+#include "platform/controls/TabStripWidget.h"
 #include "platform/core/Utf.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MenuHook.h"
@@ -182,6 +184,7 @@ struct ScriptRunner::Impl {
     void SetItemCheck(DialogDriver& d, const ScriptAction& action);
     void ChooseRow(DialogDriver& d, const ScriptAction& action);
     void ChooseTab(DialogDriver& d, const ScriptAction& action);
+    void ChooseStripTab(DialogDriver& d, const ScriptAction& action, controls::TabStripWidget& strip);
     void Expect(DialogDriver& d, const ScriptAction& action);
     QWidget* Widget(DialogDriver& d, int id);
     QString Shown(QWidget* widget, const ScriptAction& action);
@@ -529,6 +532,10 @@ void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
     QWidget* widget = Widget(d, action.id);
     if (!widget)
         return;
+    if (auto* strip = dynamic_cast<controls::TabStripWidget*>(widget)) {
+        ChooseStripTab(d, action, *strip);
+        return;
+    }
     QTabBar* bar = TabBarOf(widget);
     if (!bar) {
         Fail(&action, ControlName(action) + " is not a tab control");
@@ -545,6 +552,32 @@ void ScriptRunner::Impl::ChooseTab(DialogDriver& d, const ScriptAction& action)
         }
     }
     ClickTab(d, action.id, index);
+}
+
+// A tab of a tab strip by index or text; a text that names no tab but a
+// button's tooltip ("添加", "删除") clicks that button.
+void ScriptRunner::Impl::ChooseStripTab(DialogDriver& d, const ScriptAction& action, controls::TabStripWidget& strip)
+{
+    int index = action.row;
+    if (action.byText) {
+        const QString text = ui::ToQString(action.text.c_str());
+        index = -1;
+        for (int tab = 0; tab < static_cast<int>(strip.tabs.size()) && index < 0; ++tab)
+            index = strip.tabs[static_cast<size_t>(tab)].text == text ? tab : -1;
+        if (index < 0 && text == strip.tips[CTabStrip::AddButton]) {
+            ClickStripAdd(d, action.id);
+            return;
+        }
+        if (index < 0 && text == strip.tips[CTabStrip::CloseButton]) {
+            ClickStripClose(d, action.id);
+            return;
+        }
+        if (index < 0) {
+            Fail(&action, ControlName(action) + " has no tab " + Quoted(action.text));
+            return;
+        }
+    }
+    ClickStripTab(d, action.id, index);
 }
 
 // What a control shows, as "expect" compares it.
@@ -575,6 +608,8 @@ QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
         return tree->currentItem() ? tree->currentItem()->text(0) : QString();
     if (auto* rich = qobject_cast<QTextEdit*>(widget))
         return rich->toPlainText();
+    if (auto* strip = dynamic_cast<controls::TabStripWidget*>(widget))
+        return strip->selected >= 0 ? strip->tabs[static_cast<size_t>(strip->selected)].text : QString();
     if (auto* bar = TabBarOf(widget))
         return bar->tabText(bar->currentIndex());
     CWnd* wnd = CWnd::FromWidget(widget);

@@ -254,3 +254,58 @@ TEST(FormTest, DataRightIndexAndKindMapBothWays)
     EXPECT_EQ(DataRightKindFromIndex(6), 0);
     EXPECT_EQ(DataRightKindFromIndex(-1), 0);
 }
+
+TEST(FormTest, TableIsDefaultCountsItsSettingsAndPagesButNotWhatItLeavesOut)
+{
+    struct Case {
+        const char* what;
+        void (*edit)(CTable&);
+        bool stillDefault;
+    };
+    const Case cases[] = {
+        {"nothing", [](CTable&) {}, true},
+        {"column count", [](CTable& t) { t.m_nColumnCount = 4; }, false},
+        {"commit detail", [](CTable& t) { t.m_bCommitDetail = false; }, false},
+        {"JSON data type", [](CTable& t) { t.m_nJsonDataType = 0; }, false},
+        {"auto update key", [](CTable& t) { t.m_bAutoUpdateKey = false; }, false},
+        {"auto track field", [](CTable& t) { t.m_bAutoTrackField = true; }, false},
+        {"data right", [](CTable& t) { t.m_nDataRightKind = 1; }, false},
+        {"data right field", [](CTable& t) { t.m_strDataRightNickName = L"owner"; }, false},
+        {"direct subordinates", [](CTable& t) { t.m_bDataRightIsDirect = true; }, false},
+        {"filter", [](CTable& t) { t.m_FilterSql.SQLInject = false; }, false},
+        {"statistics mode", [](CTable& t) { t.m_nStatCalcMode = 0; }, false},
+        {"subtotal", [](CTable& t) { t.m_bUseSubTotal = false; }, false},
+        {"statistics field",
+         [](CTable& t) {
+             t.m_vecStatFields.push_back(StatField{L"amount", 0});
+         },
+         false},
+        {"page size", [](CTable& t) { t.m_nPageSize = 20; }, false},
+        {"order", [](CTable& t) { t.SetOrderBy(L"id"); }, false},
+        {"disabled pages", [](CTable& t) { t.SetDisablePage(L"None"); }, false},
+        {"sort query", [](CTable& t) { t.m_bSortQuery = false; }, false},
+        {"support data", [](CTable& t) { t.m_bSupportData = true; }, false},
+        {"use metadata", [](CTable& t) { t.m_bUseMetaData = false; }, false},
+        {"fill detail data", [](CTable& t) { t.m_bFillDetailData = true; }, false},
+        {"new root button", [](CTable& t) { t.m_bShowNewRootButton = true; }, false},
+        {"up and down buttons", [](CTable& t) { t.m_bShowUpDownButton = false; }, false},
+        {"new root caption", [](CTable& t) { t.m_strNewRootCaption = L"根"; }, false},
+        {"new child caption", [](CTable& t) { t.m_strNewChildCaption = L"子"; }, false},
+        {"mobile pages", [](CTable& t) { t.m_bMobilePages = true; }, false},
+        {"context", [](CTable& t) { t.m_strContext = L"loomer___demo"; }, false},
+        {"view SQL", [](CTable& t) { t.m_strViewSql = L"select 1"; }, false},
+        {"metadata", [](CTable& t) { t.m_Meta.m_strName = L"qvd_orders"; }, false},
+        {"a page", [](CTable& t) { t.m_MobileUpdate.m_strSaveCaption = L"提交"; }, false},
+        {"fill mode", [](CTable& t) { t.m_nFillMode = FillNone; }, true},
+        {"workflow caption", [](CTable& t) { t.m_strWorkflowCaption = L"提交"; }, true},
+        {"title", [](CTable& t) { t.SetTitle(L"订单"); }, true},
+        {"key fields", [](CTable& t) { t.m_vecKeyFields.emplace_back(L"id", L"id"); }, true},
+        {"ignore empty fields", [](CTable& t) { t.m_PcDetail.m_bIgnoreEmptyField = true; }, true},
+    };
+    for (const Case& c : cases) {
+        CTable table;
+        c.edit(table);
+        EXPECT_EQ(c.stillDefault, table.IsDefault()) << c.what;
+        EXPECT_EQ(c.stillDefault, table.m_bEmpty) << c.what;
+    }
+}

@@ -188,6 +188,9 @@ TEST(PageTest, OperatorSettingsCopyOnlyAnExistingOperator)
     EXPECT_EQ(settings.m_strConfirm, L"确定？");
     EXPECT_TRUE(settings.m_bUseKey);
     EXPECT_EQ(settings.m_nPosition, 1);
+    // The window of the flat record is not the operator's.
+    EXPECT_EQ(settings.m_strDialogWidth, L"800");
+    EXPECT_TRUE(settings.m_DialogTitle.Text.IsEmpty());
 }
 
 TEST(PageTest, ScriptsRoundTripThroughEntries)
@@ -222,4 +225,78 @@ TEST(PageTest, EditPageDefaultsAndEmptinessTest)
     EXPECT_FALSE(page.m_bDefault);
     page.Reset();
     EXPECT_TRUE(page.IsDefault());
+}
+
+TEST(PageTest, IsDefaultComparesWithAFreshPage)
+{
+    struct ListCase {
+        const char* what;
+        void (*edit)(CPageList&);
+        bool stillDefault;
+    };
+    const ListCase lists[] = {
+        {"nothing", [](CPageList&) {}, true},
+        {"new caption", [](CPageList& p) { p.m_NewOperator.m_strCaption = L"添加"; }, false},
+        {"edit disabled", [](CPageList& p) { p.m_EditOperator.m_bEnabled = false; }, false},
+        {"delete in a dialog", [](CPageList& p) { p.m_DeleteOperator.m_bIsDialog = true; }, false},
+        {"workflow operators", [](CPageList& p) { p.m_nOperatorsKind = ListWorkflowOperations; }, false},
+        {"custom operator", [](CPageList& p) { p.m_vecCustomOperators.push_back(CustomOperator(L"a", L"甲")); }, false},
+        {"row right", [](CPageList& p) { p.m_vecRowRights.push_back(Right(L"Update")); }, false},
+        {"no-data caption", [](CPageList& p) { p.SetNoDataCaption(L"空"); }, false},
+        {"operator width", [](CPageList& p) { p.m_nOperatorWidth = 120; }, false},
+        {"detail link", [](CPageList& p) { p.m_bDisableAutoDetailLink = true; }, false},
+        {"popup pages", [](CPageList& p) { p.m_bIsDialog = true; }, false},
+        {"no title", [](CPageList& p) { p.m_bShowTitle = false; }, false},
+        {"new operator id", [](CPageList& p) { p.m_NewOperator.m_strId = L"Insert"; }, true},
+        {"title format", [](CPageList& p) { p.m_strTitleFormat = L"{0}"; }, true},
+        {"data type", [](CPageList& p) { p.m_nDataType = 1; }, true},
+    };
+    for (const ListCase& c : lists) {
+        CPageList page;
+        c.edit(page);
+        EXPECT_EQ(c.stillDefault, page.IsDefault()) << c.what;
+    }
+
+    struct DetailCase {
+        const char* what;
+        void (*edit)(CPageDetail&);
+        bool stillDefault;
+    };
+    const DetailCase details[] = {
+        {"nothing", [](CPageDetail&) {}, true},
+        {"back caption", [](CPageDetail& p) { p.m_strBackCaption = L"关闭"; }, false},
+        {"workflow operators", [](CPageDetail& p) { p.m_nOperatorsKind = DetailWorkflowOperations; }, false},
+        {"edit width", [](CPageDetail& p) { p.m_EditOperator.m_strDialogWidth = L"900"; }, false},
+        {"row rights", [](CPageDetail& p) { p.m_nRowRightKind = 3; }, false},
+        {"custom operator", [](CPageDetail& p) { p.m_vecCustomOperators.push_back(CustomOperator(L"a", L"甲")); },
+         false},
+        {"image", [](CPageDetail& p) { p.m_bShowImage = true; }, false},
+        {"spacing", [](CPageDetail& p) { p.m_nSpaceMode = 1; }, false},
+        {"ignore empty fields", [](CPageDetail& p) { p.m_bIgnoreEmptyField = true; }, true},
+        {"edit in a dialog", [](CPageDetail& p) { p.m_EditOperator.m_bIsDialog = true; }, true},
+    };
+    for (const DetailCase& c : details) {
+        CPageDetail page;
+        c.edit(page);
+        EXPECT_EQ(c.stillDefault, page.IsDefault()) << c.what;
+    }
+
+    struct EditCase {
+        const char* what;
+        void (*edit)(CPageEdit&);
+        bool stillDefault;
+    };
+    const EditCase edits[] = {
+        {"nothing", [](CPageEdit&) {}, true},
+        {"back caption", [](CPageEdit& p) { p.m_strBackCaption = L"关闭"; }, false},
+        {"stay after save", [](CPageEdit& p) { p.m_bStayAfterSave = true; }, false},
+        {"alert", [](CPageEdit& p) { p.m_strAlertMessage = L"已保存"; }, false},
+        {"return page", [](CPageEdit& p) { p.SetReturnPage(L"List"); }, true},
+        {"tab style", [](CPageEdit& p) { p.m_bEditDetails = false; }, true},
+    };
+    for (const EditCase& c : edits) {
+        CPageEdit page;
+        c.edit(page);
+        EXPECT_EQ(c.stillDefault, page.IsDefault()) << c.what;
+    }
 }

@@ -15,6 +15,8 @@
 #include "designers/module/DlgModuleDetailDataListNormal.h"
 #include "designers/module/DlgModuleDetailPage.h"
 #include "designers/module/DlgModuleDetailPageOptbar.h"
+#include "designers/module/DlgModuleSourceListRight.h"
+#include "designers/module/DlgModuleSourceUserButtons.h"
 #include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "platform/testing/ControlDriver.h"
@@ -532,4 +534,35 @@ TEST_F(DetailDialogs, AdvancedResetThenCancelLeavesTheFormAndOtherKindsKeepTheAu
     driver.Expect(DialogId(CDlgModuleDetailDataAdv::IDD), [](DialogDriver& d) { d.Click(IDOK); });
     ASSERT_EQ(kept.DoModal(), IDOK);
     EXPECT_TRUE(kept.GetEditedForm()->m_vecDetailTables[1].m_bAutoTrackField);
+}
+
+TEST_F(DetailDialogs, CustomPageEditsTheButtonsAndTheRowRightsOfTheCurrentTable)
+{
+    CDevicesForm form = FormWithDetail(DetailListCustom);
+    CPageList& list = form.m_vecDetailTables[1].m_PcList;
+    list.m_vecCustomOperators = {Custom(L"c1", L"审核"), Custom(L"c2", L"退回")};
+    list.SetOperatorList(CString());
+    list.m_nRowRightKind = RowRightsByRow;
+    CDlgModuleDetailDataList dialog(&form);
+    driver.Expect(DialogId(CDlgModuleDetailDataList::IDD), [&](DialogDriver& d) {
+        DialogDriver page = d.Page(kNormalPage);
+        EXPECT_EQ(page.Text(IDC_TEMPLATE), CString(L"审核,退回"));
+        driver.Expect(DialogId(CDlgModuleSourceUserButtons::IDD), [&](DialogDriver& b) {
+            ClickGridCell(b, CDlgModuleSourceUserButtons::IDC_GRID, 1, 1);
+            boxes.Expect(L"确定要删除选择的行吗？", IDYES);
+            b.Click(CDlgModuleSourceUserButtons::IDC_REMOVE);
+            b.Click(IDOK);
+        });
+        page.Click(IDC_DIALOG_SETTINGS);
+        EXPECT_EQ(page.Text(IDC_TEMPLATE), CString(L"退回"));
+        driver.Expect(DialogId(CDlgModuleSourceListRight::IDD), [](DialogDriver& r) { r.Click(IDCANCEL); });
+        page.Click(IDC_ROW_RIGHTS);
+        d.Click(IDCANCEL);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDCANCEL);
+    const CPageList& edited = dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    ASSERT_EQ(edited.m_vecCustomOperators.size(), 1u);
+    EXPECT_EQ(edited.m_vecCustomOperators[0].m_strId, CString(L"c2"));
+    EXPECT_EQ(edited.m_strOperatorList, CString(L"退回"));
+    EXPECT_EQ(list.m_vecCustomOperators.size(), 2u);
 }

@@ -231,6 +231,18 @@ TEST_F(UserScriptsDialogs, InlineTextsEditTheFirstOfTheirTypeOrAddOne)
     // The list is the caller's to copy back: it holds the edits also after
     // Cancel, and a caller that copies only on OK keeps its page as it was.
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
+    std::vector<PageItem> page = {{ScriptCssFile, L"kept.css", 1}};
+    driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [](DialogDriver& d) {
+        d.Click(IDC_ADD);
+        d.Click(IDCANCEL);
+    });
+    driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& s) {
+        s.SetText(IDC_PATH, L"new.js");
+        s.Click(IDOK);
+    });
+    DevicesForm::CDevicesForm form;
+    EXPECT_FALSE(CDlgModuleUserScripts::Edit(nullptr, &form, page));
+    EXPECT_EQ(Paths(page), std::vector<CString>{L"kept.css"});
     const std::vector<PageItem>& scripts = dialog.m_vecScripts;
     EXPECT_EQ(Paths(scripts), (std::vector<CString>{L"h1{}", L"b.css", L"p{}", L"go()"}));
     EXPECT_EQ(scripts[0].m_nUseAppPath, 0);
@@ -294,8 +306,6 @@ TEST_F(UserScriptsDialogs, ScriptsOfAPageSurviveSaveAndReload)
     module_testing::FormRoundTrip trip;
     ASSERT_TRUE(trip.LoadMasterDetail());
     DevicesForm::CPageList& page = trip.form.m_MainTable.m_PcList;
-    CDlgModuleUserScripts dialog(nullptr, &trip.form);
-    dialog.m_vecScripts = page.m_vecScripts;
     driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& d) {
         driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& s) {
             s.SelectText(IDC_TYPE, L"JS");
@@ -310,8 +320,7 @@ TEST_F(UserScriptsDialogs, ScriptsOfAPageSurviveSaveAndReload)
         d.Click(IDC_CSS);
         d.Click(IDOK);
     });
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    page.m_vecScripts = dialog.m_vecScripts;
+    ASSERT_TRUE(CDlgModuleUserScripts::Edit(nullptr, &trip.form, page.m_vecScripts));
 
     ASSERT_TRUE(trip.SaveAndReload());
     const std::vector<PageItem>& reloaded = trip.reloaded.m_MainTable.m_PcList.m_vecScripts;

@@ -206,3 +206,36 @@ TEST(DlgWfCreator, ViewSourceChecksThenHandsTheTextToTheCodeView)
     EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
     EXPECT_NE(shown.find("RegName=\"loomer___qvwc_test\""), std::string::npos);
 }
+
+TEST(DlgWfCreatorContentMaster, KeyFieldsAddedThereLeaveTheKeyComboList)
+{
+    HostScope scope(CreatorDocument("loomer___demo"));
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    std::vector<CString> offered;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        d.Click(PageControlId(kContentPage, 2011));
+        auto* combo = static_cast<CComboBox*>(d.Item(PageControlId(kContentPage, 2000)));
+        for (int item = 0; item < combo->GetCount(); ++item) {
+            CString text;
+            combo->GetLBText(item, text);
+            offered.push_back(text);
+        }
+        d.Click(IDCANCEL);
+    });
+    driver.Expect(DialogId(2131), [&](DialogDriver& d) {
+        d.Click(2007);
+        boxes.Expect(L"主键字段值不能为空！", IDOK);
+        d.Click(IDOK);
+        platform::testing::EditGridCell(d, 9179, 2, 1, L"订单号");
+        boxes.Expect(L"主键字段不能相同！", IDOK);
+        d.Click(IDOK);
+        platform::testing::ClickGridCell(d, 9179, 1, 0);
+        platform::testing::EditGridCell(d, 9179, 2, 1, L"客户");
+        d.Click(2007);
+        platform::testing::EditGridCell(d, 9179, 3, 1, L"金额");
+        d.Click(IDOK);
+    });
+    RunWfCreatorDesigner(L"修改 审批");
+    EXPECT_EQ(offered, (std::vector<CString>{L"订单号", L"下单日期", L"是否付款", L"备注"}));
+}

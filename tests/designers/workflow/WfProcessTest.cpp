@@ -7,15 +7,18 @@
 
 #include "designers/workflow/DlgWKFProcAdvDef.h"
 #include "designers/workflow/DlgWKFProcess.h"
+#include "designers/workflow/DlgWfCreatorVariable.h"
 #include "designers/workflow/WfProcessControl.h"
 #include "designers/workflow/WfProcessObject.h"
 #include "frame/EntryPoints.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
+#include "platform/controls/GridControl.h"
 #include "platform/controls/Waiting.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/designers/workflow/WfTaskHost.h"
 
 using platform::testing::ClickTab;
@@ -231,6 +234,77 @@ TEST_F(WfProcess, AnAddedInfoTableWithoutValuesIsRefusedFromAnyTab)
     });
     EXPECT_EQ(1, Run(""));
     EXPECT_NE(std::string::npos, host.savedText.find("<ov:Key NickName=\"id\">")) << host.savedText;
+}
+
+TEST_F(WfProcess, AVariableAddedOnTheThirdTabIsSavedAndShownAgainOnReopen)
+{
+    using Variables = CDlgWfCreatorVariable;
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        EXPECT_EQ(CString(L"变量设置"), static_cast<CTabCtrl*>(d.Item(Dlg::IDC_TABS))->GetItemText(2));
+        ClickTab(d, Dlg::IDC_TABS, 2);
+        d.Click(PageControlId(Variables::IDD, Variables::IDC_ADD));
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(2149), [](DialogDriver& d) {
+        d.SetText(2219, L"approver");
+        d.SetText(2005, L"manager");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Run(""));
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:ActivitiVariable Name=\"approver\">")) << host.savedText;
+
+    // Reopened, the variable is on the third tab and saves again unchanged.
+    const std::string first = host.savedText;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        ClickTab(d, Dlg::IDC_TABS, 2);
+        auto* grid = static_cast<CGridControl*>(d.Item(PageControlId(Variables::IDD, Variables::IDC_GRID)));
+        ASSERT_EQ(2, grid->GetRowCount());
+        EXPECT_EQ(CString(L"approver"), grid->GetCellText(1, 1));
+        EXPECT_EQ(CString(L"manager"), grid->GetCellText(1, 2));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Run(first));
+    EXPECT_EQ(first, host.savedText);
+}
+
+TEST_F(WfProcess, ATableIsRemovedOnlyAfterYes)
+{
+    host.pickId = L"qvd_leave";
+    host.pickName = L"请假";
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        const int list = PageControlId(Tables::IDD, Tables::IDC_TABLES);
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_ADD));
+        EXPECT_EQ(2, static_cast<CListCtrl*>(d.Item(list))->GetItemCount());
+        platform::testing::ClickListItem(d, list, 1);
+        EXPECT_TRUE(d.IsEnabled(PageControlId(Tables::IDD, Tables::IDC_UP)));
+        EXPECT_FALSE(d.IsEnabled(PageControlId(Tables::IDD, Tables::IDC_DOWN)));
+        boxes.Expect(L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？", IDNO);
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_REMOVE));
+        EXPECT_EQ(2, static_cast<CListCtrl*>(d.Item(list))->GetItemCount());
+        boxes.Expect(L"删除时将连同该对象的相关设置一并删除，确定要删除该对象吗？", IDYES);
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_REMOVE));
+        EXPECT_EQ(1, static_cast<CListCtrl*>(d.Item(list))->GetItemCount());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Run(ExampleMetadata("qvwe_order_approval")));
+    EXPECT_EQ(std::string::npos, host.savedText.find("qvd_leave")) << host.savedText;
+    EXPECT_NE(std::string::npos, host.savedText.find("<ov:Table ")) << host.savedText;
+}
+
+TEST_F(WfProcess, AnUnreadableDocumentOpensInTheCodeViewAndSavesNothing)
+{
+    Object("<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table ListStyle=\"None\"");
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+    Dlg dialog;
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(dialog.IsViewSource());
+    EXPECT_EQ(GetWfProcessObject()->m_strXml, dialog.GetXmlText());
+    EXPECT_EQ(0, host.saves);
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+#include "designers/module/DetailTableEdits.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/DevicesForm.h"
+
+using namespace DevicesForm;
+
+namespace {
+
+// The pieces of a stored nick-name list: empty pieces between two commas
+// count (they keep the positions of the pairs), a trailing empty one does not.
+std::vector<CString> SplitFieldList(const CString& text)
+{
+    std::vector<CString> pieces;
+    int start = 0;
+    for (int comma = text.Find(L','); comma >= 0; comma = text.Find(L',', start)) {
+        pieces.push_back(text.Mid(start, comma - start));
+        start = comma + 1;
+    }
+    if (start < text.GetLength())
+        pieces.push_back(text.Mid(start));
+    return pieces;
+}
+
+bool ValidIndex(const CDevicesForm& form, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < form.m_vecDetailTables.size();
+}
+
+} // namespace
+
+CString NewDetailTitle(const CDevicesForm& form)
+{
+    for (int n = 1;; ++n) {
+        CString title;
+        title.Format(L"从表%d", n);
+        const bool taken = std::any_of(form.m_vecDetailTables.begin(), form.m_vecDetailTables.end(),
+                                       [&](const CTableDetail& table) { return table.GetTitle() == title; });
+        if (!taken)
+            return title;
+    }
+}
+
+int AppendDetailTable(CDevicesForm& form, const CString& title)
+{
+    CTableDetail table;
+    table.SetTitle(title);
+    form.m_vecDetailTables.push_back(std::move(table));
+    return static_cast<int>(form.m_vecDetailTables.size()) - 1;
+}
+
+bool MoveDetailTable(CDevicesForm& form, int from, int to)
+{
+    if (from == to || !ValidIndex(form, from) || !ValidIndex(form, to))
+        return false;
+    auto& tables = form.m_vecDetailTables;
+    if (to < from)
+        std::rotate(tables.begin() + to, tables.begin() + from, tables.begin() + from + 1);
+    else
+        std::rotate(tables.begin() + from, tables.begin() + from + 1, tables.begin() + to + 1);
+    return true;
+}
+
+bool DetailTitleTaken(const CDevicesForm& form, int index, const CString& title)
+{
+    for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
+        if (static_cast<int>(i) != index && form.m_vecDetailTables[i].GetTitle() == title)
+            return true;
+    }
+    return false;
+}
+
+std::vector<RelationPair> RelationPairsOf(const CTable& main, const CTableDetail& detail)
+{
+    const std::vector<CString> masters = SplitFieldList(detail.GetMasterFields());
+    const std::vector<CString> details = SplitFieldList(detail.GetDetailFields());
+    std::vector<RelationPair> pairs(std::max(masters.size(), details.size()));
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (i < masters.size())
+            pairs[i].master = main.m_Meta.LabelToDisplay(masters[i]);
+        if (i < details.size())
+            pairs[i].detail = detail.m_Meta.LabelToDisplay(details[i]);
+    }
+    return pairs;
+}
+
+void StoreRelation(const CTable& main, CTableDetail& detail, const std::vector<RelationPair>& pairs)
+{
+    CString masters;
+    CString details;
+    CString text;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const RelationPair& pair = pairs[i];
+        const CString separator = i == 0 ? L"" : L",";
+        masters += separator + main.m_Meta.DisplayToLabel(pair.master);
+        details += separator + detail.m_Meta.DisplayToLabel(pair.detail);
+        text += separator + pair.master + L"-" + pair.detail;
+    }
+    detail.m_strMasterFields = masters;
+    detail.m_strDetailFields = details;
+    detail.m_strRelationText = text;
+}
+
+CString IndirectRelationText(const CString& masterField, const CString& table, const CString& linkMasterField,
+                             const CString& linkDetailField, const CString& detailField)
+{
+    CString text;
+    text.Format(L"%s-%s.%s&%s.%s-%s", masterField.GetString(), table.GetString(), linkMasterField.GetString(),
+                table.GetString(), linkDetailField.GetString(), detailField.GetString());
+    return text;
+}
+
+void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation)
+{
+    if (clearRelation) {
+        detail.m_strIndirectMasterField.Empty();
+        detail.m_strDetailFields.Empty();
+        detail.m_strMasterFields.Empty();
+        detail.m_strRelationText.Empty();
+        detail.SetManyToManyText(CString());
+    }
+    CPageList& list = detail.m_PcList;
+    const bool rowRights = !list.m_vecRowRights.empty();
+    list.SetRowTitleField(rowRights && !detail.m_Meta.m_vecFields.empty() ? detail.m_Meta.m_vecFields.front().NickName
+                                                                          : CString());
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the detail-tables page and its dialogs do to the form model, apart
+// from their windows: titles of new detail tables, moving a table like its
+// tab, and the field pairs of a direct relation between the display names
+// the dialog shows and the nick names the document stores.
+
+#include <vector>
+
+#include "platform/core/CString.h"
+
+namespace DevicesForm {
+class CDevicesForm;
+class CTable;
+class CTableDetail;
+} // namespace DevicesForm
+
+// The title of a new detail table: "从表1", "从表2", ... the first that no
+// detail table has (exact comparison).
+CString NewDetailTitle(const DevicesForm::CDevicesForm& form);
+
+// Appends a detail table with the defaults and `title`; its index.
+int AppendDetailTable(DevicesForm::CDevicesForm& form, const CString& title);
+
+// Moves the detail table at `from` to `to`, the tables between moving one
+// place toward where it came from. Indexes outside the list move nothing.
+// True when the order changed.
+bool MoveDetailTable(DevicesForm::CDevicesForm& form, int from, int to);
+
+// Whether a detail table other than the one at `index` has this title.
+bool DetailTitleTaken(const DevicesForm::CDevicesForm& form, int index, const CString& title);
+
+// One row of the direct-relation grid: display names of a main-table field
+// and of the detail-table field that must hold the same value.
+struct RelationPair {
+    CString master;
+    CString detail;
+};
+
+// The stored relation of `detail` as display names, a pair for each
+// position of the longer of the two nick-name lists (a list written
+// elsewhere may be shorter: its missing entries show empty, and a nick
+// name no field has shows empty too).
+std::vector<RelationPair> RelationPairsOf(const DevicesForm::CTable& main, const DevicesForm::CTableDetail& detail);
+
+// Stores the pairs into `detail`: both nick-name lists and the relation
+// text "MAIN-DETAIL,..." (display names), in the order of the pairs.
+void StoreRelation(const DevicesForm::CTable& main, DevicesForm::CTableDetail& detail,
+                   const std::vector<RelationPair>& pairs);
+
+// The text of an indirect relation: "MAIN-TABLE.COLUMN&TABLE.COLUMN-DETAIL".
+CString IndirectRelationText(const CString& masterField, const CString& table, const CString& linkMasterField,
+                             const CString& linkDetailField, const CString& detailField);
+
+// After a detail table's metadata document was replaced: its relation, both
+// kinds, names fields that are gone and is emptied; the list page's
+// row-rights field becomes the first field when the list has row rights,
+// else empty.
+void ResetDetailAfterMetadataChange(DevicesForm::CTableDetail& detail, bool clearRelation);

@@ -1,0 +1,213 @@
+#include "designers/module/DlgModuleDetailDataRelationIndi.h"
+
+#include "designers/module/DetailTableEdits.h"
+#include "designers/module/ModuleObject.h"
+#include "frame/HostCallbacks.h"
+#include "frame/HostRecord.h"
+#include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/TableViewInfo.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace DevicesForm;
+
+namespace {
+
+using Dialog = CDlgModuleDetailDataRelationIndi;
+
+constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    IDD_DETAIL_RELATION_INDIRECT,
+    L"关联关系设置",
+    263,
+    185,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"主表字段：", {12, 12, 70, 8}},
+        {ControlClass::ComboBox, Dialog::IDC_MASTER_FIELD, L"", {85, 10, 165, 100}, kList},
+        {ControlClass::Static, IDC_STATIC, L"从表字段：", {12, 32, 70, 8}},
+        {ControlClass::ComboBox, Dialog::IDC_DETAIL_FIELD, L"", {85, 30, 165, 100}, kList},
+        {ControlClass::Button, IDC_STATIC, L"中间表", {7, 52, 249, 102}, BS_GROUPBOX},
+        {ControlClass::Static, IDC_STATIC, L"表名称：", {17, 72, 65, 8}},
+        {ControlClass::ComboBox, Dialog::IDC_TABLE, L"", {85, 70, 160, 100}, kList},
+        {ControlClass::Static, IDC_STATIC, L"对应主表字段：", {17, 97, 65, 8}},
+        {ControlClass::ComboBox, Dialog::IDC_LINK_MASTER_FIELD, L"", {85, 95, 160, 100}, kList},
+        {ControlClass::Static, IDC_STATIC, L"对应从表字段：", {17, 122, 65, 8}},
+        {ControlClass::ComboBox, Dialog::IDC_LINK_DETAIL_FIELD, L"", {85, 120, 160, 100}, kList},
+        {ControlClass::Button, IDOK, L"确定", {152, 164, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {206, 164, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+void AddFieldNames(CComboBox& combo, const CTable& table)
+{
+    for (const CFieldItem& field : table.m_Meta.m_vecFields)
+        combo.AddString(field.DisplayName);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgModuleDetailDataRelationIndi, CDataCacheDialog)
+ON_CBN_SELCHANGE(CDlgModuleDetailDataRelationIndi::IDC_MASTER_FIELD,
+                 &CDlgModuleDetailDataRelationIndi::OnMasterFieldChanged)
+ON_CBN_SELCHANGE(CDlgModuleDetailDataRelationIndi::IDC_DETAIL_FIELD,
+                 &CDlgModuleDetailDataRelationIndi::OnDetailFieldChanged)
+ON_CBN_SELCHANGE(CDlgModuleDetailDataRelationIndi::IDC_TABLE, &CDlgModuleDetailDataRelationIndi::OnTableChanged)
+ON_CBN_SELCHANGE(CDlgModuleDetailDataRelationIndi::IDC_LINK_MASTER_FIELD,
+                 &CDlgModuleDetailDataRelationIndi::OnLinkMasterFieldChanged)
+ON_CBN_SELCHANGE(CDlgModuleDetailDataRelationIndi::IDC_LINK_DETAIL_FIELD,
+                 &CDlgModuleDetailDataRelationIndi::OnLinkDetailFieldChanged)
+END_MESSAGE_MAP()
+
+CDlgModuleDetailDataRelationIndi::CDlgModuleDetailDataRelationIndi(CWnd* parent, CDevicesForm* form)
+    : CDataCacheDialog(IDD_DETAIL_RELATION_INDIRECT.value, parent, form, true)
+{
+}
+
+CDlgModuleDetailDataRelationIndi::~CDlgModuleDetailDataRelationIndi() = default;
+
+CTableDetail& CDlgModuleDetailDataRelationIndi::Current()
+{
+    return m_pForm->GetCurrentDetailTable();
+}
+
+void CDlgModuleDetailDataRelationIndi::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_MASTER_FIELD, m_comboMasterField);
+    DDX_Control(dx, IDC_DETAIL_FIELD, m_comboDetailField);
+    DDX_Control(dx, IDC_TABLE, m_comboTable);
+    DDX_Control(dx, IDC_LINK_MASTER_FIELD, m_comboLinkMasterField);
+    DDX_Control(dx, IDC_LINK_DETAIL_FIELD, m_comboLinkDetailField);
+    DDX_CBString(dx, IDC_MASTER_FIELD, m_strMasterField);
+    DDX_CBString(dx, IDC_DETAIL_FIELD, m_strDetailField);
+    DDX_CBString(dx, IDC_TABLE, m_strTable);
+    DDX_CBString(dx, IDC_LINK_MASTER_FIELD, m_strLinkMasterField);
+    DDX_CBString(dx, IDC_LINK_DETAIL_FIELD, m_strLinkDetailField);
+}
+
+BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    AddFieldNames(m_comboMasterField, m_pForm->m_MainTable);
+    AddFieldNames(m_comboDetailField, Current());
+    if (m_Tables.GetCount() == 0) {
+        CModuleObject* document = GetModuleObject();
+        auto list = HostProcAs<ListTablesAndViewsProc>(document->m_pfnListTablesAndViews);
+        CString error;
+        bool refresh = false;
+        if (!list || !list(document->m_pHostContext, m_pForm->GetConnectionName(), m_Tables, error, &refresh))
+            return TRUE;
+    }
+    for (int i = 0; i < m_Tables.GetCount(); ++i)
+        m_comboTable.AddString(GetRecordName(m_Tables.GetAt(i)));
+    FillColumns(Current().GetManyToManyTable());
+    UpdateControls();
+    return TRUE;
+}
+
+void CDlgModuleDetailDataRelationIndi::FillColumns(const CString& name)
+{
+    m_comboLinkMasterField.ResetContent();
+    m_comboLinkDetailField.ResetContent();
+    if (name.IsEmpty())
+        return;
+    CModuleObject* document = GetModuleObject();
+    auto fill = HostProcAs<GetTableViewFieldsProc>(document->m_pfnGetTableFields);
+    for (int i = 0; i < m_Tables.GetCount(); ++i) {
+        auto* record = dynamic_cast<CTableViewInfo*>(m_Tables.GetAt(i));
+        if (!record || record->m_strName != name)
+            continue;
+        record->m_Fields.RemoveAll();
+        CString error;
+        if (!fill || !fill(document->m_pHostContext, m_pForm->GetConnectionName(), *record, error)) {
+            CString text;
+            text.Format(LoadResString(IDS_GET_TABLE_FIELDS_FAILED), name.GetString(), error.GetString());
+            SystemMessageBox(this, text, MB_ICONINFORMATION);
+            return;
+        }
+        for (int f = 0; f < record->m_Fields.GetCount(); ++f) {
+            if (const CHostRecord* field = record->m_Fields.GetAt(f)) {
+                m_comboLinkMasterField.AddString(field->m_strName);
+                m_comboLinkDetailField.AddString(field->m_strName);
+            }
+        }
+        return;
+    }
+}
+
+void CDlgModuleDetailDataRelationIndi::UpdateControls()
+{
+    const CTableDetail& table = Current();
+    m_strMasterField = m_pForm->m_MainTable.m_Meta.LabelToDisplay(table.GetIndirectMasterField());
+    m_strDetailField = table.m_Meta.LabelToDisplay(table.GetIndirectDetailField());
+    m_strTable = table.GetManyToManyTable();
+    m_strLinkMasterField = table.GetManyToManyMasterField();
+    m_strLinkDetailField = table.GetManyToManyDetailField();
+    UpdateData(FALSE);
+}
+
+void CDlgModuleDetailDataRelationIndi::OnMasterFieldChanged()
+{
+    UpdateData(TRUE);
+    Current().m_strIndirectMasterField = m_pForm->m_MainTable.m_Meta.DisplayToLabel(m_strMasterField);
+}
+
+void CDlgModuleDetailDataRelationIndi::OnDetailFieldChanged()
+{
+    UpdateData(TRUE);
+    CTableDetail& table = Current();
+    table.m_strIndirectDetailField = table.m_Meta.DisplayToLabel(m_strDetailField);
+}
+
+void CDlgModuleDetailDataRelationIndi::OnTableChanged()
+{
+    UpdateData(TRUE);
+    CTableDetail& table = Current();
+    table.m_strManyToManyTable = m_strTable;
+    // The columns of another table are no choice any more.
+    table.m_strManyToManyMasterField.Empty();
+    table.m_strManyToManyDetailField.Empty();
+    FillColumns(m_strTable);
+}
+
+void CDlgModuleDetailDataRelationIndi::OnLinkMasterFieldChanged()
+{
+    UpdateData(TRUE);
+    Current().m_strManyToManyMasterField = m_strLinkMasterField;
+}
+
+void CDlgModuleDetailDataRelationIndi::OnLinkDetailFieldChanged()
+{
+    UpdateData(TRUE);
+    Current().m_strManyToManyDetailField = m_strLinkDetailField;
+}
+
+void CDlgModuleDetailDataRelationIndi::OnOK()
+{
+    UpdateData(TRUE);
+    const struct {
+        const CString& value;
+        const wchar_t* message;
+    } required[] = {
+        {m_strMasterField, L"主表字段不能为空。"},
+        {m_strDetailField, L"从表字段不能为空。"},
+        {m_strTable, L"表名称不能为空。"},
+        {m_strLinkMasterField, L"对应主表字段不能为空。"},
+        {m_strLinkDetailField, L"对应从表字段不能为空。"},
+    };
+    for (const auto& check : required) {
+        if (check.value.IsEmpty()) {
+            SystemMessageBox(this, check.message, MB_ICONINFORMATION);
+            return;
+        }
+    }
+    Current().SetManyToManyText(IndirectRelationText(m_strMasterField, m_strTable, m_strLinkMasterField,
+                                                     m_strLinkDetailField, m_strDetailField));
+    EndDialog(IDOK);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The indirect (many-to-many) relation of the current detail table: a
+// main-table field, a detail-table field, and a middle table of the form's
+// data connection with a column matched to each of them. The tables and
+// their columns come from the host. Works on a private copy of the form;
+// every choice goes into the copy at once, OK checks that all five are made
+// and writes the relation text.
+
+#include "frame/DataCacheDialog.h"
+#include "frame/OVArrayT.h"
+#include "platform/ui/ComboBox.h"
+
+class CTableViewInfo;
+
+class CDlgModuleDetailDataRelationIndi : public CDataCacheDialog {
+public:
+    enum : int {
+        IDC_MASTER_FIELD = 2000,
+        IDC_DETAIL_FIELD = 2001,
+        IDC_TABLE = 2002,
+        IDC_LINK_MASTER_FIELD = 2003,
+        IDC_LINK_DETAIL_FIELD = 2004,
+    };
+
+    CDlgModuleDetailDataRelationIndi(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgModuleDetailDataRelationIndi() override;
+
+    // Shows the stored relation.
+    void UpdateControls() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    afx_msg void OnMasterFieldChanged();
+    afx_msg void OnDetailFieldChanged();
+    afx_msg void OnTableChanged();
+    afx_msg void OnLinkMasterFieldChanged();
+    afx_msg void OnLinkDetailFieldChanged();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    DevicesForm::CTableDetail& Current();
+    // Lists 2003 and 2004 offer the columns of the middle table `name`
+    // alone; a failed listing says so and leaves them empty.
+    void FillColumns(const CString& name);
+
+    CComboBox m_comboMasterField;
+    CComboBox m_comboDetailField;
+    CComboBox m_comboTable;
+    CComboBox m_comboLinkMasterField;
+    CComboBox m_comboLinkDetailField;
+    CString m_strMasterField;
+    CString m_strDetailField;
+    CString m_strTable;
+    CString m_strLinkMasterField;
+    CString m_strLinkDetailField;
+    COVArrayT m_Tables;
+};
