@@ -172,7 +172,7 @@ void OpenDesigner(benchmark::State& state)
         CDataXml& document = *GetDataXml();
         document.SetForm(nullptr);
         document.m_strXml = Text();
-        document.Load();
+        document.LoadRead();
         CDlgDataXml designer;
         designer.SetTitle(L"修改 宽表");
         designer.SetXml(Text());

@@ -26,4 +26,21 @@ void CheckReadWriteRead(host::DocumentKind kind, const std::string& text)
         Finding("format is not a fixed point of its own output", first.text + "\n--- second ---\n" + second.text);
 }
 
+void CheckOpenSave(host::DocumentKind kind, const std::string& text, const OpenAndSave& openAndSave)
+{
+    bool opened = false;
+    const std::string saved = openAndSave(text, opened);
+    if (!opened)
+        return;
+    const host::ReformatResult read = host::Reformat(kind, saved);
+    if (!read.ok)
+        Finding("the saved document does not read back: " + read.error, saved);
+    bool reopened = false;
+    const std::string again = openAndSave(saved, reopened);
+    if (!reopened)
+        Finding("the saved document does not open again", saved);
+    if (again != saved)
+        Finding("saving the saved document changes it", saved + "\n--- again ---\n" + again);
+}
+
 } // namespace fuzzing

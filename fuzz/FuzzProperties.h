@@ -3,6 +3,7 @@
 // object accepted. A broken property aborts with the reason, so libFuzzer
 // keeps the input as a finding.
 
+#include <functional>
 #include <string>
 
 #include "host/DocumentKind.h"
@@ -12,6 +13,16 @@ namespace fuzzing {
 // What the reader accepts, the writer writes as text that reads back and
 // that `format` leaves as it is.
 void CheckReadWriteRead(host::DocumentKind kind, const std::string& text);
+
+// One designer run without its dialog: the text into a fresh document
+// object and its form, and what the object saves. `opened` tells whether the
+// text opened and the model passed the designer's check (only such a model
+// is ever saved by the designer); the result is empty otherwise.
+using OpenAndSave = std::function<std::string(const std::string& text, bool& opened)>;
+
+// What a document object opens, it saves as a document the reader of `kind`
+// takes back; opening and saving that again changes nothing.
+void CheckOpenSave(host::DocumentKind kind, const std::string& text, const OpenAndSave& openAndSave);
 
 // Stops the run with a finding: prints `what`, the text involved, and aborts.
 [[noreturn]] void Finding(const std::string& what, const std::string& text);

@@ -7,13 +7,10 @@
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "fuzz/FuzzProperties.h"
-#include "host/DocumentCheck.h"
 #include "model/DevicesForm.h"
 
 namespace {
 
-// One run of the designer without its dialog: open the text, save the model.
-// Empty when the text does not open.
 std::string OpenAndSave(const std::string& text, bool& opened)
 {
     CDataXmlContext context;
@@ -30,19 +27,7 @@ std::string OpenAndSave(const std::string& text, bool& opened)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    bool opened = false;
-    const std::string saved = OpenAndSave(text, opened);
-    if (!opened)
-        return 0;
-    const host::ReformatResult read = host::Reformat(host::DocumentKind::TableMetadata, saved);
-    if (!read.ok)
-        fuzzing::Finding("the saved document does not read back: " + read.error, saved);
-    bool reopened = false;
-    const std::string again = OpenAndSave(saved, reopened);
-    if (!reopened)
-        fuzzing::Finding("the saved document does not open again", saved);
-    if (again != saved)
-        fuzzing::Finding("saving the saved document changes it", saved + "\n--- again ---\n" + again);
+    fuzzing::CheckOpenSave(host::DocumentKind::TableMetadata, std::string(reinterpret_cast<const char*>(data), size),
+                           OpenAndSave);
     return 0;
 }

@@ -30,16 +30,27 @@ struct RowOperationRight {
     CString m_strOperationCaptions; // rebuilt from the ids; shown, never written
 };
 
-// What the module designer's operator dialog takes from a custom operator.
-struct OperatorSettings {
+// A flat operator record: the button and the window it opens.
+struct CDialogOperator {
     CString m_strCaption;
+    CString m_strIconClass;
+    JuelValue m_DialogTitle; // text with its two expression flags
+    CString m_strDialogWidth = L"800";
+    CString m_strDialogHeight = L"600";
+};
+
+// The flat form of one custom operator, as the operation column lists it.
+struct CUserOperator : CDialogOperator {
     CString m_strId;
-    CString m_strTarget;
-    JuelValue m_Content;
+    CString m_strTarget; // empty, "Dialog" or "_blank"
+    JuelValue m_Content; // the link address with its two expression flags
     CString m_strConfirm;
     bool m_bUseKey = false;
-    int m_nPosition = 0;
+    int m_nPosition = 0; // 0 in the row, 1 global
 };
+
+// What the module designer's operator dialogs take from a custom operator.
+using OperatorSettings = CUserOperator;
 
 class CPageList : public CPage {
 public:
@@ -65,8 +76,9 @@ public:
     // follow operators renamed since; ids of removed operators drop out of
     // the captions but stay in the ids.
     void PruneRowOperationRights();
-    // Copies the custom operator at the index; false and nothing copied when
-    // there is none there.
+    // Copies the custom operator at the index (caption, id, target, link
+    // address, confirmation, add-key flag, position; the other members keep
+    // their defaults); false and nothing copied when there is none there.
     bool GetOperatorSettings(size_t index, OperatorSettings& settings) const;
 
     CustomUrlSetting m_NewOperator;

@@ -189,9 +189,15 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
     if (!element)
         return p;
-    const std::string_view kept =
-        tag && *tag != '-' ? ContentOf(input, *element)
-                           : std::string_view(input.text).substr(element->start, element->end - element->start);
+    std::string_view kept = tag && *tag != '-'
+                                ? ContentOf(input, *element)
+                                : std::string_view(input.text).substr(element->start, element->end - element->start);
+    std::string full; // the start tags gSOAP read shortened, in full again
+    if (!input.fullStartTags.empty() && !kept.empty()) {
+        const size_t begin = static_cast<size_t>(kept.data() - input.text.data());
+        full = KeptText(input, begin, begin + kept.size());
+        kept = full;
+    }
     auto* copy = static_cast<char*>(soap_malloc(ctx, kept.size() + 1));
     if (!copy)
         return nullptr;

@@ -19,6 +19,9 @@ namespace loomer::schema {
 namespace {
 
 constexpr std::string_view kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+// More attributes than any element of the documents declares: on an element
+// of another namespace, gSOAP reads its start tag without them.
+constexpr int kManyAttributes = 64;
 
 std::string_view View(const xmlChar* s)
 {
@@ -93,6 +96,7 @@ struct Pass {
     std::vector<Declaration> declarations;
     bool startTagOpen = false;
     bool failed = false;
+    bool shortenStartTags = true; // see FullStartTag
     // Elements of the document namespace with an id, and those that refer
     // to one by href="#id" (indices in ConformedText::elements).
     std::unordered_map<std::string, size_t> ids;
@@ -239,6 +243,7 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         if (View(uri) != kXsiNamespace)
             EnsureDeclared(pass, el.declBegin, prefix ? ForeignPrefix(View(prefix)) : std::string(), View(uri));
     }
+    const size_t attributesAt = text.size();
     for (int i = 0; i < nbAttributes; ++i) {
         const xmlChar* const* a = attributes + 5 * i;
         const std::string_view attrUri = View(a[2]);
@@ -265,6 +270,11 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         text += "=\"";
         AppendEscaped(text, View(a[3], a[4]), true);
         text += '"';
+    }
+    if (!documentNs && nbAttributes > kManyAttributes && pass.shortenStartTags) {
+        const size_t at = out.elements[el.index].start;
+        out.fullStartTags.push_back({at, attributesAt - at, text.substr(at)});
+        text.resize(attributesAt);
     }
     pass.startTagOpen = true;
     pass.open.push_back(std::move(el));
@@ -298,6 +308,37 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
         return;
     CloseStartTag(pass);
     AppendEscaped(pass.out->text, View(ch, ch + len), false);
+}
+
+// Comments and processing instructions inside the root are kept as written:
+// gSOAP passes over them where it reads typed content, and open content,
+// kept as its own text, keeps them.
+void OnComment(void* ctx, const xmlChar* value)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed || pass.open.empty())
+        return;
+    CloseStartTag(pass);
+    std::string& text = pass.out->text;
+    text += "<!--";
+    text += View(value);
+    text += "-->";
+}
+
+void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
+{
+    Pass& pass = PassOf(ctx);
+    if (pass.failed || pass.open.empty())
+        return;
+    CloseStartTag(pass);
+    std::string& text = pass.out->text;
+    text += "<?";
+    text += View(target);
+    if (data && *data) {
+        text += ' ';
+        text += View(data);
+    }
+    text += "?>";
 }
 
 // Internal entities are expanded; an external one is refused where it is
@@ -359,6 +400,8 @@ xmlSAXHandler MakeHandler()
     sax.characters = OnCharacters;
     sax.ignorableWhitespace = OnCharacters;
     sax.cdataBlock = OnCharacters;
+    sax.comment = OnComment;
+    sax.processingInstruction = OnProcessingInstruction;
     sax.serror = OnError;
     return sax;
 }
@@ -391,6 +434,22 @@ const std::string* WithCountedLineEnds(const std::string& input, std::string& co
             ++i;
     }
     return &copy;
+}
+
+// Whether `content` holds nothing but comments and processing instructions
+// (or nothing at all): such an element has no content of its own.
+bool OnlyCommentsAndInstructions(std::string_view content)
+{
+    while (!content.empty()) {
+        const bool comment = content.substr(0, 4) == "<!--";
+        if (!comment && content.substr(0, 2) != "<?")
+            return false;
+        const size_t end = content.find(comment ? "-->" : "?>");
+        if (end == std::string_view::npos)
+            return false;
+        content.remove_prefix(end + (comment ? 3 : 2));
+    }
+    return true;
 }
 
 } // namespace
@@ -431,7 +490,7 @@ private:
         for (; element != m_in.elements.end() && element->start < end; ++element) {
             const size_t index = static_cast<size_t>(element - m_in.elements.begin());
             const auto reference = m_referenceAt.find(index);
-            if (reference == m_referenceAt.end() || !ContentOf(m_in, *element).empty())
+            if (reference == m_referenceAt.end() || !OnlyCommentsAndInstructions(ContentOf(m_in, *element)))
                 continue;
             const std::string& id = m_pass.references[reference->second].second;
             const auto target = m_pass.ids.find(id);
@@ -468,10 +527,24 @@ private:
     std::vector<size_t> m_open;                       // targets being written
 };
 
+namespace {
+
+bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags);
+
+} // namespace
+
 bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences)
+{
+    return Conform(input, out, resolveReferences, true);
+}
+
+namespace {
+
+bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags)
 {
     out.text.clear();
     out.elements.clear();
+    out.fullStartTags.clear();
     out.endOrder.clear();
     out.error.clear();
     out.errorLine = 0;
@@ -504,6 +577,7 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
     pass.parser = parser;
     pass.out = &out;
     pass.documentNs = kDocumentNamespace;
+    pass.shortenStartTags = shortenStartTags;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
@@ -520,7 +594,10 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
     xmlFreeParserCtxt(parser);
     if (!pass.failed && resolveReferences && !pass.references.empty()) {
         // Rare: resolve the references in the text and read it again, so
-        // that gSOAP sees every object where it is referred to.
+        // that gSOAP sees every object where it is referred to. What is
+        // resolved is the text in full.
+        if (!out.fullStartTags.empty())
+            return Conform(input, out, true, false);
         std::string resolved;
         ReferenceResolver resolver(out, pass, resolved);
         if (!resolver.Run()) {
@@ -531,7 +608,7 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
             out.endOrder.clear();
             return false;
         }
-        return ConformDocument(resolved, out, false);
+        return Conform(resolved, out, false, true);
     }
     if (pass.failed) {
         // libxml2 counts one line past a text that ends with a line end.
@@ -539,10 +616,13 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
         out.errorLine = std::min(out.errorLine, lines);
         out.text.clear();
         out.elements.clear();
+        out.fullStartTags.clear();
         out.endOrder.clear();
     }
     return !pass.failed;
 }
+
+} // namespace
 
 const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset)
 {
@@ -566,6 +646,22 @@ const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t of
     if (after == order.begin())
         return nullptr;
     return &conformed.elements[*(after - 1)];
+}
+
+std::string KeptText(const ConformedText& conformed, size_t begin, size_t end)
+{
+    const auto& tags = conformed.fullStartTags;
+    auto tag = std::lower_bound(tags.begin(), tags.end(), begin,
+                                [](const FullStartTag& t, size_t offset) { return t.at < offset; });
+    std::string kept;
+    size_t at = begin;
+    for (; tag != tags.end() && tag->at < end; ++tag) {
+        kept.append(conformed.text, at, tag->at - at);
+        kept += tag->text;
+        at = tag->at + tag->length;
+    }
+    kept.append(conformed.text, at, end - at);
+    return kept;
 }
 
 std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element)

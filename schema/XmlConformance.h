@@ -17,7 +17,9 @@
 //     again on each element of other namespaces whose parent is in the
 //     document namespace, so that open content read as text of its own
 //     carries every namespace it uses;
-//   - comments and processing instructions left out.
+//   - comments and processing instructions inside the root kept as written
+//     (gSOAP passes over them in typed content; open content keeps them),
+//     those before and after it left out.
 // Text that is not namespace-well-formed XML 1.0, a root outside the
 // document namespace and a nil element are refused with their line.
 
@@ -34,11 +36,22 @@ struct ConformedElement {
     int line = 0;     // its line in the original text
 };
 
+// A start tag that gSOAP reads without its attributes: an element of another
+// namespace than the document's with very many of them. Only open content
+// takes such an element, and gSOAP would look its attributes up one by one
+// against each other; the copy kept of open content has them all.
+struct FullStartTag {
+    size_t at = 0;     // offset of its '<' in the plain text
+    size_t length = 0; // of the start tag as written there, up to its end
+    std::string text;  // the start tag in full, up to the same end
+};
+
 struct ConformedText {
     std::string text;
     std::vector<ConformedElement> elements;
-    std::vector<size_t> endOrder; // indices of `elements` in the order they end
-    std::string error;            // empty when the text is well-formed
+    std::vector<FullStartTag> fullStartTags; // in document order
+    std::vector<size_t> endOrder;            // indices of `elements` in the order they end
+    std::string error;                       // empty when the text is well-formed
     int errorLine = 0;
 };
 
@@ -58,5 +71,9 @@ const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t of
 
 // The text between the start and end tags of `element` (empty for "<x/>").
 std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element);
+
+// The plain text from `begin` to `end` as open content keeps it: with every
+// start tag of `fullStartTags` in that range in full.
+std::string KeptText(const ConformedText& conformed, size_t begin, size_t end);
 
 } // namespace loomer::schema

@@ -154,12 +154,19 @@ bool CDataXml::Load()
             m_soap, m_strXml, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pRoot); });
         return result == SOAP_OK && m_pRoot->Table;
     };
-    auto convert = [this] {
-        ReadTableHead();
-        ReadFakeDeleteInfo();
-        ReadFields();
-    };
-    return RunLoad(read, convert);
+    return RunLoad(read, [this] { ConvertDocument(); });
+}
+
+bool CDataXml::LoadRead()
+{
+    return RunLoad([this] { return m_pRoot->Table != nullptr; }, [this] { ConvertDocument(); });
+}
+
+void CDataXml::ConvertDocument()
+{
+    ReadTableHead();
+    ReadFakeDeleteInfo();
+    ReadFields();
 }
 
 bool CDataXml::Validate(CString& /*message*/)

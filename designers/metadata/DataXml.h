@@ -45,6 +45,10 @@ public:
 
     std::string Save() override;
     bool Load() override;
+    // Load for a text the working context has just read into the root this
+    // object shares (CDataXmlContext::LoadXml returned true): converts that
+    // tree instead of reading the text a second time.
+    bool LoadRead();
     bool Validate(CString& message) override;
 
     OVDataXml::_ov__Orvex* GetRoot() const { return m_pRoot; }
@@ -86,6 +90,7 @@ public:
     int m_nCurrentDataType = 0;
 
 private:
+    void ConvertDocument();
     void ReadTableHead();
     void ReadFakeDeleteInfo();
     DevicesForm::CFieldItem ReadField(OVDataXml::_ov__Field& element, unsigned position);

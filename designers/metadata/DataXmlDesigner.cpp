@@ -59,10 +59,14 @@ int RunDataXmlDesigner(const CString& name, const CString& connectionName, const
     } else {
         title = Title(IDS_TITLE_EDIT, name);
         const bool read = working->LoadXml(text);
-        // Reports a text it cannot read itself.
-        document->Load();
-        if (!read)
+        // The context read the text into the root the document object
+        // shares: the document converts that tree. A text the context could
+        // not read, the document object reads itself to report it.
+        if (!read) {
+            document->Load();
             return RunSourceView(title, text);
+        }
+        document->LoadRead();
     }
 
     CDlgDataXml dialog;

@@ -1,6 +1,7 @@
 #include "designers/metadata/DlgDataXml.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
@@ -343,14 +344,16 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_strTableName = table->TableName;
     m_editTableName.SetWindowText(m_strTableName);
 
-    for (size_t at = 0; at < table->Field.size(); ++at) {
-        const int row = static_cast<int>(at);
-        if (const _ov__Field* field = table->Field[at])
-            InsertRow(row, *field);
+    std::vector<std::vector<CString>> rows;
+    rows.reserve(table->Field.size());
+    for (const _ov__Field* field : table->Field) {
+        if (field)
+            rows.push_back({CString(field->FieldName), ListText(*field)});
         else
             // Keeps row i on field i even for a missing element.
-            m_listFields.InsertItem(row, L"");
+            rows.push_back({CString()});
     }
+    m_listFields.InsertItems(0, rows);
     m_listFields.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     m_listFields.SetSelectionMark(0);
 
@@ -392,8 +395,15 @@ void CDlgDataXml::FillFieldList(bool initial)
 void CDlgDataXml::FillNameFieldCombo(const NameFieldChoice& choice)
 {
     m_comboNameField.ResetContent();
-    for (const NameFieldEntry& entry : choice.entries)
-        m_comboNameField.SetItemDataText(m_comboNameField.AddString(entry.text), entry.nickName);
+    std::vector<CString> texts;
+    std::vector<CString> nickNames;
+    texts.reserve(choice.entries.size());
+    nickNames.reserve(choice.entries.size());
+    for (const NameFieldEntry& entry : choice.entries) {
+        texts.push_back(entry.text);
+        nickNames.push_back(entry.nickName);
+    }
+    m_comboNameField.AddStrings(texts, nickNames);
 }
 
 void CDlgDataXml::RefreshNameFieldList()

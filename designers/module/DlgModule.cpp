@@ -336,7 +336,7 @@ LRESULT CDlgModule::OnPageSwitch(WPARAM page, LPARAM subPage)
         m_Navigation.SelectItem(PageDesktop - 1);
     front->ShowWindow(SW_SHOW);
     if (m_nCurrentPage == PageDesktop)
-        m_pageDesktop.ShowSubPage(sub);
+        m_pageDesktop.RefreshPage(sub);
     else
         front->UpdateControls();
     return 0;
@@ -568,7 +568,7 @@ void CDlgModule::RefreshFrontPage()
         return;
     }
     if (m_Navigation.IsItemSelected(PageDesktop - 1)) {
-        m_pageDesktop.ShowSubPage(-1);
+        m_pageDesktop.RefreshPage(-1);
         return;
     }
     m_pageDetail.UpdateControls();

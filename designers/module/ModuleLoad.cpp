@@ -283,7 +283,7 @@ private:
     }
 
     // The page's scripts, emptied and refilled.
-    static void ReadScripts(const std::vector<ov__UserScriptType*>& scripts, CPage& page, bool readAppPath)
+    static void ReadScripts(const std::vector<ov__UserScriptType*>& scripts, CPage& page)
     {
         page.m_vecScripts.clear();
         for (const ov__UserScriptType* script : scripts) {
@@ -292,7 +292,7 @@ private:
             PageItem item;
             item.m_nType = script->Type ? static_cast<int>(*script->Type) : kScriptCss;
             item.m_strPath = CString(script->__item);
-            item.m_nUseAppPath = readAppPath && script->UseAppPath && !*script->UseAppPath ? 0 : 1;
+            item.m_nUseAppPath = script->UseAppPath && !*script->UseAppPath ? 0 : 1;
             page.m_vecScripts.push_back(item);
         }
     }
@@ -319,7 +319,7 @@ private:
                 CPageList& page = main.m_PcList;
                 CopyTextIf(item.Template, page.m_strTemplate);
                 CopyIf(item.DataType, page.m_nDataType);
-                ReadScripts(item.Script, page, true);
+                ReadScripts(item.Script, page);
                 if (dataKind == DataNormalList && data->NormalListData)
                     ReadListData(*data->NormalListData, page, false);
                 else if (dataKind == DataNormalStatList && data->NormalStatListData)
@@ -328,7 +328,7 @@ private:
                 const bool insert = style == L"Insert";
                 CPageEdit& page = insert ? main.m_PcInsert : main.m_PcUpdate;
                 ReadReturn(item, page, insert);
-                ReadScripts(item.Script, page, true);
+                ReadScripts(item.Script, page);
                 if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
                     ReadEditData(*data->NormalMultiEditData, page);
                     CopyIf(data->NormalMultiEditData->UseTabStyle, page.m_bEditDetails);
@@ -337,7 +337,7 @@ private:
                 }
             } else if (style == L"Detail") {
                 CPageDetail& page = main.m_PcDetail;
-                ReadScripts(item.Script, page, true);
+                ReadScripts(item.Script, page);
                 if (dataKind == DataNormalDetail && data->NormalDetailData) {
                     const ov__NormalDetailDataType& detail = *data->NormalDetailData;
                     page.m_bShowTitle = detail.ShowTitle;
@@ -419,7 +419,7 @@ private:
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             if (style == L"List") {
                 CPageList& page = main.m_MobileList;
-                ReadScripts(item.Script, page, false);
+                ReadScripts(item.Script, page);
                 const ov__MobileListDataType* list = nullptr;
                 if (dataKind == DataMobileList)
                     list = data->MobileListData;
@@ -438,7 +438,7 @@ private:
             } else if (style == L"Insert" || style == L"Update") {
                 CPageEdit& page = style == L"Insert" ? main.m_MobileInsert : main.m_MobileUpdate;
                 ReadReturn(item, page, true);
-                ReadScripts(item.Script, page, false);
+                ReadScripts(item.Script, page);
                 if (dataKind == DataMobileEdit && data->MobileEditData) {
                     const ov__MobileEditDataType& edit = *data->MobileEditData;
                     CopyTextIf(edit.SaveButtonCaption, page.m_strSaveCaption);
@@ -447,7 +447,7 @@ private:
                 }
             } else if (style == L"Detail") {
                 CPageDetail& page = main.m_MobileDetail;
-                ReadScripts(item.Script, page, false);
+                ReadScripts(item.Script, page);
                 if (dataKind == DataMobileDetail && data->MobileDetailData) {
                     const _ov__MobileDetailData& detail = *data->MobileDetailData;
                     page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;

@@ -35,23 +35,6 @@ void SetText(struct soap*, std::wstring& member, const CString& text)
     member = text.str();
 }
 
-ov__MultiLanguageType* NewMultiLanguageText(struct soap* ctx, const CString& text)
-{
-    if (text.IsEmpty())
-        return nullptr;
-    ov__MultiLanguageType* value = soap_new_ov__MultiLanguageType(ctx, -1);
-    value->__union_MultiLanguageType = kMultiLanguageContent;
-    value->union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
-    return value;
-}
-
-ov__JuelConfigItem* NewExpressionItem(struct soap* ctx, const DevicesForm::JuelValue& value)
-{
-    if (value.Text.IsEmpty())
-        return nullptr;
-    return FillJuelConfigItem(value, soap_new_ov__JuelConfigItem(ctx, -1));
-}
-
 CString OperatorKeywords(bool insert, bool update, bool remove, bool allowAll)
 {
     if (!insert && !update && !remove)
@@ -111,7 +94,7 @@ std::string CModuleObject::Save()
         return m_strXml;
     m_pRoot->version = kDocumentVersion;
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
-    module->Title = NewMultiLanguageText(m_ctx, Form().m_strTitle);
+    module->Title = NewMultiLanguage(Form().m_strTitle);
     SaveMetaData();
     SaveSource();
     SavePageMakers();
@@ -202,7 +185,7 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveSchemaMetaData(_ov__SingleSchemaMe
         SetValue(m_ctx, meta->JsonDataType, main.m_nJsonDataType);
     SetText(m_ctx, meta->SearchCtrlMethod, main.GetSearchCtrlMethod());
     SetText(m_ctx, meta->TableName, main.GetSchemaTableName());
-    meta->TableDesc = NewMultiLanguageText(m_ctx, main.GetTitle());
+    meta->TableDesc = NewMultiLanguage(main.GetTitle());
     return meta;
 }
 
@@ -216,7 +199,7 @@ void CModuleObject::SaveDetailMetaData(ov__DetailMetaDataType& element, const CT
                     kSingleMetaSchema, soap_new__ov__SingleSchemaMetaData);
     WriteVolumeScheme(m_ctx, meta->Scheme, detail.m_Meta.m_strName, Form().GetKnVolumeName());
     ReuseValue(m_ctx, meta->CommitDetail, detail.m_bCommitDetail);
-    meta->TableDesc = NewMultiLanguageText(m_ctx, detail.GetTitle());
+    meta->TableDesc = NewMultiLanguage(detail.GetTitle());
 }
 
 // ---------------------------------------------------------------------------
@@ -515,7 +498,7 @@ _ov__Relation* CModuleObject::SaveRelation(_ov__Relation* relation, const CTable
     SetText(m_ctx, relation->MasterFields, table->GetMasterFields());
     SetText(m_ctx, relation->DetailFields, table->GetDetailFields());
     SetText(m_ctx, relation->OrderBy, table->GetOrderBy());
-    relation->FilterSql = NewExpressionItem(m_ctx, table->m_FilterSql);
+    relation->FilterSql = NewJuelConfigItem(table->m_FilterSql);
     SetText(m_ctx, relation->Name, table->GetRelationName());
     SetValue(m_ctx, relation->Top, table->m_nTop);
     if (table->m_bManyToMany) {

@@ -72,7 +72,7 @@ public:
         auto* op = static_cast<ov__ov_USCOREov_USCOREDialogOperator*>(Previous(selector));
         if (!op)
             op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
-        op->Caption = NewMultiLanguageText(m_ctx, setting.m_strCaption);
+        op->Caption = m_object.NewMultiLanguage(setting.m_strCaption);
         SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
         SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
         SetValue(m_ctx, op->IsDialog, isDialog);
@@ -89,8 +89,8 @@ public:
         auto* op = static_cast<_ov__DeleteOperator*>(Previous(kOperatorDelete));
         if (!op)
             op = soap_new__ov__DeleteOperator(m_ctx, -1);
-        op->Caption = NewMultiLanguageText(m_ctx, setting.m_strCaption);
-        op->ConfirmData = NewMultiLanguageText(m_ctx, setting.m_strConfirm);
+        op->Caption = m_object.NewMultiLanguage(setting.m_strCaption);
+        op->ConfirmData = m_object.NewMultiLanguage(setting.m_strConfirm);
         Add(kOperatorDelete).DeleteOperator = op;
     }
 
@@ -143,7 +143,7 @@ private:
 
     template <class Operator> void WriteCustomHead(Operator& op, const CustomUrlSetting& setting)
     {
-        op.Caption = NewMultiLanguageText(m_ctx, setting.m_strCaption);
+        op.Caption = m_object.NewMultiLanguage(setting.m_strCaption);
         SetText(m_ctx, op.DialogHeight, DialogSize(setting.m_strDialogHeight));
         SetText(m_ctx, op.DialogWidth, DialogSize(setting.m_strDialogWidth));
         SetText(m_ctx, op.IconClass, setting.m_strIconClass);
@@ -225,9 +225,9 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
     case DevicesForm::LinkToCustomUrl: {
         ov__ov_USCOREov_USCOREOperatorType* op = soap_new_ov__ov_USCOREov_USCOREOperatorType(m_ctx, -1);
         WriteCustomHead(*op, setting);
-        op->ConfirmData = NewMultiLanguageText(m_ctx, setting.m_strConfirm);
-        op->Content = NewExpressionItem(m_ctx, setting.m_Content);
-        op->DialogTitle = NewExpressionItem(m_ctx, setting.m_DialogTitle);
+        op->ConfirmData = m_object.NewMultiLanguage(setting.m_strConfirm);
+        op->Content = m_object.NewJuelConfigItem(setting.m_Content);
+        op->DialogTitle = m_object.NewJuelConfigItem(setting.m_DialogTitle);
         Add(kOperatorCustom).Operator = op;
         return;
     }
@@ -428,7 +428,7 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         break;
     case kOperatorsWorkflowDetail: {
         auto* set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
-        set->Caption = NewMultiLanguageText(m_ctx, main.m_strWorkflowCaption);
+        set->Caption = NewMultiLanguage(main.m_strWorkflowCaption);
         set->WorkflowName = main.m_WorkflowName.Text.str();
         SetText(m_ctx, set->WfPrefix, main.m_strWfPrefix);
         SetText(m_ctx, set->FilePropertyName, main.m_strFilePropertyName);

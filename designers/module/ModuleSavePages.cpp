@@ -354,10 +354,12 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
         SetValue(ctx, data->UseTabStyle, page.m_bEditDetails);
     } else {
         if (keepMultiEdit && selector == kPageNormalMultiEdit && alternative.NormalMultiEditData) {
-            _ov__NormalMultiEditData* multi = alternative.NormalMultiEditData;
-            multi->TableData.clear();
-            multi->UseTabStyle = nullptr;
-            alternative.NormalEditData = multi;
+            // What plain edit data holds of the object read stays; the detail
+            // tables' part goes. A copy of the base, not the object itself:
+            // the derived object would be written with an xsi:type.
+            ov__NormalEditDataType* plain = soap_new_ov__NormalEditDataType(ctx, -1);
+            *plain = static_cast<const ov__NormalEditDataType&>(*alternative.NormalMultiEditData);
+            alternative.NormalEditData = plain;
             selector = kPageNormalEdit;
         }
         ov__NormalEditDataType* data =
@@ -365,7 +367,7 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
     }
-    item->AlertMessage = NewMultiLanguageText(ctx, page.m_strAlertMessage);
+    item->AlertMessage = object.NewMultiLanguage(page.m_strAlertMessage);
     WriteScripts(ctx, *item, page);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     return item;
@@ -386,7 +388,7 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
         SetValue(ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
     else
         data->CollapseBaseOrder = nullptr;
-    item->AlertMessage = NewMultiLanguageText(ctx, page.m_strAlertMessage);
+    item->AlertMessage = object.NewMultiLanguage(page.m_strAlertMessage);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     WriteScripts(ctx, *item, page);
     return item;

@@ -162,21 +162,10 @@ void SetText(struct soap* ctx, std::wstring& member, const CString& text);
 
 } // namespace ModuleSave
 
-namespace Module {
-class ov__MultiLanguageType;
-class ov__JuelConfigItem;
-} // namespace Module
-namespace DevicesForm {
-class JuelValue;
-}
-
 namespace ModuleSave {
 
-// A multi-language text holding the text as its ov:Content; null for an
-// empty text.
-Module::ov__MultiLanguageType* NewMultiLanguageText(struct soap* ctx, const CString& text);
-// An expression item with the value's flags and text; null for an empty text.
-Module::ov__JuelConfigItem* NewExpressionItem(struct soap* ctx, const DevicesForm::JuelValue& value);
+// Multi-language texts and expression items: CModuleObject::NewMultiLanguage
+// and CModuleObject::NewJuelConfigItem.
 
 // The operator keywords of the simple operator sets: "Insert ", "Update ",
 // "Delete " for the enabled ones, in this order; "All" for all three when

@@ -97,18 +97,10 @@ void CDlgCodeTableKNDX::FetchFields(const CString& id)
 {
     m_displayNames.RemoveAll();
     m_nickNames.RemoveAll();
-    if (DocumentKindFromId(id) != DocumentKindTableMetadata || !MetadataCodeTable(m_pRoot) || !m_host.fetchMetadata)
+    if (DocumentKindFromId(id) != DocumentKindTableMetadata || !MetadataCodeTable(m_pRoot))
         return;
     std::string text;
-    CString error;
-    if (!m_host.fetchMetadata(m_host.context, id, text, error)) {
-        SystemMessageBox(this, error, MB_ICONERROR);
-        return;
-    }
-    if (!CollectMetadataFields(text, m_displayNames, m_nickNames)) {
-        m_displayNames.RemoveAll();
-        m_nickNames.RemoveAll();
-    }
+    FetchMetadataFields(this, m_host, id, text, m_displayNames, m_nickNames);
 }
 
 void CDlgCodeTableKNDX::OnPick()

@@ -5,6 +5,7 @@
 // written into the document when the code-table dialog saves.
 
 #include "designers/picklists/CodeTableDocument.h"
+#include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -14,13 +15,7 @@ public:
     static constexpr unsigned IDD = 2032;
     enum : int { IDC_METADATA_NAME = 2141, IDC_PICK_METADATA = 2142, IDC_DESCRIPTION = 2145, IDC_ADVANCED = 5004 };
 
-    struct Host {
-        HostContext context = nullptr;
-        ListDataConnectionsProc listConnections = nullptr;
-        PickObjectProc pickObject = nullptr;
-        GetObjectNameProc getObjectName = nullptr;
-        FetchMetadataXmlProc fetchMetadata = nullptr;
-    };
+    using Host = PickListMetadataHost;
 
     CDlgCodeTableKNDX();
     ~CDlgCodeTableKNDX() override;

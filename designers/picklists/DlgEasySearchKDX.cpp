@@ -201,16 +201,11 @@ void CDlgEasySearchKDX::LoadFields(const CString& id)
 {
     m_displayNames.RemoveAll();
     m_nickNames.RemoveAll();
-    if (DocumentKindFromId(id) != DocumentKindTableMetadata || !EasySearchListForm(m_pRoot) || !m_host.fetchMetadata)
+    if (DocumentKindFromId(id) != DocumentKindTableMetadata || !EasySearchListForm(m_pRoot))
         return;
     std::string text;
-    CString error;
-    if (!m_host.fetchMetadata(m_host.context, id, text, error)) {
-        SystemMessageBox(this, error, MB_ICONERROR);
-        return;
-    }
-    CollectMetadataFields(text, m_displayNames, m_nickNames);
-    m_bHasTree = ::MetadataHasTree(text);
+    if (FetchMetadataFields(this, m_host, id, text, m_displayNames, m_nickNames))
+        m_bHasTree = ::MetadataHasTree(text);
 }
 
 void CDlgEasySearchKDX::FillTreeLists(bool reset)

@@ -6,6 +6,7 @@
 // working form when the designer saves.
 
 #include "designers/picklists/EasySearchDocument.h"
+#include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
 #include "frame/OVArrayT.h"
 #include "platform/ui/Button.h"
@@ -38,13 +39,7 @@ public:
         IDC_NO_TREE_WARNING = 5073,
     };
 
-    struct Host {
-        HostContext context = nullptr;
-        ListDataConnectionsProc listConnections = nullptr;
-        PickObjectProc pickObject = nullptr;
-        GetObjectNameProc getObjectName = nullptr;
-        FetchMetadataXmlProc fetchMetadata = nullptr;
-    };
+    using Host = PickListMetadataHost;
 
     CDlgEasySearchKDX();
     ~CDlgEasySearchKDX() override;

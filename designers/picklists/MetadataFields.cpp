@@ -2,7 +2,9 @@
 
 #include "OVDataXmlH.h"
 #include "designers/common/TableMetadataParse.h"
+#include "frame/SystemMessage.h"
 #include "model/Table.h"
+#include "platform/ui/MessageBox.h"
 #include "schema/SoapContext.h"
 
 using namespace OVDataXml;
@@ -45,4 +47,20 @@ bool CollectMetadataFields(const std::string& text, CStringArray& displayNames, 
     displayNames.Append(table.m_Meta.m_DisplayNames);
     nickNames.Append(table.m_Meta.m_NickNames);
     return displayNames.GetSize() > 0 && displayNames.GetSize() == nickNames.GetSize();
+}
+
+bool FetchMetadataFields(CWnd* owner, const PickListMetadataHost& host, const CString& id, std::string& text,
+                         CStringArray& displayNames, CStringArray& nickNames)
+{
+    displayNames.RemoveAll();
+    nickNames.RemoveAll();
+    if (!host.fetchMetadata)
+        return false;
+    CString error;
+    if (!host.fetchMetadata(host.context, id, text, error)) {
+        SystemMessageBox(owner, error, MB_ICONERROR);
+        return false;
+    }
+    CollectMetadataFields(text, displayNames, nickNames);
+    return true;
 }

@@ -38,6 +38,13 @@ constexpr DialogId IDD_MODULE_TREE_DATA{2125};
 constexpr DialogId IDD_MODULE_TREE_PAGE{2126};
 constexpr DialogId IDD_MODULE_WORKFLOW{2143};
 constexpr DialogId IDD_DISABLE_PAGE_INFO{2172};
+// The mobile pages: list, insert and update, detail, the list's other
+// settings, and the list-item template wizard
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_LIST{2135};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_MODIFY{2136};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_DETAIL{2071};
+constexpr DialogId IDD_MODULE_PAGE_MOBILE_OTHER{2171};
+constexpr DialogId IDD_MODULE_TEMPLATE_SEL{2096};
 
 // Cursors
 constexpr CursorId IDC_DRAG_CURSOR{2106}; // a node dragged out of a tree

@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QStandardItemModel>
 
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/WndInternal.h"
@@ -48,6 +49,36 @@ int CComboBox::InsertString(int index, const wchar_t* text)
     combo->insertItem(index, ToQString(text), QVariant::fromValue<qulonglong>(0));
     combo->setCurrentIndex(current < 0 ? -1 : (current >= index ? current + 1 : current));
     return index;
+}
+
+void CComboBox::AddStrings(const std::vector<CString>& texts, const std::vector<CString>& dataTexts)
+{
+    auto* combo = Combo(this);
+    if (!combo)
+        return;
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    if (!model || combo->sorted) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const int index = AddString(texts[i]);
+            if (i < dataTexts.size())
+                SetItemDataText(index, dataTexts[i]);
+        }
+        return;
+    }
+    QList<QStandardItem*> items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        // No item data: an entry without it reads as 0.
+        auto* item = new QStandardItem(ToQString(texts[i]));
+        if (i < dataTexts.size())
+            item->setData(ToQString(dataTexts[i]), platform::ui::kItemTextRole);
+        items.append(item);
+    }
+    // As for one entry: the selection stays where it was.
+    const int current = combo->currentIndex();
+    QSignalBlocker block(combo);
+    model->invisibleRootItem()->insertRows(combo->count(), items);
+    combo->setCurrentIndex(current);
 }
 
 int CComboBox::DeleteString(UINT index)

@@ -4,6 +4,8 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
 class CComboBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -16,6 +18,10 @@ public:
     int AddString(const wchar_t* text);
     // At `index`, or at the end for -1; the entry's index, CB_ERR when out of range.
     int InsertString(int index, const wchar_t* text);
+    // Appends one entry per text in one step, each with the data text at the
+    // same place of `dataTexts` when there is one (sorted boxes insert each
+    // in order); a long list fills without a relayout per entry.
+    void AddStrings(const std::vector<CString>& texts, const std::vector<CString>& dataTexts = {});
     // The count left, CB_ERR when out of range.
     int DeleteString(UINT index);
     void ResetContent();

@@ -351,6 +351,42 @@ int CListCtrl::InsertItem(UINT mask, int item, const wchar_t* text, UINT state, 
     return item;
 }
 
+int CListCtrl::InsertItems(int item, const std::vector<std::vector<CString>>& rows)
+{
+    auto* view = View(this);
+    if (!view || item < 0)
+        return -1;
+    item = std::min(item, view->rowCount());
+    const int count = static_cast<int>(rows.size());
+    if (count == 0)
+        return item;
+    const bool checks = (view->extendedStyle & LVS_EX_CHECKBOXES) != 0;
+    const int columns = view->columnCount();
+    {
+        QSignalBlocker quiet(view);
+        const bool updates = view->updatesEnabled();
+        view->setUpdatesEnabled(false);
+        view->model()->insertRows(item, count);
+        for (int r = 0; r < count; ++r) {
+            const std::vector<CString>& texts = rows[static_cast<size_t>(r)];
+            // Every item has its first cell, which holds its data and check;
+            // a cell without them reads as 0 and unchecked.
+            auto* first = new QTableWidgetItem(texts.empty() ? QString() : ToQString(texts[0]));
+            if (checks) {
+                first->setFlags(first->flags() | Qt::ItemIsUserCheckable);
+                first->setCheckState(Qt::Unchecked);
+            }
+            view->setItem(item + r, 0, first);
+            for (int c = 1; c < static_cast<int>(texts.size()) && c < columns; ++c)
+                view->setItem(item + r, c, new QTableWidgetItem(ToQString(texts[static_cast<size_t>(c)])));
+        }
+        view->setUpdatesEnabled(updates);
+    }
+    if (view->selectionMark >= item)
+        view->selectionMark += count;
+    return item;
+}
+
 BOOL CListCtrl::DeleteItem(int item)
 {
     auto* view = View(this);

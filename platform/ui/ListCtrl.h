@@ -13,6 +13,8 @@
 #include "platform/ui/CommonControls.h"
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
 // Styles
 enum : DWORD {
     LVS_ICON = 0x0000,
@@ -130,6 +132,10 @@ public:
     int GetItemCount() const;
     int InsertItem(int item, const wchar_t* text);
     int InsertItem(UINT mask, int item, const wchar_t* text, UINT state, UINT stateMask, int image, LPARAM lParam);
+    // Inserts one item per entry of `rows` at `item`, each with the texts of
+    // its first columns, in one step: a long list fills without a layout
+    // and repaint per item. The first item's index, -1 on failure.
+    int InsertItems(int item, const std::vector<std::vector<CString>>& rows);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     BOOL SetItemText(int item, int subItem, const wchar_t* text);

@@ -811,7 +811,8 @@ def derived_under_own_name(g, args):
 
 # A number of the documents is decimal digits only. gSOAP's readers convert
 # with strtol/strtoul, which also take a leading '+' (and white space before
-# it): the readers of int and unsigned int elements and attributes refuse it.
+# it): the readers of int and unsigned int elements and attributes refuse it,
+# and so do the enumeration readers where they take a code as a number.
 
 DIGITS_ONLY = {"int": "int", "unsignedInt": "unsigned int"}
 
@@ -863,6 +864,10 @@ def touch_digits_only(g, place, args):
             call, lambda m: "\ta = loomer_in_digits(soap, tag, a, %s, loomer_s2%s);\n" % (m.group(1), name),
             body, "element reader of " + name))
         return
+    if place[0] == "enum":
+        g.edit_function("soap_s2" + place[1], lambda body: replace_once(
+            body, "soap_s2int(soap, s, &n)", "loomer_s2int(soap, s, &n)", "numeric code of " + place[1]))
+        return
     if place[0] == "restricted":
         _, typedef, name = place
         g.edit_function("soap_s2" + typedef, lambda body: sub_once(
@@ -886,6 +891,8 @@ def digits_only_numbers(g, args):
     places = [("element", name) for name in sorted(DIGITS_ONLY) if g.has_type(name)]
     places += [("restricted", typedef, name) for typedef, ctype in sorted(g.typedefs.items()) for name in sorted(DIGITS_ONLY)
                if DIGITS_ONLY[name] == ctype and g.has_type(typedef)]
+    # An enumeration also reads its code as a number where no name matches.
+    places += [("enum", name) for name, bits in sorted(g.enums.items()) if not bits]
     for cls in sorted(g.classes):
         if not g.has_type(cls):
             continue

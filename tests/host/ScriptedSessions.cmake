@@ -209,6 +209,17 @@ endif()
 # the designer open (the content entry point reports 1 whatever happened,
 # the edit-content one only a save).
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+# Module: the desktop pages' list settings and rows per page, saved and
+# read back by check.
+run(module-desktop-list design qvm_customers.xml module-desktop-list.script 0)
+expect_match(module-desktop-list "output" "${out}" "result 1\nsaved ")
+expect_match(module-desktop-list "document" "${after}" "PageSize=\"20\"")
+expect_match(module-desktop-list "document" "${after}" "NoDataCaption=\"暂无客户\"[^>]* OperatorPosition=\"Right\" OperatorWidth=\"120\"")
+expect_match(module-desktop-list "document" "${after}" "SaveButtonCaption=\"提交\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-desktop-list: the saved module does not read back: ${out}")
+endif()
 # Module: a new title through the designer, saved and read back by check.
 run(module-title design qvm_customer_tree.xml module-title.script 0)
 expect_match(module-title "output" "${out}" "result 1\nsaved ")
@@ -217,6 +228,44 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_V
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
 endif()
+# Module: mobile page settings through the designer, saved and read back.
+run(module-mobile-layout design qvm_customers.xml module-mobile-layout.script 0)
+expect_match(module-mobile-layout "output" "${out}" "result 1\nsaved ")
+expect_match(module-mobile-layout "document" "${after}" "<ov:RowDisplay ContentType=\"Text\">&lt;b&gt;{name}&lt;/b&gt;</ov:RowDisplay>")
+expect_match(module-mobile-layout "document" "${after}" "<ov:MobileEditData SaveButtonCaption=\"提交\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-mobile-layout: the saved module does not read back: ${out}")
+endif()
+
+# Module: a new view-model module whose main table is picked in the SQL
+# builder over the example connection, saved and read back by check.
+execute_process(COMMAND ${HOST} new module qvm_sales --repo ${OUT}/repo --script ${SCRIPTS}/module-sql-builder.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-sql-builder: ${rc}\n${out}${err}")
+endif()
+file(READ ${OUT}/repo/qvm_sales.xml after)
+expect_match(module-sql-builder "document" "${after}" "<ov:SqlStatSource [^>]*Context=\"loomer___demo\"")
+expect_match(module-sql-builder "document" "${after}" "FileName=\"qvd_orders\"")
+expect_match(module-sql-builder "document" "${after}" "<ov:Sql>SELECT [^<]*FROM &#xD;\n    orders</ov:Sql>")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_sales.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-sql-builder: the saved module does not read back: ${out}")
+endif()
+
+# Module: every example opens in the designer and saves with OK, without a
+# message, and what it saved reads back.
+file(GLOB modules RELATIVE ${REPO} ${REPO}/qvm_*.xml)
+foreach(module ${modules})
+  run(module-save-${module} design ${module} module-save.script 0)
+  expect_match(module-save-${module} "output" "${out}" "result 1\nsaved ")
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${module} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "module-save: ${module} as saved does not read back: ${out}")
+  endif()
+endforeach()
+
 # Module: the customers example becomes a master-detail form with a detail
 # table on the orders, related by the customer; it reads back and reopens
 # with its detail tab.
@@ -276,6 +325,18 @@ foreach(kind IN ITEMS "wfcontent;qvwr_new;2144" "wfprocess;qvwe_new;2142")
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/${name}-new.png OR NOT out MATCHES "picture of the dialog ${dialog}")
     message(FATAL_ERROR "new ${name}: ${rc}\n${out}${err}")
+  endif()
+endforeach()
+# Both open on a stored document through design and are pictured.
+foreach(kind IN ITEMS "wfcontent;qvwr_order_approval.xml;2144" "wfprocess;qvwe_order_approval.xml;2142")
+  list(GET kind 0 name)
+  list(GET kind 1 document)
+  list(GET kind 2 dialog)
+  file(COPY ${REPO}/${document} DESTINATION ${OUT}/repo)
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --screenshot ${OUT}/${name}-design.png
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/${name}-design.png OR NOT out MATCHES "picture of the dialog ${dialog}")
+    message(FATAL_ERROR "design ${name}: ${rc}\n${out}${err}")
   endif()
 endforeach()
 

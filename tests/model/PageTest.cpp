@@ -188,6 +188,9 @@ TEST(PageTest, OperatorSettingsCopyOnlyAnExistingOperator)
     EXPECT_EQ(settings.m_strConfirm, L"确定？");
     EXPECT_TRUE(settings.m_bUseKey);
     EXPECT_EQ(settings.m_nPosition, 1);
+    // The window of the flat record is not the operator's.
+    EXPECT_EQ(settings.m_strDialogWidth, L"800");
+    EXPECT_TRUE(settings.m_DialogTitle.Text.IsEmpty());
 }
 
 TEST(PageTest, ScriptsRoundTripThroughEntries)

@@ -370,6 +370,8 @@ TEST(Conformance, NumberWithLeadingPlusIsRefusedWithItsLine)
          5},
         {"optional unsigned attribute", Kinds()[2],
          "IdField=", "TopCount=\"5\" IdField=", "TopCount=\"+5\" IdField=", 3},
+        {"enumeration given by its code", Kinds()[0], field, "<ov:Field DataType=\"0\">", "<ov:Field DataType=\"+0\">",
+         5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind.name) + ": " + c.name);
@@ -381,6 +383,38 @@ TEST(Conformance, NumberWithLeadingPlusIsRefusedWithItsLine)
         EXPECT_EQ(c.line, plus.line) << plus.text;
         EXPECT_FALSE(plus.text.empty());
     }
+}
+
+// Open content is written back as read, its comments and processing
+// instructions included; in typed content they carry nothing and go.
+TEST(Conformance, OpenContentKeepsCommentsAndInstructions)
+{
+    const std::string open = "<ov:Other>a<!-- c --><?pi x?>b<x:y xmlns:x=\"urn:x\"><!--d--><?q?></x:y></ov:Other>";
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        Slots given = Open(open);
+        given.text = "t<!-- gone -->";
+        const Formatted read = kind.format(kind.document(given));
+        ASSERT_TRUE(read.ok) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(open)) << read.text;
+        EXPECT_EQ(std::string::npos, read.text.find("gone")) << read.text;
+        ExpectSettled(kind, read);
+    }
+    // An element that refers to another and holds only a comment has no
+    // content of its own: it reads as the element it refers to.
+    const Kind& metadata = Kinds()[0];
+    std::string text = metadata.document(Text("t"));
+    const std::string desc = "<ov:TableDesc><ov:Content>t</ov:Content></ov:TableDesc>";
+    const std::string display = "<ov:DisplayName><ov:Content>d</ov:Content></ov:DisplayName>";
+    std::string referring = text;
+    referring.replace(referring.find(desc), desc.size(), "<ov:TableDesc href=\"#d\"><!-- c --></ov:TableDesc>");
+    referring.replace(referring.find(display), display.size(),
+                      "<ov:DisplayName id=\"d\"><ov:Content>d</ov:Content></ov:DisplayName>");
+    std::string plain = text;
+    plain.replace(plain.find(desc), desc.size(), "<ov:TableDesc><ov:Content>d</ov:Content></ov:TableDesc>");
+    const Formatted resolved = metadata.format(referring);
+    ASSERT_TRUE(resolved.ok) << resolved.text;
+    EXPECT_EQ(metadata.format(plain).text, resolved.text);
 }
 
 TEST(Conformance, TextThatIsNotXmlSaysSo)
@@ -431,6 +465,37 @@ TEST(Conformance, ManyChildrenRead)
     const Formatted read = codeTable.format(codeTable.document(Open("<ov:Other>" + open + "</ov:Other>")));
     ASSERT_TRUE(read.ok) << read.text;
     EXPECT_NE(std::string::npos, read.text.find("<x/></ov:Other>"));
+}
+
+// An element of another namespace with very many attributes reads without
+// gSOAP comparing them with each other, and is kept with all of them in
+// order, also where references are resolved around it.
+TEST(Conformance, ManyAttributesReadAndKept)
+{
+    const auto element = [](const char* name, int count) {
+        std::string text = std::string("<x:") + name + " xmlns:x=\"urn:x\"";
+        for (int i = 0; i < count; ++i)
+            text += " a" + std::to_string(i) + "=\"v&amp;" + std::to_string(i) + "\"";
+        return text;
+    };
+    const std::string big = element("Big", 20000) + ">" + element("In", 70) + "/></x:Big>";
+    const Kind& codeTable = Kinds()[1];
+    const Formatted read = codeTable.format(codeTable.document(Open("<ov:Other>" + big + "</ov:Other>")));
+    ASSERT_TRUE(read.ok) << read.text.substr(0, 200);
+    EXPECT_NE(std::string::npos, read.text.find(big));
+    ExpectSettled(codeTable, read);
+
+    const Kind& metadata = Kinds()[0];
+    std::string referring = metadata.document(Open(big));
+    const std::string desc = "<ov:TableDesc><ov:Content></ov:Content></ov:TableDesc>";
+    referring.replace(referring.find(desc), desc.size(), "<ov:TableDesc href=\"#d\"/>");
+    referring.replace(referring.find("<ov:DisplayName>"), 16, "<ov:DisplayName id=\"d\">");
+    const Formatted resolved = metadata.format(referring);
+    ASSERT_TRUE(resolved.ok) << resolved.text.substr(0, 200);
+    std::string plain = metadata.document(Open(big));
+    plain.replace(plain.find(desc), desc.size(), "<ov:TableDesc><ov:Content>d</ov:Content></ov:TableDesc>");
+    EXPECT_EQ(metadata.format(plain).text, resolved.text);
+    EXPECT_NE(std::string::npos, resolved.text.find(big));
 }
 
 } // namespace

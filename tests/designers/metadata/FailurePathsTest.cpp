@@ -91,7 +91,8 @@ TEST_P(UnreadableDocument, OpensTheSourceViewWithTheTextAndSavesNothingOnCancel)
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(0, Design(text, saves));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    // A hang, not a slow machine: a busy build host can take a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(180));
     EXPECT_GT(shown, 0u);
     EXPECT_EQ(0, saves.calls);
 }

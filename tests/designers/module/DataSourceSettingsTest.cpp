@@ -14,6 +14,7 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/designers/module/ModuleHost.h"
 
 using namespace platform::testing;
 using DevicesForm::CDevicesForm;
@@ -287,4 +288,43 @@ TEST_F(DataSourceDialogs, OtherSettingsWriteTokensAndRefuseAllFourPages)
     EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Insert Update Delete "));
     EXPECT_TRUE(other.m_bStartWorkflow);
     EXPECT_TRUE(other.m_bMasterOnly);
+}
+
+// What the panel's dialogs and the other settings change is written by the
+// document object and read back.
+TEST_F(DataSourceDialogs, ChangesSurviveSaveAndReopen)
+{
+    form.m_strKnVolumeName = L"loomer";
+    form.SetConnectionName(L"demo");
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    RunPanel([&](DialogDriver& page) {
+        driver.Expect(DialogId(CDlgModuleAdv::IDD), [&](DialogDriver& d) {
+            d.SetText(IDC_PAGE_SIZE, L"40");
+            d.SetText(IDC_FILTER, L"amount > 0");
+            d.Click(IDOK);
+        });
+        page.Click(IDC_ADVANCED);
+        driver.Expect(DialogId(CDlgLoomerLibDataRight::IDD), [&](DialogDriver& d) {
+            d.Select(IDC_RIGHT_KIND, 1);
+            d.Click(IDOK);
+        });
+        page.Click(IDC_DATA_RIGHT);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    CDlgModuleOther other(nullptr, &form);
+    driver.Expect(DialogId(CDlgModuleOther::IDD), [&](DialogDriver& d) {
+        d.Click(IDC_OTHER_INSERT);
+        d.Click(IDC_OTHER_DELETE);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(other.DoModal(), IDOK);
+
+    const CDevicesForm reopened = module_testing::SavedAndReopened(form);
+    const DevicesForm::CTable& table = reopened.m_MainTable;
+    EXPECT_EQ(reopened.GetConnectionName(), CString(L"demo"));
+    EXPECT_EQ(table.m_nPageSize, 40);
+    EXPECT_EQ(table.m_FilterSql.Text, CString(L"amount > 0"));
+    EXPECT_EQ(table.m_nDataRightKind, 2);
+    EXPECT_EQ(table.m_strDataRightNickName, CString(L"a"));
+    EXPECT_EQ(table.GetDisablePage(), CString(L"Insert Delete "));
 }

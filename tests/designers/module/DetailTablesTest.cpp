@@ -55,6 +55,12 @@ std::string Fixture(const char* name)
 std::string MasterDetail()
 {
     std::string text = Fixture("form-master-detail.xml");
+    // A master-detail form with tab-style pages saves only with a main-table
+    // title.
+    const std::string master = "<ov:Master>\n\t\t\t\t\t<ov:SingleSchemaMetaData>";
+    const size_t main = text.find(master);
+    if (main != std::string::npos)
+        text.insert(main + master.size(), "<ov:TableDesc><ov:Content>订单</ov:Content></ov:TableDesc>");
     const std::string uneven = "<ov:MasterFields>no,cust</ov:MasterFields>";
     const size_t at = text.find(uneven);
     if (at != std::string::npos)

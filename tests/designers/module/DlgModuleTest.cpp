@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "designers/module/DlgModule.h"
+#include "designers/module/DlgModuleOther.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
@@ -40,6 +41,9 @@ const char* const kUnsupported = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:Source>"
                                  "<ov:SqlListSource><ov:Resolver/></ov:SqlListSource></ov:Source></ov:Module>"
                                  "</ov:Orvex>\n";
+// The other-settings dialog's "启动工作流" box.
+constexpr int kOtherWorkflowBox = 2009;
+
 const char* const kNoModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"/>\n";
 
@@ -312,6 +316,67 @@ TEST(DlgModule, ViewSourceOpensTheWrittenTextInTheCodeView)
     EXPECT_EQ(1, host.Run(L"订单", kModule));
     EXPECT_NE(shown.find("ov:Module"), std::string::npos);
     EXPECT_EQ(1, host.saves);
+}
+
+// A document the load had to put in the designer's own form (a connection
+// stored without its volume) opens marked modified, with Apply on, so that
+// closing asks and Yes saves the designer's form; one it read as it is opens
+// unmarked.
+TEST(DlgModule, OpensMarkedModifiedWhenTheLoadAdjustedTheDocument)
+{
+    std::string adjusted = kModule;
+    adjusted.replace(adjusted.find("loomer___demo"), 13, "demo");
+    struct Case {
+        std::string text;
+        bool modified;
+    } cases[] = {{kModule, false}, {adjusted, true}};
+    for (const Case& c : cases) {
+        DesignerHost host;
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), c.modified ? L"修改 订单*" : L"修改 订单");
+            EXPECT_EQ(d.IsEnabled(IDC_MODULE_APPLY), c.modified);
+            if (c.modified)
+                MakeSaveable(d);
+            d.Close();
+        });
+        if (c.modified)
+            boxes.Expect(L"是否保存对【订单】的更改？", IDYES);
+        EXPECT_EQ(c.modified ? 1 : 0, host.Run(L"订单", c.text)) << c.text;
+        EXPECT_EQ(c.modified ? 1 : 0, host.saves);
+        if (c.modified)
+            EXPECT_NE(host.savedText.find("Context=\"loomer___demo\""), std::string::npos) << host.savedText;
+    }
+}
+
+// "其他设置..." edits the form in place: a workflow started from the list
+// shows the workflow page's item and puts the workflow operators in place;
+// Cancel changes nothing.
+TEST(DlgModule, OtherSettingsTurnTheWorkflowOn)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        CDlgModuleDui& nav = Designer(d).GetNavigation();
+        EXPECT_FALSE(nav.IsControlVisible(L"btnWF"));
+        driver.Expect(DialogId(CDlgModuleOther::IDD), [](DialogDriver& other) { other.Click(IDCANCEL); });
+        d.Click(IDC_MODULE_OTHER_SETTINGS);
+        EXPECT_EQ(d.Caption(), L"新建 跨设备表单");
+        driver.Expect(DialogId(CDlgModuleOther::IDD), [](DialogDriver& other) {
+            other.Click(kOtherWorkflowBox);
+            other.Click(IDOK);
+        });
+        d.Click(IDC_MODULE_OTHER_SETTINGS);
+        EXPECT_TRUE(nav.IsControlVisible(L"btnWF"));
+        EXPECT_EQ(d.Caption(), L"新建 跨设备表单*");
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcList.m_nOperatorsKind, DevicesForm::ListWorkflowOperations);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail.m_nOperatorsKind, DevicesForm::DetailWorkflowOperations);
+        d.Close();
+    });
+    MessageBoxHook boxes;
+    boxes.Expect(L"是否保存对【跨设备表单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", ""));
 }
 
 } // namespace

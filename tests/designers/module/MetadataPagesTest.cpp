@@ -17,6 +17,7 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/designers/module/ModuleHost.h"
 
 using namespace platform::testing;
 
@@ -26,6 +27,7 @@ enum : int {
     IDC_CAPTION = 2182,
     IDC_SELECT = 2007,
     IDC_AUTO_KEY = 2315,
+    IDC_COMMIT_DETAIL = 2184,
     IDC_SQL = 5076,
     IDC_SQL_BUILDER = 2008,
     IDC_TABLES = 2307,
@@ -167,4 +169,61 @@ TEST_F(MetadataPages, TreeDataSourceAsksBeforeReplacingAndResets)
     EXPECT_EQ(form.m_MainTable.m_Meta.m_strName, CString(L"qvd_customers"));
     EXPECT_EQ(form.m_MainTable.m_Meta.m_vecFields.size(), 4u);
     EXPECT_TRUE(form.m_MainTable.m_vecStatFields.empty());
+}
+
+// What the metadata panel and the tree data source change is written by the
+// document object and read back: the document chosen, the key and commit
+// boxes, the view SQL from the builder.
+TEST_F(MetadataPages, ChangesSurviveSaveAndReopen)
+{
+    form.m_strKnVolumeName = L"loomer";
+    const auto choose = [&](DialogDriver& panel) {
+        g_picks = {{L"qvd_customers", L"客户"}};
+        panel.Click(IDC_SELECT);
+        panel.Click(IDC_AUTO_KEY);
+        panel.Click(IDC_COMMIT_DETAIL);
+    };
+    const auto chosen = [](const DevicesForm::CTable& table) {
+        EXPECT_EQ(table.m_Meta.m_strName, CString(L"qvd_customers"));
+        EXPECT_FALSE(table.m_bAutoUpdateKey);
+        EXPECT_FALSE(table.m_bCommitDetail);
+    };
+
+    CDlgModuleSource source(&form);
+    RunPage(source, IDD_MODULE_SOURCE.value, [&](DialogDriver&) {
+        DialogDriver panel(source.MetadataPanel());
+        choose(panel);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    const DevicesForm::CDevicesForm single = module_testing::SavedAndReopened(form);
+    chosen(single.m_MainTable);
+    EXPECT_EQ(single.m_MainTable.GetTitle(), CString(L"客户"));
+
+    form.m_nFormKind = DevicesForm::FormViewModel;
+    RunPage(source, IDD_MODULE_SOURCE.value, [&](DialogDriver&) {
+        DialogDriver panel(source.MetadataPanel());
+        driver.Expect(DialogId(CDlgModuleMetaDataSql::IDD), [&](DialogDriver& d) {
+            DoubleClickTreeItem(d, IDC_TABLES, FindTreeItem(d, IDC_TABLES, L"demo/表/orders"));
+            d.Click(IDOK);
+        });
+        panel.Click(IDC_SQL_BUILDER);
+    });
+    const DevicesForm::CDevicesForm view = module_testing::SavedAndReopened(form);
+    EXPECT_EQ(view.m_nFormKind, DevicesForm::FormViewModel);
+    EXPECT_EQ(view.m_MainTable.m_strViewSql, form.m_MainTable.m_strViewSql);
+    EXPECT_EQ(view.m_MainTable.m_strViewSql.Right(17), CString(L"FROM \r\n    orders"));
+
+    form = DevicesForm::CDevicesForm();
+    form.m_strKnVolumeName = L"loomer";
+    form.SetConnectionName(L"demo");
+    form.m_nFormKind = DevicesForm::FormTree;
+    CDlgModuleTreeData tree(&form);
+    RunPage(tree, IDD_MODULE_TREE_DATA.value, [&](DialogDriver&) {
+        DialogDriver page(tree);
+        choose(page);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    const DevicesForm::CDevicesForm reopened = module_testing::SavedAndReopened(form);
+    EXPECT_EQ(reopened.m_nFormKind, DevicesForm::FormTree);
+    chosen(reopened.m_MainTable);
 }

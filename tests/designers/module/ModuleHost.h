@@ -3,6 +3,8 @@
 // display names by id, served through the object's callbacks with the host
 // itself as the host context, and what was asked of it.
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +81,23 @@ inline std::string MetadataText(const std::string& table,
         order += 10;
     }
     return text + "</ov:Table></ov:Orvex>";
+}
+
+// The form as the document object saves it, read back into a new form of
+// the same volume (without a host: names stay as stored, no fields).
+inline DevicesForm::CDevicesForm SavedAndReopened(DevicesForm::CDevicesForm& form)
+{
+    CModuleObject saving;
+    saving.SetForm(&form);
+    const std::string text = saving.Save();
+    DevicesForm::CDevicesForm reopened;
+    reopened.m_strKnVolumeName = form.m_strKnVolumeName;
+    CModuleObject reading;
+    reading.SetForm(&reopened);
+    reading.m_strXml = text;
+    EXPECT_TRUE(reading.Load()) << text;
+    EXPECT_FALSE(reading.m_bUnsupportedNodes) << text;
+    return reopened;
 }
 
 } // namespace module_testing

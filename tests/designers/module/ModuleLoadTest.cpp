@@ -223,10 +223,11 @@ TEST_F(ModuleLoad, SingleTableForm)
          main.m_MobileInsert.m_strSaveCaption + Str(main.m_MobileInsert.m_bCollapseLast) +
              Str(main.m_MobileInsert.m_nCollapsePosition),
          L"存true3"},
-        {"mobile script keeps the application path",
+        // Read as on the desktop pages: the save writes it back.
+        {"mobile script keeps its application-path flag",
          Str(main.m_MobileInsert.m_vecScripts.size()) + Str(main.m_MobileInsert.m_vecScripts[0].m_nType) +
              Str(main.m_MobileInsert.m_vecScripts[0].m_nUseAppPath),
-         L"121"},
+         L"120"},
         {"mobile detail", Str(main.m_MobileDetail.m_bIgnoreEmptyField) + Str(main.m_MobileDetail.m_bShowImage),
          L"falsetrue"},
         {"mobile update untouched", main.m_MobileUpdate.m_strSaveCaption, L"保存"},

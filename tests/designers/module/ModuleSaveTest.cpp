@@ -372,8 +372,7 @@ TEST_F(ModuleSave, LoadAndSaveSettleAfterOneRound)
 }
 
 // The first save of each form-kind fixture beside the tests ("form-*.xml",
-// volume "demo"), golden as above. Skipped while the load path leaves the
-// model empty.
+// volume "demo"), golden as above.
 TEST_F(ModuleSave, FirstSaveOfEachFormKindFixtureEqualsItsGoldenFile)
 {
     const bool update = std::getenv("LOOMER_UPDATE_GOLDEN") != nullptr;
@@ -389,18 +388,49 @@ TEST_F(ModuleSave, FirstSaveOfEachFormKindFixtureEqualsItsGoldenFile)
         object.SetForm(&form);
         object.m_strXml = ReadFile(entry.path());
         ASSERT_TRUE(object.Load());
-        if (form.m_MainTable.m_Meta.m_strName.IsEmpty())
-            GTEST_SKIP() << "the load path does not fill the model yet";
+        ASSERT_FALSE(form.m_MainTable.m_Meta.m_strName.IsEmpty());
         const std::string saved = object.Save();
         EXPECT_TRUE(Reads(saved));
+        EXPECT_EQ(saved.find("xsi:type"), std::string::npos) << saved;
         const fs::path golden = kGoldenDir / ("first-save-" + name);
         if (update)
             std::ofstream(golden, std::ios::binary) << saved;
-        if (!fs::exists(golden))
-            continue; // a fixture without its golden file yet
+        ASSERT_TRUE(fs::exists(golden)) << "no golden file: run with LOOMER_UPDATE_GOLDEN=1 and review it";
         EXPECT_EQ(saved, ReadFile(golden));
         ++compared;
     }
-    if (compared == 0)
-        GTEST_SKIP() << "no form-kind fixture";
+    EXPECT_EQ(compared, 5);
+}
+
+// Edit pages written for detail tables go back to plain edit data when the
+// form has one table again: what plain edit data holds stays, the detail
+// tables' part goes, and nothing is written with a type of its own.
+TEST_F(ModuleSave, OneTableAgainGivesPlainEditData)
+{
+    CDevicesForm form = NewForm(FormMasterDetail, 1);
+    const std::string detailed = SaveForm(form);
+    ASSERT_EQ(Count(detailed, "<ov:NormalMultiEditData "), 2u) << detailed;
+    // The update item's edit data, with a template and a detail table's settings.
+    std::string read = detailed;
+    const size_t update = read.find("Style=\"Update\"");
+    const size_t open = read.find("<ov:NormalMultiEditData ", update);
+    const std::string close = "</ov:NormalMultiEditData>";
+    const size_t end = read.find(close, open);
+    ASSERT_NE(end, std::string::npos) << detailed;
+    read.replace(open, end + close.size() - open,
+                 "<ov:NormalMultiEditData UseTabStyle=\"true\" ShowTitle=\"true\" SaveButtonCaption=\"保存\">"
+                 "<ov:Header ContentType=\"Text\">head</ov:Header><ov:TableData TableName=\"lines\"/>" +
+                     close);
+    ASSERT_TRUE(Reads(read));
+    form.m_nFormKind = FormSingleTable;
+    form.m_vecDetailTables.clear();
+    const std::string single = SaveForm(form, read);
+    EXPECT_TRUE(Reads(single));
+    EXPECT_EQ(single.find("NormalMultiEditData"), std::string::npos) << single;
+    EXPECT_EQ(single.find("xsi:type"), std::string::npos) << single;
+    EXPECT_EQ(single.find("TableData"), std::string::npos) << single;
+    EXPECT_EQ(single.find("UseTabStyle"), std::string::npos) << single;
+    EXPECT_TRUE(InOrder(single, {"Style=\"Update\"", "<ov:NormalEditData", "<ov:Header ContentType=\"Text\">head"}))
+        << single;
+    EXPECT_EQ(SaveForm(form, single), single);
 }

@@ -313,6 +313,31 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
     EXPECT_EQ(SavedAndLoaded(after).m_MainTable.m_PcDetail.m_nOperatorsKind, kNoOperators);
 }
 
+TEST(OperationsPage, WorkflowListPanelOffersOnlyTheStandardBoxes)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
+            form.m_MainTable.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+        },
+        0,
+        [](DialogDriver&, DialogDriver& panel) {
+            for (const int id : {List::IDC_INSERT, List::IDC_UPDATE, List::IDC_DELETE, List::IDC_MULTI_DELETE})
+                EXPECT_TRUE(panel.IsVisible(id)) << id;
+            for (const int id : {List::IDC_INSERT_SETTINGS, List::IDC_CUSTOM_BUTTONS, List::IDC_ROW_RIGHTS})
+                EXPECT_FALSE(panel.IsVisible(id)) << id;
+            panel.Click(List::IDC_UPDATE);
+        },
+        after);
+    EXPECT_FALSE(after.m_MainTable.m_PcList.m_EditOperator.m_bEnabled);
+    EXPECT_EQ(after.m_MainTable.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailWorkflowOperations);
+}
+
 TEST(OperationsPage, RowRightsButtonNeedsMetadataAndAnOperation)
 {
     ModalDriver driver;

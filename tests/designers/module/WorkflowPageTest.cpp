@@ -5,12 +5,14 @@
 
 #include "designers/metadata/PageFixture.h"
 #include "designers/module/DlgModuleWKF.h"
+#include "designers/module/ModuleDialogRules.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/designers/module/ModuleHost.h"
 
 using namespace platform::testing;
 
@@ -114,4 +116,27 @@ TEST_F(WorkflowPage, MissingDefinitionWarnsMissingCaptionFails)
         EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONERROR));
     });
     EXPECT_TRUE(form.m_MainTable.m_strFilePropertyName.IsEmpty());
+}
+
+// The definition, caption and prefix are written with the workflow operators
+// and read back.
+TEST_F(WorkflowPage, ChangesSurviveSaveAndReopen)
+{
+    form.m_strKnVolumeName = L"loomer";
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    int listKind = 0;
+    int detailKind = 0;
+    SwitchWorkflowOperators(form, true, listKind, detailKind);
+    RunPage([&](DialogDriver& d, CDlgModuleWKF&) {
+        d.Click(IDC_PICK);
+        d.SetText(IDC_CAPTION, L"提交审批");
+        d.SetText(IDC_PREFIX, L"OA");
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    const DevicesForm::CTable table = module_testing::SavedAndReopened(form).m_MainTable;
+    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, DevicesForm::DetailWorkflowOperations);
+    EXPECT_EQ(table.m_WorkflowName.Text, CString(L"qvwr_order_approval"));
+    EXPECT_EQ(table.m_strFilePropertyName, CString(L"qvwr_order_approval"));
+    EXPECT_EQ(table.m_strWorkflowCaption, CString(L"提交审批"));
+    EXPECT_EQ(table.m_strWfPrefix, CString(L"OA"));
 }

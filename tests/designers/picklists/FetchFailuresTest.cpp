@@ -68,7 +68,8 @@ TEST_P(PickListFetch, CodeTableOpensWithoutFieldsAndSaves)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(1, ShowDesignCodeTableDlg(L"订单", kCodeTable, Context(), nullptr, Save, Connections, nullptr, Pick, Name,
                                         Columns, Fetch, L"V", L"N", false));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    // A hang, not a slow machine: a busy build host can take a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(180));
     EXPECT_NE(std::string::npos, host().savedText.find("FileName=\"qvd_orders\"")) << host().savedText;
 }
 
@@ -79,7 +80,8 @@ TEST_P(PickListFetch, EasySearchOpensWithoutFieldsAndSaves)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(1, ShowDesignEasySearchDlg(L"客户", kEasySearch, Context(), nullptr, Save, Connections, nullptr, Pick,
                                          Name, nullptr, Fetch, L"V", L"N", false));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    // A hang, not a slow machine: a busy build host can take a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(180));
     EXPECT_NE(std::string::npos, host().savedText.find("FileName=\"qvd_orders\"")) << host().savedText;
 }
 

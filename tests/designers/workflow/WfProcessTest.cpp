@@ -295,4 +295,16 @@ TEST_F(WfProcess, ATableIsRemovedOnlyAfterYes)
     EXPECT_NE(std::string::npos, host.savedText.find("<ov:Table ")) << host.savedText;
 }
 
+TEST_F(WfProcess, AnUnreadableDocumentOpensInTheCodeViewAndSavesNothing)
+{
+    Object("<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table ListStyle=\"None\"");
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
+    Dlg dialog;
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(dialog.IsViewSource());
+    EXPECT_EQ(GetWfProcessObject()->m_strXml, dialog.GetXmlText());
+    EXPECT_EQ(0, host.saves);
+}
+
 } // namespace

@@ -239,8 +239,29 @@ TEST(ControlsTest, ComboFindsByPrefixIgnoringCaseAndKeepsItemData)
         sorted->AddString(L"b");
         sorted->AddString(L"c");
         EXPECT_EQ(sorted->AddString(L"A"), 0);
+
+        // Many entries at once: appended in order with their data texts, the
+        // selection left where it was; a sorted box puts each in its place.
+        kind.SetCurSel(1);
+        kind.AddStrings({L"Delta", L"Epsilon"}, {L"d"});
+        EXPECT_EQ(kind.GetCount(), 6);
+        EXPECT_EQ(kind.GetLBText(4), L"Delta");
+        EXPECT_EQ(kind.GetItemDataText(4), L"d");
+        EXPECT_EQ(kind.GetLBText(5), L"Epsilon");
+        EXPECT_EQ(kind.GetItemDataText(5), L"");
+        EXPECT_EQ(kind.GetItemData(5), 0u);
+        EXPECT_EQ(kind.GetCurSel(), 1);
+        sorted->AddStrings({L"d", L"bb"}, {L"dd", L"bbb"});
+        EXPECT_EQ(sorted->FindStringExact(-1, L"bb"), 2);
+        EXPECT_EQ(sorted->GetItemDataText(2), L"bbb");
+        EXPECT_EQ(sorted->GetItemDataText(4), L"dd");
+
         kind.ResetContent();
         EXPECT_EQ(kind.GetCount(), 0);
+        kind.AddStrings({L"one", L"two"});
+        EXPECT_EQ(kind.GetCount(), 2);
+        EXPECT_EQ(kind.GetCurSel(), -1);
+        EXPECT_EQ(dialog.kindChanges, 0);
     });
 }
 

@@ -1,5 +1,6 @@
-// Fuzzes the metadata reader: what it accepts must write back readable text
-// that `format` leaves unchanged.
+// Fuzzes one document reader, chosen when the target is built
+// (LOOMER_FUZZ_KIND names a host::DocumentKind): what it accepts must write
+// back readable text that `format` leaves unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::CheckReadWriteRead(host::DocumentKind::TableMetadata,
+    fuzzing::CheckReadWriteRead(host::DocumentKind::LOOMER_FUZZ_KIND,
                                 std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -1,0 +1,154 @@
+#include "designers/module/DlgModulePagePCListOptbar.h"
+
+#include "designers/module/DesktopPageRules.h"
+#include "designers/module/PageLayout.h"
+#include "frame/SystemMessage.h"
+#include "frame/SystemTitle.h"
+#include "frame/TextFunctions.h"
+#include "frame/res/Resource.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/MessageBox.h"
+
+using namespace DevicesForm;
+
+using Dlg = CDlgModulePagePCListOptbar;
+
+BEGIN_MESSAGE_MAP(CDlgModulePagePCListOptbar, CDataCacheDialog)
+ON_CBN_SELCHANGE(Dlg::IDC_STYLE, &Dlg::OnStyleChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+enum Style { StyleTile = 0, StyleMenu = 1, StyleMixture = 2 };
+
+constexpr DWORD kEdit = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
+
+const DialogTemplate kTemplate{
+    DialogId(Dlg::IDD),
+    L"操作栏配置",
+    240,
+    200,
+    DialogKind::Popup,
+    {
+        {ControlClass::Static, IDC_STATIC, L"列标题:", {10, 12, 45, 8}},
+        {ControlClass::Edit, Dlg::IDC_TITLE, L"", {60, 10, 170, 14}, kEdit},
+        {ControlClass::Static, IDC_STATIC, L"列宽:", {10, 32, 45, 8}},
+        {ControlClass::Edit, Dlg::IDC_WIDTH, L"", {60, 30, 60, 14}, kEdit},
+        {ControlClass::Static, IDC_STATIC, L"显示样式:", {10, 52, 45, 8}},
+        {ControlClass::ComboBox, Dlg::IDC_STYLE, L"", {60, 50, 100, 100}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static, Dlg::IDC_MENU_CAPTION_LABEL, L"显示名称:", {10, 72, 45, 8}},
+        {ControlClass::Edit, Dlg::IDC_MENU_CAPTION, L"", {60, 70, 170, 14}, kEdit},
+        {ControlClass::Static, Dlg::IDC_OPERATIONS_LABEL, L"显示操作:", {10, 92, 45, 8}},
+        {ControlClass::ListBox, Dlg::IDC_OPERATIONS, L"", {60, 90, 170, 62}, WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+        {ControlClass::Static,
+         Dlg::IDC_OPERATIONS_NOTE,
+         L"勾选的操作直接显示，其余的在菜单中显示。",
+         {60, 156, 170, 16}},
+        {ControlClass::Button, IDOK, L"确定", {126, 178, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {180, 178, 50, 14}, WS_TABSTOP},
+    }};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+} // namespace
+
+CDlgModulePagePCListOptbar::CDlgModulePagePCListOptbar(CWnd* parent, CDevicesForm* form)
+    : CDataCacheDialog(IDD, parent, form, true)
+{
+}
+
+CDlgModulePagePCListOptbar::~CDlgModulePagePCListOptbar() = default;
+
+void CDlgModulePagePCListOptbar::DoDataExchange(CDataExchange* dx)
+{
+    CDataCacheDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_OPERATIONS, m_listOperations);
+    DDX_Text(dx, IDC_TITLE, m_strTitle);
+    DDX_Text(dx, IDC_WIDTH, m_strWidth);
+    DDX_Text(dx, IDC_MENU_CAPTION, m_strMenuCaption);
+    DDX_CBIndex(dx, IDC_STYLE, m_nStyle);
+}
+
+BOOL CDlgModulePagePCListOptbar::OnInitDialog()
+{
+    CDataCacheDialog::OnInitDialog();
+    auto* style = static_cast<CComboBox*>(GetDlgItem(IDC_STYLE));
+    const wchar_t* styles[] = {L"平铺显示", L"下拉菜单显示", L"混合显示"};
+    for (int index = 0; index < 3; ++index)
+        style->SetItemData(style->AddString(styles[index]), static_cast<DWORD_PTR>(index));
+    const CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CStringArray shown;
+    SplitString(list.m_strFixOperatorIds, L" ", shown);
+    m_strTitle = list.m_strOperationCaption;
+    m_strWidth.Format(L"%d", list.m_nOperatorWidth);
+    m_strMenuCaption = list.m_strMenuCaption;
+    m_nStyle = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixture
+                   ? list.m_nRowOperatorStyle
+                   : StyleTile;
+    if (m_OperationIds.GetSize() == m_OperationCaptions.GetSize()) {
+        for (int index = 0; index < m_OperationIds.GetSize(); ++index) {
+            const int item = m_listOperations.AddString(m_OperationCaptions.GetAt(index));
+            for (int piece = 0; piece < shown.GetSize(); ++piece) {
+                if (shown.GetAt(piece) == m_OperationIds.GetAt(index))
+                    m_listOperations.SetCheck(item, BST_CHECKED);
+            }
+        }
+    }
+    UpdateData(FALSE);
+    OnStyleChanged();
+    return TRUE;
+}
+
+void CDlgModulePagePCListOptbar::OnStyleChanged()
+{
+    UpdateData(TRUE);
+    using page_layout::ShowChildren;
+    ShowChildren(*this, {IDC_MENU_CAPTION_LABEL, IDC_MENU_CAPTION}, m_nStyle == StyleMenu || m_nStyle == StyleMixture);
+    ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixture);
+}
+
+void CDlgModulePagePCListOptbar::OnOK()
+{
+    UpdateData(TRUE);
+    if (m_strTitle.IsEmpty()) {
+        SystemMessageBox(this, LoadResString(IDS_OPERATION_COLUMN_TITLE_REQUIRED), MB_ICONERROR);
+        GetDlgItem(IDC_TITLE)->SetFocus();
+        return;
+    }
+    int width = 0;
+    if (!ParseOperationColumnWidth(m_strWidth, width)) {
+        SystemMessageBox(this, LoadResString(IDS_OPERATION_COLUMN_WIDTH_RANGE), MB_ICONERROR);
+        GetDlgItem(IDC_WIDTH)->SetFocus();
+        return;
+    }
+    const bool menu = m_nStyle == StyleMenu || m_nStyle == StyleMixture;
+    if (menu && m_strMenuCaption.IsEmpty()) {
+        SystemMessageBox(this, LoadResString(IDS_OPERATION_DISPLAY_NAME_REQUIRED), MB_ICONERROR);
+        auto* caption = static_cast<CEdit*>(GetDlgItem(IDC_MENU_CAPTION));
+        caption->SetSel(0, -1);
+        caption->SetFocus();
+        return;
+    }
+    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    list.m_nOperatorWidth = width;
+    list.m_strOperationCaption = m_strTitle;
+    list.m_nRowOperatorStyle = m_nStyle;
+    list.m_strMenuCaption.Empty();
+    list.m_strFixOperatorIds.Empty();
+    if (menu)
+        list.m_strMenuCaption = m_strMenuCaption;
+    if (m_nStyle == StyleMixture) {
+        CString ids;
+        for (int item = 0; item < m_listOperations.GetCount() && item < m_OperationIds.GetSize(); ++item) {
+            if (m_listOperations.GetCheck(item) != BST_CHECKED)
+                continue;
+            if (!ids.IsEmpty())
+                ids += L" ";
+            ids += m_OperationIds.GetAt(item);
+        }
+        list.m_strFixOperatorIds = ids;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// "操作栏配置": the operation column of the desktop list page: its title,
+// width, display style, the menu's caption and the operations shown
+// directly beside the menu. It edits a private copy of the caller's form,
+// which the caller copies back after OK.
+
+#include "frame/DataCacheDialog.h"
+#include "platform/ui/CheckListBox.h"
+
+class CDlgModulePagePCListOptbar : public CDataCacheDialog {
+public:
+    static constexpr unsigned IDD = 2077;
+
+    enum : int {
+        IDC_TITLE = 2256,
+        IDC_WIDTH = 2257,
+        IDC_STYLE = 2002,
+        IDC_MENU_CAPTION_LABEL = 2272,
+        IDC_MENU_CAPTION = 2273,
+        IDC_OPERATIONS_LABEL = 2260,
+        IDC_OPERATIONS_NOTE = 2263,
+        IDC_OPERATIONS = 2005,
+    };
+
+    CDlgModulePagePCListOptbar(CWnd* parent, DevicesForm::CDevicesForm* form);
+    ~CDlgModulePagePCListOptbar() override;
+
+    // The operations that may be shown directly: ids and captions, in the
+    // same order; filled by the caller before the run.
+    CStringArray m_OperationIds;
+    CStringArray m_OperationCaptions;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    afx_msg void OnStyleChanged();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_strTitle;
+    CString m_strWidth;
+    CString m_strMenuCaption;
+    int m_nStyle = 0;
+    CCheckListBox m_listOperations;
+};

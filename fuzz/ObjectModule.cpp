@@ -1,0 +1,32 @@
+// Fuzzes the module document object: a text it opens and the designer's
+// check passes, it saves as a module document the reader takes back, and
+// saving what it saved changes nothing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "designers/module/ModuleObject.h"
+#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzProperties.h"
+#include "model/DevicesForm.h"
+
+namespace {
+
+std::string OpenAndSave(const std::string& text, bool& opened)
+{
+    DevicesForm::CDevicesForm form;
+    form.m_strKnVolumeName = L"demo";
+    CModuleObject object;
+    object.SetForm(&form);
+    fuzzing::AttachQuietHost(object);
+    return fuzzing::LoadValidateSave(object, text, opened);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::CheckOpenSave(host::DocumentKind::Module, std::string(reinterpret_cast<const char*>(data), size),
+                           OpenAndSave);
+    return 0;
+}

@@ -1,0 +1,603 @@
+// The module designer's desktop pages as a user drives them: the tab page
+// with its list, insert, update and detail pages, the operation-column and
+// statistics dialogs of the list page, what their changes save and what a
+// reopened document shows; and the rules behind them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "designers/module/DesktopPageRules.h"
+#include "designers/module/DlgModulePagePC.h"
+#include "designers/module/DlgModulePagePCListOptbar.h"
+#include "designers/module/DlgModulePagePCListStatOption.h"
+#include "designers/module/DlgModuleUserScript.h"
+#include "designers/module/DlgModuleUserScripts.h"
+#include "frame/SystemTitle.h"
+#include "frame/res/Resource.h"
+#include "model/DevicesForm.h"
+#include "model/XsdObject.h"
+#include "platform/controls/GridControl.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TabCtrl.h"
+#include "tests/designers/module/ModuleHost.h"
+
+using namespace DevicesForm;
+using namespace platform::testing;
+using module_testing::MetadataText;
+using module_testing::ModuleHost;
+
+namespace {
+
+using PagePC = CDlgModulePagePC;
+using ListPage = CDlgModulePagePCListBase;
+using EditPage = CDlgModulePagePCEdtDetail;
+using Optbar = CDlgModulePagePCListOptbar;
+using Stat = CDlgModulePagePCListStatOption;
+
+// The user-script dialogs' add button and path.
+constexpr int kScriptAdd = 2007;
+constexpr int kScriptPath = 2259;
+
+const wchar_t* const kWidthRange = L"请为操作栏列宽输入范围在10~500范围的整数！";
+
+std::string Fixture(const char* name)
+{
+    const char* root = std::getenv("LOOMER_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/tests/designers/module/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ---------------------------------------------------------------------------
+// The rules
+
+TEST(DesktopPageRules, ColumnCountStepsStayWithinOneToFour)
+{
+    const struct {
+        const wchar_t* shown;
+        int delta;
+        int columns;
+    } cases[] = {{L"3", 1, 4}, {L"4", 1, 4}, {L"1", -1, 1}, {L"2", -1, 1}, {L"9", -1, 4}, {L"", 1, 1}, {L"0", 1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StepColumnCount(c.shown, c.delta), c.columns) << CString(c.shown).ToUtf8() << " " << c.delta;
+}
+
+TEST(DesktopPageRules, DialogSizesRunFromZeroToTwoThousand)
+{
+    const struct {
+        const wchar_t* stored;
+        int shown;
+        const wchar_t* storedAfter;
+    } loads[] = {{L"2500", 2000, L"2000"}, {L"", 800, L"800"}, {L"-5", 0, L"0"}, {L"1024", 1024, L"1024"}};
+    for (const auto& c : loads) {
+        CString text = c.stored;
+        EXPECT_EQ(NormalizeDialogSize(text, 800), c.shown) << CString(c.stored).ToUtf8();
+        EXPECT_EQ(text, CString(c.storedAfter));
+    }
+    for (const wchar_t* refused : {L"2001", L"-1", L"-800", L"99999999999"}) {
+        int value = 7;
+        EXPECT_FALSE(AcceptTypedDialogSize(refused, value)) << CString(refused).ToUtf8();
+        EXPECT_EQ(value, 7);
+    }
+    for (const auto& [typed, value] : {std::pair{L"0", 0}, {L"2000", 2000}, {L"", 0}, {L"640px", 640}}) {
+        int read = -1;
+        EXPECT_TRUE(AcceptTypedDialogSize(typed, read)) << CString(typed).ToUtf8();
+        EXPECT_EQ(read, value);
+    }
+}
+
+TEST(DesktopPageRules, OperationColumnWidthIsTenToFiveHundred)
+{
+    for (const wchar_t* refused : {L"9", L"501", L"", L"abc", L"-20"}) {
+        int width = 7;
+        EXPECT_FALSE(ParseOperationColumnWidth(refused, width)) << CString(refused).ToUtf8();
+    }
+    for (const auto& [typed, value] : {std::pair{L"10", 10}, {L"500", 500}, {L"500px", 500}}) {
+        int width = 0;
+        EXPECT_TRUE(ParseOperationColumnWidth(typed, width)) << CString(typed).ToUtf8();
+        EXPECT_EQ(width, value);
+    }
+}
+
+TEST(DesktopPageRules, AfterSavePageCodesComeFromThePageName)
+{
+    const std::pair<const wchar_t*, int> cases[] = {{L"", 0},       {L"List", 1},        {L"Insert", 2},
+                                                    {L"Update", 3}, {L"Detail", 4},      {L"Custom", 5},
+                                                    {L"Other", 0},  {L"InsertUpdate", 2}};
+    for (const auto& [name, code] : cases) {
+        CPageEdit page;
+        page.SetReturnPage(name);
+        EXPECT_EQ(AfterSavePageCode(page), code) << CString(name).ToUtf8();
+    }
+    CPageEdit page;
+    StoreAfterSavePageCode(page, 5);
+    EXPECT_EQ(page.m_strReturnPage, CString(L"Custom"));
+    StoreAfterSavePageCode(page, 0);
+    EXPECT_TRUE(page.m_strReturnPage.IsEmpty());
+}
+
+TEST(DesktopPageRules, OperationColumnOffersEnabledAndInRowOperations)
+{
+    CPageList list;
+    list.m_EditOperator.m_bEnabled = false;
+    list.m_nOperatorsKind = ListNoOperations;
+    CustomUrlSetting inRow;
+    inRow.m_strId = L"print";
+    inRow.m_strCaption = L"打印";
+    CustomUrlSetting global = inRow;
+    global.m_strId = L"export";
+    global.m_nPosition = 1;
+    CustomUrlSetting unnamed = inRow;
+    unnamed.m_strCaption.Empty();
+    list.m_vecCustomOperators = {global, inRow, unnamed};
+
+    auto ids = [](const std::vector<DirectOperation>& offered) {
+        CString text;
+        for (const DirectOperation& operation : offered)
+            text += operation.id + L"=" + operation.caption + L";";
+        return text;
+    };
+    EXPECT_EQ(ids(DirectOperationsOf(list)), CString(L"Delete=删除;"));
+    list.m_nOperatorsKind = ListRegularOperations;
+    list.m_EditOperator.m_bEnabled = true;
+    EXPECT_EQ(ids(DirectOperationsOf(list)), CString(L"Update=修改;Delete=删除;print=打印;"));
+}
+
+TEST(DesktopPageRules, StatisticsOfferTheFieldsTheMethodTakes)
+{
+    CTableMeta meta;
+    const std::pair<const wchar_t*, int> fields[] = {{L"编号", DataTypeInt},
+                                                     {L"名称", DataTypeString},
+                                                     {L"金额", DataTypeMoney},
+                                                     {L"数量", DataTypeDecimal},
+                                                     {L"日期", DataTypeDate}};
+    for (const auto& [name, type] : fields) {
+        CFieldItem field(L"col", L"nick", name);
+        field.DataType = type;
+        meta.m_vecFields.push_back(field);
+        meta.m_DisplayNames.Add(name);
+    }
+    auto joined = [](const CStringArray& names) {
+        CString text;
+        for (int i = 0; i < names.GetSize(); ++i)
+            text += names.GetAt(i) + L",";
+        return text;
+    };
+    EXPECT_EQ(joined(StatFieldChoices(meta, 0)), CString(L"编号,数量,"));
+    EXPECT_EQ(joined(StatFieldChoices(meta, 1)), CString(L"编号,数量,"));
+    EXPECT_EQ(joined(StatFieldChoices(meta, 3)), CString(L"编号,数量,日期,"));
+    EXPECT_EQ(joined(StatFieldChoices(meta, 2)), CString(L"编号,名称,金额,数量,日期,"));
+    EXPECT_EQ(joined(StatFieldChoices(meta, -1)), CString(L"编号,名称,金额,数量,日期,"));
+    // A field without a display name leaves the names and fields unmatched:
+    // every name for every method.
+    meta.m_vecFields.emplace_back(L"col", L"nick", L"");
+    EXPECT_EQ(joined(StatFieldChoices(meta, 0)), CString(L"编号,名称,金额,数量,日期,"));
+    // No field that qualifies: every name.
+    CTableMeta texts;
+    texts.m_vecFields.emplace_back(L"col", L"a", L"甲");
+    texts.m_vecFields.back().DataType = DataTypeString;
+    texts.m_DisplayNames.Add(L"甲");
+    EXPECT_EQ(joined(StatFieldChoices(texts, 0)), CString(L"甲,"));
+    EXPECT_EQ(StatMethodCode(L"最小值"), 4);
+    EXPECT_EQ(StatMethodCode(L"求和 "), -1);
+    EXPECT_TRUE(StatMethodName(5).IsEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The pages
+
+// A captioned window holding the desktop pages, as the main dialog does.
+constexpr unsigned kHostId = 9931;
+const DialogTemplateRegistration kHostRegistration(DialogTemplate{
+    DialogId(kHostId),
+    L"修改 订单",
+    420,
+    350,
+    DialogKind::Popup,
+    {{ControlClass::Button, IDCANCEL, L"取消", {360, 332, 50, 14}}}});
+
+class CDesktopHost : public CDialogEx {
+public:
+    CDesktopHost(PagePC& page, int subPage) : CDialogEx(kHostId), m_page(page), m_nSubPage(subPage) {}
+
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        m_page.Create(IDD_MODULE_PAGE_PC, this);
+        m_page.ShowWindow(SW_SHOW);
+        m_page.RefreshPage(m_nSubPage);
+        return TRUE;
+    }
+
+private:
+    PagePC& m_page;
+    int m_nSubPage;
+};
+
+CGridControl& GridOf(DialogDriver& d)
+{
+    return *dynamic_cast<CGridControl*>(d.Item(Stat::IDC_GRID));
+}
+
+class DesktopPages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.metadata[L"demo___qvd_orders"] =
+            MetadataText("orders", {{"no", "订单号"}, {"cust", "客户"}, {"amount", "金额"}, {"status", "状态"}});
+        host.names = {{L"demo___qvd_orders", L"订单"}};
+        host.Attach(object, form);
+        object.m_strXml = Fixture("form-single.xml");
+        ASSERT_TRUE(object.Load());
+    }
+
+    // The desktop pages on the form, showing `subPage`; the script acts on
+    // the page, then the window closes.
+    void Run(int subPage, const std::function<void(PagePC&, DialogDriver&)>& script)
+    {
+        PagePC page(&form);
+        CDesktopHost window(page, subPage);
+        driver.Expect(DialogId(kHostId), [&](DialogDriver& d) {
+            DialogDriver pc(page);
+            script(page, pc);
+            caption = d.Caption();
+            d.Click(IDCANCEL);
+        });
+        window.DoModal();
+    }
+
+    // The form saved and read back into `reopened`.
+    void Reopen()
+    {
+        const std::string text = object.Save();
+        ASSERT_FALSE(text.empty());
+        CModuleObject other;
+        host.Attach(other, reopened);
+        other.m_strXml = text;
+        ASSERT_TRUE(other.Load()) << text;
+    }
+
+    ModuleHost host;
+    CDevicesForm form;
+    CDevicesForm reopened;
+    CModuleObject object;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CString caption;
+};
+
+TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
+{
+    ASSERT_EQ(form.m_MainTable.m_nColumnCount, 2);
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver& pc) {
+        EXPECT_EQ(pc.Text(PagePC::IDC_COLUMN_COUNT), CString(L"2"));
+        ClickSpin(pc, PagePC::IDC_COLUMN_SPIN, true);
+        EXPECT_EQ(pc.Text(PagePC::IDC_COLUMN_COUNT), CString(L"3"));
+        pc.Select(PagePC::IDC_OPEN_MODE, 1);
+
+        DialogDriver list(page.ListPage());
+        EXPECT_EQ(list.Text(ListPage::IDC_NO_DATA), CString(L"没有订单"));
+        EXPECT_EQ(list.Text(ListPage::IDC_POSITION), CString(L"右边"));
+        list.SetText(ListPage::IDC_NO_DATA, L"暂无订单");
+        list.Select(ListPage::IDC_QUERY_MODE, 0);
+        list.SetCheck(ListPage::IDC_SHOW_PAGER, false);
+        list.Select(ListPage::IDC_POSITION, 0);
+        driver.Expect(DialogId(Optbar::IDD), [](DialogDriver& d) {
+            EXPECT_EQ(d.Text(Optbar::IDC_TITLE), CString(L"操作列"));
+            EXPECT_EQ(d.Text(Optbar::IDC_MENU_CAPTION), CString(L"更多"));
+            d.SetText(Optbar::IDC_WIDTH, L"150");
+            d.Select(Optbar::IDC_STYLE, 2);
+            d.ToggleItemCheck(Optbar::IDC_OPERATIONS, 0);
+            d.Click(IDOK);
+        });
+        list.Click(ListPage::IDC_OPERATION_COLUMN);
+
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 1);
+        DialogDriver insert(page.InsertPage());
+        EXPECT_TRUE(insert.IsVisible(EditPage::IDC_WIDTH));
+        EXPECT_FALSE(insert.IsEnabled(EditPage::IDC_AFTER_SAVE));
+        insert.SetText(EditPage::IDC_SAVE_CAPTION, L"提交订单");
+        insert.Focus(EditPage::IDC_HINT);
+        insert.SetText(EditPage::IDC_WIDTH, L"1024");
+
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 2);
+        DialogDriver update(page.UpdatePage());
+        update.SetText(EditPage::IDC_HINT, L"已更新");
+        update.Focus(EditPage::IDC_SAVE_CAPTION);
+
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 3);
+        DialogDriver detail(page.DetailPage());
+        EXPECT_FALSE(detail.IsVisible(EditPage::IDC_SAVE_CAPTION));
+        EXPECT_TRUE(detail.IsChecked(EditPage::IDC_HIDE_EMPTY));
+        detail.Click(EditPage::IDC_HIDE_EMPTY);
+        detail.Select(EditPage::IDC_SPACING, 1);
+        // A user script of the detail page; Cancel on the list page's
+        // scripts keeps them.
+        driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& scripts) {
+            driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& script) {
+                script.SetText(kScriptPath, L"detail.js");
+                script.Click(IDOK);
+            });
+            scripts.Click(kScriptAdd);
+            scripts.Click(IDOK);
+        });
+        detail.Click(EditPage::IDC_SCRIPTS);
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
+        driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& scripts) {
+            driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& script) {
+                script.SetText(kScriptPath, L"x.js");
+                script.Click(IDOK);
+            });
+            scripts.Click(kScriptAdd);
+            scripts.Click(IDCANCEL);
+        });
+        DialogDriver listPage(page.ListPage());
+        listPage.Click(ListPage::IDC_SCRIPTS);
+    });
+    EXPECT_EQ(caption, CString(L"修改 订单*"));
+
+    Reopen();
+    const CTable& main = reopened.m_MainTable;
+    const CPageList& list = main.m_PcList;
+    EXPECT_EQ(main.m_nColumnCount, 3);
+    EXPECT_TRUE(list.m_bIsDialog);
+    EXPECT_EQ(list.GetNoDataCaption(), CString(L"暂无订单"));
+    EXPECT_EQ(list.m_nSearchCheckBox, 0);
+    EXPECT_FALSE(list.m_bShowPage);
+    EXPECT_EQ(list.m_nOperatorPosition, 0);
+    EXPECT_EQ(list.m_nOperatorWidth, 150);
+    EXPECT_EQ(list.m_nRowOperatorStyle, 2);
+    EXPECT_EQ(list.m_strMenuCaption, CString(L"更多"));
+    EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Delete"));
+    EXPECT_EQ(main.m_PcInsert.m_strSaveCaption, CString(L"提交订单"));
+    // A popup window returns to the default page after saving.
+    EXPECT_TRUE(main.m_PcInsert.m_strReturnPage.IsEmpty());
+    EXPECT_TRUE(main.m_PcUpdate.m_strReturnPage.IsEmpty());
+    EXPECT_EQ(list.m_NewOperator.m_strDialogWidth, CString(L"1024"));
+    EXPECT_EQ(main.m_PcUpdate.m_strAlertMessage, CString(L"已更新"));
+    EXPECT_FALSE(main.m_PcDetail.m_bIgnoreEmptyField);
+    EXPECT_EQ(main.m_PcDetail.m_nSpaceMode, 1);
+    ASSERT_EQ(main.m_PcDetail.m_vecScripts.size(), 1u);
+    EXPECT_EQ(main.m_PcDetail.m_vecScripts[0].m_strPath, CString(L"detail.js"));
+    EXPECT_EQ(list.m_vecScripts.size(), 2u);
+}
+
+TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
+{
+    form.m_MainTable.m_PcList.m_bIsDialog = true;
+    Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver&) {
+        DialogDriver insert(page.InsertPage());
+        EXPECT_EQ(insert.Text(EditPage::IDC_WIDTH), CString(L"900"));
+        // Above the largest, and below 0: both refused at the key that
+        // leaves the range; the edit goes back to what it held before.
+        const struct {
+            const wchar_t* typed;
+            const wchar_t* kept;
+        } refusals[] = {{L"2001", L"200"}, {L"-5", L"0"}};
+        for (const auto& c : refusals) {
+            boxes.Answer(IDOK);
+            insert.SetText(EditPage::IDC_WIDTH, c.typed);
+            ASSERT_EQ(boxes.Count(), 1) << CString(c.typed).ToUtf8();
+            EXPECT_EQ(boxes.Last().text, CString(L"窗口宽度不能为空，取值范围为0至2000！"));
+            EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
+            EXPECT_EQ(insert.Text(EditPage::IDC_WIDTH), CString(c.kept));
+            EXPECT_EQ(form.m_MainTable.m_PcList.m_NewOperator.m_strDialogWidth, CString(c.kept));
+            boxes.Clear();
+        }
+        // Left empty: the default comes back.
+        insert.SetText(EditPage::IDC_HEIGHT, L"");
+        boxes.Answer(IDOK);
+        insert.Focus(EditPage::IDC_WIDTH);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, CString(L"窗口高度不能为空，取值范围为0至2000，默认值为600 ！"));
+        EXPECT_EQ(insert.Text(EditPage::IDC_HEIGHT), CString(L"600"));
+        boxes.Clear();
+        insert.SetText(EditPage::IDC_WIDTH, L"0");
+        EXPECT_TRUE(page.CheckData());
+        EXPECT_EQ(boxes.Count(), 0);
+
+        // The operation column's width.
+        DialogDriver pc(page);
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
+        driver.Expect(DialogId(Optbar::IDD), [&](DialogDriver& d) {
+            for (const wchar_t* refused : {L"9", L"501", L""}) {
+                d.SetText(Optbar::IDC_WIDTH, refused);
+                boxes.Answer(IDOK);
+                d.Click(IDOK);
+                ASSERT_EQ(boxes.Count(), 1) << CString(refused).ToUtf8();
+                EXPECT_EQ(boxes.Last().text, CString(kWidthRange));
+                EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONERROR));
+                boxes.Clear();
+            }
+            d.SetText(Optbar::IDC_WIDTH, L"500px");
+            d.Click(IDOK);
+        });
+        DialogDriver(page.ListPage()).Click(ListPage::IDC_OPERATION_COLUMN);
+    });
+    const CPageList& list = form.m_MainTable.m_PcList;
+    EXPECT_EQ(list.m_NewOperator.m_strDialogWidth, CString(L"0"));
+    EXPECT_EQ(list.m_NewOperator.m_strDialogHeight, CString(L"600"));
+    EXPECT_EQ(list.m_nOperatorWidth, 500);
+}
+
+TEST_F(DesktopPages, StatisticsRowsAreAddedAndDeletedWithTheirMessages)
+{
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+        driver.Expect(DialogId(Stat::IDD), [&](DialogDriver& d) {
+            CGridControl& grid = GridOf(d);
+            ASSERT_EQ(grid.GetRowCount(), 3);
+            EXPECT_EQ(grid.GetCellText(1, Stat::ColumnMethod), CString(L"求和"));
+            EXPECT_EQ(grid.GetCellText(1, Stat::ColumnField), CString(L"金额"));
+            EXPECT_FALSE(d.IsEnabled(Stat::IDC_REMOVE));
+            d.Click(Stat::IDC_ADD);
+            EXPECT_EQ(grid.GetCellText(3, Stat::ColumnNumber), CString(L"3"));
+            EXPECT_EQ(grid.GetCellText(3, Stat::ColumnMethod), CString(L"求和"));
+            boxes.Answer(IDOK);
+            d.Click(IDOK);
+            ASSERT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(boxes.Last().text, CString(L"字段标识不能为空！"));
+            EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONINFORMATION));
+            boxes.Clear();
+            EditGridCell(d, Stat::IDC_GRID, 3, Stat::ColumnField, L"状态");
+
+            // No keeps the row; Yes deletes it and numbers the rest again.
+            ClickGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnMethod);
+            for (int answer : {IDNO, IDYES}) {
+                boxes.Answer(answer);
+                d.Click(Stat::IDC_REMOVE);
+                ASSERT_EQ(boxes.Count(), 1);
+                EXPECT_EQ(boxes.Last().text, CString(L"确定要执行删除操作吗？"));
+                EXPECT_EQ(boxes.Last().caption, CString(L"Quorvane"));
+                EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
+                EXPECT_EQ(boxes.Last().Buttons(), static_cast<unsigned>(MB_YESNO));
+                boxes.Clear();
+            }
+            ASSERT_EQ(grid.GetRowCount(), 3);
+            EXPECT_EQ(grid.GetCellText(1, Stat::ColumnNumber), CString(L"1"));
+            EXPECT_EQ(grid.GetCellText(1, Stat::ColumnField), CString(L"订单号"));
+            EXPECT_EQ(grid.GetCellText(2, Stat::ColumnNumber), CString(L"2"));
+            EXPECT_FALSE(d.IsEnabled(Stat::IDC_REMOVE));
+            d.SetText(Stat::IDC_TOTAL_CAPTION, L"总计");
+            d.Click(IDOK);
+        });
+        DialogDriver(page.ListPage()).Click(ListPage::IDC_STATISTICS);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    Reopen();
+    const CTable& main = reopened.m_MainTable;
+    ASSERT_EQ(main.m_vecStatFields.size(), 2u);
+    EXPECT_EQ(main.m_vecStatFields[0].m_strNickName, CString(L"no"));
+    EXPECT_EQ(main.m_vecStatFields[0].m_nMethod, 2);
+    EXPECT_EQ(main.m_vecStatFields[1].m_strNickName, CString(L"status"));
+    EXPECT_EQ(main.m_vecStatFields[1].m_nMethod, 0);
+    EXPECT_EQ(main.m_PcList.m_strTotalCaption, CString(L"总计"));
+}
+
+TEST_F(DesktopPages, TotalSettingsWaitForTheFirstRowAndCancelKeepsTheForm)
+{
+    form.m_MainTable.m_vecStatFields.clear();
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+        driver.Expect(DialogId(Stat::IDD), [&](DialogDriver& d) {
+            EXPECT_FALSE(d.IsEnabled(Stat::IDC_TOTAL_CAPTION));
+            EXPECT_FALSE(d.IsEnabled(Stat::IDC_USE_SUBTOTAL));
+            d.Click(Stat::IDC_ADD);
+            EXPECT_TRUE(d.IsEnabled(Stat::IDC_TOTAL_CAPTION));
+            ClickGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnField);
+            boxes.Answer(IDYES);
+            d.Click(Stat::IDC_REMOVE);
+            EXPECT_FALSE(d.IsEnabled(Stat::IDC_TOTAL_CAPTION));
+            d.Click(Stat::IDC_ADD);
+            d.Click(IDCANCEL);
+        });
+        DialogDriver(page.ListPage()).Click(ListPage::IDC_STATISTICS);
+    });
+    EXPECT_TRUE(form.m_MainTable.m_vecStatFields.empty());
+    EXPECT_NE(caption.Right(1), CString(L"*"));
+}
+
+TEST_F(DesktopPages, AListWithoutOperationsShowsNoColumnAndLoadingChangesNothing)
+{
+    CPageList& list = form.m_MainTable.m_PcList;
+    list.m_nOperatorsKind = ListNoOperations;
+    for (int kind : {FormSingleTable, FormMasterOnly}) {
+        form.m_nFormKind = kind;
+        list.m_nOperatorPosition = 1;
+        list.m_nDetailOperatorPosition = 0;
+        Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+            DialogDriver listPage(page.ListPage());
+            EXPECT_EQ(listPage.Text(ListPage::IDC_POSITION), CString(L"不显示"));
+            EXPECT_FALSE(listPage.IsEnabled(ListPage::IDC_POSITION));
+            EXPECT_FALSE(listPage.IsVisible(ListPage::IDC_OPERATION_COLUMN));
+        });
+        EXPECT_EQ(list.m_nOperatorPosition, 1) << kind;
+        EXPECT_EQ(list.m_nDetailOperatorPosition, 0) << kind;
+        EXPECT_NE(caption.Right(1), CString(L"*")) << kind;
+    }
+}
+
+TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
+{
+    struct Case {
+        int kind;
+        const wchar_t* forbidden;
+        int tabs;
+        int openModes;
+        bool title;
+        bool tabStyle;
+    } cases[] = {
+        {FormSingleTable, L"", 4, 2, false, false},
+        {FormMasterDetail, L"", 4, 1, true, true},
+        {FormMasterOnly, L"AllNoList", 4, 2, true, false},
+        {FormViewModel, L"", 2, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        form.m_nFormKind = c.kind;
+        form.m_MainTable.SetDisablePage(c.forbidden);
+        form.m_MainTable.m_PcList.m_bIsDialog = true;
+        Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver& pc) {
+            auto* tabs = dynamic_cast<CTabCtrl*>(pc.Item(PagePC::IDC_PAGE_TABS));
+            auto* modes = dynamic_cast<CComboBox*>(pc.Item(PagePC::IDC_OPEN_MODE));
+            ASSERT_TRUE(tabs && modes);
+            EXPECT_EQ(tabs->GetItemCount(), c.tabs) << c.kind;
+            EXPECT_EQ(modes->GetCount(), c.openModes) << c.kind;
+            EXPECT_EQ(pc.IsVisible(PagePC::IDC_MASTER_TITLE), c.title) << c.kind;
+            EXPECT_EQ(pc.IsVisible(PagePC::IDC_TAB_STYLE), c.tabStyle) << c.kind;
+            EXPECT_EQ(tabs->GetCurSel(), 1) << c.kind;
+            const bool forbidden = !CString(c.forbidden).IsEmpty();
+            EXPECT_EQ(page.InsertPage().IsWindowVisible(), c.kind != FormViewModel && !forbidden) << c.kind;
+            EXPECT_EQ(page.DetailPage().IsWindowVisible(), c.kind == FormViewModel) << c.kind;
+            if (c.kind == FormViewModel)
+                EXPECT_EQ(pc.Text(PagePC::IDC_COLUMN_NOTE), CString(L"详情页面可显示的最大列数。"));
+            if (forbidden) {
+                ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
+                EXPECT_TRUE(page.ListPage().IsWindowVisible());
+            }
+        });
+        EXPECT_EQ(form.m_MainTable.m_PcList.m_bIsDialog, c.kind != FormMasterDetail) << c.kind;
+    }
+}
+
+TEST_F(DesktopPages, ChecksBeforeSavingBringTheFailingTabForward)
+{
+    form.m_nFormKind = FormMasterDetail;
+    form.m_MainTable.SetTitle(L"");
+    form.m_MainTable.m_PcInsert.m_bEditDetails = true;
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver& pc) {
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(page.CheckData());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, CString(L"主表标题不能为空！"));
+        EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONERROR));
+        boxes.Clear();
+        pc.SetText(PagePC::IDC_MASTER_TITLE, L"订单主表");
+        EXPECT_TRUE(page.CheckData());
+
+        // A custom page after saving needs its address.
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 2);
+        DialogDriver update(page.UpdatePage());
+        update.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
+        EXPECT_TRUE(update.IsVisible(EditPage::IDC_URL));
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(page.CheckData());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, LoadResString(IDS_PAGE_SETTINGS_RULES));
+        boxes.Clear();
+        update.SetText(EditPage::IDC_URL, L"/done");
+        update.Focus(EditPage::IDC_HINT);
+        EXPECT_TRUE(page.CheckData());
+    });
+    EXPECT_EQ(form.m_MainTable.GetTitle(), CString(L"订单主表"));
+    EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_strReturnPage, CString(L"Custom"));
+    EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_CustomReturnUrl.Text, CString(L"/done"));
+}
+
+} // namespace
