@@ -297,10 +297,12 @@ private:
         }
     }
 
-    static void ReadReturn(const _ov__CompositeMarkerPageMakerType_Item& item, CPageEdit& page, bool customUrl)
+    // The custom return address of the insert and the update page alike:
+    // save writes it for both.
+    static void ReadReturn(const _ov__CompositeMarkerPageMakerType_Item& item, CPageEdit& page)
     {
         CopyTextIf(item.DestUrl, page.m_strReturnPage);
-        if (customUrl && item.CustomUrl)
+        if (item.CustomUrl)
             page.m_CustomReturnUrl = ReadJuelConfigItem(static_cast<const ov__JuelConfigItem*>(item.CustomUrl));
         page.m_strAlertMessage = GetMultiLanguageText(item.AlertMessage);
     }
@@ -327,7 +329,7 @@ private:
             } else if (style == L"Insert" || style == L"Update") {
                 const bool insert = style == L"Insert";
                 CPageEdit& page = insert ? main.m_PcInsert : main.m_PcUpdate;
-                ReadReturn(item, page, insert);
+                ReadReturn(item, page);
                 ReadScripts(item.Script, page);
                 if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
                     ReadEditData(*data->NormalMultiEditData, page);
@@ -437,7 +439,7 @@ private:
                 }
             } else if (style == L"Insert" || style == L"Update") {
                 CPageEdit& page = style == L"Insert" ? main.m_MobileInsert : main.m_MobileUpdate;
-                ReadReturn(item, page, true);
+                ReadReturn(item, page);
                 ReadScripts(item.Script, page);
                 if (dataKind == DataMobileEdit && data->MobileEditData) {
                     const ov__MobileEditDataType& edit = *data->MobileEditData;

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "BadDocuments.h"
 #include "frame/EntryPoints.h"
 #include "frame/res/Resource.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -56,28 +57,10 @@ std::string Example(const char* name)
     return text.str();
 }
 
-std::string Nested(int levels)
-{
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">";
-    text.reserve(text.size() + 7 * static_cast<size_t>(levels) + 16);
-    for (int i = 0; i < levels; ++i)
-        text += "<a>";
-    for (int i = 0; i < levels; ++i)
-        text += "</a>";
-    return text + "</ov:Orvex>";
-}
-
 // 10 MB of well-formed elements, then the input ends inside them.
 std::string LargeAndUnclosed()
 {
-    const std::string item = "<ov:Item><ov:Name>f</ov:Name></ov:Item>\n";
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Module>";
-    text.reserve(10u << 20);
-    while (text.size() < (10u << 20))
-        text += item;
-    return text;
+    return bad_documents::LargeAndUnclosed("<ov:Module>", "<ov:Item><ov:Name>f</ov:Name></ov:Item>\n");
 }
 
 std::string Truncated(const char* example)
@@ -129,7 +112,7 @@ const BadDocument kBadDocuments[] = {
     {"truncated", [](const Designer& d) { return Truncated(d.example); }},
     {"not XML", [](const Designer&) { return std::string("这不是一个文档"); }},
     {"another kind", [](const Designer&) { return Example("qvct_orders.xml"); }},
-    {"nested 100000 levels", [](const Designer&) { return Nested(100000); }},
+    {"nested 100000 levels", [](const Designer&) { return bad_documents::Nested(100000); }},
     {"10 MB and truncated", [](const Designer&) { return LargeAndUnclosed(); }},
 };
 

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "BadDocuments.h"
 #include "designers/metadata/DlgDataViewCode.h"
 #include "designers/metadata/DlgDataXml.h"
 #include "frame/EntryPoints.h"
@@ -48,18 +49,6 @@ std::string Example(const char* name)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::string Nested(int levels)
-{
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">";
-    text.reserve(text.size() + 7 * static_cast<size_t>(levels) + 16);
-    for (int i = 0; i < levels; ++i)
-        text += "<a>";
-    for (int i = 0; i < levels; ++i)
-        text += "</a>";
-    return text + "</ov:Orvex>";
 }
 
 int Design(const std::string& text, Saves& saves, SaveNamedDocumentProc save = Save)
@@ -105,21 +94,15 @@ std::string Truncated()
 
 std::string LargeAndUnclosed()
 {
-    // 10 MB of well-formed fields, then the input ends inside the table.
-    const std::string field = "<ov:Field><ov:FieldName>f</ov:FieldName></ov:Field>\n";
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table TableName=\"t\">";
-    text.reserve(10u << 20);
-    while (text.size() < (10u << 20))
-        text += field;
-    return text;
+    return bad_documents::LargeAndUnclosed("<ov:Table TableName=\"t\">",
+                                           "<ov:Field><ov:FieldName>f</ov:FieldName></ov:Field>\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(FailurePaths, UnreadableDocument,
                          ::testing::Values(BadDocument{"truncated", Truncated()},
                                            BadDocument{"not XML", "这不是一个文档"},
                                            BadDocument{"another kind", Example("qvct_orders.xml")},
-                                           BadDocument{"nested 100000 levels", Nested(100000)},
+                                           BadDocument{"nested 100000 levels", bad_documents::Nested(100000)},
                                            BadDocument{"10 MB and truncated", LargeAndUnclosed()}),
                          [](const ::testing::TestParamInfo<BadDocument>& info) {
                              std::string name;

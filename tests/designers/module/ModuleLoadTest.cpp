@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FormRoundTrip.h"
 #include "ModuleHost.h"
 #include "model/XsdObject.h"
 
@@ -457,3 +458,22 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
 }
 
 } // namespace
+
+// The insert and the update page each keep their custom return address
+// through a save and a reopen (save writes both; the load once read only
+// the insert page's).
+TEST(ModuleLoadReturn, EachEditPageKeepsItsCustomReturnAddress)
+{
+    module_testing::FormRoundTrip trip;
+    ASSERT_TRUE(trip.LoadMasterDetail());
+    CTable& main = trip.form.m_MainTable;
+    main.m_PcInsert.m_strReturnPage = L"Custom";
+    main.m_PcInsert.m_CustomReturnUrl.Text = L"/inserted";
+    main.m_PcUpdate.m_strReturnPage = L"Custom";
+    main.m_PcUpdate.m_CustomReturnUrl.Text = L"/updated";
+    ASSERT_TRUE(trip.SaveAndReload());
+    const CTable& back = trip.reloaded.m_MainTable;
+    EXPECT_EQ(back.m_PcInsert.m_CustomReturnUrl.Text, CString(L"/inserted"));
+    EXPECT_EQ(back.m_PcUpdate.m_CustomReturnUrl.Text, CString(L"/updated"));
+    EXPECT_EQ(back.m_PcUpdate.m_strReturnPage, CString(L"Custom"));
+}
