@@ -228,6 +228,16 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_V
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
 endif()
+# Module: the tree page's settings through the designer, saved and read back.
+run(module-tree-page design qvm_customer_tree.xml module-tree-page.script 0)
+expect_match(module-tree-page "output" "${out}" "result 1\nsaved ")
+expect_match(module-tree-page "document" "${after}" "DefaultNewRootCaption=\"新建部门\"")
+expect_match(module-tree-page "document" "${after}" "DefaultNewChildCaption=\"新建科室\"")
+expect_match(module-tree-page "document" "${after}" "ShowUpDownButton=\"false\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-tree-page: the saved module does not read back: ${out}")
+endif()
 # Module: mobile page settings through the designer, saved and read back.
 run(module-mobile-layout design qvm_customers.xml module-mobile-layout.script 0)
 expect_match(module-mobile-layout "output" "${out}" "result 1\nsaved ")
