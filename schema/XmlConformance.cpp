@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "schema/SoapContext.h"
@@ -19,9 +20,28 @@ namespace loomer::schema {
 namespace {
 
 constexpr std::string_view kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-// More attributes than any element of the documents declares: on an element
-// of another namespace, gSOAP reads its start tag without them.
+// More attributes than any element of the documents declares: gSOAP reads
+// such a start tag without those it would not look up (see FullStartTag).
 constexpr int kManyAttributes = 64;
+
+// The local names of the attributes that gSOAP reads: those the readers of
+// the bindings look up (registered by the generated code) and those the
+// runtime reads of every element. gSOAP matches an unprefixed name against
+// any prefix, so the local name decides.
+std::unordered_set<std::string_view>& ReadAttributeNames()
+{
+    static std::unordered_set<std::string_view> names = {
+        "id",        "href",           "ref",      "type",      "nil",      "null",
+        "arrayType", "offset",         "position", "root",      "actor",    "role",
+        "Id",        "mustUnderstand", "itemType", "arraySize", "required", "encodingStyle"};
+    return names;
+}
+
+std::string_view LocalName(std::string_view name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
 
 std::string_view View(const xmlChar* s)
 {
@@ -244,8 +264,15 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             EnsureDeclared(pass, el.declBegin, prefix ? ForeignPrefix(View(prefix)) : std::string(), View(uri));
     }
     const size_t attributesAt = text.size();
+    const bool shorten = nbAttributes > kManyAttributes && pass.shortenStartTags;
+    // An element of the document namespace: its start tag as gSOAP reads it.
+    std::string handed;
+    if (shorten && documentNs)
+        handed.assign(text, out.elements[el.index].start, attributesAt - out.elements[el.index].start);
+    const auto& readNames = ReadAttributeNames();
     for (int i = 0; i < nbAttributes; ++i) {
         const xmlChar* const* a = attributes + 5 * i;
+        const size_t segmentAt = text.size();
         const std::string_view attrUri = View(a[2]);
         if (attrUri == kXsiNamespace && View(a[0]) == "nil" && IsTrue(View(a[3], a[4]))) {
             Refuse(pass, "the element <" + std::string(View(localname)) + "> is nil (xsi:nil): it needs a value",
@@ -265,16 +292,24 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         name += View(a[0]);
         if (documentNs && !a[2])
             NoteReference(pass, View(a[0]), View(a[3], a[4]), el.index);
+        const size_t attributeAt = text.size();
         text += ' ';
         text += name;
         text += "=\"";
         AppendEscaped(text, View(a[3], a[4]), true);
         text += '"';
+        if (shorten && documentNs) {
+            // A declaration made for the attribute stays either way, so that
+            // gSOAP sees the same namespaces.
+            const size_t end = readNames.count(View(a[0])) ? text.size() : attributeAt;
+            handed.append(text, segmentAt, end - segmentAt);
+        }
     }
-    if (!documentNs && nbAttributes > kManyAttributes && pass.shortenStartTags) {
+    if (shorten) {
         const size_t at = out.elements[el.index].start;
-        out.fullStartTags.push_back({at, attributesAt - at, text.substr(at)});
-        text.resize(attributesAt);
+        out.fullStartTags.push_back({at, (documentNs ? handed.size() : attributesAt - at), text.substr(at)});
+        text.resize(documentNs ? at : attributesAt);
+        text += handed;
     }
     pass.startTagOpen = true;
     pass.open.push_back(std::move(el));
@@ -677,3 +712,12 @@ std::string_view ContentOf(const ConformedText& conformed, const ConformedElemen
 }
 
 } // namespace loomer::schema
+
+// Called by each binding's generated code when the program starts, with the
+// names of the attributes its readers look up.
+extern "C" void loomer_register_attribute_names(const char* const* names, size_t count)
+{
+    auto& known = loomer::schema::ReadAttributeNames();
+    for (size_t i = 0; i < count; ++i)
+        known.insert(loomer::schema::LocalName(names[i]));
+}

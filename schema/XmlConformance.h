@@ -36,10 +36,14 @@ struct ConformedElement {
     int line = 0;     // its line in the original text
 };
 
-// A start tag that gSOAP reads without its attributes: an element of another
-// namespace than the document's with very many of them. Only open content
-// takes such an element, and gSOAP would look its attributes up one by one
-// against each other; the copy kept of open content has them all.
+// A start tag that gSOAP reads without most of its attributes: an element
+// with very many of them, which gSOAP would compare one by one with each
+// other and keep in a list it walks for every later element. An element of
+// another namespace than the document's is read without any (only open
+// content takes it); one of the document namespace with only the attributes
+// some binding's reader looks up or gSOAP itself reads (ids, references,
+// xsi:type), which is all that a typed element makes of them. The copy kept
+// of open content has them all.
 struct FullStartTag {
     size_t at = 0;     // offset of its '<' in the plain text
     size_t length = 0; // of the start tag as written there, up to its end

@@ -12,6 +12,7 @@ DIRECTORY/<NS>.mends for the test that compares it with mends.txt.
 """
 
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -67,6 +68,23 @@ def apply_mends(g):
     return applied
 
 
+# The names of the attributes the binding's readers look up, handed to the
+# first pass of every read (schema/XmlConformance.cpp): an element with very
+# many attributes reaches gSOAP with only those it could read.
+ATTRIBUTE_NAMES = """
+extern "C" void loomer_register_attribute_names(const char *const *names, size_t count);
+static const char *const loomer_attribute_names[] = {%s};
+static const int loomer_attribute_names_registered =
+	(loomer_register_attribute_names(loomer_attribute_names, %d), 0);
+"""
+
+
+def register_attribute_names(g):
+    names = sorted(set(re.findall(r'soap_attr_value\(soap, "([^"]+)"', g.cpp)))
+    listed = ", ".join('"%s"' % n for n in names) if names else "nullptr"
+    g.add_helper(ATTRIBUTE_NAMES % (listed, len(names)))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.stderr.write(__doc__)
@@ -80,6 +98,7 @@ def main():
     try:
         g = Generated(namespace, texts["C.cpp"], texts["Stub.h"], texts["H.h"])
         applied = apply_mends(g)
+        register_attribute_names(g)
     except MendError as e:
         sys.stderr.write("".join("mend.py: %s\n" % line if line.startswith("mend ") else line + "\n"
                                  for line in str(e).split("\n")))

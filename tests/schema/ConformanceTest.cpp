@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OVCodeTableH.h"
@@ -499,3 +500,90 @@ TEST(Conformance, ManyAttributesReadAndKept)
 }
 
 } // namespace
+
+// An element of the document namespace with very many attributes reaches
+// gSOAP with only those a reader looks up: a typed element reads as it would
+// with its undeclared attributes left out (they are dropped either way), and
+// open content is kept with all of them, escaping, order and namespaces
+// included.
+TEST(Conformance, ManyAttributesOfTheDocumentNamespace)
+{
+    const auto filler = [](const char* name, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(" ") + name + std::to_string(i) + "=\"v&amp;" + std::to_string(i) + "\"";
+        return text;
+    };
+    const auto table = [](const std::string& attributes, const std::string& inner, const std::string& rootAttributes) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"" +
+               rootAttributes + " version=\"1.0\">\n<ov:KnVolumeDataXmlCodeTable" + attributes + ">\n" + inner +
+               "\n</ov:KnVolumeDataXmlCodeTable></ov:Orvex>";
+    };
+    const std::string sql = "<ov:FilterSql NeedParse=\"false\">x</ov:FilterSql>";
+    const std::string names = " KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\"";
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> document; // given the undeclared attributes
+    } typed[] = {
+        {"declared among undeclared",
+         [&](const std::string& more) {
+             return table(" KnVolumeName=\"k\"" + more + " FileName=\"f\" RegName=\"r\" OrderBy=\"o\"", sql, "");
+         }},
+        {"the same local name under a prefix",
+         [&](const std::string& more) {
+             return table(" p:RegName=\"pr\"" + more + names + " p:Context=\"c\"", sql, " xmlns:p=\"urn:p\"");
+         }},
+        {"on the root and on a child", [&](const std::string& more) { return table(names, sql, more); }},
+        {"on a typed child",
+         [&](const std::string& more) {
+             return table(names,
+                          "<ov:FilterSql" + more +
+                              " NeedParse=\"false\">x</ov:FilterSql><ov:CacheDependency><ov:DayChange" + more +
+                              " Days=\"3\"/></ov:CacheDependency>",
+                          "");
+         }},
+        {"with xsi attributes",
+         [&](const std::string& more) {
+             return table(names + " xsi:schemaLocation=\"a b\"" + more, sql,
+                          " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+         }},
+        {"referring to open content by href",
+         [&](const std::string& more) {
+             return table(names,
+                          "<ov:FilterSql" + more + " href=\"#s\"/><ov:CacheDependency><ov:Other id=\"s\"" + more +
+                              ">paid = 1</ov:Other></ov:CacheDependency>",
+                          "");
+         }},
+    };
+    const Kind& codeTable = Kinds()[1];
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.name);
+        const Formatted few = codeTable.format(c.document(""));
+        ASSERT_TRUE(few.ok) << few.text;
+        const Formatted many = codeTable.format(c.document(filler("a", 100)));
+        ASSERT_TRUE(many.ok) << many.text.substr(0, 300);
+        // Open content keeps the attributes; what else is read is the same.
+        std::string kept = many.text;
+        for (size_t at; (at = kept.find(filler("a", 100))) != std::string::npos;)
+            kept.erase(at, filler("a", 100).size());
+        EXPECT_EQ(few.text, kept);
+        ExpectSettled(codeTable, many);
+    }
+
+    // Open content as given, and what of it the output holds as written
+    // (a namespace of the root is declared where it is used).
+    const std::pair<std::string, std::string> open[] = {
+        {"<ov:Other" + filler("a", 100) + " id=\"i\"><ov:In" + filler("b", 70) + "/>t&lt;</ov:Other>", ""},
+        {"<ov:Other xmlns:z=\"urn:z\" z:k=\"1\" y:k=\"2\"" + filler("a", 100) + "><z:In y:a=\"3\"/><y:In/></ov:Other>",
+         "<ov:Other xmlns:z=\"urn:z\" z:k=\"1\" xmlns:y=\"urn:y\" y:k=\"2\"" + filler("a", 100) + ">"},
+        {"<ov:Other" + filler("a", 20000) + "/>", ""},
+    };
+    for (const auto& [content, expected] : open) {
+        SCOPED_TRACE(content.substr(0, 60));
+        const Formatted read = codeTable.format(
+            table(names, sql + "<ov:CacheDependency>" + content + "</ov:CacheDependency>", " xmlns:y=\"urn:y\""));
+        ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
+        EXPECT_NE(std::string::npos, read.text.find(expected.empty() ? content : expected)) << read.text.substr(0, 600);
+        ExpectSettled(codeTable, read);
+    }
+}
