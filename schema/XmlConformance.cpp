@@ -241,18 +241,19 @@ bool IsPlainName(std::string_view name)
     return true;
 }
 
-// Whether some start tag may have more than kManyAttributes attributes:
-// every attribute has its '=', and no '<' is inside a start tag.
+// Whether some start tag may have more than kManyAttributes attributes: a
+// stretch without '<' of more than that many '=', each attribute taking at
+// least five characters.
 bool MayHaveManyAttributes(const std::string& text)
 {
-    int count = 0;
-    for (const char c : text) {
-        if (c == '=') {
-            if (++count > kManyAttributes)
-                return true;
-        } else if (c == '<') {
-            count = 0;
-        }
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const auto* next = static_cast<const char*>(std::memchr(at, '<', static_cast<size_t>(end - at)));
+        const char* const stop = next ? next : end;
+        if (stop - at > 5 * kManyAttributes && std::count(at, stop, '=') > kManyAttributes)
+            return true;
+        at = stop + 1;
     }
     return false;
 }
