@@ -3,18 +3,24 @@
 // libxml2 (a conforming DOM parser and writer). Every side does the same work
 // on the same text: read it to a tree, write the tree to a string whose buffer
 // is kept from one iteration to the next. Times are CPU times; each benchmark
-// warms up and repeats, and the ratios at the end compare minima. Last comes
-// opening the designer on the document, against the binding read alone.
+// warms up and repeats in a fresh process of its own with the same allocator
+// settings, and the ratios at the end compare minima. Then comes opening the
+// designer on the document, against the binding read alone, and the parts of
+// the round trip apart (the first pass, gSOAP's parse, the write).
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 #include <malloc.h>
 #include <pugixml.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +34,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/TestEnvironment.h"
 #include "schema/SoapContext.h"
+#include "schema/XmlConformance.h"
 
 namespace {
 
@@ -128,6 +135,114 @@ void BindingReadOnly()
     benchmark::DoNotOptimize(root.Table);
 }
 
+// The parts of the round trip, to see where a bound lies: the conforming
+// first pass alone, gSOAP's parse of text already in plain form (the read
+// without the first pass), the binding's write alone, and libxml2's parse
+// and save apart.
+
+void ConformanceOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        loomer::schema::ConformedText conformed;
+        if (!loomer::schema::ConformDocument(Text(), conformed)) {
+            state.SkipWithError(conformed.error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(conformed.text.data());
+    }
+}
+
+// gSOAP reads from this text through a receive callback of the bench's own,
+// the same copying as the context's; no first pass runs.
+struct PlainInput {
+    const std::string* text = nullptr;
+    size_t at = 0;
+} g_plainInput;
+
+size_t ReceivePlain(struct soap*, char* buf, size_t len)
+{
+    const std::string& text = *g_plainInput.text;
+    const size_t n = std::min(len, text.size() - g_plainInput.at);
+    std::memcpy(buf, text.data() + g_plainInput.at, n);
+    g_plainInput.at += n;
+    return n;
+}
+
+void GsoapParseOnly(benchmark::State& state)
+{
+    loomer::schema::ConformedText conformed;
+    if (!loomer::schema::ConformDocument(Text(), conformed)) {
+        state.SkipWithError(conformed.error.c_str());
+        return;
+    }
+    g_plainInput.text = &conformed.text;
+    for (auto _ : state) {
+        loomer::schema::SoapContext ctx;
+        ctx.get()->frecv = ReceivePlain;
+        g_plainInput.at = 0;
+        OVDataXml::_ov__Orvex root;
+        if (OVDataXml::soap_read__ov__Orvex(ctx, &root) != SOAP_OK || !root.Table ||
+            root.Table->Field.size() != kFields) {
+            state.SkipWithError("gSOAP does not read the plain text");
+            break;
+        }
+        benchmark::DoNotOptimize(root.Table);
+    }
+}
+
+void BindingWriteOnly(benchmark::State& state)
+{
+    loomer::schema::SoapContext ctx;
+    OVDataXml::_ov__Orvex root;
+    std::string out;
+    if (loomer::schema::ReadFromString(
+            ctx, Text(), [&](struct soap* s) { return OVDataXml::soap_read__ov__Orvex(s, &root); }) != SOAP_OK) {
+        state.SkipWithError(loomer::schema::ErrorText(ctx).c_str());
+        return;
+    }
+    const auto write = [&](struct soap* s) { return OVDataXml::soap_write__ov__Orvex(s, &root); };
+    loomer::schema::WriteToString(ctx, out, write); // the buffer reaches its size before timing starts
+    for (auto _ : state) {
+        loomer::schema::WriteToString(ctx, out, write);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void Libxml2ParseOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        xmlDocPtr doc =
+            xmlReadMemory(Text().data(), static_cast<int>(Text().size()), nullptr, nullptr, XML_PARSE_NONET);
+        if (!doc) {
+            state.SkipWithError("libxml2 does not parse the document");
+            break;
+        }
+        xmlFreeDoc(doc);
+    }
+}
+
+void Libxml2SaveOnly(benchmark::State& state)
+{
+    xmlDocPtr doc = xmlReadMemory(Text().data(), static_cast<int>(Text().size()), nullptr, nullptr, XML_PARSE_NONET);
+    if (!doc) {
+        state.SkipWithError("libxml2 does not parse the document");
+        return;
+    }
+    std::string out;
+    const auto save = [&] {
+        out.clear();
+        xmlSaveCtxtPtr ctxt = xmlSaveToIO(AppendToString, nullptr, &out, "UTF-8", XML_SAVE_FORMAT);
+        xmlSaveDoc(ctxt, doc);
+        xmlSaveClose(ctxt);
+    };
+    save();
+    for (auto _ : state) {
+        save();
+        benchmark::DoNotOptimize(out.data());
+    }
+    xmlFreeDoc(doc);
+}
+
 template <void (*Work)(std::string&)> void RoundTrip(benchmark::State& state)
 {
     std::string out;
@@ -191,6 +306,7 @@ void OpenDesigner(benchmark::State& state)
 }
 
 constexpr int kRepetitions = 10;
+constexpr const char* kSideOption = "--side=";
 constexpr double kWarmUpSeconds = 0.2;
 
 double Minimum(const std::vector<double>& v)
@@ -198,20 +314,37 @@ double Minimum(const std::vector<double>& v)
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
-void Register()
+struct Side {
+    const char* name;
+    void (*run)(benchmark::State&);
+};
+
+// In the order they run.
+const Side kSides[] = {
+    {"BindingRoundTrip", RoundTrip<BindingRoundTrip>},
+    {"Libxml2RoundTrip", RoundTrip<Libxml2RoundTrip>},
+    {"PugixmlRoundTrip", RoundTrip<PugixmlRoundTrip>},
+    {"BindingRead", BindingRead},
+    {"OpenDesigner", OpenDesigner},
+    {"ConformanceOnly", ConformanceOnly},
+    {"GsoapParseOnly", GsoapParseOnly},
+    {"BindingWriteOnly", BindingWriteOnly},
+    {"Libxml2ParseOnly", Libxml2ParseOnly},
+    {"Libxml2SaveOnly", Libxml2SaveOnly},
+};
+
+void Register(const std::string& only)
 {
-    auto common = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)
+    for (const Side& side : kSides) {
+        if (side.name != only)
+            continue;
+        benchmark::RegisterBenchmark(side.name, side.run)
+            ->Unit(benchmark::kMillisecond)
             ->MinWarmUpTime(kWarmUpSeconds)
             ->Repetitions(kRepetitions)
             ->ComputeStatistics("min", Minimum)
-            ->ReportAggregatesOnly(true);
-    };
-    common(benchmark::RegisterBenchmark("BindingRoundTrip", RoundTrip<BindingRoundTrip>));
-    common(benchmark::RegisterBenchmark("Libxml2RoundTrip", RoundTrip<Libxml2RoundTrip>));
-    common(benchmark::RegisterBenchmark("PugixmlRoundTrip", RoundTrip<PugixmlRoundTrip>));
-    common(benchmark::RegisterBenchmark("BindingRead", BindingRead));
-    common(benchmark::RegisterBenchmark("OpenDesigner", OpenDesigner));
+            ->DisplayAggregatesOnly(true);
+    }
 }
 
 // Keeps the minimum and median CPU time of every benchmark besides printing
@@ -248,10 +381,104 @@ public:
         return a->second / b->second;
     }
 
+    // The minimum of a benchmark, 0 when it was not measured.
+    double Min(const std::string& name) const
+    {
+        const auto found = m_min.find(name);
+        return found == m_min.end() ? 0 : found->second;
+    }
+
+    // One line per benchmark measured, for the process that runs the sides.
+    void PrintFigures() const
+    {
+        for (const auto& [name, min] : m_min)
+            std::printf("%s%s %.6f %.6f\n", kFiguresMark, name.c_str(), min,
+                        m_median.count(name) ? m_median.at(name) : 0.0);
+    }
+
+    // Takes such a line in; false for any other.
+    bool TakeFigures(const std::string& line)
+    {
+        // The console's colour codes may come first.
+        const size_t at = line.find(kFiguresMark);
+        if (at == std::string::npos)
+            return false;
+        char name[128] = {};
+        double min = 0;
+        double median = 0;
+        if (std::sscanf(line.c_str() + at + std::strlen(kFiguresMark), "%127s %lf %lf", name, &min, &median) == 3) {
+            m_min[name] = min;
+            m_median[name] = median;
+        }
+        return true;
+    }
+
+    static constexpr const char* kFiguresMark = "=figures ";
+
 private:
     std::map<std::string, double> m_min;
     std::map<std::string, double> m_median;
 };
+
+// Runs one side in this process and prints its figures for the parent.
+int RunSide(const std::string& name, int argc, char** argv)
+{
+    xmlInitParser();
+    platform::testing::InitTestEnvironment(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Register(name);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::fflush(stdout);
+    reporter.PrintFigures();
+    benchmark::Shutdown();
+    xmlCleanupParser();
+    return 0;
+}
+
+// Runs this program again for one side, with the same arguments, and takes
+// its figures in; everything else it prints is passed on.
+bool RunSideProcess(const std::string& name, const std::vector<std::string>& arguments, RatioReporter& reporter)
+{
+    std::vector<std::string> args = arguments;
+    args.push_back(std::string(kSideOption) + name);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* from = fdopen(out[0], "r");
+    char buffer[4096];
+    std::string line;
+    while (std::fgets(buffer, sizeof buffer, from)) {
+        line += buffer;
+        if (line.empty() || line.back() != '\n')
+            continue;
+        if (!reporter.TakeFigures(line))
+            std::fputs(line.c_str(), stdout);
+        line.clear();
+    }
+    std::fclose(from);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
@@ -262,22 +489,47 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-    xmlInitParser();
-    platform::testing::InitTestEnvironment(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kSideOption, std::strlen(kSideOption)) == 0) {
+            const std::string name = argv[i] + std::strlen(kSideOption);
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            return RunSide(name, argc - 1, argv);
+        }
+    }
+
+    // Every side runs in a fresh process of its own: what one side leaves in
+    // the heap (its free lists, their order) otherwise changes what the next
+    // one's allocations cost, by as much as a factor of two.
+    const std::vector<std::string> arguments(argv, argv + argc);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     std::printf("document: %d fields, %zu bytes\n", kFields, Text().size());
-    Register();
+    const std::regex filter(benchmark::GetBenchmarkFilter() == "all" ? "." : benchmark::GetBenchmarkFilter());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Side& side : kSides) {
+        if (std::regex_search(side.name, filter) && !RunSideProcess(side.name, arguments, reporter))
+            std::printf("%s: its process failed\n", side.name);
+    }
     const double libxml2 = reporter.PrintRatio("round trip", "BindingRoundTrip", "Libxml2RoundTrip");
     const double pugixml = reporter.PrintRatio("round trip", "BindingRoundTrip", "PugixmlRoundTrip");
     const double open = reporter.PrintRatio("open", "OpenDesigner", "BindingRead");
+    // What bounds the round trip: gSOAP's parse of plain text and the write
+    // are the least the binding can cost with gSOAP's runtime, whatever the
+    // first pass costs.
+    const double parse = reporter.Min("GsoapParseOnly");
+    const double write = reporter.Min("BindingWriteOnly");
+    const double peer = reporter.Min("Libxml2RoundTrip");
+    std::printf("parts (minima, ms): first pass %.3f, gSOAP parse of plain text %.3f, binding write %.3f; "
+                "libxml2 parse %.3f, save %.3f\n",
+                reporter.Min("ConformanceOnly"), parse, write, reporter.Min("Libxml2ParseOnly"),
+                reporter.Min("Libxml2SaveOnly"));
+    if (parse > 0 && write > 0 && peer > 0)
+        std::printf("gSOAP parse + write vs libxml2 round trip %.2f\n", (parse + write) / peer);
     std::printf("ratio vs libxml2 %.2f\n", libxml2);
     std::printf("ratio vs pugixml %.2f\n", pugixml);
     std::printf("open ratio %.2f\n", open);
     benchmark::Shutdown();
-    xmlCleanupParser();
     return libxml2 > 0 && pugixml > 0 && open > 0 ? 0 : 1;
 }

@@ -344,21 +344,21 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_strTableName = table->TableName;
     m_editTableName.SetWindowText(m_strTableName);
 
-    std::vector<std::vector<CString>> rows;
-    rows.reserve(table->Field.size());
-    for (const _ov__Field* field : table->Field) {
-        if (field)
-            rows.push_back({CString(field->FieldName), ListText(*field)});
-        else
-            // Keeps row i on field i even for a missing element.
-            rows.push_back({CString()});
+    std::vector<std::vector<CString>> rows(table->Field.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // A missing element keeps an empty row, so that row i stays on field i.
+        if (const _ov__Field* field = table->Field[i]) {
+            rows[i].reserve(2);
+            rows[i].emplace_back(field->FieldName);
+            rows[i].push_back(ListText(*field));
+        }
     }
-    m_listFields.InsertItems(0, rows);
+    m_listFields.InsertItems(0, std::move(rows));
     m_listFields.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     m_listFields.SetSelectionMark(0);
 
-    const NameFieldChoice choice = NameFieldEntries(*table);
-    FillNameFieldCombo(choice);
+    NameFieldChoice choice = NameFieldEntries(*table);
+    FillNameFieldCombo(std::move(choice.entries));
     int remembered = choice.selected;
     if (initial && table->NameField && table->NameField->empty())
         remembered = 0;
@@ -392,18 +392,18 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_bListFilled = true;
 }
 
-void CDlgDataXml::FillNameFieldCombo(const NameFieldChoice& choice)
+void CDlgDataXml::FillNameFieldCombo(std::vector<NameFieldEntry> entries)
 {
     m_comboNameField.ResetContent();
     std::vector<CString> texts;
     std::vector<CString> nickNames;
-    texts.reserve(choice.entries.size());
-    nickNames.reserve(choice.entries.size());
-    for (const NameFieldEntry& entry : choice.entries) {
-        texts.push_back(entry.text);
-        nickNames.push_back(entry.nickName);
+    texts.reserve(entries.size());
+    nickNames.reserve(entries.size());
+    for (NameFieldEntry& entry : entries) {
+        texts.push_back(std::move(entry.text));
+        nickNames.push_back(std::move(entry.nickName));
     }
-    m_comboNameField.AddStrings(texts, nickNames);
+    m_comboNameField.AddStrings(std::move(texts), std::move(nickNames));
 }
 
 void CDlgDataXml::RefreshNameFieldList()
@@ -411,8 +411,8 @@ void CDlgDataXml::RefreshNameFieldList()
     _ov__Table* table = GetTable();
     if (!table || table->Field.empty())
         return;
-    const NameFieldChoice choice = NameFieldEntries(*table);
-    FillNameFieldCombo(choice);
+    NameFieldChoice choice = NameFieldEntries(*table);
+    FillNameFieldCombo(std::move(choice.entries));
     if (choice.selected >= 0) {
         m_comboNameField.SetCurSel(choice.selected);
         return;

@@ -173,7 +173,7 @@ protected:
     // Row `row` shows its field's name and display text again.
     void ShowRow(int row);
     // The name-field combo's entries, the empty one first.
-    void FillNameFieldCombo(const NameFieldChoice& choice);
+    void FillNameFieldCombo(std::vector<NameFieldEntry> entries);
     // The current field one place up (-1) or down (1).
     void MoveCurrentField(int step);
     void UpdateMoveButtons();

@@ -1,18 +1,38 @@
 #include "platform/ui/ComboBox.h"
 
 #include <QAbstractItemView>
-#include <QStandardItemModel>
 
+#include "platform/ui/ComboItemModel.h"
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/WndInternal.h"
 
-using platform::ui::FromQString;
 using platform::ui::ToQString;
 
 namespace {
 platform::ui::ComboBoxWidget* Combo(const CWnd* wnd)
 {
     return qobject_cast<platform::ui::ComboBoxWidget*>(wnd->GetWidget());
+}
+
+// The entry at a valid index, null otherwise.
+const platform::ui::ComboItemModel::Entry* EntryAt(const CWnd* wnd, int index)
+{
+    auto* combo = Combo(wnd);
+    if (!combo || index < 0 || index >= combo->count())
+        return nullptr;
+    return &combo->items->At(index);
+}
+
+// Inserting must not move the selection: a drop-down list shows no entry
+// until one is chosen, and a chosen one stays chosen.
+void InsertEntries(platform::ui::ComboBoxWidget* combo, int index,
+                   std::vector<platform::ui::ComboItemModel::Entry> entries)
+{
+    const int count = static_cast<int>(entries.size());
+    const int current = combo->currentIndex();
+    QSignalBlocker block(combo);
+    combo->items->Insert(index, std::move(entries));
+    combo->setCurrentIndex(current < 0 ? -1 : (current >= index ? current + count : current));
 }
 } // namespace
 
@@ -42,22 +62,18 @@ int CComboBox::InsertString(int index, const wchar_t* text)
         index = combo->count();
     if (index > combo->count())
         return CB_ERR;
-    // Inserting must not move the selection: a drop-down list shows no
-    // entry until one is chosen.
-    int current = combo->currentIndex();
-    QSignalBlocker block(combo);
-    combo->insertItem(index, ToQString(text), QVariant::fromValue<qulonglong>(0));
-    combo->setCurrentIndex(current < 0 ? -1 : (current >= index ? current + 1 : current));
+    std::vector<platform::ui::ComboItemModel::Entry> entry(1);
+    entry.front().text = text;
+    InsertEntries(combo, index, std::move(entry));
     return index;
 }
 
-void CComboBox::AddStrings(const std::vector<CString>& texts, const std::vector<CString>& dataTexts)
+void CComboBox::AddStrings(std::vector<CString> texts, std::vector<CString> dataTexts)
 {
     auto* combo = Combo(this);
     if (!combo)
         return;
-    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-    if (!model || combo->sorted) {
+    if (combo->sorted) {
         for (size_t i = 0; i < texts.size(); ++i) {
             const int index = AddString(texts[i]);
             if (i < dataTexts.size())
@@ -65,20 +81,13 @@ void CComboBox::AddStrings(const std::vector<CString>& texts, const std::vector<
         }
         return;
     }
-    QList<QStandardItem*> items;
-    items.reserve(static_cast<qsizetype>(texts.size()));
+    std::vector<platform::ui::ComboItemModel::Entry> entries(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
-        // No item data: an entry without it reads as 0.
-        auto* item = new QStandardItem(ToQString(texts[i]));
+        entries[i].text = std::move(texts[i]);
         if (i < dataTexts.size())
-            item->setData(ToQString(dataTexts[i]), platform::ui::kItemTextRole);
-        items.append(item);
+            entries[i].dataText = std::move(dataTexts[i]);
     }
-    // As for one entry: the selection stays where it was.
-    const int current = combo->currentIndex();
-    QSignalBlocker block(combo);
-    model->invisibleRootItem()->insertRows(combo->count(), items);
-    combo->setCurrentIndex(current);
+    InsertEntries(combo, combo->count(), std::move(entries));
 }
 
 int CComboBox::DeleteString(UINT index)
@@ -130,18 +139,14 @@ void CComboBox::GetLBText(int index, CString& text) const
 
 CString CComboBox::GetLBText(int index) const
 {
-    auto* combo = Combo(this);
-    if (!combo || index < 0 || index >= combo->count())
-        return CString();
-    return FromQString(combo->itemText(index));
+    const auto* entry = EntryAt(this, index);
+    return entry ? entry->text : CString();
 }
 
 int CComboBox::GetLBTextLen(int index) const
 {
-    auto* combo = Combo(this);
-    if (!combo || index < 0 || index >= combo->count())
-        return CB_ERR;
-    return GetLBText(index).GetLength();
+    const auto* entry = EntryAt(this, index);
+    return entry ? entry->text.GetLength() : CB_ERR;
 }
 
 int CComboBox::FindString(int startAfter, const wchar_t* text) const
@@ -184,10 +189,8 @@ int CComboBox::SetItemData(int index, DWORD_PTR data)
 
 DWORD_PTR CComboBox::GetItemData(int index) const
 {
-    auto* combo = Combo(this);
-    if (!combo || index < 0 || index >= combo->count())
-        return static_cast<DWORD_PTR>(CB_ERR);
-    return static_cast<DWORD_PTR>(combo->itemData(index, platform::ui::kItemDataRole).toULongLong());
+    const auto* entry = EntryAt(this, index);
+    return entry ? static_cast<DWORD_PTR>(entry->data) : static_cast<DWORD_PTR>(CB_ERR);
 }
 
 int CComboBox::SetItemDataText(int index, const wchar_t* text)
@@ -201,10 +204,8 @@ int CComboBox::SetItemDataText(int index, const wchar_t* text)
 
 CString CComboBox::GetItemDataText(int index) const
 {
-    auto* combo = Combo(this);
-    if (!combo || index < 0 || index >= combo->count())
-        return CString();
-    return FromQString(combo->itemData(index, platform::ui::kItemTextRole).toString());
+    const auto* entry = EntryAt(this, index);
+    return entry ? entry->dataText : CString();
 }
 
 void CComboBox::ShowDropDown(BOOL show)

@@ -20,8 +20,9 @@ public:
     int InsertString(int index, const wchar_t* text);
     // Appends one entry per text in one step, each with the data text at the
     // same place of `dataTexts` when there is one (sorted boxes insert each
-    // in order); a long list fills without a relayout per entry.
-    void AddStrings(const std::vector<CString>& texts, const std::vector<CString>& dataTexts = {});
+    // in order); a long list fills without a relayout per entry. Pass the
+    // vectors moved when they are not needed after.
+    void AddStrings(std::vector<CString> texts, std::vector<CString> dataTexts = {});
     // The count left, CB_ERR when out of range.
     int DeleteString(UINT index);
     void ResetContent();

@@ -16,6 +16,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ComboItemModel.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Edit.h"
@@ -280,6 +281,11 @@ void TextEditWidget::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
     DrawOverlay(this, viewport());
+}
+
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent), items(new ComboItemModel(this))
+{
+    setModel(items);
 }
 
 void ComboBoxWidget::SetWindowText(const QString& text)

@@ -38,16 +38,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+class ComboItemModel;
+
+// A combo box over entries of its own (`items`, the box's model).
 class ComboBoxWidget : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString loomerText READ WindowText WRITE SetWindowText)
 public:
-    using QComboBox::QComboBox;
+    explicit ComboBoxWidget(QWidget* parent);
     QString WindowText() const { return currentText(); }
     void SetWindowText(const QString& text);
     void showPopup() override;
     void hidePopup() override;
     bool sorted = false;
+    ComboItemModel* items = nullptr;
 };
 
 class ListBoxWidget : public QListWidget {

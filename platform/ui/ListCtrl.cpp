@@ -160,6 +160,34 @@ private:
     }
 };
 
+// A cell filled in bulk: it keeps the text it was given and makes Qt text
+// of it only when something shows or reads it (for a long list, only the
+// rows in view). A text set later is an ordinary item's.
+class TextCell : public QTableWidgetItem {
+public:
+    explicit TextCell(CString text) : m_text(std::move(text)) {}
+
+    QVariant data(int role) const override
+    {
+        if (m_kept && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return ToQString(m_text);
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            m_kept = false;
+        QTableWidgetItem::setData(role, value);
+    }
+
+    QTableWidgetItem* clone() const override { return new TextCell(*this); }
+
+private:
+    CString m_text;
+    bool m_kept = true;
+};
+
 ListViewWidget* View(const CWnd* wnd)
 {
     return dynamic_cast<ListViewWidget*>(wnd->GetWidget());
@@ -351,7 +379,7 @@ int CListCtrl::InsertItem(UINT mask, int item, const wchar_t* text, UINT state, 
     return item;
 }
 
-int CListCtrl::InsertItems(int item, const std::vector<std::vector<CString>>& rows)
+int CListCtrl::InsertItems(int item, std::vector<std::vector<CString>> rows)
 {
     auto* view = View(this);
     if (!view || item < 0)
@@ -368,17 +396,17 @@ int CListCtrl::InsertItems(int item, const std::vector<std::vector<CString>>& ro
         view->setUpdatesEnabled(false);
         view->model()->insertRows(item, count);
         for (int r = 0; r < count; ++r) {
-            const std::vector<CString>& texts = rows[static_cast<size_t>(r)];
+            std::vector<CString>& texts = rows[static_cast<size_t>(r)];
             // Every item has its first cell, which holds its data and check;
             // a cell without them reads as 0 and unchecked.
-            auto* first = new QTableWidgetItem(texts.empty() ? QString() : ToQString(texts[0]));
+            auto* first = new TextCell(texts.empty() ? CString() : std::move(texts[0]));
             if (checks) {
                 first->setFlags(first->flags() | Qt::ItemIsUserCheckable);
                 first->setCheckState(Qt::Unchecked);
             }
             view->setItem(item + r, 0, first);
             for (int c = 1; c < static_cast<int>(texts.size()) && c < columns; ++c)
-                view->setItem(item + r, c, new QTableWidgetItem(ToQString(texts[static_cast<size_t>(c)])));
+                view->setItem(item + r, c, new TextCell(std::move(texts[static_cast<size_t>(c)])));
         }
         view->setUpdatesEnabled(updates);
     }

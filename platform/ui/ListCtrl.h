@@ -134,8 +134,9 @@ public:
     int InsertItem(UINT mask, int item, const wchar_t* text, UINT state, UINT stateMask, int image, LPARAM lParam);
     // Inserts one item per entry of `rows` at `item`, each with the texts of
     // its first columns, in one step: a long list fills without a layout
-    // and repaint per item. The first item's index, -1 on failure.
-    int InsertItems(int item, const std::vector<std::vector<CString>>& rows);
+    // and repaint per item (pass the rows moved when they are not needed
+    // after). The first item's index, -1 on failure.
+    int InsertItems(int item, std::vector<std::vector<CString>> rows);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     BOOL SetItemText(int item, int subItem, const wchar_t* text);

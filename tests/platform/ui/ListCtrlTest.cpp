@@ -269,6 +269,11 @@ TEST(ListCtrlTest, InsertsManyItemsInOneStep)
         EXPECT_TRUE(list.GetCheck(3));
         EXPECT_EQ(list.InsertItems(99, {{L"末"}}), 7);
         EXPECT_EQ(list.GetItemText(7, 0), L"末");
+        // A text set later replaces the one given in bulk.
+        list.SetItemText(1, 0, L"丙");
+        list.SetItemText(1, 2, L"");
+        EXPECT_EQ(list.GetItemText(1, 0), L"丙");
+        EXPECT_EQ(list.GetItemText(1, 2), L"");
     });
 }
 
