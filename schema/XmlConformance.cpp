@@ -7,6 +7,8 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -94,6 +96,311 @@ void AppendEscaped(std::string& out, std::string_view s, bool attribute)
     out.append(s.data() + run, s.size() - run);
 }
 
+// libxml2 compares each attribute of a start tag with every one before it,
+// which takes seconds for tens of thousands. A start tag of very many plain
+// attributes (without a prefix, not declaring a namespace) is handed to it
+// without them: they are checked here as libxml2 checks them (name, quotes,
+// white space, characters and references), their values normalised as it
+// normalises them, their names compared through a hash set, and they are put
+// back in their places when the element starts. Only what can be checked
+// exactly is taken out: a UTF-8 text without a document type declaration,
+// names of ASCII letters, digits, '_', '-' and '.', values of characters
+// and of references to characters and the predefined entities. Anything
+// else stays for libxml2, and a text refused this way is read again as
+// written, so that its error and line are libxml2's own.
+
+struct PlainAttribute {
+    std::string_view name;
+    std::string value; // as libxml2 normalises it
+    size_t position;   // among the attributes of its start tag
+};
+
+struct TakenOutTag {
+    size_t ordinal; // of the start tag in the text, from 0
+    std::vector<PlainAttribute> attributes;
+};
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsXmlChar(uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void AppendUtf8(std::string& out, uint32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The character a reference between '&' and ';' stands for, or 0.
+uint32_t Referenced(std::string_view ref)
+{
+    static const std::pair<std::string_view, uint32_t> predefined[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+    for (const auto& [name, c] : predefined)
+        if (ref == name)
+            return c;
+    if (ref.size() < 2 || ref[0] != '#')
+        return 0;
+    const bool hex = ref[1] == 'x';
+    const std::string_view digits = ref.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 7)
+        return 0;
+    uint32_t c = 0;
+    for (const char d : digits) {
+        if (d >= '0' && d <= '9')
+            c = c * (hex ? 16 : 10) + static_cast<uint32_t>(d - '0');
+        else if (hex && d >= 'a' && d <= 'f')
+            c = c * 16 + static_cast<uint32_t>(d - 'a' + 10);
+        else if (hex && d >= 'A' && d <= 'F')
+            c = c * 16 + static_cast<uint32_t>(d - 'A' + 10);
+        else
+            return 0;
+    }
+    return IsXmlChar(c) ? c : 0;
+}
+
+// The value of an attribute as libxml2 reads it without a DTD: references
+// replaced, each white space character a space. False for anything it
+// might refuse.
+bool NormalisedValue(std::string_view raw, std::string& value)
+{
+    value.clear();
+    for (size_t i = 0; i < raw.size();) {
+        const auto c = static_cast<unsigned char>(raw[i]);
+        if (c == '&') {
+            const size_t semi = raw.find(';', i);
+            const uint32_t referenced =
+                semi == std::string_view::npos ? 0 : Referenced(raw.substr(i + 1, semi - i - 1));
+            if (!referenced)
+                return false;
+            AppendUtf8(value, referenced);
+            i = semi + 1;
+            continue;
+        }
+        if (IsBlank(static_cast<char>(c))) {
+            value += ' ';
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            if (c < 0x20 || c == '<')
+                return false;
+            value += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: its length, its lowest value and its first bits.
+        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (!length || c >= 0xF8 || i + length > raw.size())
+            return false;
+        uint32_t decoded = c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(raw[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            decoded = (decoded << 6) | (next & 0x3F);
+        }
+        const uint32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (decoded < lowest || !IsXmlChar(decoded))
+            return false;
+        value.append(raw.substr(i, length));
+        i += length;
+    }
+    return true;
+}
+
+bool IsPlainName(std::string_view name)
+{
+    if (name.empty() || name.size() > 1000 || name == "xmlns")
+        return false;
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!letter(name[0]))
+        return false;
+    for (const char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.')
+            return false;
+    return true;
+}
+
+// Whether some start tag may have more than kManyAttributes attributes: a
+// stretch without '<' of more than that many '=', each attribute taking at
+// least five characters.
+bool MayHaveManyAttributes(const std::string& text)
+{
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const auto* next = static_cast<const char*>(std::memchr(at, '<', static_cast<size_t>(end - at)));
+        const char* const stop = next ? next : end;
+        if (stop - at > 5 * kManyAttributes && std::count(at, stop, '=') > kManyAttributes)
+            return true;
+        at = stop + 1;
+    }
+    return false;
+}
+
+// Whether a text of single-byte line ends declares no other encoding than
+// UTF-8.
+bool DeclaredUtf8(const std::string& text)
+{
+    const size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (text.compare(start, 5, "<?xml") != 0)
+        return true;
+    const size_t end = text.find("?>", start);
+    if (end == std::string::npos)
+        return false;
+    const std::string_view declaration(text.data() + start, end - start);
+    const size_t encoding = declaration.find("encoding");
+    if (encoding == std::string_view::npos)
+        return true;
+    const size_t quote = declaration.find_first_of("\"'", encoding);
+    const size_t close = quote == std::string_view::npos ? quote : declaration.find(declaration[quote], quote + 1);
+    if (close == std::string_view::npos)
+        return false;
+    std::string name(declaration.substr(quote + 1, close - quote - 1));
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name == "UTF-8" || name == "UTF8";
+}
+
+// Reads the start tag at `at` (its '<'), taking out its plain attributes
+// into `tags` when it has very many; `at` is moved past it. False when the
+// tag is not one that can be read here.
+bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std::string& stripped,
+                       std::vector<TakenOutTag>& tags, std::unordered_set<std::string_view>& names)
+{
+    const size_t size = text.size();
+    size_t i = at + 1;
+    const auto nameEnd = [&](size_t from) {
+        while (from < size && !IsBlank(text[from]) && text[from] != '=' && text[from] != '/' && text[from] != '>' &&
+               text[from] != '<' && text[from] != '"' && text[from] != '\'')
+            ++from;
+        return from;
+    };
+    i = nameEnd(i);
+    if (i == at + 1)
+        return false;
+    struct Span {
+        size_t begin, end;
+    };
+    TakenOutTag tag{ordinal, {}};
+    std::vector<Span> spans;
+    names.clear();
+    std::string value;
+    size_t position = 0; // among the attributes that declare no namespace, as libxml2 counts them
+    for (;;) {
+        const size_t blank = i;
+        while (i < size && IsBlank(text[i]))
+            ++i;
+        if (i >= size)
+            return false;
+        if (text[i] == '>' || (text[i] == '/' && i + 1 < size && text[i + 1] == '>'))
+            break;
+        if (i == blank)
+            return false; // an attribute must follow white space
+        const size_t nameBegin = i;
+        i = nameEnd(i);
+        const std::string_view name(text.data() + nameBegin, i - nameBegin);
+        if (name.empty())
+            return false;
+        while (i < size && IsBlank(text[i]))
+            ++i;
+        if (i >= size || text[i] != '=')
+            return false;
+        ++i;
+        while (i < size && IsBlank(text[i]))
+            ++i;
+        if (i >= size || (text[i] != '"' && text[i] != '\''))
+            return false;
+        const size_t close = text.find(text[i], i + 1);
+        if (close == std::string::npos)
+            return false;
+        const std::string_view raw(text.data() + i + 1, close - i - 1);
+        if (raw.find('<') != std::string_view::npos)
+            return false;
+        i = close + 1;
+        if (i < size && !IsBlank(text[i]) && text[i] != '>' && text[i] != '/')
+            return false;
+        if (name == "xmlns" || name.substr(0, 6) == "xmlns:")
+            continue;
+        ++position;
+        if (name.find(':') != std::string_view::npos)
+            continue;
+        // An unprefixed name: libxml2 no longer sees all of them, so every
+        // one is compared here.
+        if (!names.insert(name).second)
+            return false;
+        if (IsPlainName(name) && raw.size() <= (1u << 20) && NormalisedValue(raw, value)) {
+            tag.attributes.push_back({name, value, position - 1});
+            spans.push_back({nameBegin, close + 1});
+        }
+    }
+    at = i;
+    if (tag.attributes.size() <= static_cast<size_t>(kManyAttributes))
+        return true;
+    for (const Span& span : spans)
+        for (size_t k = span.begin; k < span.end; ++k)
+            if (stripped[k] != '\n')
+                stripped[k] = ' ';
+    tags.push_back(std::move(tag));
+    return true;
+}
+
+// Fills `stripped` (the text with the plain attributes of its start tags of
+// very many taken out) and `tags` (what was taken out); false when the text
+// is read as written.
+bool TakeOutPlainAttributes(const std::string& text, std::string& stripped, std::vector<TakenOutTag>& tags)
+{
+    tags.clear();
+    if (!MayHaveManyAttributes(text) || !DeclaredUtf8(text))
+        return false;
+    stripped = text;
+    std::unordered_set<std::string_view> names;
+    size_t ordinal = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
+        const auto skip = [&](size_t open, const char* close) {
+            const size_t end = text.find(close, at + open);
+            at = end == std::string::npos ? end : end + std::strlen(close);
+            return end != std::string::npos;
+        };
+        bool read;
+        if (text.compare(at, 4, "<!--") == 0)
+            read = skip(4, "-->");
+        else if (text.compare(at, 9, "<![CDATA[") == 0)
+            read = skip(9, "]]>");
+        else if (text.compare(at, 2, "<?") == 0)
+            read = skip(2, "?>");
+        else if (text.compare(at, 2, "<!") == 0)
+            read = false; // a document type declaration
+        else if (text.compare(at, 2, "</") == 0)
+            read = skip(2, ">");
+        else
+            read = TakeOutOfStartTag(text, at, ordinal++, stripped, tags, names);
+        if (!read)
+            return false;
+    }
+    return !tags.empty();
+}
+
 // A namespace declaration written into the plain text.
 struct Declaration {
     std::string prefix; // empty for the default namespace
@@ -117,6 +424,11 @@ struct Pass {
     bool startTagOpen = false;
     bool failed = false;
     bool shortenStartTags = true; // see FullStartTag
+    // Start tags handed to libxml2 without their plain attributes (see
+    // TakeOutPlainAttributes), and how many start tags have been read.
+    const std::vector<TakenOutTag>* taken = nullptr;
+    size_t nextTaken = 0;
+    size_t startTags = 0;
     // Elements of the document namespace with an id, and those that refer
     // to one by href="#id" (indices in ConformedText::elements).
     std::unordered_map<std::string, size_t> ids;
@@ -221,6 +533,10 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     Pass& pass = PassOf(ctx);
     if (pass.failed)
         return;
+    const TakenOutTag* taken = nullptr;
+    if (pass.taken && pass.nextTaken < pass.taken->size() && (*pass.taken)[pass.nextTaken].ordinal == pass.startTags)
+        taken = &(*pass.taken)[pass.nextTaken++];
+    ++pass.startTags;
     const bool documentNs = View(uri) == pass.documentNs;
     if (pass.open.empty() && !documentNs) {
         Refuse(pass,
@@ -264,46 +580,63 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             EnsureDeclared(pass, el.declBegin, prefix ? ForeignPrefix(View(prefix)) : std::string(), View(uri));
     }
     const size_t attributesAt = text.size();
-    const bool shorten = nbAttributes > kManyAttributes && pass.shortenStartTags;
+    const size_t count = static_cast<size_t>(nbAttributes) + (taken ? taken->attributes.size() : 0);
+    const bool shorten = count > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
     // An element of the document namespace: its start tag as gSOAP reads it.
     std::string handed;
     if (shorten && documentNs)
         handed.assign(text, out.elements[el.index].start, attributesAt - out.elements[el.index].start);
     const auto& readNames = ReadAttributeNames();
-    for (int i = 0; i < nbAttributes; ++i) {
-        const xmlChar* const* a = attributes + 5 * i;
+    // Writes one attribute; false when the element is refused.
+    const auto write = [&](std::string_view local, const xmlChar* attrPrefix, const xmlChar* attrUri,
+                           std::string_view value) {
         const size_t segmentAt = text.size();
-        const std::string_view attrUri = View(a[2]);
-        if (attrUri == kXsiNamespace && View(a[0]) == "nil" && IsTrue(View(a[3], a[4]))) {
+        if (View(attrUri) == kXsiNamespace && local == "nil" && IsTrue(value)) {
             Refuse(pass, "the element <" + std::string(View(localname)) + "> is nil (xsi:nil): it needs a value",
                    CurrentLine(pass));
-            return;
+            return false;
         }
         std::string name;
-        if (attrUri == pass.documentNs) {
+        if (View(attrUri) == pass.documentNs) {
             name = "ov:";
-        } else if (attrUri == kXsiNamespace) {
+        } else if (View(attrUri) == kXsiNamespace) {
             name = "xsi:";
-        } else if (a[1]) {
-            name = ForeignPrefix(View(a[1]));
-            EnsureDeclared(pass, el.declBegin, name, attrUri);
+        } else if (attrPrefix) {
+            name = ForeignPrefix(View(attrPrefix));
+            EnsureDeclared(pass, el.declBegin, name, View(attrUri));
             name += ':';
         }
-        name += View(a[0]);
-        if (documentNs && !a[2])
-            NoteReference(pass, View(a[0]), View(a[3], a[4]), el.index);
+        name += local;
+        if (documentNs && !attrUri)
+            NoteReference(pass, local, value, el.index);
         const size_t attributeAt = text.size();
         text += ' ';
         text += name;
         text += "=\"";
-        AppendEscaped(text, View(a[3], a[4]), true);
+        AppendEscaped(text, value, true);
         text += '"';
         if (shorten && documentNs) {
             // A declaration made for the attribute stays either way, so that
             // gSOAP sees the same namespaces.
-            const size_t end = readNames.count(View(a[0])) ? text.size() : attributeAt;
+            const size_t end = readNames.count(local) ? text.size() : attributeAt;
             handed.append(text, segmentAt, end - segmentAt);
         }
+        return true;
+    };
+    // The attributes libxml2 read and those taken out before, in the order
+    // they are written.
+    size_t next = 0;
+    for (size_t position = 0; position < count; ++position) {
+        bool written;
+        if (taken && next < taken->attributes.size() && taken->attributes[next].position == position) {
+            const PlainAttribute& a = taken->attributes[next++];
+            written = write(a.name, nullptr, nullptr, a.value);
+        } else {
+            const xmlChar* const* a = attributes + 5 * (position - next);
+            written = write(View(a[0]), a[1], a[2], View(a[3], a[4]));
+        }
+        if (!written)
+            return;
     }
     if (shorten) {
         const size_t at = out.elements[el.index].start;
@@ -538,11 +871,14 @@ private:
             const bool empty = whole[startTag - 1] == '/';
             m_out.append(m_in.text, at, element->start - at);
             m_out.append(whole.substr(0, empty ? startTag - 1 : startTag)).append(">");
+            // An empty target ("<x/>") has no content, nor an address in the text.
             const std::string_view content = ContentOf(m_in, m_in.elements[target->second]);
-            const size_t contentBegin = static_cast<size_t>(content.data() - m_in.text.data());
             m_open.push_back(target->second);
-            if (!Append(contentBegin, contentBegin + content.size()))
-                return false;
+            if (!content.empty()) {
+                const size_t contentBegin = static_cast<size_t>(content.data() - m_in.text.data());
+                if (!Append(contentBegin, contentBegin + content.size()))
+                    return false;
+            }
             m_open.pop_back();
             const size_t nameEnd = whole.find_first_of(" />");
             m_out.append("</").append(whole.substr(1, nameEnd - 1)).append(">");
@@ -564,18 +900,20 @@ private:
 
 namespace {
 
-bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags);
+bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
+             ManyAttributes many);
 
 } // namespace
 
-bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences)
+bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences, ManyAttributes many)
 {
-    return Conform(input, out, resolveReferences, true);
+    return Conform(input, out, resolveReferences, true, many);
 }
 
 namespace {
 
-bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags)
+bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
+             ManyAttributes many)
 {
     out.text.clear();
     out.elements.clear();
@@ -597,7 +935,12 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     // libxml2 sets up its tables once per process, before any thread uses it.
     static const bool initialised = (xmlInitParser(), true);
     (void)initialised;
-    xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(source->data(), static_cast<int>(source->size()));
+    std::string stripped;
+    std::vector<TakenOutTag> taken;
+    const bool takeOut = many == ManyAttributes::CheckedFirst && AsciiCompatible(*source) &&
+                         TakeOutPlainAttributes(*source, stripped, taken);
+    const std::string& parsed = takeOut ? stripped : *source;
+    xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(parsed.data(), static_cast<int>(parsed.size()));
     if (!parser) {
         out.error = "the text is not XML: it is empty";
         out.errorLine = 1;
@@ -613,6 +956,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     pass.out = &out;
     pass.documentNs = kDocumentNamespace;
     pass.shortenStartTags = shortenStartTags;
+    pass.taken = &taken;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
@@ -627,12 +971,16 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         xmlFreeDoc(parser->myDoc);
     parser->myDoc = nullptr;
     xmlFreeParserCtxt(parser);
+    // Refused with attributes taken out: read as written, for libxml2's own
+    // error and line.
+    if (pass.failed && takeOut)
+        return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2);
     if (!pass.failed && resolveReferences && !pass.references.empty()) {
         // Rare: resolve the references in the text and read it again, so
         // that gSOAP sees every object where it is referred to. What is
         // resolved is the text in full.
         if (!out.fullStartTags.empty())
-            return Conform(input, out, true, false);
+            return Conform(input, out, true, false, many);
         std::string resolved;
         ReferenceResolver resolver(out, pass, resolved);
         if (!resolver.Run()) {
@@ -643,7 +991,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
             out.endOrder.clear();
             return false;
         }
-        return Conform(resolved, out, false, true);
+        return Conform(resolved, out, false, true, many);
     }
     if (pass.failed) {
         // libxml2 counts one line past a text that ends with a line end.

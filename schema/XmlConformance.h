@@ -64,7 +64,14 @@ struct ConformedText {
 // content and refers to another by href="#id" is given that element's
 // content (unless `resolveReferences` is false); gSOAP reads the ids and
 // hrefs themselves as attributes that no member takes.
-bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true);
+//
+// libxml2 compares each attribute of a start tag with every one before it;
+// by default the plain attributes of a start tag with very many are checked
+// first here and not handed to it (the result is the same, in linear time).
+// Tests compare the two ways.
+enum class ManyAttributes { CheckedFirst, AllByLibxml2 };
+bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true,
+                     ManyAttributes many = ManyAttributes::CheckedFirst);
 
 // The element whose start tag is the last one at or before `offset` of the
 // plain text, or nullptr.

@@ -9,6 +9,8 @@
 #include <iconv.h>
 
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "OVDataXmlH.h"
 #include "OVEasySearchH.h"
 #include "schema/SoapContext.h"
+#include "schema/XmlConformance.h"
 
 namespace {
 
@@ -585,5 +588,176 @@ TEST(Conformance, ManyAttributesOfTheDocumentNamespace)
         ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
         EXPECT_NE(std::string::npos, read.text.find(expected.empty() ? content : expected)) << read.text.substr(0, 600);
         ExpectSettled(codeTable, read);
+    }
+}
+
+// An element that refers to an empty one reads as empty.
+TEST(Conformance, ReferenceToAnEmptyElement)
+{
+    const Kind& codeTable = Kinds()[1];
+    Slots referring = Open("<ov:Other id=\"e\"/>");
+    referring.text = "x";
+    std::string text = codeTable.document(referring);
+    const size_t sql = text.find("<ov:FilterSql>x</ov:FilterSql>");
+    std::string empty = text;
+    text.replace(sql, 30, "<ov:FilterSql href=\"#e\"/>");
+    empty.replace(sql, 30, "<ov:FilterSql/>");
+    const Formatted read = codeTable.format(text);
+    ASSERT_TRUE(read.ok) << read.text;
+    EXPECT_EQ(codeTable.format(empty).text, read.text);
+    ExpectSettled(codeTable, read);
+}
+
+// The first pass of a start tag with very many plain attributes checks
+// them itself and hands libxml2 the rest; what it makes of a text (accepted
+// or refused, the error, its line, the plain text and its elements) is what
+// it makes of it with libxml2 reading every attribute.
+std::string Compared(const std::string& text)
+{
+    using loomer::schema::ConformDocument;
+    using loomer::schema::ConformedText;
+    using loomer::schema::ManyAttributes;
+    ConformedText first;
+    ConformedText all;
+    const bool firstOk = ConformDocument(text, first, true, ManyAttributes::CheckedFirst);
+    const bool allOk = ConformDocument(text, all, true, ManyAttributes::AllByLibxml2);
+    const auto describe = [](bool ok, const ConformedText& c) {
+        std::string d = (ok ? "ok " : "refused ") + c.error + " line " + std::to_string(c.errorLine) + "\n" + c.text;
+        for (const auto& e : c.elements)
+            d += " " + std::to_string(e.start) + "-" + std::to_string(e.end) + "@" + std::to_string(e.line);
+        for (const auto& t : c.fullStartTags)
+            d += " [" + std::to_string(t.at) + "+" + std::to_string(t.length) + "]" + t.text;
+        for (const size_t i : c.endOrder)
+            d += " " + std::to_string(i);
+        return d;
+    };
+    const std::string seen = describe(firstOk, first);
+    EXPECT_EQ(describe(allOk, all), seen) << text.substr(0, 400);
+    return seen;
+}
+
+std::string Numbered(const std::string& name, int count, const std::string& value = "v", const char* between = " ")
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += between + name + std::to_string(i) + "=\"" + value + std::to_string(i) + "\"";
+    return text;
+}
+
+std::string InRoot(const std::string& content, const std::string& prolog = "")
+{
+    return prolog + "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" xmlns:p=\"urn:p\">\n" + content + "\n</ov:Orvex>\n";
+}
+
+TEST(Conformance, ManyPlainAttributesReadAsByLibxml2)
+{
+    const std::string many = Numbered("a", 100);
+    const struct {
+        const char* name;
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"plain values", InRoot("<ov:Other" + many + "/>"), true},
+        {"references",
+         InRoot("<ov:Other" + Numbered("a", 100, "&amp;&lt;&gt;&quot;&apos;&#65;&#x1F600;&#9;&#10;&#13;") + "/>"),
+         true},
+        {"white space", InRoot("<ov:Other" + Numbered("a", 100, "a\tb\nc\r\nd\re ", "\n \t") + " b = 'x\"y'\n/>"),
+         true},
+        {"CR line ends", InRoot("<ov:Other" + Numbered("a", 100, "a\rb", "\r") + ">\r</ov:Other>"), true},
+        {"characters of UTF-8", InRoot("<ov:Other" + Numbered("a", 100, "中😀\x7F\xC2\x85") + "/>"), true},
+        {"prefixes and declarations among them",
+         InRoot("<ov:Other xmlns:q=\"urn:q\"" + Numbered("a", 50) + " p:a1=\"1\" xmlns=\"urn:d\" q:a1=\"2\"" +
+                Numbered("b", 50) + " xmlns:r=\"urn:r\" r:b3=\"3\"/>"),
+         true},
+        {"ids and references", InRoot("<ov:Other id=\"r\"" + many + ">c</ov:Other><ov:Other" + many + " href=\"#r\"/>"),
+         true},
+        {"root, nested and another namespace",
+         "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"" + many + "><p:X xmlns:p=\"urn:p\"" + many + "><ov:Y" + many +
+             "/></p:X></ov:Orvex>",
+         true},
+        {"markup that looks like tags",
+         InRoot("<!-- <a" + many + "> --><?pi <b" + many + ">?><ov:Other" + many + "><![CDATA[<c" + many +
+                ">]]>t&gt;</ov:Other>"),
+         true},
+        {"declarations", "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?>\n" + InRoot("<ov:Other" + many + "/>"),
+         true},
+        {"a document type declaration",
+         InRoot("<ov:Other" + many + "/>", "<!DOCTYPE ov:Orvex [<!ATTLIST ov:Other a1 CDATA #FIXED \"v1\">]>\n"), true},
+        {"another encoding declared",
+         InRoot("<ov:Other" + many + " b=\"caf\xE9\"/>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"), true},
+        {"a reference of leading zeros", InRoot("<ov:Other" + many + " b=\"&#x00000041;\"/>"), true},
+        {"a name that is not ASCII", InRoot("<ov:Other" + many + " \xC3\xA9=\"1\"/>"), true},
+        {"the same name twice", InRoot("<ov:Other" + many + "\n a7=\"x\"/>"), false},
+        {"the same name, once read by libxml2", InRoot("<ov:Other" + many + "\n a7=\"&#x00000041;\"/>"), false},
+        {"'<' in a value", InRoot("<ov:Other" + many + "\n b=\"a<b\"/>"), false},
+        {"an undeclared entity", InRoot("<ov:Other" + many + "\n b=\"&nbsp;\"/>"), false},
+        {"a reference to NUL", InRoot("<ov:Other" + many + "\n b=\"&#0;\"/>"), false},
+        {"a reference to a surrogate", InRoot("<ov:Other" + many + "\n b=\"&#xD800;\"/>"), false},
+        {"a reference in capitals", InRoot("<ov:Other" + many + "\n b=\"&#X41;\"/>"), false},
+        {"bytes that are not UTF-8", InRoot("<ov:Other" + many + "\n b=\"\xE9\"/>"), false},
+        {"a control character", InRoot("<ov:Other" + many + "\n b=\"\x01\"/>"), false},
+        {"no white space between attributes", InRoot("<ov:Other" + many + "\n b=\"1\"c=\"2\"/>"), false},
+        {"no value", InRoot("<ov:Other" + many + "\n b/>"), false},
+        {"a value without quotes", InRoot("<ov:Other" + many + "\n b=1/>"), false},
+        {"an unclosed value", InRoot("<ov:Other" + many + "\n b=\"1/>\n<ov:Y/>"), false},
+        {"an error after the element", InRoot("<ov:Other" + many + "/>\n<ov:Y>&nbsp;</ov:Y>"), false},
+        {"an unclosed element", "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">\n<ov:Other" + many + ">\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.ok ? "ok" : "refused", Compared(c.text).substr(0, c.ok ? 2 : 7));
+    }
+}
+
+// The same for random start tags of many attributes, mostly well-formed.
+TEST(Conformance, ManyPlainAttributesReadAsByLibxml2AtRandom)
+{
+    const char* const values[] = {"v",
+                                  "",
+                                  "a b",
+                                  "a\tb",
+                                  "a\r\nb",
+                                  "&amp;",
+                                  "&lt;&gt;&quot;&apos;",
+                                  "&#65;",
+                                  "&#x1F600;",
+                                  "&#9;&#10;&#13;",
+                                  ">",
+                                  "中",
+                                  "#r",
+                                  "'",
+                                  "&#x10FFFF;",
+                                  "&#0065;"};
+    const char* const faults[] = {"&#0;",         "&#xD800;", "&#x110000;", "&#99999999;", "&nbsp;",   "&#X41;",
+                                  "&#x;",         "&",        "a<b",        "\xE9",        "\xC0\x80", "\xED\xA0\x80",
+                                  "\xEF\xBF\xBE", "\x01",     "&#x41",      "\""};
+    const char* const names[] = {"p:a", "xmlns:q", "\xC3\xA9", "_c", "d-e", "f.g", "xmlfoo", "b"};
+    const char* const separators[] = {" ", "\n", "\t", " \r\n ", "\r"};
+    std::mt19937 random(23);
+    const auto pick = [&](const auto& list) { return std::string(list[random() % std::size(list)]); };
+    for (int round = 0; round < 300; ++round) {
+        const unsigned faultRate = 1 + random() % 20000; // one in faultRate
+        const auto fault = [&] { return random() % faultRate == 0; };
+        std::string content;
+        for (int element = 0, elements = 1 + random() % 3; element < elements; ++element) {
+            const bool foreign = random() % 3 == 0;
+            content += foreign ? "<p:X" : "<ov:Other";
+            for (int i = 0, count = 60 + random() % 50; i < count; ++i) {
+                content += fault() ? "" : random() % 5 ? " " : pick(separators);
+                std::string name = "a" + std::to_string(fault() ? i / 2 : i);
+                if (random() % 10 == 0)
+                    name = pick(names) + std::to_string(i);
+                std::string value = random() % 3 ? "v" + std::to_string(i) : pick(values);
+                if (fault())
+                    value = pick(faults);
+                if (name.rfind("xmlns", 0) == 0)
+                    value = "urn:z";
+                const char quote = value.find('"') == std::string::npos || fault() ? '"' : '\'';
+                content += name + (fault() ? "" : random() % 6 ? "=" : " =\n ") + quote + value + quote;
+            }
+            content += random() % 2 ? "/>\n" : foreign ? "><!-- <x a='1'> -->t</p:X>\n" : ">t&amp;</ov:Other>\n";
+        }
+        SCOPED_TRACE(round);
+        Compared(InRoot(content));
     }
 }
