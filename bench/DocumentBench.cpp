@@ -280,6 +280,7 @@ void OpenDesigner(benchmark::State& state)
     for (auto _ : state) {
         ResetDevicesForm();
         CDataXmlContext& context = *GetDataXmlContext();
+        context.FreeDocuments();
         if (!context.LoadXml(Text())) {
             state.SkipWithError("the working context does not read the document");
             break;

@@ -178,7 +178,10 @@ bool HasPlainCaption(const _ov__Field& field)
 
 CDataXmlContext::CDataXmlContext() : m_soap(loomer::schema::NewContext())
 {
+    // The root outlives the trees the context frees between runs: the
+    // document object keeps it.
     m_pRoot = soap_new__ov__Orvex(m_soap);
+    soap_unlink(m_soap, m_pRoot);
     m_pRoot->version = kDocumentVersion;
     AttachNewTable();
 }
@@ -186,6 +189,18 @@ CDataXmlContext::CDataXmlContext() : m_soap(loomer::schema::NewContext())
 CDataXmlContext::~CDataXmlContext()
 {
     loomer::schema::DeleteContext(m_soap);
+    delete m_pRoot;
+}
+
+void CDataXmlContext::FreeDocuments()
+{
+    ClearSettings();
+    m_strCurrentFieldName.clear();
+    m_pRoot->soap_default(m_soap);
+    soap_destroy(m_soap);
+    soap_end(m_soap);
+    m_pRoot->version = kDocumentVersion;
+    AttachNewTable();
 }
 
 _ov__Table* CDataXmlContext::GetTable() const

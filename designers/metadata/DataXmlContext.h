@@ -44,6 +44,9 @@ public:
     // A new table with no fields, an empty description and an empty name
     // field; the settings records are emptied.
     void NewDocument();
+    // Frees every tree read or made so far (nothing may point into them any
+    // more: a run starts) and starts again from a new table; the root stays.
+    void FreeDocuments();
 
     void SetCurrentFieldName(const std::wstring& name) { m_strCurrentFieldName = name; }
     const std::wstring& GetCurrentFieldName() const { return m_strCurrentFieldName; }

@@ -38,6 +38,9 @@ int RunDataXmlDesigner(const CString& name, const CString& connectionName, const
     ResetModuleObject();
     ResetDevicesForm();
     CDataXmlContext* working = GetDataXmlContext();
+    // The trees of earlier runs would otherwise stay until the process ends,
+    // a whole document per opening.
+    working->FreeDocuments();
     working->m_strConnectionName = connectionName;
     working->m_pHostContext = context;
     working->m_pHostValue = value;

@@ -85,8 +85,11 @@ void ComboItemModel::Insert(int row, std::vector<Entry> entries)
         return;
     row = std::clamp(row, 0, rowCount());
     beginInsertRows(QModelIndex(), row, row + static_cast<int>(entries.size()) - 1);
-    m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
-                     std::make_move_iterator(entries.end()));
+    if (m_entries.empty())
+        m_entries = std::move(entries);
+    else
+        m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
+                         std::make_move_iterator(entries.end()));
     endInsertRows();
 }
 

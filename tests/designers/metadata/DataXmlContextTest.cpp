@@ -69,6 +69,30 @@ TEST(DataXmlContext, NewDocumentStartsAnEmptyTable)
     EXPECT_EQ(0, context.GetCurrentFieldSetting().m_nControlType);
 }
 
+// A run frees what earlier runs read; the root, which the document object
+// keeps, stays the same object and reads the next document.
+TEST(DataXmlContext, FreeDocumentsKeepsTheRootAndStartsAnEmptyTable)
+{
+    CDataXmlContext context;
+    _ov__Orvex* root = context.GetRoot();
+    ASSERT_TRUE(context.LoadXml(Document(Field("DataType=\"string\"", Control("Combo"), "a"))));
+    context.SetCurrentFieldName(L"a");
+    context.FreeDocuments();
+
+    EXPECT_EQ(root, context.GetRoot());
+    ASSERT_NE(nullptr, context.GetTable());
+    EXPECT_TRUE(context.GetTable()->Field.empty());
+    ASSERT_NE(nullptr, context.GetTable()->NameField);
+    EXPECT_EQ(nullptr, context.FindCurrentField());
+    EXPECT_EQ(0, context.GetCurrentFieldSetting().m_nControlType);
+
+    ASSERT_TRUE(context.LoadXml(Document(Field("DataType=\"string\"", Control("Password"), "b"))));
+    EXPECT_EQ(root, context.GetRoot());
+    ASSERT_EQ(1u, context.GetTable()->Field.size());
+    context.SetCurrentFieldName(L"b");
+    EXPECT_EQ(8, context.GetCurrentFieldSetting().m_nControlType);
+}
+
 TEST(DataXmlContext, ImportAppendsOnlyColumnsWhoseNameIsFree)
 {
     CDataXmlContext context;
