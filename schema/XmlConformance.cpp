@@ -243,17 +243,23 @@ bool IsPlainName(std::string_view name)
 
 // Whether some start tag may have more than kManyAttributes attributes: a
 // stretch without '<' of more than that many '=', each attribute taking at
-// least five characters.
+// least five characters. The text is looked at a window of that length at a
+// time, from just after the last '<' in the window before.
 bool MayHaveManyAttributes(const std::string& text)
 {
+    constexpr size_t kStretch = 5 * kManyAttributes;
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at < end) {
+    while (static_cast<size_t>(end - at) > kStretch) {
+        if (const auto* last = static_cast<const char*>(memrchr(at, '<', kStretch + 1))) {
+            at = last + 1;
+            continue;
+        }
         const auto* next = static_cast<const char*>(std::memchr(at, '<', static_cast<size_t>(end - at)));
         const char* const stop = next ? next : end;
-        if (stop - at > 5 * kManyAttributes && std::count(at, stop, '=') > kManyAttributes)
+        if (std::count(at, stop, '=') > kManyAttributes)
             return true;
-        at = stop + 1;
+        at = stop;
     }
     return false;
 }
@@ -286,7 +292,7 @@ bool DeclaredUtf8(const std::string& text)
 // into `tags` when it has very many; `at` is moved past it. False when the
 // tag is not one that can be read here.
 bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std::string& stripped,
-                       std::vector<TakenOutTag>& tags, std::unordered_set<std::string_view>& names)
+                       std::vector<TakenOutTag>& tags, std::vector<std::string_view>& names)
 {
     const size_t size = text.size();
     size_t i = at + 1;
@@ -345,10 +351,9 @@ bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std:
         ++position;
         if (name.find(':') != std::string_view::npos)
             continue;
-        // An unprefixed name: libxml2 no longer sees all of them, so every
-        // one is compared here.
-        if (!names.insert(name).second)
-            return false;
+        // An unprefixed name: if some are taken out, libxml2 no longer
+        // sees them all, so every one is compared here.
+        names.push_back(name);
         if (IsPlainName(name) && raw.size() <= (1u << 20) && NormalisedValue(raw, value)) {
             tag.attributes.push_back({name, value, position - 1});
             spans.push_back({nameBegin, close + 1});
@@ -357,6 +362,9 @@ bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std:
     at = i;
     if (tag.attributes.size() <= static_cast<size_t>(kManyAttributes))
         return true;
+    std::unordered_set<std::string_view> distinct(names.begin(), names.end());
+    if (distinct.size() != names.size())
+        return false;
     for (const Span& span : spans)
         for (size_t k = span.begin; k < span.end; ++k)
             if (stripped[k] != '\n')
@@ -374,7 +382,7 @@ bool TakeOutPlainAttributes(const std::string& text, std::string& stripped, std:
     if (!MayHaveManyAttributes(text) || !DeclaredUtf8(text))
         return false;
     stripped = text;
-    std::unordered_set<std::string_view> names;
+    std::vector<std::string_view> names;
     size_t ordinal = 0;
     for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
         const auto skip = [&](size_t open, const char* close) {
@@ -586,28 +594,44 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     std::string handed;
     if (shorten && documentNs)
         handed.assign(text, out.elements[el.index].start, attributesAt - out.elements[el.index].start);
-    const auto& readNames = ReadAttributeNames();
-    // Writes one attribute; false when the element is refused.
-    const auto write = [&](std::string_view local, const xmlChar* attrPrefix, const xmlChar* attrUri,
-                           std::string_view value) {
+    const std::unordered_set<std::string_view>* readNames = shorten && documentNs ? &ReadAttributeNames() : nullptr;
+    // The attributes libxml2 read and those taken out before, in the order
+    // they are written.
+    size_t next = 0;
+    for (size_t position = 0; position < count; ++position) {
+        std::string_view local;
+        std::string_view value;
+        std::string_view attrUri;
+        const xmlChar* attrPrefix = nullptr;
+        if (taken && next < taken->attributes.size() && taken->attributes[next].position == position) {
+            const PlainAttribute& a = taken->attributes[next++];
+            local = a.name;
+            value = a.value;
+        } else {
+            const xmlChar* const* a = attributes + 5 * (position - next);
+            local = View(a[0]);
+            attrPrefix = a[1];
+            attrUri = View(a[2]);
+            value = View(a[3], a[4]);
+        }
         const size_t segmentAt = text.size();
-        if (View(attrUri) == kXsiNamespace && local == "nil" && IsTrue(value)) {
+        if (attrUri == kXsiNamespace && local == "nil" && IsTrue(value)) {
             Refuse(pass, "the element <" + std::string(View(localname)) + "> is nil (xsi:nil): it needs a value",
                    CurrentLine(pass));
-            return false;
+            return;
         }
         std::string name;
-        if (View(attrUri) == pass.documentNs) {
+        if (attrUri == pass.documentNs) {
             name = "ov:";
-        } else if (View(attrUri) == kXsiNamespace) {
+        } else if (attrUri == kXsiNamespace) {
             name = "xsi:";
         } else if (attrPrefix) {
             name = ForeignPrefix(View(attrPrefix));
-            EnsureDeclared(pass, el.declBegin, name, View(attrUri));
+            EnsureDeclared(pass, el.declBegin, name, attrUri);
             name += ':';
         }
         name += local;
-        if (documentNs && !attrUri)
+        if (documentNs && attrUri.empty())
             NoteReference(pass, local, value, el.index);
         const size_t attributeAt = text.size();
         text += ' ';
@@ -615,28 +639,12 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         text += "=\"";
         AppendEscaped(text, value, true);
         text += '"';
-        if (shorten && documentNs) {
+        if (readNames) {
             // A declaration made for the attribute stays either way, so that
             // gSOAP sees the same namespaces.
-            const size_t end = readNames.count(local) ? text.size() : attributeAt;
+            const size_t end = readNames->count(local) ? text.size() : attributeAt;
             handed.append(text, segmentAt, end - segmentAt);
         }
-        return true;
-    };
-    // The attributes libxml2 read and those taken out before, in the order
-    // they are written.
-    size_t next = 0;
-    for (size_t position = 0; position < count; ++position) {
-        bool written;
-        if (taken && next < taken->attributes.size() && taken->attributes[next].position == position) {
-            const PlainAttribute& a = taken->attributes[next++];
-            written = write(a.name, nullptr, nullptr, a.value);
-        } else {
-            const xmlChar* const* a = attributes + 5 * (position - next);
-            written = write(View(a[0]), a[1], a[2], View(a[3], a[4]));
-        }
-        if (!written)
-            return;
     }
     if (shorten) {
         const size_t at = out.elements[el.index].start;
@@ -956,7 +964,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     pass.out = &out;
     pass.documentNs = kDocumentNamespace;
     pass.shortenStartTags = shortenStartTags;
-    pass.taken = &taken;
+    pass.taken = taken.empty() ? nullptr : &taken;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
