@@ -4,7 +4,8 @@
 // on the same text: read it to a tree, write the tree to a string whose buffer
 // is kept from one iteration to the next. Times are CPU times; each benchmark
 // warms up and repeats in a fresh process of its own with the same allocator
-// settings, and the ratios at the end compare minima. Then comes opening the
+// settings, the sides taking turns over three rounds, and the ratios at the
+// end compare the least minima. Then comes opening the
 // designer on the document, against the binding read alone, and the parts of
 // the round trip apart (the first pass, gSOAP's parse, the write).
 
@@ -306,7 +307,9 @@ void OpenDesigner(benchmark::State& state)
     platform::testing::SetFailureReporter(nullptr);
 }
 
-constexpr int kRepetitions = 10;
+// Repetitions per process, and rounds of processes.
+constexpr int kRepetitions = 5;
+constexpr int kRounds = 3;
 constexpr const char* kSideOption = "--side=";
 constexpr double kWarmUpSeconds = 0.2;
 
@@ -408,8 +411,12 @@ public:
         double min = 0;
         double median = 0;
         if (std::sscanf(line.c_str() + at + std::strlen(kFiguresMark), "%127s %lf %lf", name, &min, &median) == 3) {
-            m_min[name] = min;
-            m_median[name] = median;
+            // Over the rounds: the least minimum, the median of the medians.
+            std::vector<double>& medians = m_roundMedians[name];
+            medians.push_back(median);
+            std::sort(medians.begin(), medians.end());
+            m_min[name] = m_min.count(name) ? std::min(m_min[name], min) : min;
+            m_median[name] = medians[medians.size() / 2];
         }
         return true;
     }
@@ -419,6 +426,7 @@ public:
 private:
     std::map<std::string, double> m_min;
     std::map<std::string, double> m_median;
+    std::map<std::string, std::vector<double>> m_roundMedians;
 };
 
 // Runs one side in this process and prints its figures for the parent.
@@ -508,10 +516,15 @@ int main(int argc, char** argv)
         return 1;
     std::printf("document: %d fields, %zu bytes\n", kFields, Text().size());
     const std::regex filter(benchmark::GetBenchmarkFilter() == "all" ? "." : benchmark::GetBenchmarkFilter());
+    // The sides take turns, round after round, so that a change of the
+    // machine's load meets every side alike rather than the one running then.
     RatioReporter reporter;
-    for (const Side& side : kSides) {
-        if (std::regex_search(side.name, filter) && !RunSideProcess(side.name, arguments, reporter))
-            std::printf("%s: its process failed\n", side.name);
+    for (int round = 1; round <= kRounds; ++round) {
+        std::printf("round %d of %d\n", round, kRounds);
+        for (const Side& side : kSides) {
+            if (std::regex_search(side.name, filter) && !RunSideProcess(side.name, arguments, reporter))
+                std::printf("%s: its process failed\n", side.name);
+        }
     }
     const double libxml2 = reporter.PrintRatio("round trip", "BindingRoundTrip", "Libxml2RoundTrip");
     const double pugixml = reporter.PrintRatio("round trip", "BindingRoundTrip", "PugixmlRoundTrip");
@@ -526,8 +539,10 @@ int main(int argc, char** argv)
                 "libxml2 parse %.3f, save %.3f\n",
                 reporter.Min("ConformanceOnly"), parse, write, reporter.Min("Libxml2ParseOnly"),
                 reporter.Min("Libxml2SaveOnly"));
+    const double peerParts = reporter.Min("Libxml2ParseOnly") + reporter.Min("Libxml2SaveOnly");
     if (parse > 0 && write > 0 && peer > 0)
-        std::printf("gSOAP parse + write vs libxml2 round trip %.2f\n", (parse + write) / peer);
+        std::printf("gSOAP parse + write vs libxml2 round trip %.2f, vs libxml2 parse + save %.2f\n",
+                    (parse + write) / peer, peerParts > 0 ? (parse + write) / peerParts : 0.0);
     std::printf("ratio vs libxml2 %.2f\n", libxml2);
     std::printf("ratio vs pugixml %.2f\n", pugixml);
     std::printf("open ratio %.2f\n", open);

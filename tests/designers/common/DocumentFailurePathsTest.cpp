@@ -9,18 +9,18 @@
 
 #include <cctype>
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "BadDocuments.h"
+#include "TestFiles.h"
 #include "frame/EntryPoints.h"
 #include "frame/res/Resource.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Dialog.h"
 
+using designer_testing::ExampleDocument;
 using platform::testing::DialogDriver;
 using platform::testing::MessageBoxHook;
 using platform::testing::ModalDriver;
@@ -49,14 +49,6 @@ bool FetchNothing(HostContext, const CString&, std::string&, CString& error)
     return false;
 }
 
-std::string Example(const char* name)
-{
-    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // 10 MB of well-formed elements, then the input ends inside them.
 std::string LargeAndUnclosed()
 {
@@ -65,7 +57,7 @@ std::string LargeAndUnclosed()
 
 std::string Truncated(const char* example)
 {
-    const std::string whole = Example(example);
+    const std::string whole = ExampleDocument(example);
     return whole.substr(0, whole.size() / 2);
 }
 
@@ -111,7 +103,7 @@ struct BadDocument {
 const BadDocument kBadDocuments[] = {
     {"truncated", [](const Designer& d) { return Truncated(d.example); }},
     {"not XML", [](const Designer&) { return std::string("这不是一个文档"); }},
-    {"another kind", [](const Designer&) { return Example("qvct_orders.xml"); }},
+    {"another kind", [](const Designer&) { return ExampleDocument("qvct_orders.xml"); }},
     {"nested 100000 levels", [](const Designer&) { return bad_documents::Nested(100000); }},
     {"10 MB and truncated", [](const Designer&) { return LargeAndUnclosed(); }},
 };

@@ -7,12 +7,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "BadDocuments.h"
+#include "TestFiles.h"
 #include "designers/metadata/DlgDataViewCode.h"
 #include "designers/metadata/DlgDataXml.h"
 #include "frame/EntryPoints.h"
@@ -21,6 +19,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Dialog.h"
 
+using designer_testing::ExampleDocument;
 using platform::testing::DialogDriver;
 using platform::testing::MessageBoxHook;
 using platform::testing::ModalDriver;
@@ -40,15 +39,6 @@ int Save(CWnd*, HostContext context, HostValue, const CString&, std::string&, CS
     ++saves->calls;
     error = L"主机拒绝保存";
     return saves->result;
-}
-
-std::string Example(const char* name)
-{
-    const char* source = std::getenv("LOOMER_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/examples/repo/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 int Design(const std::string& text, Saves& saves, SaveNamedDocumentProc save = Save)
@@ -88,7 +78,7 @@ TEST_P(UnreadableDocument, OpensTheSourceViewWithTheTextAndSavesNothingOnCancel)
 
 std::string Truncated()
 {
-    const std::string whole = Example("qvd_orders.xml");
+    const std::string whole = ExampleDocument("qvd_orders.xml");
     return whole.substr(0, whole.size() / 2);
 }
 
@@ -101,7 +91,7 @@ std::string LargeAndUnclosed()
 INSTANTIATE_TEST_SUITE_P(FailurePaths, UnreadableDocument,
                          ::testing::Values(BadDocument{"truncated", Truncated()},
                                            BadDocument{"not XML", "这不是一个文档"},
-                                           BadDocument{"another kind", Example("qvct_orders.xml")},
+                                           BadDocument{"another kind", ExampleDocument("qvct_orders.xml")},
                                            BadDocument{"nested 100000 levels", bad_documents::Nested(100000)},
                                            BadDocument{"10 MB and truncated", LargeAndUnclosed()}),
                          [](const ::testing::TestParamInfo<BadDocument>& info) {
@@ -114,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(FailurePaths, UnreadableDocument,
 TEST(FailurePaths, ALargeDocumentOpensInTheDesigner)
 {
     // The orders example with 10 MB of description text.
-    std::string text = Example("qvd_orders.xml");
+    std::string text = ExampleDocument("qvd_orders.xml");
     const size_t content = text.find("<ov:Content>", text.find("<ov:TableDesc>"));
     ASSERT_NE(std::string::npos, content);
     text.insert(content + std::string("<ov:Content>").size(), std::string(10u << 20, 'x'));

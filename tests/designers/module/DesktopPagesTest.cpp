@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "TestFiles.h"
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/DlgModulePagePC.h"
 #include "designers/module/DlgModulePagePCListOptbar.h"
@@ -31,6 +29,7 @@
 
 using namespace DevicesForm;
 using namespace platform::testing;
+using designer_testing::ModuleFixture;
 using module_testing::MetadataText;
 using module_testing::ModuleHost;
 
@@ -47,15 +46,6 @@ constexpr int kScriptAdd = 2007;
 constexpr int kScriptPath = 2259;
 
 const wchar_t* const kWidthRange = L"请为操作栏列宽输入范围在10~500范围的整数！";
-
-std::string Fixture(const char* name)
-{
-    const char* root = std::getenv("LOOMER_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/designers/module/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // ---------------------------------------------------------------------------
 // The rules
@@ -236,7 +226,7 @@ protected:
             MetadataText("orders", {{"no", "订单号"}, {"cust", "客户"}, {"amount", "金额"}, {"status", "状态"}});
         host.names = {{L"demo___qvd_orders", L"订单"}};
         host.Attach(object, form);
-        object.m_strXml = Fixture("form-single.xml");
+        object.m_strXml = ModuleFixture("form-single.xml");
         ASSERT_TRUE(object.Load());
     }
 

@@ -3,25 +3,16 @@
 // and read back into a fresh one: what a dialog changed in the form must
 // come back from the saved text.
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ModuleHost.h"
+#include "TestFiles.h"
 
 namespace module_testing {
 
-inline std::string ModuleFixture(const char* name)
-{
-    const char* root = std::getenv("LOOMER_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/designers/module/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using designer_testing::ModuleFixture;
 
 class FormRoundTrip {
 public:

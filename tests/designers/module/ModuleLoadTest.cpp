@@ -4,28 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "FormRoundTrip.h"
 #include "ModuleHost.h"
+#include "TestFiles.h"
 #include "model/XsdObject.h"
 
 using namespace DevicesForm;
+using designer_testing::ModuleFixture;
 using module_testing::MetadataText;
 using module_testing::ModuleHost;
 
 namespace {
-
-std::string Fixture(const char* name)
-{
-    const char* root = std::getenv("LOOMER_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/designers/module/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One fact of the loaded model: what it is, what the model holds, what it
 // must hold.
@@ -98,7 +87,7 @@ protected:
 
 TEST_F(ModuleLoad, SingleTableForm)
 {
-    ASSERT_TRUE(Load(Fixture("form-single.xml")));
+    ASSERT_TRUE(Load(ModuleFixture("form-single.xml")));
     const CTable& main = form.m_MainTable;
     const CPageList& list = main.m_PcList;
     ASSERT_EQ(2u, list.m_vecCustomOperators.size()); // print and the report
@@ -237,7 +226,7 @@ TEST_F(ModuleLoad, SingleTableForm)
 
 TEST_F(ModuleLoad, MasterDetailForm)
 {
-    ASSERT_TRUE(Load(Fixture("form-master-detail.xml")));
+    ASSERT_TRUE(Load(ModuleFixture("form-master-detail.xml")));
     const CTable& main = form.m_MainTable;
     ASSERT_EQ(2u, form.m_vecDetailTables.size());
     const CTableDetail& lines = form.m_vecDetailTables[0];
@@ -310,7 +299,7 @@ TEST_F(ModuleLoad, MasterDetailForm)
 
 TEST_F(ModuleLoad, MasterOnlyForm)
 {
-    ASSERT_TRUE(Load(Fixture("form-master-only.xml")));
+    ASSERT_TRUE(Load(ModuleFixture("form-master-only.xml")));
     const CTable& main = form.m_MainTable;
     const CPageList& list = main.m_PcList;
     // Two child tables, one detail table: the second child has no place.
@@ -340,7 +329,7 @@ TEST_F(ModuleLoad, MasterOnlyForm)
 
 TEST_F(ModuleLoad, TreeForm)
 {
-    ASSERT_TRUE(Load(Fixture("form-tree.xml")));
+    ASSERT_TRUE(Load(ModuleFixture("form-tree.xml")));
     const CTable& main = form.m_MainTable;
     ExpectFacts({
         {"form kind", Str(form.m_nFormKind), Str(FormTree)},
@@ -359,7 +348,7 @@ TEST_F(ModuleLoad, TreeForm)
 
 TEST_F(ModuleLoad, ViewModelForm)
 {
-    ASSERT_TRUE(Load(Fixture("form-view.xml")));
+    ASSERT_TRUE(Load(ModuleFixture("form-view.xml")));
     const CTable& main = form.m_MainTable;
     ASSERT_EQ(1u, main.m_vecStatFields.size());
     ExpectFacts({

@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "TestFiles.h"
 #include "designers/module/DlgModule.h"
 #include "designers/module/DlgModuleTreePage.h"
 #include "designers/module/ModuleObject.h"
@@ -21,6 +18,7 @@
 #include "tests/designers/module/DesignerHost.h"
 #include "tests/designers/module/ModuleHost.h"
 
+using designer_testing::ModuleFixture;
 using module_testing::DesignerHost;
 using module_testing::ModuleHost;
 using platform::testing::ClickNavigationItem;
@@ -29,15 +27,6 @@ using platform::testing::MessageBoxHook;
 using platform::testing::ModalDriver;
 
 namespace {
-
-std::string Fixture(const char* name)
-{
-    const char* root = std::getenv("LOOMER_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/designers/module/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The form a saved text reads back into.
 DevicesForm::CDevicesForm Reload(const std::string& text)
@@ -107,7 +96,7 @@ TEST(TreePage, EveryChangeMarksTheDocumentAndIsSaved)
         d.Close();
     });
     boxes.Expect(L"是否保存对【部门树】的更改？", IDYES);
-    EXPECT_EQ(1, host.Run(L"部门树", Fixture("form-tree.xml")));
+    EXPECT_EQ(1, host.Run(L"部门树", ModuleFixture("form-tree.xml")));
     ASSERT_EQ(1, host.saves);
 
     const DevicesForm::CDevicesForm saved = Reload(host.savedText);
@@ -131,5 +120,5 @@ TEST(TreePage, RegularOperationsOfATreeAreStoredAsFive)
     });
     MessageBoxHook boxes;
     boxes.Expect(L"是否保存对【部门树】的更改？", IDNO);
-    EXPECT_EQ(0, host.Run(L"部门树", Fixture("form-tree.xml")));
+    EXPECT_EQ(0, host.Run(L"部门树", ModuleFixture("form-tree.xml")));
 }
