@@ -131,25 +131,6 @@ bool IsXmlChar(uint32_t c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-void AppendUtf8(std::string& out, uint32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The character a reference between '&' and ';' stands for, or 0.
 uint32_t Referenced(std::string_view ref)
 {
@@ -192,7 +173,9 @@ bool NormalisedValue(std::string_view raw, std::string& value)
                 semi == std::string_view::npos ? 0 : Referenced(raw.substr(i + 1, semi - i - 1));
             if (!referenced)
                 return false;
-            AppendUtf8(value, referenced);
+            xmlChar utf8[4];
+            value.append(reinterpret_cast<const char*>(utf8),
+                         static_cast<size_t>(xmlCopyCharMultiByte(utf8, static_cast<int>(referenced))));
             i = semi + 1;
             continue;
         }
