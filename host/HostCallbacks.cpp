@@ -86,6 +86,16 @@ bool FillColumns(HostSession* session, const std::string& connection, const CStr
     return true;
 }
 
+// A document names another by its object id, qualified with an owner
+// prefix ("demo___qvd_orders") where the designers write one; the
+// repository keeps one owner's documents, by object id.
+std::string ObjectIdOf(const CString& id)
+{
+    const std::string text = Utf8(id);
+    const size_t separator = text.find("___");
+    return separator == std::string::npos ? text : text.substr(separator + 3);
+}
+
 // The data views of the session's connection: its SQLite views, by name.
 const std::string kDataViewPrefix = "bdv_";
 
@@ -163,7 +173,7 @@ bool GetObjectName(HostContext context, const CString& id, CString& name)
     HostSession* session = Session(context);
     if (!session)
         return false;
-    const std::string objectId = Utf8(id);
+    const std::string objectId = ObjectIdOf(id);
     std::string found = session->repository.DisplayName(objectId);
     // A data view without an index entry goes by its view's name.
     if (found.empty() && StartsWith(objectId, kDataViewPrefix.c_str()))
@@ -241,7 +251,7 @@ bool GetTableViewFields(HostContext context, const CString& connection, CTableVi
 bool FetchMetadataXml(HostContext context, const CString& id, std::string& xml, CString& error)
 {
     HostSession* session = Session(context);
-    const std::string objectId = Utf8(id);
+    const std::string objectId = ObjectIdOf(id);
     if (!session || !StartsWith(objectId, "qvd_")) {
         error = Wide("“" + objectId + "”不是元数据。");
         return false;

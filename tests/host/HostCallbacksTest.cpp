@@ -110,11 +110,18 @@ TEST(HostCallbacks, NamesMetadataAndDataViews)
     EXPECT_TRUE(host::GetObjectName(&session, L"qvd_orders", name));
     EXPECT_EQ(CString(L"销售订单"), name);
     EXPECT_FALSE(host::GetObjectName(&session, L"qvd_nothing", name));
+    // Documents name others with their owner prefix.
+    EXPECT_TRUE(host::GetObjectName(&session, L"demo___qvd_orders", name));
+    EXPECT_EQ(CString(L"销售订单"), name);
 
     std::string xml;
     CString error;
     EXPECT_TRUE(host::FetchMetadataXml(&session, L"qvd_orders", xml, error));
     EXPECT_NE(std::string::npos, xml.find("ov:Table"));
+    xml.clear();
+    EXPECT_TRUE(host::FetchMetadataXml(&session, L"demo___qvd_orders", xml, error));
+    EXPECT_NE(std::string::npos, xml.find("ov:Table"));
+    EXPECT_FALSE(host::FetchMetadataXml(&session, L"demo___qvct_orders", xml, error));
     EXPECT_FALSE(host::FetchMetadataXml(&session, L"qvct_orders", xml, error));
     EXPECT_FALSE(host::FetchMetadataXml(&session, L"qvd_../../secret", xml, error));
 

@@ -1,0 +1,381 @@
+#include "SavedDifferences.h"
+
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace saved_differences {
+
+namespace {
+
+const unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+bool IsNamespaceDeclaration(const pugi::xml_attribute& attribute)
+{
+    const std::string name = attribute.name();
+    return name == "xmlns" || name.rfind("xmlns:", 0) == 0;
+}
+
+// The element's own text: its text and CDATA children, joined.
+std::string OwnText(const pugi::xml_node& element)
+{
+    std::string text;
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    }
+    return text;
+}
+
+std::string Compact(const pugi::xml_node& element)
+{
+    std::ostringstream out;
+    element.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// What tells repeated siblings apart, as "Name=value": an attribute, or the
+// field name a table metadata's field holds as an element; empty when the
+// element has neither.
+std::string Identity(const pugi::xml_node& element)
+{
+    for (const char* name : {"Style", "FieldName", "Name", "Id"}) {
+        const pugi::xml_attribute attribute = element.attribute(name);
+        if (attribute)
+            return std::string(name) + "=" + attribute.value();
+    }
+    const std::string name = element.name();
+    const std::string prefix = name.substr(0, name.find(':') + 1);
+    const pugi::xml_node field = element.child((prefix + "FieldName").c_str());
+    if (field && field.first_child().type() == pugi::node_pcdata)
+        return "FieldName=" + std::string(field.child_value());
+    return {};
+}
+
+std::string Step(const pugi::xml_node& element)
+{
+    const std::string identity = Identity(element);
+    return identity.empty() ? std::string(element.name()) : std::string(element.name()) + "[" + identity + "]";
+}
+
+std::vector<pugi::xml_node> ChildElements(const pugi::xml_node& element)
+{
+    std::vector<pugi::xml_node> children;
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() == pugi::node_element)
+            children.push_back(child);
+    }
+    return children;
+}
+
+class Comparison {
+public:
+    explicit Comparison(std::vector<std::string>& out) : m_out(out) {}
+
+    void Elements(const pugi::xml_node& read, const pugi::xml_node& saved, const std::string& path, bool root)
+    {
+        Attributes(read, saved, path, root);
+        const std::string readText = OwnText(read);
+        const std::string savedText = OwnText(saved);
+        if (readText != savedText)
+            m_out.push_back("changed text " + path + " " + Quoted(readText) + " -> " + Quoted(savedText));
+        Children(read, saved, path);
+    }
+
+private:
+    void Attributes(const pugi::xml_node& read, const pugi::xml_node& saved, const std::string& path, bool root)
+    {
+        for (const pugi::xml_attribute& attribute : read.attributes()) {
+            if (root && IsNamespaceDeclaration(attribute))
+                continue;
+            const std::string at = path + "/@" + attribute.name();
+            const pugi::xml_attribute other = saved.attribute(attribute.name());
+            if (!other)
+                m_out.push_back("removed attribute " + at + " = " + Quoted(attribute.value()));
+            else if (std::string(attribute.value()) != other.value())
+                m_out.push_back("changed attribute " + at + " " + Quoted(attribute.value()) + " -> " +
+                                Quoted(other.value()));
+        }
+        for (const pugi::xml_attribute& attribute : saved.attributes()) {
+            if (root && IsNamespaceDeclaration(attribute))
+                continue;
+            if (!read.attribute(attribute.name()))
+                m_out.push_back("added attribute " + path + "/@" + attribute.name() + " = " +
+                                Quoted(attribute.value()));
+        }
+    }
+
+    // Siblings are paired by the longest common run of equal names (and
+    // identities); what is left between two pairs is paired by name in
+    // order, so that an element whose identity changed shows as changed.
+    void Children(const pugi::xml_node& read, const pugi::xml_node& saved, const std::string& path)
+    {
+        const std::vector<pugi::xml_node> a = ChildElements(read);
+        const std::vector<pugi::xml_node> b = ChildElements(saved);
+        std::vector<std::string> keysA;
+        std::vector<std::string> keysB;
+        for (const pugi::xml_node& node : a)
+            keysA.push_back(Step(node));
+        for (const pugi::xml_node& node : b)
+            keysB.push_back(Step(node));
+        const size_t n = a.size();
+        const size_t m = b.size();
+        std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
+        for (size_t i = n; i-- > 0;) {
+            for (size_t j = m; j-- > 0;) {
+                common[i][j] = keysA[i] == keysB[j] ? common[i + 1][j + 1] + 1
+                                                    : std::max(common[i + 1][j], common[i][j + 1]);
+            }
+        }
+        size_t i = 0;
+        size_t j = 0;
+        std::vector<size_t> gapA;
+        std::vector<size_t> gapB;
+        auto flushGap = [&] {
+            Gap(a, b, gapA, gapB, path);
+            gapA.clear();
+            gapB.clear();
+        };
+        while (i < n && j < m) {
+            if (keysA[i] == keysB[j]) {
+                flushGap();
+                Elements(a[i], b[j], path + "/" + keysA[i], false);
+                ++i;
+                ++j;
+            } else if (common[i + 1][j] > common[i][j + 1]) {
+                gapA.push_back(i++);
+            } else {
+                // On a tie the element saved is taken as added: repeated
+                // siblings then pair from the first on.
+                gapB.push_back(j++);
+            }
+        }
+        while (i < n)
+            gapA.push_back(i++);
+        while (j < m)
+            gapB.push_back(j++);
+        flushGap();
+    }
+
+    void Gap(const std::vector<pugi::xml_node>& a, const std::vector<pugi::xml_node>& b,
+             const std::vector<size_t>& gapA, const std::vector<size_t>& gapB, const std::string& path)
+    {
+        std::vector<bool> pairedB(gapB.size(), false);
+        for (const size_t i : gapA) {
+            bool paired = false;
+            for (size_t k = 0; k < gapB.size() && !paired; ++k) {
+                if (pairedB[k] || std::string(a[i].name()) != b[gapB[k]].name())
+                    continue;
+                pairedB[k] = true;
+                paired = true;
+                const std::string readStep = Step(a[i]);
+                Elements(a[i], b[gapB[k]], path + "/" + readStep, false);
+            }
+            if (!paired)
+                m_out.push_back("removed element " + path + "/" + Step(a[i]) + " = " + Quoted(Compact(a[i])));
+        }
+        for (size_t k = 0; k < gapB.size(); ++k) {
+            if (!pairedB[k])
+                m_out.push_back("added element " + path + "/" + Step(b[gapB[k]]) + " = " +
+                                Quoted(Compact(b[gapB[k]])));
+        }
+    }
+
+    std::vector<std::string>& m_out;
+};
+
+std::string TrimRight(const std::string& text)
+{
+    size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r'))
+        --end;
+    return text.substr(0, end);
+}
+
+std::string TrimLeft(const std::string& text)
+{
+    size_t begin = 0;
+    while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t'))
+        ++begin;
+    return text.substr(begin);
+}
+
+} // namespace
+
+bool Differences(const std::string& read, const std::string& saved, std::vector<std::string>& differences,
+                 std::string& error)
+{
+    differences.clear();
+    pugi::xml_document readDocument;
+    pugi::xml_document savedDocument;
+    const pugi::xml_parse_result readResult = readDocument.load_buffer(read.data(), read.size(), kParseOptions);
+    if (!readResult) {
+        error = std::string("the text read is not well-formed: ") + readResult.description();
+        return false;
+    }
+    const pugi::xml_parse_result savedResult = savedDocument.load_buffer(saved.data(), saved.size(), kParseOptions);
+    if (!savedResult) {
+        error = std::string("the text saved is not well-formed: ") + savedResult.description();
+        return false;
+    }
+    const pugi::xml_node readRoot = readDocument.document_element();
+    const pugi::xml_node savedRoot = savedDocument.document_element();
+    if (std::string(readRoot.name()) != savedRoot.name()) {
+        differences.push_back("changed root " + Quoted(readRoot.name()) + " -> " + Quoted(savedRoot.name()));
+        return true;
+    }
+    Comparison(differences).Elements(readRoot, savedRoot, readRoot.name(), true);
+    return true;
+}
+
+ConversionList ReadConversionList(const std::string& text)
+{
+    ConversionList list;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    bool inSection = false;
+    Section section = Section::Meant;
+    auto fail = [&](const std::string& why) {
+        list.error = "line " + std::to_string(number) + ": " + why;
+        list.entries.clear();
+    };
+    while (std::getline(in, raw)) {
+        ++number;
+        const std::string line = TrimRight(raw);
+        if (line.empty() || line[0] == '#' && line.rfind("## ", 0) != 0)
+            continue;
+        if (line.rfind("## ", 0) == 0) {
+            const std::string title = line.substr(3);
+            if (title == "Meant conversions")
+                section = Section::Meant;
+            else if (title == "Refused saves")
+                section = Section::Refused;
+            else if (title == "Faults being mended")
+                section = Section::Mending;
+            else {
+                fail("unknown section \"" + title + "\"");
+                return list;
+            }
+            inSection = true;
+            continue;
+        }
+        if (line[0] == ' ' || line[0] == '\t') {
+            if (list.entries.empty()) {
+                fail("a reason without an entry");
+                return list;
+            }
+            std::string& reason = list.entries.back().reason;
+            reason += (reason.empty() ? "" : " ") + TrimLeft(line);
+            continue;
+        }
+        if (!inSection) {
+            fail("an entry before the first section");
+            return list;
+        }
+        if (!list.entries.empty() && list.entries.back().reason.empty()) {
+            fail("the entry of line " + std::to_string(list.entries.back().line) + " gives no reason");
+            return list;
+        }
+        if (line.find(": ") == std::string::npos) {
+            fail("an entry is \"DOCUMENT: CHANGE\"");
+            return list;
+        }
+        list.entries.push_back({section, line, {}, number});
+    }
+    if (!list.entries.empty() && list.entries.back().reason.empty())
+        fail("the entry of line " + std::to_string(list.entries.back().line) + " gives no reason");
+    return list;
+}
+
+const ConversionList& MeantConversions()
+{
+    static const ConversionList list = [] {
+        std::ifstream in(LOOMER_MEANT_CONVERSIONS, std::ios::binary);
+        if (!in) {
+            ConversionList missing;
+            missing.error = std::string("cannot read ") + LOOMER_MEANT_CONVERSIONS;
+            return missing;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return ReadConversionList(text.str());
+    }();
+    return list;
+}
+
+std::string EventLine(const std::string& document, const std::string& event)
+{
+    return document + ": " + event;
+}
+
+const Conversion* FindConversion(const ConversionList& list, const std::string& document, const std::string& event)
+{
+    for (const Conversion& entry : list.entries) {
+        if (document.empty()) {
+            const std::string change = entry.pattern.substr(entry.pattern.find(": ") + 2);
+            if (GlobMatches(change, event))
+                return &entry;
+        } else if (GlobMatches(entry.pattern, EventLine(document, event))) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool GlobMatches(const std::string& pattern, const std::string& text)
+{
+    // Iterative: a star remembers where it stood and takes one more
+    // character on each mismatch.
+    size_t p = 0;
+    size_t t = 0;
+    size_t star = std::string::npos;
+    size_t resume = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace saved_differences

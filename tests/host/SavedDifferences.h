@@ -1,0 +1,63 @@
+#pragma once
+// What a designer's save changed in a document it opened, as XML (elements,
+// attributes, texts; not the namespace declarations of the root, nor white
+// space between elements), and the one list of the changes we mean
+// (MeantConversions.txt beside this file). The test over every example and
+// fixture and the document-object fuzz targets judge saves by both.
+
+#include <string>
+#include <vector>
+
+namespace saved_differences {
+
+// The differences between the text read and the text saved, one line each:
+//   added element PATH = "<compact XML>"
+//   removed element PATH = "<compact XML>"
+//   added attribute PATH/@NAME = "VALUE"
+//   removed attribute PATH/@NAME = "VALUE"
+//   changed attribute PATH/@NAME "OLD" -> "NEW"
+//   changed text PATH "OLD" -> "NEW"
+//   changed root "OLD" -> "NEW"
+// PATH names the elements from the root down, joined by "/", each followed
+// by the first of its Style, FieldName, Name or Id attributes in brackets
+// (ov:Item[Style=List]). False, with `error`, when either text is not
+// well-formed.
+bool Differences(const std::string& read, const std::string& saved, std::vector<std::string>& differences,
+                 std::string& error);
+
+enum class Section {
+    Meant,   // a conversion the designers make on purpose
+    Refused, // a document a designer refuses to save untouched
+    Mending, // a fault someone is mending; tolerated until it is gone
+};
+
+struct Conversion {
+    Section section = Section::Meant;
+    std::string pattern; // "DOCUMENT: DIFFERENCE" or "DOCUMENT: refused: BOX TEXT"
+    std::string reason;
+    int line = 0;
+};
+
+struct ConversionList {
+    std::vector<Conversion> entries;
+    std::string error; // empty when the list reads
+};
+
+// Reads the list's text (see MeantConversions.txt for its form).
+ConversionList ReadConversionList(const std::string& text);
+// The list kept beside the test.
+const ConversionList& MeantConversions();
+
+// The line a document's difference (or refusal) is matched as.
+std::string EventLine(const std::string& document, const std::string& event);
+
+// The entry whose pattern matches `event` of `document`; an empty document
+// stands for any document (the fuzz targets' texts have no name). Null when
+// none matches.
+const Conversion* FindConversion(const ConversionList& list, const std::string& document, const std::string& event);
+
+// A glob where "*" stands for any run of characters and every other
+// character for itself.
+bool GlobMatches(const std::string& pattern, const std::string& text);
+
+} // namespace saved_differences
