@@ -40,7 +40,6 @@ struct ScriptedAnswer {
 
 struct MessageBoxHook::Impl {
     std::deque<ScriptedAnswer> answers;
-    std::function<int(const MessageBoxRecord&)> rest;
     std::vector<MessageBoxRecord> boxes;
     MessageBoxHook::Impl* previous = nullptr;
 };
@@ -79,11 +78,6 @@ void MessageBoxHook::Answer(std::function<int(const MessageBoxRecord&)> answer)
     m_impl->answers.push_back({false, CString(), std::move(answer)});
 }
 
-void MessageBoxHook::AnswerRest(std::function<int(const MessageBoxRecord&)> answer)
-{
-    m_impl->rest = std::move(answer);
-}
-
 const std::vector<MessageBoxRecord>& MessageBoxHook::Boxes() const
 {
     return m_impl->boxes;
@@ -118,11 +112,6 @@ bool AnswerMessageBox(const MessageBoxRecord& box, int& result)
     // A shown box keeps the queue moving while it waits.
     QApplication::processEvents();
     MessageBoxHook::Impl* hook = g_boxes;
-    if (hook && hook->answers.empty() && hook->rest) {
-        hook->boxes.push_back(box);
-        result = hook->rest(box);
-        return true;
-    }
     if (!hook || hook->answers.empty()) {
         ReportFailure("Unexpected message box: \"" + box.text.ToUtf8() + "\"");
         if (hook)

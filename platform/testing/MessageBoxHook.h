@@ -49,10 +49,6 @@ public:
     void Expect(const wchar_t* text, int result);
     // The next box is answered by a function of it.
     void Answer(std::function<int(const MessageBoxRecord&)> answer);
-    // Every box for which no answer above is left is answered by a function
-    // of it, for runs whose boxes a test cannot know beforehand (it judges
-    // them afterwards from Boxes()).
-    void AnswerRest(std::function<int(const MessageBoxRecord&)> answer);
 
     const std::vector<MessageBoxRecord>& Boxes() const;
     int Count() const;

@@ -151,8 +151,8 @@ private:
         std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
         for (size_t i = n; i-- > 0;) {
             for (size_t j = m; j-- > 0;) {
-                common[i][j] = keysA[i] == keysB[j] ? common[i + 1][j + 1] + 1
-                                                    : std::max(common[i + 1][j], common[i][j + 1]);
+                common[i][j] =
+                    keysA[i] == keysB[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
             }
         }
         size_t i = 0;
@@ -204,8 +204,7 @@ private:
         }
         for (size_t k = 0; k < gapB.size(); ++k) {
             if (!pairedB[k])
-                m_out.push_back("added element " + path + "/" + Step(b[gapB[k]]) + " = " +
-                                Quoted(Compact(b[gapB[k]])));
+                m_out.push_back("added element " + path + "/" + Step(b[gapB[k]]) + " = " + Quoted(Compact(b[gapB[k]])));
         }
     }
 

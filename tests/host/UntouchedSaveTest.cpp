@@ -168,9 +168,9 @@ int CallDesigner(host::DesignerKind kind, const std::string& text, host::HostSes
     HostContext context = &session;
     switch (kind) {
     case DesignerKind::TableMetadata:
-        return ShowDesignDataDlg(name, Wide(session.connection), text, context, nullptr, SaveNamed,
-                                 ListDataConnections, host::ListTablesAndViews, GetTableFields, PickObject,
-                                 GetObjectName, GetReportParameters, volume);
+        return ShowDesignDataDlg(name, Wide(session.connection), text, context, nullptr, SaveNamed, ListDataConnections,
+                                 host::ListTablesAndViews, GetTableFields, PickObject, GetObjectName,
+                                 GetReportParameters, volume);
     case DesignerKind::CodeTable:
         return ShowDesignCodeTableDlg(name, text, context, nullptr, SaveNamed, ListDataConnections,
                                       host::ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
@@ -205,9 +205,11 @@ struct Outcome {
     std::vector<std::string> boxes; // the texts of the boxes the run showed
 };
 
-// The user opens the document and presses OK; a box is answered as a
-// careful user answers it (the question to save on closing with No), and a
-// designer that stays open after OK is closed.
+// The user opens the document and presses OK; every box is answered as a
+// careful user answers one nobody announced (Cancel, else No, else OK), and
+// a designer that stays open after OK is closed. The hooks report each box
+// and each dialog but the designer's as unexpected: those reports are the
+// run's outcome here, not failures.
 Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const std::string& repository,
                        const std::string& id)
 {
@@ -220,29 +222,27 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const s
     session.holdSaves = true;
 
     Outcome outcome;
-    platform::testing::ModalDriver driver;
-    platform::testing::MessageBoxHook boxes;
-    boxes.AnswerRest([&](const platform::testing::MessageBoxRecord& box) {
-        const std::string shown = box.text.ToUtf8();
-        outcome.boxes.push_back(shown);
-        if (shown == "表单内有设计器未实现节点。")
-            driver.Expect(DialogId(2081), [](platform::testing::DialogDriver& d) { d.Click(IDCANCEL); });
-        if (shown.rfind("是否保存", 0) == 0)
-            return IDNO;
-        return box.CautiousAnswer();
+    const auto reporter = platform::testing::GetFailureReporter();
+    platform::testing::SetFailureReporter([&](const std::string& message) {
+        const std::string box = "Unexpected message box: \"";
+        if (message.rfind(box, 0) == 0)
+            outcome.boxes.push_back(message.substr(box.size(), message.size() - box.size() - 1));
+        else
+            outcome.boxes.push_back(message);
     });
-    const auto [dialogId, okId] = DesignerDialog(kind);
-    driver.Expect(DialogId(dialogId), [okId = okId](platform::testing::DialogDriver& d) {
-        d.Click(okId);
-        d.ProcessEvents();
-        if (d.Dialog().HasEnded())
-            return;
-        d.Close();
-        d.ProcessEvents();
-        if (!d.Dialog().HasEnded())
-            d.Dialog().EndDialog(IDCANCEL);
-    });
-    CallDesigner(kind, text, session, id, volume);
+    {
+        platform::testing::ModalDriver driver;
+        platform::testing::MessageBoxHook boxes;
+        const auto [dialogId, okId] = DesignerDialog(kind);
+        driver.Expect(DialogId(dialogId), [okId = okId](platform::testing::DialogDriver& d) {
+            d.Click(okId);
+            d.ProcessEvents();
+            if (!d.Dialog().HasEnded())
+                d.Dialog().EndDialog(IDCANCEL);
+        });
+        CallDesigner(kind, text, session, id, volume);
+    }
+    platform::testing::SetFailureReporter(reporter);
     outcome.saved = session.held;
     outcome.text = session.heldText;
     return outcome;
