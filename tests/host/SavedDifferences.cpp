@@ -86,6 +86,21 @@ std::string Step(const pugi::xml_node& element)
     return identity.empty() ? std::string(element.name()) : std::string(element.name()) + "[" + identity + "]";
 }
 
+// Two elements of different names that share an attribute or a child
+// element's name: one is taken for the other written in another form.
+bool Related(const pugi::xml_node& a, const pugi::xml_node& b)
+{
+    for (const pugi::xml_attribute& attribute : a.attributes()) {
+        if (b.attribute(attribute.name()))
+            return true;
+    }
+    for (const pugi::xml_node& child : a.children()) {
+        if (child.type() == pugi::node_element && b.child(child.name()))
+            return true;
+    }
+    return false;
+}
+
 std::vector<pugi::xml_node> ChildElements(const pugi::xml_node& element)
 {
     std::vector<pugi::xml_node> children;
@@ -189,6 +204,7 @@ private:
              const std::vector<size_t>& gapA, const std::vector<size_t>& gapB, const std::string& path)
     {
         std::vector<bool> pairedB(gapB.size(), false);
+        std::vector<size_t> leftA;
         for (const size_t i : gapA) {
             bool paired = false;
             for (size_t k = 0; k < gapB.size() && !paired; ++k) {
@@ -200,12 +216,26 @@ private:
                 Elements(a[i], b[gapB[k]], path + "/" + readStep, false);
             }
             if (!paired)
-                m_out.push_back("removed element " + path + "/" + Step(a[i]) + " = " + Quoted(Compact(a[i])));
+                leftA.push_back(i);
         }
+        std::vector<size_t> leftB;
         for (size_t k = 0; k < gapB.size(); ++k) {
             if (!pairedB[k])
-                m_out.push_back("added element " + path + "/" + Step(b[gapB[k]]) + " = " + Quoted(Compact(b[gapB[k]])));
+                leftB.push_back(gapB[k]);
         }
+        // One element in place of a related one (an alternative of a choice
+        // written in another form): what they hold is compared too.
+        if (leftA.size() == 1 && leftB.size() == 1 && Related(a[leftA.front()], b[leftB.front()])) {
+            const pugi::xml_node& before = a[leftA.front()];
+            const pugi::xml_node& after = b[leftB.front()];
+            m_out.push_back("changed element " + path + " " + Quoted(before.name()) + " -> " + Quoted(after.name()));
+            Elements(before, after, path + "/" + Step(after), false);
+            return;
+        }
+        for (const size_t i : leftA)
+            m_out.push_back("removed element " + path + "/" + Step(a[i]) + " = " + Quoted(Compact(a[i])));
+        for (const size_t k : leftB)
+            m_out.push_back("added element " + path + "/" + Step(b[k]) + " = " + Quoted(Compact(b[k])));
     }
 
     std::vector<std::string>& m_out;

@@ -17,6 +17,8 @@ namespace saved_differences {
 //   removed attribute PATH/@NAME = "VALUE"
 //   changed attribute PATH/@NAME "OLD" -> "NEW"
 //   changed text PATH "OLD" -> "NEW"
+//   changed element PATH "OLD NAME" -> "NEW NAME"  (then the differences
+//     between the two, under PATH/NEW NAME)
 //   changed root "OLD" -> "NEW"
 // PATH names the elements from the root down, joined by "/", each followed
 // by the first of its Style, FieldName, Name or Id attributes in brackets
