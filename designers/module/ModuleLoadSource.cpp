@@ -506,8 +506,7 @@ private:
             case OperatorDelete:
                 if (const _ov__DeleteOperator* remove = choice.DeleteOperator) {
                     page.m_DeleteOperator.m_bEnabled = true;
-                    if (remove->Caption)
-                        page.m_DeleteOperator.m_strCaption = GetMultiLanguageText(remove->Caption);
+                    page.m_DeleteOperator.m_strCaption = GetMultiLanguageText(remove->Caption);
                     if (remove->ConfirmData)
                         page.m_DeleteOperator.m_strConfirm = GetMultiLanguageText(remove->ConfirmData);
                 }
@@ -568,9 +567,10 @@ private:
     static void ReadDialogOperator(const ov__ov_USCOREov_USCOREDialogOperator& source, CustomUrlSetting& target,
                                    CPage* page)
     {
+        // An operator stored without a caption has none: the model's default
+        // caption would be written into the document at the next save.
         target.m_bEnabled = true;
-        if (source.Caption)
-            target.m_strCaption = GetMultiLanguageText(source.Caption);
+        target.m_strCaption = GetMultiLanguageText(source.Caption);
         if (source.IsDialog) {
             target.m_bIsDialog = *source.IsDialog;
             if (page)

@@ -238,7 +238,10 @@ void WriteStatSource(CModuleObject& self, struct soap* ctx, Source& source, ov__
     source.DataRight = self.SaveDataRight(source.DataRight);
     source.FilterSql = self.SaveFilterSql(source.FilterSql);
     source.Operators = self.SaveListOperators(source.Operators, nullptr);
-    source.DetailOperators = detailOperators ? self.SaveDetailOperators(source.DetailOperators) : nullptr;
+    // A list that opens its pages in a dialog gets no detail operators of
+    // its own, but keeps those the document had.
+    source.DetailOperators =
+        detailOperators || source.DetailOperators ? self.SaveDetailOperators(source.DetailOperators) : nullptr;
     source.Stat = self.SaveStat();
 }
 

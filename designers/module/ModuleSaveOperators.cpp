@@ -266,16 +266,22 @@ bool IsOneOf(int value, std::initializer_list<int> values)
 }
 
 // A configuration of a kind the designer does not write stays as it was
-// read; otherwise (and for no kind at all) there is none.
+// read, and so does an empty one (kind 0 comes only from an empty element);
+// otherwise there is none.
 ov__OperateRightConfig* KeptConfiguration(ov__OperateRightConfig* config, int kind)
 {
-    return kind != 0 && config && config->__union_OperateRightConfig == kind ? config : nullptr;
+    return config && config->__union_OperateRightConfig == kind ? config : nullptr;
 }
 
 // The right of a list page's standard set, by its row-right kind.
 ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, ov__OperateRightType* previous)
 {
     const int kind = list.m_nRowRightKind;
+    // A right given by its list of operations reads as all rights, which is
+    // what the designer shows; it stays as it was read, operations and all,
+    // while the user leaves it so.
+    if (kind == kRightEmpty && previous && previous->__union_OperateRightType == kRightSimpleList)
+        return previous;
     // A right of a kind the designer does not write stays as it was read.
     if (kind != kRightSimpleList && kind != kRightField && kind != kRightEmpty && previous &&
         previous->__union_OperateRightType == kind)
