@@ -77,7 +77,8 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheUserEntered)
         {"standard operators stored without a caption", orders, "*/ov:Caption = *"},
         {"the detail operators of a list that opens in a dialog", single, "removed *ov:DetailOperators*"},
         {"a simple operate right with its operations",
-         Replaced(customers, "<ov:SimpleListOperateRight/>", "<ov:SimpleListOperateRight Operators=\"Insert Update\"/>"),
+         Replaced(customers, "<ov:SimpleListOperateRight/>",
+                  "<ov:SimpleListOperateRight Operators=\"Insert Update\"/>"),
          "*/ov:Right/*"},
     };
     for (const Case& c : cases) {
@@ -102,7 +103,9 @@ TEST_F(UntouchedModuleSave, ASaveOfASavedModuleChangesNothing)
                   "</ov:UpdateOperator>"),
          ""},
         {"an empty operator set",
-         Replaced(overview, "<ov:Operators>\n\t\t\t\t\t<ov:SimpleListOperators IsDialog=\"false\" Operators=\"All\"/>\n\t\t\t\t</ov:Operators>",
+         Replaced(overview,
+                  "<ov:Operators>\n\t\t\t\t\t<ov:SimpleListOperators IsDialog=\"false\" "
+                  "Operators=\"All\"/>\n\t\t\t\t</ov:Operators>",
                   "<ov:Operators></ov:Operators>"),
          "*ov:SingleDbStatDetailListSource/ov:Operators*"},
     };
