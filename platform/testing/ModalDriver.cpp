@@ -220,6 +220,14 @@ void OnModalStarted(CDialog& dialog)
     platform::ui::FirePendingTimers(&dialog);
     if (!widget || dialog.HasEnded())
         return;
+    // The window activations still on their way (this dialog's and its
+    // owner's) set the focus as they arrive. They arrive before the script
+    // acts, as before a person's first keystroke: arriving later, one would
+    // take the focus from an edit just typed into and run that edit's check
+    // under some later line.
+    QApplication::processEvents();
+    if (!widget || dialog.HasEnded())
+        return;
     if (g_scripts) {
         for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
             if (!it->matches(dialog))
@@ -353,11 +361,17 @@ void DialogDriver::SetText(int id, const wchar_t* text)
         SendKey(target, Qt::Key_Delete, Qt::NoModifier, QString());
         return;
     }
-    for (QChar ch : value) {
-        if (ch == QChar('\n'))
+    // One key a character: a character outside the basic plane is one
+    // keystroke of two UTF-16 units (an edit drops a lone half of a pair).
+    for (int at = 0; at < value.size();) {
+        const int units =
+            value.at(at).isHighSurrogate() && at + 1 < value.size() && value.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const QString typed = value.mid(at, units);
+        at += units;
+        if (typed == QStringLiteral("\n"))
             SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         else
-            SendKey(target, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            SendKey(target, Qt::Key_unknown, Qt::NoModifier, typed);
     }
 }
 
