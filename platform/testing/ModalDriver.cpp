@@ -220,14 +220,7 @@ void OnModalStarted(CDialog& dialog)
     platform::ui::FirePendingTimers(&dialog);
     if (!widget || dialog.HasEnded())
         return;
-    // The window activations still on their way (this dialog's and its
-    // owner's) set the focus as they arrive. They arrive before the script
-    // acts, as before a person's first keystroke: arriving later, one would
-    // take the focus from an edit just typed into and run that edit's check
-    // under some later line.
-    QApplication::processEvents();
-    if (!widget || dialog.HasEnded())
-        return;
+
     if (g_scripts) {
         for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
             if (!it->matches(dialog))

@@ -217,6 +217,12 @@ void ScriptRunner::Impl::OnDialog(DialogDriver& d)
     }
     ++cursor;
     QPointer<QWidget> widget = d.Dialog().GetWidget();
+    // The window activations still on their way (this dialog's and its
+    // owner's) set the focus as they arrive. They arrive before the script
+    // acts, as before a person's first keystroke: arriving later, one would
+    // take the focus from an edit just typed into and run that edit's check
+    // under some later line.
+    d.ProcessEvents();
     int settled = 0;
     while (!failed && widget && !d.Dialog().HasEnded()) {
         const ScriptAction* next = Awaited();
