@@ -220,7 +220,6 @@ void OnModalStarted(CDialog& dialog)
     platform::ui::FirePendingTimers(&dialog);
     if (!widget || dialog.HasEnded())
         return;
-
     if (g_scripts) {
         for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
             if (!it->matches(dialog))
