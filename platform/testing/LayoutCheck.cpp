@@ -264,8 +264,8 @@ std::string LayoutProblem::Line() const
     case Outside:
         return line + "reaches " + Size(needs) + " out of the client area " + Size(has);
     case Overlap:
-        return line + "overlaps " + std::to_string(other) + " " + Quoted(otherText) + " (" + Size(needs) +
-               ") by " + Size(has);
+        return line + "overlaps " + std::to_string(other) + " " + Quoted(otherText) + " (" + Size(needs) + ") by " +
+               Size(has);
     case GridColumns:
         return line + "columns " + std::to_string(needs.cx) + " wide in a grid of " + std::to_string(has.cx);
     case EmptyGroup:

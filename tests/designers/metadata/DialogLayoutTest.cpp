@@ -39,9 +39,9 @@ public:
 
 std::string Doc(const std::string& dataType)
 {
-    return Document(std::string(metadata_xml::FieldXml("name").DataType(dataType)) +
-                    std::string(metadata_xml::FieldXml("id").Caption("主键").Attributes(
-                        "DataType=\"int\" IsKey=\"true\"")));
+    return Document(
+        std::string(metadata_xml::FieldXml("name").DataType(dataType)) +
+        std::string(metadata_xml::FieldXml("id").Caption("主键").Attributes("DataType=\"int\" IsKey=\"true\"")));
 }
 
 int Count(DialogDriver& d, int id)

@@ -56,7 +56,8 @@ TEST(ModuleDialogLayout, CustomButtonFitsEveryLinkKindAndOpenMode)
             d.Click(kind);
             for (int mode = 0; mode < 3; ++mode) {
                 d.Select(IDC_OPEN_MODE, mode);
-                ExpectWhole(d.Dialog(), ("kind " + std::to_string(kind) + ", open mode " + std::to_string(mode)).c_str());
+                ExpectWhole(d.Dialog(),
+                            ("kind " + std::to_string(kind) + ", open mode " + std::to_string(mode)).c_str());
             }
         }
     });
