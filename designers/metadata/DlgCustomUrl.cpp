@@ -18,7 +18,7 @@ constexpr int kPagesBottomMargin = 50;
 const DialogTemplate kTemplate{
     DialogId(CDlgCustomUrl::IDD),
     L"自定义链接",
-    330,
+    380,
     220,
     DialogKind::Popup,
     {
@@ -30,8 +30,8 @@ const DialogTemplate kTemplate{
          BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
         {ControlClass::Button, IDC_KIND_REPORT, L"报表", {120, 7, 40, 10}, BS_AUTORADIOBUTTON},
         {ControlClass::Button, IDC_KIND_CUSTOM, L"自定义", {164, 7, 50, 10}, BS_AUTORADIOBUTTON},
-        {ControlClass::Button, IDOK, L"确定", {218, 200, 50, 14}, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {272, 200, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {268, 200, 50, 14}, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {322, 200, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

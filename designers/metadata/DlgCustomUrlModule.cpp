@@ -35,7 +35,7 @@ const DialogTemplate kTemplate{
         {ControlClass::ComboBox, IDC_PAGE_TYPE, L"", {58, 36, 120, 100}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_ADD, L"+", {262, 36, 24, 14}, WS_HIDDEN},
         {ControlClass::Button, IDC_REMOVE, L"-", {288, 36, 24, 14}, WS_HIDDEN},
-        {ControlClass::Static, IDC_GRID_PLACE, L"", {12, 56, 306, 104}},
+        {ControlClass::Static, IDC_GRID_PLACE, L"", {12, 56, 310, 104}},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

@@ -34,11 +34,11 @@ constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const DialogTemplate kTemplate{
     DialogId(CDlgCustomUrlReport::IDD),
     L"",
-    330,
+    380,
     170,
     DialogKind::Child,
     {
-        {ControlClass::Button, IDC_STATIC, L"报表及参数", {4, 2, 322, 164}, BS_GROUPBOX},
+        {ControlClass::Button, IDC_STATIC, L"报表及参数", {4, 2, 372, 164}, BS_GROUPBOX},
         {ControlClass::Static, IDC_STATIC, L"报表文件：", {12, 16, 44, 8}},
         {ControlClass::Edit, IDC_REPORT_NAME, L"", {58, 14, 170, 14}, WS_BORDER | ES_READONLY | ES_AUTOHSCROLL},
         {ControlClass::Button, IDC_PICK_REPORT, L"选择...", {232, 14, 40, 14}, WS_TABSTOP},
@@ -50,7 +50,7 @@ const DialogTemplate kTemplate{
          {86, 32, 140, 10},
          kCheck | WS_DISABLED},
         {ControlClass::Button, IDC_SHOW_TOOLBAR, L"显示工具栏", {230, 32, 70, 10}, kCheck | WS_DISABLED},
-        {ControlClass::Static, IDC_GRID_PLACE, L"", {12, 46, 306, 66}},
+        {ControlClass::Static, IDC_GRID_PLACE, L"", {12, 46, 356, 66}},
         {ControlClass::Static, IDC_EXECUTE_MODE_LABEL, L"执行模式：", {12, 118, 44, 8}, WS_HIDDEN},
         {ControlClass::ComboBox, IDC_EXECUTE_MODE, L"", {58, 116, 80, 60}, kCombo | WS_HIDDEN},
         {ControlClass::Static, IDC_SUBMIT_KIND_LABEL, L"提交方式：", {150, 118, 44, 8}, WS_HIDDEN},

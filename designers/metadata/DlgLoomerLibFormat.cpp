@@ -26,7 +26,7 @@ const DialogTemplate kTemplate{
     DialogId(CDlgLoomerLibFormat::IDD),
     L"格式设置",
     309,
-    228,
+    244,
     DialogKind::Popup,
     {
         {ControlClass::Static, IDC_CATEGORY_LABEL, L"分类:", {7, 7, 30, 8}},
@@ -39,8 +39,8 @@ const DialogTemplate kTemplate{
          WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP},
         {ControlClass::Button, IDC_SAMPLE_GROUP, L"示例:", {75, 20, 227, 28}, BS_GROUPBOX},
         {ControlClass::Static, IDC_SAMPLE, L"123456789", {85, 32, 210, 8}},
-        {ControlClass::Button, IDOK, L"确定", {198, 207, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {252, 207, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {198, 223, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {252, 223, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

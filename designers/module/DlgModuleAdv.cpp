@@ -59,7 +59,7 @@ const DialogTemplate kTemplate{
          IDC_AUTO_TRACK,
          L"新建和修改时，自动更新CreateId、CreateDate、UpdateId、UpdateDate四个字段",
          {62, 152, 229, 18},
-         kCheck},
+         kCheck | BS_MULTILINE},
         {ControlClass::Button, IDC_SORT_QUERY, L"查询结果排序", {62, 152, 80, 10}, kCheck | WS_HIDDEN},
         {ControlClass::Static, IDC_STATIC, L"禁止页面:", {10, 174, 50, 8}, WS_HIDDEN},
         {ControlClass::Button, IDC_FORBID_INSERT, L"新增", {62, 174, 40, 10}, kCheck | WS_HIDDEN},

@@ -41,7 +41,7 @@ const DialogTemplate kTemplate{
          IDC_AUTO_TRACK,
          L"新建和修改时，自动更新CreateId、CreateDate、UpdateId、UpdateDate四个字段",
          {62, 158, 229, 18},
-         kCheck},
+         kCheck | BS_MULTILINE},
         {ControlClass::Button, IDC_RESET, L"重置默认", {10, 198, 50, 14}, WS_TABSTOP},
         {ControlClass::Button, IDOK, L"确定", {187, 198, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlClass::Button, IDCANCEL, L"取消", {241, 198, 50, 14}, WS_TABSTOP},

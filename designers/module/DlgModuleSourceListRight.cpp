@@ -31,7 +31,7 @@ const DialogTemplate kTemplate{
         {ControlClass::Button, IDC_GROUP, L"行操作权限定义", {7, 42, 346, 162}, BS_GROUPBOX},
         {ControlClass::Button, Dlg::IDC_ADD, L"+", {14, 54, 16, 14}, WS_TABSTOP},
         {ControlClass::Button, Dlg::IDC_REMOVE, L"-", {33, 54, 16, 14}, WS_TABSTOP},
-        {ControlClass::Static, IDC_GRID_PLACE, L"", {14, 72, 332, 126}, WS_HIDDEN},
+        {ControlClass::Static, IDC_GRID_PLACE, L"", {14, 72, 333, 126}, WS_HIDDEN},
         {ControlClass::Button, IDOK, L"确定", {247, 210, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlClass::Button, IDCANCEL, L"取消", {303, 210, 50, 14}, WS_TABSTOP},
     }};

@@ -40,8 +40,8 @@ constexpr int kLabelGap = 15;
 const DialogTemplate kTemplate{
     DialogId(CDlgModuleSourceUserButton::IDD),
     L"自定义按钮",
-    340,
-    300,
+    380,
+    334,
     DialogKind::Popup,
     {
         {ControlClass::Static, IDC_STATIC, L"名称：", {8, 9, 40, 8}},
@@ -63,8 +63,8 @@ const DialogTemplate kTemplate{
         {ControlClass::Edit, IDC_CONFIRM, L"", {52, 246, 180, 12}, ES_AUTOHSCROLL | WS_TABSTOP},
         {ControlClass::Static, IDC_CONFIRM_HINT, L"", {52, 260, 280, 8}},
         {ControlClass::Button, IDC_USE_KEY, L"查询URL中添加主键值", {52, 270, 120, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
-        {ControlClass::Button, IDOK, L"确定", {226, 282, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {282, 282, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {266, 314, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {322, 314, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

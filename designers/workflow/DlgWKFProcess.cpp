@@ -23,15 +23,15 @@ constexpr UINT_PTR kLoadTimer = 0;
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
     L"新建任务编辑内容配置",
-    380,
+    414,
     286,
     DialogKind::Popup,
     {
-        {ControlClass::Tab, Dlg::IDC_TABS, L"", {7, 7, 366, 252}, WS_TABSTOP},
+        {ControlClass::Tab, Dlg::IDC_TABS, L"", {7, 7, 400, 252}, WS_TABSTOP},
         {ControlClass::Button, Dlg::IDC_VIEW_SOURCE, L"查看源码", {7, 265, 50, 14}, WS_TABSTOP},
-        {ControlClass::Button, IDOK, L"确定", {215, 265, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {269, 265, 50, 14}, WS_TABSTOP},
-        {ControlClass::Button, IDC_APPLY_CHANGES, L"应用", {323, 265, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDOK, L"确定", {249, 265, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {303, 265, 50, 14}, WS_TABSTOP},
+        {ControlClass::Button, IDC_APPLY_CHANGES, L"应用", {357, 265, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

@@ -20,7 +20,7 @@ enum GridColumn : long { ColumnNumber = 0, ColumnKeyField = 1, ColumnParamName =
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
     L"从表设置",
-    420,
+    468,
     260,
     DialogKind::Popup,
     {
@@ -42,16 +42,16 @@ const DialogTemplate kTemplate{
         {ControlClass::Button,
          Dlg::IDC_AUTO_TRACK,
          L"新建或修改时，自动更新CreateId、CreateDate、UpdateId、UpdateDate四个字段",
-         {165, 21, 250, 10},
+         {165, 21, 298, 10},
          BS_AUTOCHECKBOX | WS_TABSTOP},
-        {ControlClass::Button, IDC_STATIC, L"主键设置", {165, 36, 248, 196}, BS_GROUPBOX},
+        {ControlClass::Button, IDC_STATIC, L"主键设置", {165, 36, 296, 196}, BS_GROUPBOX},
         {ControlClass::Button, Dlg::IDC_ADD_KEY, L"+", {173, 48, 16, 14}, WS_TABSTOP},
         {ControlClass::Button, Dlg::IDC_DELETE_KEY, L"-", {193, 48, 16, 14}, WS_TABSTOP},
         {ControlClass::Button, Dlg::IDC_KEY_UP, L"↑", {213, 48, 16, 14}, WS_HIDDEN},
         {ControlClass::Button, Dlg::IDC_KEY_DOWN, L"↓", {233, 48, 16, 14}, WS_HIDDEN},
-        {ControlClass::Static, Dlg::IDC_GRID_PLACE, L"", {173, 66, 232, 160}, WS_HIDDEN},
-        {ControlClass::Button, IDOK, L"确定", {308, 239, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {363, 239, 50, 14}, WS_TABSTOP},
+        {ControlClass::Static, Dlg::IDC_GRID_PLACE, L"", {173, 66, 280, 160}, WS_HIDDEN},
+        {ControlClass::Button, IDOK, L"确定", {356, 239, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {411, 239, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

@@ -16,7 +16,7 @@ enum GridColumn : long { ColumnNumber = 0, ColumnKeyField = 1 };
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
     L"高级设置",
-    300,
+    312,
     220,
     DialogKind::Popup,
     {
@@ -28,16 +28,16 @@ const DialogTemplate kTemplate{
         {ControlClass::Button,
          Dlg::IDC_AUTO_TRACK,
          L"新建或修改时，自动更新CreateId、CreateDate、UpdateId、UpdateDate四个字段",
-         {7, 21, 286, 10},
+         {7, 21, 298, 10},
          BS_AUTOCHECKBOX | WS_TABSTOP},
-        {ControlClass::Button, IDC_STATIC, L"主键设置", {7, 36, 286, 155}, BS_GROUPBOX},
+        {ControlClass::Button, IDC_STATIC, L"主键设置", {7, 36, 298, 155}, BS_GROUPBOX},
         {ControlClass::Button, Dlg::IDC_ADD, L"+", {15, 48, 16, 14}, WS_TABSTOP},
         {ControlClass::Button, Dlg::IDC_DELETE, L"-", {35, 48, 16, 14}, WS_TABSTOP},
         {ControlClass::Button, Dlg::IDC_UP, L"↑", {55, 48, 16, 14}, WS_HIDDEN},
         {ControlClass::Button, Dlg::IDC_DOWN, L"↓", {75, 48, 16, 14}, WS_HIDDEN},
-        {ControlClass::Static, Dlg::IDC_GRID_PLACE, L"", {15, 66, 270, 120}, WS_HIDDEN},
-        {ControlClass::Button, IDOK, L"确定", {188, 199, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {ControlClass::Button, IDCANCEL, L"取消", {243, 199, 50, 14}, WS_TABSTOP},
+        {ControlClass::Static, Dlg::IDC_GRID_PLACE, L"", {15, 66, 282, 120}, WS_HIDDEN},
+        {ControlClass::Button, IDOK, L"确定", {200, 199, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlClass::Button, IDCANCEL, L"取消", {255, 199, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

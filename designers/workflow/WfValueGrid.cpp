@@ -24,7 +24,9 @@ void CreateValueGrid(COVGridCtrl& grid, CWnd* parent, UINT id, const CRect& rect
     grid.SetDisplayProperty(GRID_PROP_GRID_LINES, TRUE);
     grid.SetDisplayProperty(GRID_PROP_EDITABLE, TRUE);
     grid.SetDisplayProperty(GRID_PROP_RESIZE_ROWS, FALSE);
-    const int width = rect.Width();
+    // The columns share what lies inside the grid's frame (a pixel each
+    // side), so that together they fit without a scroll bar.
+    const int width = rect.Width() - 2;
     for (int column = 0; column < 4; ++column) {
         grid.SetCellText(0, column, headers[column]);
         grid.SetColumnWidth(column, width * shares[column] / parts);

@@ -10,6 +10,9 @@ class CWnd;
 namespace platform::testing {
 // The colour at a point of the window's client area as it paints now.
 COLORREF PixelAt(CWnd& window, CPoint point);
+// How many pixels of the area (client coordinates) are drawn dark (text,
+// lines) as the window paints now.
+int InkIn(CWnd& window, const CRect& area);
 // Writes the window as it paints now; creates the folder. False on failure.
 bool SaveSnapshot(CWnd& window, const CString& path);
 } // namespace platform::testing

@@ -9,10 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <cctype>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -112,17 +116,46 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent)
         frame->setFrameShape(QFrame::Box);
         return frame;
     }
-    auto* label = new QLabel(ToQString(control.text), parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new StaticTextWidget(ToQString(control.text), !(control.style & SS_NOPREFIX), parent);
     label->setWordWrap(kind == SS_LEFT);
     Qt::Alignment horizontal = kind == SS_CENTER ? Qt::AlignHCenter : kind == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(horizontal | ((control.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
     return label;
 }
 
+// A check box, radio button or push button whose text wraps onto further
+// lines (BS_MULTILINE); the one-line kinds are Qt's own.
+template <class Button> class MultiLineButton : public Button {
+public:
+    MultiLineButton(const QString& text, QWidget* parent) : Button(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(std::is_base_of_v<QPushButton, Button> ? QStyle::CE_PushButton
+                            : std::is_base_of_v<QCheckBox, Button> ? QStyle::CE_CheckBox
+                                                                   : QStyle::CE_RadioButton,
+                            option);
+        TextPlacement placement;
+        if (ControlTextPlacement(this, placement))
+            painter.drawItemText(placement.rect, placement.flags, option.palette, this->isEnabled(), placement.text,
+                                 std::is_base_of_v<QPushButton, Button> ? QPalette::ButtonText : QPalette::WindowText);
+    }
+};
+
+template <class Button> Button* MakeButton(const QString& text, bool multiLine, QWidget* parent)
+{
+    return multiLine ? new MultiLineButton<Button>(text, parent) : new Button(text, parent);
+}
+
 QWidget* CreateButton(const ControlTemplate& control, QWidget* parent)
 {
     QString text = ToQString(control.text);
+    bool multiLine = (control.style & BS_MULTILINE) != 0;
     QAbstractButton* button = nullptr;
     switch (control.style & BS_TYPEMASK) {
     case BS_GROUPBOX: {
@@ -135,14 +168,14 @@ QWidget* CreateButton(const ControlTemplate& control, QWidget* parent)
     }
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
-        button = new QCheckBox(text, parent);
+        button = MakeButton<QCheckBox>(text, multiLine, parent);
         break;
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
-        button = new QRadioButton(text, parent);
+        button = MakeButton<QRadioButton>(text, multiLine, parent);
         break;
     default: {
-        auto* push = new QPushButton(text, parent);
+        auto* push = MakeButton<QPushButton>(text, multiLine, parent);
         // Enter is routed by the dialog, not by Qt's auto-default buttons.
         push->setAutoDefault(false);
         push->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
@@ -258,6 +291,80 @@ void LineEditWidget::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     DrawOverlay(this, this);
+}
+
+StaticTextWidget::StaticTextWidget(const QString& text, bool prefix, QWidget* parent)
+    : QLabel(text, parent), prefix(prefix)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void StaticTextWidget::paintEvent(QPaintEvent* event)
+{
+    TextPlacement placement;
+    if (!pixmap().isNull() || !ControlTextPlacement(this, placement)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+    painter.drawText(placement.rect, placement.flags, placement.text);
+}
+
+namespace {
+
+int Mnemonic(bool prefix)
+{
+    return prefix ? Qt::TextShowMnemonic : 0;
+}
+
+template <class Button>
+bool ButtonTextPlacement(const Button* button, QStyle::SubElement contents, int alignment, TextPlacement& placement)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    placement.text = button->text();
+    placement.rect = button->style()->subElementRect(contents, &option, button);
+    bool multiLine = (ControlStyle(button) & BS_MULTILINE) != 0;
+    placement.flags = alignment | Qt::TextShowMnemonic | (multiLine ? Qt::TextWordWrap : 0);
+    return !placement.text.isEmpty();
+}
+
+} // namespace
+
+bool ControlTextPlacement(const QWidget* widget, TextPlacement& placement)
+{
+    if (auto* label = qobject_cast<const StaticTextWidget*>(widget)) {
+        placement.text = label->text();
+        placement.rect = label->contentsRect();
+        placement.flags =
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) | Mnemonic(label->prefix);
+        return !placement.text.isEmpty();
+    }
+    if (auto* box = qobject_cast<const QCheckBox*>(widget))
+        return ButtonTextPlacement(box, QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter, placement);
+    if (auto* radio = qobject_cast<const QRadioButton*>(widget))
+        return ButtonTextPlacement(radio, QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter, placement);
+    if (auto* push = qobject_cast<const QPushButton*>(widget))
+        return ButtonTextPlacement(push, QStyle::SE_PushButtonContents, Qt::AlignCenter, placement);
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.textAlignment = group->alignment();
+        QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        // The title sits on the frame's top line, as far from either end.
+        placement.rect = QRect(label.left(), label.top(), group->width() - 2 * label.left(), label.height());
+        placement.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        placement.text = group->title();
+        return !placement.text.isEmpty();
+    }
+    return false;
 }
 
 TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)

@@ -4,6 +4,7 @@
 // object wrapping it sees the same state.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -37,6 +38,31 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A static text. "&D" underlines D and hides the "&", "&&" shows one "&"
+// (SS_NOPREFIX shows every "&" as it is); SS_LEFT wraps at the width. The
+// text property keeps the "&"s: it is the window text.
+class StaticTextWidget : public QLabel {
+    Q_OBJECT
+public:
+    StaticTextWidget(const QString& text, bool prefix, QWidget* parent);
+    const bool prefix;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Where and how a control draws its text: the rectangle the text has, the
+// QPainter::drawText flags (alignment, wrapping, mnemonic) and the text
+// with its "&"s. Static texts, check boxes, radio buttons, push buttons and
+// group box titles have one; false for any other widget and for an empty
+// text.
+struct TextPlacement {
+    QRect rect;
+    int flags = 0;
+    QString text;
+};
+bool ControlTextPlacement(const QWidget* widget, TextPlacement& placement);
 
 class ComboItemModel;
 

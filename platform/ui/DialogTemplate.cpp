@@ -23,6 +23,14 @@ const DialogTemplate* FindDialogTemplate(DialogId id)
     return found == Templates().end() ? nullptr : &found->second;
 }
 
+std::vector<DialogId> RegisteredDialogTemplates()
+{
+    std::vector<DialogId> ids;
+    for (const auto& [id, dialog] : Templates())
+        ids.push_back(dialog.id);
+    return ids;
+}
+
 CSize GetDialogBaseUnits()
 {
     // "MS Shell Dlg" 8 at 96 dots per inch.

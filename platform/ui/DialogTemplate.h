@@ -81,6 +81,8 @@ struct DialogTemplate {
 void RegisterDialogTemplate(const DialogTemplate& dialog);
 // The registered template, or null.
 const DialogTemplate* FindDialogTemplate(DialogId id);
+// The ids of every registered template, in ascending order.
+std::vector<DialogId> RegisteredDialogTemplates();
 
 struct DialogTemplateRegistration {
     explicit DialogTemplateRegistration(const DialogTemplate& dialog) { RegisterDialogTemplate(dialog); }

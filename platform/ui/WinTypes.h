@@ -309,6 +309,8 @@ inline constexpr DWORD SS_CENTER = 0x0001;
 inline constexpr DWORD SS_RIGHT = 0x0002;
 inline constexpr DWORD SS_ICON = 0x0003;
 inline constexpr DWORD SS_BLACKFRAME = 0x0007;
+// "&" is shown as it is instead of marking the next letter.
+inline constexpr DWORD SS_NOPREFIX = 0x0080;
 inline constexpr DWORD SS_NOTIFY = 0x0100;
 inline constexpr DWORD SS_CENTERIMAGE = 0x0200;
 // Button
@@ -320,6 +322,8 @@ inline constexpr DWORD BS_RADIOBUTTON = 0x0004;
 inline constexpr DWORD BS_GROUPBOX = 0x0007;
 inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 inline constexpr DWORD BS_ICON = 0x0040;
+// The text wraps onto further lines when the button is too narrow for it.
+inline constexpr DWORD BS_MULTILINE = 0x2000;
 inline constexpr DWORD BS_FLAT = 0x8000;
 inline constexpr DWORD BS_TYPEMASK = 0x000F;
 // Edit
