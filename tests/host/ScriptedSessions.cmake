@@ -476,6 +476,7 @@ if(after MATCHES "<ov:EasySearch RegName=\"loomer___qvct_customers\"")
   message(FATAL_ERROR "metadata-label-codetable: the code table was saved as a search picker:\n${after}")
 endif()
 check_reads(metadata-label-codetable qvd_orders.xml)
+
 # Module: an edit source sending a DingTalk message of one text message, the
 # four other forms nil as the module stores them. It reads (a document that
 # does not read shows "读取错误，文件格式不对！" instead), is saved from the
