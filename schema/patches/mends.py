@@ -603,23 +603,10 @@ def touch_derived_kind(g, place, args):
     g.edit_function(writer("PointerTo" + base), lambda body: replace_once(body, old, new, "writer of " + base))
 
 
-def derived_kinds(g):
-    """{base: [derived classes]} of every base held by pointer whose kinds extend it: those of DERIVED and
-    every other family (the data sources, the operator rights, ...), so that no derived kind read through
-    xsi:type is written back as its base. A base of simple content is left out (see above)."""
-    kinds = dict((base, [c for c in derived if c in g.classes]) for base, derived in DERIVED.items())
-    for base in g.classes:
-        if any(m.name == "__item" for _, m in g.all_members(base)):
-            continue
-        derived = [c for c in sorted(g.classes) if c != base and any(x.name == base for x in g.lineage(c)[1:])]
-        kinds[base] = sorted(set(kinds.get(base, [])) | set(derived))
-    return kinds
-
-
 @mend("derived-kind-with-type", touch_derived_kind)
 def derived_kind_with_type(g, args):
-    return [(base, tuple(derived)) for base, derived in sorted(derived_kinds(g).items())
-            if g.has_type("PointerTo" + base) and derived]
+    return [(base, tuple(c for c in derived if c in g.classes)) for base, derived in DERIVED.items()
+            if g.has_type("PointerTo" + base) and any(c in g.classes for c in derived)]
 
 
 # A choice its element cannot do without. An ov:Hint's content is the

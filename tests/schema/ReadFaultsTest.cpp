@@ -466,25 +466,6 @@ TEST(ReadFaults, SayWhatIsWrongWithWhichElement)
     }
 }
 
-// A derived kind given by xsi:type where its base is declared keeps what it
-// adds: it is written with its type, reads back as the same kind, and
-// settles under `format`.
-TEST(ReadFaults, DerivedKindGivenByTypeKeepsItsOwnMembers)
-{
-    const std::string source =
-        "<ov:SingleDbDeleteSource xsi:type=\"ov:SingleDbEditSource\" UpdateMode=\"Merge\">" + kResolver +
-        "<ov:UpdatedActions><ov:SqlAction>delete</ov:SqlAction></ov:UpdatedActions>" + "</ov:SingleDbDeleteSource>";
-    const Formatted read = kModule(ModuleText("", source));
-    ASSERT_TRUE(read.ok) << read.text;
-    EXPECT_NE(std::string::npos,
-              read.text.find("<ov:SingleDbDeleteSource xsi:type=\"ov:SingleDbEditSource\" UpdateMode=\"Merge\""))
-        << read.text;
-    EXPECT_NE(std::string::npos, read.text.find(">delete</ov:SqlAction>")) << read.text;
-    const Formatted twice = kModule(read.text);
-    ASSERT_TRUE(twice.ok) << twice.text;
-    EXPECT_EQ(read.text, twice.text);
-}
-
 // A number or a name in an attribute is the value and nothing after it;
 // white space before a number is the number's own (it reads as the number).
 TEST(ReadFaults, TextAfterANumberOrANameIsRefused)
