@@ -42,7 +42,11 @@ struct StringChannel {
     size_t chunkStart = 0;       // offset of gSOAP's current buffer in the input
     int lastLine = 0;            // where the last failed read stopped
     std::string refusal;         // why the last read was refused before gSOAP
+    std::string readError;       // why gSOAP refused the last read, in a sentence
     bool unknownElement = false; // the read met a child that no member takes
+    size_t unknownAt = 0;        // where gSOAP stood when it met that child
+    std::string textOnlyFault;   // an element of text only that holds an element
+    int textOnlyLine = 0;
     std::string* output = nullptr;
 };
 
@@ -89,9 +93,140 @@ int LineOfLastTag(const ConformedText& input, size_t stop)
 // flag makes such a read fail as a whole once it returns.
 int RejectUnknownElement(struct soap* ctx, const char* /*tag*/)
 {
-    if (StringChannel* ch = Channel(ctx))
+    StringChannel* ch = Channel(ctx);
+    if (ch && !ch->unknownElement) {
         ch->unknownElement = true;
+        ch->unknownAt = ch->chunkStart + ctx->bufidx;
+    }
     return SOAP_TAG_MISMATCH;
+}
+
+// The name of `element` as the plain text writes it ("ov:Field").
+std::string NameOf(const ConformedText& input, const ConformedElement& element)
+{
+    const size_t begin = element.start + 1;
+    const size_t end = input.text.find_first_of(" \t\n/>", begin);
+    return "<" + input.text.substr(begin, end - begin) + ">";
+}
+
+// The element whose content holds `offset`: the innermost one started
+// before it and not yet ended there.
+const ConformedElement* EnclosingElement(const ConformedText& input, size_t offset)
+{
+    const ConformedElement* element = ElementAt(input, offset == 0 ? 0 : offset - 1);
+    if (!element)
+        return nullptr;
+    for (size_t i = static_cast<size_t>(element - input.elements.data()) + 1; i-- > 0;)
+        if (input.elements[i].end >= offset)
+            return &input.elements[i];
+    return nullptr;
+}
+
+const ConformedElement* Parent(const ConformedText& input, const ConformedElement& element)
+{
+    for (size_t i = static_cast<size_t>(&element - input.elements.data()); i-- > 0;)
+        if (input.elements[i].end >= element.end)
+            return &input.elements[i];
+    return nullptr;
+}
+
+// Whether `offset` lies within the start tag of `element` (gSOAP reads a
+// start tag with all its attributes before it converts any of them).
+bool InStartTag(const ConformedText& input, const ConformedElement& element, size_t offset)
+{
+    const size_t startEnd = input.text.find('>', element.start);
+    return offset <= startEnd + 1;
+}
+
+struct ReadFault {
+    std::string message;
+    int line = 0;
+};
+
+// What gSOAP's error code and the place it stopped at say, in a sentence that
+// names the element at fault, and that element's line.
+ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t stop)
+{
+    const ConformedText& input = ch.input;
+    ReadFault fault;
+    const auto at = [&](const ConformedElement* element, std::string message) {
+        fault.message = std::move(message);
+        fault.line = element ? element->line : LineOfLastTag(input, stop);
+        return fault;
+    };
+    const ConformedElement* last = ElementAt(input, stop == 0 ? 0 : stop - 1);
+    const std::string lastName = last ? NameOf(input, *last) : std::string("<?>");
+    switch (ctx->error) {
+    case SOAP_TAG_MISMATCH: {
+        if (ch.unknownElement) {
+            const ConformedElement* unknown = ElementAt(input, ch.unknownAt == 0 ? 0 : ch.unknownAt - 1);
+            const ConformedElement* parent = unknown ? Parent(input, *unknown) : nullptr;
+            if (unknown && parent)
+                return at(unknown, NameOf(input, *parent) + " does not take the element " + NameOf(input, *unknown) +
+                                       " here: it is not one of its elements, it comes out of order or once too "
+                                       "often, or it is a second alternative where one is taken");
+        }
+        if (last && last == input.elements.data())
+            return at(last, "the root element " + lastName + " is not the root of this kind of document");
+        return at(last, "the element " + lastName + " is not expected here");
+    }
+    case SOAP_NO_TAG: {
+        const ConformedElement* open = EnclosingElement(input, stop);
+        const std::string name = open ? NameOf(input, *open) : lastName;
+        return at(open ? open : last, "the element " + name + " ends without an element it must hold");
+    }
+    case SOAP_TYPE:
+    case SOAP_LENGTH:
+    case SOAP_PATTERN:
+    case SOAP_FIXED:
+    case SOAP_EMPTY: {
+        const char* what = ctx->error == SOAP_TYPE     ? "is not a value of its type (a name outside its list, or "
+                                                         "not a number in decimal digits)"
+                           : ctx->error == SOAP_LENGTH ? "is longer, shorter, larger or smaller than its type allows"
+                                                       : "is not a value its type allows";
+        if (last && InStartTag(input, *last, stop))
+            return at(last, "an attribute of the element " + lastName + " " + what);
+        return at(last, "the text of the element " + lastName + " " + what);
+    }
+    case SOAP_NULL:
+        return at(last, "the element " + lastName + " is nil (xsi:nil) where a value is required");
+    case SOAP_OCCURS: {
+        const ConformedElement* ended = ElementEndedBy(input, stop);
+        const ConformedElement* element = ended && ended->end + 1 >= stop ? ended : last;
+        const std::string name = element ? NameOf(input, *element) : lastName;
+        return at(element, "the element " + name +
+                               " lacks an element it requires (a nil element counts as missing where it may not be "
+                               "nil), or holds an element more often than it may");
+    }
+    case SOAP_REQUIRED:
+        return at(last, "the element " + lastName + " lacks an attribute it requires");
+    case SOAP_PROHIBITED:
+        return at(last, "the element " + lastName + " has an attribute it may not have");
+    case SOAP_LEVEL:
+        return at(last, "the element " + lastName + " is nested deeper than a document may go");
+    case SOAP_DUPLICATE_ID:
+        return at(last, "the id of the element " + lastName + " is also the id of another element");
+    case SOAP_MISSING_ID:
+    case SOAP_HREF:
+        return at(last, "a reference (href) of the document names no element of its kind");
+    case SOAP_EOM:
+        return at(last, "there was not enough memory to read the document");
+    case SOAP_UTF_ERROR:
+        return at(last, "the text of the element " + lastName + " is not valid UTF-8");
+    case SOAP_EOF:
+        return at(last, "the text ends inside the element " + lastName);
+    case SOAP_SYNTAX_ERROR:
+        return at(last, "the element " + lastName + " is not XML the document's reader takes");
+    default:
+        break;
+    }
+    char buf[1024];
+    soap_sprint_fault(ctx, buf, sizeof buf);
+    std::string text(buf);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return at(last, "the element " + lastName + " does not read (" + text + ")");
 }
 
 } // namespace
@@ -155,6 +290,8 @@ std::string ErrorText(struct soap* ctx)
         return std::string();
     if (const StringChannel* ch = Channel(ctx); ch && !ch->refusal.empty())
         return ch->refusal;
+    if (const StringChannel* ch = Channel(ctx); ch && !ch->readError.empty())
+        return ch->readError;
     char buf[1024];
     soap_sprint_fault(ctx, buf, sizeof buf);
     std::string text(buf);
@@ -178,6 +315,32 @@ void PrintFault(struct soap* ctx)
 // namespaces declared on ancestors. gSOAP still reads the element (that
 // keeps its own state right); what is kept is the element's own text from
 // the plain form, which escapes as read and declares what it uses.
+// Called by the text readers of every binding right after an element's
+// start tag: an element read as text only must not hold an element, whose
+// markup gSOAP would otherwise take as text or pass over.
+extern "C" int loomer_text_only(struct soap* ctx)
+{
+    using namespace loomer::schema;
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->reading)
+        return SOAP_OK;
+    const ConformedText& input = ch->input;
+    const size_t at = ch->chunkStart + ctx->bufidx;
+    const ConformedElement* element = ElementAt(input, at == 0 ? 0 : at - 1);
+    if (!element)
+        return SOAP_OK;
+    const size_t next = static_cast<size_t>(element - input.elements.data()) + 1;
+    if (next >= input.elements.size() || input.elements[next].start >= element->end)
+        return SOAP_OK;
+    if (ch->textOnlyFault.empty()) {
+        const ConformedElement& child = input.elements[next];
+        ch->textOnlyFault =
+            "the element " + NameOf(input, *element) + " holds text only, but has the element " + NameOf(input, child);
+        ch->textOnlyLine = child.line;
+    }
+    return ctx->error = SOAP_SYNTAX_ERROR;
+}
+
 extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, char** p)
 {
     using namespace loomer::schema;
@@ -220,11 +383,18 @@ int FinishRead(struct soap* ctx, int rc)
     // after it follows from it, so the read reports the tag mismatch.
     if (ch->unknownElement)
         rc = ctx->error = SOAP_TAG_MISMATCH;
+    if (!ch->textOnlyFault.empty()) {
+        ch->lastLine = ch->textOnlyLine;
+        ch->readError = ch->textOnlyFault;
+        return ctx->error = SOAP_SYNTAX_ERROR;
+    }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
-    // Only a failed read needs its line.
+    // Only a failed read needs its line and its sentence.
     const size_t stop = std::min(ch->input.text.size(), ch->chunkStart + ctx->bufidx);
-    ch->lastLine = LineOfLastTag(ch->input, stop);
+    ReadFault fault = DescribeReadError(ctx, *ch, stop);
+    ch->lastLine = fault.line;
+    ch->readError = std::move(fault.message);
     return rc;
 }
 
@@ -234,8 +404,12 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->readPos = 0;
     ch->chunkStart = 0;
     ch->unknownElement = false;
+    ch->unknownAt = 0;
+    ch->textOnlyFault.clear();
+    ch->textOnlyLine = 0;
     ch->lastLine = 0;
     ch->refusal.clear();
+    ch->readError.clear();
     if (!ConformDocument(text, ch->input)) {
         ch->refusal = ch->input.error;
         ch->lastLine = ch->input.errorLine;
@@ -250,6 +424,7 @@ void AttachOutput(struct soap* ctx, std::string& out)
     StringChannel* ch = Channel(ctx);
     ch->output = &out;
     ch->refusal.clear();
+    ch->readError.clear();
 }
 
 void Detach(struct soap* ctx)

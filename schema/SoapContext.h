@@ -61,9 +61,14 @@ wchar_t* NewWideText(struct soap* ctx, const std::wstring& text);
 // sized by what it holds ("-2147483648" included).
 wchar_t* NewDecimalText(struct soap* ctx, long long value);
 
-// The 1-based line of the input where the last read stopped.
+// The 1-based line of the element the last failed read names (where the
+// first pass refused the text, the line it names).
 int LastReadLine(struct soap* ctx);
-// The last error as one line of text, for messages and the console.
+// The last error as one line of text, for messages and the console. A read
+// that failed is told in a plain sentence, taken from gSOAP's error code and
+// the place it stopped at, that names the element at fault and what it
+// lacks or holds that it may not ("the element <ov:Field> lacks an attribute
+// it requires").
 std::string ErrorText(struct soap* ctx);
 // Writes the last fault to the standard error stream.
 void PrintFault(struct soap* ctx);

@@ -403,6 +403,7 @@ struct OpenElement {
     size_t declBegin;  // its declarations in Pass::declarations
     bool documentNs;   // in the document namespace (written as "ov:")
     std::string qname; // as written
+    bool nil = false;  // of the document namespace, with xsi:nil="true"
 };
 
 // The state of one pass, hung off the parser context's _private.
@@ -529,6 +530,13 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         taken = &(*pass.taken)[pass.nextTaken++];
     ++pass.startTags;
     const bool documentNs = View(uri) == pass.documentNs;
+    if (!pass.open.empty() && pass.open.back().nil) {
+        Refuse(pass,
+               "the element <" + pass.open.back().qname + "> is nil (xsi:nil) but holds the element <" +
+                   (documentNs ? "ov:" : "") + std::string(View(localname)) + ">: a nil element has no content",
+               CurrentLine(pass));
+        return;
+    }
     if (pass.open.empty() && !documentNs) {
         Refuse(pass,
                "the root element <" + std::string(View(localname)) + "> is not in the namespace " +
@@ -581,6 +589,9 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // The attributes libxml2 read and those taken out before, in the order
     // they are written.
     size_t next = 0;
+    // A nil element stands for no value: gSOAP reads it as absent and drops
+    // its attributes, so one with attributes of its own is refused.
+    std::string_view ownAttribute;
     for (size_t position = 0; position < count; ++position) {
         std::string_view local;
         std::string_view value;
@@ -598,11 +609,10 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             value = View(a[3], a[4]);
         }
         const size_t segmentAt = text.size();
-        if (attrUri == kXsiNamespace && local == "nil" && IsTrue(value)) {
-            Refuse(pass, "the element <" + std::string(View(localname)) + "> is nil (xsi:nil): it needs a value",
-                   CurrentLine(pass));
-            return;
-        }
+        if (attrUri == kXsiNamespace && local == "nil" && IsTrue(value))
+            el.nil = documentNs;
+        else if (attrUri != kXsiNamespace && ownAttribute.empty())
+            ownAttribute = local;
         std::string name;
         if (attrUri == pass.documentNs) {
             name = "ov:";
@@ -628,6 +638,13 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             const size_t end = readNames->count(local) ? text.size() : attributeAt;
             handed.append(text, segmentAt, end - segmentAt);
         }
+    }
+    if (el.nil && !ownAttribute.empty()) {
+        Refuse(pass,
+               "the element <" + el.qname + "> is nil (xsi:nil) but has the attribute " + std::string(ownAttribute) +
+                   ": a nil element has no value",
+               CurrentLine(pass));
+        return;
     }
     if (shorten) {
         const size_t at = out.elements[el.index].start;
@@ -665,6 +682,16 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
     Pass& pass = PassOf(ctx);
     if (pass.failed || pass.open.empty())
         return;
+    if (pass.open.back().nil) {
+        // Blanks carry nothing in a nil element, which is written empty.
+        if (std::all_of(ch, ch + len, [](xmlChar c) { return IsBlank(static_cast<char>(c)); }))
+            return;
+        Refuse(pass,
+               "the element <" + pass.open.back().qname +
+                   "> is nil (xsi:nil) but has text: a nil element has no content",
+               CurrentLine(pass));
+        return;
+    }
     CloseStartTag(pass);
     AppendEscaped(pass.out->text, View(ch, ch + len), false);
 }

@@ -21,7 +21,10 @@
 //     (gSOAP passes over them in typed content; open content keeps them),
 //     those before and after it left out.
 // Text that is not namespace-well-formed XML 1.0, a root outside the
-// document namespace and a nil element are refused with their line.
+// document namespace and a nil element of the document namespace with
+// content or attributes of its own are refused with their line; a nil
+// element without them is handed on, for the binding to read as absent
+// where a member may be absent and to refuse elsewhere.
 
 #include <string>
 #include <string_view>

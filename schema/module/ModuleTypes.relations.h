@@ -166,14 +166,16 @@ public:
     _ov__OAMessage_Body Body 1;  // held by value: always written
 };
 
-// "ov:Message": the message in its five forms.
+// "ov:Message": the message in its five forms. Each form is required and
+// nillable: an absent one is written as a nil element and a nil one reads
+// as absent.
 class _ov__DingTalkAction_Message {
 public:
-    _ov__TextMessage* TextMessage 1;
-    _ov__LinkMessage* LinkMessage 1;
-    _ov__ImageMessage* ImageMessage 1;
-    _ov__FileMessage* FileMessage 1;
-    _ov__OAMessage* OAMessage 1;
+    _ov__TextMessage* TextMessage nullptr 1;
+    _ov__LinkMessage* LinkMessage nullptr 1;
+    _ov__ImageMessage* ImageMessage nullptr 1;
+    _ov__FileMessage* FileMessage nullptr 1;
+    _ov__OAMessage* OAMessage nullptr 1;
 };
 
 // A message sent through DingTalk. Selector -1: no alternative.

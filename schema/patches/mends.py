@@ -848,7 +848,7 @@ static T *loomer_in_digits(struct soap *soap, const char *tag, T *a, int t, int 
 \ta = static_cast<T *>(soap_id_enter(soap, soap->id, a, t, sizeof(T), NULL, NULL, NULL, NULL));
 \tif (!a)
 \t\treturn NULL;
-\tint err = convert(soap, soap_value(soap), a);
+\tint err = convert(soap, loomer_text_value(soap), a);
 \tif ((soap->body && soap_element_end_in(soap, tag)) || err)
 \t\treturn NULL;
 \treturn a;
@@ -901,3 +901,149 @@ def digits_only_numbers(g, args):
                 if g.type_of(m) == ctype:
                     places.append(("attribute", cls, decl, m.name, name))
     return places
+
+
+# A nil element (xsi:nil="true") reads as absent where a member may be
+# absent. An alternative of a choice and an item of a list of objects are no
+# such place: the choice would say which alternative it holds while holding
+# none, and the list would hold an item that is no object; the writer writes
+# neither back, so the next read would differ or fail. There a nil element
+# fails the read with the runtime's nil error. (A reference, resolved once the
+# document is read, also leaves the pointer null until then.)
+
+def nil_alternative_members(g, union):
+    """The alternatives of `union` whose reader leaves a null pointer for a nil element."""
+    return sorted(m for m, (_, ctype) in g.unions[union].items()
+                  if ctype.rstrip().endswith("*") and ctype.replace(" ", "") != "char*")
+
+
+def touch_nil_alternatives(g, union, args):
+    def change(body):
+        for member in nil_alternative_members(g, union):
+            const = g.unions[union][member][0]
+            body = replace_once(
+                body, "\t{\t*choice = %s;\n" % const,
+                "\t{\tif (!a->%s && *soap->href != '#')\n"
+                "\t\t{\tsoap->error = SOAP_NULL;\n"
+                "\t\t\treturn NULL;\n"
+                "\t\t}\n"
+                "\t\t*choice = %s;\n" % (member, const), "alternative %s of %s" % (member, union))
+        return body
+
+    g.edit_function(reader(union), change)
+
+
+@mend("nil-alternatives", touch_nil_alternatives)
+def nil_alternatives(g, args):
+    return [union for union in sorted(g.unions) if g.has_type(union) and nil_alternative_members(g, union)]
+
+
+def touch_nil_items(g, vector, args):
+    item = vector[len("std__vectorTemplateOf"):]
+    read = re.compile(r"(\t\telse\n\t\t\{\tif \(!soap_in_%s\(soap, tag, &n, \"[^\"]*\"\)\)\n\t\t\t\tbreak;\n)" % item)
+    g.edit_function(reader(vector), lambda body: sub_once(
+        read, lambda m: m.group(1) + "\t\t\tif (!n)\n\t\t\t{\tsoap->error = SOAP_NULL;\n\t\t\t\treturn NULL;\n\t\t\t}\n",
+        body, "reader of " + vector))
+
+
+@mend("nil-items", touch_nil_items)
+def nil_items(g, args):
+    return sorted(t for t in g.types if t.startswith("std__vectorTemplateOfPointerTo"))
+
+
+# A number or a name of an enumeration in an attribute is the value and
+# nothing after it. gSOAP collapses the white space of such an attribute
+# before it converts it, so "Row " and "10 " would read as "Row" and "10";
+# the reader takes the value as written instead, and the conversion fails on
+# what follows the value (leading white space stays the numbers' own
+# business). Bit lists, lists of names, keep their white space rules.
+
+EXACT_NUMBERS = ("int", "unsigned int", "short", "unsigned short", "LONG64", "ULONG64", "double", "float")
+
+
+def exact_value_type(g, member):
+    t = g.type_of(member)
+    if member.ctype.startswith("enum "):
+        return not g.enums.get(t)  # a bit list is not one name
+    return t in EXACT_NUMBERS or g.typedefs.get(t) in EXACT_NUMBERS
+
+
+def touch_exact_value(g, place, args):
+    cls, name = place
+    collapsed = 'soap_attr_value(soap, "%s", 5, ' % name
+
+    def change(body):
+        expect(collapsed in body, "attribute %s not read collapsed" % name)
+        return body.replace(collapsed, 'soap_attr_value(soap, "%s", 1, ' % name)
+
+    g.edit_function(reader(cls), change)
+
+
+@mend("exact-values", touch_exact_value)
+def exact_values(g, args):
+    places = []
+    for cls in sorted(g.classes):
+        if not g.has_type(cls):
+            continue
+        names = sorted(set(m.attribute for _, m in g.attributes(cls) if exact_value_type(g, m)))
+        places += [(cls, name) for name in names]
+    return places
+
+
+# An element of text only (a name, a number, an expression, a caption)
+# holds no element: gSOAP would take a child element's markup as part of the
+# text, or pass over it, and the next write would turn it into escaped text
+# or drop it. Each text reader of the binding first asks the read's channel
+# (schema/SoapContext.cpp) whether the element it is about to read holds an
+# element, and fails the read if it does.
+
+TEXT_ONLY_HELPERS = """
+// Fails the read when the element whose start tag was just read holds an element.
+extern "C" int loomer_text_only(struct soap *soap);
+
+static inline wchar_t *loomer_wstring_in(struct soap *soap, int flag, long minlen, long maxlen, const char *pattern)
+{
+\treturn loomer_text_only(soap) ? NULL : soap_wstring_in(soap, flag, minlen, maxlen, pattern);
+}
+
+static inline char *loomer_string_in(struct soap *soap, int flag, long minlen, long maxlen, const char *pattern)
+{
+\treturn loomer_text_only(soap) ? NULL : soap_string_in(soap, flag, minlen, maxlen, pattern);
+}
+
+static inline const char *loomer_text_value(struct soap *soap)
+{
+\treturn loomer_text_only(soap) ? NULL : soap_value(soap);
+}
+"""
+
+TEXT_READS = (("soap_wstring_in(soap, ", "loomer_wstring_in(soap, "), ("soap_string_in(soap, ", "loomer_string_in(soap, "),
+              ("soap_value(soap)", "loomer_text_value(soap)"))
+
+
+def touch_text_only(g, name, args):
+    def change(body):
+        for old, new in TEXT_READS:
+            body = body.replace(old, new)
+        expect(not any(old in body for old, _ in TEXT_READS), "text reads left in the reader of " + name)
+        return body
+
+    g.edit_function(reader(name), change)
+
+
+def finish_text_only(g, args, places):
+    # Also the digits-only numbers read their text through it.
+    g.add_helper(TEXT_ONLY_HELPERS)
+
+
+@mend("text-only-content", touch_text_only, finish_text_only)
+def text_only_content(g, args):
+    # The readers that read text: those whose definition holds a text read.
+    heads = [(m.start(), m.group(1)) for m in re.finditer(r"\nSOAP_FMAC3S? [^\n]*?SOAP_FMAC4S? soap_in_(\w+)\(", g.cpp)]
+    places = set()
+    for old, _ in TEXT_READS:
+        for m in re.finditer(re.escape(old), g.cpp):
+            before = [name for start, name in heads if start < m.start()]
+            if before and g.has_type(before[-1]):
+                places.add(before[-1])
+    return sorted(places)

@@ -28,6 +28,10 @@ MENDS = {
         "link-display-required",
         "wide-defaults",
         "digits-only-numbers",
+        "nil-alternatives",
+        "nil-items",
+        "exact-values",
+        "text-only-content",
         # The module's choices with open content: an element that a named
         # alternative began to read never falls through to open content.
         ("strict-choice", "_ov__union_SourceType"),

@@ -490,3 +490,31 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_orders.xml --script ${SCR
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "module-workflow: the saved module does not show the workflow's name: ${rc}\n${out}${err}")
 endif()
+
+# Module: an edit source sending a DingTalk message of one text message, the
+# four other forms nil as the module stores them. It reads (a document that
+# does not read shows "读取错误，文件格式不对！" instead), is saved from the
+# code view the designer shows for a source kind it does not implement, and
+# what was saved passes check.
+file(WRITE ${OUT}/repo/qvm_notice.xml
+  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+  "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" version=\"1.0\">\n"
+  "<ov:Module><ov:Title><ov:Content>通知</ov:Content></ov:Title>\n"
+  "<ov:Source><ov:SingleDbEditSource><ov:Resolver><ov:RegResolver>orders</ov:RegResolver></ov:Resolver>\n"
+  "<ov:UpdatedActions><ov:DingTalkAction><ov:Message>\n"
+  "<ov:TextMessage><ov:ShortAppName>orders</ov:ShortAppName><ov:Text>新订单</ov:Text></ov:TextMessage>\n"
+  "<ov:LinkMessage xsi:nil=\"true\"/><ov:ImageMessage xsi:nil=\"true\"/><ov:FileMessage xsi:nil=\"true\"/>"
+  "<ov:OAMessage xsi:nil=\"true\"/>\n"
+  "</ov:Message></ov:DingTalkAction></ov:UpdatedActions></ov:SingleDbEditSource></ov:Source>\n"
+  "</ov:Module></ov:Orvex>\n")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_notice.xml --script ${SCRIPTS}/module-dingtalk.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-dingtalk: ${rc}\n${out}${err}")
+endif()
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_notice.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-dingtalk: the saved module does not read back: ${out}")
+endif()
+file(READ ${OUT}/repo/qvm_notice.xml after)
+expect_match(module-dingtalk "document" "${after}" "<ov:OAMessage xsi:nil=\"true\"/>")

@@ -249,6 +249,9 @@ const std::vector<ValidCase>& ValidCases()
          Open("<x:" + std::string(1100, 'n') + " xmlns:x=\"urn:x\" a=\"1\"/>")},
         {"open content in a default namespace of its own", Open("<Foo xmlns=\"urn:y\"><Bar/></Foo>"),
          Open("<Foo xmlns=\"urn:y\"><Bar/></Foo>")},
+        {"nil element in open content",
+         Open("<ov:Other xsi:nil=\"true\"/>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""),
+         Open("<ov:Other xsi:nil=\"true\"/>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"")},
     };
     return cases;
 }
@@ -288,8 +291,10 @@ const std::vector<RefusedCase>& RefusedCases()
         {"long undeclared entity", Text("&abcdefghijkl;"), 4},
         {"reference to a control character", Attr("&#x1F;"), 3},
         {"root in another namespace", RootNamespace("urn:other"), 2},
-        {"nil element", Open("<ov:Other xsi:nil=\"true\"/>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""),
-         5},
+        {"nil element with content",
+         Open("<ov:Other xsi:nil=\"true\">x</ov:Other>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""), 5},
+        {"nil element with an attribute",
+         Open("<ov:Other xsi:nil=\"true\" a=\"1\"/>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""), 5},
         {"undeclared prefix", Open("<x:Foo/>"), 5},
         {"reference to no element", Open("<ov:Other href=\"#nowhere\"/>"), 5},
         {"error after CR-only line ends", Text("&nbsp;"), 4,

@@ -453,4 +453,44 @@ TEST(ModuleBuilt, AbsentRequiredMembersAreWrittenEmpty)
         << written;
 }
 
+// A DingTalk message that holds only a text message is written with the
+// other four forms as nil elements, and reads back with those four absent.
+TEST(ModuleBuilt, DingTalkMessageWritesAbsentFormsAsNil)
+{
+    loomer::schema::SoapContext ctx;
+    struct soap* soap = ctx.get();
+    Root root;
+    root.soap_default(soap);
+    auto* message = ModuleParts::soap_new__ov__DingTalkAction_Message(soap);
+    message->TextMessage = ModuleParts::soap_new__ov__TextMessage(soap);
+    auto* action = ModuleParts::soap_new__ov__DingTalkAction(soap);
+    action->__union_DingTalkAction = SOAP_UNION_ModuleParts__ov__union_DingTalkAction_Message;
+    action->union_DingTalkAction.Message = message;
+    auto* actions = ModuleParts::soap_new__ov__UpdatedActions(soap);
+    actions->__size_UpdatedActions = 1;
+    actions->__union_UpdatedActions = ModuleParts::soap_new___ov__union_UpdatedActions(soap, 1);
+    actions->__union_UpdatedActions[0].__union_Action = SOAP_UNION_ModuleParts__ov__union_UpdatedActions_DingTalkAction;
+    actions->__union_UpdatedActions[0].union_Action.DingTalkAction = action;
+    root.UpdatedActions.push_back(actions);
+
+    const std::string written = Unindented(loomer::testing::ExpectWritesBack(kParts, soap, root));
+    EXPECT_NE(std::string::npos,
+              written.find("<ov:Message><ov:TextMessage><ov:ShortAppName NeedParse=\"false\" SQLInject=\"true\"/>"
+                           "<ov:Text NeedParse=\"false\" SQLInject=\"true\"/></ov:TextMessage>"
+                           "<ov:LinkMessage xsi:nil=\"true\"/><ov:ImageMessage xsi:nil=\"true\"/>"
+                           "<ov:FileMessage xsi:nil=\"true\"/><ov:OAMessage xsi:nil=\"true\"/></ov:Message>"))
+        << written;
+    loomer::schema::SoapContext again;
+    Root reread;
+    ASSERT_EQ(SOAP_OK, loomer::testing::Read(kParts, again.get(), written, reread)) << loomer::schema::ErrorText(again);
+    ASSERT_EQ(1u, reread.UpdatedActions.size());
+    const auto* read = reread.UpdatedActions[0]->__union_UpdatedActions[0].union_Action.DingTalkAction;
+    ASSERT_TRUE(read && read->union_DingTalkAction.Message);
+    EXPECT_TRUE(read->union_DingTalkAction.Message->TextMessage);
+    EXPECT_FALSE(read->union_DingTalkAction.Message->LinkMessage);
+    EXPECT_FALSE(read->union_DingTalkAction.Message->ImageMessage);
+    EXPECT_FALSE(read->union_DingTalkAction.Message->FileMessage);
+    EXPECT_FALSE(read->union_DingTalkAction.Message->OAMessage);
+}
+
 } // namespace

@@ -1,0 +1,512 @@
+// Every document binding on the faults a stored document may hold: a nil
+// element reads as absent where the member may be absent and is refused
+// elsewhere; a document that does not read is refused with a sentence that
+// names the element at fault and what it lacks or has too much, at that
+// element's line.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModuleH.h"
+#include "OVCodeTableH.h"
+#include "OVDataXmlH.h"
+#include "OVEasySearchH.h"
+#include "WfContentH.h"
+#include "WfCreatorH.h"
+#include "WfProcessH.h"
+#include "schema/SoapContext.h"
+
+namespace {
+
+using loomer::schema::ErrorText;
+using loomer::schema::LastReadLine;
+using loomer::schema::ReadFromString;
+using loomer::schema::SoapContext;
+using loomer::schema::WriteToString;
+
+struct Formatted {
+    bool ok = false;
+    std::string text; // what the writer made, or the error
+    int line = 0;     // where a refused read stopped
+};
+
+using FormatFn = std::function<Formatted(const std::string&)>;
+
+template <class Root> FormatFn Formatter(int (*read)(struct soap*, Root*), int (*write)(struct soap*, const Root*))
+{
+    return [read, write](const std::string& text) {
+        Formatted f;
+        SoapContext ctx;
+        Root root;
+        if (ReadFromString(ctx, text, [&](struct soap* s) { return read(s, &root); }) != SOAP_OK) {
+            f.text = ErrorText(ctx);
+            f.line = LastReadLine(ctx);
+            return f;
+        }
+        f.ok = WriteToString(ctx, f.text, [&](struct soap* s) { return write(s, &root); }) == SOAP_OK;
+        if (!f.ok)
+            f.text = ErrorText(ctx);
+        return f;
+    };
+}
+
+const FormatFn kTableMetadata = Formatter(OVDataXml::soap_read__ov__Orvex, OVDataXml::soap_write__ov__Orvex);
+const FormatFn kCodeTable = Formatter(OVCodeTable::soap_read__ov__Orvex, OVCodeTable::soap_write__ov__Orvex);
+const FormatFn kEasySearch = Formatter(OVEasySearch::soap_read__ov__Orvex, OVEasySearch::soap_write__ov__Orvex);
+const FormatFn kModule = Formatter(Module::soap_read__ov__Orvex, Module::soap_write__ov__Orvex);
+const FormatFn kWfCreator = Formatter(WfCreator::soap_read__ov__Orvex, WfCreator::soap_write__ov__Orvex);
+const FormatFn kWfContent = Formatter(WfContent::soap_read__ov__Orvex, WfContent::soap_write__ov__Orvex);
+const FormatFn kWfProcess = Formatter(WfProcess::soap_read__ov__Orvex, WfProcess::soap_write__ov__Orvex);
+
+// The root on line 2, `lines` after it one a line.
+std::string Document(const std::vector<std::string>& lines)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" "
+                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" version=\"1.0\">";
+    for (const std::string& line : lines)
+        text += "\n" + line;
+    return text + "\n</ov:Orvex>\n";
+}
+
+// Table metadata: the field on line 4, `inField` on line 7, inside the
+// field, `control` on line 8 and `afterField` on line 10, after the field.
+std::string Metadata(const std::string& inField, const std::string& afterField = "",
+                     const std::string& control = "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/>")
+{
+    return Document({"<ov:Table TableName=\"t\"><ov:TableDesc><ov:Content>t</ov:Content></ov:TableDesc>",
+                     "<ov:Field DataType=\"string\">", "<ov:FieldName>f</ov:FieldName><ov:NickName>f</ov:NickName>",
+                     "<ov:DisplayName><ov:Content>d</ov:Content></ov:DisplayName>", inField, control, "</ov:Field>",
+                     afterField, "</ov:Table>"});
+}
+
+// A code table: `filter` on line 4, `dependency` inside the cache
+// dependency on line 5.
+std::string CodeTable(const std::string& filter, const std::string& dependency = "<ov:DayChange/>",
+                      const std::string& attributes = " KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\"")
+{
+    return Document({"<ov:KnVolumeDataXmlCodeTable" + attributes + ">", filter,
+                     "<ov:CacheDependency>" + dependency + "</ov:CacheDependency>", "</ov:KnVolumeDataXmlCodeTable>"});
+}
+
+std::string EasySearch(const std::string& filter, const std::string& dependency = "<ov:DayChange/>",
+                       const std::string& attributes = " KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\" "
+                                                       "IdField=\"id\" NameField=\"n\"")
+{
+    return Document({"<ov:KnVolumeEasySearch" + attributes + ">", filter,
+                     "<ov:CacheDependency>" + dependency + "</ov:CacheDependency>", "</ov:KnVolumeEasySearch>"});
+}
+
+// A module: its title on line 3, `source` (the source's content) on line 4,
+// `children` on line 5.
+std::string ModuleText(const std::string& children, const std::string& source = "",
+                       const std::string& title = "<ov:Title><ov:Content>t</ov:Content></ov:Title>")
+{
+    return Document({"<ov:Module>" + title, "<ov:Source>" + source + "</ov:Source>", children, "</ov:Module>"});
+}
+
+const std::string kResolver = "<ov:Resolver><ov:RegResolver>r</ov:RegResolver></ov:Resolver>";
+const std::string kText =
+    "<ov:TextMessage><ov:ShortAppName>app</ov:ShortAppName><ov:Text>hi</ov:Text></ov:TextMessage>";
+const std::string kFourNil = "<ov:LinkMessage xsi:nil=\"true\"/><ov:ImageMessage xsi:nil=\"true\"/>"
+                             "<ov:FileMessage xsi:nil=\"true\"/><ov:OAMessage xsi:nil=\"true\"/>";
+
+// An edit source whose one action is a DingTalk message holding `forms`.
+std::string DingTalkSource(const std::string& forms)
+{
+    return "<ov:SingleDbEditSource>" + kResolver + "<ov:UpdatedActions><ov:DingTalkAction><ov:Message>" + forms +
+           "</ov:Message></ov:DingTalkAction></ov:UpdatedActions></ov:SingleDbEditSource>";
+}
+
+// A workflow creator on line 3: its name on line 4, `children` on line 6.
+std::string Creator(const std::string& children, const std::string& name = "<ov:WorkflowName/>")
+{
+    return Document({"<ov:Creator RegName=\"r\">", name,
+                     "<ov:Content><ov:Resolver/><ov:Record><ov:Key NickName=\"n\" ParamName=\"p\"/></ov:Record>"
+                     "</ov:Content>",
+                     children, "</ov:Creator>"});
+}
+
+// What the writer made of a document with a nil element is what it makes
+// of the same document without it, and it settles under `format`.
+void ExpectReadsAsWithout(const FormatFn& format, const std::string& given, const std::string& plain)
+{
+    const Formatted read = format(given);
+    ASSERT_TRUE(read.ok) << read.text << " (line " << read.line << ")\n" << given;
+    const Formatted expected = format(plain);
+    ASSERT_TRUE(expected.ok) << expected.text << "\n" << plain;
+    EXPECT_EQ(expected.text, read.text);
+    const Formatted twice = format(read.text);
+    ASSERT_TRUE(twice.ok) << twice.text << "\n" << read.text;
+    EXPECT_EQ(read.text, twice.text);
+}
+
+// `given` is refused at `line` with a message holding every one of `says`.
+void ExpectRefused(const FormatFn& format, const std::string& given, int line, const std::vector<std::string>& says)
+{
+    const Formatted read = format(given);
+    ASSERT_FALSE(read.ok) << read.text;
+    EXPECT_EQ(line, read.line) << read.text;
+    for (const std::string& piece : says)
+        EXPECT_NE(std::string::npos, read.text.find(piece)) << "expected \"" << piece << "\" in: " << read.text;
+    EXPECT_EQ(std::string::npos, read.text.find("SOAP")) << read.text;
+}
+
+struct AbsentCase {
+    const char* what;
+    const FormatFn* format;
+    std::string given;
+    std::string plain;
+};
+
+TEST(NilElements, ReadAsAbsentWhereTheMemberMayBeAbsent)
+{
+    const std::vector<AbsentCase> cases = {
+        {"table metadata: a field's length", &kTableMetadata, Metadata("<ov:Length xsi:nil=\"true\"/>"), Metadata("")},
+        {"table metadata: blanks in a nil element", &kTableMetadata,
+         Metadata("<ov:Length xsi:nil=\"1\">\n </ov:Length>"), Metadata("")},
+        {"code table: its filter", &kCodeTable, CodeTable("<ov:FilterSql xsi:nil=\"true\"/>"), CodeTable("")},
+        {"easy search: its filter", &kEasySearch, EasySearch("<ov:FilterSql xsi:nil=\"true\"/>"), EasySearch("")},
+        {"module: its page maker", &kModule, ModuleText("<ov:PageMaker xsi:nil=\"true\"/>"), ModuleText("")},
+        {"module: an edit source's update mode given, its actions nil", &kModule,
+         ModuleText("", "<ov:SingleDbEditSource>" + kResolver +
+                            "<ov:UpdatedActions xsi:nil=\"true\"/></ov:SingleDbEditSource>"),
+         ModuleText("", "<ov:SingleDbEditSource>" + kResolver + "</ov:SingleDbEditSource>")},
+        {"task content: its page maker", &kWfContent, Document({"<ov:PageMaker xsi:nil=\"true\"/>"}), Document({})},
+        {"task edit content: its fill mode and page maker", &kWfProcess,
+         Document({"<ov:FillMode xsi:nil=\"true\"/>", "<ov:PageMaker xsi:nil=\"true\"/>"}), Document({})},
+        {"a nil element that says false is an element", &kCodeTable,
+         CodeTable("<ov:FilterSql xsi:nil=\"false\">x</ov:FilterSql>"), CodeTable("<ov:FilterSql>x</ov:FilterSql>")},
+    };
+    for (const AbsentCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectReadsAsWithout(*c.format, c.given, c.plain);
+    }
+}
+
+struct RefusedCase {
+    const char* what;
+    const FormatFn* format;
+    std::string given;
+    int line;
+    std::vector<std::string> says;
+};
+
+TEST(NilElements, AreRefusedWhereAValueIsRequired)
+{
+    const std::vector<RefusedCase> cases = {
+        {"table metadata: a nil field among the fields",
+         &kTableMetadata,
+         Metadata("", "<ov:Field xsi:nil=\"true\"/>"),
+         10,
+         {"<ov:Field>", "nil", "required"}},
+        {"table metadata: a nil alternative of the lookup",
+         &kTableMetadata,
+         Metadata("<ov:CodeTable xsi:nil=\"true\"/>"),
+         7,
+         {"<ov:CodeTable>", "nil", "required"}},
+        {"table metadata: a required control that is nil",
+         &kTableMetadata,
+         Metadata("", "", "<ov:Control xsi:nil=\"true\"/>"),
+         4,
+         {"<ov:Field>", "lacks an element"}},
+        {"table metadata: nil with text",
+         &kTableMetadata,
+         Metadata("<ov:Length xsi:nil=\"true\">5</ov:Length>"),
+         7,
+         {"<ov:Length>", "nil", "text"}},
+        {"table metadata: nil with an element",
+         &kTableMetadata,
+         Metadata("<ov:Hint xsi:nil=\"true\"><ov:Content>h</ov:Content></ov:Hint>"),
+         7,
+         {"<ov:Hint>", "nil", "<ov:Content>"}},
+        {"table metadata: nil with an attribute",
+         &kTableMetadata,
+         Metadata("<ov:Layout xsi:nil=\"true\" Width=\"3\"/>"),
+         7,
+         {"<ov:Layout>", "nil", "attribute Width"}},
+        {"code table: a nil dependency",
+         &kCodeTable,
+         CodeTable("", "<ov:DayChange xsi:nil=\"true\"/>"),
+         5,
+         {"<ov:DayChange>", "nil"}},
+        {"easy search: a nil dependency",
+         &kEasySearch,
+         EasySearch("", "<ov:TimeSpan xsi:nil=\"true\"/>"),
+         5,
+         {"<ov:TimeSpan>", "nil"}},
+        {"module: a nil title",
+         &kModule,
+         ModuleText("", "", "<ov:Title xsi:nil=\"true\"/>"),
+         3,
+         {"<ov:Module>", "lacks an element"}},
+        {"module: a nil source kind",
+         &kModule,
+         ModuleText("", "<ov:SingleDbEditSource xsi:nil=\"true\"/>"),
+         4,
+         {"<ov:SingleDbEditSource>", "nil"}},
+        {"module: a DingTalk message without its four other forms",
+         &kModule,
+         ModuleText("", DingTalkSource(kText)),
+         4,
+         {"<ov:Message>", "lacks an element"}},
+        {"workflow creator: a nil variable",
+         &kWfCreator,
+         Creator("<ov:ActivitiVariable xsi:nil=\"true\"/>"),
+         6,
+         {"<ov:ActivitiVariable>", "nil"}},
+        {"workflow creator: a nil name",
+         &kWfCreator,
+         Creator("", "<ov:WorkflowName xsi:nil=\"true\"/>"),
+         3,
+         {"<ov:Creator>", "lacks an element"}},
+        {"task content: a nil table",
+         &kWfContent,
+         Document({"<ov:Table xsi:nil=\"true\"/>"}),
+         3,
+         {"<ov:Table>", "nil"}},
+        {"task edit content: a nil variable",
+         &kWfProcess,
+         Document({"<ov:ActivitiVariable xsi:nil=\"true\"/>"}),
+         3,
+         {"<ov:ActivitiVariable>", "nil"}},
+        {"a nil root",
+         &kCodeTable,
+         "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:nil=\"true\"/>",
+         1,
+         {"<ov:Orvex>", "nil"}},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+}
+
+// A DingTalk message of one text message, written as the module stores it:
+// the four other forms nil. It reads with those four absent, is written the
+// same way, and settles under `format`.
+TEST(NilElements, DingTalkMessageOfOneTextMessage)
+{
+    const std::string module = ModuleText("", DingTalkSource(kText + kFourNil));
+    const Formatted read = kModule(module);
+    ASSERT_TRUE(read.ok) << read.text;
+    for (const char* form : {"LinkMessage", "ImageMessage", "FileMessage", "OAMessage"})
+        EXPECT_NE(std::string::npos, read.text.find(std::string("<ov:") + form + " xsi:nil=\"true\"/>")) << read.text;
+    EXPECT_EQ(read.text, kModule(read.text).text);
+
+    SoapContext ctx;
+    Module::_ov__Orvex root;
+    ASSERT_EQ(SOAP_OK,
+              ReadFromString(ctx, module, [&](struct soap* s) { return Module::soap_read__ov__Orvex(s, &root); }))
+        << ErrorText(ctx);
+    ASSERT_TRUE(root.Module && root.Module->Source);
+    const auto* source = root.Module->Source->union_SourceType.SingleDbEditSource;
+    ASSERT_TRUE(source && source->UpdatedActions);
+    ASSERT_EQ(1, source->UpdatedActions->__size_UpdatedActions);
+    const auto* action = source->UpdatedActions->__union_UpdatedActions[0].union_Action.DingTalkAction;
+    ASSERT_TRUE(action);
+    const auto* message = action->union_DingTalkAction.Message;
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->TextMessage);
+    EXPECT_FALSE(message->LinkMessage);
+    EXPECT_FALSE(message->ImageMessage);
+    EXPECT_FALSE(message->FileMessage);
+    EXPECT_FALSE(message->OAMessage);
+}
+
+// One document per kind of fault and binding: the sentence names the
+// element at fault and what is wrong with it, at that element's line.
+TEST(ReadFaults, SayWhatIsWrongWithWhichElement)
+{
+    const std::vector<RefusedCase> cases = {
+        // An element a type does not take.
+        {"table metadata: an unexpected element",
+         &kTableMetadata,
+         Metadata("<ov:Stat/>"),
+         7,
+         {"<ov:Field> does not take the element <ov:Stat>"}},
+        {"code table: an unexpected element",
+         &kCodeTable,
+         CodeTable("<ov:Stat/>"),
+         4,
+         {"<ov:KnVolumeDataXmlCodeTable> does not take the element <ov:Stat>"}},
+        {"easy search: an unexpected element",
+         &kEasySearch,
+         EasySearch("<ov:Stat/>"),
+         4,
+         {"<ov:KnVolumeEasySearch> does not take the element <ov:Stat>"}},
+        {"module: an unexpected element",
+         &kModule,
+         ModuleText("<ov:Stat/>"),
+         5,
+         {"<ov:Module> does not take the element <ov:Stat>"}},
+        {"workflow creator: an unexpected element",
+         &kWfCreator,
+         Creator("<ov:Stat/>"),
+         6,
+         {"<ov:Creator> does not take the element <ov:Stat>"}},
+        {"task content: an unexpected element",
+         &kWfContent,
+         Document({"<ov:PageMaker/>", "<ov:Stat/>"}),
+         4,
+         {"<ov:Orvex> does not take the element <ov:Stat>"}},
+        {"task edit content: an unexpected element",
+         &kWfProcess,
+         Document({"<ov:Stat/>"}),
+         3,
+         {"<ov:Orvex> does not take the element <ov:Stat>"}},
+        // A second alternative where a choice takes one.
+        {"code table: a second dependency",
+         &kCodeTable,
+         CodeTable("", "<ov:DayChange/>\n<ov:DayChange/>"),
+         6,
+         {"<ov:CacheDependency> does not take the element <ov:DayChange>", "second alternative"}},
+        {"module: a second source kind",
+         &kModule,
+         ModuleText("", "<ov:SingleDbEditSource>" + kResolver + "</ov:SingleDbEditSource>\n<ov:Other/>"),
+         5,
+         {"<ov:Source> does not take the element <ov:Other>"}},
+        // An element inside an element of text only.
+        {"code table: an element in the filter",
+         &kCodeTable,
+         CodeTable("<ov:FilterSql>manager\n<ov:Stat>x</ov:Stat></ov:FilterSql>"),
+         5,
+         {"the element <ov:FilterSql> holds text only, but has the element <ov:Stat>"}},
+        {"easy search: an element in the filter",
+         &kEasySearch,
+         EasySearch("<ov:FilterSql><ov:Stat/></ov:FilterSql>"),
+         4,
+         {"<ov:FilterSql> holds text only"}},
+        {"workflow creator: an element in a variable's value",
+         &kWfCreator,
+         Creator("<ov:ActivitiVariable Name=\"a\"><ov:Value>m<ov:Stat/></ov:Value></ov:ActivitiVariable>"),
+         6,
+         {"<ov:Value> holds text only"}},
+        {"task edit content: an element in the fill mode",
+         &kWfProcess,
+         Document({"<ov:FillMode>All<ov:Stat/></ov:FillMode>"}),
+         3,
+         {"<ov:FillMode> holds text only"}},
+        {"table metadata: an element in a number",
+         &kTableMetadata,
+         Metadata("<ov:Length>5<ov:Stat/></ov:Length>"),
+         7,
+         {"<ov:Length> holds text only"}},
+        // A required element missing.
+        {"table metadata: a field without its control",
+         &kTableMetadata,
+         Metadata("", "", ""),
+         4,
+         {"<ov:Field>", "lacks an element it requires"}},
+        {"module: a module without its title",
+         &kModule,
+         ModuleText("", "", ""),
+         3,
+         {"<ov:Module>", "lacks an element it requires"}},
+        {"workflow creator: a creator without its name",
+         &kWfCreator,
+         Creator("", ""),
+         3,
+         {"<ov:Creator>", "lacks an element it requires"}},
+        // A required attribute missing.
+        {"table metadata: a field without its data type",
+         &kTableMetadata,
+         Metadata("", "<ov:Field><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         10,
+         {"<ov:Field>", "lacks an attribute it requires"}},
+        {"code table: no file name",
+         &kCodeTable,
+         CodeTable("", "<ov:DayChange/>", " KnVolumeName=\"k\" RegName=\"r\""),
+         3,
+         {"<ov:KnVolumeDataXmlCodeTable>", "lacks an attribute"}},
+        {"easy search: no file name",
+         &kEasySearch,
+         EasySearch("", "<ov:DayChange/>", " KnVolumeName=\"k\" RegName=\"r\" IdField=\"id\" NameField=\"n\""),
+         3,
+         {"<ov:KnVolumeEasySearch>", "lacks an attribute"}},
+        {"workflow creator: no registration name",
+         &kWfCreator,
+         Document({"<ov:Creator>", "<ov:WorkflowName/>", "</ov:Creator>"}),
+         3,
+         {"<ov:Creator>", "lacks an attribute"}},
+        {"task content: a table without its action",
+         &kWfContent,
+         Document({"<ov:Table ListStyle=\"Table\"/>"}),
+         3,
+         {"<ov:Table>", "lacks an attribute"}},
+        // A value outside its enumeration or range.
+        {"table metadata: a data type outside its list",
+         &kTableMetadata,
+         Metadata("", "<ov:Field DataType=\"Int\"><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         10,
+         {"an attribute of the element <ov:Field>", "not a value of its type"}},
+        {"table metadata: a length that is not a number",
+         &kTableMetadata,
+         Metadata("<ov:Length>five</ov:Length>"),
+         7,
+         {"the text of the element <ov:Length>", "not a value of its type"}},
+        {"task content: an action outside its list",
+         &kWfContent,
+         Document({"<ov:Table ListStyle=\"Table\" Action=\"2\"/>"}),
+         3,
+         {"<ov:Table>", "not a value of its type"}},
+        {"task edit content: a fill mode outside its list",
+         &kWfProcess,
+         Document({"<ov:FillMode>3</ov:FillMode>"}),
+         3,
+         {"the text of the element <ov:FillMode>", "not a value of its type"}},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+}
+
+// A number or a name in an attribute is the value and nothing after it;
+// white space before a number is the number's own (it reads as the number).
+TEST(ReadFaults, TextAfterANumberOrANameIsRefused)
+{
+    const auto withControl = [](const std::string& attributes) {
+        return Metadata("", "", "<ov:Control " + attributes + " DefaultShow=\"All\"/>");
+    };
+    const auto metaData = [](const std::string& attributes) {
+        return ModuleText("<ov:MetaData><ov:SingleSchemaMetaData" + attributes +
+                          "><ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"l\" FileName=\"q\"/></ov:Scheme>"
+                          "</ov:SingleSchemaMetaData></ov:MetaData>");
+    };
+    const std::vector<RefusedCase> refused = {
+        {"a number and a blank",
+         &kTableMetadata,
+         withControl("Control=\"Text\" Order=\"10 \""),
+         8,
+         {"an attribute of the element <ov:Control>", "not a value of its type"}},
+        {"a name and a blank",
+         &kTableMetadata,
+         withControl("Control=\"Text \" Order=\"10\""),
+         8,
+         {"an attribute of the element <ov:Control>"}},
+        {"a data type and a line end",
+         &kTableMetadata,
+         Metadata("", "<ov:Field DataType=\"string&#10;\"><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         10,
+         {"an attribute of the element <ov:Field>"}},
+        {"a column count and a blank",
+         &kModule,
+         metaData(" ColumnCount=\"3 \""),
+         5,
+         {"an attribute of the element <ov:SingleSchemaMetaData>"}},
+    };
+    for (const RefusedCase& c : refused) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+    ExpectReadsAsWithout(kTableMetadata, withControl("Control=\"Text\" Order=\" 10\""),
+                         withControl("Control=\"Text\" Order=\"10\""));
+    ExpectReadsAsWithout(kModule, metaData(" ColumnCount=\"3\""), metaData(" ColumnCount=\"3\""));
+}
+
+} // namespace
