@@ -78,7 +78,7 @@ std::string Compact(const std::string& text)
 // loaded again.
 struct DesignerRun {
     explicit DesignerRun(const std::string& text, const wchar_t* volume = L"vol",
-                 const std::function<void(CDevicesForm&)>& edit = {})
+                         const std::function<void(CDevicesForm&)>& edit = {})
     {
         form.m_strKnVolumeName = volume;
         CModuleObject object;
@@ -127,8 +127,8 @@ TEST(ModuleSaveKeeps, TheVersionReadAndANewDocumentsOwn)
 TEST(ModuleSaveKeeps, AMobilePageMakerWhereADesktopOneBelongs)
 {
     const std::string base = Golden("single-table-mobile.xml");
-    std::string mobile = Element(base, "<ov:SingleMobileStatTemplateMarkerPageMaker>",
-                                 "</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    std::string mobile =
+        Element(base, "<ov:SingleMobileStatTemplateMarkerPageMaker>", "</ov:SingleMobileStatTemplateMarkerPageMaker>");
     mobile = Replaced(mobile, "NoDataCaption=\"无数据\"", "NoDataCaption=\"没有客户\"");
     const std::string pageMaker = Element(base, "<ov:PageMaker>", "</ov:PageMaker>");
     const struct {
@@ -136,8 +136,8 @@ TEST(ModuleSaveKeeps, AMobilePageMakerWhereADesktopOneBelongs)
         std::string pageMaker;
     } cases[] = {
         {"the whole page maker", "<ov:PageMaker>" + mobile + "</ov:PageMaker>"},
-        {"the desktop part",
-         "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>" + mobile + "</ov:PC></ov:ClientRoutePageMaker></ov:PageMaker>"},
+        {"the desktop part", "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>" + mobile +
+                                 "</ov:PC></ov:ClientRoutePageMaker></ov:PageMaker>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,9 +163,8 @@ TEST(ModuleSaveKeeps, ADetailTablesTemplateFormOperators)
     const std::string stored =
         "<ov:KnSimpleDetailListOperators FileName=\"qvm_lines\" DialogWidth=\"-1\" DialogHeight=\"300\" "
         "Operators=\"None All\">";
-    const std::string read = Replaced(base, operators,
-                                      "<ov:Operators>" + stored + "</ov:KnSimpleDetailListOperators></ov:Operators>",
-                                      child);
+    const std::string read = Replaced(
+        base, operators, "<ov:Operators>" + stored + "</ov:KnSimpleDetailListOperators></ov:Operators>", child);
 
     const DesignerRun untouched(read);
     EXPECT_NE(untouched.saved.find(stored), std::string::npos) << untouched.saved;
@@ -217,7 +216,8 @@ TEST(ModuleSaveKeeps, TheMainListsOperationColumnOfAMasterDetailForm)
 TEST(ModuleSaveKeeps, OperatorsTheDesignerDoesNotModelInTheirPlace)
 {
     const std::string base = Golden("single-table.xml");
-    const std::string entry = "<ov:InsertDetailOperator DialogWidth=\"1\" DialogHeight=\"2\"></ov:InsertDetailOperator>";
+    const std::string entry =
+        "<ov:InsertDetailOperator DialogWidth=\"1\" DialogHeight=\"2\"></ov:InsertDetailOperator>";
     for (const char* before : {"<ov:InsertOperator", "<ov:UpdateOperator", "<ov:DeleteOperator"}) {
         SCOPED_TRACE(before);
         const std::string read = Replaced(base, before, entry + before);
@@ -230,18 +230,30 @@ TEST(ModuleSaveKeeps, OperatorsTheDesignerDoesNotModelInTheirPlace)
     EXPECT_GT(set.find(entry), set.find("</ov:DeleteOperator>")) << set;
 }
 
-// The customers example says one thing in one place and another elsewhere
-// no more: its list opens its pages in the page, as its page maker says, so
-// that an untouched save keeps the page maker, the detail page's operators
-// and the list's captions.
-TEST(ModuleSaveKeeps, TheCustomersExampleAgreesWithItself)
+// No example module says one thing in one place and another elsewhere, so
+// that an untouched save keeps what each says: the customers' list opens its
+// pages in the page, as its page maker says, and names no total without
+// statistics; the orders' detail list, which has operations, shows them in a
+// column.
+TEST(ModuleSaveKeeps, TheExampleModulesAgreeWithThemselves)
 {
-    const std::string read = ExampleDocument("qvm_customers.xml");
-    const DesignerRun run(read, L"loomer");
-    for (const char* part : {"<ov:SingleStatTemplateMarkerPageMaker>", "<ov:DetailOperators>", "TotalCaption="}) {
-        const bool stored = read.find(part) != std::string::npos;
-        EXPECT_EQ(run.saved.find(part) != std::string::npos, stored) << part << "\n" << run.saved;
+    const struct {
+        const char* file;
+        const char* open; // the element the part is looked for in
+        const char* close;
+        const char* part;
+    } kept[] = {
+        {"qvm_customers.xml", "<ov:PC>", "</ov:PC>", "<ov:SingleStatTemplateMarkerPageMaker>"},
+        {"qvm_customers.xml", "<ov:Source>", "</ov:Source>", "<ov:DetailOperators>"},
+        {"qvm_orders.xml", "<ov:Item Style=\"CDetailList\"", "</ov:Item>", "OperatorPosition=\"Left\""},
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.part);
+        const std::string read = ExampleDocument(c.file);
+        const DesignerRun run(read, L"loomer");
+        EXPECT_NE(Element(read, c.open, c.close).find(c.part), std::string::npos);
+        EXPECT_NE(Element(run.saved, c.open, c.close).find(c.part), std::string::npos) << run.saved;
     }
-    EXPECT_NE(run.saved.find("<ov:SingleStatTemplateMarkerPageMaker>"), std::string::npos);
-    EXPECT_NE(run.saved.find("<ov:DetailOperators>"), std::string::npos);
+    const DesignerRun customers(ExampleDocument("qvm_customers.xml"), L"loomer");
+    EXPECT_EQ(customers.saved.find("TotalCaption"), std::string::npos);
 }
