@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/Paths.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InstanceLink.h"
 #include "platform/ui/MessageBox.h"
 #include "tabulon/LedgerlyDlg.h"
@@ -19,6 +21,7 @@ CString ProgramTitle(const CString& program)
 CLedgerlyApp::CLedgerlyApp(const CString& program, const CString& instanceName)
     : m_instanceName(instanceName), m_appName(ProgramTitle(program))
 {
+    RegisterIconFile(IDR_MAINFRAME, JoinPath(GetProgramFolder(), L"res/tabulon.png"));
 }
 
 CLedgerlyApp::~CLedgerlyApp()

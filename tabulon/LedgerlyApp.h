@@ -11,12 +11,15 @@
 #include <memory>
 
 #include "platform/core/CString.h"
+#include "platform/core/ResourceIds.h"
 
 namespace platform::ui {
 class CInstanceLock;
 }
 
 constexpr unsigned WM_TABULON_HAND_OVER = 1912;
+// The program icon: res/tabulon.png beside the program.
+constexpr IconId IDR_MAINFRAME(128);
 // How long a second start waits for the first instance's window to appear.
 constexpr int kHandOverPatienceMs = 3000;
 

@@ -1,6 +1,7 @@
 #include "tabulon/LedgerlyDlg.h"
 
 #include "platform/testing/Snapshot.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/InstanceLink.h"
 #include "platform/ui/MessageBox.h"
@@ -43,6 +44,8 @@ const Option kSecondGroup[] = {{67, true},  {8, true},  {16, true}, {18, true}, 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLedgerlyDlg, CDialog)
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
 ON_WM_TIMER()
 ON_WM_SIZE()
 ON_MESSAGE(WM_TABULON_HAND_OVER, &CLedgerlyDlg::OnHandOver)
@@ -57,7 +60,9 @@ ON_NOTIFY(RDN_MINIMIZE_REQUEST, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnMin
 ON_NOTIFY(RDN_RESTORE_REQUEST, CLedgerlyDlg::IDC_DESIGNER, &CLedgerlyDlg::OnRestoreRequest)
 END_MESSAGE_MAP()
 
-CLedgerlyDlg::CLedgerlyDlg(CLedgerlyApp& app) : CDialog(DialogId(IDD)), m_app(app) {}
+CLedgerlyDlg::CLedgerlyDlg(CLedgerlyApp& app) : CDialog(DialogId(IDD)), m_app(app), m_hIcon(AfxLoadIcon(IDR_MAINFRAME))
+{
+}
 
 CLedgerlyDlg::~CLedgerlyDlg()
 {
@@ -67,6 +72,8 @@ CLedgerlyDlg::~CLedgerlyDlg()
 BOOL CLedgerlyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
     ConfigureSettings();
 
     m_designer.Create(L"", WS_CHILD | WS_VISIBLE, CRect(), this, IDC_DESIGNER);
@@ -129,6 +136,42 @@ void CLedgerlyDlg::OnSize(UINT, int, int)
         FitToWorkArea();
 }
 
+BOOL CLedgerlyDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_NCRBUTTONDOWN)
+        return TRUE;
+    if (msg->message == WM_NCLBUTTONDOWN) {
+        CRect window;
+        CRect client;
+        GetWindowRect(&window);
+        GetClientRect(&client);
+        const CRect corner(window.left, window.top, window.left + 30, window.top + window.Height() - client.Height());
+        if (corner.PtInRect(msg->pt))
+            return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CLedgerlyDlg::OnPaint()
+{
+    if (!platform::ui::IsMinimized(*this)) {
+        CDialog::OnPaint();
+        return;
+    }
+    // Minimised, the window shows the program icon in the middle of its
+    // background (painted already).
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const CSize icon = GetIconSize(m_hIcon);
+    dc.DrawIcon((client.Width() - icon.cx + 1) / 2, (client.Height() - icon.cy + 1) / 2, m_hIcon);
+}
+
+HCURSOR CLedgerlyDlg::OnQueryDragIcon()
+{
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
 void CLedgerlyDlg::ApplyCaptionRule()
 {
     if (!HasDesigner())
@@ -173,6 +216,7 @@ bool CLedgerlyDlg::QuerySaveAll()
     if (!HasDesigner())
         return true;
     while (m_designer.GetModified()) {
+        ShowAModifiedReport();
         CString question;
         question.Format(L"是否保存对【%s】的更改？", m_designer.GetDocumentName().GetString());
         const int answer =
@@ -185,6 +229,21 @@ bool CLedgerlyDlg::QuerySaveAll()
             return false;
     }
     return true;
+}
+
+void CLedgerlyDlg::ShowAModifiedReport()
+{
+    // The designer says whether any report is modified but names only the
+    // current one: the prompt must speak of a modified report, so the first
+    // one is brought forward unless the current one is modified itself.
+    if (m_designer.IsDocumentModified(m_designer.GetCurrentDocument()))
+        return;
+    for (int index = 0; index < m_designer.GetDocumentCount(); ++index) {
+        if (m_designer.IsDocumentModified(index)) {
+            m_designer.SelectDocument(index);
+            return;
+        }
+    }
 }
 
 bool CLedgerlyDlg::MayClose()

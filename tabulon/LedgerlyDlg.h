@@ -10,6 +10,7 @@
 
 #include "platform/controls/ReportDesigner.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Resources.h"
 
 class CLedgerlyApp;
 
@@ -28,6 +29,9 @@ public:
     BOOL OnInitDialog() override;
     void OnCancel() override;
     BOOL DestroyWindow() override;
+    // Swallows presses on the frame that would open the system menu: any
+    // right press, and a left press on the corner where its icon sits.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // True when closing may go on: every modified report was saved or
     // dropped as the user answered.
@@ -38,6 +42,8 @@ public:
     CReportDesignerSettings* GetSettings() { return m_settings.get(); }
 
 protected:
+    afx_msg void OnPaint();
+    afx_msg HCURSOR OnQueryDragIcon();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg LRESULT OnHandOver(WPARAM wParam, LPARAM lParam);
@@ -55,6 +61,9 @@ protected:
 private:
     bool HasDesigner() const { return m_designer.GetSafeHwnd() != nullptr; }
     void ApplyCaptionRule();
+    // Makes a modified report current, so that the save prompt, which
+    // names the current report, asks about one that needs it.
+    void ShowAModifiedReport();
     void ApplyAppTitle();
     void ConfigureSettings();
     void LoadReport(const CString& path);
@@ -64,6 +73,7 @@ private:
     bool MayClose();
 
     CLedgerlyApp& m_app;
+    HICON m_hIcon;
     CLedgerlyDesigner m_designer;
     std::unique_ptr<CReportDesignerSettings> m_settings;
     bool m_bQuerying = false;

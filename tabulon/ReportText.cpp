@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -119,12 +120,23 @@ CString DecodeReportText(const std::string& bytes)
 
 bool ReadReportFile(const CString& path, CString& text)
 {
-    std::ifstream file(path.ToUtf8(), std::ios::binary);
-    if (!file)
+    // Only a regular file holds a report. A folder opens here like a file
+    // and fails at the first read, and a pipe would wait for a writer: both
+    // are skipped as a file that cannot be opened is.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::u8path(path.ToUtf8()), error))
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    try {
+        std::ifstream file(path.ToUtf8(), std::ios::binary);
+        if (!file)
+            return false;
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad())
+            return false;
+        text = DecodeReportText(bytes);
+        return true;
+    } catch (const std::ios_base::failure&) {
+        // The file went away or turned unreadable while being read.
         return false;
-    text = DecodeReportText(bytes);
-    return true;
+    }
 }

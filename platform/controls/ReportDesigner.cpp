@@ -367,6 +367,19 @@ CString CReportDesignerCtrl::GetCurrentPath() const
     return FromQString(designer->documents[static_cast<size_t>(designer->current)].path);
 }
 
+int CReportDesignerCtrl::GetCurrentDocument() const
+{
+    const auto* designer = Designer(this);
+    return designer ? designer->current : -1;
+}
+
+bool CReportDesignerCtrl::IsDocumentModified(int index) const
+{
+    const auto* designer = Designer(this);
+    return designer && index >= 0 && index < static_cast<int>(designer->documents.size()) &&
+           designer->documents[static_cast<size_t>(index)].modified;
+}
+
 void CReportDesignerCtrl::SelectDocument(int index)
 {
     auto* designer = Designer(this);

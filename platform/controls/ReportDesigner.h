@@ -126,6 +126,10 @@ public:
     int GetDocumentCount() const;
     CString GetCurrentText() const;
     CString GetCurrentPath() const;
+    // The current document's index; -1 without one.
+    int GetCurrentDocument() const;
+    // Whether document `index` has unsaved changes.
+    bool IsDocumentModified(int index) const;
     // Makes document `index` current.
     void SelectDocument(int index);
     // Replaces the current document's text as a person's edit would.

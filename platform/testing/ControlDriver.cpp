@@ -65,6 +65,39 @@ void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button
     QApplication::sendEvent(target, &event);
 }
 
+class NonClientPressWatch : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == QEvent::NonClientAreaMouseButtonPress;
+        return false;
+    }
+};
+
+} // namespace
+
+bool PressNonClientArea(CWnd& window, CPoint screenPoint, bool right)
+{
+    QWidget* target = window.GetWidget();
+    if (!target)
+        return false;
+    const QPoint global(screenPoint.x, screenPoint.y);
+    const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
+    QMouseEvent event(QEvent::NonClientAreaMouseButtonPress, target->mapFromGlobal(global), global, button, button,
+                      Qt::NoModifier);
+    event.setTimestamp(Stamp());
+    // The window's own filters see the press only when the application's
+    // input filter, which runs first, let it pass.
+    NonClientPressWatch watch;
+    target->installEventFilter(&watch);
+    QApplication::sendEvent(target, &event);
+    target->removeEventFilter(&watch);
+    return !watch.seen;
+}
+
+namespace {
+
 // A move with the left button held, as a drag makes it.
 void DragMove(QWidget* target, QPoint at)
 {

@@ -77,4 +77,9 @@ CString StripTooltip(DialogDriver& d, int id, StripButton button);
 // Navigation strip: a click on a named item.
 void ClickNavigationItem(DialogDriver& d, int id, const wchar_t* name);
 
+// A press of the left or right button on a window's frame or caption at a
+// screen point, as the window system reports one; true when the window
+// swallowed it (PreTranslateMessage).
+bool PressNonClientArea(CWnd& window, CPoint screenPoint, bool right);
+
 } // namespace platform::testing

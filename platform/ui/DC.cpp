@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/ui/ImageSupport.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
 
@@ -85,6 +86,15 @@ int CDC::SetBkMode(int mode)
 int CDC::GetBkMode() const
 {
     return m_impl->bkMode;
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON icon)
+{
+    const QPixmap image = platform::ui::IconPixmap(icon);
+    if (!m_impl->painter || image.isNull())
+        return FALSE;
+    m_impl->painter->drawPixmap(x, y, image);
+    return TRUE;
 }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color)

@@ -94,6 +94,8 @@ public:
     // Draws text in the current text colour; an italic face when asked.
     int DrawText(const CString& text, const CRect& rect, UINT format);
     BOOL TextOut(int x, int y, const CString& text);
+    // Draws an icon (AfxLoadIcon) with its top-left corner at (x, y).
+    BOOL DrawIcon(int x, int y, HICON icon);
     void DrawRectangleOutline(const CRect& rect, COLORREF color);
     void SetItalic(bool italic);
     // Text drawn from now on uses the font (none: the window's own); returns

@@ -24,6 +24,8 @@ QPixmap ImageAt(const CImageList* list, int index);
 // Cuts a strip into images `width` wide; `mask` pixels become transparent.
 std::vector<QPixmap> CutStrip(const QPixmap& strip, int width, COLORREF mask);
 QCursor CursorOf(HCURSOR cursor);
+// The image of an icon handle (AfxLoadIcon); null for none.
+QPixmap IconPixmap(HICON icon);
 // The image registered under an id: compiled-in bytes first, then the
 // registered file; null when there is none.
 QPixmap ResourceImage(ResourceKind kind, unsigned id);

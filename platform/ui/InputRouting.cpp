@@ -87,6 +87,11 @@ UINT VirtualKey(int key)
 
 UINT MouseMessage(const QMouseEvent* mouse)
 {
+    if (mouse->type() == QEvent::NonClientAreaMouseButtonPress) {
+        if (mouse->button() == Qt::RightButton)
+            return WM_NCRBUTTONDOWN;
+        return mouse->button() == Qt::LeftButton ? UINT(WM_NCLBUTTONDOWN) : 0u;
+    }
     if (mouse->type() == QEvent::MouseMove)
         return WM_MOUSEMOVE;
     bool right = mouse->button() == Qt::RightButton;
@@ -113,7 +118,8 @@ public:
     {
         QEvent::Type type = event->type();
         if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+            type != QEvent::NonClientAreaMouseButtonPress)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || AlreadySeen(event))
@@ -175,11 +181,17 @@ private:
         flags |= (modifiers & Qt::ShiftModifier) ? UINT(MK_SHIFT) : 0u;
         flags |= (modifiers & Qt::ControlModifier) ? UINT(MK_CONTROL) : 0u;
         msg.wParam = flags;
+        QPoint global = mouse->globalPosition().toPoint();
+        msg.pt = CPoint(global.x(), global.y());
+        if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
+            // A press on the frame carries its screen point.
+            msg.wParam = 0;
+            msg.lParam = MAKELPARAM(static_cast<unsigned>(global.x()), static_cast<unsigned>(global.y()));
+            return msg;
+        }
         QPoint local = widget->mapTo(target->GetWidget()->window(), mouse->position().toPoint());
         local = target->GetWidget()->mapFrom(target->GetWidget()->window(), local);
         msg.lParam = MAKELPARAM(static_cast<unsigned>(local.x()), static_cast<unsigned>(local.y()));
-        QPoint global = mouse->globalPosition().toPoint();
-        msg.pt = CPoint(global.x(), global.y());
         return msg;
     }
 

@@ -220,6 +220,13 @@ protected:
                         return 0;                                                                                      \
                     }},
 
+// `HCURSOR OnQueryDragIcon()`: the image shown while a minimised window
+// is dragged.
+#define ON_WM_QUERYDRAGICON()                                                                                          \
+    MessageMapEntry{WM_QUERYDRAGICON, 0, 0, 0, [](CWnd* w, WPARAM, LPARAM) -> LRESULT {                                \
+                        return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(w)->OnQueryDragIcon());               \
+                    }},
+
 #define ON_WM_SHOWWINDOW()                                                                                             \
     MessageMapEntry{WM_SHOWWINDOW, 0, 0, 0, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {                             \
                         static_cast<ThisClass*>(w)->OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp));        \

@@ -37,6 +37,13 @@ std::map<unsigned, QCursor>& LoadedCursors()
     return cursors;
 }
 
+// Icons likewise.
+std::map<unsigned, QPixmap>& LoadedIcons()
+{
+    static std::map<unsigned, QPixmap> icons;
+    return icons;
+}
+
 HCURSOR g_current = nullptr;
 
 std::map<std::pair<int, unsigned>, QByteArray>& ImageData()
@@ -69,6 +76,8 @@ void RegisterImageResources(const ImageResourceEntry* entries, size_t count)
             QByteArray(reinterpret_cast<const char*>(entry.png), static_cast<qsizetype>(entry.size));
         if (entry.kind == ResourceKind::Cursor)
             LoadedCursors().erase(entry.id);
+        if (entry.kind == ResourceKind::Icon)
+            LoadedIcons().erase(entry.id);
     }
 }
 
@@ -176,6 +185,26 @@ HCURSOR AfxLoadCursor(CursorId cursor)
     return &made.first->second;
 }
 
+HICON AfxLoadIcon(IconId icon)
+{
+    auto loaded = LoadedIcons().find(icon.value);
+    if (loaded != LoadedIcons().end())
+        return &loaded->second;
+    // Programs load their icon before their first window, as the
+    // application object may not exist yet.
+    platform::ui::EnsureApplication();
+    QPixmap image = platform::ui::ResourceImage(ResourceKind::Icon, icon.value);
+    if (image.isNull())
+        return nullptr;
+    return &LoadedIcons().emplace(icon.value, image).first->second;
+}
+
+CSize GetIconSize(HICON icon)
+{
+    const QPixmap image = platform::ui::IconPixmap(icon);
+    return CSize(image.width(), image.height());
+}
+
 HCURSOR AfxLoadArrowCursor()
 {
     static QCursor arrow(Qt::ArrowCursor);
@@ -203,6 +232,11 @@ namespace platform::ui {
 QCursor CursorOf(HCURSOR cursor)
 {
     return cursor ? *static_cast<QCursor*>(cursor) : QCursor();
+}
+
+QPixmap IconPixmap(HICON icon)
+{
+    return icon ? *static_cast<const QPixmap*>(icon) : QPixmap();
 }
 
 } // namespace platform::ui

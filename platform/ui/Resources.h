@@ -72,6 +72,11 @@ private:
 HCURSOR AfxLoadCursor(CursorId cursor);
 // The standard arrow.
 HCURSOR AfxLoadArrowCursor();
+// An icon by resource id (null when none is registered); the handle lives
+// as long as the process.
+HICON AfxLoadIcon(IconId icon);
+// An icon's size in pixels; empty for none.
+CSize GetIconSize(HICON icon);
 // Shows a cursor over the application until the next call; null returns to
 // each window's own cursor. The previous cursor.
 HCURSOR SetCursor(HCURSOR cursor);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -17,6 +18,7 @@
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ImageSupport.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WndInternal.h"
@@ -305,6 +307,32 @@ void CWnd::SetWindowText(const CString& text)
 void CWnd::GetWindowText(CString& text) const
 {
     text = GetWindowText();
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
+{
+    QWidget* widget = m_impl->widget;
+    if (!widget)
+        return nullptr;
+    const char* property = bigIcon ? "loomer.bigIcon" : "loomer.smallIcon";
+    HICON previous = GetIcon(bigIcon);
+    widget->setProperty(property, QVariant::fromValue(reinterpret_cast<quintptr>(icon)));
+    // Qt keeps one icon of several sizes per window.
+    QIcon both;
+    for (HICON each : {GetIcon(TRUE), GetIcon(FALSE)}) {
+        if (each)
+            both.addPixmap(platform::ui::IconPixmap(each));
+    }
+    widget->setWindowIcon(both);
+    return previous;
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const
+{
+    QWidget* widget = m_impl->widget;
+    if (!widget)
+        return nullptr;
+    return reinterpret_cast<HICON>(widget->property(bigIcon ? "loomer.bigIcon" : "loomer.smallIcon").value<quintptr>());
 }
 
 CString CWnd::GetWindowText() const

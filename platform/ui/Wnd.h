@@ -43,6 +43,11 @@ public:
     CString GetWindowText() const;
     int GetWindowTextLength() const;
 
+    // The window's icons (AfxLoadIcon): the big one for the task switcher,
+    // the small one for the title bar. Each returns the icon set before.
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const;
+
     // Visibility and state
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;

@@ -41,7 +41,7 @@ TEST(ReportText, EncodingComesFromTheBytes)
     }
 }
 
-TEST(ReportText, WholeFileIsReadAndAMissingFileFails)
+TEST(ReportText, WholeFileIsReadAndWhatIsNoFileFails)
 {
     const std::string path = testing::TempDir() + "report-text-test.tbr";
     {
@@ -55,6 +55,10 @@ TEST(ReportText, WholeFileIsReadAndAMissingFileFails)
     EXPECT_EQ(L"地区\t销售额\n华东\t39455", text);
     std::remove(path.c_str());
     EXPECT_FALSE(ReadReportFile(CString(path), text));
+    // A folder fails as a missing file does, without an exception.
+    text = L"kept";
+    EXPECT_FALSE(ReadReportFile(CString(testing::TempDir()), text));
+    EXPECT_EQ(L"kept", text);
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 #include <string>
 #include <thread>
 
+#include "platform/testing/ControlDriver.h"
 #include "platform/testing/FileDialogHook.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/testing/Snapshot.h"
 #include "platform/ui/InstanceLink.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TopWindow.h"
@@ -116,6 +118,29 @@ TEST(Tabulon, FailedSaveStopsClosingAndEveryModifiedReportIsAskedFor)
     EXPECT_EQ(MB_DEFBUTTON2, boxes.Last().type & 0x0F00);
 }
 
+TEST(Tabulon, ClosePromptNamesTheModifiedReportThoughAnotherIsCurrent)
+{
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    MessageBoxHook boxes;
+    FileDialogHook files;
+    const std::string saved = testing::TempDir() + "tabulon-first.tbr";
+    std::remove(saved.c_str());
+    const intptr_t result = RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.LoadFromText(L"一月", L"甲", true);
+        designer.EditCurrentText(L"一月 39455");
+        // 乙 comes after, unchanged, and is the current report.
+        designer.LoadFromText(L"二月", L"乙", true);
+        boxes.Expect(L"是否保存对【甲】的更改？", IDYES);
+        files.Choose(CString(saved.c_str()));
+        d.Close();
+        EXPECT_TRUE(d.Dialog().HasEnded());
+    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(1, boxes.Count());
+    EXPECT_EQ("一月 39455", FileText(saved));
+}
+
 TEST(Tabulon, CancelOnTheSecondReportStopsWithTheFirstHandled)
 {
     CLedgerlyApp app(L"tabulon", InstanceName());
@@ -153,6 +178,58 @@ TEST(Tabulon, TitleBarAsksForWindowStates)
         CRect window;
         d.Dialog().GetWindowRect(&window);
         EXPECT_EQ(platform::ui::GetWorkArea().Width(), window.Width());
+        d.Close();
+    });
+}
+
+TEST(Tabulon, ProgramIconMarksTheWindowAndShowsWhileMinimised)
+{
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    RunMain(app, [&](DialogDriver& d) {
+        CWnd& dialog = d.Dialog();
+        const HICON icon = AfxLoadIcon(IDR_MAINFRAME);
+        ASSERT_NE(nullptr, icon);
+        EXPECT_EQ(CSize(32, 32), GetIconSize(icon));
+        EXPECT_EQ(icon, dialog.GetIcon(TRUE));
+        EXPECT_EQ(icon, dialog.GetIcon(FALSE));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(icon), dialog.SendMessage(WM_QUERYDRAGICON, 0, 0));
+
+        // Minimised, the icon sits in the middle of the client area: its
+        // top-left part is the blue band of the sheet.
+        Designer(d).ShowWindow(SW_HIDE);
+        CRect client;
+        dialog.GetClientRect(&client);
+        const CPoint band((client.Width() - 32 + 1) / 2 + 5, (client.Height() - 32 + 1) / 2 + 5);
+        EXPECT_NE(RGB(31, 78, 121), platform::testing::PixelAt(dialog, band));
+        platform::ui::MinimizeWindow(dialog);
+        d.ProcessEvents();
+        dialog.GetClientRect(&client);
+        const CPoint minimisedBand((client.Width() - 32 + 1) / 2 + 5, (client.Height() - 32 + 1) / 2 + 5);
+        EXPECT_EQ(RGB(31, 78, 121), platform::testing::PixelAt(dialog, minimisedBand));
+        d.Close();
+    });
+}
+
+TEST(Tabulon, PressesOnTheFrameThatOpenTheSystemMenuAreSwallowed)
+{
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    RunMain(app, [&](DialogDriver& d) {
+        CRect window;
+        CRect client;
+        d.Dialog().GetWindowRect(&window);
+        d.Dialog().GetClientRect(&client);
+        // The corner: 30 pixels wide from the window's top-left, as high as
+        // the frame takes beyond the client area.
+        const int frame = window.Height() - client.Height();
+        ASSERT_GT(frame, 0);
+        using platform::testing::PressNonClientArea;
+        EXPECT_TRUE(PressNonClientArea(d.Dialog(), window.TopLeft(), false));
+        EXPECT_TRUE(PressNonClientArea(d.Dialog(), CPoint(window.left + 29, window.top + frame - 1), false));
+        EXPECT_FALSE(PressNonClientArea(d.Dialog(), CPoint(window.left + 30, window.top), false));
+        EXPECT_FALSE(PressNonClientArea(d.Dialog(), CPoint(window.left, window.top + frame), false));
+        // Right presses anywhere on the frame.
+        EXPECT_TRUE(PressNonClientArea(d.Dialog(), CPoint(window.right - 1, window.bottom - 1), true));
+        EXPECT_FALSE(d.Dialog().HasEnded());
         d.Close();
     });
 }
@@ -246,6 +323,31 @@ TEST(Tabulon, HandOverWaitsBrieflyForTheFirstWindow)
         EXPECT_EQ(L"early", Designer(d).GetCurrentText());
         d.Close();
     });
+}
+
+TEST(Tabulon, FolderGivenAsTheReportIsSkippedWithoutAMessage)
+{
+    const CString name = InstanceName();
+    const CString folder(testing::TempDir().c_str());
+    CLedgerlyApp app(L"tabulon", name);
+    // Any box would fail the test.
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(CLedgerlyDlg::IDD), [&](DialogDriver& d) {
+        // Past the load of the command line's "report".
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until) {
+            d.ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(0, Designer(d).GetDocumentCount());
+        // A second start hands a folder over: skipped alike.
+        AsAnotherProcess(d, [&] { EXPECT_TRUE(HandOverToRunningInstance(name, folder)); });
+        EXPECT_EQ(0, Designer(d).GetDocumentCount());
+        d.Close();
+    });
+    EXPECT_EQ(0, app.InitInstance(folder));
+    EXPECT_EQ(0, boxes.Count());
 }
 
 TEST(Tabulon, OneInstanceHoldsTheLockUntilItEnds)
