@@ -47,6 +47,16 @@ bool& MultiDeleteOf(CPageList& list, int formKind)
     return formKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete;
 }
 
+int OperatorPositionOf(const CPageList& list, int formKind)
+{
+    return OperatorPositionOf(const_cast<CPageList&>(list), formKind);
+}
+
+bool MultiDeleteOf(const CPageList& list, int formKind)
+{
+    return MultiDeleteOf(const_cast<CPageList&>(list), formKind);
+}
+
 int PositionIndex(int position)
 {
     return position == 1 || position == kPositionNone ? position : 0;

@@ -15,8 +15,12 @@ int StepColumnCount(const CString& text, int delta);
 
 // The operation column's position and its multi-delete flag: single-table
 // forms keep them in one pair, every other form kind in the other.
+// The load and the save of the main list use the same pair, so that what
+// the page shows is what is read and written.
 int& OperatorPositionOf(DevicesForm::CPageList& list, int formKind);
 bool& MultiDeleteOf(DevicesForm::CPageList& list, int formKind);
+int OperatorPositionOf(const DevicesForm::CPageList& list, int formKind);
+bool MultiDeleteOf(const DevicesForm::CPageList& list, int formKind);
 // The position combo's index (0 left, 1 right, 2 none) of a stored position.
 int PositionIndex(int position);
 

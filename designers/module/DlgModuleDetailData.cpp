@@ -278,6 +278,10 @@ void CDlgModuleDetailData::OnRelation()
         dialog.m_nDetailIndex = m_nIndex;
         if (!RunOnCopy(dialog))
             return;
+        // The direct relation just set is the table's relation: a link
+        // table the table held from a form kind that offered it (and that
+        // this one no longer shows) must not be saved in its place.
+        Current()->m_bManyToMany = false;
         m_strRelation = Current()->m_strRelationText;
         RelationToControls();
         return;

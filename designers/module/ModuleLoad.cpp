@@ -9,6 +9,7 @@
 
 #include "ModuleH.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
 #include "model/DevicesForm.h"
@@ -252,10 +253,14 @@ private:
         case MakerSingleDetailListStatDialogTemplate:
             ReadDesktopItems(choice.SingleDetailListStatDialogTemplateMarkerPageMaker);
             break;
+        // Wherever a mobile page maker stands, its pages are the form's
+        // mobile pages, so that a save keeps them.
         case MakerSingleMobileTemplate:
+            Main().m_bMobilePages = true;
             ReadMobileItems(choice.SingleMobileTemplateMarkerPageMaker);
             break;
         case MakerSingleMobileStatTemplate:
+            Main().m_bMobilePages = true;
             ReadMobileItems(choice.SingleMobileStatTemplateMarkerPageMaker);
             break;
         case MakerClientRoute:
@@ -323,9 +328,9 @@ private:
                 CopyIf(item.DataType, page.m_nDataType);
                 ReadScripts(item.Script, page);
                 if (dataKind == DataNormalList && data->NormalListData)
-                    ReadListData(*data->NormalListData, page, false);
+                    ReadListData(*data->NormalListData, page, m_form.m_nFormKind);
                 else if (dataKind == DataNormalStatList && data->NormalStatListData)
-                    ReadStatListData(*data->NormalStatListData, page);
+                    ReadStatListData(*data->NormalStatListData, page, m_form.m_nFormKind);
             } else if (style == L"Insert" || style == L"Update") {
                 const bool insert = style == L"Insert";
                 CPageEdit& page = insert ? main.m_PcInsert : main.m_PcUpdate;
@@ -372,26 +377,29 @@ private:
         CopyTextIf(style->FixOperatorIds, page.m_strFixOperatorIds);
     }
 
-    static void ReadListData(const ov__NormalListDataType& data, CPageList& page, bool statistics)
+    // The operation column's position and the multi-delete flag go into the
+    // pair the list page shows and the save writes for the form kind (the
+    // source was read before the page makers).
+    static void ReadListData(const ov__NormalListDataType& data, CPageList& page, int formKind)
     {
         page.SetNoDataCaption(CString(data.NoDataCaption));
         page.SetOperationCaption(CString(data.OperationCaption));
         page.m_bShowListHeader = data.ShowListHeader;
-        CopyIf(data.OperatorPosition, statistics ? page.m_nOperatorPosition : page.m_nDetailOperatorPosition);
+        CopyIf(data.OperatorPosition, OperatorPositionOf(page, formKind));
         page.m_nOperatorWidth = static_cast<int>(data.OperatorWidth);
         CopyIf(data.SearchCheckBox, page.m_nSearchCheckBox);
         page.m_bShowTitle = data.ShowTitle;
         CopyIf(data.ShowHintInHead, page.m_bShowHintInHead);
-        (statistics ? page.m_bMultiDelete : page.m_bSingleDelete) = data.ShowMultiDelete;
+        MultiDeleteOf(page, formKind) = data.ShowMultiDelete;
         page.m_bShowPage = data.ShowPage;
         CopyIf(data.AutoInsertQueryCondition, page.m_bAutoInsertQueryCondition);
         CopyTextIf(data.TitleFormat, page.m_strTitleFormat);
         ReadRowOperatorStyle(data.RowOperatorStyle, page);
     }
 
-    static void ReadStatListData(const _ov__NormalStatListData& data, CPageList& page)
+    static void ReadStatListData(const _ov__NormalStatListData& data, CPageList& page, int formKind)
     {
-        ReadListData(data, page, true);
+        ReadListData(data, page, formKind);
         CopyTextIf(data.SubTotalCaption, page.m_strSubTotalCaption);
         CopyIf(data.SubTotalPosition, page.m_nSubTotalPosition);
         CopyTextIf(data.TotalCaption, page.m_strTotalCaption);

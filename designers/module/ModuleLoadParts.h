@@ -12,7 +12,8 @@ class CModuleObject;
 
 namespace DevicesForm {
 class CDevicesForm;
-}
+class CPageList;
+} // namespace DevicesForm
 
 namespace Module {
 class ov__SourceType;
@@ -48,5 +49,10 @@ inline void CopyTextIf(const std::wstring& value, CString& target)
 // tables' resolvers, relations and operators. Sources the designer does not
 // implement set the object's unsupported-node flag.
 void ReadSource(CModuleObject& object, DevicesForm::CDevicesForm& form, const Module::ov__SourceType& source);
+
+// The Operators text of a simple operator set: New, Edit and Delete of the
+// list page switched on by its keywords, in order; without a text they stay
+// as they are. The save path asks it what a stored text stands for.
+void ReadOperatorTokens(const std::wstring* text, DevicesForm::CPageList& page);
 
 } // namespace module_load

@@ -386,32 +386,6 @@ private:
 
     // ---- Operators -------------------------------------------------------------
 
-    // The Operators text of a simple operator set: New, Edit and Delete
-    // switched on by their keywords, in order.
-    static void ReadOperatorTokens(const std::wstring* text, CPageList& page)
-    {
-        if (!text)
-            return;
-        CustomUrlSetting* const all[] = {&page.m_NewOperator, &page.m_EditOperator, &page.m_DeleteOperator};
-        for (CustomUrlSetting* item : all)
-            item->m_bEnabled = false;
-        CStringArray pieces;
-        SplitStringKeepEmpty(CString(*text), L" ", pieces);
-        for (int i = 0; i < pieces.GetSize(); ++i) {
-            const CString& piece = pieces[i];
-            if (piece == L"All" || piece == L"None") {
-                for (CustomUrlSetting* item : all)
-                    item->m_bEnabled = piece == L"All";
-            } else if (piece == L"Insert") {
-                page.m_NewOperator.m_bEnabled = true;
-            } else if (piece == L"Update") {
-                page.m_EditOperator.m_bEnabled = true;
-            } else if (piece == L"Delete") {
-                page.m_DeleteOperator.m_bEnabled = true;
-            }
-        }
-    }
-
     template <class Operators> void ReadKnDetailList(const Operators& operators, CPageList& page)
     {
         ReadOperatorTokens(operators.Operators, page);
@@ -688,6 +662,32 @@ private:
 } // namespace
 
 namespace module_load {
+
+// The Operators text of a simple operator set: New, Edit and Delete
+// switched on by their keywords, in order.
+void ReadOperatorTokens(const std::wstring* text, CPageList& page)
+{
+    if (!text)
+        return;
+    CustomUrlSetting* const all[] = {&page.m_NewOperator, &page.m_EditOperator, &page.m_DeleteOperator};
+    for (CustomUrlSetting* item : all)
+        item->m_bEnabled = false;
+    CStringArray pieces;
+    SplitStringKeepEmpty(CString(*text), L" ", pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        const CString& piece = pieces[i];
+        if (piece == L"All" || piece == L"None") {
+            for (CustomUrlSetting* item : all)
+                item->m_bEnabled = piece == L"All";
+        } else if (piece == L"Insert") {
+            page.m_NewOperator.m_bEnabled = true;
+        } else if (piece == L"Update") {
+            page.m_EditOperator.m_bEnabled = true;
+        } else if (piece == L"Delete") {
+            page.m_DeleteOperator.m_bEnabled = true;
+        }
+    }
+}
 
 void ReadSource(CModuleObject& object, CDevicesForm& form, const ov__SourceType& source)
 {

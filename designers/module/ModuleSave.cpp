@@ -60,8 +60,6 @@ CString DialogSize(const CString& size)
 
 namespace {
 
-const wchar_t* const kDocumentVersion = L"1.0";
-
 // The data-connection key of the sources: volume, "___", connection.
 CString SourceContext(const CDevicesForm& form)
 {
@@ -92,7 +90,7 @@ std::string CModuleObject::Save()
     // Without a tree of its own the object hands the document back as it came.
     if (!m_pRoot)
         return m_strXml;
-    m_pRoot->version = kDocumentVersion;
+    // The version read stays; a new document has the constructor's.
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
     module->Title = NewMultiLanguage(Form().m_strTitle);
     SaveMetaData();
@@ -245,16 +243,89 @@ void WriteStatSource(CModuleObject& self, struct soap* ctx, Source& source, ov__
     source.Stat = self.SaveStat();
 }
 
-// A detail table as a child table of the source, new on every save.
-ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* NewChildTable(CModuleObject& self, struct soap* ctx,
-                                                               const CTableDetail& table, bool merge)
+using ChildTable = ov__ov_USCORE_USCOREtk_USCOREChildTableType;
+
+// The child tables the source held before this save, in document order.
+std::vector<ChildTable*> HeldChildTables(const ov__SourceType& choice)
+{
+    const auto& source = choice.union_SourceType;
+    auto children = [](const auto* held) {
+        std::vector<ChildTable*> list;
+        if (held)
+            list.assign(held->ChildTable.begin(), held->ChildTable.end());
+        return list;
+    };
+    auto detail = [](const auto* held) {
+        return held && held->Detail ? std::vector<ChildTable*>{held->Detail} : std::vector<ChildTable*>{};
+    };
+    switch (choice.__union_SourceType) {
+    case kSourceMasterDetailDb:
+        return detail(source.MasterDetailDbSource);
+    case kSourceMasterDetailDbStat:
+        return detail(source.MasterDetailDbStatSource);
+    case kSourceSingleDbDetailList:
+        return children(source.SingleDbDetailListSource);
+    case kSourceSingleDbStatDetailList:
+        return children(source.SingleDbStatDetailListSource);
+    case kSourceMasterMultiDetailDb:
+        return children(source.MasterMultiDetailDbSource);
+    case kSourceMasterMultiDetailDbStat:
+        return children(source.MasterMultiDetailDbStatSource);
+    default:
+        return {};
+    }
+}
+
+// The metadata document a child table's resolver names, if it names one.
+const std::wstring* ResolverFileName(const ov__ResolverType* resolver)
+{
+    if (!resolver)
+        return nullptr;
+    const auto& alternative = resolver->union_ResolverType;
+    if (resolver->__union_ResolverType == kResolverKnDataXml && alternative.KnDataXmlResolver)
+        return &alternative.KnDataXmlResolver->FileName;
+    if (resolver->__union_ResolverType == kResolverKnVolumeDataXml && alternative.KnVolumeDataXmlResolver)
+        return &alternative.KnVolumeDataXmlResolver->FileName;
+    return nullptr;
+}
+
+// The detail tables' child tables as read, each found by the metadata
+// document its resolver names (the tables may have moved or gone since).
+class HeldChildren {
+public:
+    explicit HeldChildren(std::vector<ChildTable*> children) : m_children(std::move(children)) {}
+
+    // The operator set the table's child table held; each child serves one
+    // table at most.
+    ov__OperateRightConfig* OperatorsOf(const CTableDetail& table)
+    {
+        for (ChildTable*& child : m_children) {
+            const std::wstring* name = child ? ResolverFileName(child->Resolver) : nullptr;
+            if (name && CString(*name) == table.m_Meta.m_strName) {
+                ov__OperateRightConfig* operators = child->Operators;
+                child = nullptr;
+                return operators;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<ChildTable*> m_children;
+};
+
+// A detail table as a child table of the source, new on every save. Its
+// operator set is saved into the one it held, as the main table's is, so
+// that what the designer does not write of it stays.
+ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*
+NewChildTable(CModuleObject& self, struct soap* ctx, const CTableDetail& table, bool merge, HeldChildren& held)
 {
     auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
     if (merge)
         SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
     child->Resolver = self.SaveResolver(nullptr, &table);
     child->Relation = self.SaveRelation(nullptr, &table);
-    child->Operators = self.SaveListOperators(nullptr, &table);
+    child->Operators = self.SaveListOperators(held.OperatorsOf(table), &table);
     return child;
 }
 
@@ -301,6 +372,7 @@ void CModuleObject::SaveSource()
     int& selector = choice->__union_SourceType;
     auto& alternative = choice->union_SourceType;
     const bool listInDialog = main.m_PcList.m_bIsDialog;
+    HeldChildren held(HeldChildTables(*choice));
 
     switch (form.m_nFormKind) {
     case DevicesForm::FormSingleTable: {
@@ -315,7 +387,7 @@ void CModuleObject::SaveSource()
                 Alternative(m_ctx, selector, alternative.MasterDetailDbStatSource, kSourceMasterDetailDbStat,
                             soap_new__ov__MasterDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->MasterResolver, true);
-            source->Detail = NewChildTable(*this, m_ctx, form.m_vecDetailTables.front(), true);
+            source->Detail = NewChildTable(*this, m_ctx, form.m_vecDetailTables.front(), true, held);
         } else if (form.m_vecDetailTables.size() >= 2) {
             _ov__MasterMultiDetailDbStatSource* source =
                 Alternative(m_ctx, selector, alternative.MasterMultiDetailDbStatSource, kSourceMasterMultiDetailDbStat,
@@ -323,7 +395,7 @@ void CModuleObject::SaveSource()
             WriteStatSource(*this, m_ctx, *source, source->Resolver, true);
             source->ChildTable.clear();
             for (const CTableDetail& table : form.m_vecDetailTables)
-                source->ChildTable.push_back(NewChildTable(*this, m_ctx, table, true));
+                source->ChildTable.push_back(NewChildTable(*this, m_ctx, table, true, held));
         }
         return;
     case DevicesForm::FormMasterOnly: {
@@ -336,7 +408,7 @@ void CModuleObject::SaveSource()
             SetValue(m_ctx, source->FillDetailData, true);
         source->ChildTable.clear();
         for (const CTableDetail& table : form.m_vecDetailTables)
-            source->ChildTable.push_back(NewChildTable(*this, m_ctx, table, false));
+            source->ChildTable.push_back(NewChildTable(*this, m_ctx, table, false, held));
         return;
     }
     case DevicesForm::FormTree: {

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
 #include "model/DevicesForm.h"
@@ -96,22 +98,36 @@ public:
 
     void Custom(const CustomUrlSetting& setting, bool detailPage);
 
-    // The entries read that the model does not hold, in their order, then
-    // the list into the set.
+    // The list into the set, with the entries read that the model does not
+    // hold each in its place: after as many of the model's entries as came
+    // before it in the set read (after all of them when the model now has
+    // fewer).
     void Finish(_ov__StandardOperators& set)
     {
+        std::vector<std::pair<size_t, OperatorEntry>> kept;
         if (m_previous) {
+            size_t modelled = 0;
             for (int i = 0; i < m_previous->__size_StandardOperators; ++i) {
                 const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
-                if (!IsModelledOperator(entry.__union_Operator))
-                    m_entries.push_back(entry);
+                if (IsModelledOperator(entry.__union_Operator))
+                    ++modelled;
+                else
+                    kept.emplace_back(std::min(modelled, m_entries.size()), entry);
             }
         }
-        const int count = static_cast<int>(m_entries.size());
+        std::vector<OperatorEntry> entries;
+        auto next = kept.begin();
+        for (size_t k = 0; k <= m_entries.size(); ++k) {
+            for (; next != kept.end() && next->first == k; ++next)
+                entries.push_back(next->second);
+            if (k < m_entries.size())
+                entries.push_back(m_entries[k]);
+        }
+        const int count = static_cast<int>(entries.size());
         set.__size_StandardOperators = count;
         set.__union_StandardOperators = count > 0 ? soap_new___ov__union_StandardOperators(m_ctx, count) : nullptr;
         for (int i = 0; i < count; ++i)
-            set.__union_StandardOperators[i] = m_entries[i];
+            set.__union_StandardOperators[i] = entries[i];
     }
 
 private:
@@ -318,6 +334,49 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
     }
 }
 
+// The template-form set of the older form (kind 10): the set read stays, and
+// what the user changed of its operators, template form and window size is
+// written into it. A stored value the model still holds as read stays as it
+// was written, so that an untouched save changes nothing.
+_ov__KnSimpleDetailListOperators* SaveKnDetailListOperators(struct soap* ctx, const ov__OperateRightConfig* config,
+                                                            const CPageList& list)
+{
+    const bool insert = list.m_NewOperator.m_bEnabled;
+    const bool update = list.m_EditOperator.m_bEnabled;
+    const bool remove = list.m_DeleteOperator.m_bEnabled;
+    _ov__KnSimpleDetailListOperators* set = config && config->__union_OperateRightConfig == kOperatorsKnDetailList
+                                                ? config->union_OperateRightConfig.KnSimpleDetailListOperators
+                                                : nullptr;
+    if (!set) {
+        set = soap_new__ov__KnSimpleDetailListOperators(ctx, -1);
+        SetText(ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
+        set->FileName = list.GetFormFile().str();
+        if (insert || update) {
+            set->DialogWidth = list.m_NewOperator.m_strDialogWidth.str();
+            set->DialogHeight = list.m_NewOperator.m_strDialogHeight.str();
+        }
+        return set;
+    }
+    // What the load made of the stored set.
+    CPageList read;
+    module_load::ReadOperatorTokens(set->Operators, read);
+    if (read.m_NewOperator.m_bEnabled != insert || read.m_EditOperator.m_bEnabled != update ||
+        read.m_DeleteOperator.m_bEnabled != remove)
+        SetText(ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
+    if (CString(set->FileName) != list.GetFormFile())
+        set->FileName = list.GetFormFile().str();
+    // "-1" leaves the model's default size.
+    auto size = [](std::wstring& stored, const CString& model, const CString& unset) {
+        const CString readAs = stored == L"-1" ? unset : CString(stored);
+        if (model != readAs)
+            stored = model.str();
+    };
+    const DevicesForm::CustomUrlSetting defaults;
+    size(set->DialogWidth, list.m_NewOperator.m_strDialogWidth, defaults.m_strDialogWidth);
+    size(set->DialogHeight, list.m_NewOperator.m_strDialogHeight, defaults.m_strDialogHeight);
+    return set;
+}
+
 } // namespace
 
 ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig* config, const CTable* table)
@@ -330,7 +389,7 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const bool update = list.m_EditOperator.m_bEnabled;
     const bool remove = list.m_DeleteOperator.m_bEnabled;
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
-                        kOperatorsKnVolumeDetailList}))
+                        kOperatorsKnDetailList, kOperatorsKnVolumeDetailList}))
         return KeptConfiguration(config, kind);
     const _ov__StandardOperators* previous = HeldStandardOperators(config);
     if (!config)
@@ -371,6 +430,9 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         alternative.SimpleWorkflowListOperators = set;
         break;
     }
+    case kOperatorsKnDetailList:
+        alternative.KnSimpleDetailListOperators = SaveKnDetailListOperators(m_ctx, config, list);
+        break;
     case kOperatorsKnVolumeDetailList: {
         auto* set = soap_new__ov__KnVolumeSimpleDetailListOperators(m_ctx, -1);
         SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, false));

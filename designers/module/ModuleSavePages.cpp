@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
 #include "model/DevicesForm.h"
@@ -153,9 +154,9 @@ ov__SingleMarkerPageMakerType* DesktopPageMaker(int selector, _ov__union_PageMak
         return alternative.SingleDetailListStatTemplateMarkerPageMaker;
     case kMakerSingleDetailListStatDialog:
         return alternative.SingleDetailListStatDialogTemplateMarkerPageMaker;
-    case kMakerSingleMobileStat:
-        return alternative.SingleMobileStatTemplateMarkerPageMaker;
     default:
+        // A mobile page maker is no desktop one: written under a desktop
+        // element, its row template would make the document unreadable.
         return nullptr;
     }
 }
@@ -210,7 +211,9 @@ void CModuleObject::SavePageMakers()
     int& selector = choice.__union_PageMakerType;
     auto& alternative = choice.union_PageMakerType;
 
-    // The page makers to reuse.
+    // The page makers to reuse. A mobile page maker found where a desktop
+    // one belongs (the whole page maker, or the desktop part) holds the
+    // mobile pages the load read from it: it is kept as the mobile one.
     ov__SingleMarkerPageMakerType* desktop = nullptr;
     ov__SingleMobileTemplateMarkerPageMakerType* mobile = nullptr;
     if (selector == kMakerClientRoute && alternative.ClientRoutePageMaker) {
@@ -218,8 +221,11 @@ void CModuleObject::SavePageMakers()
         desktop = DesktopPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
         if (route->Mobile)
             mobile = MobilePageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+        if (!mobile)
+            mobile = MobilePageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
     } else {
         desktop = DesktopPageMaker(selector, alternative);
+        mobile = MobilePageMaker(selector, alternative);
     }
     if (!desktop)
         desktop = soap_new_ov__SingleMarkerPageMakerType(m_ctx, -1);
@@ -314,8 +320,10 @@ Item* CModuleObject::SavePcListItem(Item* item)
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     const bool noOperators =
         form.m_nFormKind == DevicesForm::FormViewModel || list.m_nOperatorsKind == DevicesForm::ListNoOperations;
-    SetValue(m_ctx, data->OperatorPosition, noOperators ? kOperatorPositionNone : list.m_nOperatorPosition);
-    if (list.m_nOperatorPosition == kOperatorPositionNone) {
+    // The pair the list page edits for this form kind.
+    const int position = OperatorPositionOf(list, form.m_nFormKind);
+    SetValue(m_ctx, data->OperatorPosition, noOperators ? kOperatorPositionNone : position);
+    if (position == kOperatorPositionNone) {
         SetText(m_ctx, data->OperationCaption, L"操作");
     } else {
         SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
@@ -326,7 +334,7 @@ Item* CModuleObject::SavePcListItem(Item* item)
     SetValue(m_ctx, data->SearchCheckBox, list.m_nSearchCheckBox);
     SetValue(m_ctx, data->ShowTitle, list.m_bShowTitle);
     SetValue(m_ctx, data->ShowHintInHead, list.m_bShowHintInHead);
-    SetValue(m_ctx, data->ShowMultiDelete, noOperators ? false : list.m_bMultiDelete);
+    SetValue(m_ctx, data->ShowMultiDelete, noOperators ? false : MultiDeleteOf(list, form.m_nFormKind));
     SetValue(m_ctx, data->ShowPage, list.m_bShowPage);
     SetValue(m_ctx, data->AutoQuery, list.m_bAutoQuery);
     SetValue(m_ctx, data->AutoInsertQueryCondition, list.m_bAutoInsertQueryCondition);

@@ -27,7 +27,10 @@ constexpr int kSingleMetaSchema = 3;
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
 
 // ov:Source
+constexpr int kSourceMasterDetailDb = 20;
+constexpr int kSourceSingleDbDetailList = 21;
 constexpr int kSourceSingleDbStat = 24;
+constexpr int kSourceMasterMultiDetailDb = 25;
 constexpr int kSourceSingleDbTree = 26;
 constexpr int kSourceSingleDbStatDetailList = 29;
 constexpr int kSourceMasterDetailDbStat = 30;
@@ -35,6 +38,7 @@ constexpr int kSourceMasterMultiDetailDbStat = 31;
 constexpr int kSourceSqlStat = 38;
 
 // ov:Resolver
+constexpr int kResolverKnDataXml = 5;
 constexpr int kResolverKnVolumeDataXml = 6;
 constexpr int kResolverKnVolumeTreeDataXml = 10;
 constexpr int kResolverSqlTable = 12;
@@ -54,6 +58,7 @@ constexpr int kOperatorsEmpty = 4;
 constexpr int kOperatorsSimpleTreeDetail = 5;
 constexpr int kOperatorsWorkflowList = 7;
 constexpr int kOperatorsWorkflowDetail = 8;
+constexpr int kOperatorsKnDetailList = 10;
 constexpr int kOperatorsKnVolumeDetailList = 11;
 
 // ov:Right of a standard operator set (the model's row-right kinds)

@@ -362,6 +362,45 @@ expect_match(module-mobile-tabs "document" "${after}" "<ov:RowDisplay ContentTyp
 expect_reads_back(module-mobile-tabs qvm_order_amounts.xml)
 expect_reopens(module-mobile-tabs qvm_order_amounts.xml module-mobile-tabs-reopen.script)
 
+# again(NAME DOCUMENT SCRIPT): a further session on the document as the
+# sessions before it saved it; `out` and `after` as run() gives them.
+function(again name document script)
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: exit ${rc}\n${out}${err}")
+  endif()
+  file(READ ${OUT}/repo/${document} after)
+  set(out "${out}" PARENT_SCOPE)
+  set(after "${after}" PARENT_SCOPE)
+endfunction()
+
+# Module: the orders example (master-detail) with its main list's operation
+# column on the right and no multi-row delete; both survive a reopen.
+run(module-master-list design qvm_orders.xml module-master-list.script 0)
+expect_match(module-master-list "output" "${out}" "result 1\nsaved ")
+expect_match(module-master-list "document" "${after}"
+             "<ov:NormalStatListData [^>]*OperatorPosition=\"Right\"[^>]* ShowMultiDelete=\"false\"")
+expect_reads_back(module-master-list qvm_orders.xml)
+expect_reopens(module-master-list qvm_orders.xml module-master-list-reopen.script)
+
+# Module: the orders maintained through their main table only, the detail
+# table related through a link table; then a plain master-detail form again
+# with a direct relation, which is the one saved and shown on reopening.
+run(module-relation-indirect design qvm_orders.xml module-relation-indirect.script 0)
+expect_match(module-relation-indirect "document" "${after}"
+             "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"order_no\" DetailField=\"line_no\"")
+expect_reads_back(module-relation-indirect qvm_orders.xml)
+again(module-relation-direct qvm_orders.xml module-relation-direct.script)
+expect_match(module-relation-direct "output" "${out}" "result 1\nsaved ")
+expect_match(module-relation-direct "document" "${after}"
+             "<ov:MasterFields>order_no</ov:MasterFields>[ \t\r\n]*<ov:DetailFields>order_no</ov:DetailFields>")
+if(after MATCHES "ManyToMany")
+  message(FATAL_ERROR "module-relation-direct: the link table is still saved:\n${after}")
+endif()
+expect_reads_back(module-relation-direct qvm_orders.xml)
+expect_reopens(module-relation-direct qvm_orders.xml module-relation-reopen.script)
+
 run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
 expect_match(wfcontent-add "output" "${out}" "result 1\nsaved ")
 expect_match(wfcontent-add "document" "${after}" "<ov:Table ListStyle=\"Table\" Action=\"Detail\">")

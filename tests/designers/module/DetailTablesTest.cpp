@@ -503,6 +503,43 @@ TEST(DetailTablesPage, TheDirectRelationDialogShowsUnevenListsAndStoresCompleteP
     EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-detail.xml")));
 }
 
+// A plain master-detail form whose second table holds a link table (left
+// from a form that maintains the main table alone): the page shows the
+// direct relation, and the direct relation the user sets there is the one
+// saved and read back.
+TEST(DetailTablesPage, TheDirectRelationSetReplacesALinkTableTheFormNoLongerOffers)
+{
+    using R = CDlgModuleDetailDataRelation;
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPage(d);
+        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+        EXPECT_EQ(d.Text(Item(Data::IDC_TITLE)), L"客户");
+        EXPECT_FALSE(d.IsEnabled(Item(Data::IDC_INDIRECT)));
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"");
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"订单号-客户号");
+        d.Click(IDC_MODULE_OK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
+        d.Click(R::IDC_ADD_ROW);
+        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 1, L"订单号");
+        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 2, L"客户号");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(1, host.Run(L"订单", MasterDetail()));
+    const std::string& saved = host.savedText;
+    const size_t second = saved.find("<ov:ChildTable", saved.find("<ov:ChildTable") + 1);
+    ASSERT_NE(second, std::string::npos) << saved;
+    const std::string relation = saved.substr(second, saved.find("</ov:Relation>", second) - second);
+    EXPECT_NE(relation.find("<ov:MasterFields>no</ov:MasterFields>"), std::string::npos) << relation;
+    EXPECT_NE(relation.find("<ov:DetailFields>id</ov:DetailFields>"), std::string::npos) << relation;
+    EXPECT_EQ(relation.find("ManyToMany"), std::string::npos) << relation;
+}
+
 // A data connection's tables for the indirect relation: one whose columns
 // the host cannot list.
 struct LinkTables {

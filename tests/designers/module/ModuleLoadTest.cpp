@@ -323,7 +323,9 @@ TEST_F(ModuleLoad, MasterOnlyForm)
         {"width -1 keeps the default",
          list.m_NewOperator.m_strDialogWidth + L"x" + list.m_NewOperator.m_strDialogHeight, L"800x300"},
         {"relation", lines.m_strRelationText, L"订单号-所属订单"},
-        {"statistics list", Str(list.m_bMultiDelete) + Str(list.m_bSingleDelete), L"falsetrue"},
+        // The list page of this form kind shows and the save writes the
+        // second pair: the stored flag goes there.
+        {"statistics list", Str(list.m_bSingleDelete) + Str(list.m_bMultiDelete), L"falsetrue"},
     });
 }
 
@@ -363,7 +365,8 @@ TEST_F(ModuleLoad, ViewModelForm)
         {"view SQL", main.GetViewSql(), L"select cust, sum(amount) as total from orders group by cust"},
         {"resolver table", main.GetResolverTableName(), L"sales"},
         {"statistics field", main.m_vecStatFields[0].m_strNickName + Str(main.m_vecStatFields[0].m_nMethod), L"total0"},
-        {"list", Str(main.m_PcList.m_nOperatorPosition) + Str(main.m_PcList.m_bAutoInsertQueryCondition), L"2false"},
+        {"list", Str(main.m_PcList.m_nDetailOperatorPosition) + Str(main.m_PcList.m_bAutoInsertQueryCondition),
+         L"2false"},
     });
 }
 

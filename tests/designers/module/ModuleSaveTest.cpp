@@ -274,10 +274,18 @@ TEST_F(ModuleSave, OperatorsTheDesignerDoesNotWriteAreKept)
          listOperators("<ov:SimpleDetailListOperators Source=\"lines\" Operators=\"All\"/>"),
          [](CDevicesForm& f) { f.m_MainTable.m_PcList.m_nOperatorsKind = 6; },
          {"<ov:SimpleDetailListOperators Source=\"lines\""}},
+        // The model as the load leaves it: nothing changed, nothing written.
         {"Kn detail-list operators of kind 10",
          listOperators("<ov:KnSimpleDetailListOperators FileName=\"lines\" Operators=\"None\"/>"),
-         [](CDevicesForm& f) { f.m_MainTable.m_PcList.m_nOperatorsKind = 10; },
-         {"<ov:KnSimpleDetailListOperators FileName=\"lines\""}},
+         [](CDevicesForm& f) {
+             CPageList& list = f.m_MainTable.m_PcList;
+             list.m_nOperatorsKind = 10;
+             list.m_strFormFile = L"lines";
+             for (CustomUrlSetting* op : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator})
+                 op->m_bEnabled = false;
+         },
+         {"<ov:KnSimpleDetailListOperators FileName=\"lines\" DialogWidth=\"-1\" DialogHeight=\"-1\" "
+          "Operators=\"None\">"}},
         {"operators the model does not hold",
          Replaced(base, "<ov:DeleteOperator>",
                   "<ov:InsertDetailOperator DialogWidth=\"1\" DialogHeight=\"2\"/>"
