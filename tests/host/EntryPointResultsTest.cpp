@@ -62,22 +62,23 @@ const std::vector<Designer>& Designers()
         {"table metadata", Kind::TableMetadata, "qvd_customers.xml", L"客户", L"是否保存对【客户】的更改？",
          IDD_DATA_XML, 2120, 2121, IDC_APPLY_CHANGES, 2008, IDD_DATA_VIEW_CODE,
          [](ModalDriver&, DialogDriver& d) { d.SetText(2004, L"clients"); }},
-        {"code table", Kind::CodeTable, "qvct_orders.xml", L"订单号", L"是否保存已修改的内容？",
-         DialogId(2036), 2156, 2157, 0, 0, IDD_VIEW_CODE_MODE,
+        {"code table", Kind::CodeTable, "qvct_orders.xml", L"订单号", L"是否保存已修改的内容？", DialogId(2036), 2156,
+         2157, 0, 0, IDD_VIEW_CODE_MODE,
          [](ModalDriver& driver, DialogDriver& d) {
              driver.Expect(DialogId(2166), [](DialogDriver& advanced) { advanced.Click(IDOK); });
              d.Click(PageControlId(2032, 5004));
          }},
-        {"easy search", Kind::EasySearch, "qves_customers.xml", L"选择客户", L"是否保存已修改的内容？",
-         DialogId(2034), 2188, 2189, 0, 0, IDD_VIEW_CODE_MODE,
+        {"easy search", Kind::EasySearch, "qves_customers.xml", L"选择客户", L"是否保存已修改的内容？", DialogId(2034),
+         2188, 2189, 0, 0, IDD_VIEW_CODE_MODE,
          [](ModalDriver&, DialogDriver& d) { d.SelectText(2000, L"树型展示（简单方式）"); }},
-        {"module", Kind::Module, "qvm_customers.xml", L"客户", L"是否保存对【客户】的更改？", IDD_MODULE,
-         2195, 5031, IDC_APPLY_CHANGES, 2007, IDD_VIEW_CODE_MODE, [](ModalDriver&, DialogDriver& d) { d.SetText(2181, L"客户维护"); }},
-        {"workflow creator", Kind::WfCreator, "qvwc_order_approval.xml", L"订单审批", nullptr, DialogId(2128),
-         IDOK, IDCANCEL, IDC_APPLY_CHANGES, 5004, IDD_VIEW_CODE_MODE,
+        {"module", Kind::Module, "qvm_customers.xml", L"客户", L"是否保存对【客户】的更改？", IDD_MODULE, 2195, 5031,
+         IDC_APPLY_CHANGES, 2007, IDD_VIEW_CODE_MODE,
+         [](ModalDriver&, DialogDriver& d) { d.SetText(2181, L"客户维护"); }},
+        {"workflow creator", Kind::WfCreator, "qvwc_order_approval.xml", L"订单审批", nullptr, DialogId(2128), IDOK,
+         IDCANCEL, IDC_APPLY_CHANGES, 5004, IDD_VIEW_CODE_MODE,
          [](ModalDriver&, DialogDriver& d) { d.SetText(PageControlId(2129, 2219), L"订单审批 ${order_no}。"); }},
-        {"task content", Kind::WfContent, "qvwr_order_approval.xml", L"订单审批内容", nullptr, DialogId(2144),
-         IDOK, IDCANCEL, IDC_APPLY_CHANGES, 5007, IDD_VIEW_CODE_MODE,
+        {"task content", Kind::WfContent, "qvwr_order_approval.xml", L"订单审批内容", nullptr, DialogId(2144), IDOK,
+         IDCANCEL, IDC_APPLY_CHANGES, 5007, IDD_VIEW_CODE_MODE,
          [](ModalDriver&, DialogDriver& d) { d.SetText(5092, L"订单"); }},
         {"task edit content", Kind::WfProcess, "qvwe_order_approval.xml", L"订单审批处理", nullptr, DialogId(2142),
          IDOK, IDCANCEL, IDC_APPLY_CHANGES, 5007, IDD_VIEW_CODE_MODE,
@@ -104,9 +105,9 @@ int CallEntryPoint(const Designer& designer, const std::string& text, host::Host
                                       PickObject, GetObjectName, GetDataViewColumns, FetchMetadataXml, L"loomer", id,
                                       false);
     case Kind::EasySearch:
-        return ShowDesignEasySearchDlg(name, text, context, nullptr, SaveNamed, ListDataConnections,
-                                       ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
-                                       FetchMetadataXml, L"loomer", id, false);
+        return ShowDesignEasySearchDlg(name, text, context, nullptr, SaveNamed, ListDataConnections, ListTablesAndViews,
+                                       PickObject, GetObjectName, GetDataViewColumns, FetchMetadataXml, L"loomer", id,
+                                       false);
     case Kind::Module:
         return ShowModuleDlg(name, text, context, nullptr, SavePlain, ListDataConnections, ListTablesAndViews,
                              GetTableViewFields, PickObject, GetObjectName, FetchMetadataXml, GetReportParameters,

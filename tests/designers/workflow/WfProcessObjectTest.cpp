@@ -109,11 +109,11 @@ TEST_F(WfProcessObject, MetadataAndResolverNamingDifferentDocumentsKeepBothNames
 {
     // The designer shows the resolver's document; the metadata element
     // keeps naming its own, with the attributes of the older form.
-    const std::string saved = Resave(Document(BusinessTable(
-        "<ov:SingleKnXmlMetaData FileName=\"qvd_leave\" TableName=\"t_leave\" SearchCtrlMethod=\"m\" "
-        "JsonDataType=\"Object\"><ov:TableDesc><ov:Content>请假</ov:Content></ov:TableDesc>"
-        "</ov:SingleKnXmlMetaData>",
-        "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>")));
+    const std::string saved = Resave(Document(
+        BusinessTable("<ov:SingleKnXmlMetaData FileName=\"qvd_leave\" TableName=\"t_leave\" SearchCtrlMethod=\"m\" "
+                      "JsonDataType=\"Object\"><ov:TableDesc><ov:Content>请假</ov:Content></ov:TableDesc>"
+                      "</ov:SingleKnXmlMetaData>",
+                      "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>")));
     EXPECT_EQ(CString(L"名称 qvd_orders"), GetDevicesForm()->m_vecProcessTables[0].m_Meta.m_strCaption);
     EXPECT_TRUE(Has(saved, "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_leave\">")) << saved;
     EXPECT_TRUE(Has(saved, "KnVolumeName=\"loomer\" FileName=\"qvd_orders\"></ov:KnVolumeDataXmlResolver>")) << saved;
