@@ -9,6 +9,7 @@
 #include "frame/ModuleDesigner.h"
 #include "frame/PickListDesigners.h"
 #include "frame/SingleInstances.h"
+#include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/WfCreatorDesigner.h"
 #include "frame/WfTaskDesigners.h"
@@ -296,16 +297,22 @@ const DesignerRun* FindRun(int kind)
 }
 
 // Runs the designer of `kind` on a call: nothing raised reaches the host,
-// and the row says what is dropped after and what the host is told.
+// and the row says what is dropped after. The host is told 1 when the
+// document was saved during the run, by any button, question or view, and
+// 0 otherwise: a run that saved with "应用" and then ended with "取消" has
+// changed the host's copy all the same.
 int RunDesigner(int kind, const DesignerCall& call)
 {
     const DesignerRun& run = *FindRun(kind);
-    const int result = Guarded(run.entryPoint, [&] { return run.design(run, call); });
+    const unsigned savesBefore = HostSavesConfirmed();
+    Guarded(run.entryPoint, [&] { return run.design(run, call); });
     if (run.resetAfter) {
         run.reset();
         ResetDevicesForm();
     }
-    return run.alwaysConfirmed ? 1 : result;
+    if (run.alwaysConfirmed)
+        return 1;
+    return HostSavesConfirmed() != savesBefore ? 1 : 0;
 }
 
 } // namespace

@@ -16,11 +16,24 @@ int RefuseSaveWithoutCallback(CString& error)
     return -1;
 }
 
+namespace {
+
+unsigned g_savesConfirmed = 0;
+
+} // namespace
+
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CString& error)>& callHost)
 {
     CString error;
     const int result = hasCallback ? callHost(error) : RefuseSaveWithoutCallback(error);
+    if (result > 0)
+        ++g_savesConfirmed;
     if (result < 0)
         SystemMessageBox(owner, error, MB_ICONINFORMATION);
     return result;
+}
+
+unsigned HostSavesConfirmed()
+{
+    return g_savesConfirmed;
 }

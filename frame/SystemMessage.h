@@ -22,3 +22,9 @@ int RefuseSaveWithoutCallback(CString& error);
 // (below 0) shows the host's text over `owner` with the information icon.
 // Returns the result: above 0 saved, 0 not saved, below 0 refused.
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CString& error)>& callHost);
+
+// How many saves through SaveThroughHost the host has taken (result above
+// 0) since the library was loaded: an entry point compares the count before
+// and after its run to tell the host whether its copy changed, whichever
+// button, question or view the save came from.
+unsigned HostSavesConfirmed();

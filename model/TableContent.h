@@ -1,6 +1,7 @@
 #pragma once
 // The business tables of the workflow documents.
 
+#include <string>
 #include <vector>
 
 #include "model/NamedValue.h"
@@ -15,6 +16,9 @@ public:
     int m_nFieldSource = 0; // 0 fields of the detail page ("详情页面"), 1 of the list page ("列表页面")
     std::vector<CString> m_vecExcept; // nick names left out of the workflow table
     CString m_strTableText;           // carried and copied with the table
+    // The table's metadata element as read, when it is none the designers
+    // edit (an element of another kind): written back as it was.
+    std::string m_strOpenMetadata;
 };
 
 // A business table of a task edit-content (workflow-process) document.

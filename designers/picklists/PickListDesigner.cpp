@@ -3,7 +3,6 @@
 #include "designers/picklists/PickListShared.h"
 #include "frame/SystemMessage.h"
 #include "frame/TextFunctions.h"
-#include "platform/ui/MessageBox.h"
 #include "schema/SoapContext.h"
 
 BEGIN_MESSAGE_MAP(CPickListDesigner, CDialogEx)
@@ -43,11 +42,7 @@ int CPickListDesigner::HandToHost(SaveNamedDocumentProc save, HostContext contex
 {
     if (!save)
         return 0;
-    CString error;
-    const int result = save(this, context, value, id, text, error);
-    if (result < 0)
-        SystemMessageBox(this, error, MB_OK | MB_ICONINFORMATION);
-    return result;
+    return SaveThroughHost(this, true, [&](CString& error) { return save(this, context, value, id, text, error); });
 }
 
 void CPickListDesigner::OnCloseButton()

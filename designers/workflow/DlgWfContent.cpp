@@ -244,6 +244,7 @@ void CDlgWfContent::LoadCurrentTable()
     m_nColumnCount = table->m_nColumnCount;
     m_nNoDetailLink = table->m_PcList.m_bDisableAutoDetailLink ? BST_CHECKED : BST_UNCHECKED;
     m_strExceptText = table->m_strTableText;
+    m_bTitleTyped = false;
     UpdateMoveButtons();
     ShowColumnControls(m_nLayout == kLayoutMainTable);
     m_bSpinStep = false;
@@ -359,25 +360,34 @@ void CDlgWfContent::OnBusinessTitleChanged()
         return;
     MarkModified(TRUE, TRUE);
     table->m_strTitle = m_strBusinessTitle;
+    m_bTitleTyped = true;
 }
 
 void CDlgWfContent::OnBusinessTitleKillFocus()
 {
-    CTableContent* current = CurrentTable();
-    if (!current)
+    // Only a title the user typed is checked: the focus also passes through
+    // the edit when a move disables "↑" or "↓", and tables loaded without
+    // titles would otherwise all be duplicates of each other.
+    if (!m_bTitleTyped || !CurrentTable())
         return;
     const CString text = GetDlgItem(IDC_BUSINESS_TITLE)->GetWindowText();
-    for (const CTableContent& table : m_pForm->m_vecContentTables) {
-        if (table.m_strTitle != text)
-            continue;
-        if (table.m_Meta.m_strName == current->m_Meta.m_strName)
-            return;
-        SystemMessageBox(this, L"该业务标题已经存在，请重新设置。", MB_ICONINFORMATION);
-        GetDlgItem(IDC_BUSINESS_TITLE)->SetFocus();
-        SelectTableListRow(m_listTables, m_nCurrent);
-        m_bListClick = false;
+    const auto& tables = m_pForm->m_vecContentTables;
+    bool duplicate = false;
+    for (size_t i = 0; i < tables.size() && !duplicate; ++i)
+        duplicate = static_cast<int>(i) != m_nCurrent && tables[i].m_strTitle == text;
+    if (!duplicate) {
+        m_bTitleTyped = false;
         return;
     }
+    // The click on the list that took the focus would switch tables; any
+    // other control's click goes on.
+    const CWnd* focus = CWnd::GetFocus();
+    const bool toList = focus && focus->GetDlgCtrlID() == IDC_TABLES;
+    SystemMessageBox(this, L"该业务标题已经存在，请重新设置。", MB_ICONINFORMATION);
+    GetDlgItem(IDC_BUSINESS_TITLE)->SetFocus();
+    SelectTableListRow(m_listTables, m_nCurrent);
+    if (toList)
+        m_bListClick = false;
 }
 
 void CDlgWfContent::OnTablesClick(NMHDR* header, LRESULT* result)

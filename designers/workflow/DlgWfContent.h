@@ -99,6 +99,9 @@ private:
     std::string m_strViewXml;
     bool m_bViewSource = false;
     bool m_bListClick = true;
+    // The title was typed since the table was shown and not yet found
+    // unique: leaving the edit checks it.
+    bool m_bTitleTyped = false;
     std::unique_ptr<CWaiting> m_pWaiting;
 
     CListCtrl m_listTables;

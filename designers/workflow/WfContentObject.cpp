@@ -30,10 +30,19 @@ template <class Element> void ReadSizes(const Element& element, CTableContent& t
         table.m_PcList.m_bDisableAutoDetailLink = *element.DisableAutoDetailLink;
 }
 
-// The metadata document a scheme names; `current` is cleared for the forms
-// the next save writes in the current one. Empty for a scheme of another
-// kind.
-std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current)
+template <class File> std::wstring SchemeFile(const File* file, std::wstring& tableName)
+{
+    if (!file)
+        return std::wstring();
+    if (file->TableName)
+        tableName = *file->TableName;
+    return file->FileName;
+}
+
+// The metadata document a scheme names, and the table name it gives;
+// `current` is cleared for the forms the next save writes in the current
+// one. Empty for a scheme of another kind.
+std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current, std::wstring& tableName)
 {
     current = true;
     if (!scheme)
@@ -41,13 +50,13 @@ std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current)
     const auto& choice = scheme->union_TableSchemeExType;
     switch (scheme->__union_TableSchemeExType) {
     case SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml:
-        return choice.KnVolumeLoomerDataXml ? choice.KnVolumeLoomerDataXml->FileName : std::wstring();
+        return SchemeFile(choice.KnVolumeLoomerDataXml, tableName);
     case SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnLoomerDataXml:
         current = false;
-        return choice.KnLoomerDataXml ? choice.KnLoomerDataXml->FileName : std::wstring();
+        return SchemeFile(choice.KnLoomerDataXml, tableName);
     case SOAP_UNION_WfContent__ov__union_TableSchemeExType_LoomerDataXml:
         current = false;
-        return choice.LoomerDataXml ? choice.LoomerDataXml->FileName : std::wstring();
+        return SchemeFile(choice.LoomerDataXml, tableName);
     default:
         return std::wstring();
     }
@@ -102,8 +111,15 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
         element.soap_default(ctx);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
         element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
-        // A table whose metadata could not be named (open content) has no
-        // reference to write: an empty one would name no document.
+        // Metadata of a kind the designer does not edit goes back as read.
+        if (!table.m_strOpenMetadata.empty()) {
+            element.__union_Orvex_Table = SOAP_UNION_WfContent__ov__union_Orvex_Table___any;
+            element.union_Orvex_Table.__any = soap_strdup(ctx, table.m_strOpenMetadata.c_str());
+            m_pRoot->Table.push_back(element);
+            continue;
+        }
+        // A table whose metadata could not be named has no reference to
+        // write: an empty one would name no document.
         if (table.m_Meta.m_strName.IsEmpty()) {
             m_pRoot->Table.push_back(element);
             continue;
@@ -124,14 +140,17 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
             meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, static_cast<unsigned>(table.m_nColumnCount));
         meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, table.m_PcList.m_bDisableAutoDetailLink);
         meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
-        if (!table.m_strTitle.IsEmpty()) {
+        const auto kept = m_extras.find(table.m_Meta.m_strName.str());
+        const WfContentTableExtras* read = kept != m_extras.end() ? &kept->second : nullptr;
+        if (read && read->TableDesc && table.m_strTitle == GetMultiLanguageText(read->TableDesc)) {
+            meta->TableDesc = const_cast<ov__MultiLanguageType*>(read->TableDesc);
+        } else if (!table.m_strTitle.IsEmpty()) {
             meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
             meta->TableDesc->__union_MultiLanguageType = SOAP_UNION_WfContent__ov__union_MultiLanguageType_Content;
             meta->TableDesc->union_MultiLanguageType.Content = soap_wstrdup(ctx, table.m_strTitle.GetString());
         }
-        const auto kept = m_extras.find(table.m_Meta.m_strName.str());
-        if (!table.m_Meta.m_strName.IsEmpty() && kept != m_extras.end()) {
-            const WfContentTableExtras& extras = kept->second;
+        if (read) {
+            const WfContentTableExtras& extras = *read;
             if (!extras.TableName.empty())
                 meta->TableName = NewValue(ctx, soap_new_std__wstring, extras.TableName);
             if (!extras.SearchCtrlMethod.empty())
@@ -139,7 +158,10 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
             if (extras.JsonDataType == 0 || extras.JsonDataType == 1)
                 meta->JsonDataType =
                     NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras.JsonDataType));
-            meta->CommitDetail = NewValue(ctx, soap_new_bool, extras.CommitDetail);
+            if (extras.CommitDetail)
+                meta->CommitDetail = NewValue(ctx, soap_new_bool, *extras.CommitDetail);
+            if (!extras.SchemeTableName.empty())
+                file->TableName = NewValue(ctx, soap_new_std__wstring, extras.SchemeTableName);
         }
         m_pRoot->Table.push_back(element);
     }
@@ -163,16 +185,17 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
             ReadSizes(old, table);
             // The older form is written in the current one by the next save.
             form.m_bNeedsSave = true;
-            KeepExtras(name, old, old.CommitDetail != nullptr, old.CommitDetail && *old.CommitDetail);
+            KeepExtras(name, old, old.CommitDetail, std::wstring());
         } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData &&
                    element.union_Orvex_Table.SingleSchemaMetaData) {
             const _ov__SingleSchemaMetaData& schema = *element.union_Orvex_Table.SingleSchemaMetaData;
             bool current = true;
-            name = SchemeFileName(schema.Scheme, current);
+            std::wstring schemeTableName;
+            name = SchemeFileName(schema.Scheme, current, schemeTableName);
             if (!name.empty()) {
                 meta = &schema;
                 ReadSizes(schema, table);
-                KeepExtras(name, schema, schema.CommitDetail != nullptr, schema.CommitDetail && *schema.CommitDetail);
+                KeepExtras(name, schema, schema.CommitDetail, schemeTableName);
                 form.m_bNeedsSave = form.m_bNeedsSave || !current;
             }
         } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleXmlMetaData &&
@@ -184,9 +207,12 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
             if (!name.empty()) {
                 meta = &xml;
                 ReadSizes(xml, table);
-                KeepExtras(name, xml, xml.CommitDetail != nullptr, xml.CommitDetail && *xml.CommitDetail);
+                KeepExtras(name, xml, xml.CommitDetail, std::wstring());
                 form.m_bNeedsSave = true;
             }
+        } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table___any &&
+                   element.union_Orvex_Table.__any) {
+            table.m_strOpenMetadata = element.union_Orvex_Table.__any;
         }
         if (meta) {
             table.m_Meta.m_strName = name;
@@ -199,12 +225,13 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
     }
 }
 
-void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverrideType& element, bool commitPresent,
-                                  bool commitDetail)
+void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverrideType& element,
+                                  const bool* commitDetail, const std::wstring& schemeTableName)
 {
     if (name.empty())
         return;
-    if (!element.TableName && !element.SearchCtrlMethod && !element.JsonDataType && !commitPresent)
+    if (!element.TableName && !element.SearchCtrlMethod && !element.JsonDataType && !commitDetail &&
+        schemeTableName.empty() && !element.TableDesc)
         return;
     WfContentTableExtras extras;
     if (element.TableName)
@@ -213,7 +240,10 @@ void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverri
         extras.SearchCtrlMethod = *element.SearchCtrlMethod;
     if (element.JsonDataType)
         extras.JsonDataType = *element.JsonDataType;
-    extras.CommitDetail = commitDetail;
+    if (commitDetail)
+        extras.CommitDetail = *commitDetail;
+    extras.SchemeTableName = schemeTableName;
+    extras.TableDesc = element.TableDesc;
     m_extras.emplace(name, extras); // the first table of a name wins
 }
 

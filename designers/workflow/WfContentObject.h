@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/TableMeta.h"
@@ -15,6 +16,7 @@
 namespace WfContent {
 class _ov__Orvex;
 class ov__MetaOverrideType;
+class ov__MultiLanguageType;
 } // namespace WfContent
 
 namespace DevicesForm {
@@ -24,12 +26,16 @@ class CTableContent;
 } // namespace DevicesForm
 
 // Attributes of a loaded table's metadata element that the form model has
-// no place for; written back by Save.
+// no place for; written back by Save. An absent attribute stays absent.
 struct WfContentTableExtras {
-    std::wstring TableName;
+    std::wstring TableName; // empty: absent
     std::wstring SearchCtrlMethod;
-    int JsonDataType = 0; // 0 Array, 1 Object
-    bool CommitDetail = false;
+    int JsonDataType = -1; // 0 Array, 1 Object, -1 absent
+    std::optional<bool> CommitDetail;
+    std::wstring SchemeTableName; // TableName of the scheme's file reference
+    // The title as read, in whichever form (the reading context keeps it):
+    // written back while the title shown from it is not changed.
+    const WfContent::ov__MultiLanguageType* TableDesc = nullptr;
 };
 
 class CWfContentObject : public DevicesForm::CXsdObject {
@@ -60,8 +66,8 @@ private:
     bool Read();
     void ModelToDocument(const DevicesForm::CDevicesForm& form);
     void DocumentToModel(DevicesForm::CDevicesForm& form);
-    void KeepExtras(const std::wstring& name, const WfContent::ov__MetaOverrideType& element, bool commitPresent,
-                    bool commitDetail);
+    void KeepExtras(const std::wstring& name, const WfContent::ov__MetaOverrideType& element, const bool* commitDetail,
+                    const std::wstring& schemeTableName);
 
     loomer::schema::SoapContext m_soap;
     WfContent::_ov__Orvex* m_pRoot = nullptr;

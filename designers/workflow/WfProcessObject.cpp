@@ -26,9 +26,11 @@ template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct
 
 // A resolver naming the metadata document under the owner prefix.
 ov__ResolverType* NewResolver(struct soap* ctx, const CString& volume, const CString& name, bool autoUpdateKey,
-                              bool autoTrackField)
+                              bool autoTrackField, const std::wstring& tableName)
 {
     auto* resolver = soap_new_ov__KnVolumeDataXmlResolverType(ctx);
+    if (!tableName.empty())
+        resolver->TableName = NewValue(ctx, soap_new_std__wstring, tableName);
     resolver->AutoUpdateKey = autoUpdateKey;
     resolver->AutoTrackField = autoTrackField;
     resolver->KnVolumeName = volume.str();
@@ -59,6 +61,131 @@ NamedValue ReadNamedValue(const std::wstring& name, const ov__JuelConfigItem* it
         value.Value = CString(item->__item);
     }
     return value;
+}
+
+// A table's resolver as read: the document it names, its table name and
+// flags; `older` for the forms the next save writes in the current one.
+struct ResolverRead {
+    bool found = false;
+    bool older = false;
+    std::wstring fileName;
+    std::wstring tableName;
+    bool autoUpdateKey = false;
+    bool autoTrackField = false;
+};
+
+template <class Resolver> ResolverRead ResolverOf(const Resolver& resolver, const std::wstring& fileName, bool older)
+{
+    ResolverRead read;
+    read.found = true;
+    read.older = older;
+    read.fileName = fileName;
+    if (resolver.TableName)
+        read.tableName = *resolver.TableName;
+    read.autoUpdateKey = resolver.AutoUpdateKey;
+    read.autoTrackField = resolver.AutoTrackField;
+    return read;
+}
+
+ResolverRead ReadResolver(const ov__ResolverType* resolver)
+{
+    if (!resolver)
+        return ResolverRead();
+    const auto& choice = resolver->union_ResolverType;
+    switch (resolver->__union_ResolverType) {
+    case SOAP_UNION_WfProcess__ov__union_ResolverType_KnVolumeDataXmlResolver:
+        if (choice.KnVolumeDataXmlResolver)
+            return ResolverOf(*choice.KnVolumeDataXmlResolver, choice.KnVolumeDataXmlResolver->FileName, false);
+        break;
+    case SOAP_UNION_WfProcess__ov__union_ResolverType_KnDataXmlResolver:
+        if (choice.KnDataXmlResolver)
+            return ResolverOf(*choice.KnDataXmlResolver, choice.KnDataXmlResolver->FileName, true);
+        break;
+    case SOAP_UNION_WfProcess__ov__union_ResolverType_DataXmlResolver:
+        if (choice.DataXmlResolver)
+            return ResolverOf(*choice.DataXmlResolver, choice.DataXmlResolver->DataXml, true);
+        break;
+    default:
+        break;
+    }
+    return ResolverRead();
+}
+
+// A table's metadata element as read: the document it names and the
+// attributes the designer keeps; `older` for the forms the next save writes
+// in the current one.
+struct MetadataRead {
+    const ov__MetaOverrideType* element = nullptr;
+    bool older = false;
+    std::wstring fileName;
+    std::wstring schemeTableName;
+    const bool* commitDetail = nullptr;
+    const bool* disableAutoDetailLink = nullptr;
+    const unsigned* columnCount = nullptr;
+};
+
+template <class Element> MetadataRead MetadataOf(const Element& element, const std::wstring& fileName, bool older)
+{
+    MetadataRead read;
+    read.element = &element;
+    read.older = older;
+    read.fileName = fileName;
+    read.commitDetail = element.CommitDetail;
+    read.disableAutoDetailLink = element.DisableAutoDetailLink;
+    read.columnCount = element.ColumnCount;
+    return read;
+}
+
+template <class File> void TakeSchemeFile(const File* file, MetadataRead& read)
+{
+    if (!file)
+        return;
+    read.fileName = file->FileName;
+    if (file->TableName)
+        read.schemeTableName = *file->TableName;
+}
+
+MetadataRead ReadMetadata(const _ov__Orvex_Table& element)
+{
+    const auto& choice = element.union_Orvex_Table;
+    switch (element.__union_Orvex_Table) {
+    case SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData: {
+        if (!choice.SingleSchemaMetaData)
+            break;
+        MetadataRead read = MetadataOf(*choice.SingleSchemaMetaData, std::wstring(), false);
+        const ov__TableSchemeExType* scheme = choice.SingleSchemaMetaData->Scheme;
+        if (!scheme)
+            break;
+        const auto& file = scheme->union_TableSchemeExType;
+        switch (scheme->__union_TableSchemeExType) {
+        case SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml:
+            TakeSchemeFile(file.KnVolumeLoomerDataXml, read);
+            break;
+        case SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnLoomerDataXml:
+            TakeSchemeFile(file.KnLoomerDataXml, read);
+            read.older = true;
+            break;
+        case SOAP_UNION_WfProcess__ov__union_TableSchemeExType_LoomerDataXml:
+            TakeSchemeFile(file.LoomerDataXml, read);
+            read.older = true;
+            break;
+        default:
+            break;
+        }
+        return read;
+    }
+    case SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleKnXmlMetaData:
+        if (choice.SingleKnXmlMetaData)
+            return MetadataOf(*choice.SingleKnXmlMetaData, choice.SingleKnXmlMetaData->FileName, true);
+        break;
+    case SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleXmlMetaData:
+        if (choice.SingleXmlMetaData)
+            return MetadataOf(*choice.SingleXmlMetaData, choice.SingleXmlMetaData->DataXml, true);
+        break;
+    default:
+        break;
+    }
+    return MetadataRead();
 }
 
 } // namespace
@@ -111,42 +238,18 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
         }
         if (table.m_nProcessLayout != kLayoutNone)
             element.IsFix = NewValue(ctx, soap_new_bool, true);
-        element.TableResolver = NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, table.m_bAutoUpdateKey,
-                                            table.m_bAutoTrackField);
-
-        auto* meta = soap_new__ov__SingleSchemaMetaData(ctx);
-        element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData;
-        element.union_Orvex_Table.SingleSchemaMetaData = meta;
-        meta->CommitDetail = NewValue(ctx, soap_new_bool, table.m_bCommitDetail);
-        auto* file = soap_new__ov__KnVolumeLoomerDataXml(ctx);
-        file->FileName = table.m_Meta.m_strName.str();
-        file->KnVolumeName = m_strKnVolumeName.str();
-        meta->Scheme = soap_new_ov__TableSchemeExType(ctx);
-        meta->Scheme->__union_TableSchemeExType =
-            SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
-        meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
-        meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
-
         const auto kept = m_extras.find(table.m_Meta.m_strName.str());
-        if (kept != m_extras.end()) {
-            const WfProcessTableExtras& extras = kept->second;
-            if (!extras.TableName.empty())
-                meta->TableName = NewValue(ctx, soap_new_std__wstring, extras.TableName);
-            if (!extras.SearchCtrlMethod.empty())
-                meta->SearchCtrlMethod = NewValue(ctx, soap_new_std__wstring, extras.SearchCtrlMethod);
-            if (extras.JsonDataType == 0 || extras.JsonDataType == 1)
-                meta->JsonDataType =
-                    NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras.JsonDataType));
-            if (!extras.TableDesc.empty()) {
-                meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
-                meta->TableDesc->__union_MultiLanguageType = SOAP_UNION_WfProcess__ov__union_MultiLanguageType_Content;
-                meta->TableDesc->union_MultiLanguageType.Content = soap_wstrdup(ctx, extras.TableDesc.c_str());
-            }
-            meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, extras.DisableAutoDetailLink);
-            // A column count outside 1 to 4 (none was read) would write a
-            // document the reader refuses.
-            if (extras.ColumnCount >= 1 && extras.ColumnCount <= 4)
-                meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, extras.ColumnCount);
+        const WfProcessTableExtras* extras = kept != m_extras.end() ? &kept->second : nullptr;
+        element.TableResolver =
+            NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, table.m_bAutoUpdateKey, table.m_bAutoTrackField,
+                        extras ? extras->ResolverTableName : std::wstring());
+        if (!table.m_strOpenMetadata.empty()) {
+            // Metadata of a kind the designer does not edit goes back as read.
+            element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table___any;
+            element.union_Orvex_Table.__any = soap_strdup(ctx, table.m_strOpenMetadata.c_str());
+        } else {
+            element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData;
+            element.union_Orvex_Table.SingleSchemaMetaData = NewMetadata(table, extras);
         }
         for (const NamedValue& value : table.m_vecDefaultValues) {
             _ov__Orvex_Table_DefaultValue item;
@@ -161,6 +264,42 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     }
 }
 
+_ov__SingleSchemaMetaData* CWfProcessObject::NewMetadata(const CTableProcess& table, const WfProcessTableExtras* extras)
+{
+    struct soap* ctx = m_soap;
+    auto* meta = soap_new__ov__SingleSchemaMetaData(ctx);
+    meta->CommitDetail = NewValue(ctx, soap_new_bool, table.m_bCommitDetail);
+    auto* file = soap_new__ov__KnVolumeLoomerDataXml(ctx);
+    file->FileName = table.m_Meta.m_strName.str();
+    file->KnVolumeName = m_strKnVolumeName.str();
+    meta->Scheme = soap_new_ov__TableSchemeExType(ctx);
+    meta->Scheme->__union_TableSchemeExType = SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
+    meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
+    meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
+    if (!extras)
+        return meta;
+    if (!extras->MetadataFileName.empty())
+        file->FileName = extras->MetadataFileName;
+    if (!extras->SchemeTableName.empty())
+        file->TableName = NewValue(ctx, soap_new_std__wstring, extras->SchemeTableName);
+    if (!extras->TableName.empty())
+        meta->TableName = NewValue(ctx, soap_new_std__wstring, extras->TableName);
+    if (!extras->SearchCtrlMethod.empty())
+        meta->SearchCtrlMethod = NewValue(ctx, soap_new_std__wstring, extras->SearchCtrlMethod);
+    if (extras->JsonDataType == 0 || extras->JsonDataType == 1)
+        meta->JsonDataType =
+            NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras->JsonDataType));
+    // The designer does not edit the title: it goes back as read.
+    meta->TableDesc = const_cast<ov__MultiLanguageType*>(extras->TableDesc);
+    if (extras->DisableAutoDetailLink)
+        meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, *extras->DisableAutoDetailLink);
+    // A column count outside 1 to 4 would write a document the reader
+    // refuses.
+    if (extras->ColumnCount && *extras->ColumnCount >= 1 && *extras->ColumnCount <= 4)
+        meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, *extras->ColumnCount);
+    return meta;
+}
+
 void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
@@ -168,7 +307,14 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
     for (const CTableProcAddedInfo& table : form.m_vecAddedInfoTables) {
         _ov__Orvex_Content content;
         content.soap_default(ctx);
-        content.Resolver = NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, false, false);
+        // A new table's resolver generates no keys and tracks no fields; a
+        // loaded one keeps what it said.
+        WfProcessResolverExtras resolver;
+        const auto kept = m_addedInfoResolvers.find(table.m_Meta.m_strName.str());
+        if (kept != m_addedInfoResolvers.end())
+            resolver = kept->second;
+        content.Resolver = NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, resolver.AutoUpdateKey,
+                                       resolver.AutoTrackField, resolver.TableName);
         _ov__Orvex_Content_Record record;
         record.soap_default(ctx);
         for (const NamedValue& value : table.m_vecAssociationValues) {
@@ -231,52 +377,48 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
         CTableProcess table;
         table.m_nProcessLayout = element.ListStyle;
         table.m_nEditMode = element.Action;
-        const ov__ResolverType* resolver = element.TableResolver;
-        const int resolverKind = resolver ? resolver->__union_ResolverType : 0;
-        if (resolverKind == SOAP_UNION_WfProcess__ov__union_ResolverType_KnVolumeDataXmlResolver &&
-            resolver->union_ResolverType.KnVolumeDataXmlResolver) {
-            const auto& volume = *resolver->union_ResolverType.KnVolumeDataXmlResolver;
-            table.m_bAutoUpdateKey = volume.AutoUpdateKey;
-            table.m_bAutoTrackField = volume.AutoTrackField;
-            if (!volume.FileName.empty())
-                TakeMetadata(CString(volume.FileName), table);
-        } else if (resolverKind == SOAP_UNION_WfProcess__ov__union_ResolverType_KnDataXmlResolver &&
-                   resolver->union_ResolverType.KnDataXmlResolver) {
-            const auto& old = *resolver->union_ResolverType.KnDataXmlResolver;
-            table.m_bAutoUpdateKey = old.AutoUpdateKey;
-            table.m_bAutoTrackField = old.AutoTrackField;
-            if (!old.FileName.empty()) {
-                TakeMetadata(CString(old.FileName), table);
-                // The older resolver is written in the current form.
-                form.m_bNeedsSave = true;
-            }
+        // The resolver names the document whose fields the designer shows;
+        // the metadata element only when the resolver names none.
+        const ResolverRead resolver = ReadResolver(element.TableResolver);
+        if (resolver.found) {
+            table.m_bAutoUpdateKey = resolver.autoUpdateKey;
+            table.m_bAutoTrackField = resolver.autoTrackField;
+            if (!resolver.fileName.empty())
+                TakeMetadata(CString(resolver.fileName), table);
         }
-
-        if (element.__union_Orvex_Table == SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData &&
-            element.union_Orvex_Table.SingleSchemaMetaData) {
-            const _ov__SingleSchemaMetaData& schema = *element.union_Orvex_Table.SingleSchemaMetaData;
-            const ov__TableSchemeExType* scheme = schema.Scheme;
-            if (table.m_Meta.m_strName.IsEmpty() && scheme &&
-                scheme->__union_TableSchemeExType ==
-                    SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml &&
-                scheme->union_TableSchemeExType.KnVolumeLoomerDataXml &&
-                !scheme->union_TableSchemeExType.KnVolumeLoomerDataXml->FileName.empty())
-                TakeMetadata(CString(scheme->union_TableSchemeExType.KnVolumeLoomerDataXml->FileName), table);
-            if (schema.CommitDetail)
-                table.m_bCommitDetail = *schema.CommitDetail;
-            ReadExcludedFields(schema.Except, table);
-            KeepExtras(table.m_Meta.m_strName.str(), schema, schema.DisableAutoDetailLink, schema.ColumnCount);
-        } else if (element.__union_Orvex_Table == SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleKnXmlMetaData &&
-                   element.union_Orvex_Table.SingleKnXmlMetaData) {
-            const _ov__SingleKnXmlMetaData& old = *element.union_Orvex_Table.SingleKnXmlMetaData;
-            if (!old.FileName.empty() && table.m_Meta.m_strName.IsEmpty())
-                TakeMetadata(CString(old.FileName), table);
-            if (old.CommitDetail)
-                table.m_bCommitDetail = *old.CommitDetail;
-            ReadExcludedFields(old.Except, table);
+        const MetadataRead meta = ReadMetadata(element);
+        if (element.__union_Orvex_Table == SOAP_UNION_WfProcess__ov__union_Orvex_Table___any &&
+            element.union_Orvex_Table.__any)
+            table.m_strOpenMetadata = element.union_Orvex_Table.__any;
+        if (table.m_Meta.m_strName.IsEmpty() && !meta.fileName.empty())
+            TakeMetadata(CString(meta.fileName), table);
+        // Older forms are written in the current one by the next save.
+        if ((resolver.older && !resolver.fileName.empty()) || (meta.older && !meta.fileName.empty()))
             form.m_bNeedsSave = true;
-            KeepExtras(old.FileName, old, old.DisableAutoDetailLink, old.ColumnCount);
+
+        WfProcessTableExtras extras;
+        extras.ResolverTableName = resolver.tableName;
+        if (meta.element) {
+            if (meta.commitDetail)
+                table.m_bCommitDetail = *meta.commitDetail;
+            ReadExcludedFields(meta.element->Except, table);
+            const ov__MetaOverrideType& kept = *meta.element;
+            if (kept.TableName)
+                extras.TableName = *kept.TableName;
+            if (kept.SearchCtrlMethod)
+                extras.SearchCtrlMethod = *kept.SearchCtrlMethod;
+            if (kept.JsonDataType)
+                extras.JsonDataType = *kept.JsonDataType;
+            extras.TableDesc = kept.TableDesc;
+            if (meta.disableAutoDetailLink)
+                extras.DisableAutoDetailLink = *meta.disableAutoDetailLink;
+            if (meta.columnCount)
+                extras.ColumnCount = *meta.columnCount;
+            extras.SchemeTableName = meta.schemeTableName;
+            if (meta.fileName != table.m_Meta.m_strName.str())
+                extras.MetadataFileName = meta.fileName;
         }
+        KeepExtras(table.m_Meta.m_strName.str(), extras);
         for (const _ov__Orvex_Table_DefaultValue& value : element.DefaultValue)
             table.m_vecDefaultValues.emplace_back(CString(value.NickName), value.NeedParse, value.SQLInject,
                                                   CString(value.__item));
@@ -284,28 +426,15 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
     }
 }
 
-void CWfProcessObject::KeepExtras(const std::wstring& name, const ov__MetaOverrideType& element,
-                                  const bool* disableAutoDetailLink, const unsigned* columnCount)
+void CWfProcessObject::KeepExtras(const std::wstring& name, WfProcessTableExtras extras)
 {
-    const std::wstring description = GetMultiLanguageText(element.TableDesc).str();
     if (name.empty())
         return;
-    if (!element.TableName && !element.SearchCtrlMethod && !element.JsonDataType && !element.TableDesc &&
-        !disableAutoDetailLink && !columnCount)
+    if (extras.TableName.empty() && extras.SearchCtrlMethod.empty() && extras.JsonDataType < 0 && !extras.TableDesc &&
+        !extras.ColumnCount && !extras.DisableAutoDetailLink && extras.MetadataFileName.empty() &&
+        extras.SchemeTableName.empty() && extras.ResolverTableName.empty())
         return;
-    WfProcessTableExtras extras;
-    if (element.TableName)
-        extras.TableName = *element.TableName;
-    if (element.SearchCtrlMethod)
-        extras.SearchCtrlMethod = *element.SearchCtrlMethod;
-    if (element.JsonDataType)
-        extras.JsonDataType = *element.JsonDataType;
-    extras.TableDesc = description;
-    if (disableAutoDetailLink)
-        extras.DisableAutoDetailLink = *disableAutoDetailLink;
-    if (columnCount)
-        extras.ColumnCount = *columnCount;
-    m_extras.emplace(name, extras); // the first table of a name wins
+    m_extras.emplace(name, std::move(extras)); // the first table of a name wins
 }
 
 void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
@@ -313,11 +442,17 @@ void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
     form.m_vecAddedInfoTables.clear();
     for (const _ov__Orvex_Content& content : m_pRoot->Content) {
         CTableProcAddedInfo table;
-        const ov__ResolverType* resolver = content.Resolver;
-        if (resolver &&
-            resolver->__union_ResolverType == SOAP_UNION_WfProcess__ov__union_ResolverType_KnVolumeDataXmlResolver &&
-            resolver->union_ResolverType.KnVolumeDataXmlResolver)
-            TakeMetadata(CString(resolver->union_ResolverType.KnVolumeDataXmlResolver->FileName), table);
+        const ResolverRead resolver = ReadResolver(content.Resolver);
+        if (resolver.found) {
+            TakeMetadata(CString(resolver.fileName), table);
+            if (resolver.older && !resolver.fileName.empty())
+                form.m_bNeedsSave = true;
+            WfProcessResolverExtras kept;
+            kept.TableName = resolver.tableName;
+            kept.AutoUpdateKey = resolver.autoUpdateKey;
+            kept.AutoTrackField = resolver.autoTrackField;
+            m_addedInfoResolvers.emplace(resolver.fileName, kept); // the first table of a name wins
+        }
         for (const _ov__Orvex_Content_Record& record : content.Record) {
             for (const _ov__Orvex_Content_Record_Key& key : record.Key)
                 table.m_vecAssociationValues.push_back(ReadNamedValue(key.NickName, key.Value));

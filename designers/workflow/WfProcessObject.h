@@ -6,6 +6,7 @@
 // The tables' fields are fetched from the host on every load.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "model/TableMeta.h"
@@ -16,6 +17,8 @@ namespace WfProcess {
 class _ov__Orvex;
 class ov__MetaOverrideType;
 class _ov__Except;
+class _ov__SingleSchemaMetaData;
+class ov__MultiLanguageType;
 } // namespace WfProcess
 
 namespace DevicesForm {
@@ -25,15 +28,29 @@ class CTableContent;
 class CTableProcess;
 } // namespace DevicesForm
 
-// Attributes of a loaded business table's metadata element that the
-// designer does not edit; written back by Save.
+// What a loaded business table's metadata element and resolver hold that
+// the designer does not edit; written back by Save. An absent attribute
+// stays absent.
 struct WfProcessTableExtras {
-    std::wstring TableName;
+    std::wstring TableName; // empty: absent
     std::wstring SearchCtrlMethod;
-    int JsonDataType = 0; // 0 Array, 1 Object, any other: not written
-    std::wstring TableDesc;
-    unsigned ColumnCount = 0;
-    bool DisableAutoDetailLink = false;
+    int JsonDataType = -1; // 0 Array, 1 Object, -1 absent
+    // The title as read, in whichever form (the reading context keeps it).
+    const WfProcess::ov__MultiLanguageType* TableDesc = nullptr;
+    std::optional<unsigned> ColumnCount;
+    std::optional<bool> DisableAutoDetailLink;
+    // The document the metadata element names when it is not the one the
+    // resolver names (whose fields the designer shows); empty when the same.
+    std::wstring MetadataFileName;
+    std::wstring SchemeTableName;   // TableName of the scheme's file reference
+    std::wstring ResolverTableName; // TableName of the resolver
+};
+
+// What a loaded added-info table's resolver holds besides its document.
+struct WfProcessResolverExtras {
+    std::wstring TableName; // empty: absent
+    bool AutoUpdateKey = false;
+    bool AutoTrackField = false;
 };
 
 class CWfProcessObject : public DevicesForm::CXsdObject {
@@ -69,10 +86,12 @@ private:
     void AddedInfoFromDocument(DevicesForm::CDevicesForm& form);
     void VariablesFromDocument(DevicesForm::CDevicesForm& form);
     void TakeMetadata(const CString& name, DevicesForm::CTable& table);
-    void KeepExtras(const std::wstring& name, const WfProcess::ov__MetaOverrideType& element,
-                    const bool* disableAutoDetailLink, const unsigned* columnCount);
+    WfProcess::_ov__SingleSchemaMetaData* NewMetadata(const DevicesForm::CTableProcess& table,
+                                                      const WfProcessTableExtras* extras);
+    void KeepExtras(const std::wstring& name, WfProcessTableExtras extras);
 
     loomer::schema::SoapContext m_soap;
     WfProcess::_ov__Orvex* m_pRoot = nullptr;
     std::map<std::wstring, WfProcessTableExtras> m_extras;
+    std::map<std::wstring, WfProcessResolverExtras> m_addedInfoResolvers;
 };

@@ -471,6 +471,14 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "picture of the dialog 2128: " OR NOT EXIST
   message(FATAL_ERROR "wfcreator screenshot: ${rc}\n${out}${err}")
 endif()
 
+# The workflow examples name only fields of their metadata: opened in their
+# designers, no key or field cell is empty; OK saves what reads back.
+function(expect_check name document)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
+  endif()
+endfunction()
 # check_reads(NAME FILE): the saved document reads back with its binding.
 function(check_reads name file)
   execute_process(COMMAND ${HOST} check ${OUT}/repo/${file} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
@@ -478,6 +486,69 @@ function(check_reads name file)
     message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
   endif()
 endfunction()
+run(wfcreator-example-keys design qvwc_order_approval.xml wfcreator-example-keys.script 0)
+expect_match(wfcreator-example-keys "output" "${out}" "result 1\nsaved ")
+expect_match(wfcreator-example-keys "document" "${after}" "<ov:Key NickName=\"order_no\" ParamName=\"order_no\">")
+expect_check(wfcreator-example-keys qvwc_order_approval.xml)
+run(wfprocess-example-fields design qvwe_order_approval.xml wfprocess-example-fields.script 0)
+expect_match(wfprocess-example-fields "output" "${out}" "result 1\nsaved ")
+expect_check(wfprocess-example-fields qvwe_order_approval.xml)
+
+# A business table in older reference forms opens on its metadata and is
+# saved in the current form, naming the same document.
+file(WRITE ${OUT}/repo/qvwe_older_forms.xml [[<?xml version="1.0" encoding="UTF-8"?>
+<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0">
+	<ov:Table ListStyle="None" Action="Update">
+		<ov:SingleSchemaMetaData>
+			<ov:Scheme>
+				<ov:KnLoomerDataXml FileName="qvd_orders"></ov:KnLoomerDataXml>
+			</ov:Scheme>
+		</ov:SingleSchemaMetaData>
+		<ov:TableResolver>
+			<ov:DataXmlResolver DataXml="qvd_orders"></ov:DataXmlResolver>
+		</ov:TableResolver>
+	</ov:Table>
+</ov:Orvex>
+]])
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvwe_older_forms.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "wfprocess-older-forms: the fixture does not read: ${out}")
+endif()
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvwe_older_forms.xml
+                        --script ${SCRIPTS}/wfprocess-older-forms.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "wfprocess-older-forms: ${rc}\n${out}${err}")
+endif()
+file(READ ${OUT}/repo/qvwe_older_forms.xml after)
+expect_match(wfprocess-older-forms "document" "${after}"
+             "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\">")
+expect_match(wfprocess-older-forms "document" "${after}"
+             "<ov:KnVolumeDataXmlResolver [^>]*KnVolumeName=\"loomer\" FileName=\"qvd_orders\">")
+if(after MATCHES "FileName=\"\"")
+  message(FATAL_ERROR "wfprocess-older-forms: a reference was blanked:\n${after}")
+endif()
+expect_check(wfprocess-older-forms qvwe_older_forms.xml)
+
+# Moving a task-content table down and up asks nothing and loses no click.
+run(wfcontent-move-tables design qvwr_order_approval.xml wfcontent-move-tables.script 0)
+expect_match(wfcontent-move-tables "output" "${out}" "result 1\nsaved ")
+string(FIND "${after}" "qvd_orders" orders)
+string(FIND "${after}" "qvd_order_lines" lines)
+if(orders LESS 0 OR lines LESS orders)
+  message(FATAL_ERROR "wfcontent-move-tables: the tables changed places:\n${after}")
+endif()
+expect_check(wfcontent-move-tables qvwr_order_approval.xml)
+
+# Apply then Cancel: the run saved, and the entry point says so.
+run(wfcreator-apply-cancel design qvwc_order_approval.xml wfcreator-apply-cancel.script 0)
+expect_match(wfcreator-apply-cancel "output" "${out}" "result 1\nsaved ")
+expect_match(wfcreator-apply-cancel "document" "${after}" "订单审批 \\$\\{order_no\\}（加急）")
+expect_check(wfcreator-apply-cancel qvwc_order_approval.xml)
+run(wfprocess-apply-cancel design qvwe_order_approval.xml wfprocess-apply-cancel.script 0)
+expect_match(wfprocess-apply-cancel "output" "${out}" "result 1\nsaved ")
+expect_match(wfprocess-apply-cancel "document" "${after}" "<ov:SingleSchemaMetaData ")
+expect_check(wfprocess-apply-cancel qvwe_order_approval.xml)
 
 # Typed text keeps characters outside the basic plane through a save.
 run(metadata-supplementary-text design qvd_customers.xml metadata-supplementary-text.script 0)

@@ -11,6 +11,7 @@
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 #include "platform/controls/Waiting.h"
+#include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "tests/designers/workflow/WfTaskHost.h"
@@ -79,8 +80,8 @@ TEST_F(WfContent, OlderFormsLoadMarkedAndSaveInTheCurrentForm)
 
     const std::string saved = object.Save();
     EXPECT_NE(std::string::npos,
-              saved.find("<ov:SingleSchemaMetaData DisableAutoDetailLink=\"false\" CommitDetail=\"false\" "
-                         "TableName=\"orders\" JsonDataType=\"Object\">"))
+              saved.find("<ov:SingleSchemaMetaData DisableAutoDetailLink=\"false\" TableName=\"orders\" "
+                         "JsonDataType=\"Object\">"))
         << saved;
     // List style Table writes no column count.
     EXPECT_EQ(std::string::npos, saved.find("ColumnCount=\"3\""));
@@ -208,6 +209,65 @@ TEST_F(WfContent, ExcludedFieldsArePickedAndWritten)
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_NE(std::string::npos, host.savedText.find("<ov:DelField NickName=\"days\"></ov:DelField>"))
         << host.savedText;
+}
+
+// Two tables, on the orders and on the leave metadata, titled as given
+// (no title when empty).
+std::string TwoTables(const std::string& first, const std::string& second)
+{
+    auto table = [](const char* file, const std::string& title) {
+        const std::string desc =
+            title.empty() ? "" : "<ov:TableDesc><ov:Content>" + title + "</ov:Content></ov:TableDesc>";
+        return std::string("<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleSchemaMetaData>") + desc +
+               "<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"" + file +
+               "\"/></ov:Scheme></ov:SingleSchemaMetaData></ov:Table>";
+    };
+    return Document(table("qvd_orders", first) + table("qvd_leave", second));
+}
+
+TEST_F(WfContent, ATitleTypedLikeAnyOtherTablesIsReportedOnLeavingTheEdit)
+{
+    // The other table comes after the current one.
+    Object(TwoTables("客户", "销售订单"));
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        d.SetText(Dlg::IDC_BUSINESS_TITLE, L"销售订单");
+        boxes.Expect(L"该业务标题已经存在，请重新设置。", IDOK);
+        d.Focus(Dlg::IDC_FIELD_SOURCE);
+        EXPECT_EQ(1, boxes.Count());
+        // Its own title again is no duplicate.
+        d.SetText(Dlg::IDC_BUSINESS_TITLE, L"客户");
+        d.Focus(Dlg::IDC_FIELD_SOURCE);
+        EXPECT_EQ(1, boxes.Count());
+        d.Click(IDCANCEL);
+    });
+    Dlg dialog;
+    dialog.DoModal();
+}
+
+TEST_F(WfContent, MovingTablesNeverRaisesTheTitleCheckNorLosesAClick)
+{
+    // Tables without titles: the disabled "↓" hands the focus to the title
+    // edit, which the click on "↑" then leaves.
+    Object(TwoTables("", ""));
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        d.Click(Dlg::IDC_DOWN);
+        EXPECT_FALSE(d.IsEnabled(Dlg::IDC_DOWN));
+        d.Click(Dlg::IDC_UP);
+        EXPECT_TRUE(d.IsEnabled(Dlg::IDC_DOWN));
+        EXPECT_FALSE(d.IsEnabled(Dlg::IDC_UP));
+        // The next click on the list switches tables.
+        platform::testing::ClickListItem(d, Dlg::IDC_TABLES, 1);
+        EXPECT_TRUE(d.IsEnabled(Dlg::IDC_UP));
+        d.Click(IDOK);
+    });
+    Dlg dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(0, boxes.Count());
+    EXPECT_LT(host.savedText.find("qvd_orders"), host.savedText.find("qvd_leave")) << host.savedText;
 }
 
 } // namespace

@@ -110,8 +110,8 @@ TEST_F(WfProcess, AnOlderDocumentLoadsMarkedAndSavesInTheCurrentForm)
          {"<ov:FillMode>MainOnly</ov:FillMode>",
           "ListStyle=\"Table\" Action=\"Update\" UpdateMode=\"Merge\" IsFix=\"true\"",
           "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\">",
-          "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"approved_by\">${user}</ov:DefaultValue>",
-          "<ov:Script Type=\"Javascript\">approval.js</ov:Script>", "<ov:Key NickName=\"order_id\">",
+          "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"remark\">${user}</ov:DefaultValue>",
+          "<ov:Script Type=\"Javascript\">approval.js</ov:Script>", "<ov:Key NickName=\"order_no\">",
           "<ov:ActivitiVariable Name=\"approver\">"})
         EXPECT_NE(std::string::npos, saved.find(part)) << part << "\n" << saved;
     EXPECT_EQ(std::string::npos, saved.find("SingleKnXmlMetaData"));
@@ -129,9 +129,8 @@ TEST_F(WfProcess, KeptAttributesComeBackAndNoColumnCountIsInvented)
     ASSERT_TRUE(object.Load());
     EXPECT_FALSE(GetDevicesForm()->m_bNeedsSave);
     const std::string saved = object.Save();
-    EXPECT_NE(std::string::npos,
-              saved.find("DisableAutoDetailLink=\"false\" CommitDetail=\"true\" TableName=\"orders\" "
-                         "SearchCtrlMethod=\"m\" JsonDataType=\"Object\">"))
+    EXPECT_NE(std::string::npos, saved.find("<ov:SingleSchemaMetaData CommitDetail=\"true\" TableName=\"orders\" "
+                                            "SearchCtrlMethod=\"m\" JsonDataType=\"Object\">"))
         << saved;
     EXPECT_NE(std::string::npos, saved.find("<ov:Content>订单</ov:Content>"));
     // The saved text reads back.
