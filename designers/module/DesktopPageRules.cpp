@@ -67,12 +67,11 @@ int LeadingInteger(const CString& text)
     return static_cast<int>(negative ? -number : number);
 }
 
-int NormalizeDialogSize(CString& text, int defaultValue)
+int ShownDialogSize(const CString& text, int defaultValue)
 {
-    int value = text.IsEmpty() ? defaultValue : LeadingInteger(text);
-    value = std::clamp(value, 0, kMaxDialogSize);
-    text.Format(L"%d", value);
-    return value;
+    if (text.IsEmpty() || text == kNoDialogSize)
+        return defaultValue;
+    return std::clamp(LeadingInteger(text), 0, kMaxDialogSize);
 }
 
 bool AcceptTypedDialogSize(const CString& text, int& value)

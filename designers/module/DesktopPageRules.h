@@ -29,10 +29,13 @@ constexpr int kDefaultDialogHeight = 600;
 // digits that follow; whatever comes after them is ignored, and a text
 // without digits reads 0.
 int LeadingInteger(const CString& text);
-// A stored window size as the page shows it: an empty text gives the
-// default, a value above the largest gives the largest, a negative one 0;
-// `text` becomes what was read.
-int NormalizeDialogSize(CString& text, int defaultValue);
+// What an operator holds when its document gives no window size.
+constexpr const wchar_t* kNoDialogSize = L"-1";
+// A stored window size as the page shows it: an empty text or no size
+// gives the default, a value above the largest gives the largest, another
+// negative one 0. The stored text stays as it is: showing a page must not
+// change what is saved (0 opens the window maximised, no size does not).
+int ShownDialogSize(const CString& text, int defaultValue);
 // A typed window size: false when it lies outside 0 to the largest.
 bool AcceptTypedDialogSize(const CString& text, int& value);
 

@@ -74,7 +74,9 @@ const DialogTemplate kTemplate{
         {ControlClass::Static, IDC_MODULE_PAGE_AREA, L"", {0, 42, 76, 328}, WS_HIDDEN},
         {ControlClass::Button, IDC_MODULE_VIEW_SOURCE, L"查看源码", {7, 376, 50, 14}, WS_TABSTOP},
         {ControlClass::Button, IDC_MODULE_HELP, L"帮助", {62, 376, 50, 14}, WS_TABSTOP},
-        {ControlClass::Button, IDC_MODULE_OK, L"确定", {320, 376, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        // Not the default button: Enter in an edit must neither save nor end
+        // the designer (it reaches OnOK, which does nothing).
+        {ControlClass::Button, IDC_MODULE_OK, L"确定", {320, 376, 50, 14}, WS_TABSTOP},
         {ControlClass::Button, IDC_MODULE_CANCEL, L"取消", {375, 376, 50, 14}, WS_TABSTOP},
         {ControlClass::Button, IDC_MODULE_APPLY, L"应用", {430, 376, 50, 14}, WS_DISABLED | WS_TABSTOP},
     }};
@@ -83,6 +85,15 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 CModuleObject* Document()
 {
     return GetModuleObject();
+}
+
+bool IsInside(const CWnd* window, const CWnd* ancestor)
+{
+    for (const CWnd* at = window; at; at = at->GetParent()) {
+        if (at == ancestor)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -240,8 +251,9 @@ void CDlgModule::LoadFromForm()
     m_bWorkflow = m_nSavedListKind == ListWorkflowOperations && m_nSavedDetailKind == DetailWorkflowOperations;
 
     const int index = ModelIndexOfFormKind(m_pForm->m_nFormKind);
-    if (m_pForm->m_nFormKind == FormSingleTable || m_pForm->m_nFormKind == FormViewModel)
-        m_nMobilePages = table.m_bMobilePages ? 1 : 0;
+    // The box follows the form whatever its kind: a reset form of another
+    // kind has them off, and a later switch back must not offer them.
+    m_nMobilePages = table.m_bMobilePages ? 1 : 0;
     m_comboModel.SetCurSel(index);
     ApplyModelIndex(index);
 
@@ -417,20 +429,32 @@ void CDlgModule::ClearModified()
     GetDlgItem(IDC_MODULE_APPLY)->EnableWindow(FALSE);
 }
 
+bool CDlgModule::CommitFocusedEdit()
+{
+    CWnd* focus = GetFocus();
+    if (!focus || focus == this || !IsInside(focus, this))
+        return true;
+    SetFocus();
+    // A page that refuses what was typed puts the focus back into its edit.
+    return GetFocus() != focus;
+}
+
 void CDlgModule::OnSave()
 {
-    if (SaveDocument())
+    if (CommitFocusedEdit() && SaveDocument())
         EndDialog(IDOK);
 }
 
 void CDlgModule::OnApply()
 {
-    if (SaveDocument())
+    if (CommitFocusedEdit() && SaveDocument())
         ClearModified();
 }
 
 void CDlgModule::OnCloseDialog()
 {
+    if (!CommitFocusedEdit())
+        return;
     if (HasPendingChanges()) {
         CString question;
         question.Format(LoadResString(IDS_ASK_SAVE_CHANGES_OF), DocumentNameOfCaption(GetWindowText()));
@@ -450,7 +474,7 @@ void CDlgModule::OnClose()
 
 void CDlgModule::OnViewSource()
 {
-    if (!CheckData())
+    if (!CommitFocusedEdit() || !CheckData())
         return;
     std::string text = WriteDocument();
     if (text.empty())

@@ -122,6 +122,11 @@ private:
     std::string WriteDocument();
     bool HandToHost(const std::string& text);
     bool HasPendingChanges() const;
+    // Some edits take their text only when they lose the focus, and the
+    // close box and the keys never move it: the focus leaves the edit
+    // before anything is asked or saved. False when the page refused the
+    // text and kept the focus in its edit.
+    bool CommitFocusedEdit();
     void ClearModified();
     void RefreshFrontPage();
 

@@ -36,6 +36,11 @@ int MobilePageOfTab(int tab, bool viewModel)
     return viewModel && tab == 1 ? MobileDetail : tab;
 }
 
+int TabOfMobilePage(int page, bool viewModel)
+{
+    return viewModel && page == MobileDetail ? 1 : page;
+}
+
 CDlgModulePageMobiTab::CDlgModulePageMobiTab(DevicesForm::CDevicesForm* form)
     : CDataCacheDialog(IDD_MODULE_PAGE_MOBILE.value, nullptr, form), m_pageList(m_pForm), m_pageModify(m_pForm),
       m_pageDetail(m_pForm)
@@ -92,6 +97,11 @@ void CDlgModulePageMobiTab::RefreshPage()
         m_tabs.InsertItem(1, kInsertTab);
         m_tabs.InsertItem(2, kUpdateTab);
     }
+    // A view-model form has no insert and update pages: the list stands in
+    // for a remembered one. The selected tab is always the shown page's.
+    if (viewModel && (m_nPage == MobileInsert || m_nPage == MobileUpdate))
+        m_nPage = MobileList;
+    m_tabs.SetCurSel(TabOfMobilePage(m_nPage, viewModel));
     m_pageList.LoadPage();
     ShowPage();
 }

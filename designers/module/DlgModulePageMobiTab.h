@@ -50,3 +50,5 @@ private:
 // The page a click on a tab shows: on a view-model form the second tab is
 // the detail page.
 int MobilePageOfTab(int tab, bool viewModel);
+// The tab of a page that the form has.
+int TabOfMobilePage(int page, bool viewModel);

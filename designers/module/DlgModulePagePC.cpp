@@ -284,14 +284,18 @@ bool CDlgModulePagePC::CheckData()
         title->SetSel(0, -1);
         return false;
     }
+    // The pages forbidden now, not when a tab was last shown: a page
+    // forbidden since in the other settings is never checked.
+    int list = 0, insert = 0, update = 0, detail = 0, deleted = 0;
+    ParsePageOperations(table.GetDisablePage().str(), list, insert, update, detail, deleted);
     struct Check {
         int forbidden;
         CDlgModulePagePCEdtDetail* page;
         int subPage;
     };
-    const Check checks[] = {{m_nInsertForbidden, &m_pageInsert, SubPageInsert},
-                            {m_nUpdateForbidden, &m_pageUpdate, SubPageUpdate},
-                            {m_nDetailForbidden, &m_pageDetail, SubPageDetail}};
+    const Check checks[] = {{insert, &m_pageInsert, SubPageInsert},
+                            {update, &m_pageUpdate, SubPageUpdate},
+                            {detail, &m_pageDetail, SubPageDetail}};
     for (const Check& check : checks) {
         if (check.forbidden || !check.page->GetSafeHwnd() || check.page->CheckData())
             continue;

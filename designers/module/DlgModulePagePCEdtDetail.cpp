@@ -18,9 +18,9 @@ using Dlg = CDlgModulePagePCEdtDetail;
 
 BEGIN_MESSAGE_MAP(CDlgModulePagePCEdtDetail, CDataCacheDialog)
 ON_CBN_SELCHANGE(Dlg::IDC_AFTER_SAVE, &Dlg::OnAfterSaveChanged)
-ON_EN_KILLFOCUS(Dlg::IDC_URL, &Dlg::OnTextKillFocus)
-ON_EN_KILLFOCUS(Dlg::IDC_HINT, &Dlg::OnTextKillFocus)
-ON_EN_KILLFOCUS(Dlg::IDC_SAVE_CAPTION, &Dlg::OnTextKillFocus)
+ON_EN_CHANGE(Dlg::IDC_URL, &Dlg::OnTextChanged)
+ON_EN_CHANGE(Dlg::IDC_HINT, &Dlg::OnTextChanged)
+ON_EN_CHANGE(Dlg::IDC_SAVE_CAPTION, &Dlg::OnTextChanged)
 ON_BN_CLICKED(Dlg::IDC_SHOW_TITLE, &Dlg::OnCheckClicked)
 ON_BN_CLICKED(Dlg::IDC_HIDE_EMPTY, &Dlg::OnCheckClicked)
 ON_CBN_SELCHANGE(Dlg::IDC_SPACING, &Dlg::OnSpacingChanged)
@@ -151,9 +151,9 @@ void CDlgModulePagePCEdtDetail::LoadPage()
         m_strHint = page.m_strAlertMessage;
         m_strSaveCaption = page.m_strSaveCaption;
         m_nShowTitle = page.m_bShowTitle ? 1 : 0;
-        CustomUrlSetting& size = SizeRecord();
-        m_nWidth = NormalizeDialogSize(size.m_strDialogWidth, kDefaultDialogWidth);
-        m_nHeight = NormalizeDialogSize(size.m_strDialogHeight, kDefaultDialogHeight);
+        const CustomUrlSetting& size = SizeRecord();
+        m_nWidth = ShownDialogSize(size.m_strDialogWidth, kDefaultDialogWidth);
+        m_nHeight = ShownDialogSize(size.m_strDialogHeight, kDefaultDialogHeight);
     } else if (m_nPageKind == KindDetail) {
         const CPageDetail& page = table.m_PcDetail;
         m_nShowTitle = page.m_bShowTitle ? 1 : 0;
@@ -235,9 +235,7 @@ void CDlgModulePagePCEdtDetail::StorePage()
         page.m_strAlertMessage = m_strHint;
         page.m_strSaveCaption = m_strSaveCaption;
         page.m_bShowTitle = m_nShowTitle != 0;
-        CustomUrlSetting& size = SizeRecord();
-        size.m_strDialogWidth = Number(m_nWidth);
-        size.m_strDialogHeight = Number(m_nHeight);
+        // The window size is stored by its own edits, when one is typed.
         return;
     }
     if (m_nPageKind == KindDetail) {
@@ -288,7 +286,9 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
     Changed();
 }
 
-void CDlgModulePagePCEdtDetail::OnTextKillFocus()
+// Stored as typed: the designer may be closed, with the close box too,
+// while the focus is still in the edit.
+void CDlgModulePagePCEdtDetail::OnTextChanged()
 {
     if (m_bReady)
         Changed();

@@ -61,7 +61,7 @@ protected:
     void OnCancel() override {}
 
     afx_msg void OnAfterSaveChanged();
-    afx_msg void OnTextKillFocus();
+    afx_msg void OnTextChanged();
     afx_msg void OnCheckClicked();
     afx_msg void OnSpacingChanged();
     afx_msg void OnWidthChanged();

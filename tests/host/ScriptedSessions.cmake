@@ -378,6 +378,62 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-operations-buttons: the saved module does not read back: ${out}")
 endif()
 
+# Module: what the user typed reaches the file however the designer is
+# closed, and what the user only looked at does not change it. Each saved
+# module reads back with check and, where named, opens again in a second
+# session showing what was typed.
+function(expect_reads_back name document)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "${name}: the saved module does not read back: ${out}")
+  endif()
+endfunction()
+function(expect_reopens name document script)
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: the saved module does not reopen as saved: ${rc}\n${out}${err}")
+  endif()
+endfunction()
+
+# Enter and Escape end nothing; the detail title still in its edit is saved
+# by Yes to the close box's question.
+run(module-enter design qvm_orders.xml module-enter.script 0)
+expect_match(module-enter "output" "${out}" "result 1\nsaved ")
+expect_match(module-enter "document" "${after}" "<ov:Content>销售订单管理</ov:Content>")
+expect_match(module-enter "document" "${after}" "<ov:TableDesc>[ \t\r\n]*<ov:Content>订单行</ov:Content>")
+expect_reads_back(module-enter qvm_orders.xml)
+expect_reopens(module-enter qvm_orders.xml module-enter-reopen.script)
+
+# Text typed on the desktop insert page counts when the close box ends the
+# designer.
+run(module-close-box design qvm_customers.xml module-close-box.script 0)
+expect_match(module-close-box "output" "${out}" "result 1\nsaved ")
+expect_match(module-close-box "document" "${after}" "<ov:Content>客户已保存</ov:Content>")
+expect_reads_back(module-close-box qvm_customers.xml)
+expect_reopens(module-close-box qvm_customers.xml module-close-box-reopen.script)
+
+# Showing the update page whose operator gives no window size, then an
+# unrelated edit: the operator is written as read.
+run(module-view-tab design qvm_customers.xml module-view-tab.script 0)
+expect_match(module-view-tab "output" "${out}" "result 1\nsaved ")
+expect_match(module-view-tab "document" "${after}" "<ov:Content>客户资料</ov:Content>")
+execute_process(COMMAND ${HOST} format ${REPO}/qvm_customers.xml OUTPUT_VARIABLE formatted RESULT_VARIABLE rc)
+string(REGEX MATCH "<ov:UpdateOperator[^>]*>" as_read "${formatted}")
+string(REGEX MATCH "<ov:UpdateOperator[^>]*>" as_saved "${after}")
+if(NOT rc EQUAL 0 OR NOT as_read OR NOT as_saved STREQUAL as_read)
+  message(FATAL_ERROR "module-view-tab: the update operator reads \"${as_saved}\", written as read \"${as_read}\"")
+endif()
+expect_reads_back(module-view-tab qvm_customers.xml)
+
+# The mobile tabs after a switch to the view model show the selected tab's
+# own page: the row layout typed there is saved.
+run(module-mobile-tabs design qvm_order_amounts.xml module-mobile-tabs.script 0)
+expect_match(module-mobile-tabs "output" "${out}" "result 1\nsaved ")
+expect_match(module-mobile-tabs "document" "${after}" "<ov:RowDisplay ContentType=\"Text\">{order_no} 合计 {amount}</ov:RowDisplay>")
+expect_reads_back(module-mobile-tabs qvm_order_amounts.xml)
+expect_reopens(module-mobile-tabs qvm_order_amounts.xml module-mobile-tabs-reopen.script)
+
 run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
 expect_match(wfcontent-add "output" "${out}" "result 1\nsaved ")
 expect_match(wfcontent-add "document" "${after}" "<ov:Table ListStyle=\"Table\" Action=\"Detail\">")

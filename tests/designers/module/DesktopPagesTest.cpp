@@ -66,13 +66,9 @@ TEST(DesktopPageRules, DialogSizesRunFromZeroToTwoThousand)
     const struct {
         const wchar_t* stored;
         int shown;
-        const wchar_t* storedAfter;
-    } loads[] = {{L"2500", 2000, L"2000"}, {L"", 800, L"800"}, {L"-5", 0, L"0"}, {L"1024", 1024, L"1024"}};
-    for (const auto& c : loads) {
-        CString text = c.stored;
-        EXPECT_EQ(NormalizeDialogSize(text, 800), c.shown) << CString(c.stored).ToUtf8();
-        EXPECT_EQ(text, CString(c.storedAfter));
-    }
+    } loads[] = {{L"2500", 2000}, {L"", 800}, {L"-1", 800}, {L"-5", 0}, {L"1024", 1024}};
+    for (const auto& c : loads)
+        EXPECT_EQ(ShownDialogSize(c.stored, 800), c.shown) << CString(c.stored).ToUtf8();
     for (const wchar_t* refused : {L"2001", L"-1", L"-800", L"99999999999"}) {
         int value = 7;
         EXPECT_FALSE(AcceptTypedDialogSize(refused, value)) << CString(refused).ToUtf8();
@@ -588,6 +584,79 @@ TEST_F(DesktopPages, ChecksBeforeSavingBringTheFailingTabForward)
     EXPECT_EQ(form.m_MainTable.GetTitle(), CString(L"订单主表"));
     EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_strReturnPage, CString(L"Custom"));
     EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_CustomReturnUrl.Text, CString(L"/done"));
+}
+
+// Showing the update page leaves the stored window size alone, whatever it
+// shows; only a typed size is stored.
+TEST_F(DesktopPages, ShowingAnEditPageLeavesTheStoredSizeAsItWas)
+{
+    const struct {
+        const wchar_t* stored;
+        const wchar_t* shown;
+    } cases[] = {{L"-1", L"800"}, {L"2500", L"2000"}, {L"-5", L"0"}, {L"", L"800"}};
+    CPageList& list = form.m_MainTable.m_PcList;
+    list.m_bIsDialog = true;
+    list.m_EditOperator.m_bEnabled = true;
+    for (const auto& c : cases) {
+        list.m_EditOperator.m_strDialogWidth = c.stored;
+        list.m_EditOperator.m_strDialogHeight = L"-1";
+        Run(PagePC::SubPageUpdate, [&](PagePC& page, DialogDriver&) {
+            DialogDriver update(page.UpdatePage());
+            EXPECT_EQ(update.Text(EditPage::IDC_WIDTH), CString(c.shown));
+            EXPECT_EQ(update.Text(EditPage::IDC_HEIGHT), CString(L"600"));
+            EXPECT_EQ(list.m_EditOperator.m_strDialogWidth, CString(c.stored));
+            // Another setting of the same page keeps the sizes too.
+            update.SetText(EditPage::IDC_HINT, L"已更新");
+        });
+        EXPECT_EQ(list.m_EditOperator.m_strDialogWidth, CString(c.stored)) << CString(c.stored).ToUtf8();
+        EXPECT_EQ(list.m_EditOperator.m_strDialogHeight, CString(L"-1"));
+        EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_strAlertMessage, CString(L"已更新"));
+    }
+}
+
+// What is typed reaches the form at once, before the edit loses the focus.
+TEST_F(DesktopPages, TextTypedIntoAnEditPageReachesTheFormAsTyped)
+{
+    CPageEdit& update = form.m_MainTable.m_PcUpdate;
+    // Pages that open in the current window choose their page after saving.
+    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    Run(PagePC::SubPageUpdate, [&](PagePC& page, DialogDriver&) {
+        DialogDriver edit(page.UpdatePage());
+        edit.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
+        const struct {
+            int id;
+            const wchar_t* text;
+            const CString& stored;
+        } cases[] = {{EditPage::IDC_HINT, L"已更新", update.m_strAlertMessage},
+                     {EditPage::IDC_SAVE_CAPTION, L"提交", update.m_strSaveCaption},
+                     {EditPage::IDC_URL, L"/done", update.m_CustomReturnUrl.Text}};
+        for (const auto& c : cases) {
+            edit.SetText(c.id, c.text);
+            EXPECT_EQ(c.stored, CString(c.text)) << c.id;
+        }
+    });
+    EXPECT_EQ(caption, CString(L"修改 订单*"));
+}
+
+// The other settings may forbid a page after its tab was last shown: the
+// check reads what is forbidden when it runs.
+TEST_F(DesktopPages, APageForbiddenSinceItWasShownIsNotChecked)
+{
+    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver&) {
+        DialogDriver insert(page.InsertPage());
+        insert.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
+        insert.SetText(EditPage::IDC_URL, L"");
+        form.m_MainTable.SetDisablePage(L"Insert Delete ");
+        EXPECT_TRUE(page.CheckData());
+        EXPECT_EQ(boxes.Count(), 0);
+        // Allowed again, it is checked again.
+        form.m_MainTable.SetDisablePage(L"Delete ");
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(page.CheckData());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, LoadResString(IDS_PAGE_SETTINGS_RULES));
+    });
 }
 
 } // namespace

@@ -405,6 +405,56 @@ TEST(DetailTablesPage, OnlyRealChangesMarkTheDesigner)
     EXPECT_EQ(0, host.Run(L"订单", ""));
 }
 
+// The title is checked and stored when its edit loses the focus; Enter and
+// the close box move no focus, so the designer takes it before it asks.
+TEST(DetailTablesPage, ATitleLeftInItsEditIsSavedThroughTheCloseBox)
+{
+    for (const bool enterFirst : {false, true}) {
+        DesignerHost host;
+        host.metadata = Fields();
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            d.Select(IDC_MODULE_CONNECTION, 0);
+            OpenDetailPage(d);
+            d.SetText(Item(Data::IDC_TITLE), L"订单明细");
+            if (enterFirst) {
+                d.PressKey(VK_RETURN);
+                EXPECT_EQ(0, host.saves);
+            }
+            d.Close();
+        });
+        boxes.Expect(L"是否保存对【订单】的更改？", IDYES);
+        EXPECT_EQ(1, host.Run(L"订单", MasterDetail())) << enterFirst;
+        EXPECT_EQ(1, host.saves) << enterFirst;
+        EXPECT_NE(host.savedText.find("<ov:Content>订单明细</ov:Content>"), std::string::npos) << host.savedText;
+    }
+}
+
+// A title another table has is refused on the way out: the designer stays
+// open with the focus in the edit, and asks nothing yet.
+TEST(DetailTablesPage, ARefusedTitleKeepsTheDesignerOpen)
+{
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        OpenDetailPage(d);
+        d.SetText(Item(Data::IDC_TITLE), L"客户");
+        d.Close();
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(d.Dialog().IsWindowVisible());
+        EXPECT_EQ(TableTitles(), (std::vector<std::wstring>{L"明细", L"客户"}));
+        d.SetText(Item(Data::IDC_TITLE), L"订单明细");
+        d.Close();
+    });
+    boxes.Expect(L"从表标题已存在，请重新设置。", IDOK);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", MasterDetail()));
+    EXPECT_EQ(0, host.saves);
+}
+
 CString CellText(DialogDriver& d, int id, long row, long column)
 {
     auto* grid = dynamic_cast<CGridControl*>(d.Item(id));

@@ -19,6 +19,8 @@
 #include "tests/designers/module/DesignerHost.h"
 
 using module_testing::DesignerHost;
+using platform::testing::ClickNavigationItem;
+using platform::testing::ClickTab;
 using platform::testing::DialogDriver;
 using platform::testing::FindEmbeddedPage;
 using platform::testing::MessageBoxHook;
@@ -377,6 +379,64 @@ TEST(DlgModule, OtherSettingsTurnTheWorkflowOn)
     MessageBoxHook boxes;
     boxes.Expect(L"是否保存对【跨设备表单】的更改？", IDNO);
     EXPECT_EQ(0, host.Run(L"订单", ""));
+}
+
+TEST(DlgModule, EnterAndEscapeNeitherSaveNorEndTheDesigner)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        MakeSaveable(d);
+        d.SetText(IDC_MODULE_TITLE, L"新订单");
+        for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+            d.PressKey(key);
+            EXPECT_EQ(0, host.saves) << key;
+            EXPECT_TRUE(d.Dialog().IsWindowVisible()) << key;
+            EXPECT_EQ(d.Caption(), L"修改 订单*") << key;
+        }
+        d.Close();
+    });
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", kModule));
+    EXPECT_EQ(0, host.saves);
+}
+
+// The insert, update and detail pages' texts count while the focus is
+// still in their edit: the close box moves no focus.
+TEST(DlgModule, TextTypedOnTheUpdatePageIsSavedThroughTheCloseBox)
+{
+    const int hint = platform::testing::PageControlId(2072, 2008);
+    const int saveCaption = platform::testing::PageControlId(2072, 2244);
+    const int url = platform::testing::PageControlId(2072, 2243);
+    const struct {
+        int edit;
+        const wchar_t* text;
+        const char* saved;
+    } cases[] = {
+        {hint, L"已保存", "<ov:Content>已保存</ov:Content>"},
+        {saveCaption, L"提交", "SaveButtonCaption=\"提交\""},
+        {url, L"/done.html", "/done.html"},
+    };
+    for (const auto& c : cases) {
+        DesignerHost host;
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            MakeSaveable(d);
+            ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
+            DialogDriver desktop = d.Page(IDD_MODULE_PAGE_PC.value);
+            ClickTab(desktop, 2196, 2);
+            if (c.edit == url)
+                d.SelectText(platform::testing::PageControlId(2072, 2242), L"自定义页面");
+            d.SetText(c.edit, c.text);
+            d.Close();
+        });
+        boxes.Expect(L"是否保存对【订单】的更改？", IDYES);
+        EXPECT_EQ(1, host.Run(L"订单", kModule)) << c.saved;
+        EXPECT_EQ(1, host.saves) << c.saved;
+        EXPECT_NE(host.savedText.find(c.saved), std::string::npos) << host.savedText;
+    }
 }
 
 } // namespace

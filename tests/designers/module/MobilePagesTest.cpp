@@ -251,6 +251,72 @@ TEST(MobilePages, TabsFollowTheFormKindAndTheForbiddenPages)
     host.Run(L"订单", kMobileModule);
 }
 
+// No to the model question resets the form, its mobile pages with it: back
+// on a single-table form the box, the strip and the form still agree.
+TEST(MobilePages, TheBoxTheStripAndTheFormAgreeAfterAReset)
+{
+    DesignerHost host = MobileHost();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        CDlgModuleDui& nav = dynamic_cast<CDlgModule&>(d.Dialog()).GetNavigation();
+        ASSERT_TRUE(d.IsChecked(IDC_MODULE_MOBILE_PAGES));
+        d.SelectText(IDC_MODULE_MODEL, L"主从模型");
+        d.SelectText(IDC_MODULE_MODEL, L"单表模型");
+        const bool mobile = GetDevicesForm()->m_MainTable.m_bMobilePages;
+        EXPECT_FALSE(mobile);
+        EXPECT_EQ(d.IsChecked(IDC_MODULE_MOBILE_PAGES), mobile);
+        EXPECT_EQ(nav.IsControlVisible(L"btnMobiPage"), mobile);
+        d.Click(IDC_MODULE_MOBILE_PAGES);
+        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_bMobilePages);
+        EXPECT_TRUE(nav.IsControlVisible(L"btnMobiPage"));
+        d.Close();
+    });
+    boxes.Expect(L"是否保留之前跨设备表单设置的所有内容？", IDNO);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    host.Run(L"订单", kMobileModule);
+}
+
+// The view model has no update tab: the page shown is always the one of
+// the selected tab, also after a switch removed the remembered one.
+TEST(MobilePages, AfterAModelSwitchTheSelectedTabShowsItsOwnPage)
+{
+    DesignerHost host = MobileHost();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    const DialogId pages[] = {IDD_MODULE_PAGE_MOBILE_LIST, IDD_MODULE_PAGE_MOBILE_MODIFY, IDD_MODULE_PAGE_MOBILE_DETAIL,
+                              IDD_DISABLE_PAGE_INFO};
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        OpenMobilePages(d);
+        auto* tabs = static_cast<CTabCtrl*>(d.Item(IDC_MOBILE_TABS));
+        const auto expectOwnPage = [&](const char* step, const DialogId* byTab) {
+            const int tab = tabs->GetCurSel();
+            ASSERT_TRUE(tab >= 0 && tab < tabs->GetItemCount()) << step;
+            for (const DialogId page : pages)
+                EXPECT_EQ(Shown(d, page), page.value == byTab[tab].value) << step << ": page " << page.value;
+        };
+        const DialogId viewModelTabs[] = {IDD_MODULE_PAGE_MOBILE_LIST, IDD_MODULE_PAGE_MOBILE_DETAIL};
+        const DialogId singleTableTabs[] = {IDD_MODULE_PAGE_MOBILE_LIST, IDD_MODULE_PAGE_MOBILE_MODIFY,
+                                            IDD_MODULE_PAGE_MOBILE_MODIFY, IDD_MODULE_PAGE_MOBILE_DETAIL};
+        ClickTab(d, IDC_MOBILE_TABS, 2);
+        d.SelectText(IDC_MODULE_MODEL, L"视图模型");
+        OpenMobilePages(d);
+        EXPECT_EQ(tabs->GetItemCount(), 2);
+        expectOwnPage("update tab, then the view model", viewModelTabs);
+
+        ClickTab(d, IDC_MOBILE_TABS, 1);
+        d.SelectText(IDC_MODULE_MODEL, L"单表模型");
+        OpenMobilePages(d);
+        EXPECT_EQ(tabs->GetCurSel(), 3);
+        expectOwnPage("detail tab, then a single table", singleTableTabs);
+        d.Close();
+    });
+    boxes.Expect(L"是否保留之前跨设备表单设置的所有内容？", IDYES);
+    boxes.Expect(L"是否保留之前跨设备表单设置的所有内容？", IDYES);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    host.Run(L"订单", kMobileModule);
+}
+
 TEST(MobilePages, DeletingFollowsTheDesktopList)
 {
     DesignerHost host = MobileHost();
