@@ -57,8 +57,8 @@ typedef int (*SaveWorkflowDocumentProc)(CWnd* dialog, HostContext context, HostV
                                         CString& error, int* kind);
 
 // Lets the user pick a repository object of the kinds in `kindMask`; true when
-// one was chosen. `outId` is its id, `outName` its display name; `outExtra` is
-// never read.
+// one was chosen. `outId` is its id, `outName` its display name, `outExtra` its
+// kind text ("qvct" for a code table).
 typedef bool (*PickObjectProc)(CWnd* dialog, HostContext context, int kindMask, const CString& currentId,
                                CString& outId, CString& outName, CString& outExtra);
 

@@ -120,6 +120,22 @@ int KindMaskOfId(const std::string& id)
     return 0;
 }
 
+CString PickKindText(const CString& id)
+{
+    const std::string text = Utf8(id);
+    const size_t marker = text.find('_');
+    if (KindMaskOfId(text) == 0 || marker == std::string::npos)
+        return CString();
+    return Wide(text.substr(0, marker));
+}
+
+void AnswerPick(const CString& id, const CString& displayName, CString& outId, CString& outName, CString& outExtra)
+{
+    outId = id;
+    outName = displayName;
+    outExtra = PickKindText(id);
+}
+
 int SavePlain(CWnd*, HostContext context, HostValue, const std::string& xml, CString& error)
 {
     return Save(context, xml, error);
@@ -136,7 +152,7 @@ int SaveWorkflow(CWnd*, HostContext context, HostValue, const std::string& xml, 
 }
 
 bool PickObject(CWnd* dialog, HostContext context, int kindMask, const CString& currentId, CString& outId,
-                CString& outName, CString&)
+                CString& outName, CString& outExtra)
 {
     HostSession* session = Session(context);
     if (!session)
@@ -153,8 +169,7 @@ bool PickObject(CWnd* dialog, HostContext context, int kindMask, const CString& 
     PickChoice chosen;
     if (!RunPickObjectDialog(dialog, choices, currentId, chosen))
         return false;
-    outId = chosen.id;
-    outName = chosen.name;
+    AnswerPick(chosen.id, chosen.name, outId, outName, outExtra);
     return true;
 }
 

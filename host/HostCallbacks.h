@@ -31,6 +31,17 @@ struct HostSession {
 // The document kinds a repository object id names, as pick-object mask bits.
 int KindMaskOfId(const std::string& id);
 
+// The kind text the picker hands back with a chosen object: the kind marker
+// its id begins with ("qvct" for a code table, "qves" for a search picker,
+// "qvd" for table metadata, ...); empty for an id of no known kind. The
+// designers tell a code table from a search picker by it.
+CString PickKindText(const CString& id);
+
+// The picker's three outputs for the chosen object: its id, its display
+// name and its kind text. Test hosts answer through this too, so that they
+// answer as this host does.
+void AnswerPick(const CString& id, const CString& displayName, CString& outId, CString& outName, CString& outExtra);
+
 int SavePlain(CWnd* dialog, HostContext context, HostValue value, const std::string& xml, CString& error);
 int SaveNamed(CWnd* dialog, HostContext context, HostValue value, const CString& name, std::string& xml,
               CString& error);

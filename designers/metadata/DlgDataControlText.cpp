@@ -2,6 +2,7 @@
 
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/HostCallbacks.h"
+#include "frame/TextFunctions.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -66,7 +67,10 @@ void CDlgDataControlText::OnPickDecoder()
     if (!PickHostObject(this, PickCodeTable | PickEasySearch, field->LabelDecoder, id, name, extra))
         return;
     field->LabelDecoder = id;
-    field->SourceKind = extra == L"qvct" ? SourceCodeTable : SourceEasySearch;
+    // The picked object's kind decides: the host's kind text, or the id's
+    // own kind when the host gives none.
+    const bool codeTable = extra == L"qvct" || (extra.IsEmpty() && DocumentKindFromId(id) == DocumentKindCodeTable);
+    field->SourceKind = codeTable ? SourceCodeTable : SourceEasySearch;
     SetDlgItemText(IDC_DECODER_NAME, name);
     GetDlgItem(IDC_CLEAR_DECODER)->EnableWindow(TRUE);
 }

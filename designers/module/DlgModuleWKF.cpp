@@ -63,13 +63,15 @@ BOOL CDlgModuleWKF::PreTranslateMessage(MSG* msg)
     return CDataCacheDialog::PreTranslateMessage(msg);
 }
 
-void CDlgModuleWKF::ShowDefinitionName(const CString& id)
+bool CDlgModuleWKF::ShowDefinitionName(const CString& id)
 {
     const CModuleObject* module = GetModuleObject();
     auto name = DevicesForm::HostProcAs<GetObjectNameProc>(module->m_pfnGetObjectName);
     CString text;
-    if (name && name(module->m_pHostContext, id, text))
-        SetDlgItemText(IDC_DEFINITION, text);
+    if (!name || !name(module->m_pHostContext, id, text))
+        return false;
+    SetDlgItemText(IDC_DEFINITION, text);
+    return true;
 }
 
 void CDlgModuleWKF::Refresh()
@@ -94,8 +96,12 @@ void CDlgModuleWKF::OnPick()
     CString extra;
     if (!pick(this, module->m_pHostContext, PickWorkflow, table.m_strFilePropertyName, id, name, extra))
         return;
-    table.m_strFilePropertyName = name;
-    ShowDefinitionName(name);
+    // The definition is kept by its id, which the host's name lookup takes
+    // when the page shows it again; the picker's display name is shown when
+    // the lookup has none.
+    table.m_strFilePropertyName = id;
+    if (!ShowDefinitionName(id))
+        SetDlgItemText(IDC_DEFINITION, name);
     DevicesForm::JuelValue definition;
     definition.Text = id;
     table.SetWorkflowDefinition(definition);

@@ -31,7 +31,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowDefinitionName(const CString& id);
+    // True when the host knew the id and its name is shown.
+    bool ShowDefinitionName(const CString& id);
 
     bool m_bLoading = false;
 };

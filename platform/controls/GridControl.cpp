@@ -348,7 +348,13 @@ bool GridWidget::UserEdit(long row, long column, const QString& text)
     QTableWidgetItem* cell = Cell(row, column);
     if (!cell || !CellEditable(row, column))
         return false;
+    // The editor opens right below; a click on a cell already selected must
+    // not also start the view's delayed editing, which would refuse that
+    // editor (the same cell typed into twice in a row).
+    const EditTriggers triggers = editTriggers();
+    setEditTriggers(triggers & ~QAbstractItemView::SelectedClicked);
     UserClick(row, column);
+    setEditTriggers(triggers);
     QModelIndex index = model()->index(static_cast<int>(row - 1), static_cast<int>(column));
     QTableWidget::edit(index);
     QWidget* editor = indexWidget(index);

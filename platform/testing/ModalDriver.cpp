@@ -353,11 +353,17 @@ void DialogDriver::SetText(int id, const wchar_t* text)
         SendKey(target, Qt::Key_Delete, Qt::NoModifier, QString());
         return;
     }
-    for (QChar ch : value) {
-        if (ch == QChar('\n'))
+    // One key a character: a character outside the basic plane is one
+    // keystroke of two UTF-16 units (an edit drops a lone half of a pair).
+    for (int at = 0; at < value.size();) {
+        const int units =
+            value.at(at).isHighSurrogate() && at + 1 < value.size() && value.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const QString typed = value.mid(at, units);
+        at += units;
+        if (typed == QStringLiteral("\n"))
             SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         else
-            SendKey(target, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            SendKey(target, Qt::Key_unknown, Qt::NoModifier, typed);
     }
 }
 

@@ -138,6 +138,10 @@ QTabBar* TabBarOf(QWidget* widget)
 
 } // namespace
 
+// How often pending events run before an awaited box, dialog or menu counts
+// as missing: a check that posts its box takes a round or two.
+constexpr int kSettleRounds = 3;
+
 struct ScriptRunner::Impl {
     std::vector<ScriptAction> actions;
     size_t cursor = 0;                     // the next action awaited
@@ -213,11 +217,28 @@ void ScriptRunner::Impl::OnDialog(DialogDriver& d)
     }
     ++cursor;
     QPointer<QWidget> widget = d.Dialog().GetWidget();
+    // The window activations still on their way (this dialog's and its
+    // owner's) set the focus as they arrive. They arrive before the script
+    // acts, as before a person's first keystroke: arriving later, one would
+    // take the focus from an edit just typed into and run that edit's check
+    // under some later line.
+    d.ProcessEvents();
+    int settled = 0;
     while (!failed && widget && !d.Dialog().HasEnded()) {
         const ScriptAction* next = Awaited();
         if (!next) {
             Fail(&actions.back(), "the script ends while dialog " + id + " is still open");
             return;
+        }
+        // A box, dialog or menu may still be on its way: a focus change
+        // that the offscreen window carries out when it is activated makes
+        // an edit's check run only then. Pending events run first.
+        if (next->verb != ScriptVerb::Dialog && next->verb != ScriptVerb::Box && next->verb != ScriptVerb::Menu)
+            settled = 0;
+        else if (settled < kSettleRounds) {
+            ++settled;
+            d.ProcessEvents();
+            continue;
         }
         if (next->verb == ScriptVerb::Dialog) {
             Fail(next, "no such dialog opened; dialog " + id + " is still open");
@@ -435,9 +456,25 @@ void ScriptRunner::Impl::SetItemCheck(DialogDriver& d, const ScriptAction& actio
             ToggleGridCheck(d, action.id, action.item, action.itemColumn);
         return;
     }
+    // A check-list box: its entries count from 0, as a list view's rows.
+    if (auto* entries = qobject_cast<QListWidget*>(widget); entries && action.itemColumn < 0) {
+        const QListWidgetItem* entry = entries->item(action.item);
+        if (!entry || !(entry->flags() & Qt::ItemIsUserCheckable)) {
+            Fail(&action, ControlName(action) + " has no check box at entry " + std::to_string(action.item));
+            return;
+        }
+        if ((entry->checkState() == Qt::Checked) == wanted)
+            return;
+        if (!(entry->flags() & Qt::ItemIsEnabled)) {
+            Fail(&action, ControlName(action) + " entry " + std::to_string(action.item) + " is disabled");
+            return;
+        }
+        d.ToggleItemCheck(action.id, action.item);
+        return;
+    }
     auto* list = qobject_cast<QTableWidget*>(widget);
     if (!list || action.itemColumn >= 0) {
-        Fail(&action, ControlName(action) + " has no check boxes by row (not a list view or grid)");
+        Fail(&action, ControlName(action) + " has no check boxes by row (not a list view, check-list box or grid)");
         return;
     }
     const QTableWidgetItem* item = list->item(action.item, 0);

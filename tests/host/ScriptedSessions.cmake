@@ -503,3 +503,48 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvwc_order_approval.xml --scr
 if(NOT rc EQUAL 0 OR NOT out MATCHES "picture of the dialog 2128: " OR NOT EXISTS ${OUT}/wfcreator.png)
   message(FATAL_ERROR "wfcreator screenshot: ${rc}\n${out}${err}")
 endif()
+
+# check_reads(NAME FILE): the saved document reads back with its binding.
+function(check_reads name file)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${file} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
+  endif()
+endfunction()
+
+# Typed text keeps characters outside the basic plane through a save.
+run(metadata-supplementary-text design qvd_customers.xml metadata-supplementary-text.script 0)
+expect_match(metadata-supplementary-text "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-supplementary-text "document" "${after}" "<ov:Content>客户𠮷😀</ov:Content>")
+check_reads(metadata-supplementary-text qvd_customers.xml)
+
+# A box raised as an edit loses the focus is the next box line.
+run(easysearch-focus-box design qves_customers.xml easysearch-focus-box.script 0)
+expect_match(easysearch-focus-box "output" "${out}" "result 1\nsaved ")
+expect_match(easysearch-focus-box "document" "${after}" "TopCount=\"30\"")
+check_reads(easysearch-focus-box qves_customers.xml)
+
+# The rows of a check-list box are ticked and cleared by "check LIST ROW".
+run(module-operation-ticks design qvm_customers.xml module-operation-ticks.script 0)
+expect_match(module-operation-ticks "output" "${out}" "result 1\nsaved ")
+expect_match(module-operation-ticks "document" "${after}"
+             "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"Update\"")
+check_reads(module-operation-ticks qvm_customers.xml)
+
+# One grid cell set twice in a row keeps the second value.
+run(module-detail-cell-twice design qvm_customers.xml module-detail-cell-twice.script 0)
+expect_match(module-detail-cell-twice "output" "${out}" "result 1\nsaved ")
+expect_match(module-detail-cell-twice "document" "${after}" "<ov:MasterFields>id</ov:MasterFields>")
+expect_match(module-detail-cell-twice "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
+check_reads(module-detail-cell-twice qvm_customers.xml)
+
+# A code table picked in the host's picker as a text label's decoder is saved
+# as a code table, not as a search picker.
+file(COPY ${REPO}/qvct_customers.xml DESTINATION ${OUT}/repo)
+run(metadata-label-codetable design qvd_orders.xml metadata-label-codetable.script 0)
+expect_match(metadata-label-codetable "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-label-codetable "document" "${after}" "<ov:CodeTable RegName=\"loomer___qvct_customers\"")
+if(after MATCHES "<ov:EasySearch RegName=\"loomer___qvct_customers\"")
+  message(FATAL_ERROR "metadata-label-codetable: the code table was saved as a search picker:\n${after}")
+endif()
+check_reads(metadata-label-codetable qvd_orders.xml)

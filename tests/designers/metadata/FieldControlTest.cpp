@@ -13,6 +13,7 @@
 #include "designers/metadata/DlgDataXmlControlUpload.h"
 #include "designers/metadata/DlgDecoderGL.h"
 #include "designers/metadata/FieldControlEdits.h"
+#include "host/HostCallbacks.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 
@@ -63,12 +64,12 @@ bool Holds(const std::string& xml, const std::string& part)
 }
 
 // The host's picker chooses "qvct_region" (a code table) or "qves_client" (a
-// search picker) by the mask it is asked with; names are "名称 " and the id.
+// search picker) by the mask it is asked with, and answers as the reference
+// host does; names are "名称 " and the id.
 bool PickByMask(CWnd*, HostContext, int mask, const CString&, CString& id, CString& name, CString& extra)
 {
-    id = (mask & PickCodeTable) ? L"qvct_region" : L"qves_client";
-    extra = (mask & PickCodeTable) ? L"qvct" : L"qves";
-    name = CString(L"名称 ") + id;
+    const CString chosen = (mask & PickCodeTable) ? L"qvct_region" : L"qves_client";
+    host::AnswerPick(chosen, CString(L"名称 ") + chosen, id, name, extra);
     return true;
 }
 
@@ -265,6 +266,53 @@ TEST_F(FieldControl, CodeTablePickAndRelatedFieldsReachTheDocumentAndReadBack)
         d.Click(IDC_DATAXML_CANCEL);
     });
     EXPECT_EQ(reopened, CString(L"name-a,code-b"));
+}
+
+// A text label's decoder is a code table or a search picker as the picked
+// object is: by the host's kind text, or by the id when a host gives none.
+TEST_F(FieldControl, TextLabelDecoderIsSavedAsTheKindOfThePickedObject)
+{
+    struct Case {
+        const wchar_t* id;
+        bool kindText;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {L"qvct_region", true, "<ov:CodeTable RegName=\"___qvct_region\""},
+        {L"qves_client", true, "<ov:EasySearch RegName=\"___qves_client\""},
+        {L"qvct_region", false, "<ov:CodeTable RegName=\"___qvct_region\""},
+        {L"qves_client", false, "<ov:EasySearch RegName=\"___qves_client\""},
+    };
+    static const Case* current = nullptr;
+    auto pick = [](CWnd*, HostContext, int mask, const CString&, CString& id, CString& name, CString& extra) {
+        EXPECT_EQ(mask, PickCodeTable | PickEasySearch);
+        host::AnswerPick(current->id, L"解码", id, name, extra);
+        if (!current->kindText)
+            extra.Empty();
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.id).ToUtf8() + (c.kindText ? " with its kind text" : " without a kind text"));
+        current = &c;
+        GetDataXmlContext()->m_pfnPickObject = pick;
+        g_saves = 0;
+        CString shown;
+        driver.Expect(DialogId(2086), [&](DialogDriver& t) {
+            t.Click(2212);
+            shown = t.Text(2004);
+            t.Click(IDOK);
+        });
+        Run(Doc(ControlField("region", "地区", "string", "Text")), [&](DialogDriver& d, Designer& designer) {
+            DialogDriver(designer.ControlPage()).SelectText(IDC_KIND, L"文本标签");
+            OpenControlSettings(d, designer);
+            d.Click(IDC_DATAXML_OK);
+        });
+        EXPECT_EQ(shown, CString(L"解码"));
+        ASSERT_EQ(g_saves, 1);
+        EXPECT_TRUE(Holds(g_savedXml, "Control=\"Label\"")) << g_savedXml;
+        EXPECT_TRUE(Holds(g_savedXml, c.saved)) << g_savedXml;
+    }
+    current = nullptr;
 }
 
 TEST_F(FieldControl, CheckBoxValuesAreRefusedEmptyOrEqual)

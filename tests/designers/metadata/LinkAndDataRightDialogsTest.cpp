@@ -13,6 +13,7 @@
 #include "designers/metadata/DlgLoomerLibDataRight.h"
 #include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
+#include "host/HostCallbacks.h"
 #include "model/DevicesForm.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -53,11 +54,11 @@ struct FakeHost {
 };
 FakeHost* g_host = nullptr;
 
-bool Pick(CWnd*, HostContext, int mask, const CString&, CString& id, CString& name, CString&)
+bool Pick(CWnd*, HostContext, int mask, const CString&, CString& id, CString& name, CString& extra)
 {
     g_host->pickedMasks.push_back(mask);
-    id = mask == 16 ? L"qvm_orders" : L"rpt_sales";
-    name = mask == 16 ? L"订单表单" : L"销售报表";
+    host::AnswerPick(mask == 16 ? L"qvm_orders" : L"rpt_sales", mask == 16 ? L"订单表单" : L"销售报表", id, name,
+                     extra);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "frame/EntryPoints.h"
 #include "frame/HostRecord.h"
 #include "frame/OVArrayT.h"
+#include "host/HostCallbacks.h"
 
 namespace module_testing {
 
@@ -45,15 +46,16 @@ struct DesignerHost {
         return !Of(context).connections.empty();
     }
 
-    static bool Pick(CWnd*, HostContext context, int kind, const CString& current, CString& id, CString& name, CString&)
+    // Answers as the reference host: id, display name, kind text.
+    static bool Pick(CWnd*, HostContext context, int kind, const CString& current, CString& id, CString& name,
+                     CString& extra)
     {
-        DesignerHost& host = Of(context);
-        host.pickKind = kind;
-        host.pickCurrent = current;
-        if (host.pickId.IsEmpty())
+        DesignerHost& self = Of(context);
+        self.pickKind = kind;
+        self.pickCurrent = current;
+        if (self.pickId.IsEmpty())
             return false;
-        id = host.pickId;
-        name = host.pickName;
+        host::AnswerPick(self.pickId, self.pickName, id, name, extra);
         return true;
     }
 

@@ -38,13 +38,12 @@ const wchar_t* const kReplaceQuestion = L"修改元数据将删除当前元数�
 // The host's picker answers with the next document of this list.
 std::vector<std::pair<CString, CString>> g_picks;
 
-bool Pick(CWnd*, HostContext, int kind, const CString&, CString& id, CString& name, CString&)
+bool Pick(CWnd*, HostContext, int kind, const CString&, CString& id, CString& name, CString& extra)
 {
     EXPECT_EQ(kind, 1);
     if (g_picks.empty())
         return false;
-    id = g_picks.front().first;
-    name = g_picks.front().second;
+    host::AnswerPick(g_picks.front().first, g_picks.front().second, id, name, extra);
     g_picks.erase(g_picks.begin());
     return true;
 }

@@ -8,6 +8,7 @@
 #include "designers/module/ModuleDialogRules.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
+#include "host/HostCallbacks.h"
 #include "model/DevicesForm.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -26,13 +27,13 @@ struct WorkflowHost {
 };
 WorkflowHost g_host;
 
-bool Pick(CWnd*, HostContext, int kind, const CString&, CString& id, CString& name, CString&)
+// Answers as the reference host: the id, then the display name.
+bool Pick(CWnd*, HostContext, int kind, const CString&, CString& id, CString& name, CString& extra)
 {
     g_host.kindAsked = kind;
     if (!g_host.choose)
         return false;
-    id = L"qvwr_order_approval";
-    name = L"qvwr_order_approval";
+    host::AnswerPick(L"qvwr_order_approval", L"订单审批", id, name, extra);
     return true;
 }
 
@@ -80,11 +81,15 @@ protected:
 TEST_F(WorkflowPage, PickedDefinitionAndTextsReachTheMainTable)
 {
     form.m_MainTable.m_strWfPrefix = L"WF";
-    RunPage([&](DialogDriver& d, CDlgModuleWKF&) {
+    RunPage([&](DialogDriver& d, CDlgModuleWKF& page) {
         EXPECT_EQ(d.Text(IDC_CAPTION), CString(L"发起"));
         EXPECT_EQ(d.Text(IDC_PREFIX), CString(L"WF"));
         EXPECT_TRUE(d.Text(IDC_DEFINITION).IsEmpty());
         d.Click(IDC_PICK);
+        EXPECT_EQ(d.Text(IDC_DEFINITION), CString(L"订单审批"));
+        // Shown again from the kept id, as when the page comes back.
+        d.Dialog().SetDlgItemText(IDC_DEFINITION, L"");
+        page.Refresh();
         EXPECT_EQ(d.Text(IDC_DEFINITION), CString(L"订单审批"));
         d.SetText(IDC_CAPTION, L"提交审批");
         d.SetText(IDC_PREFIX, L"OA");

@@ -9,6 +9,7 @@
 #include "frame/EntryPoints.h"
 #include "frame/HostRecord.h"
 #include "frame/OVArrayT.h"
+#include "host/HostCallbacks.h"
 
 namespace picklists_testing {
 
@@ -47,14 +48,14 @@ inline int Save(CWnd*, HostContext, HostValue, const CString& id, std::string& x
     return g_host->saveResult;
 }
 
-inline bool Pick(CWnd*, HostContext, int mask, const CString&, CString& id, CString& name, CString&)
+// Answers as the reference host: id, display name, kind text.
+inline bool Pick(CWnd*, HostContext, int mask, const CString&, CString& id, CString& name, CString& extra)
 {
     ++g_host->picks;
     g_host->pickMask = mask;
     if (g_host->pickId.IsEmpty())
         return false;
-    id = g_host->pickId;
-    name = g_host->pickName;
+    host::AnswerPick(g_host->pickId, g_host->pickName, id, name, extra);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "frame/HostRecord.h"
 #include "frame/OVArrayT.h"
 #include "frame/SingleInstances.h"
+#include "host/HostCallbacks.h"
 #include "model/DevicesForm.h"
 
 namespace wfcreator_testing {
@@ -57,12 +58,12 @@ inline bool Name(HostContext, const CString& id, CString& name)
     return true;
 }
 
-inline bool Pick(CWnd*, HostContext, int, const CString&, CString& id, CString& name, CString&)
+// Answers as the reference host: id, display name, kind text.
+inline bool Pick(CWnd*, HostContext, int, const CString&, CString& id, CString& name, CString& extra)
 {
     if (g_host->picks.empty())
         return false;
-    id = g_host->picks.front().first;
-    name = g_host->picks.front().second;
+    host::AnswerPick(CString(g_host->picks.front().first), CString(g_host->picks.front().second), id, name, extra);
     g_host->picks.pop_front();
     return true;
 }

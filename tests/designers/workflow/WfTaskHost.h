@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/HostCallbacks.h"
+#include "host/HostCallbacks.h"
 #include "model/XsdObject.h"
 
 namespace wftask_testing {
@@ -39,12 +40,12 @@ inline int Save(CWnd*, HostContext, HostValue, const std::string& xml, CString& 
     return g_host->saveResult;
 }
 
-inline bool Pick(CWnd*, HostContext, int, const CString&, CString& id, CString& name, CString&)
+// Answers as the reference host: id, display name, kind text.
+inline bool Pick(CWnd*, HostContext, int, const CString&, CString& id, CString& name, CString& extra)
 {
     if (g_host->pickId.IsEmpty())
         return false;
-    id = g_host->pickId;
-    name = g_host->pickName;
+    host::AnswerPick(g_host->pickId, g_host->pickName, id, name, extra);
     return true;
 }
 
