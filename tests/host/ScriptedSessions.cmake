@@ -548,3 +548,17 @@ if(after MATCHES "<ov:EasySearch RegName=\"loomer___qvct_customers\"")
   message(FATAL_ERROR "metadata-label-codetable: the code table was saved as a search picker:\n${after}")
 endif()
 check_reads(metadata-label-codetable qvd_orders.xml)
+
+# The workflow page keeps the picked workflow by its id and shows its display
+# name, also when the saved module opens again.
+file(COPY ${REPO}/qvwe_order_approval.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+run(module-workflow design qvm_orders.xml module-workflow.script 0)
+expect_match(module-workflow "output" "${out}" "result 1\nsaved ")
+expect_match(module-workflow "document" "${after}"
+             "FilePropertyName=\"qvwe_order_approval\" WorkflowName=\"qvwe_order_approval\"")
+check_reads(module-workflow qvm_orders.xml)
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_orders.xml --script ${SCRIPTS}/module-workflow-reopen.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "module-workflow: the saved module does not show the workflow's name: ${rc}\n${out}${err}")
+endif()
