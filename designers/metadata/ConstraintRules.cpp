@@ -324,7 +324,42 @@ int DetectValidationKind(const ov__ConstraintsType& rules, int dataType, bool ex
         return CheckPostCode;
     if (rules.FixLength || rules.StringLength || rules.StringMinLength)
         return CheckGeneral;
+    if (rules.CurrentDate || rules.DateRange || rules.DateAfter)
+        return dataType == DevicesForm::DataTypeDate ? CheckDate : CheckDateTime;
+    if (rules.DoubleRange)
+        return CheckDouble;
+    if (rules.IntRange)
+        return CheckInt;
     return CheckNone;
+}
+
+bool HasKindMarker(const ov__ConstraintsType& rules, int kind)
+{
+    switch (kind) {
+    case CheckMail:
+        return rules.Email != nullptr;
+    case CheckMobile:
+        return rules.Mobile != nullptr;
+    case CheckChinaMobile:
+        return rules.ChinaMobile != nullptr;
+    case CheckChinaUnicom:
+        return rules.ChinaUnicom != nullptr;
+    case CheckChinaTelcom:
+        return rules.ChinaTelcom != nullptr;
+    case CheckPostCode:
+        return rules.PostCode != nullptr;
+    case CheckIdentity:
+        return rules.SFZ != nullptr;
+    case CheckDouble:
+        return rules.Double != nullptr;
+    case CheckInt:
+        return rules.Int != nullptr;
+    case CheckDate:
+    case CheckDateTime:
+        return rules.Date != nullptr;
+    default:
+        return true;
+    }
 }
 
 ValidationChoice InitialValidationChoice(const _ov__Field& field, bool existingDocument, int rememberedIndex)
@@ -410,7 +445,7 @@ void WriteConstraintValues(struct soap* ctx, _ov__Field& field, const Constraint
     _ov__IntRange* keptIntRange = rules.IntRange;
     ClearKindElements(rules, false);
     rules.MultipleNotEmpty = nullptr;
-    if (values.kind <= CheckDate)
+    if (values.kind <= CheckDate && values.writeMarker)
         EnsureMarker(ctx, rules, values.kind);
     WriteKindValues(ctx, rules, values, keptDoubleRange, keptIntRange);
 

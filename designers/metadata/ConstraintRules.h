@@ -41,8 +41,15 @@ std::wstring ValidationKindCaption(int kind);
 // The kinds offered for a data type, in list order.
 std::vector<int> ValidationKindsForDataType(int dataType);
 
-// The kind a field's rule elements stand for (first match wins).
+// The kind a field's rule elements stand for (first match wins). A rule
+// stored without its kind's marker (a range without "ov:Int" or
+// "ov:Double", a date rule without "ov:Date") stands for the kind of its
+// other elements.
 int DetectValidationKind(const OVDataXml::ov__ConstraintsType& rules, int dataType, bool existingDocument);
+
+// Whether the rule holds the marker element of the kind; true for the kinds
+// that have none (常规, 不校验).
+bool HasKindMarker(const OVDataXml::ov__ConstraintsType& rules, int kind);
 
 struct ValidationChoice {
     int kind = CheckNone;
@@ -77,6 +84,9 @@ struct ConstraintValues {
     // Every page
     bool unique = false;
     CString otherFields;
+    // Off while the user keeps the kind of a rule stored without its
+    // marker: the rule is written back without it, as it was read.
+    bool writeMarker = true;
 };
 
 // The string-table number of the message the values are refused with; 0

@@ -1,6 +1,7 @@
 #include "designers/metadata/DisplayEdits.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 #include <initializer_list>
 
@@ -134,6 +135,21 @@ COLORREF ColorOfText(const CString& text)
         return static_cast<int>(std::wcstol(two.GetString(), nullptr, 16));
     };
     return RGB(pair(0), pair(2), pair(4));
+}
+
+bool ReadBoxNumber(const CString& text, int& value)
+{
+    long long number = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t digit = text.GetAt(i);
+        if (digit < L'0' || digit > L'9')
+            break;
+        number = number * 10 + (digit - L'0');
+        if (number > INT_MAX)
+            return false;
+    }
+    value = static_cast<int>(number);
+    return true;
 }
 
 CString CheckWindowSize(const CString& width, const CString& height)

@@ -44,6 +44,12 @@ bool ShowsHintGroup(int displayType, int controlKind);
 CString ColorText(COLORREF color);
 COLORREF ColorOfText(const CString& text);
 
+// A number box's digits as the number they stand for (0 for none); false,
+// leaving `value` alone, when the number is larger than a field holds.
+bool ReadBoxNumber(const CString& text, int& value);
+// Said when a number box holds more than a field holds.
+inline constexpr const wchar_t* kNumberTooLargeMessage = L"输入的数值过大，不能超过2147483647！";
+
 // The window-size check: the first message for the two texts, or an empty
 // text when both are fine.
 CString CheckWindowSize(const CString& width, const CString& height);

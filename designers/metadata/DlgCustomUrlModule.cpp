@@ -93,6 +93,8 @@ void CDlgCustomUrlModule::LoadSettings()
     m_grid.SetCellText(1, ColumnName, hasParameter ? m_pSetting->m_vecFormParams.front().Name : CString());
     m_grid.SetCellText(1, ColumnValue, hasParameter ? m_pSetting->m_vecFormParams.front().Value : CString());
     m_grid.PrepareButtonCell(1, ColumnValue);
+    // The value is set through the expression editor behind the cell's button.
+    m_grid.SetCellButton(1, ColumnValue, L"...", 25, 2);
     m_grid.SetCellFlags(1, ColumnValue, m_grid.GetCellFlags(1, ColumnValue) | GRID_CELL_READONLY);
 }
 

@@ -210,6 +210,8 @@ void CDlgCustomUrlReport::FillGrid()
         m_grid.SetCellText(row, ColumnName, parameter.Name);
         m_grid.SetCellText(row, ColumnValue, parameter.Value);
         m_grid.PrepareButtonCell(row, ColumnValue);
+        // The value is set through the expression editor behind the cell's button.
+        m_grid.SetCellButton(row, ColumnValue, L"...", 25, 2);
         m_grid.SetCellCheck(row, ColumnShown, parameter.NeedParse, TRUE);
         for (long column : {ColumnName, ColumnValue})
             m_grid.SetCellFlags(row, column, m_grid.GetCellFlags(row, column) | GRID_CELL_READONLY);

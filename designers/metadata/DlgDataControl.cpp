@@ -144,6 +144,20 @@ void CDlgDataControl::UpdateControls()
     ShowControlsForKind();
 }
 
+void CDlgDataControl::ClearControls()
+{
+    if (!GetSafeHwnd())
+        return;
+    m_comboKind.SetCurSel(-1);
+    m_nPreviousKind = -1;
+    m_bAllowEmpty = 0;
+    m_strSourceName.Empty();
+    UpdateData(FALSE);
+    for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_NAME, IDC_PICK_SOURCE, IDC_DEFAULT_VALUE, IDC_HELP_TOPIC})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    m_pageUpload.ShowWindow(SW_HIDE);
+}
+
 void CDlgDataControl::ApplyPrimaryKey(bool isKey)
 {
     CWnd* check = GetDlgItem(IDC_ALLOW_EMPTY);

@@ -30,6 +30,8 @@ public:
     void FillControlTypes(int dataType);
     // A key field may not be empty: the check box is cleared and disabled.
     void ApplyPrimaryKey(bool isKey);
+    // Shows no field: no kind, nothing ticked, no data source.
+    void ClearControls();
     CDlgDataXmlControlUpload& UploadPage() { return m_pageUpload; }
 
     BOOL OnInitDialog() override;

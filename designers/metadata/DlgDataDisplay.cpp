@@ -5,10 +5,12 @@
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "frame/Help.h"
+#include "frame/SystemMessage.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
 
 using DevicesForm::CDispay;
 using DevicesForm::CFieldItem;
@@ -249,7 +251,34 @@ void CDlgDataDisplay::OnWidthChanged()
         return;
     CString text;
     GetDlgItemText(IDC_WIDTH, text);
-    field->ListWidth = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+    ReadBoxNumber(text, field->ListWidth);
+}
+
+void CDlgDataDisplay::OnOK()
+{
+    const auto refuse = [this](CWnd* owner, int box) {
+        SystemMessageBox(this, kNumberTooLargeMessage, MB_OK | MB_ICONWARNING);
+        if (CWnd* edit = owner->GetDlgItem(box))
+            edit->SetFocus();
+    };
+    CString width;
+    int value = 0;
+    if (CWnd* box = GetDlgItem(IDC_WIDTH); box && box->IsWindowVisible()) {
+        GetDlgItemText(IDC_WIDTH, width);
+        if (!ReadBoxNumber(width, value)) {
+            refuse(this, IDC_WIDTH);
+            return;
+        }
+    }
+    for (CDlgDataDisplayConfig& panel : m_panels) {
+        if (!panel.GetSafeHwnd() || !panel.IsWindowVisible())
+            continue;
+        if (const int box = panel.OversizedNumberBox()) {
+            refuse(&panel, box);
+            return;
+        }
+    }
+    CDataCacheDialog::OnOK();
 }
 
 void CDlgDataDisplay::OnTextHeadClicked()

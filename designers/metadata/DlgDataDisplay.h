@@ -35,6 +35,8 @@ protected:
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    // Refuses numbers larger than a field holds, naming the box.
+    void OnOK() override;
 
     afx_msg void OnDisplayTypeChanged();
     afx_msg void OnTitleAlignChanged();

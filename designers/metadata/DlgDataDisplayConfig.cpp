@@ -192,11 +192,26 @@ bool CDlgDataDisplayConfig::IsIntegerField() const
     return field && DevicesForm::IsIntegerDataType(field->DataType);
 }
 
-int CDlgDataDisplayConfig::NumberOf(int id) const
+void CDlgDataDisplayConfig::NumberOf(int id, int& value) const
 {
     CString text;
     GetDlgItemText(id, text);
-    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+    ReadBoxNumber(text, value);
+}
+
+int CDlgDataDisplayConfig::OversizedNumberBox() const
+{
+    for (int id : {IDC_ABBR_LENGTH, IDC_ABBR_END_LENGTH, IDC_MASK_LENGTH, IDC_MASK_HEAD, IDC_MASK_END}) {
+        CWnd* box = GetDlgItem(id);
+        if (!box || !box->IsWindowVisible())
+            continue;
+        CString text;
+        GetDlgItemText(id, text);
+        int value = 0;
+        if (!ReadBoxNumber(text, value))
+            return id;
+    }
+    return 0;
 }
 
 void CDlgDataDisplayConfig::ShowFormat(const CString& text)
@@ -297,13 +312,13 @@ void CDlgDataDisplayConfig::OnAbbrModeChanged()
 void CDlgDataDisplayConfig::OnAbbrLengthChanged()
 {
     if (CDispay* display = Record(); display && m_bReady)
-        display->AbbrMaxLength = NumberOf(IDC_ABBR_LENGTH);
+        NumberOf(IDC_ABBR_LENGTH, display->AbbrMaxLength);
 }
 
 void CDlgDataDisplayConfig::OnAbbrEndLengthChanged()
 {
     if (CDispay* display = Record(); display && m_bReady)
-        display->AbbrEndLength = NumberOf(IDC_ABBR_END_LENGTH);
+        NumberOf(IDC_ABBR_END_LENGTH, display->AbbrEndLength);
 }
 
 void CDlgDataDisplayConfig::OnAbbrStringChanged()
@@ -342,9 +357,9 @@ void CDlgDataDisplayConfig::OnMaskLengthChanged()
     CDispay* display = Record();
     if (!display || !m_bReady)
         return;
-    display->MaskFixLength = NumberOf(IDC_MASK_LENGTH);
-    display->MaskHeadLength = NumberOf(IDC_MASK_HEAD);
-    display->MaskEndLength = NumberOf(IDC_MASK_END);
+    NumberOf(IDC_MASK_LENGTH, display->MaskFixLength);
+    NumberOf(IDC_MASK_HEAD, display->MaskHeadLength);
+    NumberOf(IDC_MASK_END, display->MaskEndLength);
 }
 
 void CDlgDataDisplayConfig::OnMaskCharChanged()

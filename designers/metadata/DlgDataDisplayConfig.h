@@ -33,6 +33,10 @@ public:
     // Fills the controls from the display record.
     void LoadDisplay();
 
+    // The first shown number box holding more than a field holds; 0 when
+    // none does.
+    int OversizedNumberBox() const;
+
     int GetPage() const { return m_nPage; }
     int GetDisplayType() const { return m_nDisplayType; }
 
@@ -61,7 +65,8 @@ protected:
 private:
     DevicesForm::CDispay* Record() const { return m_pDisplay; }
     bool IsIntegerField() const;
-    int NumberOf(int id) const;
+    // The box's number into `value`, left alone when it is too large.
+    void NumberOf(int id, int& value) const;
     void ShowFormat(const CString& text);
     void SelectPrefix(int comboId, const CString& text);
     void ShowControls(std::initializer_list<int> ids, bool show);

@@ -215,6 +215,7 @@ void CDlgDataNormal::ClearControls()
     m_checkKey.SetCheck(BST_UNCHECKED);
     m_checkAutoInc.SetCheck(BST_UNCHECKED);
     m_comboDataType.SetCurSel(-1);
+    m_pageControl.ClearControls();
 }
 
 void CDlgDataNormal::LoadField()

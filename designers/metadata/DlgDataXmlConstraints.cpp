@@ -84,6 +84,7 @@ BOOL CDlgDataXmlConstraints::OnInitDialog()
     m_comboKind.SetCurSel(choice.index);
     m_nKind = choice.kind;
     m_nLastIndex = choice.index;
+    m_bWriteMarker = !m_pField->Constraints || HasKindMarker(*m_pField->Constraints, m_nKind);
     ShowPage(m_nKind);
     return TRUE;
 }
@@ -157,6 +158,7 @@ void CDlgDataXmlConstraints::OnKindChanged()
         m_choices[m_pField->FieldName] = {1, index};
     m_nKind = kind;
     m_nLastIndex = index;
+    m_bWriteMarker = true;
     ShowPage(kind);
 }
 
@@ -182,6 +184,7 @@ ConstraintValues CDlgDataXmlConstraints::CollectValues()
     values.startDate = m_pageDate.m_strStartDate;
     values.endDate = m_pageDate.m_strEndDate;
     values.dateField = m_pageDate.m_strDateField;
+    values.writeMarker = m_bWriteMarker;
     return values;
 }
 

@@ -59,6 +59,8 @@ private:
     int m_nExistingDocument = 0;
     int m_nKind = -1;
     int m_nLastIndex = -1;
+    // Off while the field shows the kind of a rule stored without its marker.
+    bool m_bWriteMarker = true;
     CComboBox m_comboKind;
     CDlgDataXmlConstraintsMail m_pageMail;
     CDlgDataXmlConstraintsNoraml m_pageGeneral;

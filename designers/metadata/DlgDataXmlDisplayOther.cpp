@@ -177,7 +177,7 @@ BOOL CDlgDataXmlDisplayOther::OnInitDialog()
     m_comboHint.SetCurSel(hintItem);
     GetDlgItem(IDC_SEPARATOR)->EnableWindow(hintItem != 0);
     SetDlgItemText(IDC_SEPARATOR, display->Seperator);
-    m_buttonColor.SetColor(ColorOfText(display->Color));
+    m_buttonColor.SetColor(display->Color.IsEmpty() ? kNoColor : ColorOfText(display->Color));
     return TRUE;
 }
 

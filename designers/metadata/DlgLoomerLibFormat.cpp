@@ -62,6 +62,7 @@ void Hide(const CWnd& dialog, std::initializer_list<int> ids)
 
 BEGIN_MESSAGE_MAP(CDlgLoomerLibFormat, CDialogEx)
 ON_MESSAGE(WM_FORMAT_PAGE_CHANGED, &CDlgLoomerLibFormat::OnPageFormatChanged)
+ON_MESSAGE(WM_FORMAT_DECIMALS_BOUNDED, &CDlgLoomerLibFormat::OnDecimalsBounded)
 ON_BN_CLICKED(IDC_NUMBER, &CDlgLoomerLibFormat::OnCategoryRadio)
 ON_BN_CLICKED(IDC_PERCENT, &CDlgLoomerLibFormat::OnCategoryRadio)
 ON_LBN_SELCHANGE(IDC_DATE_CATEGORY, &CDlgLoomerLibFormat::OnCategoryList)
@@ -250,8 +251,17 @@ bool CDlgLoomerLibFormat::CheckDecimals(const CString& decimalsText, bool pageEx
     return true;
 }
 
+LRESULT CDlgLoomerLibFormat::OnDecimalsBounded(WPARAM wParam, LPARAM)
+{
+    m_bDecimalsBounded = wParam != 0;
+    return 0;
+}
+
 void CDlgLoomerLibFormat::OnOK()
 {
+    // The warning took this click: the corrected value is shown first.
+    if (m_bDecimalsBounded)
+        return;
     // A date format has no decimal places to bound.
     if (IsDateKind()) {
         EndDialog(IDOK);

@@ -32,6 +32,7 @@ public:
 
 protected:
     afx_msg LRESULT OnPageFormatChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDecimalsBounded(WPARAM wParam, LPARAM lParam);
     afx_msg void OnCategoryRadio();
     afx_msg void OnCategoryList();
 
@@ -56,5 +57,8 @@ private:
     CDlgFormatPercentChild m_pagePercent;
     int m_nKind;
     CString m_strFormat;
+    // On from a page's too-many-places warning until the events of the
+    // input that raised it are handled.
+    bool m_bDecimalsBounded = false;
     int m_nMode;
 };

@@ -34,6 +34,10 @@ void CFormatPage::BoundDecimals(int id)
     GetDlgItemText(id, text);
     if (DecimalsFromText(text) <= kMaxFormatDecimals)
         return;
+    if (m_pParent)
+        m_pParent->SendMessage(WM_FORMAT_DECIMALS_BOUNDED, 1, 0);
     SystemMessageBox(this, kMaxDecimalsMessage, MB_ICONWARNING);
     SetDlgItemInt(id, kMaxFormatDecimals);
+    if (m_pParent)
+        m_pParent->PostMessage(WM_FORMAT_DECIMALS_BOUNDED, 0, 0);
 }

@@ -8,6 +8,10 @@
 #include "platform/ui/Dialog.h"
 
 constexpr UINT WM_FORMAT_PAGE_CHANGED = 1284;
+// Sent with 1 when a page is about to warn that a decimals box was left with
+// too many places, posted with 0 once the warning is over: the click that
+// moved the focus away and raised the warning does not also end the dialog.
+constexpr UINT WM_FORMAT_DECIMALS_BOUNDED = 1285;
 // Said when a decimals box or a format holds more places than a format takes.
 inline constexpr const wchar_t* kMaxDecimalsMessage = L"最大小数位数为20！";
 

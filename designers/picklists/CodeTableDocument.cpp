@@ -290,9 +290,11 @@ CString ConnectionFromContext(const std::wstring& context, const CString& volume
 
 std::wstring ContextOfConnection(const CString& connection, const CString& volumeName)
 {
-    if (connection.IsEmpty())
+    // Without an owner prefix a connection has nothing to be qualified with
+    // and is not stored.
+    if (connection.IsEmpty() || volumeName.IsEmpty())
         return std::wstring();
-    if (volumeName.IsEmpty() || connection.str().find(kConnectionMarker) != std::wstring::npos)
+    if (connection.str().find(kConnectionMarker) != std::wstring::npos)
         return connection.str();
     return QualifyName(volumeName, connection);
 }

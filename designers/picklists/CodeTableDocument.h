@@ -83,9 +83,9 @@ CString SaveIdArgument(const CString& currentId, const CString& loadedId, bool a
 // part ("V___bdcMain" gives "bdcMain"); else without the owner prefix
 // ("V___Main" gives "Main"); else as stored.
 CString ConnectionFromContext(const std::wstring& context, const CString& volumeName);
-// The Context a connection is stored as: empty for no connection; the
-// connection itself when it holds "___bdc" or there is no owner prefix;
-// else the owner prefix, "___" and the connection.
+// The Context a connection is stored as: empty for no connection or no
+// owner prefix; the connection itself when it holds "___bdc"; else the
+// owner prefix, "___" and the connection.
 std::wstring ContextOfConnection(const CString& connection, const CString& volumeName);
 
 // The metadata page's settings that reach the document at save.

@@ -161,6 +161,10 @@ void CDlgCodeTable::OnKindChanged()
     if (kind == m_nCurrentKind)
         return;
     m_bReload = true;
+    // The page holds its settings until a save; the code table the user
+    // leaves takes them along, so that switching back shows them again.
+    if (m_nCurrentKind == CodeTableOnMetadata && m_pageMetadata.GetSafeHwnd())
+        m_pageMetadata.WriteToDocument();
     if (SwitchCodeTableKind(m_pSoap, m_pRoot, kind, m_kept)) {
         m_nCurrentKind = kind;
         ShowPage(kind);

@@ -227,6 +227,12 @@ void CDlgEasySearchKDX::FillTreeLists(bool reset)
         }
         if (found >= 0) {
             combo.SetCurSel(found);
+        } else if (!reset && !text.IsEmpty()) {
+            // A stored field the metadata does not offer is kept, shown as
+            // stored.
+            const int stored = combo.AddString(text);
+            combo.SetItemDataText(stored, text);
+            combo.SetCurSel(stored);
         } else if (reset) {
             combo.SetCurSel(-1);
             m_values.SetTreeText(list, CString());

@@ -1,5 +1,6 @@
 #include "designers/picklists/DlgEasySearchKDXAdv.h"
 
+#include <climits>
 #include <cwchar>
 
 #include "designers/metadata/DlgLoomerLibDataRight.h"
@@ -172,8 +173,9 @@ void CDlgEasySearchKDXAdv::OnTopCountLeft()
         return;
     const CString text = m_editTopCount.GetWindowText();
     wchar_t* end = nullptr;
-    const long count = std::wcstol(text.GetString(), &end, 10);
-    if (text.IsEmpty() || (end && *end) || count <= 0) {
+    const long long count = std::wcstoll(text.GetString(), &end, 10);
+    // A count the document cannot hold is as invalid as none.
+    if (text.IsEmpty() || (end && *end) || count <= 0 || count > INT_MAX) {
         SystemMessageBox(this, LoadResString(IDS_SEARCH_MAX_ROWS_INVALID), MB_OK | MB_ICONWARNING);
         m_values.topCount = 15;
         m_editTopCount.SetWindowText(L"15");

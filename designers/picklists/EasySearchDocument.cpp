@@ -159,12 +159,32 @@ EasySearchKept ReadKeptValues(_ov__Orvex* root)
 {
     EasySearchKept kept;
     const __ov__union_Orvex* entry = FirstEasySearch(root);
-    if (!entry || (entry->__union_Orvex != kListSelector && entry->__union_Orvex != kTreeSelector))
+    if (!entry)
         return kept;
-    const ov__BaseSchemaEasySearchType* search =
-        entry->__union_Orvex == kListSelector
-            ? static_cast<ov__BaseSchemaEasySearchType*>(entry->union_Orvex.KnVolumeEasySearch)
-            : entry->union_Orvex.KnVolumeTreeEasySearch;
+    const ov__BaseSchemaEasySearchType* search = nullptr;
+    switch (entry->__union_Orvex) {
+    case kListSelector:
+        search = entry->union_Orvex.KnVolumeEasySearch;
+        break;
+    case kTreeSelector:
+        search = entry->union_Orvex.KnVolumeTreeEasySearch;
+        break;
+    case kSimpleTreeSelector:
+        if (const _ov__PoorTreeEasySearch* tree = entry->union_Orvex.PoorTreeEasySearch) {
+            search = tree;
+            const _ov__PoorDbTree* poor = tree->PoorDbTree;
+            if (poor && poor->TableScheme && poor->TableScheme->__union_TableSchemeExType == kVolumeSchemeCode &&
+                poor->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml) {
+                const _ov__KnVolumeLoomerDataXml& scheme =
+                    *poor->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml;
+                kept.schemeFileName = CString(scheme.FileName);
+                kept.schemeTableName = Text(scheme.TableName);
+            }
+        }
+        break;
+    default:
+        break;
+    }
     if (!search)
         return kept;
     kept.present = true;
@@ -299,7 +319,7 @@ void SetKeptText(struct soap* ctx, std::wstring*& member, const CString& kept)
     member = kept.IsEmpty() ? nullptr : NewString(ctx, kept);
 }
 
-// The kept values, for the list and the standard tree. A kept
+// The kept values, for every kind written. A kept
 // "ov:EmptyDataRight" stands only where the user set no data right.
 void ApplyKept(struct soap* ctx, ov__BaseSchemaEasySearchType& search, const EasySearchKept& kept,
                const EasySearchPageValues& page)
@@ -396,7 +416,10 @@ bool BuildStoredKind(struct soap* ctx, _ov__Orvex* root, const EasySearchPageVal
     tree->PyField = list->PyField;
     tree->TopCount = NewCount(ctx, list->TopCount ? *list->TopCount : kDefaultTopCount);
     tree->DataRight = list->DataRight;
+    if (!kept.schemeTableName.IsEmpty() && kept.schemeFileName.Compare(CString(source->FileName)) == 0)
+        source->TableName = NewString(ctx, kept.schemeTableName);
     ApplyNames(ctx, *tree, volumeName, name);
+    ApplyKept(ctx, *tree, kept, page);
     entry.__union_Orvex = kSimpleTreeSelector;
     entry.union_Orvex.PoorTreeEasySearch = tree;
     return true;

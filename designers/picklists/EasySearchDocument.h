@@ -61,7 +61,7 @@ struct EasySearchPageValues {
 };
 
 // Values of the opened document that no control shows, written back with
-// the list and the standard tree.
+// every kind the designer writes.
 struct EasySearchKept {
     bool present = false;
     CString description;
@@ -73,6 +73,10 @@ struct EasySearchKept {
     CString emptyMarco;
     OVEasySearch::ov__DependencyType* dependency = nullptr;
     OVEasySearch::_ov__EmptyDataRight* emptyRight = nullptr;
+    // The table name of a simple tree's scheme, kept while the tree stays on
+    // the metadata it was read with.
+    CString schemeFileName;
+    CString schemeTableName;
 };
 
 OVEasySearch::_ov__Orvex* NewEasySearchRoot(struct soap* ctx);
@@ -85,8 +89,8 @@ OVEasySearch::ov__KnVolumeEasySearchType* EasySearchListForm(OVEasySearch::_ov__
 // metadata). Other kinds open in the code view.
 bool IsDesignableEasySearch(OVEasySearch::_ov__Orvex* root);
 
-// The kept values of a first child of the list or standard-tree kind;
-// nothing kept for any other.
+// The kept values of a first child of the list, standard-tree or
+// simple-tree kind; nothing kept for any other.
 EasySearchKept ReadKeptValues(OVEasySearch::_ov__Orvex* root);
 
 // Turns the first child into the working list form: the older kinds

@@ -90,7 +90,10 @@ void ColorButtonWidget::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
     QPainter painter(this);
     QRect swatch = rect().adjusted(5, 5, -18, -5);
-    painter.fillRect(swatch, ToQColor(color));
+    // The automatic entry stands for no colour: an empty swatch, never one
+    // painted in whatever value stands for it.
+    if (!(hasAutomatic && color == automaticColor))
+        painter.fillRect(swatch, ToQColor(color));
     painter.setPen(palette ? Qt::darkGray : Qt::gray);
     painter.drawRect(swatch);
     QPolygon arrow;

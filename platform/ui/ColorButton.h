@@ -13,7 +13,8 @@ public:
     COLORREF GetColor() const;
     void SetColor(COLORREF color);
     void EnableOtherButton(const wchar_t* label, BOOL altColorDialog = TRUE, BOOL enable = TRUE);
-    // The automatic entry: GetColor returns `color` after it was chosen.
+    // The automatic entry: GetColor returns `color` after it was chosen, and
+    // the button then shows an empty swatch.
     void EnableAutomaticButton(const wchar_t* label, COLORREF color, BOOL enable = TRUE);
     void SetColumnsNumber(int columns);
 

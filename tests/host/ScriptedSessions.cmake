@@ -185,12 +185,84 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "metadata-range-rule: check failed (${rc})\n${out}${err}")
 endif()
 
+# Rules stored without their kind's marker keep their kind: OK in the
+# constraints dialog and in the designer writes the example's rules back as
+# they were read, and the saved documents pass check.
+run(metadata-rules-kept design qvd_orders.xml metadata-rules-kept.script 0)
+expect_match(metadata-rules-kept "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-rules-kept "document" "${after}" "<ov:Constraints>[\r\n\t ]*<ov:CurrentDate(/>|></ov:CurrentDate>)[\r\n\t ]*</ov:Constraints>")
+expect_match(metadata-rules-kept "document" "${after}"
+             "<ov:Constraints>[\r\n\t ]*<ov:DoubleRange LowValue=\"0\"(/>|></ov:DoubleRange>)[\r\n\t ]*</ov:Constraints>")
+run(metadata-rules-kept-lines design qvd_order_lines.xml metadata-rules-kept-lines.script 0)
+expect_match(metadata-rules-kept-lines "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-rules-kept-lines "document" "${after}"
+             "<ov:Constraints>[\r\n\t ]*<ov:IntRange LowValue=\"1\"(/>|></ov:IntRange>)[\r\n\t ]*</ov:Constraints>")
+foreach(saved qvd_orders.xml qvd_order_lines.xml)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${saved} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "metadata-rules-kept: ${saved} as saved does not read back: ${out}")
+  endif()
+endforeach()
+
 # A re-saved code table keeps the registration name of the example
 # documents: the volume name, "___" and the object id (the host passes the
 # id where the designer takes the document's own name).
 run(codetable-resave design qvct_orders.xml codetable-resave.script 0)
 expect_match(codetable-resave "output" "${out}" "result 1\nsaved ")
 expect_match(codetable-resave "document" "${after}" "RegName=\"loomer___qvct_orders\"")
+
+# Code-table designer: a filter and a sort set on the metadata page survive
+# a switch to the data view and back; the saved document reads back.
+run(codetable-kind-switch design qvct_orders.xml codetable-kind-switch.script 0)
+expect_match(codetable-kind-switch "output" "${out}" "result 1\nsaved ")
+expect_match(codetable-kind-switch "document" "${after}" "OrderBy=\"order_no\"")
+expect_match(codetable-kind-switch "document" "${after}" ">paid = 0</ov:FilterSql>")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "codetable-kind-switch: the saved document does not read back: ${out}")
+endif()
+
+# A new code table without an owner prefix writes no Context, whatever
+# connection was chosen.
+file(COPY ${REPO}/qvd_orders.xml DESTINATION ${OUT}/repo)
+execute_process(COMMAND ${HOST} new codetable qvct_no_prefix --repo ${OUT}/repo --volume ""
+                        --script ${SCRIPTS}/codetable-no-owner-prefix.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "codetable-no-owner-prefix: ${rc}\n${out}${err}")
+endif()
+file(READ ${OUT}/repo/qvct_no_prefix.xml after)
+expect_match(codetable-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
+if(after MATCHES "Context=")
+  message(FATAL_ERROR "codetable-no-owner-prefix: a Context was written:\n${after}")
+endif()
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_no_prefix.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "codetable-no-owner-prefix: the saved document does not read back: ${out}")
+endif()
+
+# Easy-search designer: the simple tree of the order lines, its parent field
+# one the metadata does not offer, saved without an edit keeps that field,
+# its description, id and name fields and its scheme's table name.
+file(COPY ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+file(READ ${REPO}/qves_order_lines.xml stored)
+string(REPLACE "ParentIdField=\"order_no\"" "ParentIdField=\"parent_line\"" stored "${stored}")
+file(WRITE ${OUT}/repo/qves_order_lines.xml "${stored}")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qves_order_lines.xml --script ${SCRIPTS}/easysearch-tree-kept.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "easysearch-tree-kept: ${rc}\n${out}${err}")
+endif()
+file(READ ${OUT}/repo/qves_order_lines.xml after)
+expect_match(easysearch-tree-kept "document" "${after}"
+             "<ov:PoorTreeEasySearch [^>]*IdField=\"line_no\" NameField=\"product\" [^>]*Description=\"按订单选择明细\"")
+expect_match(easysearch-tree-kept "document" "${after}" "<ov:KnVolumeLoomerDataXml TableName=\"order_lines\"")
+expect_match(easysearch-tree-kept "document" "${after}"
+             "<ov:PoorDbTreeDefine IdField=\"line_no\" ParentIdField=\"parent_line\" NameField=\"product\"")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_order_lines.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "easysearch-tree-kept: the saved document does not read back: ${out}")
+endif()
 
 # Easy-search designer: the list becomes a simple tree over the metadata's
 # fields; the saved document reads back.

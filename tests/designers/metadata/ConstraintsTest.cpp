@@ -227,3 +227,58 @@ TEST_F(Constraints, DateAfterKeepsItsFieldWithoutAnotherDateField)
         });
     EXPECT_TRUE(Holds(g_savedXml, "BeforeNickName=\"start\"")) << g_savedXml;
 }
+
+// A rule stored without its kind's marker opens on the kind of its other
+// elements, and OK without a change writes it back as it was read.
+TEST_F(Constraints, RuleWithoutItsMarkerOpensOnItsKindAndOkKeepsIt)
+{
+    const struct {
+        const char* dataType;
+        const char* rule;
+        const wchar_t* kind;
+        const char* marker;
+    } cases[] = {
+        {"int", "<ov:IntRange LowValue=\"1\"/>", L"整型", "<ov:Int>"},
+        {"Decimal", "<ov:DoubleRange LowValue=\"0\"/>", L"浮点型", "<ov:Double>"},
+        {"Date", "<ov:CurrentDate/>", L"日期", "<ov:Date>"},
+        {"Date", "<ov:DateRange LowValue=\"2024-01-01\" HighValue=\"2024-12-31\"/>", L"日期", "<ov:Date>"},
+    };
+    for (const auto& c : cases) {
+        CString shown;
+        Run(Doc(RuleField("value", c.dataType, std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>")),
+            [&](DialogDriver& d) {
+                shown = d.Text(CDlgDataXmlConstraints::IDC_KIND);
+                d.Click(IDOK);
+            });
+        EXPECT_EQ(shown, CString(c.kind)) << c.rule;
+        const std::string rule(c.rule);
+        const std::string start = rule.substr(0, rule.find_first_of(" />"));
+        EXPECT_TRUE(Holds(g_savedXml, "<ov:Constraints>")) << c.rule << g_savedXml;
+        EXPECT_TRUE(Holds(g_savedXml, start)) << c.rule << g_savedXml;
+        EXPECT_FALSE(Holds(g_savedXml, c.marker)) << c.rule << g_savedXml;
+    }
+    // Stored values come back as stored.
+    Run(Doc(RuleField("value", "Decimal", "<ov:Constraints><ov:DoubleRange LowValue=\"0\"/></ov:Constraints>")),
+        [](DialogDriver& d) { d.Click(IDOK); });
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:DoubleRange LowValue=\"0\"")) << g_savedXml;
+    Run(Doc(RuleField("value", "Date",
+                      "<ov:Constraints><ov:DateRange LowValue=\"2024-01-01\" HighValue=\"2024-12-31\"/>"
+                      "</ov:Constraints>")),
+        [](DialogDriver& d) { d.Click(IDOK); });
+    EXPECT_TRUE(Holds(g_savedXml, "LowValue=\"2024-01-01\" HighValue=\"2024-12-31\"")) << g_savedXml;
+}
+
+// Choosing the kind again is the user's choice: the marker is written.
+TEST_F(Constraints, ChosenKindWritesItsMarker)
+{
+    boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
+    Run(Doc(RuleField("value", "int", "<ov:Constraints><ov:IntRange LowValue=\"1\"/></ov:Constraints>")),
+        [](DialogDriver& d) {
+            d.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"不校验");
+            d.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"整型");
+            d.SetText(IDC_LOW, L"2");
+            d.Click(IDOK);
+        });
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:Int>")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:IntRange LowValue=\"2\"")) << g_savedXml;
+}

@@ -17,6 +17,7 @@
 #include "frame/res/Resource.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/Snapshot.h"
 #include "platform/ui/MessageBox.h"
 
 using namespace metadata_pages_testing;
@@ -30,7 +31,13 @@ enum : int { IDC_TAB_DETAIL = 2013, IDC_DETAIL_SETTINGS = 2012, IDC_WHOLE_ROW = 
 enum : int { IDC_SPIN = 2020, IDC_INSERT = 2035, IDC_UPDATE = 2036, IDC_LIST = 2037, IDC_COLUMNS = 3038 };
 enum : int { IDC_SELECT_ALL = 5004, IDC_SELECT_NONE = 5005, IDC_ALL_BUT_LIST = 5006, IDC_LIST_SETTINGS = 5007 };
 enum : int { IDC_ALIGN = 2001, IDC_WIDTH = 2004, IDC_DISPLAY_TYPE = 2029 };
-enum : int { IDC_ABBR_MODE = 2059, IDC_ABBR_END_LENGTH = 2061, IDC_CHECK_VALUE = 2191, IDC_FORMAT_TEXT = 2004 };
+enum : int {
+    IDC_ABBR_MODE = 2059,
+    IDC_ABBR_LENGTH = 2060,
+    IDC_ABBR_END_LENGTH = 2061,
+    IDC_CHECK_VALUE = 2191,
+    IDC_FORMAT_TEXT = 2004
+};
 enum : int { IDC_FORMAT = 3009, IDC_OTHER = 5004 };
 enum : int { IDC_WINDOW_SIZE = 2007, IDC_BOLD = 2049, IDC_COLOR = 2054, IDC_OPEN = 2115, IDC_LINK_KIND = 2119 };
 enum : int { IDC_LINK_GROUP = 2169, IDC_HINT_GROUP = 2152, IDC_FONT_GROUP = 2173, IDC_CUSTOM_LINK = 5007 };
@@ -175,6 +182,41 @@ TEST(DisplayDialogs, AStoredTypeTheControlDoesNotOfferSelectsAutoAndStaysUntilPi
     EXPECT_EQ(edited.TitleAlign, 1);
     EXPECT_EQ(edited.ListWidth, 0);
     EXPECT_EQ(FirstField(form).Align, 1); // the caller's model waits for the copy back
+}
+
+// Numbers larger than a field holds are refused with a message on OK, the
+// dialog staying open, never stored as some other number.
+TEST(DisplayDialogs, NumbersTooLargeForAFieldAreRefused)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).ListWidth = 80;
+    FirstField(form).ListDisplay.DisplayType = 9; // 缩略
+    FirstField(form).ListDisplay.AbbrMaxLength = 10;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    for (int i = 0; i < 3; ++i)
+        boxes.Expect(L"输入的数值过大，不能超过2147483647！", IDOK);
+    CDlgDataDisplay dialog(nullptr, &form);
+    driver.Expect(kListDisplay, [&](DialogDriver& d) {
+        for (const wchar_t* width : {L"99999999999", L"3000000000"}) {
+            d.SetText(IDC_WIDTH, width);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Dialog().HasEnded()) << width;
+        }
+        d.SetText(IDC_WIDTH, L"2147483647");
+        DialogDriver panel(Panel(d, 9));
+        panel.SetText(IDC_ABBR_LENGTH, L"4294967297");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        panel.SetText(IDC_ABBR_LENGTH, L"12");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Last().Icon(), MB_ICONWARNING);
+    const DevicesForm::CFieldItem& edited = FirstField(*dialog.GetEditedForm());
+    EXPECT_EQ(edited.ListWidth, 2147483647);
+    EXPECT_EQ(edited.ListDisplay.AbbrMaxLength, 12);
 }
 
 TEST(DisplayDialogs, PickingATypeResetsTheListRecordButNotTheDetailRecord)
@@ -337,6 +379,37 @@ TEST(OtherDisplay, BlackIsAColourAndAStoredColourShowsAgain)
     EXPECT_EQ(ColorText(RGB(0x12, 0xAB, 0x0F)), L"#12AB0F");
     EXPECT_EQ(ColorOfText(L"12AB0F"), RGB(0x12, 0xAB, 0x0F));
     EXPECT_EQ(ColorOfText(L"#12"), RGB(0, 0, 0));
+}
+
+// A display without a colour shows an empty swatch, not the black one of
+// "#000000", and OK leaves it without a colour.
+TEST(OtherDisplay, NoColourShowsAsNoColour)
+{
+    const struct {
+        const wchar_t* stored;
+        bool black;
+    } cases[] = {{L"", false}, {L"#000000", true}};
+    for (const auto& c : cases) {
+        DevicesForm::CDevicesForm form = OneField(0);
+        FirstField(form).ListDisplay.DisplayType = 2;
+        FirstField(form).ListDisplay.Color = c.stored;
+        ModalDriver driver;
+        CDlgDataXmlDisplayOther dialog(nullptr, 0, &form);
+        COLORREF swatch = 0;
+        COLORREF shown = 0;
+        driver.Expect(kOther, [&](DialogDriver& d) {
+            auto* button = static_cast<CMFCColorButton*>(d.Item(IDC_COLOR));
+            shown = button->GetColor();
+            CRect client;
+            button->GetClientRect(&client);
+            swatch = platform::testing::PixelAt(*button, CPoint(8, client.Height() / 2));
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(swatch == RGB(0, 0, 0), c.black) << c.stored;
+        EXPECT_EQ(shown == RGB(0, 0, 0), c.black) << c.stored;
+        EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay.Color, CString(c.stored));
+    }
 }
 
 TEST(OtherDisplay, DetailLinkInADialogSetsTheWindowSizeOfItsOwnPage)

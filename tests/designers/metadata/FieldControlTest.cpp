@@ -449,3 +449,28 @@ TEST_F(FieldControl, DefaultValueCancelKeepsAndOkWrites)
     EXPECT_TRUE(Holds(g_savedXml, "${today}")) << g_savedXml;
     EXPECT_FALSE(Holds(g_savedXml, "丢弃")) << g_savedXml;
 }
+
+// With every field deleted the control page shows no field: no kind,
+// nothing ticked, no data source.
+TEST_F(FieldControl, ControlPageShowsNothingOnceEveryFieldIsDeleted)
+{
+    boxes.Expect(L"确定删除该选中字段吗?", IDYES);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    Run(Document(std::string(metadata_xml::FieldXml("city")
+                                 .Caption("城市")
+                                 .Attributes("DataType=\"string\" IsEmpty=\"true\"")
+                                 .Control("Combo"))),
+        [&](DialogDriver& d, Designer& designer) {
+            DialogDriver page(designer.ControlPage());
+            EXPECT_EQ(page.Text(IDC_KIND), CString(L"下拉框"));
+            EXPECT_EQ(page.IsChecked(CDlgDataControl::IDC_ALLOW_EMPTY), true);
+            ClickListItem(d, IDC_DATAXML_FIELDS, 0, 1);
+            d.Click(IDC_DATAXML_REMOVE);
+            EXPECT_EQ(designer.GetFieldList().GetItemCount(), 0);
+            EXPECT_EQ(page.Text(IDC_KIND), CString());
+            EXPECT_EQ(page.IsChecked(CDlgDataControl::IDC_ALLOW_EMPTY), false);
+            EXPECT_FALSE(page.IsVisible(IDC_PICK_SOURCE));
+            EXPECT_FALSE(page.IsVisible(IDC_DEFAULT_VALUE));
+            d.Click(IDC_DATAXML_CANCEL);
+        });
+}

@@ -87,6 +87,27 @@ TEST(FormatDialog, TypedPlacesAboveTwentyAreBoundedWhenTheBoxIsLeft)
     EXPECT_EQ(MB_ICONWARNING, boxes.Last().Icon());
 }
 
+// OK pressed right from a decimals box holding too many places: the
+// warning, then the dialog stays open showing 20; the next OK takes it.
+TEST(FormatDialog, WarningOnLeavingTheBoxForOkKeepsTheDialogOpen)
+{
+    MessageBoxHook boxes;
+    boxes.Expect(L"最大小数位数为20！", IDOK);
+    const Outcome outcome = RunFormat(FORMAT_NUMBER, L"0.00", FORMAT_MODE_DECIMAL, [](DialogDriver& d) {
+        DialogDriver page(Format(d).GetNumberPage());
+        page.SetText(IDC_DECIMALS, L"25");
+        page.Focus(IDC_DECIMALS);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        d.ProcessEvents();
+        EXPECT_EQ(L"20", page.Text(IDC_DECIMALS));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, outcome.result);
+    EXPECT_EQ(kTwentyPlaces, outcome.format);
+    EXPECT_EQ(1, boxes.Count());
+}
+
 TEST(FormatDialog, MoreThanTwentyPlacesAreRefusedOnOK)
 {
     MessageBoxHook boxes;

@@ -12,6 +12,7 @@
 #include "designers/metadata/DlgCustomUrl.h"
 #include "designers/metadata/DlgLoomerLibDataRight.h"
 #include "frame/SingleInstances.h"
+#include "frame/res/Resource.h"
 #include "host/HostCallbacks.h"
 #include "model/DevicesForm.h"
 #include "platform/testing/ControlDriver.h"
@@ -152,6 +153,47 @@ TEST_F(HostedLinks, FormLinkTakesThePickedFormPageTypeAndParameter)
     EXPECT_EQ(dialog.m_setting.m_strStyle, L"Detail");
     ASSERT_EQ(dialog.m_setting.m_vecFormParams.size(), 1u);
     EXPECT_EQ(dialog.m_setting.m_vecFormParams[0].Name, L"orderId");
+}
+
+// The value cells of the form page's parameter and of each report
+// parameter have a button that sets the value through the expression
+// editor.
+TEST_F(HostedLinks, ParameterValuesAreSetThroughTheExpressionEditor)
+{
+    host.parameterNames.Add(L"year");
+    const auto typeExpression = [this](const wchar_t* expression) {
+        driver.Expect(IDD_DATA_CONTROL_JUEL, [expression](DialogDriver& editor) {
+            editor.SetText(IDC_JUEL_EXPRESSION, expression);
+            editor.Click(IDC_JUEL_OK);
+        });
+    };
+    CDlgCustomUrl formLink(nullptr, &form);
+    driver.Expect(kCustomUrl, [&](DialogDriver& d) {
+        DialogDriver page(formLink.GetFormPage());
+        page.Click(IDC_PICK_FORM);
+        platform::testing::EditGridCell(page, kGrid, 1, 1, L"orderId");
+        typeExpression(L"${order_no}");
+        platform::testing::PressGridButton(page, kGrid, 1, 2);
+        EXPECT_EQ(static_cast<CGridControl*>(page.Item(kGrid))->GetCellText(1, 2), L"${order_no}");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(formLink.DoModal(), IDOK);
+    ASSERT_EQ(formLink.m_setting.m_vecFormParams.size(), 1u);
+    EXPECT_EQ(formLink.m_setting.m_vecFormParams[0].Name, L"orderId");
+    EXPECT_EQ(formLink.m_setting.m_vecFormParams[0].Value, L"${order_no}");
+
+    CDlgCustomUrl reportLink(nullptr, &form);
+    reportLink.m_setting.m_nLinkKind = DevicesForm::LinkToReport;
+    driver.Expect(kCustomUrl, [&](DialogDriver& d) {
+        DialogDriver page(reportLink.GetReportPage());
+        page.Click(IDC_PICK_REPORT);
+        typeExpression(L"2024");
+        platform::testing::PressGridButton(page, kGrid, 1, 2);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(reportLink.DoModal(), IDOK);
+    ASSERT_EQ(reportLink.m_setting.m_vecReportParams.size(), 1u);
+    EXPECT_EQ(reportLink.m_setting.m_vecReportParams[0].Value, L"2024");
 }
 
 TEST_F(HostedLinks, ReportLinkListsTheHostsParametersAndItsSubmitMethods)

@@ -310,3 +310,50 @@ TEST_F(CodeTableDesigner, DocumentsItCannotShowOpenInTheCodeView)
 }
 
 } // namespace
+
+// Sort and filter set on the metadata page survive a switch to the data
+// view and back: the save writes what the user set last.
+TEST_F(CodeTableDesigner, SwitchingKindsBackKeepsTheEditedSortAndFilter)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
+            advanced.SetText(CDlgCodeTableKNDXAdv::IDC_FILTER, L"b = 2");
+            advanced.SetText(CDlgCodeTableKNDXAdv::IDC_SORT, L"order by b");
+            advanced.Click(IDOK);
+        });
+        DialogDriver page(Designer(d).MetadataPage());
+        page.Click(CDlgCodeTableKNDX::IDC_ADVANCED);
+        d.Select(CDlgCodeTable::IDC_KIND, 1);
+        d.Select(CDlgCodeTable::IDC_KIND, 0);
+        EXPECT_EQ(CString(L"order by b"), Designer(d).MetadataPage().GetSettings().sort);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnMetadata("Context=\"V___bdcMain\" OrderBy=\"order by a\"",
+                                                   "<ov:FilterSql NeedParse=\"false\" SQLInject=\"true\">a = 1"
+                                                   "</ov:FilterSql>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("OrderBy=\"order by b\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find(">b = 2</ov:FilterSql>")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("a = 1")) << saved;
+}
+
+// Without an owner prefix the chosen connection is not written: a Context
+// needs both.
+TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesNoContext)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
+            advanced.SelectText(CDlgCodeTableKNDXAdv::IDC_CONNECTION, L"其他");
+            advanced.Click(IDOK);
+        });
+        host().pickId = L"qvd_orders";
+        host().pickName = L"订单";
+        DialogDriver page(Designer(d).MetadataPage());
+        page.Click(CDlgCodeTableKNDX::IDC_PICK_METADATA);
+        page.Click(CDlgCodeTableKNDX::IDC_ADVANCED);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint("", L"", L"N"));
+    EXPECT_NE(std::string::npos, host().savedText.find("FileName=\"qvd_orders\"")) << host().savedText;
+    EXPECT_EQ(std::string::npos, host().savedText.find("Context")) << host().savedText;
+}

@@ -6,6 +6,7 @@
 
 #include "PickListHost.h"
 #include "designers/picklists/DlgEasySearch.h"
+#include "designers/picklists/DlgEasySearchKDXAdv.h"
 #include "designers/picklists/DlgEasySearchTreeOthSet.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/res/Resource.h"
@@ -222,3 +223,78 @@ TEST_F(EasySearchDesigner, OtherKindsOpenInTheCodeView)
 }
 
 } // namespace
+
+// A simple tree saved without an edit keeps what the designer shows no
+// control for (the description, the id and name fields, the scheme's
+// table name), and a tree field the metadata does not offer is kept, shown
+// as stored, without counting as a change.
+TEST_F(EasySearchDesigner, SimpleTreeSavedUntouchedKeepsItsValues)
+{
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_EQ(CString(L"修改 客户"), d.Caption());
+        EXPECT_EQ(CString(L"订单号"), d.Text(CDlgEasySearchKDX::IDC_CODE_FIELD));
+        EXPECT_EQ(CString(L"parent_no"), d.Text(CDlgEasySearchKDX::IDC_PARENT_FIELD));
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:PoorTreeEasySearch OnlyLeafSelected=\"true\" TopCount=\"200\" IdField=\"no\" "
+                     "NameField=\"no\" RegName=\"V___N\" Description=\"按订单选择\" Context=\"V___bdcMain\">"
+                     "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml TableName=\"orders\" KnVolumeName=\"V\" "
+                     "FileName=\"qvd_orders\"/></ov:TableScheme>"
+                     "<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"parent_no\" NameField=\"no\"/>"
+                     "</ov:PoorDbTree></ov:PoorTreeEasySearch>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("IdField=\"no\" NameField=\"no\" RegName=\"V___N\" "
+                                            "Description=\"按订单选择\""))
+        << saved;
+    EXPECT_NE(std::string::npos, saved.find("<ov:KnVolumeLoomerDataXml TableName=\"orders\" KnVolumeName=\"V\" "
+                                            "FileName=\"qvd_orders\""))
+        << saved;
+    EXPECT_NE(std::string::npos,
+              saved.find("<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"parent_no\" NameField=\"no\""))
+        << saved;
+}
+
+// The scheme's table name belongs to the metadata it was read with: other
+// metadata chosen drops it.
+TEST_F(EasySearchDesigner, SimpleTreeOnOtherMetadataDropsTheTableName)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        host().pickId = L"qvd_other";
+        host().pickName = L"其他";
+        d.Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
+        d.Select(CDlgEasySearchKDX::IDC_PARENT_FIELD, 0);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:PoorTreeEasySearch RegName=\"V___N\" Context=\"V___bdcMain\">"
+                     "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml TableName=\"orders\" KnVolumeName=\"V\" "
+                     "FileName=\"qvd_orders\"/></ov:TableScheme>"
+                     "<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"no\" NameField=\"no\"/>"
+                     "</ov:PoorDbTree></ov:PoorTreeEasySearch>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("FileName=\"qvd_other\"")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("TableName")) << saved;
+}
+
+// A maximum count larger than the document holds is as invalid as none: the
+// message, and 15 in its place, never the number cut to 32 bits.
+TEST_F(EasySearchDesigner, TooLargeMaximumCountFallsBackToFifteen)
+{
+    boxes.Expect(L"搜索项最大显示条数不合法，默认值为15。", IDOK);
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        driver.Expect(DialogId(CDlgEasySearchKDXAdv::IDD), [](DialogDriver& advanced) {
+            advanced.SetText(CDlgEasySearchKDXAdv::IDC_TOP_COUNT, L"4294967297");
+            advanced.Focus(CDlgEasySearchKDXAdv::IDC_SORT);
+            EXPECT_EQ(CString(L"15"), advanced.Text(CDlgEasySearchKDXAdv::IDC_TOP_COUNT));
+            advanced.Click(IDOK);
+        });
+        DialogDriver(Designer(d).Page()).Click(CDlgEasySearchKDX::IDC_ADVANCED);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Context=\"V___bdcMain\" TopCount=\"30\"/>")));
+    EXPECT_EQ(1, boxes.Count());
+    EXPECT_NE(std::string::npos, host().savedText.find("TopCount=\"15\"")) << host().savedText;
+}
