@@ -98,8 +98,8 @@ TEST_F(UntouchedModuleSave, ASaveOfASavedModuleChangesNothing)
     const std::string overview = ExampleDocument("qvm_order_overview.xml");
     const Case cases[] = {
         {"an empty operator caption",
-         Replaced(customers, "<ov:UpdateOperator IsDialog=\"true\"/>",
-                  "<ov:UpdateOperator IsDialog=\"true\"><ov:Caption><ov:Content></ov:Content></ov:Caption>"
+         Replaced(customers, "<ov:UpdateOperator IsDialog=\"false\"/>",
+                  "<ov:UpdateOperator IsDialog=\"false\"><ov:Caption><ov:Content></ov:Content></ov:Caption>"
                   "</ov:UpdateOperator>"),
          ""},
         {"an empty operator set",
