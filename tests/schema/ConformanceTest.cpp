@@ -20,6 +20,7 @@
 #include "OVEasySearchH.h"
 #include "schema/SoapContext.h"
 #include "schema/XmlConformance.h"
+#include "tests/schema/Formatter.h"
 
 namespace {
 
@@ -28,34 +29,6 @@ using loomer::schema::LastReadLine;
 using loomer::schema::ReadFromString;
 using loomer::schema::SoapContext;
 using loomer::schema::WriteToString;
-
-struct Formatted {
-    bool ok = false;
-    std::string text; // what the writer made, or the error
-    int line = 0;     // where a refused read stopped
-    int code = SOAP_OK;
-};
-
-using FormatFn = std::function<Formatted(const std::string&)>;
-
-template <class Root> FormatFn Formatter(int (*read)(struct soap*, Root*), int (*write)(struct soap*, const Root*))
-{
-    return [read, write](const std::string& text) {
-        Formatted f;
-        SoapContext ctx;
-        Root root;
-        if (ReadFromString(ctx, text, [&](struct soap* s) { return read(s, &root); }) != SOAP_OK) {
-            f.code = ctx.get()->error;
-            f.text = ErrorText(ctx);
-            f.line = LastReadLine(ctx);
-            return f;
-        }
-        f.ok = WriteToString(ctx, f.text, [&](struct soap* s) { return write(s, &root); }) == SOAP_OK;
-        if (!f.ok)
-            f.text = ErrorText(ctx);
-        return f;
-    };
-}
 
 // The pieces a case fills in a binding's document.
 struct Slots {

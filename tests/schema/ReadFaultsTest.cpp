@@ -18,6 +18,7 @@
 #include "WfCreatorH.h"
 #include "WfProcessH.h"
 #include "schema/SoapContext.h"
+#include "tests/schema/Formatter.h"
 
 namespace {
 
@@ -26,32 +27,6 @@ using loomer::schema::LastReadLine;
 using loomer::schema::ReadFromString;
 using loomer::schema::SoapContext;
 using loomer::schema::WriteToString;
-
-struct Formatted {
-    bool ok = false;
-    std::string text; // what the writer made, or the error
-    int line = 0;     // where a refused read stopped
-};
-
-using FormatFn = std::function<Formatted(const std::string&)>;
-
-template <class Root> FormatFn Formatter(int (*read)(struct soap*, Root*), int (*write)(struct soap*, const Root*))
-{
-    return [read, write](const std::string& text) {
-        Formatted f;
-        SoapContext ctx;
-        Root root;
-        if (ReadFromString(ctx, text, [&](struct soap* s) { return read(s, &root); }) != SOAP_OK) {
-            f.text = ErrorText(ctx);
-            f.line = LastReadLine(ctx);
-            return f;
-        }
-        f.ok = WriteToString(ctx, f.text, [&](struct soap* s) { return write(s, &root); }) == SOAP_OK;
-        if (!f.ok)
-            f.text = ErrorText(ctx);
-        return f;
-    };
-}
 
 const FormatFn kTableMetadata = Formatter(OVDataXml::soap_read__ov__Orvex, OVDataXml::soap_write__ov__Orvex);
 const FormatFn kCodeTable = Formatter(OVCodeTable::soap_read__ov__Orvex, OVCodeTable::soap_write__ov__Orvex);
