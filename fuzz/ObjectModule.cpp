@@ -9,13 +9,14 @@
 #include "fuzz/FuzzHost.h"
 #include "fuzz/FuzzProperties.h"
 #include "model/DevicesForm.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
-std::string OpenAndSave(const std::string& text, bool& opened)
+std::string OpenAndSave(const std::string& text, const saved_differences::DocumentReferences& references, bool& opened)
 {
     DevicesForm::CDevicesForm form;
-    form.m_strKnVolumeName = L"demo";
+    form.m_strKnVolumeName = Utf8ToWideText(references.volume);
     CModuleObject object;
     object.SetForm(&form);
     fuzzing::AttachQuietHost(object);

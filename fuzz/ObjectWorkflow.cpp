@@ -13,6 +13,7 @@
 #include "frame/SingleInstances.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/FuzzProperties.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -29,24 +30,25 @@ void ResetAll()
     ResetDevicesForm();
 }
 
-std::string OpenAndSave(const std::string& text, bool& opened)
+std::string OpenAndSave(const std::string& text, const saved_differences::DocumentReferences& references, bool& opened)
 {
     ResetAll();
+    const CString volume = Utf8ToWideText(references.volume);
     std::string saved;
     if constexpr (kKind == host::DocumentKind::WfCreator) {
         CWfCreatorObject& object = *GetWfCreatorObject();
-        object.m_strKnVolumeName = L"demo";
-        object.m_strRegName = L"demo___qvwc_fuzz";
+        object.m_strKnVolumeName = volume;
+        object.m_strRegName = volume + L"___qvwc_fuzz";
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     } else if constexpr (kKind == host::DocumentKind::WfContent) {
         CWfContentObject& object = *GetWfContentObject();
-        object.m_strKnVolumeName = L"demo";
+        object.m_strKnVolumeName = volume;
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     } else {
         CWfProcessObject& object = *GetWfProcessObject();
-        object.m_strKnVolumeName = L"demo";
+        object.m_strKnVolumeName = volume;
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     }

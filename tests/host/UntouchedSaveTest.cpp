@@ -14,7 +14,6 @@
 #include <set>
 #include <sstream>
 
-#include "SavedDifferences.h"
 #include "frame/EntryPoints.h"
 #include "host/DesignerKind.h"
 #include "host/DocumentCheck.h"
@@ -24,6 +23,8 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Dialog.h"
+#include "savediff/DocumentReferences.h"
+#include "savediff/SavedDifferences.h"
 
 using namespace saved_differences;
 namespace fs = std::filesystem;
@@ -80,35 +81,6 @@ std::string HostRepository()
     for (const char* connection : {"conn", "main"})
         fs::copy_file(repo / "connections/demo.db", repo / "connections" / (std::string(connection) + ".db"));
     return repo.string();
-}
-
-// The first value of the attribute `name` in the text; empty when none.
-std::string FirstAttribute(const std::string& text, const std::string& name)
-{
-    const std::string key = " " + name + "=\"";
-    const size_t at = text.find(key);
-    if (at == std::string::npos)
-        return {};
-    const size_t begin = at + key.size();
-    return text.substr(begin, text.find('"', begin) - begin);
-}
-
-// The owner prefix and connection the document was written with.
-void DocumentReferences(const std::string& text, std::string& volume, std::string& connection)
-{
-    const std::string context = FirstAttribute(text, "Context");
-    const size_t separator = context.find("___");
-    connection = separator == std::string::npos ? context : context.substr(separator + 3);
-    volume = FirstAttribute(text, "KnVolumeName");
-    const std::string registration = FirstAttribute(text, "RegName");
-    if (volume.empty() && registration.find("___") != std::string::npos)
-        volume = registration.substr(0, registration.find("___"));
-    if (volume.empty() && separator != std::string::npos)
-        volume = context.substr(0, separator);
-    if (volume.empty())
-        volume = "demo";
-    if (connection.empty())
-        connection = "demo";
 }
 
 std::optional<host::DesignerKind> DesignerOf(host::DocumentKind kind)
@@ -213,12 +185,10 @@ struct Outcome {
 Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const std::string& repository,
                        const std::string& id)
 {
-    std::string volume;
-    std::string connection;
-    DocumentReferences(text, volume, connection);
+    const DocumentReferences references = ReferencesOf(text);
     host::HostSession session{host::Repository(repository)};
     session.documentPath = repository + "/untouched-save.xml";
-    session.connection = connection;
+    session.connection = references.connection;
     session.holdSaves = true;
 
     Outcome outcome;
@@ -240,7 +210,7 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const s
             if (!d.Dialog().HasEnded())
                 d.Dialog().EndDialog(IDCANCEL);
         });
-        CallDesigner(kind, text, session, id, volume);
+        CallDesigner(kind, text, session, id, references.volume);
     }
     platform::testing::SetFailureReporter(reporter);
     outcome.saved = session.held;

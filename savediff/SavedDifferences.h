@@ -2,8 +2,9 @@
 // What a designer's save changed in a document it opened, as XML (elements,
 // attributes, texts; not the namespace declarations of the root, nor white
 // space between elements), and the one list of the changes we mean
-// (MeantConversions.txt beside this file). The test over every example and
-// fixture and the document-object fuzz targets judge saves by both.
+// (tests/host/MeantConversions.txt, beside the test over every example and
+// fixture). That test and the document-object fuzz targets judge saves by
+// both.
 
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ struct ConversionList {
 
 // Reads the list's text (see MeantConversions.txt for its form).
 ConversionList ReadConversionList(const std::string& text);
-// The list kept beside the test.
+// The list kept beside the test, read once (its error says when it cannot
+// be read).
 const ConversionList& MeantConversions();
 
 // The line a document's difference (or refusal) is matched as.

@@ -1,4 +1,4 @@
-#include "SavedDifferences.h"
+#include "savediff/SavedDifferences.h"
 
 #include <pugixml.hpp>
 
