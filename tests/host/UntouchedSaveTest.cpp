@@ -279,6 +279,26 @@ TEST(SavedDifferences, AnEntryMatchesItsDocumentOrAnyWhenNoneIsNamed)
     EXPECT_EQ(FindConversion(list, "", "added attribute ov:Orvex/ov:Script/@Type = \"Js\""), nullptr);
 }
 
+TEST(SavedDifferences, ReferencesAreTheOwnerPrefixAndConnectionTheDocumentWasWrittenWith)
+{
+    const struct {
+        const char* text;
+        const char* volume;
+        const char* connection;
+    } cases[] = {
+        {"<m Context=\"acme___sales\"><s KnVolumeName=\"books\"/></m>", "books", "sales"},
+        {"<m Context=\"acme___sales\"/>", "acme", "sales"},
+        {"<m Context=\"sales\" RegName=\"acme___qvwc_a\"/>", "acme", "sales"},
+        {"<m RegName=\"qvwc_a\"/>", "demo", "demo"},
+        {"<m Context=\"unclosed", "demo", "demo"},
+    };
+    for (const auto& c : cases) {
+        const DocumentReferences references = ReferencesOf(c.text);
+        EXPECT_EQ(references.volume, c.volume) << c.text;
+        EXPECT_EQ(references.connection, c.connection) << c.text;
+    }
+}
+
 TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions)
 {
     const ConversionList& list = MeantConversions();
