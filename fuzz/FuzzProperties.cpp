@@ -31,6 +31,9 @@ void CheckReadWriteRead(host::DocumentKind kind, const std::string& text)
 void CheckOnlyMeantConversions(host::DocumentKind kind, const std::string& read, const std::string& saved)
 {
     using namespace saved_differences;
+    // A new document: nothing was read that the save could change.
+    if (read.empty())
+        return;
     const ConversionList& list = MeantConversions();
     if (!list.error.empty())
         Finding("the list of meant conversions does not read: " + list.error, std::string());

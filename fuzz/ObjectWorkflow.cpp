@@ -38,7 +38,9 @@ std::string OpenAndSave(const std::string& text, const saved_differences::Docume
     if constexpr (kKind == host::DocumentKind::WfCreator) {
         CWfCreatorObject& object = *GetWfCreatorObject();
         object.m_strKnVolumeName = volume;
-        object.m_strRegName = volume + L"___qvwc_fuzz";
+        // The host registers the creator under the id it is stored as.
+        const std::string id = references.objectId.empty() ? "qvwc_fuzz" : references.objectId;
+        object.m_strRegName = volume + L"___" + CString(Utf8ToWideText(id));
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     } else if constexpr (kKind == host::DocumentKind::WfContent) {

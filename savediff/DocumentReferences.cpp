@@ -26,8 +26,11 @@ DocumentReferences ReferencesOf(const std::string& text)
     references.connection = separator == std::string::npos ? context : context.substr(separator + 3);
     references.volume = FirstAttribute(text, "KnVolumeName");
     const std::string registration = FirstAttribute(text, "RegName");
-    if (references.volume.empty() && registration.find("___") != std::string::npos)
-        references.volume = registration.substr(0, registration.find("___"));
+    const size_t owner = registration.find("___");
+    if (owner != std::string::npos)
+        references.objectId = registration.substr(owner + 3);
+    if (references.volume.empty() && owner != std::string::npos)
+        references.volume = registration.substr(0, owner);
     if (references.volume.empty() && separator != std::string::npos)
         references.volume = context.substr(0, separator);
     if (references.volume.empty())

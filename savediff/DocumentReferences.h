@@ -9,6 +9,7 @@ namespace saved_differences {
 struct DocumentReferences {
     std::string volume;     // the owner prefix ("demo" when the text names none)
     std::string connection; // the connection's name, without the owner prefix ("demo" when none)
+    std::string objectId;   // the id its owner-prefixed registration name gives; empty when none
 };
 
 // Taken from the first Context, KnVolumeName and RegName of the text.

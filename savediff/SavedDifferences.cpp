@@ -361,6 +361,11 @@ const ConversionList& MeantConversions()
     return list;
 }
 
+bool OnlyForFuzzedDocuments(const Conversion& entry)
+{
+    return entry.pattern.rfind(std::string(kFuzzedDocuments) + ": ", 0) == 0;
+}
+
 std::string EventLine(const std::string& document, const std::string& event)
 {
     return document + ": " + event;

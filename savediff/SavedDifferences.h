@@ -52,6 +52,14 @@ ConversionList ReadConversionList(const std::string& text);
 // be read).
 const ConversionList& MeantConversions();
 
+// The document name of the texts the fuzz targets make. An entry naming it
+// covers those texts only: a conversion or fault that only a mutated
+// document shows, which no example or fixture need show.
+inline constexpr const char* kFuzzedDocuments = "fuzzed";
+
+// Whether `entry` is for the fuzz targets' texts alone.
+bool OnlyForFuzzedDocuments(const Conversion& entry);
+
 // The line a document's difference (or refusal) is matched as.
 std::string EventLine(const std::string& document, const std::string& event);
 

@@ -1,9 +1,11 @@
 // Every example document and every document fixture of the tests, opened in
 // its designer through the entry point as the reference host opens it, and
 // saved with OK without an edit: the saved text reads back through the
-// binding, and differs from the stored one only by the conversions listed
-// in MeantConversions.txt. A document a designer refuses to save must be
-// listed as refused; an entry nothing matches any more is stale.
+// binding, and differs from the stored one, and from the binding's own
+// rewrite of it (what the document-object fuzz targets compare with), only
+// by the conversions listed in MeantConversions.txt. A document a designer
+// refuses to save must be listed as refused; an entry nothing matches any
+// more is stale.
 
 #include <gtest/gtest.h>
 
@@ -279,23 +281,36 @@ TEST(SavedDifferences, AnEntryMatchesItsDocumentOrAnyWhenNoneIsNamed)
     EXPECT_EQ(FindConversion(list, "", "added attribute ov:Orvex/ov:Script/@Type = \"Js\""), nullptr);
 }
 
+TEST(SavedDifferences, AnEntryForFuzzedDocumentsCoversOnlyTheFuzzTargetsTexts)
+{
+    const ConversionList list = ReadConversionList("## Meant conversions\nfuzzed: added attribute */@A = \"1\"\n  why\n"
+                                                   "*: added attribute */@B = \"1\"\n  why\n");
+    ASSERT_EQ(list.error, "");
+    EXPECT_TRUE(OnlyForFuzzedDocuments(list.entries[0]));
+    EXPECT_FALSE(OnlyForFuzzedDocuments(list.entries[1]));
+    EXPECT_NE(FindConversion(list, "", "added attribute ov:Orvex/@A = \"1\""), nullptr);
+    EXPECT_EQ(FindConversion(list, "qvm_orders.xml", "added attribute ov:Orvex/@A = \"1\""), nullptr);
+}
+
 TEST(SavedDifferences, ReferencesAreTheOwnerPrefixAndConnectionTheDocumentWasWrittenWith)
 {
     const struct {
         const char* text;
         const char* volume;
         const char* connection;
+        const char* objectId;
     } cases[] = {
-        {"<m Context=\"acme___sales\"><s KnVolumeName=\"books\"/></m>", "books", "sales"},
-        {"<m Context=\"acme___sales\"/>", "acme", "sales"},
-        {"<m Context=\"sales\" RegName=\"acme___qvwc_a\"/>", "acme", "sales"},
-        {"<m RegName=\"qvwc_a\"/>", "demo", "demo"},
-        {"<m Context=\"unclosed", "demo", "demo"},
+        {"<m Context=\"acme___sales\"><s KnVolumeName=\"books\"/></m>", "books", "sales", ""},
+        {"<m Context=\"acme___sales\"/>", "acme", "sales", ""},
+        {"<m Context=\"sales\" RegName=\"acme___qvwc_a\"/>", "acme", "sales", "qvwc_a"},
+        {"<m RegName=\"qvwc_a\"/>", "demo", "demo", ""},
+        {"<m Context=\"unclosed", "demo", "demo", ""},
     };
     for (const auto& c : cases) {
         const DocumentReferences references = ReferencesOf(c.text);
         EXPECT_EQ(references.volume, c.volume) << c.text;
         EXPECT_EQ(references.connection, c.connection) << c.text;
+        EXPECT_EQ(references.objectId, c.objectId) << c.text;
     }
 }
 
@@ -315,7 +330,11 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
         const std::string id = fs::path(document.path).stem().string();
         const Outcome outcome = OpenAndPressOk(*designer, text, repository, id);
 
+        // Compared with the stored text, and with the text as the binding
+        // reads and writes it, the form the document-object fuzz targets
+        // compare with: both against the one list.
         std::vector<std::string> events;
+        std::vector<std::string> normalEvents;
         if (!outcome.saved) {
             events.push_back("refused: " + Joined(outcome.boxes, " / "));
         } else {
@@ -325,22 +344,29 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
                                   << outcome.text;
             std::string error;
             ASSERT_TRUE(Differences(text, outcome.text, events, error)) << error;
+            const host::ReformatResult normal = host::Reformat(*kind, text);
+            ASSERT_TRUE(normal.ok) << "the document does not read, line " << normal.line << ": " << normal.error;
+            ASSERT_TRUE(Differences(normal.text, outcome.text, normalEvents, error)) << error;
             if (!outcome.boxes.empty())
                 ADD_FAILURE() << "saved after the boxes: " << Joined(outcome.boxes, " / ");
         }
         std::vector<std::string> unmeant;
-        for (const std::string& event : events) {
-            const Conversion* entry = FindConversion(list, document.name, event);
-            if (entry)
-                used.insert(entry);
-            else
-                unmeant.push_back(EventLine(document.name, event));
-        }
+        auto judge = [&](const std::vector<std::string>& changes, const std::string& against) {
+            for (const std::string& event : changes) {
+                const Conversion* entry = FindConversion(list, document.name, event);
+                if (entry)
+                    used.insert(entry);
+                else
+                    unmeant.push_back(against + EventLine(document.name, event));
+            }
+        };
+        judge(events, "");
+        judge(normalEvents, "(with the binding's rewrite) ");
         EXPECT_TRUE(unmeant.empty()) << "changes that no entry of the list means:\n" << Joined(unmeant, "\n");
     }
     std::vector<std::string> stale;
     for (const Conversion& entry : list.entries) {
-        if (!used.count(&entry))
+        if (!used.count(&entry) && !OnlyForFuzzedDocuments(entry))
             stale.push_back("line " + std::to_string(entry.line) + ": " + entry.pattern);
     }
     EXPECT_TRUE(stale.empty()) << "entries of the list that no document needs any more (remove them):\n"
