@@ -1,5 +1,6 @@
 // Fuzzes the table-metadata document object: a text it opens, it saves as
-// a document the reader takes back, and saving what it saved changes nothing.
+// a document the reader takes back that differs from what it read only by
+// the meant conversions, and saving what it saved changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>

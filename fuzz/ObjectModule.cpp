@@ -1,6 +1,7 @@
 // Fuzzes the module document object: a text it opens and the designer's
-// check passes, it saves as a module document the reader takes back, and
-// saving what it saved changes nothing.
+// check passes, it saves as a module document the reader takes back that
+// differs from what it read only by the meant conversions, and saving what
+// it saved changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>

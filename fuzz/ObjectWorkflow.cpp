@@ -1,7 +1,8 @@
 // Fuzzes one workflow document object, chosen when the target is built
 // (LOOMER_FUZZ_KIND: WfCreator, WfContent or WfProcess): a text it opens and
 // the designer's check passes, it saves as a document the reader takes
-// back, and saving what it saved changes nothing. The objects work on the
+// back that differs from what it read only by the meant conversions, and
+// saving what it saved changes nothing. The objects work on the
 // process-wide form model, so each run starts both afresh.
 #include <cstddef>
 #include <cstdint>
