@@ -108,13 +108,13 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheUserEntered)
          "*/ov:Script/@UseAppPath *"},
         {"the sub-total caption of a list whose sub-totals are hidden", single, "*/@SubTotal* *"},
         {"a detail value relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"DetailValue\""),
-         "*/ov:Relation/@Type *"},
+         "*/ov:Relation*/@Type *"},
         {"a detail relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"DetailRelation\""),
-         "*/ov:Relation/@Type *"},
+         "*/ov:Relation*/@Type *"},
         {"a master value relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"MasterValue\""),
-         "*/ov:Relation/@Type *"},
+         "*/ov:Relation*/@Type *"},
         {"a fill-only relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"OnlyFill\""),
-         "*/ov:Relation/@Type *"},
+         "*/ov:Relation*/@Type *"},
         {"a detail table's template-form operators without a window width",
          WithDetailOperators(orders, "<ov:KnVolumeSimpleDetailListOperators KnVolumeName=\"demo\" "
                                      "FileName=\"qvm_lines\" DialogWidth=\"-1\" DialogHeight=\"300\" "
