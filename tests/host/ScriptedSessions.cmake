@@ -413,6 +413,20 @@ expect_match(module-close-box "document" "${after}" "<ov:Content>客户已保存
 expect_reads_back(module-close-box qvm_customers.xml)
 expect_reopens(module-close-box qvm_customers.xml module-close-box-reopen.script)
 
+# The update page is reached on its own tab, though the insert and detail
+# pages are copies of it: what is typed there is the update page's.
+run(module-update-page design qvm_customers.xml module-update-page.script 0)
+expect_match(module-update-page "output" "${out}" "result 1\nsaved ")
+expect_match(module-update-page "document" "${after}"
+             "<ov:Item Style=\"Update\"[^>]*>[^<]*<ov:PageData>[^<]*<ov:NormalEditData [^>]*SaveButtonCaption=\"提交修改\"")
+expect_match(module-update-page "document" "${after}" "<ov:Content>修改已保存</ov:Content>")
+string(REGEX MATCHALL "提交修改" captions "${after}")
+list(LENGTH captions count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "module-update-page: the caption reached ${count} pages:\n${after}")
+endif()
+expect_reads_back(module-update-page qvm_customers.xml)
+
 # Showing the update page whose operator gives no window size, then an
 # unrelated edit: the operator is written as read.
 run(module-view-tab design qvm_customers.xml module-view-tab.script 0)
@@ -601,6 +615,32 @@ if(after MATCHES "FileName=\"\"")
   message(FATAL_ERROR "wfprocess-older-forms: a reference was blanked:\n${after}")
 endif()
 expect_check(wfprocess-older-forms qvwe_older_forms.xml)
+
+# Fields a workflow document adds to its table's metadata, or whose settings
+# it gives anew, are kept by a save without an edit, in the older form of the
+# reference and in the current one.
+set(adjustments [[<ov:Override><ov:Field NickName="remark"><ov:DisplayName><ov:Content>说明</ov:Content></ov:DisplayName></ov:Field></ov:Override>]])
+foreach(kind wfcontent wfprocess)
+  set(file qvwr_adjusted.xml)
+  file(READ ${REPO}/qvwr_order_approval.xml document)
+  if(kind STREQUAL "wfprocess")
+    set(file qvwe_adjusted.xml)
+    file(READ ${REPO}/qvwe_order_approval.xml document)
+  endif()
+  string(REPLACE [[<ov:SingleKnXmlMetaData FileName="qvd_orders"></ov:SingleKnXmlMetaData>]]
+                 "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\">${adjustments}</ov:SingleKnXmlMetaData>" document
+                 "${document}")
+  file(WRITE ${OUT}/repo/${file} "${document}")
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${file} --script ${SCRIPTS}/${kind}-ok.script
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+    message(FATAL_ERROR "${kind}-adjusted: ${rc}\n${out}${err}")
+  endif()
+  file(READ ${OUT}/repo/${file} after)
+  expect_match(${kind}-adjusted "document" "${after}" "<ov:SingleSchemaMetaData[^>]*>[^<]*<ov:Override>")
+  expect_match(${kind}-adjusted "document" "${after}" "<ov:Content>说明</ov:Content>")
+  expect_check(${kind}-adjusted ${file})
+endforeach()
 
 # Moving a task-content table down and up asks nothing and loses no click.
 run(wfcontent-move-tables design qvwr_order_approval.xml wfcontent-move-tables.script 0)
