@@ -1,9 +1,25 @@
 #include "designers/metadata/ConstraintsPage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/DlgDataXmlConstraintsPublic.h"
+
+namespace {
+
+constexpr int kGroupBottomGap = 10;
+constexpr int kGroupsGap = 15;
+
+CRect RectOnPage(CWnd& page, int id)
+{
+    CRect rect;
+    page.GetDlgItem(id)->GetWindowRect(&rect);
+    page.ScreenToClient(&rect);
+    return rect;
+}
+
+} // namespace
 
 bool IsRightClickOnBox(CWnd& dialog, const MSG& msg, const std::vector<int>& ids)
 {
@@ -63,4 +79,30 @@ void CConstraintsPage::EditOtherChecks()
         return;
     m_bUnique = dialog.m_bUnique != 0;
     m_strOtherFields = dialog.m_strOtherFields;
+}
+
+void CConstraintsPage::FitGroups(int above, int group, const std::vector<int>& shown, const std::vector<int>& below)
+{
+    int lowest = -1;
+    for (int id : shown)
+        lowest = std::max(lowest, static_cast<int>(RectOnPage(*this, id).bottom));
+    CWnd* box = GetDlgItem(group);
+    CRect frame = RectOnPage(*this, group);
+    if (lowest < 0) {
+        box->ShowWindow(SW_HIDE);
+        frame.bottom = RectOnPage(*this, above).bottom + kGroupBottomGap;
+    } else {
+        frame.bottom = lowest + kGroupBottomGap;
+        box->MoveWindow(&frame);
+        box->ShowWindow(SW_SHOW);
+    }
+    if (below.empty())
+        return;
+    const int shift = frame.bottom + kGroupsGap - RectOnPage(*this, below.front()).top;
+    for (int id : below) {
+        CRect rect = RectOnPage(*this, id);
+        rect.OffsetRect(0, shift);
+        GetDlgItem(id)->MoveWindow(&rect);
+    }
+    Invalidate();
 }

@@ -50,6 +50,12 @@ protected:
     void LoadCommonValues();
     // The other-checks dialog; the two values come back after its OK.
     void EditOtherChecks();
+    // After a kind's controls were shown: the group box `group` ends 10 px
+    // below the lowest of `shown`, the controls it holds in this layout, and
+    // `below` (a group box first, then what it holds) moves as one to 15 px
+    // under it. Holding nothing, the box would be shown empty: it is hidden,
+    // and the gaps count from the bottom of `above` instead.
+    void FitGroups(int above, int group, const std::vector<int>& shown, const std::vector<int>& below);
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;

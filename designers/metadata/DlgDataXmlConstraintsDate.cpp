@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/ConstraintRules.h"
@@ -182,6 +183,12 @@ void CDlgDataXmlConstraintsDate::SelectDateKind(int kind)
         GetDlgItem(id)->ShowWindow(after ? SW_SHOW : SW_HIDE);
     for (int id : {IDC_RANGE_LABEL, IDC_START, IDC_END, IDC_RANGE_DASH, IDC_RESET})
         GetDlgItem(id)->ShowWindow(range ? SW_SHOW : SW_HIDE);
+    std::vector<int> shown;
+    if (range)
+        shown = {IDC_RANGE_LABEL, IDC_START, IDC_END, IDC_RANGE_DASH, IDC_RESET};
+    else if (after)
+        shown = {IDC_FIELD_LABEL, IDC_DATE_FIELD};
+    FitGroups(IDC_DATE_KIND, IDC_DATE_GROUP, shown, {IDC_OTHER_GROUP, IDC_OTHER_TEXT, IDC_OTHER_CHECKS});
     if (!after)
         return;
     FillDateFields();

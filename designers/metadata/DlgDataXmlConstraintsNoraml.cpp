@@ -1,5 +1,7 @@
 #include "designers/metadata/DlgDataXmlConstraintsNoraml.h"
 
+#include <vector>
+
 #include "OVDataXmlH.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/SystemTitle.h"
@@ -110,6 +112,10 @@ void CDlgDataXmlConstraintsNoraml::SelectLengthKind(int kind)
         GetDlgItem(id)->ShowWindow(range ? SW_HIDE : SW_SHOW);
     for (int id : {IDC_MIN_LABEL, IDC_MIN, IDC_MAX_LABEL, IDC_MAX, IDC_TRIM})
         GetDlgItem(id)->ShowWindow(range ? SW_SHOW : SW_HIDE);
+    // The range's lowest control is its check box, under the two boxes.
+    FitGroups(IDC_LENGTH_KIND, IDC_LENGTH_GROUP,
+              range ? std::vector<int>{IDC_MIN, IDC_MAX, IDC_TRIM} : std::vector<int>{IDC_FIXED},
+              {IDC_OTHER_GROUP, IDC_OTHER_TEXT, IDC_OTHER_CHECKS});
     if (range) {
         SetDlgItemText(IDC_MIN, L"");
         SetDlgItemText(IDC_MAX, L"");

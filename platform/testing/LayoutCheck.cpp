@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/ui/ControlWidgets.h"
@@ -136,7 +137,7 @@ LayoutProblem PairProblem(LayoutProblem::Kind kind, unsigned dialog, const Contr
 void CheckScope(QWidget* scope, unsigned dialog, std::vector<LayoutProblem>& problems);
 
 void CheckControls(QWidget* scope, unsigned dialog, const std::vector<Control>& controls,
-                   std::vector<LayoutProblem>& problems)
+                   const std::vector<QRect>& hidden, std::vector<LayoutProblem>& problems)
 {
     const QRect client(0, 0, scope->width(), scope->height());
     for (const Control& control : controls) {
@@ -160,6 +161,7 @@ void CheckControls(QWidget* scope, unsigned dialog, const std::vector<Control>& 
             continue;
         QRect inside = GroupInside(group);
         bool holds = false;
+        int lowest = inside.top();
         for (size_t j = 0; j < controls.size(); ++j) {
             const Control& other = controls[j];
             if (i == j || !controls[i].rect.intersects(other.rect))
@@ -167,6 +169,7 @@ void CheckControls(QWidget* scope, unsigned dialog, const std::vector<Control>& 
             if (IsContainer(other.widget) && other.rect.contains(controls[i].rect))
                 continue;
             holds = true;
+            lowest = std::max(lowest, other.rect.bottom() + 1);
             if (inside.contains(other.rect))
                 continue;
             LayoutProblem problem = PairProblem(LayoutProblem::GroupBox, dialog, controls[i], other);
@@ -181,6 +184,22 @@ void CheckControls(QWidget* scope, unsigned dialog, const std::vector<Control>& 
             problem.control = controls[i].id;
             problem.text = controls[i].text;
             problem.has = CSize(controls[i].rect.width(), controls[i].rect.height());
+            problems.push_back(problem);
+            continue;
+        }
+        // A box still as tall as for controls that are now hidden: its
+        // lower part frames nothing but the place of a hidden control.
+        const QRect room(inside.left(), lowest, inside.width(), inside.bottom() + 1 - lowest);
+        const bool keptForHidden =
+            std::any_of(hidden.begin(), hidden.end(), [&](const QRect& rect) { return room.contains(rect); });
+        if (keptForHidden && room.height() > QFontMetrics(group->font()).height()) {
+            LayoutProblem problem;
+            problem.kind = LayoutProblem::GroupRoom;
+            problem.dialog = dialog;
+            problem.control = controls[i].id;
+            problem.text = controls[i].text;
+            problem.needs = CSize(inside.width(), lowest - inside.top());
+            problem.has = CSize(inside.width(), inside.height());
             problems.push_back(problem);
         }
     }
@@ -209,13 +228,17 @@ void CheckScope(QWidget* scope, unsigned dialog, std::vector<LayoutProblem>& pro
     if (CDialog* page = AsDialog(scope))
         dialog = page->GetTemplateId().value;
     std::vector<Control> controls;
+    std::vector<QRect> hidden;
     for (QObject* child : scope->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow() || !widget->isVisibleTo(scope) || !CWnd::FromWidget(widget))
+        if (!widget || widget->isWindow() || !CWnd::FromWidget(widget))
             continue;
-        controls.push_back(Describe(widget));
+        if (widget->isVisibleTo(scope))
+            controls.push_back(Describe(widget));
+        else
+            hidden.push_back(widget->geometry());
     }
-    CheckControls(scope, dialog, controls, problems);
+    CheckControls(scope, dialog, controls, hidden, problems);
 }
 
 std::string Quoted(const CString& text)
@@ -251,6 +274,8 @@ const char* KindName(LayoutProblem::Kind kind)
         return "group";
     case LayoutProblem::EmptyGroup:
         return "empty";
+    case LayoutProblem::GroupRoom:
+        return "room";
     }
     return "?";
 }
@@ -270,6 +295,8 @@ std::string LayoutProblem::Line() const
         return line + "columns " + std::to_string(needs.cx) + " wide in a grid of " + std::to_string(has.cx);
     case EmptyGroup:
         return line + "group box shown empty (" + Size(has) + ")";
+    case GroupRoom:
+        return line + "group box holds " + Size(needs) + " in " + Size(has);
     case GroupBox:
         return line + "group box cuts " + std::to_string(other) + " " + Quoted(otherText) + " (" + Size(needs) +
                ") to " + Size(has);

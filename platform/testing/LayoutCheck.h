@@ -23,6 +23,7 @@ struct LayoutProblem {
         GridColumns, // a grid's columns are wider together than the grid
         GroupBox,    // a group box cuts what it frames
         EmptyGroup,  // a group box is shown with nothing in it
+        GroupRoom,   // a group box keeps more than a line of room for a hidden control under what it holds
     };
     Kind kind = TextCut;
     unsigned dialog = 0; // template id of the dialog or page holding it
@@ -41,7 +42,7 @@ struct LayoutProblem {
 // order of its controls.
 std::vector<LayoutProblem> CheckLayout(CWnd& dialog);
 
-// "text", "outside", "overlap", "grid", "group", "empty".
+// "text", "outside", "overlap", "grid", "group", "empty", "room".
 const char* KindName(LayoutProblem::Kind kind);
 
 } // namespace platform::testing

@@ -1,13 +1,16 @@
 #include "platform/ui/Wnd.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QIcon>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cwchar>
@@ -432,7 +435,28 @@ void CWnd::GetWindowRect(LPRECT rect) const
 void CWnd::GetClientRect(LPRECT rect) const
 {
     QWidget* widget = m_impl->widget;
-    *rect = widget ? CRect(0, 0, widget->width(), widget->height()) : CRect();
+    if (!widget) {
+        *rect = CRect();
+        return;
+    }
+    // A list, tree or edit box draws its frame and its scroll bars outside
+    // the area it shows its contents in, as a window's border and scroll
+    // bars lie outside its client area; a column sized to the client width
+    // then fits without a scroll bar of its own. The header stays inside,
+    // as a list view's header is a child of its client area.
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    if (!area) {
+        *rect = CRect(0, 0, widget->width(), widget->height());
+        return;
+    }
+    const QRect inside = area->contentsRect();
+    int width = inside.width();
+    int height = inside.height();
+    if (area->verticalScrollBar()->isVisibleTo(area))
+        width -= area->verticalScrollBar()->sizeHint().width();
+    if (area->horizontalScrollBar()->isVisibleTo(area))
+        height -= area->horizontalScrollBar()->sizeHint().height();
+    *rect = CRect(0, 0, std::max(width, 0), std::max(height, 0));
 }
 
 void CWnd::ScreenToClient(LPPOINT point) const

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/testing/LayoutCheck.h"
 #include "platform/testing/ModalDriver.h"
@@ -22,16 +23,11 @@ struct Allowed {
     const char* reason;
 };
 
-const Allowed kAllowed[] = {
-    // What the dialogs mean to show so.
-    // (none)
-
-    // NOT YET MENDED: temporary, each to be mended and taken out.
-    {2022, 2097, LayoutProblem::EmptyGroup,
-     "date rule page: the 日期设置 box keeps its height and is shown empty for the date kinds 0 and 1"},
-    {2000, 2299, LayoutProblem::GridColumns,
-     "table-metadata designer: the field list sizes its column to the list's client rectangle, which on this "
-     "platform includes the 1 px frame, so the list scrolls by 1 px"},
+// What the dialogs mean to show so, each with its reason.
+const std::vector<Allowed> kAllowed = {
+    {2178, -1, LayoutProblem::GroupRoom,
+     "link report page: the 报表及参数 box keeps the room of the fill-in report's options while they are hidden; the "
+     "page keeps its size and does not move its controls"},
 };
 
 bool IsAllowed(const LayoutProblem& problem)
@@ -82,7 +78,8 @@ void ExpectTemplateWhole(CWnd& dialog)
 {
     Snapshot(dialog, "template");
     for (const LayoutProblem& problem : platform::testing::CheckLayout(dialog)) {
-        if (problem.kind == LayoutProblem::Overlap || problem.kind == LayoutProblem::EmptyGroup || IsAllowed(problem))
+        if (problem.kind == LayoutProblem::Overlap || problem.kind == LayoutProblem::EmptyGroup ||
+            problem.kind == LayoutProblem::GroupRoom || IsAllowed(problem))
             continue;
         ADD_FAILURE() << platform::testing::KindName(problem.kind) << " " << problem.Line() << " (as its template)";
     }

@@ -185,6 +185,20 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "metadata-range-rule: check failed (${rc})\n${out}${err}")
 endif()
 
+# The rule pages in their layouts: a fixed length becomes a length range
+# and a date rule is dropped; the saved document passes check.
+run(metadata-rule-layouts design qvd_orders.xml metadata-rule-layouts.script 0)
+expect_match(metadata-rule-layouts "output" "${out}" "result 1\nsaved ")
+expect_match(metadata-rule-layouts "document" "${after}" "<ov:StringLength Length=\"7\"(/>|></ov:StringLength>)[\r\n\t ]*<ov:StringMinLength MinLength=\"2\" TrimValue=\"true\"")
+if(after MATCHES "CurrentDate|FixLength")
+  message(FATAL_ERROR "metadata-rule-layouts: the replaced rules are still there:\n${after}")
+endif()
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metadata-rule-layouts: check failed (${rc})\n${out}${err}")
+endif()
+
 # Rules stored without their kind's marker keep their kind: OK in the
 # constraints dialog and in the designer writes the example's rules back as
 # they were read, and the saved documents pass check.

@@ -37,11 +37,16 @@ public:
     CDlgDataXmlAdavced& Advanced() { return m_pageAdvanced; }
 };
 
+// A Date field has a second Date field beside it, so that its rule page
+// offers all four date kinds.
 std::string Doc(const std::string& dataType)
 {
-    return Document(
+    std::string fields =
         std::string(metadata_xml::FieldXml("name").DataType(dataType)) +
-        std::string(metadata_xml::FieldXml("id").Caption("主键").Attributes("DataType=\"int\" IsKey=\"true\"")));
+        std::string(metadata_xml::FieldXml("id").Caption("主键").Attributes("DataType=\"int\" IsKey=\"true\""));
+    if (dataType == "Date")
+        fields += std::string(metadata_xml::FieldXml("due").Caption("到期日").DataType("Date"));
+    return Document(fields);
 }
 
 int Count(DialogDriver& d, int id)
@@ -110,6 +115,7 @@ TEST(MetadataDialogLayout, EveryRulePageFitsInEachOfItsLayouts)
     });
     RunConstraints("Date", [](DialogDriver& c) {
         c.Select(CDlgDataXmlConstraints::IDC_KIND, 0);
+        EXPECT_EQ(Count(c, IDC_DATE_KIND), 4);
         for (int kind = 0; kind < Count(c, IDC_DATE_KIND); ++kind) {
             c.Select(IDC_DATE_KIND, kind);
             ExpectWhole(c.Dialog(), State("date kind", kind).c_str());

@@ -32,6 +32,11 @@ enum : int {
     IDC_WRAPPED_BUTTON,
     IDC_SHORT_WRAPPED_BOX,
     IDC_CUT_LABEL,
+    IDC_FITTED_GROUP,
+    IDC_FITTED_EDIT,
+    IDC_TALL_GROUP,
+    IDC_TALL_EDIT,
+    IDC_LOWER_EDIT,
 };
 
 const DialogId kTextDialog(9311);
@@ -72,6 +77,24 @@ const DialogTemplate kCutTemplate{
         {ControlClass::Static, IDC_NO_PREFIX, L"小数位数(&D):", {60, 35, 44, 8}, SS_LEFT | SS_NOPREFIX},
     }};
 const DialogTemplateRegistration kCutRegistration(kCutTemplate);
+
+// Two group boxes: one ends shortly below its box, the other holds a
+// second box lower down and leaves some room under it.
+const DialogId kGroupDialog(9313);
+const DialogTemplate kGroupTemplate{
+    kGroupDialog,
+    L"分组",
+    300,
+    80,
+    DialogKind::Popup,
+    {
+        {ControlClass::Button, IDC_FITTED_GROUP, L"长度设置", {7, 7, 130, 32}, BS_GROUPBOX},
+        {ControlClass::Edit, IDC_FITTED_EDIT, L"", {14, 19, 60, 14}, WS_BORDER},
+        {ControlClass::Button, IDC_TALL_GROUP, L"日期设置", {150, 7, 130, 66}, BS_GROUPBOX},
+        {ControlClass::Edit, IDC_TALL_EDIT, L"", {157, 19, 60, 14}, WS_BORDER},
+        {ControlClass::Edit, IDC_LOWER_EDIT, L"", {157, 43, 60, 14}, WS_BORDER},
+    }};
+const DialogTemplateRegistration kGroupRegistration(kGroupTemplate);
 
 CRect ClientRectOf(CWnd& dialog, int id)
 {
@@ -158,5 +181,32 @@ TEST(LayoutCheck, MeasuresTextsAsTheyAreDrawn)
         if (problem.control == IDC_ONE_LINE_BOX) {
             EXPECT_EQ(problem.Line().rfind("9312 107 \"新建和修改时", 0), 0u) << problem.Line();
         }
+    }
+}
+
+TEST(LayoutCheck, FindsAGroupBoxThatKeepsRoomForControlsItNoLongerShows)
+{
+    // Room under what a box shows is no fault in itself.
+    std::vector<LayoutProblem> found;
+    WhileOpen(kGroupDialog, [&](CDialog& d) { found = CheckLayout(d); });
+    for (const LayoutProblem& problem : found)
+        ADD_FAILURE() << problem.Line();
+
+    // The box keeps the height of its lower box once that is hidden; a box
+    // whose one control is hidden is empty.
+    WhileOpen(kGroupDialog, [&](CDialog& d) {
+        d.GetDlgItem(IDC_LOWER_EDIT)->ShowWindow(SW_HIDE);
+        d.GetDlgItem(IDC_FITTED_EDIT)->ShowWindow(SW_HIDE);
+        found = CheckLayout(d);
+    });
+    std::vector<std::string> kinds;
+    for (const LayoutProblem& problem : found)
+        kinds.push_back(std::string(platform::testing::KindName(problem.kind)) + " " + std::to_string(problem.control));
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"empty " + std::to_string(IDC_FITTED_GROUP),
+                                               "room " + std::to_string(IDC_TALL_GROUP)}));
+    for (const LayoutProblem& problem : found) {
+        if (problem.kind == LayoutProblem::GroupRoom)
+            EXPECT_LT(problem.needs.cy, problem.has.cy) << problem.Line();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Afx.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/LayoutCheck.h"
 #include "platform/testing/MenuHook.h"
 #include "platform/testing/Snapshot.h"
 #include "platform/ui/ListCtrl.h"
@@ -294,3 +295,38 @@ TEST(ListCtrlTest, SelectedRowDrawnInOwnersColoursWithoutFocus)
 }
 
 } // namespace
+
+// A column as wide as the list's client area fits without scrolling: the
+// client area is what lies inside the list's frame.
+TEST(ListCtrlTest, AColumnAsWideAsTheClientAreaFits)
+{
+    class CDlgWideColumn : public CDialogEx {
+    public:
+        CDlgWideColumn() : CDialogEx(kListDialog) {}
+        CListCtrl m_list;
+        CRect m_client;
+
+    protected:
+        void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_LIST, m_list); }
+        BOOL OnInitDialog() override
+        {
+            CDialogEx::OnInitDialog();
+            m_list.GetClientRect(&m_client);
+            m_list.InsertColumn(0, L"名称", LVCFMT_LEFT, m_client.Width());
+            m_list.InsertItem(0, L"字段");
+            return TRUE;
+        }
+    };
+    CDlgWideColumn dialog;
+    ModalDriver driver;
+    driver.Expect(kListDialog, [&](DialogDriver& d) {
+        CRect window;
+        dialog.m_list.GetWindowRect(&window);
+        EXPECT_LT(dialog.m_client.Width(), window.Width());
+        EXPECT_EQ(dialog.m_client.TopLeft(), CPoint(0, 0));
+        for (const platform::testing::LayoutProblem& problem : platform::testing::CheckLayout(d.Dialog()))
+            ADD_FAILURE() << problem.Line();
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
