@@ -162,6 +162,8 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
                 meta->CommitDetail = NewValue(ctx, soap_new_bool, *extras.CommitDetail);
             if (!extras.SchemeTableName.empty())
                 file->TableName = NewValue(ctx, soap_new_std__wstring, extras.SchemeTableName);
+            meta->Add = const_cast<_ov__Add*>(extras.Add);
+            meta->Override = const_cast<_ov__Override*>(extras.Override);
         }
         m_pRoot->Table.push_back(element);
     }
@@ -231,7 +233,7 @@ void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverri
     if (name.empty())
         return;
     if (!element.TableName && !element.SearchCtrlMethod && !element.JsonDataType && !commitDetail &&
-        schemeTableName.empty() && !element.TableDesc)
+        schemeTableName.empty() && !element.TableDesc && !element.Add && !element.Override)
         return;
     WfContentTableExtras extras;
     if (element.TableName)
@@ -244,6 +246,8 @@ void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverri
         extras.CommitDetail = *commitDetail;
     extras.SchemeTableName = schemeTableName;
     extras.TableDesc = element.TableDesc;
+    extras.Add = element.Add;
+    extras.Override = element.Override;
     m_extras.emplace(name, extras); // the first table of a name wins
 }
 

@@ -17,6 +17,8 @@ namespace WfContent {
 class _ov__Orvex;
 class ov__MetaOverrideType;
 class ov__MultiLanguageType;
+class _ov__Add;
+class _ov__Override;
 } // namespace WfContent
 
 namespace DevicesForm {
@@ -36,6 +38,10 @@ struct WfContentTableExtras {
     // The title as read, in whichever form (the reading context keeps it):
     // written back while the title shown from it is not changed.
     const WfContent::ov__MultiLanguageType* TableDesc = nullptr;
+    // Fields added and settings given anew: the designer edits neither,
+    // so they go back as read.
+    const WfContent::_ov__Add* Add = nullptr;
+    const WfContent::_ov__Override* Override = nullptr;
 };
 
 class CWfContentObject : public DevicesForm::CXsdObject {

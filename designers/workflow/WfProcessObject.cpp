@@ -291,6 +291,8 @@ _ov__SingleSchemaMetaData* CWfProcessObject::NewMetadata(const CTableProcess& ta
             NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras->JsonDataType));
     // The designer does not edit the title: it goes back as read.
     meta->TableDesc = const_cast<ov__MultiLanguageType*>(extras->TableDesc);
+    meta->Add = const_cast<_ov__Add*>(extras->Add);
+    meta->Override = const_cast<_ov__Override*>(extras->Override);
     if (extras->DisableAutoDetailLink)
         meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, *extras->DisableAutoDetailLink);
     // A column count outside 1 to 4 would write a document the reader
@@ -410,6 +412,8 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
             if (kept.JsonDataType)
                 extras.JsonDataType = *kept.JsonDataType;
             extras.TableDesc = kept.TableDesc;
+            extras.Add = kept.Add;
+            extras.Override = kept.Override;
             if (meta.disableAutoDetailLink)
                 extras.DisableAutoDetailLink = *meta.disableAutoDetailLink;
             if (meta.columnCount)
@@ -431,8 +435,8 @@ void CWfProcessObject::KeepExtras(const std::wstring& name, WfProcessTableExtras
     if (name.empty())
         return;
     if (extras.TableName.empty() && extras.SearchCtrlMethod.empty() && extras.JsonDataType < 0 && !extras.TableDesc &&
-        !extras.ColumnCount && !extras.DisableAutoDetailLink && extras.MetadataFileName.empty() &&
-        extras.SchemeTableName.empty() && extras.ResolverTableName.empty())
+        !extras.Add && !extras.Override && !extras.ColumnCount && !extras.DisableAutoDetailLink &&
+        extras.MetadataFileName.empty() && extras.SchemeTableName.empty() && extras.ResolverTableName.empty())
         return;
     m_extras.emplace(name, std::move(extras)); // the first table of a name wins
 }

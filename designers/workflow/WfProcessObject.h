@@ -19,6 +19,8 @@ class ov__MetaOverrideType;
 class _ov__Except;
 class _ov__SingleSchemaMetaData;
 class ov__MultiLanguageType;
+class _ov__Add;
+class _ov__Override;
 } // namespace WfProcess
 
 namespace DevicesForm {
@@ -37,6 +39,9 @@ struct WfProcessTableExtras {
     int JsonDataType = -1; // 0 Array, 1 Object, -1 absent
     // The title as read, in whichever form (the reading context keeps it).
     const WfProcess::ov__MultiLanguageType* TableDesc = nullptr;
+    // Fields added and settings given anew: the designer edits neither.
+    const WfProcess::_ov__Add* Add = nullptr;
+    const WfProcess::_ov__Override* Override = nullptr;
     std::optional<unsigned> ColumnCount;
     std::optional<bool> DisableAutoDetailLink;
     // The document the metadata element names when it is not the one the

@@ -602,6 +602,32 @@ if(after MATCHES "FileName=\"\"")
 endif()
 expect_check(wfprocess-older-forms qvwe_older_forms.xml)
 
+# Fields a workflow document adds to its table's metadata, or whose settings
+# it gives anew, are kept by a save without an edit, in the older form of the
+# reference and in the current one.
+set(adjustments [[<ov:Override><ov:Field NickName="remark"><ov:DisplayName><ov:Content>说明</ov:Content></ov:DisplayName></ov:Field></ov:Override>]])
+foreach(kind wfcontent wfprocess)
+  set(file qvwr_adjusted.xml)
+  file(READ ${REPO}/qvwr_order_approval.xml document)
+  if(kind STREQUAL "wfprocess")
+    set(file qvwe_adjusted.xml)
+    file(READ ${REPO}/qvwe_order_approval.xml document)
+  endif()
+  string(REPLACE [[<ov:SingleKnXmlMetaData FileName="qvd_orders"></ov:SingleKnXmlMetaData>]]
+                 "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\">${adjustments}</ov:SingleKnXmlMetaData>" document
+                 "${document}")
+  file(WRITE ${OUT}/repo/${file} "${document}")
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${file} --script ${SCRIPTS}/${kind}-ok.script
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+    message(FATAL_ERROR "${kind}-adjusted: ${rc}\n${out}${err}")
+  endif()
+  file(READ ${OUT}/repo/${file} after)
+  expect_match(${kind}-adjusted "document" "${after}" "<ov:SingleSchemaMetaData[^>]*>[^<]*<ov:Override>")
+  expect_match(${kind}-adjusted "document" "${after}" "<ov:Content>说明</ov:Content>")
+  expect_check(${kind}-adjusted ${file})
+endforeach()
+
 # Moving a task-content table down and up asks nothing and loses no click.
 run(wfcontent-move-tables design qvwr_order_approval.xml wfcontent-move-tables.script 0)
 expect_match(wfcontent-move-tables "output" "${out}" "result 1\nsaved ")

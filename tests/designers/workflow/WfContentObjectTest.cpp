@@ -23,6 +23,16 @@ bool Has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+// Fields added and settings given anew, which the designer does not edit.
+const char kAdjustments[] =
+    "<ov:Add><ov:AddField FieldName=\"total\" DataType=\"money\" Control=\"Text\" Order=\"9\" Kind=\"Calc\">"
+    "<ov:DisplayName><ov:Content>合计</ov:Content></ov:DisplayName><ov:Layout Layout=\"PerLine\"/></ov:AddField>"
+    "</ov:Add><ov:Override><ov:Field NickName=\"remark\"><ov:DisplayName><ov:Content>说明</ov:Content>"
+    "</ov:DisplayName></ov:Field></ov:Override>";
+const char* const kAdjustmentsWritten[] = {"<ov:AddField FieldName=\"total\" DataType=\"money\"",
+                                           "<ov:Content>合计</ov:Content>", "<ov:Field NickName=\"remark\">",
+                                           "<ov:Content>说明</ov:Content>"};
+
 class WfContentObject : public TaskHostTest {
 protected:
     void SetUp() override
@@ -97,6 +107,24 @@ TEST_F(WfContentObject, AConvertedTableKeepsItsTitleInEveryForm)
                                                   c.title + "</ov:SingleKnXmlMetaData></ov:Table>"));
         EXPECT_TRUE(Has(saved, "<ov:SingleSchemaMetaData")) << saved;
         EXPECT_TRUE(Has(saved, c.written)) << c.title << "\n" << saved;
+    }
+}
+
+TEST_F(WfContentObject, FieldsAddedAndOverriddenAreWrittenBackInEveryForm)
+{
+    for (const char* kind : {"SingleKnXmlMetaData FileName=\"qvd_orders\"", "SingleSchemaMetaData"}) {
+        ResetWfContentObject();
+        ResetDevicesForm();
+        const std::string name = std::string(kind).substr(0, std::string(kind).find(' '));
+        const std::string scheme = name == "SingleSchemaMetaData"
+                                       ? "<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" "
+                                         "FileName=\"qvd_orders\"/></ov:Scheme>"
+                                       : "";
+        const std::string saved =
+            Resave(Document(std::string("<ov:Table ListStyle=\"Table\" Action=\"Detail\"><ov:") + kind + ">" +
+                            kAdjustments + scheme + "</ov:" + name + "></ov:Table>"));
+        for (const char* part : kAdjustmentsWritten)
+            EXPECT_TRUE(Has(saved, part)) << kind << ": " << part << "\n" << saved;
     }
 }
 

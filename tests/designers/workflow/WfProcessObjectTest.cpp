@@ -31,6 +31,16 @@ bool Has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+// Fields added and settings given anew, which the designer does not edit.
+const char kAdjustments[] =
+    "<ov:Add><ov:AddField FieldName=\"total\" DataType=\"money\" Control=\"Text\" Order=\"9\" Kind=\"Calc\">"
+    "<ov:DisplayName><ov:Content>合计</ov:Content></ov:DisplayName><ov:Layout Layout=\"PerLine\"/></ov:AddField>"
+    "</ov:Add><ov:Override><ov:Field NickName=\"remark\"><ov:DisplayName><ov:Content>说明</ov:Content>"
+    "</ov:DisplayName></ov:Field></ov:Override>";
+const char* const kAdjustmentsWritten[] = {"<ov:AddField FieldName=\"total\" DataType=\"money\"",
+                                           "<ov:Content>合计</ov:Content>", "<ov:Field NickName=\"remark\">",
+                                           "<ov:Content>说明</ov:Content>"};
+
 class WfProcessObject : public TaskHostTest {
 protected:
     void SetUp() override
@@ -175,6 +185,22 @@ TEST_F(WfProcessObject, AbsentAttributesOfTheMetadataElementStayAbsent)
     EXPECT_TRUE(Has(saved, "<ov:SingleSchemaMetaData CommitDetail=\"true\" TableName=\"orders\">")) << saved;
     for (const char* invented : {"JsonDataType", "DisableAutoDetailLink", "ColumnCount"})
         EXPECT_FALSE(Has(saved, invented)) << invented << "\n" << saved;
+}
+
+TEST_F(WfProcessObject, FieldsAddedAndOverriddenAreWrittenBack)
+{
+    const std::string resolver = "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>";
+    for (const std::string& metadata :
+         {std::string("<ov:SingleKnXmlMetaData FileName=\"qvd_orders\">") + kAdjustments + "</ov:SingleKnXmlMetaData>",
+          std::string("<ov:SingleSchemaMetaData>") + kAdjustments +
+              "<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/></ov:Scheme>"
+              "</ov:SingleSchemaMetaData>"}) {
+        ResetWfProcessObject();
+        ResetDevicesForm();
+        const std::string saved = Resave(Document(BusinessTable(metadata, resolver)));
+        for (const char* part : kAdjustmentsWritten)
+            EXPECT_TRUE(Has(saved, part)) << part << "\n" << saved;
+    }
 }
 
 } // namespace
