@@ -374,7 +374,23 @@ TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
 
 QString TextEditWidget::WindowText() const
 {
-    return FromWidgetText(toPlainText());
+    // The document's plain text would turn every no-break space into a
+    // blank: a code view saved a document's U+00A0 as a space. Only the
+    // document's own separators become line breaks.
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // the document's frame marks
+        case 0xFDD1:
+            c = QChar('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return FromWidgetText(text);
 }
 
 namespace {

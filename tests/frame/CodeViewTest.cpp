@@ -124,6 +124,18 @@ TEST(CodeView, ShowsAndSavesATextWithANulWhole)
     EXPECT_EQ(text, host.calls[0].xml);
 }
 
+// A no-break space is saved as read, not turned into a blank.
+TEST(CodeView, SavesNoBreakSpacesAsRead)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(kCodeView, [&](DialogDriver& d) { d.Click(IDOK); });
+    const std::string text = "<ov:Content>\xC2\xA0销售\xC2\xA0订单</ov:Content>";
+    EXPECT_EQ(1, ShowCode(host, 5, text));
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ(text, host.calls[0].xml);
+}
+
 TEST(CodeView, TrimsBlanksAndLineBreaksAtBothEndsBeforeSaving)
 {
     FakeHost host;

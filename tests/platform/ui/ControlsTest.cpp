@@ -308,6 +308,10 @@ TEST(ControlsTest, EditStylesShapeTypedText)
         text->SetWindowText(L"a\nb\rc\r\nd");
         EXPECT_EQ(text->GetWindowText(), L"a\r\nb\r\nc\r\nd");
         EXPECT_EQ(text->GetLineCount(), 4);
+        // A no-break space reads back as itself, not as a blank.
+        text->SetWindowText(L"a\u00a0b\r\nc\u00a0");
+        EXPECT_EQ(text->GetWindowText(), L"a\u00a0b\r\nc\u00a0");
+        text->SetWindowText(L"a\nb\rc\r\nd");
         text->SetSel(3, 4);
         int start = 0;
         int end = 0;
