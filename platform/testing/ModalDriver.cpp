@@ -278,12 +278,20 @@ CDialog* FindEmbeddedPage(CDialog& dialog, int templateId)
     QWidget* top = dialog.GetWidget();
     if (!top)
         return nullptr;
+    // A dialog may hold several copies of one page (one per tab, say): the
+    // shown copy is the one a person acts on; a hidden one only when no copy
+    // is shown.
+    CDialog* hidden = nullptr;
     for (QWidget* child : top->findChildren<QWidget*>()) {
         auto* page = dynamic_cast<CDialog*>(CWnd::FromWidget(child));
-        if (page && page != &dialog && page->GetTemplateId().value == static_cast<unsigned>(templateId))
+        if (!page || page == &dialog || page->GetTemplateId().value != static_cast<unsigned>(templateId))
+            continue;
+        if (child->isVisibleTo(top))
             return page;
+        if (!hidden)
+            hidden = page;
     }
-    return nullptr;
+    return hidden;
 }
 
 DialogDriver DialogDriver::Page(int templateId)

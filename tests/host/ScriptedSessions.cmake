@@ -413,6 +413,20 @@ expect_match(module-close-box "document" "${after}" "<ov:Content>客户已保存
 expect_reads_back(module-close-box qvm_customers.xml)
 expect_reopens(module-close-box qvm_customers.xml module-close-box-reopen.script)
 
+# The update page is reached on its own tab, though the insert and detail
+# pages are copies of it: what is typed there is the update page's.
+run(module-update-page design qvm_customers.xml module-update-page.script 0)
+expect_match(module-update-page "output" "${out}" "result 1\nsaved ")
+expect_match(module-update-page "document" "${after}"
+             "<ov:Item Style=\"Update\"[^>]*>[^<]*<ov:PageData>[^<]*<ov:NormalEditData [^>]*SaveButtonCaption=\"提交修改\"")
+expect_match(module-update-page "document" "${after}" "<ov:Content>修改已保存</ov:Content>")
+string(REGEX MATCHALL "提交修改" captions "${after}")
+list(LENGTH captions count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "module-update-page: the caption reached ${count} pages:\n${after}")
+endif()
+expect_reads_back(module-update-page qvm_customers.xml)
+
 # Showing the update page whose operator gives no window size, then an
 # unrelated edit: the operator is written as read.
 run(module-view-tab design qvm_customers.xml module-view-tab.script 0)

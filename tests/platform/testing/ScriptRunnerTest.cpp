@@ -493,4 +493,44 @@ TEST(ScriptRunner, NamesAMissingPageOrPageControlWithItsPath)
     }
 }
 
+// Two copies of one page, as a dialog with a page per tab holds them: the
+// first hidden, the second shown.
+class CDlgWithPageCopies : public CDialogEx {
+public:
+    CDlgWithPageCopies() : CDialogEx(kPagesDialog) {}
+    CDialogEx m_hidden{kOuterPage};
+    CDialogEx m_shown{kOuterPage};
+    CString m_strShown;
+    CString m_strHidden;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        m_hidden.Create(kOuterPage, this);
+        m_hidden.MoveWindow(0, 30, 200, 60);
+        m_shown.Create(kOuterPage, this);
+        m_shown.MoveWindow(0, 30, 200, 60);
+        m_shown.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    void OnOK() override
+    {
+        m_shown.GetDlgItemText(IDC_NAME, m_strShown);
+        m_hidden.GetDlgItemText(IDC_NAME, m_strHidden);
+        CDialogEx::OnOK();
+    }
+};
+
+TEST(ScriptRunner, APageControlIsTheOneOfTheShownCopyOfThePage)
+{
+    const ScriptParse parse = ParseScript("dialog 9306\ntext 9307:101 shown\nexpect 9307:101 shown\nclick 1");
+    ASSERT_EQ(parse.error, "");
+    CDlgWithPageCopies dialog;
+    ScriptRunner runner(parse.actions);
+    EXPECT_TRUE(runner.Run([&] { dialog.DoModal(); })) << runner.Failure();
+    EXPECT_EQ(dialog.m_strShown, CString(L"shown"));
+    EXPECT_EQ(dialog.m_strHidden, CString(L""));
+}
+
 } // namespace
