@@ -309,38 +309,59 @@ void PrintFault(struct soap* ctx)
 
 } // namespace loomer::schema
 
-// gSOAP rebuilds the start tag of open content from what it parsed, so the
-// text it keeps loses a level of escaping in attribute values, borrows the
-// attribute order of an earlier element, cuts long names and misses the
-// namespaces declared on ancestors. gSOAP still reads the element (that
-// keeps its own state right); what is kept is the element's own text from
-// the plain form, which escapes as read and declares what it uses.
-// Called by the text readers of every binding right after an element's
-// start tag: an element read as text only must not hold an element, whose
+namespace {
+
+// Fails the read when `element`, read as text only, holds an element, whose
 // markup gSOAP would otherwise take as text or pass over.
+int RefuseElementInside(struct soap* ctx, loomer::schema::StringChannel& ch,
+                        const loomer::schema::ConformedElement* element)
+{
+    using namespace loomer::schema;
+    const ConformedText& input = ch.input;
+    if (!element)
+        return SOAP_OK;
+    const size_t next = static_cast<size_t>(element - input.elements.data()) + 1;
+    if (next >= input.elements.size() || input.elements[next].start >= element->end)
+        return SOAP_OK;
+    if (ch.textOnlyFault.empty()) {
+        const ConformedElement& child = input.elements[next];
+        ch.textOnlyFault =
+            "the element " + NameOf(input, *element) + " holds text only, but has the element " + NameOf(input, child);
+        ch.textOnlyLine = child.line;
+    }
+    return ctx->error = SOAP_SYNTAX_ERROR;
+}
+
+} // namespace
+
+// Called by the text readers of every binding right after an element's
+// start tag.
 extern "C" int loomer_text_only(struct soap* ctx)
 {
     using namespace loomer::schema;
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return SOAP_OK;
-    const ConformedText& input = ch->input;
     const size_t at = ch->chunkStart + ctx->bufidx;
-    const ConformedElement* element = ElementAt(input, at == 0 ? 0 : at - 1);
-    if (!element)
-        return SOAP_OK;
-    const size_t next = static_cast<size_t>(element - input.elements.data()) + 1;
-    if (next >= input.elements.size() || input.elements[next].start >= element->end)
-        return SOAP_OK;
-    if (ch->textOnlyFault.empty()) {
-        const ConformedElement& child = input.elements[next];
-        ch->textOnlyFault =
-            "the element " + NameOf(input, *element) + " holds text only, but has the element " + NameOf(input, child);
-        ch->textOnlyLine = child.line;
-    }
-    return ctx->error = SOAP_SYNTAX_ERROR;
+    return RefuseElementInside(ctx, *ch, ElementAt(ch->input, at == 0 ? 0 : at - 1));
 }
 
+// Called by the readers of a whole text element right after its end tag.
+extern "C" int loomer_text_only_read(struct soap* ctx)
+{
+    using namespace loomer::schema;
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->reading)
+        return SOAP_OK;
+    return RefuseElementInside(ctx, *ch, ElementEndedBy(ch->input, ch->chunkStart + ctx->bufidx));
+}
+
+// gSOAP rebuilds the start tag of open content from what it parsed, so the
+// text it keeps loses a level of escaping in attribute values, borrows the
+// attribute order of an earlier element, cuts long names and misses the
+// namespaces declared on ancestors. gSOAP still reads the element (that
+// keeps its own state right); what is kept is the element's own text from
+// the plain form, which escapes as read and declares what it uses.
 extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, char** p)
 {
     using namespace loomer::schema;

@@ -317,15 +317,30 @@ private:
 // A detail table as a child table of the source, new on every save. Its
 // operator set is saved into the one it held, as the main table's is, so
 // that what the designer does not write of it stays.
-ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*
-NewChildTable(CModuleObject& self, struct soap* ctx, const CTableDetail& table, bool merge, HeldChildren& held)
+void FillChildTable(CModuleObject& self, ChildTable& child, const CTableDetail& table, HeldChildren& held)
+{
+    child.Resolver = self.SaveResolver(nullptr, &table);
+    child.Relation = self.SaveRelation(nullptr, &table);
+    child.Operators = self.SaveListOperators(held.OperatorsOf(table), &table);
+}
+
+// A child table of a source that maintains the detail tables: merged.
+ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* NewMergedChildTable(CModuleObject& self, struct soap* ctx,
+                                                                     const CTableDetail& table, HeldChildren& held)
 {
     auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
-    if (merge)
-        SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
-    child->Resolver = self.SaveResolver(nullptr, &table);
-    child->Relation = self.SaveRelation(nullptr, &table);
-    child->Operators = self.SaveListOperators(held.OperatorsOf(table), &table);
+    SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
+    FillChildTable(self, *child, table, held);
+    return child;
+}
+
+// A child table of a source that maintains only the main table: of the kind
+// the source declares, since a derived one in its place is written with its
+// type name.
+ChildTable* NewPlainChildTable(CModuleObject& self, struct soap* ctx, const CTableDetail& table, HeldChildren& held)
+{
+    auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREChildTableType(ctx, -1);
+    FillChildTable(self, *child, table, held);
     return child;
 }
 
@@ -387,7 +402,7 @@ void CModuleObject::SaveSource()
                 Alternative(m_ctx, selector, alternative.MasterDetailDbStatSource, kSourceMasterDetailDbStat,
                             soap_new__ov__MasterDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->MasterResolver, true);
-            source->Detail = NewChildTable(*this, m_ctx, form.m_vecDetailTables.front(), true, held);
+            source->Detail = NewMergedChildTable(*this, m_ctx, form.m_vecDetailTables.front(), held);
         } else if (form.m_vecDetailTables.size() >= 2) {
             _ov__MasterMultiDetailDbStatSource* source =
                 Alternative(m_ctx, selector, alternative.MasterMultiDetailDbStatSource, kSourceMasterMultiDetailDbStat,
@@ -395,7 +410,7 @@ void CModuleObject::SaveSource()
             WriteStatSource(*this, m_ctx, *source, source->Resolver, true);
             source->ChildTable.clear();
             for (const CTableDetail& table : form.m_vecDetailTables)
-                source->ChildTable.push_back(NewChildTable(*this, m_ctx, table, true, held));
+                source->ChildTable.push_back(NewMergedChildTable(*this, m_ctx, table, held));
         }
         return;
     case DevicesForm::FormMasterOnly: {
@@ -408,7 +423,7 @@ void CModuleObject::SaveSource()
             SetValue(m_ctx, source->FillDetailData, true);
         source->ChildTable.clear();
         for (const CTableDetail& table : form.m_vecDetailTables)
-            source->ChildTable.push_back(NewChildTable(*this, m_ctx, table, false, held));
+            source->ChildTable.push_back(NewPlainChildTable(*this, m_ctx, table, held));
         return;
     }
     case DevicesForm::FormTree: {

@@ -567,24 +567,12 @@ def unbounded_string_length(g, args):
 # with its own attributes and children under the base's element, and the
 # reader would build the base: its own attributes dropped, its own children
 # failing the read (an ov:DetailMetaDataType in ov:Master, an
-# ov:NormalStatListData in ov:NormalListData, an ov:FieldType in ov:Except).
-# Such an object, and only such an object, is written with its xsi:type,
-# which the reader turns back into the derived kind. (A named template output
-# in a region's place is left as it is: its writer, one of simple content,
-# has no place for a type name.)
-
-DERIVED = {
-    "ov__BaseFieldType": ["ov__FieldType"],
-    "ov__SingleMetaDataType": ["ov__MasterMetaDataType", "ov__DetailMetaDataType"],
-    "ov__NormalListDataType": ["_ov__NormalStatListData"],
-    "ov__MobileListDataType": ["_ov__MobileStatListData"],
-    "ov__MobileEditDataType": ["ov__NormalEditDataType", "_ov__NormalMultiEditData"],
-    "ov__NormalEditDataType": ["_ov__NormalMultiEditData"],
-    "ov__MobileDetailDataType": ["_ov__MobileDetailData", "ov__NormalDetailDataType", "_ov__NormalMultiDetailData",
-                                 "_ov__NormalDetailData"],
-    "ov__NormalDetailDataType": ["_ov__NormalMultiDetailData"],
-}
-
+# ov:NormalStatListData in ov:NormalListData, an ov:FieldType in ov:Except,
+# an ov:SingleDbEditSource in ov:SingleDbDeleteSource). Such an object, and
+# only such an object, is written with its xsi:type, which the reader turns
+# back into the derived kind: every base held by pointer whose kinds extend
+# it. A derived kind of simple content writes the type it is given (see
+# "simple-derived-type").
 
 def touch_derived_kind(g, place, args):
     base, derived = place
@@ -603,10 +591,37 @@ def touch_derived_kind(g, place, args):
     g.edit_function(writer("PointerTo" + base), lambda body: replace_once(body, old, new, "writer of " + base))
 
 
+def derived_kinds(g):
+    """{base: [derived classes]} of every class that other classes extend, directly or through other bases."""
+    kinds = {}
+    for cls in sorted(g.classes):
+        for base in g.lineage(cls)[1:]:
+            kinds.setdefault(base.name, []).append(cls)
+    return kinds
+
+
 @mend("derived-kind-with-type", touch_derived_kind)
 def derived_kind_with_type(g, args):
-    return [(base, tuple(c for c in derived if c in g.classes)) for base, derived in DERIVED.items()
-            if g.has_type("PointerTo" + base) and any(c in g.classes for c in derived)]
+    return [(base, tuple(derived)) for base, derived in sorted(derived_kinds(g).items())
+            if g.has_type("PointerTo" + base)]
+
+
+# A derived kind of simple content (an ov:UpdatingType where an expression
+# is declared, an ov:FreeMarkerField in a region's place) writes its text
+# with the type name its caller gives: none in its own place, its own where
+# "derived-kind-with-type" writes it in its base's. soapcpp2 writes a fixed
+# name there (its own, or none for an element's type), so that the first
+# would carry a type in every place and the second never.
+
+def touch_simple_derived_type(g, cls, args):
+    g.edit_function(writer(cls), lambda body: sub_once(r'(, &a->\w+::__item, )"[^"]*"\);', r'\1type);', body,
+                                                         "text writer of " + cls))
+
+
+@mend("simple-derived-type", touch_simple_derived_type)
+def simple_derived_type(g, args):
+    return [cls for cls in sorted(g.classes) if g.classes[cls].base in g.classes and g.has_type(cls)
+            and any(m.name == "__item" for _, m in g.all_members(cls))]
 
 
 # A choice its element cannot do without. An ov:Hint's content is the
@@ -1015,10 +1030,27 @@ static inline const char *loomer_text_value(struct soap *soap)
 {
 \treturn loomer_text_only(soap) ? NULL : soap_value(soap);
 }
+
+// The runtime's readers of a whole text element (an ov:Content, an xsd:Name)
+// read the start tag themselves: the element they read is asked after them.
+extern "C" int loomer_text_only_read(struct soap *soap);
+
+static inline wchar_t **loomer_inwstring(struct soap *soap, const char *tag, wchar_t **p, const char *type, int t, int flag, long minlen, long maxlen, const char *pattern)
+{
+\tp = soap_inwstring(soap, tag, p, type, t, flag, minlen, maxlen, pattern);
+\treturn p && loomer_text_only_read(soap) ? NULL : p;
+}
+
+static inline char **loomer_instring(struct soap *soap, const char *tag, char **p, const char *type, int t, int flag, long minlen, long maxlen, const char *pattern)
+{
+\tp = soap_instring(soap, tag, p, type, t, flag, minlen, maxlen, pattern);
+\treturn p && loomer_text_only_read(soap) ? NULL : p;
+}
 """
 
 TEXT_READS = (("soap_wstring_in(soap, ", "loomer_wstring_in(soap, "), ("soap_string_in(soap, ", "loomer_string_in(soap, "),
-              ("soap_value(soap)", "loomer_text_value(soap)"))
+              ("soap_value(soap)", "loomer_text_value(soap)"), ("soap_inwstring(soap, ", "loomer_inwstring(soap, "),
+              ("soap_instring(soap, ", "loomer_instring(soap, "))
 
 
 def touch_text_only(g, name, args):

@@ -24,6 +24,7 @@ MENDS = {
         "attribute-order",
         "unbounded-string-length",
         "derived-kind-with-type",
+        "simple-derived-type",
         "hint-text-required",
         "link-display-required",
         "wide-defaults",

@@ -366,6 +366,24 @@ TEST(ReadFaults, SayWhatIsWrongWithWhichElement)
          Document({"<ov:FillMode>All<ov:Stat/></ov:FillMode>"}),
          3,
          {"<ov:FillMode> holds text only"}},
+        {"module: an element in a title's text",
+         &kModule,
+         ModuleText("", "", "<ov:Title><ov:Content>t<ov:Stat>x</ov:Stat></ov:Content></ov:Title>"),
+         3,
+         {"the element <ov:Content> holds text only, but has the element <ov:Stat>"}},
+        {"table metadata: an element in the table's description",
+         &kTableMetadata,
+         Document({"<ov:Table TableName=\"t\"><ov:TableDesc><ov:Content>t<ov:b/></ov:Content></ov:TableDesc>",
+                   "</ov:Table>"}),
+         3,
+         {"<ov:Content> holds text only"}},
+        {"module: an element in a registered data right",
+         &kModule,
+         ModuleText("", "<ov:SingleDbDeleteSource>" + kResolver +
+                            "<ov:DataRight><ov:RegDataRight>r\n<ov:Stat/></ov:RegDataRight></ov:DataRight>"
+                            "</ov:SingleDbDeleteSource>"),
+         5,
+         {"<ov:RegDataRight> holds text only"}},
         {"table metadata: an element in a number",
          &kTableMetadata,
          Metadata("<ov:Length>5<ov:Stat/></ov:Length>"),
@@ -438,6 +456,84 @@ TEST(ReadFaults, SayWhatIsWrongWithWhichElement)
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+}
+
+// A derived kind given by xsi:type where its base is declared keeps what it
+// adds: it is written with its type, reads back as the same kind, and
+// settles under `format`, in every binding whose documents hold such a place.
+TEST(ReadFaults, DerivedKindGivenByTypeKeepsItsOwnMembers)
+{
+    struct DerivedCase {
+        const char* what;
+        const FormatFn* format;
+        std::string given;
+        std::vector<std::string> kept; // in what the writer made of it
+    };
+    const std::string childTable = "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">" +
+                                   kResolver +
+                                   "<ov:Relation><ov:MasterFields>id</ov:MasterFields>"
+                                   "<ov:DetailFields>pid</ov:DetailFields></ov:Relation></ov:ChildTable>";
+    const std::vector<DerivedCase> cases = {
+        {"module: an edit source where a delete source is declared",
+         &kModule,
+         ModuleText("", "<ov:SingleDbDeleteSource xsi:type=\"ov:SingleDbEditSource\" UpdateMode=\"Merge\">" +
+                            kResolver +
+                            "<ov:UpdatedActions><ov:SqlAction>delete</ov:SqlAction></ov:UpdatedActions>"
+                            "</ov:SingleDbDeleteSource>"),
+         {"<ov:SingleDbDeleteSource xsi:type=\"ov:SingleDbEditSource\" UpdateMode=\"Merge\">",
+          ">delete</ov:SqlAction>"}},
+        {"module: a merged child table where a plain one is declared",
+         &kModule,
+         ModuleText("", "<ov:SingleDbDetailListSource>" + kResolver + childTable + "</ov:SingleDbDetailListSource>"),
+         {"<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">"}},
+        {"module: an update value where an expression is declared",
+         &kModule,
+         ModuleText("", "<ov:SimpleResolverSource>" + kResolver +
+                            "<ov:FilterSql xsi:type=\"ov:UpdatingType\" UpdateKind=\"Insert\">a=1</ov:FilterSql>"
+                            "</ov:SimpleResolverSource>"),
+         {"<ov:FilterSql xsi:type=\"ov:UpdatingType\" UpdateKind=\"Insert\""}},
+        {"module: a hint where a text is declared",
+         &kModule,
+         ModuleText("", "",
+                    "<ov:Title xsi:type=\"ov:HintDataType\" Position=\"Front\"><ov:Content>t</ov:Content></ov:Title>"),
+         {"<ov:Title xsi:type=\"ov:HintDataType\" Position=\"Front\">"}},
+        {"table metadata: an update value where a default value is declared",
+         &kTableMetadata,
+         Metadata("<ov:Edit><ov:DefaultValue xsi:type=\"ov:UpdatingType\" UpdateKind=\"Update\">x</ov:DefaultValue>"
+                  "</ov:Edit>"),
+         {"<ov:DefaultValue xsi:type=\"ov:UpdatingType\" UpdateKind=\"Update\""}},
+        {"easy search: a manager's right where an owner's is declared",
+         &kEasySearch,
+         EasySearch("<ov:DataRight><ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" "
+                    "NickName=\"n\"/></ov:DataRight>"),
+         {"<ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" NickName=\"n\""}},
+        {"workflow creator: an update value where the name's expression is declared",
+         &kWfCreator,
+         Creator("", "<ov:WorkflowName xsi:type=\"ov:UpdatingType\" UpdateKind=\"Insert\">w</ov:WorkflowName>"),
+         {"<ov:WorkflowName xsi:type=\"ov:UpdatingType\" UpdateKind=\"Insert\""}},
+        {"task content: a named template output in a region",
+         &kWfContent,
+         Document({"<ov:PageMaker><ov:PageData><ov:NormalDetailData>"
+                   "<ov:Header xsi:type=\"ov:FreeMarkerField\" NickName=\"n\" ContentType=\"Text\">h</ov:Header>"
+                   "</ov:NormalDetailData></ov:PageData></ov:PageMaker>"}),
+         {"<ov:Header xsi:type=\"ov:FreeMarkerField\" NickName=\"n\" ContentType=\"Text\">h</ov:Header>"}},
+        {"task edit content: an update value where a key's value is declared",
+         &kWfProcess,
+         Document({"<ov:Content><ov:Resolver/><ov:Record><ov:Key NickName=\"n\">"
+                   "<ov:Value xsi:type=\"ov:UpdatingType\" UpdateKind=\"Insert\">v</ov:Value>"
+                   "</ov:Key></ov:Record></ov:Content>"}),
+         {"<ov:Value xsi:type=\"ov:UpdatingType\" UpdateKind=\"Insert\""}},
+    };
+    for (const DerivedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Formatted read = (*c.format)(c.given);
+        ASSERT_TRUE(read.ok) << read.text << " (line " << read.line << ")\n" << c.given;
+        for (const std::string& piece : c.kept)
+            EXPECT_NE(std::string::npos, read.text.find(piece)) << "expected \"" << piece << "\" in:\n" << read.text;
+        const Formatted twice = (*c.format)(read.text);
+        ASSERT_TRUE(twice.ok) << twice.text << "\n" << read.text;
+        EXPECT_EQ(read.text, twice.text);
     }
 }
 
