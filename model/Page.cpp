@@ -61,9 +61,17 @@ void CPage::GetItems(ScriptEntries& entries) const
 
 void CPage::SetItems(const ScriptEntries& entries)
 {
-    m_vecScripts.clear();
-    for (const auto& entry : entries)
-        m_vecScripts.push_back(PageItem{entry.first, entry.second, 1});
+    // An entry the user left as it was keeps what the document said of it.
+    std::vector<PageItem> scripts;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        if (i < m_vecScripts.size() && m_vecScripts[i].m_nType == entry.first &&
+            m_vecScripts[i].m_strPath == entry.second)
+            scripts.push_back(m_vecScripts[i]);
+        else
+            scripts.push_back(PageItem{entry.first, entry.second, 1});
+    }
+    m_vecScripts = std::move(scripts);
 }
 
 bool CPage::IsBaseDefault() const

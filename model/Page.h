@@ -24,6 +24,12 @@ struct PageItem {
     int m_nType = 0;       // 0 Javascript, 1 Css, 2 DirectJavascript, 3 DirectCss
     CString m_strPath;     // file path or script text
     int m_nUseAppPath = 1; // written only when 0
+    // False for a script read without its Type, which then stands for Css:
+    // while it stays Css the save leaves the attribute out again.
+    bool m_bTypeStated = true;
+    // True for a script read with UseAppPath="true": while the flag stays
+    // on the save states it again.
+    bool m_bUseAppPathStated = false;
 };
 
 // (script type, reference) entries as the script dialog edits them.

@@ -26,6 +26,27 @@ CTable::CTable()
     Reset();
 }
 
+CString CTable::GetResolverFileName() const
+{
+    if (!m_strResolverFileName.IsEmpty() && m_Meta.m_strName == m_strResolverReadWith)
+        return m_strResolverFileName;
+    return m_Meta.m_strName;
+}
+
+void CTable::ReadResolverFileName(const CString& name)
+{
+    m_strResolverFileName.Empty();
+    m_strResolverReadWith.Empty();
+    if (m_Meta.m_strName.IsEmpty()) {
+        m_Meta.m_strName = name;
+        return;
+    }
+    if (name == m_Meta.m_strName)
+        return;
+    m_strResolverFileName = name;
+    m_strResolverReadWith = m_Meta.m_strName;
+}
+
 bool CTable::HasWorkflowOperators() const
 {
     return m_PcList.m_nOperatorsKind == ListWorkflowOperations ||

@@ -46,6 +46,15 @@ public:
     CString GetSearchCtrlMethod() const { return m_strSearchCtrlMethod; }
     CString GetSchemaTableName() const { return m_strSchemaTableName; }
     CString GetResolverTableName() const { return m_strResolverTableName; }
+    // The metadata document the source's resolver names: the one read from
+    // the resolver while the table keeps the metadata it was read with,
+    // else the table's metadata.
+    CString GetResolverFileName() const;
+    // Takes the document a resolver read names. A table whose metadata
+    // names none takes it as its metadata; one whose metadata names another
+    // keeps its own (its fields are that document's) and remembers the
+    // resolver's for the save.
+    void ReadResolverFileName(const CString& name);
     void SetResolverTableName(CString text) { m_strResolverTableName = text; }
     CString GetOrderBy() const { return m_strOrderBy; }
     void SetOrderBy(CString text) { m_strOrderBy = text; }
@@ -67,6 +76,8 @@ public:
     bool m_bAutoUpdateKey = true; // "自动生成主键值"
     bool m_bAutoTrackField = false;
     CString m_strResolverTableName;
+    CString m_strResolverFileName;     // a resolver's document other than the metadata's, as read
+    CString m_strResolverReadWith;     // the metadata name it was read with
     int m_nDataRightKind = 0;          // see DataRightKindFromIndex
     CString m_strDataRightNickName;    // "权限字段"
     bool m_bDataRightIsDirect = false; // "是否直属下属"

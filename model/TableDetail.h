@@ -29,6 +29,10 @@ public:
     // Top of the relation: taken from a loaded document and written back;
     // a table created in the designer writes 0.
     int m_nTop = 0;
+    // Type of the relation: 0 DetailValue, 1 DetailRelation, 2 MasterValue,
+    // 3 MasterRelation, 4 OnlyFill. The designer has no control for it: a
+    // loaded relation keeps its own, a table created here is MasterRelation.
+    int m_nRelationType = 3;
     int m_nListStyle = 0;       // 0 "列表展示", 1 "平铺展示"
     bool m_bIsFix = false;      // "不允许增加、删除多条记录，只允许修改"
     CString m_strMasterFields;  // main-table nick names joined by ","

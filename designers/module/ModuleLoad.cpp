@@ -296,8 +296,10 @@ private:
                 continue;
             PageItem item;
             item.m_nType = script->Type ? static_cast<int>(*script->Type) : kScriptCss;
+            item.m_bTypeStated = script->Type != nullptr;
             item.m_strPath = CString(script->__item);
             item.m_nUseAppPath = script->UseAppPath && !*script->UseAppPath ? 0 : 1;
+            item.m_bUseAppPathStated = script->UseAppPath && *script->UseAppPath;
             page.m_vecScripts.push_back(item);
         }
     }

@@ -224,11 +224,11 @@ private:
         table.m_bAutoUpdateKey = r.AutoUpdateKey;
         if (r.TableName)
             table.SetResolverTableName(CString(*r.TableName));
-        table.m_Meta.m_strName = CString(r.FileName);
+        table.ReadResolverFileName(CString(r.FileName));
     }
 
-    // A resolver's file replaces the metadata name; caption and fields
-    // stay as the metadata gave them.
+    // A resolver's file names the table's metadata only where the metadata
+    // named none: the fields shown are those of the metadata's document.
     void ReadMainResolver(const ov__ResolverType* resolver)
     {
         if (!resolver)
@@ -259,7 +259,7 @@ private:
                     const _ov__KnVolumeLoomerDataXml& xml = *scheme->union_TableSchemeExType.KnVolumeLoomerDataXml;
                     if (xml.TableName)
                         Main().SetResolverTableName(CString(*xml.TableName));
-                    Main().m_Meta.m_strName = CString(xml.FileName);
+                    Main().ReadResolverFileName(CString(xml.FileName));
                 }
                 Main().m_strViewSql = CString(sql->Sql);
             }
@@ -382,6 +382,7 @@ private:
         }
         CopyTextIf(relation.Name, detail.m_strRelationName);
         CopyIf(relation.Top, detail.m_nTop);
+        detail.m_nRelationType = static_cast<int>(relation.Type);
     }
 
     // ---- Operators -------------------------------------------------------------

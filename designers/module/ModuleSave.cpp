@@ -301,7 +301,7 @@ public:
     {
         for (ChildTable*& child : m_children) {
             const std::wstring* name = child ? ResolverFileName(child->Resolver) : nullptr;
-            if (name && CString(*name) == table.m_Meta.m_strName) {
+            if (name && CString(*name) == table.GetResolverFileName()) {
                 ov__OperateRightConfig* operators = child->Operators;
                 child = nullptr;
                 return operators;
@@ -478,7 +478,7 @@ ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const 
         _ov__SqlTableResolver* sql = Alternative(m_ctx, selector, alternative.SqlTableResolver, kResolverSqlTable,
                                                  soap_new__ov__SqlTableResolver);
         _ov__KnVolumeLoomerDataXml* xml =
-            WriteVolumeScheme(m_ctx, sql->Scheme, main.m_Meta.m_strName, Form().GetKnVolumeName());
+            WriteVolumeScheme(m_ctx, sql->Scheme, main.GetResolverFileName(), Form().GetKnVolumeName());
         SetText(m_ctx, xml->TableName, main.GetResolverTableName());
         sql->Sql = main.GetViewSql().str();
         break;
@@ -494,7 +494,7 @@ ov__KnVolumeDataXmlResolverType* CModuleObject::FillVolumeResolver(ov__KnVolumeD
 {
     const CDevicesForm& form = Form();
     const CTable& source = table ? static_cast<const CTable&>(*table) : form.m_MainTable;
-    resolver->FileName = source.m_Meta.m_strName.str();
+    resolver->FileName = source.GetResolverFileName().str();
     resolver->KnVolumeName = form.GetKnVolumeName().str();
     SetValue(m_ctx, resolver->AutoUpdateKey, source.m_bAutoUpdateKey);
     SetValue(m_ctx, resolver->AutoTrackField, source.m_bAutoTrackField);
@@ -584,7 +584,7 @@ _ov__Relation* CModuleObject::SaveRelation(_ov__Relation* relation, const CTable
         relation = soap_new__ov__Relation(m_ctx);
     if (!table)
         return relation;
-    SetValue(m_ctx, relation->Type, kRelationMasterRelation);
+    SetValue(m_ctx, relation->Type, table->m_nRelationType);
     SetText(m_ctx, relation->MasterFields, table->GetMasterFields());
     SetText(m_ctx, relation->DetailFields, table->GetDetailFields());
     SetText(m_ctx, relation->OrderBy, table->GetOrderBy());

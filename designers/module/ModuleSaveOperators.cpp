@@ -334,37 +334,32 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
     }
 }
 
-// The template-form set of the older form (kind 10): the set read stays, and
-// what the user changed of its operators, template form and window size is
-// written into it. A stored value the model still holds as read stays as it
-// was written, so that an untouched save changes nothing.
-_ov__KnSimpleDetailListOperators* SaveKnDetailListOperators(struct soap* ctx, const ov__OperateRightConfig* config,
-                                                            const CPageList& list)
+// The template-form sets (kind 10, and kind 11 with its volume): a set
+// read stays, and what the user changed of its operators, template form and
+// window size is written into it. A stored value the model still holds as
+// read stays as it was written, so that an untouched save changes nothing.
+template <class Set> Set* SaveTemplateFormOperators(struct soap* ctx, Set* held, Set* fresh, const CPageList& list)
 {
     const bool insert = list.m_NewOperator.m_bEnabled;
     const bool update = list.m_EditOperator.m_bEnabled;
     const bool remove = list.m_DeleteOperator.m_bEnabled;
-    _ov__KnSimpleDetailListOperators* set = config && config->__union_OperateRightConfig == kOperatorsKnDetailList
-                                                ? config->union_OperateRightConfig.KnSimpleDetailListOperators
-                                                : nullptr;
-    if (!set) {
-        set = soap_new__ov__KnSimpleDetailListOperators(ctx, -1);
-        SetText(ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
-        set->FileName = list.GetFormFile().str();
+    if (!held) {
+        SetText(ctx, fresh->Operators, OperatorKeywords(insert, update, remove, false));
+        fresh->FileName = list.GetFormFile().str();
         if (insert || update) {
-            set->DialogWidth = list.m_NewOperator.m_strDialogWidth.str();
-            set->DialogHeight = list.m_NewOperator.m_strDialogHeight.str();
+            fresh->DialogWidth = list.m_NewOperator.m_strDialogWidth.str();
+            fresh->DialogHeight = list.m_NewOperator.m_strDialogHeight.str();
         }
-        return set;
+        return fresh;
     }
     // What the load made of the stored set.
     CPageList read;
-    module_load::ReadOperatorTokens(set->Operators, read);
+    module_load::ReadOperatorTokens(held->Operators, read);
     if (read.m_NewOperator.m_bEnabled != insert || read.m_EditOperator.m_bEnabled != update ||
         read.m_DeleteOperator.m_bEnabled != remove)
-        SetText(ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
-    if (CString(set->FileName) != list.GetFormFile())
-        set->FileName = list.GetFormFile().str();
+        SetText(ctx, held->Operators, OperatorKeywords(insert, update, remove, false));
+    if (CString(held->FileName) != list.GetFormFile())
+        held->FileName = list.GetFormFile().str();
     // "-1" leaves the model's default size.
     auto size = [](std::wstring& stored, const CString& model, const CString& unset) {
         const CString readAs = stored == L"-1" ? unset : CString(stored);
@@ -372,9 +367,9 @@ _ov__KnSimpleDetailListOperators* SaveKnDetailListOperators(struct soap* ctx, co
             stored = model.str();
     };
     const DevicesForm::CustomUrlSetting defaults;
-    size(set->DialogWidth, list.m_NewOperator.m_strDialogWidth, defaults.m_strDialogWidth);
-    size(set->DialogHeight, list.m_NewOperator.m_strDialogHeight, defaults.m_strDialogHeight);
-    return set;
+    size(held->DialogWidth, list.m_NewOperator.m_strDialogWidth, defaults.m_strDialogWidth);
+    size(held->DialogHeight, list.m_NewOperator.m_strDialogHeight, defaults.m_strDialogHeight);
+    return held;
 }
 
 } // namespace
@@ -430,18 +425,19 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         alternative.SimpleWorkflowListOperators = set;
         break;
     }
-    case kOperatorsKnDetailList:
-        alternative.KnSimpleDetailListOperators = SaveKnDetailListOperators(m_ctx, config, list);
+    case kOperatorsKnDetailList: {
+        _ov__KnSimpleDetailListOperators* held =
+            config->__union_OperateRightConfig == kind ? alternative.KnSimpleDetailListOperators : nullptr;
+        alternative.KnSimpleDetailListOperators = SaveTemplateFormOperators(
+            m_ctx, held, held ? nullptr : soap_new__ov__KnSimpleDetailListOperators(m_ctx, -1), list);
         break;
+    }
     case kOperatorsKnVolumeDetailList: {
-        auto* set = soap_new__ov__KnVolumeSimpleDetailListOperators(m_ctx, -1);
-        SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
-        set->FileName = list.GetFormFile().str();
+        _ov__KnVolumeSimpleDetailListOperators* held =
+            config->__union_OperateRightConfig == kind ? alternative.KnVolumeSimpleDetailListOperators : nullptr;
+        _ov__KnVolumeSimpleDetailListOperators* set = SaveTemplateFormOperators(
+            m_ctx, held, held ? nullptr : soap_new__ov__KnVolumeSimpleDetailListOperators(m_ctx, -1), list);
         set->KnVolumeName = form.GetKnVolumeName().str();
-        if (insert || update) {
-            SetText(m_ctx, set->DialogWidth, list.m_NewOperator.m_strDialogWidth);
-            SetText(m_ctx, set->DialogHeight, list.m_NewOperator.m_strDialogHeight);
-        }
         alternative.KnVolumeSimpleDetailListOperators = set;
         break;
     }

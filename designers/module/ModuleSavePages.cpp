@@ -52,9 +52,13 @@ void WriteScripts(struct soap* ctx, Item& item, const CPage& page)
     item.Script.clear();
     for (const DevicesForm::PageItem& script : page.m_vecScripts) {
         ov__UserScriptType* element = soap_new_ov__UserScriptType(ctx, -1);
-        SetValue(ctx, element->Type, script.m_nType);
+        if (script.m_bTypeStated || script.m_nType != kScriptTypeWhenAbsent)
+            SetValue(ctx, element->Type, script.m_nType);
         element->__item = script.m_strPath.str();
-        element->UseAppPath = script.m_nUseAppPath == 0 ? NewValue(ctx, false) : nullptr;
+        if (script.m_nUseAppPath == 0)
+            element->UseAppPath = NewValue(ctx, false);
+        else if (script.m_bUseAppPathStated)
+            element->UseAppPath = NewValue(ctx, true);
         item.Script.push_back(element);
     }
 }
@@ -306,8 +310,12 @@ Item* CModuleObject::SavePcListItem(Item* item)
             SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
             SetValue(m_ctx, data->SubTotalPosition, list.m_nSubTotalPosition);
         } else {
-            data->SubTotalCaption = nullptr;
-            data->SubTotalPosition = nullptr;
+            // Hidden sub-totals keep the caption and position the page
+            // had, for when they are shown again; none are added.
+            if (data->SubTotalCaption)
+                SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
+            if (data->SubTotalPosition)
+                SetValue(m_ctx, data->SubTotalPosition, list.m_nSubTotalPosition);
         }
         SetText(m_ctx, data->TotalCaption, list.m_strTotalCaption);
         SetValue(m_ctx, data->TotalPosition, list.m_nTotalPosition);

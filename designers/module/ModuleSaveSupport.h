@@ -103,7 +103,7 @@ constexpr int kPageNormalMultiEdit = 11;
 // Enumeration codes the writers use.
 constexpr int kOperatorPositionNone = 2;
 constexpr int kContentTypeText = 1;
-constexpr int kRelationMasterRelation = 3;
+constexpr int kScriptTypeWhenAbsent = 1; // Css, as the reader takes an absent Type
 constexpr int kUpdateModeMerge = 2;
 
 // The alternative of a choice: the object it holds when it already holds

@@ -348,6 +348,39 @@ foreach(module ${modules})
   endif()
 endforeach()
 
+# Module: the orders example with what the designer has no control for, and
+# a detail table whose resolver names another document than its metadata,
+# saved with OK: the relation's type, a script without a type, the caption
+# of hidden sub-totals and both documents come back as read.
+file(READ ${REPO}/qvm_orders.xml stored)
+string(REPLACE "Type=\"MasterRelation\"" "Type=\"OnlyFill\"" stored "${stored}")
+string(REPLACE "UseSubTotal=\"true\"" "UseSubTotal=\"false\"" stored "${stored}")
+string(REPLACE "<ov:Item Style=\"List\"/>"
+               "<ov:Item Style=\"List\"><ov:PageData><ov:NormalStatListData SubTotalCaption=\"小结\"/></ov:PageData><ov:Script>list.css</ov:Script></ov:Item>"
+               stored "${stored}")
+string(REPLACE "FileName=\"qvd_order_lines\"/>\n\t\t\t\t\t</ov:Resolver>"
+               "FileName=\"qvd_customers\"/>\n\t\t\t\t\t</ov:Resolver>" stored "${stored}")
+if(NOT stored MATCHES "OnlyFill" OR NOT stored MATCHES "小结" OR NOT stored MATCHES "\"qvd_customers\"")
+  message(FATAL_ERROR "module-kept-as-read: the example no longer has what the session changes")
+endif()
+file(WRITE ${OUT}/repo/qvm_orders.xml "${stored}")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_orders.xml --script ${SCRIPTS}/module-save.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-kept-as-read: ${rc}\n${out}${err}")
+endif()
+file(READ ${OUT}/repo/qvm_orders.xml after)
+expect_match(module-kept-as-read "document" "${after}" "<ov:Relation Name=\"订单明细\" Type=\"OnlyFill\"")
+expect_match(module-kept-as-read "document" "${after}" "<ov:Script>list.css</ov:Script>")
+expect_match(module-kept-as-read "document" "${after}" "<ov:NormalStatListData [^>]*SubTotalCaption=\"小结\"")
+expect_match(module-kept-as-read "document" "${after}" "<ov:KnVolumeLoomerDataXml [^>]*FileName=\"qvd_order_lines\"")
+expect_match(module-kept-as-read "document" "${after}"
+             "FileName=\"qvd_customers\"[^<]*(</ov:KnVolumeDataXmlResolver>)?[ \t\r\n]*</ov:Resolver>")
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+  message(FATAL_ERROR "module-kept-as-read: the saved module does not read back: ${out}")
+endif()
+
 # Module: the customers example becomes a master-detail form with a detail
 # table on the orders, related by the customer; it reads back and reopens
 # with its detail tab.

@@ -1,9 +1,12 @@
 // A module opened and saved without an edit keeps what the user entered:
-// operator captions, detail operators and operate rights come back as they
-// were read, and a save of a saved module changes nothing.
+// operator captions, detail operators, operate rights, script types,
+// relation types, hidden sub-total captions and the documents named by
+// metadata and resolvers come back as they were read, and a save of a saved
+// module changes nothing.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,10 @@ protected:
         }
     }
 
-    // The document opened in a fresh document object and saved untouched.
-    std::string OpenAndSave(const std::string& text)
+    // The document opened in a fresh document object and saved untouched,
+    // or after `edit` of its form.
+    std::string OpenAndSave(const std::string& text,
+                            const std::function<void(DevicesForm::CDevicesForm&)>& edit = nullptr)
     {
         DevicesForm::CDevicesForm form;
         form.m_strKnVolumeName = L"demo";
@@ -43,6 +48,8 @@ protected:
             ADD_FAILURE() << "does not open:\n" << text;
             return {};
         }
+        if (edit)
+            edit(form);
         return object.Save();
     }
 
@@ -58,6 +65,21 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     if (at != std::string::npos)
         text.replace(at, from.size(), to);
     return text;
+}
+
+// `text` with the operator set of its first detail table replaced by `set`.
+std::string WithDetailOperators(const std::string& text, const std::string& set)
+{
+    const size_t detail = text.find("<ov:Detail UpdateMode=");
+    const size_t begin = text.find("<ov:Operators>", detail);
+    const size_t end = text.find("</ov:Operators>", begin);
+    EXPECT_NE(detail, std::string::npos);
+    EXPECT_NE(end, std::string::npos);
+    if (detail == std::string::npos || end == std::string::npos)
+        return text;
+    std::string result = text;
+    result.replace(begin, end - begin, "<ov:Operators>" + set);
+    return result;
 }
 
 struct Case {
@@ -80,6 +102,40 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheUserEntered)
          Replaced(customers, "<ov:SimpleListOperateRight/>",
                   "<ov:SimpleListOperateRight Operators=\"Insert Update\"/>"),
          "*/ov:Right/*"},
+        {"a script stored without a type", single, "*/ov:Script/@Type *"},
+        {"a script stating it takes the application path",
+         Replaced(single, "<ov:Script Type=\"Css\">", "<ov:Script Type=\"Css\" UseAppPath=\"true\">"),
+         "*/ov:Script/@UseAppPath *"},
+        {"the sub-total caption of a list whose sub-totals are hidden", single, "*/@SubTotal* *"},
+        {"a detail value relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"DetailValue\""),
+         "*/ov:Relation*/@Type *"},
+        {"a detail relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"DetailRelation\""),
+         "*/ov:Relation*/@Type *"},
+        {"a master value relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"MasterValue\""),
+         "*/ov:Relation*/@Type *"},
+        {"a fill-only relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"OnlyFill\""),
+         "*/ov:Relation*/@Type *"},
+        {"a detail table's template-form operators without a window width",
+         WithDetailOperators(orders, "<ov:KnVolumeSimpleDetailListOperators KnVolumeName=\"demo\" "
+                                     "FileName=\"qvm_lines\" DialogWidth=\"-1\" DialogHeight=\"300\" "
+                                     "Operators=\"Insert Update\"/>"),
+         "*ov:KnVolumeSimpleDetailListOperators*"},
+        {"a main resolver naming another document than the metadata",
+         Replaced(orders,
+                  "<ov:MasterResolver>\n\t\t\t\t\t<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" "
+                  "AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>",
+                  "<ov:MasterResolver>\n\t\t\t\t\t<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" "
+                  "AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_customers\"/>"),
+         "*/@FileName *"},
+        {"a detail table's resolver naming another document than its metadata",
+         Replaced(orders, "KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>\n\t\t\t\t\t</ov:Resolver>",
+                  "KnVolumeName=\"loomer\" FileName=\"qvd_customers\"/>\n\t\t\t\t\t</ov:Resolver>"),
+         "*/@FileName *"},
+        {"a view's resolver naming another document than the metadata",
+         Replaced(ExampleDocument("qvm_order_amounts.xml"),
+                  "TableName=\"order_totals\" KnVolumeName=\"loomer\" FileName=\"qvd_orders\"",
+                  "TableName=\"order_totals\" KnVolumeName=\"loomer\" FileName=\"qvd_customers\""),
+         "*/@FileName *"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,4 +175,19 @@ TEST_F(UntouchedModuleSave, ASaveOfASavedModuleChangesNothing)
         for (const std::string& difference : differences)
             EXPECT_FALSE(*c.untouched && saved_differences::GlobMatches(c.untouched, difference)) << difference;
     }
+}
+
+TEST_F(UntouchedModuleSave, AResolverFollowsTheMetadataTheUserPicks)
+{
+    const std::string orders =
+        Replaced(ExampleDocument("qvm_orders.xml"),
+                 "KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>\n\t\t\t\t</ov:MasterResolver>",
+                 "KnVolumeName=\"loomer\" FileName=\"qvd_customers\"/>\n\t\t\t\t</ov:MasterResolver>");
+    const std::string saved = OpenAndSave(
+        orders, [](DevicesForm::CDevicesForm& form) { form.m_MainTable.m_Meta.m_strName = L"qvd_order_lines"; });
+    const size_t resolver = saved.find("<ov:MasterResolver>");
+    ASSERT_NE(resolver, std::string::npos) << saved;
+    const std::string element = saved.substr(resolver, saved.find("</ov:MasterResolver>") - resolver);
+    EXPECT_NE(element.find("FileName=\"qvd_order_lines\""), std::string::npos) << element;
+    EXPECT_EQ(saved.find("qvd_customers"), std::string::npos) << saved;
 }
