@@ -28,7 +28,8 @@ std::string Document(size_t bytes, bool shortLines)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">\n";
     for (int i = 0; text.size() < bytes; ++i)
-        text += shortLines ? std::string("<a/>\n") : "\t<ov:Field Name=\"f" + std::to_string(i) + "\">销售订单</ov:Field>\n";
+        text += shortLines ? std::string("<a/>\n")
+                           : "\t<ov:Field Name=\"f" + std::to_string(i) + "\">销售订单</ov:Field>\n";
     return text + "</ov:Orvex>\n";
 }
 
