@@ -24,16 +24,28 @@ const char* const kMetadata =
     "<ov:Control Control=\"Text\" Order=\"30\" DefaultShow=\"All\"/></ov:Field>"
     "</ov:Table></ov:Orvex>";
 
-bool Fetch(HostContext, const CString&, std::string& xml, CString&)
+// The object id an owner-prefixed id names, as the reference host takes it.
+CString ObjectIdOf(const CString& id)
 {
+    const int separator = id.Find(L"___");
+    return separator < 0 ? id : id.Mid(separator + 3);
+}
+
+bool Fetch(HostContext, const CString& id, std::string& xml, CString& error)
+{
+    const CString objectId = ObjectIdOf(id);
+    if (objectId.Left(4) != L"qvd_") {
+        error = L"“" + objectId + L"”不是元数据。";
+        return false;
+    }
     xml = kMetadata;
     return true;
 }
 
 bool Name(HostContext, const CString& id, CString& name)
 {
-    name = id;
-    return true;
+    name = ObjectIdOf(id);
+    return !name.IsEmpty();
 }
 
 } // namespace

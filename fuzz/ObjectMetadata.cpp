@@ -1,5 +1,6 @@
 // Fuzzes the table-metadata document object: a text it opens, it saves as
-// a document the reader takes back, and saving what it saved changes nothing.
+// a document the reader takes back that differs from what it read only by
+// the meant conversions, and saving what it saved changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,15 +9,16 @@
 #include "designers/metadata/DataXmlContext.h"
 #include "fuzz/FuzzProperties.h"
 #include "model/DevicesForm.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
-std::string OpenAndSave(const std::string& text, bool& opened)
+std::string OpenAndSave(const std::string& text, const saved_differences::DocumentReferences& references, bool& opened)
 {
     CDataXmlContext context;
     CDataXml document(context);
     DevicesForm::CDevicesForm form;
-    form.m_strKnVolumeName = L"demo";
+    form.m_strKnVolumeName = Utf8ToWideText(references.volume);
     document.SetForm(&form);
     document.m_strXml = text;
     opened = context.LoadXml(text) && document.Load();

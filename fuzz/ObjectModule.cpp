@@ -1,6 +1,7 @@
 // Fuzzes the module document object: a text it opens and the designer's
-// check passes, it saves as a module document the reader takes back, and
-// saving what it saved changes nothing.
+// check passes, it saves as a module document the reader takes back that
+// differs from what it read only by the meant conversions, and saving what
+// it saved changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,13 +10,14 @@
 #include "fuzz/FuzzHost.h"
 #include "fuzz/FuzzProperties.h"
 #include "model/DevicesForm.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
-std::string OpenAndSave(const std::string& text, bool& opened)
+std::string OpenAndSave(const std::string& text, const saved_differences::DocumentReferences& references, bool& opened)
 {
     DevicesForm::CDevicesForm form;
-    form.m_strKnVolumeName = L"demo";
+    form.m_strKnVolumeName = Utf8ToWideText(references.volume);
     CModuleObject object;
     object.SetForm(&form);
     fuzzing::AttachQuietHost(object);

@@ -1,7 +1,8 @@
 // Fuzzes one workflow document object, chosen when the target is built
 // (LOOMER_FUZZ_KIND: WfCreator, WfContent or WfProcess): a text it opens and
 // the designer's check passes, it saves as a document the reader takes
-// back, and saving what it saved changes nothing. The objects work on the
+// back that differs from what it read only by the meant conversions, and
+// saving what it saved changes nothing. The objects work on the
 // process-wide form model, so each run starts both afresh.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "frame/SingleInstances.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/FuzzProperties.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -29,24 +31,27 @@ void ResetAll()
     ResetDevicesForm();
 }
 
-std::string OpenAndSave(const std::string& text, bool& opened)
+std::string OpenAndSave(const std::string& text, const saved_differences::DocumentReferences& references, bool& opened)
 {
     ResetAll();
+    const CString volume = Utf8ToWideText(references.volume);
     std::string saved;
     if constexpr (kKind == host::DocumentKind::WfCreator) {
         CWfCreatorObject& object = *GetWfCreatorObject();
-        object.m_strKnVolumeName = L"demo";
-        object.m_strRegName = L"demo___qvwc_fuzz";
+        object.m_strKnVolumeName = volume;
+        // The host registers the creator under the id it is stored as.
+        const std::string id = references.objectId.empty() ? "qvwc_fuzz" : references.objectId;
+        object.m_strRegName = volume + L"___" + CString(Utf8ToWideText(id));
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     } else if constexpr (kKind == host::DocumentKind::WfContent) {
         CWfContentObject& object = *GetWfContentObject();
-        object.m_strKnVolumeName = L"demo";
+        object.m_strKnVolumeName = volume;
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     } else {
         CWfProcessObject& object = *GetWfProcessObject();
-        object.m_strKnVolumeName = L"demo";
+        object.m_strKnVolumeName = volume;
         fuzzing::AttachQuietHost(object);
         saved = fuzzing::LoadValidateSave(object, text, opened);
     }

@@ -295,16 +295,16 @@ class HeldChildren {
 public:
     explicit HeldChildren(std::vector<ChildTable*> children) : m_children(std::move(children)) {}
 
-    // The operator set the table's child table held; each child serves one
+    // The child table that served the table, or null; each child serves one
     // table at most.
-    ov__OperateRightConfig* OperatorsOf(const CTableDetail& table)
+    const ChildTable* Take(const CTableDetail& table)
     {
         for (ChildTable*& child : m_children) {
             const std::wstring* name = child ? ResolverFileName(child->Resolver) : nullptr;
             if (name && CString(*name) == table.GetResolverFileName()) {
-                ov__OperateRightConfig* operators = child->Operators;
+                const ChildTable* held = child;
                 child = nullptr;
-                return operators;
+                return held;
             }
         }
         return nullptr;
@@ -317,11 +317,11 @@ private:
 // A detail table as a child table of the source, new on every save. Its
 // operator set is saved into the one it held, as the main table's is, so
 // that what the designer does not write of it stays.
-void FillChildTable(CModuleObject& self, ChildTable& child, const CTableDetail& table, HeldChildren& held)
+void FillChildTable(CModuleObject& self, ChildTable& child, const CTableDetail& table, const ChildTable* held)
 {
     child.Resolver = self.SaveResolver(nullptr, &table);
     child.Relation = self.SaveRelation(nullptr, &table);
-    child.Operators = self.SaveListOperators(held.OperatorsOf(table), &table);
+    child.Operators = self.SaveListOperators(held ? held->Operators : nullptr, &table);
 }
 
 // A child table of a source that maintains the detail tables: merged.
@@ -330,17 +330,27 @@ ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* NewMergedChildTable(CModuleObje
 {
     auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
     SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
-    FillChildTable(self, *child, table, held);
+    FillChildTable(self, *child, table, held.Take(table));
     return child;
 }
 
 // A child table of a source that maintains only the main table: of the kind
 // the source declares, since a derived one in its place is written with its
-// type name.
+// type name; unless the one it held said how the table is updated, which
+// the designer does not show and so keeps.
 ChildTable* NewPlainChildTable(CModuleObject& self, struct soap* ctx, const CTableDetail& table, HeldChildren& held)
 {
-    auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREChildTableType(ctx, -1);
-    FillChildTable(self, *child, table, held);
+    const ChildTable* was = held.Take(table);
+    const auto* full = dynamic_cast<const ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(was);
+    ChildTable* child = nullptr;
+    if (full && full->UpdateMode) {
+        auto* updated = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
+        SetValue(ctx, updated->UpdateMode, *full->UpdateMode);
+        child = updated;
+    } else {
+        child = soap_new_ov__ov_USCORE_USCOREtk_USCOREChildTableType(ctx, -1);
+    }
+    FillChildTable(self, *child, table, was);
     return child;
 }
 

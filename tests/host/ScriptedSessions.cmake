@@ -800,3 +800,34 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_large.xml RESULT_VARIABLE 
 if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_large.xml:4: ")
   message(FATAL_ERROR "module-large-unreadable: check does not find the fault on line 4: ${rc}\n${out}${err}")
 endif()
+
+# Module: the order overview (a main-table-only form) whose first child table
+# is stored with its kind and how its table is updated: it opens in the
+# designer, OK saves it keeping both, and what was saved passes check.
+file(READ ${REPO}/qvm_order_overview.xml overview)
+string(REPLACE "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\""
+               "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+               overview "${overview}")
+string(FIND "${overview}" "<ov:ChildTable>" at)
+string(SUBSTRING "${overview}" 0 ${at} head)
+string(SUBSTRING "${overview}" ${at} -1 tail)
+string(REGEX REPLACE "^<ov:ChildTable>"
+       "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">" tail "${tail}")
+file(COPY ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml ${REPO}/qvd_customers.xml DESTINATION ${OUT}/repo)
+file(WRITE ${OUT}/repo/qvm_overview_merged.xml "${head}${tail}")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_overview_merged.xml --script ${SCRIPTS}/module-save.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-typed-child-table: ${rc}\n${out}${err}")
+endif()
+expect_reads_back(module-typed-child-table qvm_overview_merged.xml)
+file(READ ${OUT}/repo/qvm_overview_merged.xml after)
+expect_match(module-typed-child-table "document" "${after}"
+             "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">[^<]*<ov:Resolver>[^<]*<ov:KnVolumeDataXmlResolver [^>]*FileName=\"qvd_order_lines\"")
+string(REGEX MATCHALL "<ov:ChildTable[ >]" tables "${after}")
+list(LENGTH tables count)
+string(REGEX MATCHALL "<ov:ChildTable xsi:type" typed "${after}")
+list(LENGTH typed typed_count)
+if(NOT count EQUAL 2 OR NOT typed_count EQUAL 1)
+  message(FATAL_ERROR "module-typed-child-table: ${count} child tables, ${typed_count} typed:\n${after}")
+endif()

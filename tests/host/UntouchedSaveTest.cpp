@@ -1,9 +1,11 @@
 // Every example document and every document fixture of the tests, opened in
 // its designer through the entry point as the reference host opens it, and
 // saved with OK without an edit: the saved text reads back through the
-// binding, and differs from the stored one only by the conversions listed
-// in MeantConversions.txt. A document a designer refuses to save must be
-// listed as refused; an entry nothing matches any more is stale.
+// binding, and differs from the stored one, and from the binding's own
+// rewrite of it (what the document-object fuzz targets compare with), only
+// by the conversions listed in MeantConversions.txt. A document a designer
+// refuses to save must be listed as refused; an entry nothing matches any
+// more is stale.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include <set>
 #include <sstream>
 
-#include "SavedDifferences.h"
 #include "frame/EntryPoints.h"
 #include "host/DesignerKind.h"
 #include "host/DocumentCheck.h"
@@ -24,6 +25,8 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Dialog.h"
+#include "savediff/DocumentReferences.h"
+#include "savediff/SavedDifferences.h"
 
 using namespace saved_differences;
 namespace fs = std::filesystem;
@@ -80,35 +83,6 @@ std::string HostRepository()
     for (const char* connection : {"conn", "main"})
         fs::copy_file(repo / "connections/demo.db", repo / "connections" / (std::string(connection) + ".db"));
     return repo.string();
-}
-
-// The first value of the attribute `name` in the text; empty when none.
-std::string FirstAttribute(const std::string& text, const std::string& name)
-{
-    const std::string key = " " + name + "=\"";
-    const size_t at = text.find(key);
-    if (at == std::string::npos)
-        return {};
-    const size_t begin = at + key.size();
-    return text.substr(begin, text.find('"', begin) - begin);
-}
-
-// The owner prefix and connection the document was written with.
-void DocumentReferences(const std::string& text, std::string& volume, std::string& connection)
-{
-    const std::string context = FirstAttribute(text, "Context");
-    const size_t separator = context.find("___");
-    connection = separator == std::string::npos ? context : context.substr(separator + 3);
-    volume = FirstAttribute(text, "KnVolumeName");
-    const std::string registration = FirstAttribute(text, "RegName");
-    if (volume.empty() && registration.find("___") != std::string::npos)
-        volume = registration.substr(0, registration.find("___"));
-    if (volume.empty() && separator != std::string::npos)
-        volume = context.substr(0, separator);
-    if (volume.empty())
-        volume = "demo";
-    if (connection.empty())
-        connection = "demo";
 }
 
 std::optional<host::DesignerKind> DesignerOf(host::DocumentKind kind)
@@ -213,12 +187,10 @@ struct Outcome {
 Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const std::string& repository,
                        const std::string& id)
 {
-    std::string volume;
-    std::string connection;
-    DocumentReferences(text, volume, connection);
+    const DocumentReferences references = ReferencesOf(text);
     host::HostSession session{host::Repository(repository)};
     session.documentPath = repository + "/untouched-save.xml";
-    session.connection = connection;
+    session.connection = references.connection;
     session.holdSaves = true;
 
     Outcome outcome;
@@ -240,7 +212,7 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const s
             if (!d.Dialog().HasEnded())
                 d.Dialog().EndDialog(IDCANCEL);
         });
-        CallDesigner(kind, text, session, id, volume);
+        CallDesigner(kind, text, session, id, references.volume);
     }
     platform::testing::SetFailureReporter(reporter);
     outcome.saved = session.held;
@@ -309,6 +281,39 @@ TEST(SavedDifferences, AnEntryMatchesItsDocumentOrAnyWhenNoneIsNamed)
     EXPECT_EQ(FindConversion(list, "", "added attribute ov:Orvex/ov:Script/@Type = \"Js\""), nullptr);
 }
 
+TEST(SavedDifferences, AnEntryForFuzzedDocumentsCoversOnlyTheFuzzTargetsTexts)
+{
+    const ConversionList list = ReadConversionList("## Meant conversions\nfuzzed: added attribute */@A = \"1\"\n  why\n"
+                                                   "*: added attribute */@B = \"1\"\n  why\n");
+    ASSERT_EQ(list.error, "");
+    EXPECT_TRUE(OnlyForFuzzedDocuments(list.entries[0]));
+    EXPECT_FALSE(OnlyForFuzzedDocuments(list.entries[1]));
+    EXPECT_NE(FindConversion(list, "", "added attribute ov:Orvex/@A = \"1\""), nullptr);
+    EXPECT_EQ(FindConversion(list, "qvm_orders.xml", "added attribute ov:Orvex/@A = \"1\""), nullptr);
+}
+
+TEST(SavedDifferences, ReferencesAreTheOwnerPrefixAndConnectionTheDocumentWasWrittenWith)
+{
+    const struct {
+        const char* text;
+        const char* volume;
+        const char* connection;
+        const char* objectId;
+    } cases[] = {
+        {"<m Context=\"acme___sales\"><s KnVolumeName=\"books\"/></m>", "books", "sales", ""},
+        {"<m Context=\"acme___sales\"/>", "acme", "sales", ""},
+        {"<m Context=\"sales\" RegName=\"acme___qvwc_a\"/>", "acme", "sales", "qvwc_a"},
+        {"<m RegName=\"qvwc_a\"/>", "demo", "demo", ""},
+        {"<m Context=\"unclosed", "demo", "demo", ""},
+    };
+    for (const auto& c : cases) {
+        const DocumentReferences references = ReferencesOf(c.text);
+        EXPECT_EQ(references.volume, c.volume) << c.text;
+        EXPECT_EQ(references.connection, c.connection) << c.text;
+        EXPECT_EQ(references.objectId, c.objectId) << c.text;
+    }
+}
+
 TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions)
 {
     const ConversionList& list = MeantConversions();
@@ -325,7 +330,11 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
         const std::string id = fs::path(document.path).stem().string();
         const Outcome outcome = OpenAndPressOk(*designer, text, repository, id);
 
+        // Compared with the stored text, and with the text as the binding
+        // reads and writes it, the form the document-object fuzz targets
+        // compare with: both against the one list.
         std::vector<std::string> events;
+        std::vector<std::string> normalEvents;
         if (!outcome.saved) {
             events.push_back("refused: " + Joined(outcome.boxes, " / "));
         } else {
@@ -335,22 +344,29 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
                                   << outcome.text;
             std::string error;
             ASSERT_TRUE(Differences(text, outcome.text, events, error)) << error;
+            const host::ReformatResult normal = host::Reformat(*kind, text);
+            ASSERT_TRUE(normal.ok) << "the document does not read, line " << normal.line << ": " << normal.error;
+            ASSERT_TRUE(Differences(normal.text, outcome.text, normalEvents, error)) << error;
             if (!outcome.boxes.empty())
                 ADD_FAILURE() << "saved after the boxes: " << Joined(outcome.boxes, " / ");
         }
         std::vector<std::string> unmeant;
-        for (const std::string& event : events) {
-            const Conversion* entry = FindConversion(list, document.name, event);
-            if (entry)
-                used.insert(entry);
-            else
-                unmeant.push_back(EventLine(document.name, event));
-        }
+        auto judge = [&](const std::vector<std::string>& changes, const std::string& against) {
+            for (const std::string& event : changes) {
+                const Conversion* entry = FindConversion(list, document.name, event);
+                if (entry)
+                    used.insert(entry);
+                else
+                    unmeant.push_back(against + EventLine(document.name, event));
+            }
+        };
+        judge(events, "");
+        judge(normalEvents, "(with the binding's rewrite) ");
         EXPECT_TRUE(unmeant.empty()) << "changes that no entry of the list means:\n" << Joined(unmeant, "\n");
     }
     std::vector<std::string> stale;
     for (const Conversion& entry : list.entries) {
-        if (!used.count(&entry))
+        if (!used.count(&entry) && !OnlyForFuzzedDocuments(entry))
             stale.push_back("line " + std::to_string(entry.line) + ": " + entry.pattern);
     }
     EXPECT_TRUE(stale.empty()) << "entries of the list that no document needs any more (remove them):\n"

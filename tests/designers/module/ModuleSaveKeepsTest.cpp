@@ -2,8 +2,9 @@
 // what is saved, and what the user did not touch is written back as read.
 // The root's version, a mobile page maker where a desktop one belongs, a
 // detail table's template-form operators, the main list's operation column
-// in the master-detail forms, the place of operators the designer does not
-// model, and the customers example.
+// in the master-detail forms, how a main-table-only form's child table is
+// updated, the place of operators the designer does not model, and the
+// customers example.
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,26 @@ TEST(ModuleSaveKeeps, ADetailTablesTemplateFormOperators)
     EXPECT_FALSE(list.m_DeleteOperator.m_bEnabled);
     EXPECT_EQ(list.GetFormFile(), L"qvm_lines");
     EXPECT_EQ(list.m_NewOperator.m_strDialogHeight, L"300");
+}
+
+// A main-table-only form's child table stored with how its table is
+// updated, a kind the designer does not show: kept by a save, the other
+// child tables written as before.
+TEST(ModuleSaveKeeps, HowAMainTableOnlyFormsChildTableIsUpdated)
+{
+    const std::string base = Golden("master-only.xml");
+    const std::string typed = "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">";
+    const std::string read = Replaced(base, "<ov:ChildTable>", typed);
+
+    const auto source = [](const std::string& text) {
+        return Element(text, "<ov:SingleDbStatDetailListSource", "</ov:SingleDbStatDetailListSource>");
+    };
+
+    const DesignerRun untouched(read);
+    EXPECT_EQ(source(untouched.saved), source(read));
+
+    const DesignerRun plain(base);
+    EXPECT_EQ(source(plain.saved), source(base));
 }
 
 // On the master-detail forms the list page edits the operation column and

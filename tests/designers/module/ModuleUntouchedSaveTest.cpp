@@ -12,7 +12,7 @@
 
 #include "ModuleHost.h"
 #include "TestFiles.h"
-#include "host/SavedDifferences.h"
+#include "savediff/SavedDifferences.h"
 
 using designer_testing::ExampleDocument;
 using designer_testing::ModuleFixture;

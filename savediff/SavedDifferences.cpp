@@ -1,4 +1,4 @@
-#include "SavedDifferences.h"
+#include "savediff/SavedDifferences.h"
 
 #include <pugixml.hpp>
 
@@ -359,6 +359,11 @@ const ConversionList& MeantConversions()
         return ReadConversionList(text.str());
     }();
     return list;
+}
+
+bool OnlyForFuzzedDocuments(const Conversion& entry)
+{
+    return entry.pattern.rfind(std::string(kFuzzedDocuments) + ": ", 0) == 0;
 }
 
 std::string EventLine(const std::string& document, const std::string& event)

@@ -2,8 +2,9 @@
 // What a designer's save changed in a document it opened, as XML (elements,
 // attributes, texts; not the namespace declarations of the root, nor white
 // space between elements), and the one list of the changes we mean
-// (MeantConversions.txt beside this file). The test over every example and
-// fixture and the document-object fuzz targets judge saves by both.
+// (tests/host/MeantConversions.txt, beside the test over every example and
+// fixture). That test and the document-object fuzz targets judge saves by
+// both.
 
 #include <string>
 #include <vector>
@@ -47,8 +48,17 @@ struct ConversionList {
 
 // Reads the list's text (see MeantConversions.txt for its form).
 ConversionList ReadConversionList(const std::string& text);
-// The list kept beside the test.
+// The list kept beside the test, read once (its error says when it cannot
+// be read).
 const ConversionList& MeantConversions();
+
+// The document name of the texts the fuzz targets make. An entry naming it
+// covers those texts only: a conversion or fault that only a mutated
+// document shows, which no example or fixture need show.
+inline constexpr const char* kFuzzedDocuments = "fuzzed";
+
+// Whether `entry` is for the fuzz targets' texts alone.
+bool OnlyForFuzzedDocuments(const Conversion& entry);
 
 // The line a document's difference (or refusal) is matched as.
 std::string EventLine(const std::string& document, const std::string& event);
