@@ -9,6 +9,7 @@
 #include "platform/core/Utf.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/EditText.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -112,9 +113,9 @@ BOOL CDlgViewCodeMode::OnInitDialog()
     // Tab-indented XML indents four characters a level.
     m_editCode.SetTabStops(16);
     // Ill-formed bytes arrive as replacement characters: the text is shown
-    // rather than refused, and the user sees where it was damaged.
-    const CString text = NormaliseLineBreaks(CString(Utf8ToWide(m_strXml)));
-    m_editCode.SetWindowText(text);
+    // rather than refused, and the user sees where it was damaged. Every
+    // line break is shown as CR LF.
+    SetEditTextUtf8(m_editCode, m_strXml);
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "frame/res/Resource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/EditText.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -48,7 +49,8 @@ BOOL CDlgDataViewCode::OnInitDialog()
     SetWindowText(m_strTitle);
     // Tab-indented XML indents four characters a level.
     m_editCode.SetTabStops(16);
-    m_editCode.SetWindowText(NormaliseLineBreaks(CString(Utf8ToWide(m_strXml))));
+    // Every line break is shown as CR LF.
+    SetEditTextUtf8(m_editCode, m_strXml);
     return TRUE;
 }
 

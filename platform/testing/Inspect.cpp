@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "platform/ui/DC.h"
@@ -32,6 +33,12 @@ void PaintNow(CWnd& window)
     // Rendering paints even where no window system exposes the window.
     if (QWidget* widget = window.GetWidget())
         widget->grab();
+}
+
+int TextBlockCount(const CWnd& edit)
+{
+    auto* text = qobject_cast<QPlainTextEdit*>(edit.GetWidget());
+    return text ? text->document()->blockCount() : 0;
 }
 
 DrawnFont FontDrawnWith(const CFont* font)

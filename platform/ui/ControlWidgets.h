@@ -30,6 +30,8 @@ public:
     explicit TextEditWidget(QWidget* parent);
     QString WindowText() const;
     void SetWindowText(const QString& text);
+    // Takes text whose line breaks are LF alone (the box's own form).
+    void SetWidgetText(QString text);
     // Typed and pasted text stops at the limit (0: none); the program's
     // own SetWindowText does not.
     int limit = 0;

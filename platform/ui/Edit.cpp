@@ -1,9 +1,11 @@
 #include "platform/ui/Edit.h"
+#include "platform/ui/EditText.h"
 
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "platform/core/Utf.h"
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/WndInternal.h"
@@ -149,8 +151,9 @@ BOOL CEdit::SetTabStops(int cxEachStop)
 
 int CEdit::GetLineCount() const
 {
+    // A long text keeps several lines in a block.
     if (auto* text = TextEdit(this))
-        return text->document()->blockCount();
+        return static_cast<int>(text->toPlainText().count(QChar('\n'))) + 1;
     return LineEdit(this) ? 1 : 0;
 }
 
@@ -176,3 +179,57 @@ BOOL CEdit::HasFocus() const
 }
 
 void CEdit::OnDrawOverlay(CDC*, const CRect&) {}
+
+namespace {
+
+// The UTF-8 text with its line breaks as LF alone, decoded a slice at a
+// time so that no wide copy of the whole text is made. A slice ends before
+// a byte that starts a sequence (or is ASCII): every sequence, well-formed
+// or not, then decodes as it does in the whole text.
+QString WidgetTextOfUtf8(const std::string& utf8)
+{
+    constexpr size_t kSlice = 1 << 16;
+    // No more UTF-16 units than bytes: a surrogate pair stands for four.
+    QString text(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const begin = out;
+    bool afterCr = false;
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = std::min(start + kSlice, utf8.size());
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            ++end;
+        for (const wchar_t c : Utf8ToWideText(utf8.data() + start, end - start)) {
+            if (c == L'\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == L'\r';
+            const auto cp = static_cast<char32_t>(c);
+            if (afterCr || c == L'\n') {
+                *out++ = u'\n';
+            } else if (QChar::requiresSurrogates(cp)) {
+                *out++ = QChar::highSurrogate(cp);
+                *out++ = QChar::lowSurrogate(cp);
+            } else {
+                *out++ = static_cast<char16_t>(cp);
+            }
+        }
+        start = end;
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+} // namespace
+
+void SetEditTextUtf8(CEdit& edit, const std::string& utf8)
+{
+    auto* text = TextEdit(&edit);
+    if (!text) {
+        edit.SetWindowText(CString(Utf8ToWideText(utf8)));
+        return;
+    }
+    text->SetWidgetText(WidgetTextOfUtf8(utf8));
+    platform::ui::RefreshControlColor(&edit);
+}

@@ -12,6 +12,7 @@
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "model/XsdObject.h"
+#include "platform/testing/Inspect.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Edit.h"
@@ -119,6 +120,18 @@ TEST(CodeView, ShowsAndSavesATextWithANulWhole)
     const std::string text("<a>x\0y</a>", 10);
     EXPECT_EQ(1, ShowCode(host, 5, text));
     EXPECT_EQ(CString(std::wstring(L"<a>x\0y</a>", 10)), shown);
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ(text, host.calls[0].xml);
+}
+
+// A no-break space is saved as read, not turned into a blank.
+TEST(CodeView, SavesNoBreakSpacesAsRead)
+{
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(kCodeView, [&](DialogDriver& d) { d.Click(IDOK); });
+    const std::string text = "<ov:Content>\xC2\xA0销售\xC2\xA0订单</ov:Content>";
+    EXPECT_EQ(1, ShowCode(host, 5, text));
     ASSERT_EQ(1u, host.calls.size());
     EXPECT_EQ(text, host.calls[0].xml);
 }
@@ -288,6 +301,36 @@ TEST(CodeView, IllFormedUtf8IsShownNotRefused)
     });
     EXPECT_EQ(0, ShowCode(host, 5, std::string("<a>\xff</a>")));
     EXPECT_EQ(CString(L"<a>\xfffd</a>"), shown);
+}
+
+// A large document is shown whole with its lines in a few layout blocks
+// (a block a line cost seconds and tens of times its size), and OK sends
+// it back as shown.
+TEST(CodeView, ShowsALargeDocumentInFewBlocksAndSavesItAsShown)
+{
+    constexpr int kLines = 30000;
+    std::string text;
+    std::string crlf;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string line = "<ov:Field Name=\"f" + std::to_string(i) + "\">值</ov:Field>";
+        text += line + "\n";
+        crlf += (i ? "\r\n" : "") + line;
+    }
+    FakeHost host;
+    ModalDriver driver;
+    int blocks = 0;
+    int lines = 0;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        auto* edit = static_cast<CEdit*>(d.Item(IDC_EDIT_CODE));
+        blocks = platform::testing::TextBlockCount(*edit);
+        lines = edit->GetLineCount();
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCode(host, 0, text));
+    EXPECT_LE(blocks, kLines / 16);
+    EXPECT_EQ(kLines + 1, lines);
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ(crlf, host.calls[0].xml);
 }
 
 TEST(CodeView, LineBreaksAreNormalisedInEveryCombination)

@@ -788,6 +788,33 @@ endif()
 file(READ ${OUT}/repo/qvm_notice.xml after)
 expect_match(module-dingtalk "document" "${after}" "<ov:OAMessage xsi:nil=\"true\"/>")
 
+# Module: a large document the designer cannot read (forty thousand lines,
+# each with a no-break space) opens in the code view, which saves it as it
+# was read, its line breaks as CR LF; check then finds the same fault on the
+# same line.
+string(REPEAT "  <ov:Unknown Name=\"f\">销售 订单</ov:Unknown>\n" 40000 large_lines)
+string(CONCAT large_text "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n<ov:Module>\n"
+       "${large_lines}</ov:Module></ov:Orvex>")
+file(WRITE ${OUT}/repo/qvm_large.xml "${large_text}\n")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_large.xml --script ${SCRIPTS}/module-large-unreadable.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-large-unreadable: ${rc}\n${out}${err}")
+endif()
+# file(READ) would drop the CRs: the bytes are compared through their hashes.
+string(REPLACE "\n" "\r\n" large_saved "${large_text}")
+file(WRITE ${OUT}/large-expected.xml "${large_saved}")
+file(SHA256 ${OUT}/large-expected.xml large_expected_hash)
+file(SHA256 ${OUT}/repo/qvm_large.xml large_saved_hash)
+if(NOT large_saved_hash STREQUAL large_expected_hash)
+  message(FATAL_ERROR "module-large-unreadable: the saved text is not the text as read")
+endif()
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_large.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_large.xml:4: ")
+  message(FATAL_ERROR "module-large-unreadable: check does not find the fault on line 4: ${rc}\n${out}${err}")
+endif()
+
 # Module: the order overview (a main-table-only form) whose first child table
 # is stored with its kind and how its table is updated: it opens in the
 # designer, OK saves it keeping both, and what was saved passes check.

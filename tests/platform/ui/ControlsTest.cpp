@@ -12,6 +12,7 @@
 #include "platform/testing/FileDialogHook.h"
 #include "platform/testing/Inspect.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/ui/EditText.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
@@ -307,6 +308,10 @@ TEST(ControlsTest, EditStylesShapeTypedText)
         text->SetWindowText(L"a\nb\rc\r\nd");
         EXPECT_EQ(text->GetWindowText(), L"a\r\nb\r\nc\r\nd");
         EXPECT_EQ(text->GetLineCount(), 4);
+        // A no-break space reads back as itself, not as a blank.
+        text->SetWindowText(L"a\u00a0b\r\nc\u00a0");
+        EXPECT_EQ(text->GetWindowText(), L"a\u00a0b\r\nc\u00a0");
+        text->SetWindowText(L"a\nb\rc\r\nd");
         text->SetSel(3, 4);
         int start = 0;
         int end = 0;
@@ -331,6 +336,77 @@ TEST(ControlsTest, EditStylesShapeTypedText)
         d.SetText(IDC_DIGITS, L"98765");
         EXPECT_EQ(d.Text(IDC_DIGITS), L"98");
         EXPECT_TRUE(static_cast<CEdit*>(dialog.GetDlgItem(IDC_READONLY))->IsReadOnly());
+    });
+}
+
+// A long text is shown with its lines grouped into a few layout blocks: a
+// block a line cost seconds and tens of times the text's size for a large
+// document. The lines read, count, select and edit as they did.
+TEST(ControlsTest, MultiLineEditKeepsALongTextInFewBlocks)
+{
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        constexpr int kLines = 20000;
+        std::wstring lines;
+        for (int i = 0; i < kLines; ++i)
+            lines += L"<ov:Line>" + std::to_wstring(i) + L"</ov:Line>\r\n";
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        text->SetWindowText(CString(lines));
+        EXPECT_LE(platform::testing::TextBlockCount(*text), kLines / 16);
+        EXPECT_EQ(text->GetWindowText(), CString(lines));
+        EXPECT_EQ(text->GetLineCount(), kLines + 1);
+
+        // Select the second line's text and replace it with two lines.
+        const int second = static_cast<int>(lines.find(L"<ov:Line>1<"));
+        text->SetSel(second, second + 16);
+        int start = 0;
+        int end = 0;
+        text->GetSel(start, end);
+        EXPECT_EQ(start, second);
+        EXPECT_EQ(end, second + 16);
+        text->ReplaceSel(L"a\r\nb");
+        std::wstring expected = lines;
+        expected.replace(static_cast<size_t>(second), 16, L"a\r\nb");
+        EXPECT_EQ(text->GetWindowText(), CString(expected));
+
+        // Backspace at the start of a line inside a group joins it to the
+        // line before, as it does between blocks.
+        const int third = static_cast<int>(expected.find(L"<ov:Line>2<"));
+        d.Focus(IDC_TEXT);
+        text->SetSel(third, third);
+        d.PressKey(VK_BACK);
+        expected.erase(static_cast<size_t>(third) - 2, 2);
+        EXPECT_EQ(text->GetWindowText(), CString(expected));
+        EXPECT_EQ(text->GetLineCount(), kLines + 1);
+    });
+}
+
+// UTF-8 put straight into the box shows what its wide form does, line
+// breaks made CR LF, also where a sequence or a CR LF straddles the slices
+// the conversion works in.
+TEST(ControlsTest, Utf8TextShowsAsItsWideFormWithCrLfLineBreaks)
+{
+    const std::string slice(1 << 16, 'x');
+    const struct {
+        std::string utf8;
+        std::wstring shown;
+    } cases[] = {
+        {"a\nb\rc\r\nd", L"a\r\nb\r\nc\r\nd"},
+        {"\r\r\n\n\r", L"\r\n\r\n\r\n\r\n"},
+        {"订单 \xF0\xA0\xAE\xB7 end", L"订单 \U00020BB7 end"},
+        {std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
+        {"<\xff>\xe4\xb8<\xc0\xaf>\xed\xa0\x80", L"<\xfffd>\xfffd\xfffd<\xfffd\xfffd>\xfffd\xfffd\xfffd"},
+        {slice.substr(1) + "订" + "x", std::wstring(slice.size() - 1, L'x') + L"订x"},
+        {slice.substr(1) + "\xe4\xb8" + "x", std::wstring(slice.size() - 1, L'x') + L"\xfffd\xfffdx"},
+        {slice.substr(1) + "\r\nx", std::wstring(slice.size() - 1, L'x') + L"\r\nx"},
+    };
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver&) {
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        for (const auto& each : cases) {
+            SetEditTextUtf8(*text, each.utf8);
+            EXPECT_EQ(text->GetWindowText(), CString(each.shown)) << each.utf8.substr(0, 40);
+        }
     });
 }
 

@@ -1,0 +1,118 @@
+// The code view opened on generated documents of 1 MB and 8 MB, of short
+// lines and of ordinary ones, beside pugixml reading the same text (a peer
+// that touches every byte once and keeps a node a line). What a byte costs
+// must not grow with the text: the ratios at the end compare the 8 MB
+// document against the 1 MB one per byte, and the view against pugixml's
+// read of the same 8 MB. Times are CPU-time minima over the repetitions.
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "frame/DlgViewCodeMode.h"
+#include "frame/EntryPoints.h"
+#include "frame/res/Resource.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/TestEnvironment.h"
+
+namespace {
+
+constexpr size_t kMegabyte = 1 << 20;
+
+// A readable document of about `bytes` bytes: `<a/>` lines, or fields of
+// some sixty bytes with Chinese text.
+std::string Document(size_t bytes, bool shortLines)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">\n";
+    for (int i = 0; text.size() < bytes; ++i)
+        text += shortLines ? std::string("<a/>\n")
+                           : "\t<ov:Field Name=\"f" + std::to_string(i) + "\">销售订单</ov:Field>\n";
+    return text + "</ov:Orvex>\n";
+}
+
+const std::string& Text(int megabytes, bool shortLines)
+{
+    static std::map<std::pair<int, bool>, std::string> texts;
+    std::string& text = texts[{megabytes, shortLines}];
+    if (text.empty())
+        text = Document(static_cast<size_t>(megabytes) * kMegabyte, shortLines);
+    return text;
+}
+
+void CodeView(benchmark::State& state)
+{
+    const std::string& text = Text(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        platform::testing::ModalDriver driver;
+        driver.Expect(IDD_VIEW_CODE_MODE, [](platform::testing::DialogDriver& d) { d.Click(IDCANCEL); });
+        benchmark::DoNotOptimize(ShowCodeEditDlg(L"bench", text, CodeViewCodeTable, nullptr, nullptr, nullptr));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void PugixmlRead(benchmark::State& state)
+{
+    const std::string& text = Text(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+BENCHMARK(CodeView)->ArgsProduct({{1, 8}, {1, 0}})->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(PugixmlRead)->Args({8, 1})->Args({8, 0})->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// Keeps the least CPU time of each benchmark over its repetitions.
+class MinimumReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const double ms = run.GetAdjustedCPUTime();
+            auto [at, added] = minima.emplace(run.run_name.str(), ms);
+            if (!added && ms < at->second)
+                at->second = ms;
+        }
+    }
+    double Min(const std::string& name) const
+    {
+        auto at = minima.find(name);
+        return at == minima.end() ? 0.0 : at->second;
+    }
+
+private:
+    std::map<std::string, double> minima;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    platform::testing::InitTestEnvironment(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    MinimumReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bool complete = true;
+    for (const char* lines : {"1", "0"}) {
+        const std::string kind = std::string(lines) == "1" ? "short lines" : "ordinary lines";
+        const double small = reporter.Min(std::string("CodeView/1/") + lines);
+        const double large = reporter.Min(std::string("CodeView/8/") + lines);
+        const double peer = reporter.Min(std::string("PugixmlRead/8/") + lines);
+        complete = complete && small > 0 && large > 0 && peer > 0;
+        if (small > 0 && large > 0)
+            std::printf("%s: a byte of 8 MB against a byte of 1 MB %.2f\n", kind.c_str(), large / (8 * small));
+        if (large > 0 && peer > 0)
+            std::printf("%s: code view against pugixml read, 8 MB %.2f\n", kind.c_str(), large / peer);
+    }
+    benchmark::Shutdown();
+    return complete ? 0 : 1;
+}

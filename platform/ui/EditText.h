@@ -1,0 +1,12 @@
+#pragma once
+// Large texts into a multi-line edit.
+
+#include <string>
+
+class CEdit;
+
+// Shows UTF-8 text in the box as SetWindowText shows its wide form with
+// CR LF, CR and LF all made line breaks (ill-formed bytes as replacement
+// characters), going straight to the box's own form: a document of many
+// megabytes is shown without wide copies of it.
+void SetEditTextUtf8(CEdit& edit, const std::string& utf8);
