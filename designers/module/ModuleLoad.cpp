@@ -64,6 +64,7 @@ enum PageDataKind {
     DataNormalStatList = 7,
     DataMobileStatList = 8,
     DataNormalMultiEdit = 11,
+    DataOpenContent = 9, // an element of a kind this version does not know
 };
 
 constexpr int kScriptCss = 1;
@@ -323,6 +324,9 @@ private:
             const std::wstring& style = item.Style;
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
+            // The designer would write page settings of its own in its place.
+            if (dataKind == DataOpenContent)
+                Unsupported();
             CTable& main = Main();
             if (style == L"List") {
                 CPageList& page = main.m_PcList;
@@ -429,6 +433,9 @@ private:
             const std::wstring& style = item.Style;
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
+            // The designer would write page settings of its own in its place.
+            if (dataKind == DataOpenContent)
+                Unsupported();
             if (style == L"List") {
                 CPageList& page = main.m_MobileList;
                 ReadScripts(item.Script, page);

@@ -49,6 +49,7 @@ enum ResolverKind {
     ResolverKnTreeDataXml = 9,
     ResolverKnVolumeTreeDataXml = 10,
     ResolverSqlTable = 12,
+    ResolverOpenContent = 7, // an element of a kind this version does not know
 };
 
 enum DataRightKind { RightOwner = 2, RightOwnerOrg = 3, RightManager = 7, RightUser = 8, RightOrg = 9 };
@@ -61,6 +62,7 @@ enum OperatorConfigKind {
     OperatorsSimpleWorkflowDetail = 8,
     OperatorsKnSimpleDetailList = 10,
     OperatorsKnVolumeSimpleDetailList = 11,
+    OperatorsOpenContent = 9, // an element of a kind this version does not know
 };
 enum OperateRightKind { RightSimpleList = 1, RightAll = 2, RightField = 3 };
 enum OperatorKind {
@@ -264,6 +266,10 @@ private:
                 Main().m_strViewSql = CString(sql->Sql);
             }
             break;
+        case ResolverOpenContent:
+            // The designer would write a resolver of its own in its place.
+            Unsupported();
+            break;
         default:
             break;
         }
@@ -428,6 +434,10 @@ private:
         case OperatorsKnVolumeSimpleDetailList:
             if (choice.KnVolumeSimpleDetailListOperators)
                 ReadKnDetailList(*choice.KnVolumeSimpleDetailListOperators, page);
+            break;
+        case OperatorsOpenContent:
+            // The designer would write its own set in its place.
+            Unsupported();
             break;
         default:
             break;

@@ -2,7 +2,9 @@
 // model facts it must give, and the documents the load path refuses, marks
 // as unsupported or as needing a save.
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "FormRoundTrip.h"
 #include "ModuleHost.h"
@@ -412,6 +414,19 @@ TEST_F(ModuleLoad, TextThatDoesNotReadFailsTheLoad)
     EXPECT_EQ(CString(L"main"), form.GetConnectionName());
 }
 
+// The customers example with its list page's settings in an element of a
+// kind this version does not know.
+std::string ExampleWithUnknownPageData()
+{
+    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/qvm_customers.xml", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string kind = "ov:NormalStatListData";
+    EXPECT_NE(std::string::npos, text.find(kind));
+    for (size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at))
+        text.replace(at, kind.size(), "ov:FutureListData");
+    return text;
+}
+
 TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
 {
     const std::string kn = "<ov:SingleDbStatSource><ov:Resolver/><ov:Operators><ov:StandardOperators><ov:Right>"
@@ -440,6 +455,17 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
                                        "Style=\"List\" KnVolumeName=\"demo\" FileName=\"qvm_a\"/>"
                                        "</ov:KnVolumeOperator>")),
          false},
+        // Elements of kinds this version does not know, in places the
+        // designer writes from its own model.
+        {"operator set of an unknown kind",
+         ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver/><ov:Operators><ov:FutureOperators/></ov:Operators>"
+                          "</ov:SingleDbStatSource>"),
+         true},
+        {"resolver of an unknown kind",
+         ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:FutureResolver/></ov:Resolver>"
+                          "</ov:SingleDbStatSource>"),
+         true},
+        {"page settings of an unknown kind", ExampleWithUnknownPageData(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
