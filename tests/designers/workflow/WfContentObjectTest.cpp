@@ -23,16 +23,6 @@ bool Has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-// Fields added and settings given anew, which the designer does not edit.
-const char kAdjustments[] =
-    "<ov:Add><ov:AddField FieldName=\"total\" DataType=\"money\" Control=\"Text\" Order=\"9\" Kind=\"Calc\">"
-    "<ov:DisplayName><ov:Content>合计</ov:Content></ov:DisplayName><ov:Layout Layout=\"PerLine\"/></ov:AddField>"
-    "</ov:Add><ov:Override><ov:Field NickName=\"remark\"><ov:DisplayName><ov:Content>说明</ov:Content>"
-    "</ov:DisplayName></ov:Field></ov:Override>";
-const char* const kAdjustmentsWritten[] = {"<ov:AddField FieldName=\"total\" DataType=\"money\"",
-                                           "<ov:Content>合计</ov:Content>", "<ov:Field NickName=\"remark\">",
-                                           "<ov:Content>说明</ov:Content>"};
-
 class WfContentObject : public TaskHostTest {
 protected:
     void SetUp() override

@@ -110,4 +110,15 @@ protected:
     TaskHost host;
 };
 
+// Fields a table's metadata adds and settings it gives anew, which the
+// designers do not edit, and parts of them as written.
+inline const char kAdjustments[] =
+    "<ov:Add><ov:AddField FieldName=\"total\" DataType=\"money\" Control=\"Text\" Order=\"9\" Kind=\"Calc\">"
+    "<ov:DisplayName><ov:Content>合计</ov:Content></ov:DisplayName><ov:Layout Layout=\"PerLine\"/></ov:AddField>"
+    "</ov:Add><ov:Override><ov:Field NickName=\"remark\"><ov:DisplayName><ov:Content>说明</ov:Content>"
+    "</ov:DisplayName></ov:Field></ov:Override>";
+inline const char* const kAdjustmentsWritten[] = {"<ov:AddField FieldName=\"total\" DataType=\"money\"",
+                                                  "<ov:Content>合计</ov:Content>", "<ov:Field NickName=\"remark\">",
+                                                  "<ov:Content>说明</ov:Content>"};
+
 } // namespace wftask_testing
