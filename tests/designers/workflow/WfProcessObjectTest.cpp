@@ -31,23 +31,8 @@ bool Has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-class WfProcessObject : public TaskHostTest {
+class WfProcessObject : public ProcessHostTest {
 protected:
-    void SetUp() override
-    {
-        TaskHostTest::SetUp();
-        ResetWfProcessObject();
-        ResetDevicesForm();
-        host.metadata[L"qvd_orders"] = ExampleMetadata("qvd_orders");
-        host.metadata[L"qvd_leave"] = TwoFieldMetadata();
-    }
-    void TearDown() override
-    {
-        ResetWfProcessObject();
-        ResetDevicesForm();
-        TaskHostTest::TearDown();
-    }
-
     // Loads the text and saves it without an edit; the form keeps what
     // was loaded.
     std::string Resave(const std::string& text)

@@ -33,23 +33,8 @@ namespace {
 using Dlg = CDlgWKFProcess;
 using Tables = CDlgWKFProcBusinessTable;
 
-class WfProcess : public TaskHostTest {
+class WfProcess : public ProcessHostTest {
 protected:
-    void SetUp() override
-    {
-        TaskHostTest::SetUp();
-        ResetWfProcessObject();
-        ResetDevicesForm();
-        host.metadata[L"qvd_orders"] = ExampleMetadata("qvd_orders");
-        host.metadata[L"qvd_leave"] = TwoFieldMetadata();
-    }
-    void TearDown() override
-    {
-        ResetWfProcessObject();
-        ResetDevicesForm();
-        TaskHostTest::TearDown();
-    }
-
     CWfProcessObject& Object(const std::string& text = std::string())
     {
         CWfProcessObject& object = *GetWfProcessObject();

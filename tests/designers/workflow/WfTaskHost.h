@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/HostCallbacks.h"
+#include "frame/SingleInstances.h"
 #include "host/HostCallbacks.h"
 #include "model/XsdObject.h"
 
@@ -120,5 +121,26 @@ inline const char kAdjustments[] =
 inline const char* const kAdjustmentsWritten[] = {"<ov:AddField FieldName=\"total\" DataType=\"money\"",
                                                   "<ov:Content>合计</ov:Content>", "<ov:Field NickName=\"remark\">",
                                                   "<ov:Content>说明</ov:Content>"};
+
+// A fresh host holding the example orders metadata and a two-field leave
+// metadata, with no process document object or form model left from
+// another test.
+class ProcessHostTest : public TaskHostTest {
+protected:
+    void SetUp() override
+    {
+        TaskHostTest::SetUp();
+        ResetWfProcessObject();
+        ResetDevicesForm();
+        host.metadata[L"qvd_orders"] = ExampleMetadata("qvd_orders");
+        host.metadata[L"qvd_leave"] = TwoFieldMetadata();
+    }
+    void TearDown() override
+    {
+        ResetWfProcessObject();
+        ResetDevicesForm();
+        TaskHostTest::TearDown();
+    }
+};
 
 } // namespace wftask_testing
