@@ -22,7 +22,7 @@ namespace {
 // reads them back as LF. A short text keeps a block a line, as the box
 // holds what a person types.
 constexpr qsizetype kGroupLinesFrom = 1000;
-constexpr int kLinesPerBlock = 32;
+constexpr int kLinesPerBlock = 256;
 // No block holds more than this many characters: the box lays out a whole
 // block at once, and a line of megabytes (a document without line breaks)
 // took seconds. A longer line goes on in the next block, marked as its
