@@ -76,6 +76,8 @@ void CPageList::Reset()
     m_nRowOperatorStyle = 0;
     m_strMenuCaption = L"操作";
     m_strFixOperatorIds.Empty();
+    m_bRowOperatorStyleStated = true;
+    m_bMenuCaptionStated = true;
     m_bDisableAutoDetailLink = false;
 }
 

@@ -113,6 +113,11 @@ public:
     int m_nRowOperatorStyle = 0; // 0 "Tile", 1 "Menu", 2 "Mixture"
     CString m_strMenuCaption = L"操作";
     CString m_strFixOperatorIds;
+    // False for a row-operator style read without its Style or without its
+    // MenuCaption: while the value stays what the absence reads as, the save
+    // leaves the attribute out again, as the document had it.
+    bool m_bRowOperatorStyleStated = true;
+    bool m_bMenuCaptionStated = true;
     CString m_strRowLayout; // mobile list: "明细行布局"
     CString m_strFormFile;
     CString m_strFormTitle;

@@ -150,11 +150,17 @@ private:
             ReadMainSchema(*choice.SingleSchemaMetaData);
     }
 
-    static const std::wstring* SchemeFileName(const ov__TableSchemeExType* scheme)
+    // The metadata document a table scheme names. The designer writes a
+    // scheme in one form only: one of another kind would be replaced.
+    const std::wstring* SchemeFileName(const ov__TableSchemeExType* scheme)
     {
-        if (!scheme || scheme->__union_TableSchemeExType != kSchemeKnVolume ||
-            !scheme->union_TableSchemeExType.KnVolumeLoomerDataXml)
+        if (!scheme)
             return nullptr;
+        if (scheme->__union_TableSchemeExType != kSchemeKnVolume ||
+            !scheme->union_TableSchemeExType.KnVolumeLoomerDataXml) {
+            Unsupported();
+            return nullptr;
+        }
         return &scheme->union_TableSchemeExType.KnVolumeLoomerDataXml->FileName;
     }
 
@@ -380,6 +386,8 @@ private:
             return;
         CopyIf(style->Style, page.m_nRowOperatorStyle);
         CopyTextIf(style->MenuCaption, page.m_strMenuCaption);
+        page.m_bRowOperatorStyleStated = style->Style != nullptr;
+        page.m_bMenuCaptionStated = style->MenuCaption != nullptr;
         CopyTextIf(style->FixOperatorIds, page.m_strFixOperatorIds);
     }
 

@@ -44,12 +44,12 @@ enum SourceKind {
 };
 
 enum ResolverKind {
+    ResolverNone = 0,
     ResolverKnDataXml = 5,
     ResolverKnVolumeDataXml = 6,
     ResolverKnTreeDataXml = 9,
     ResolverKnVolumeTreeDataXml = 10,
     ResolverSqlTable = 12,
-    ResolverOpenContent = 7, // an element of a kind this version does not know
 };
 
 enum DataRightKind { RightOwner = 2, RightOwnerOrg = 3, RightManager = 7, RightUser = 8, RightOrg = 9 };
@@ -262,20 +262,24 @@ private:
                     if (xml.TableName)
                         Main().SetResolverTableName(CString(*xml.TableName));
                     Main().ReadResolverFileName(CString(xml.FileName));
+                } else if (scheme) {
+                    // The designer would write a scheme of its own in its place.
+                    Unsupported();
                 }
                 Main().m_strViewSql = CString(sql->Sql);
             }
             break;
-        case ResolverOpenContent:
-            // The designer would write a resolver of its own in its place.
-            Unsupported();
+        case ResolverNone:
             break;
         default:
+            // A resolver of another kind, or of one this version does not
+            // know: the designer would write one of its own in its place.
+            Unsupported();
             break;
         }
     }
 
-    static void ReadDetailResolver(const ov__ResolverType* resolver, CTableDetail& detail)
+    void ReadDetailResolver(const ov__ResolverType* resolver, CTableDetail& detail)
     {
         if (!resolver)
             return;
@@ -284,6 +288,9 @@ private:
             ReadKnResolver(*choice.KnDataXmlResolver, detail);
         else if (resolver->__union_ResolverType == ResolverKnVolumeDataXml && choice.KnVolumeDataXmlResolver)
             ReadKnResolver(*choice.KnVolumeDataXmlResolver, detail);
+        else if (resolver->__union_ResolverType != ResolverNone)
+            // The designer writes a detail table's resolver in one form only.
+            Unsupported();
     }
 
     void ReadDataRight(const ov__DataRightType* right)

@@ -208,7 +208,10 @@ namespace {
 // The attributes every source the designer writes carries.
 template <class Source> void WriteSourceHead(struct soap* ctx, const CDevicesForm& form, Source& source)
 {
-    SetText(ctx, source.Context, SourceContext(form));
+    // Until a connection is picked (the designer asks for one before it
+    // saves) the source keeps the connection it was read with, or none.
+    if (!form.GetConnectionName().IsEmpty())
+        SetText(ctx, source.Context, SourceContext(form));
     SetValue(ctx, source.SupportData, form.m_MainTable.m_bSupportData);
     // Carried over from the document read; the designer has no control for it.
     if (!form.m_MainTable.m_bUseMetaData)

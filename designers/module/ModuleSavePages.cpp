@@ -84,12 +84,17 @@ void WriteCustomReturnUrl(struct soap* ctx, Item& item, const DevicesForm::JuelV
     FillJuelConfigItem(url, static_cast<ov__JuelConfigItem*>(item.CustomUrl));
 }
 
-// The row-operator style of a list with an operator column.
+// The row-operator style of a list with an operator column. A style or menu
+// caption the document left out stays out while it is what the absence
+// reads as.
 _ov__NormalListDataType_RowOperatorStyle* NewRowOperatorStyle(struct soap* ctx, const CPageList& list)
 {
+    static const CPageList fresh;
     auto* style = soap_new__ov__NormalListDataType_RowOperatorStyle(ctx, -1);
-    SetValue(ctx, style->Style, list.m_nRowOperatorStyle);
-    SetText(ctx, style->MenuCaption, list.m_strMenuCaption);
+    if (list.m_bRowOperatorStyleStated || list.m_nRowOperatorStyle != fresh.m_nRowOperatorStyle)
+        SetValue(ctx, style->Style, list.m_nRowOperatorStyle);
+    if (list.m_bMenuCaptionStated || list.m_strMenuCaption != fresh.m_strMenuCaption)
+        SetText(ctx, style->MenuCaption, list.m_strMenuCaption);
     SetText(ctx, style->FixOperatorIds, list.m_strFixOperatorIds);
     return style;
 }

@@ -120,7 +120,8 @@ std::string CWfCreatorObject::Save()
 
     creator->RegName = m_strRegName.str();
     creator->FillMode = static_cast<ov__ov_USCOREFillMode>(main.m_nFillMode);
-    creator->Context = NewString(m_soap, main.m_strContext);
+    if (m_bContextStated || !main.m_strContext.IsEmpty())
+        creator->Context = NewString(m_soap, main.m_strContext);
     if (!main.m_WorkflowName.Text.IsEmpty()) {
         const JuelValue& name = main.m_WorkflowName;
         creator->WorkflowName = NewItem(m_soap, name.NeedParse, name.SQLInject, name.Text);
@@ -224,6 +225,7 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
 
     CTable& main = form.m_MainTable;
     main.m_nFillMode = static_cast<int>(creator.FillMode);
+    m_bContextStated = creator.Context != nullptr;
     if (creator.Context)
         main.m_strContext = *creator.Context;
     if (const ov__JuelConfigItem* name = creator.WorkflowName) {

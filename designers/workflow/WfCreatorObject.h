@@ -50,6 +50,9 @@ public:
     CString m_strAuthor;
     CString m_strCreateDate;
     CString m_strWorkflowNameMacro; // EmptyMarco of ov:WorkflowName
+    // False for a creator read without a connection: it is written without
+    // one again until one is picked.
+    bool m_bContextStated = true;
     // Metadata file name to database table name (TableName of a loaded
     // resolver); variable name to the EmptyMarco of its value.
     std::map<std::wstring, std::wstring> m_tableNames;

@@ -365,12 +365,13 @@ endforeach()
 # Module: the orders example with what the designer has no control for, and
 # a detail table whose resolver names another document than its metadata,
 # saved with OK: the relation's type, a script without a type, the caption
-# of hidden sub-totals and both documents come back as read.
+# of hidden sub-totals, a row-operator style without its style and menu
+# caption and both documents come back as read.
 file(READ ${REPO}/qvm_orders.xml stored)
 string(REPLACE "Type=\"MasterRelation\"" "Type=\"OnlyFill\"" stored "${stored}")
 string(REPLACE "UseSubTotal=\"true\"" "UseSubTotal=\"false\"" stored "${stored}")
 string(REPLACE "<ov:Item Style=\"List\"/>"
-               "<ov:Item Style=\"List\"><ov:PageData><ov:NormalStatListData SubTotalCaption=\"小结\"/></ov:PageData><ov:Script>list.css</ov:Script></ov:Item>"
+               "<ov:Item Style=\"List\"><ov:PageData><ov:NormalStatListData SubTotalCaption=\"小结\"><ov:RowOperatorStyle FixOperatorIds=\"Update\"/></ov:NormalStatListData></ov:PageData><ov:Script>list.css</ov:Script></ov:Item>"
                stored "${stored}")
 string(REPLACE "FileName=\"qvd_order_lines\"/>\n\t\t\t\t\t</ov:Resolver>"
                "FileName=\"qvd_customers\"/>\n\t\t\t\t\t</ov:Resolver>" stored "${stored}")
@@ -386,6 +387,7 @@ endif()
 file(READ ${OUT}/repo/qvm_orders.xml after)
 expect_match(module-kept-as-read "document" "${after}" "<ov:Relation Name=\"订单明细\" Type=\"OnlyFill\"")
 expect_match(module-kept-as-read "document" "${after}" "<ov:Script>list.css</ov:Script>")
+expect_match(module-kept-as-read "document" "${after}" "<ov:RowOperatorStyle FixOperatorIds=\"Update\"[/>]")
 expect_match(module-kept-as-read "document" "${after}" "<ov:NormalStatListData [^>]*SubTotalCaption=\"小结\"")
 expect_match(module-kept-as-read "document" "${after}" "<ov:KnVolumeLoomerDataXml [^>]*FileName=\"qvd_order_lines\"")
 expect_match(module-kept-as-read "document" "${after}"

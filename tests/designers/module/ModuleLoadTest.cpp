@@ -414,21 +414,21 @@ TEST_F(ModuleLoad, TextThatDoesNotReadFailsTheLoad)
     EXPECT_EQ(CString(L"main"), form.GetConnectionName());
 }
 
-// The customers example with its list page's settings in an element of a
-// kind this version does not know.
-std::string ExampleWithUnknownPageData()
+// An example document with every `from` replaced by `to`.
+std::string ExampleWith(const char* file, const std::string& from, const std::string& to)
 {
-    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/qvm_customers.xml", std::ios::binary);
+    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/" + file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string kind = "ov:NormalStatListData";
-    EXPECT_NE(std::string::npos, text.find(kind));
-    for (size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at))
-        text.replace(at, kind.size(), "ov:FutureListData");
+    EXPECT_NE(std::string::npos, text.find(from)) << from;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
     return text;
 }
 
 TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
 {
+    const std::string kAnySource =
+        "<ov:Source><ov:SingleDbStatSource><ov:Resolver/></ov:SingleDbStatSource></ov:Source>";
     const std::string kn = "<ov:SingleDbStatSource><ov:Resolver/><ov:Operators><ov:StandardOperators><ov:Right>"
                            "<ov:EmptyOperateRight/></ov:Right>%s</ov:StandardOperators></ov:Operators>"
                            "</ov:SingleDbStatSource>";
@@ -465,7 +465,41 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
          ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:FutureResolver/></ov:Resolver>"
                           "</ov:SingleDbStatSource>"),
          true},
-        {"page settings of an unknown kind", ExampleWithUnknownPageData(), true},
+        {"page settings of an unknown kind",
+         ExampleWith("qvm_customers.xml", "ov:NormalStatListData", "ov:FutureListData"), true},
+        // Known kinds the designer does not write, in the same places.
+        {"resolver naming a table",
+         ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:TableNameResolver TableName=\"T\"/>"
+                          "</ov:Resolver></ov:SingleDbStatSource>"),
+         true},
+        {"view resolver whose scheme is of another kind",
+         ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:SqlTableResolver><ov:Scheme>"
+                          "<ov:KnLoomerDataXml FileName=\"qvd_a\"/></ov:Scheme><ov:Sql>s</ov:Sql>"
+                          "</ov:SqlTableResolver></ov:Resolver></ov:SingleDbStatSource>"),
+         true},
+        {"metadata whose scheme is of an unknown kind",
+         std::string(kHead) +
+             "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
+             "<ov:SingleSchemaMetaData><ov:Scheme><ov:FutureScheme/></ov:Scheme>"
+             "</ov:SingleSchemaMetaData></ov:MetaData>" +
+             kAnySource + "</ov:Module></ov:Orvex>",
+         true},
+        {"detail metadata whose scheme is of another kind",
+         std::string(kHead) +
+             "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
+             "<ov:MasterDetailMetaData><ov:Master><ov:SingleKnXmlMetaData FileName=\"qvd_a\"/>"
+             "</ov:Master><ov:Detail ListStyle=\"Table\"><ov:SingleSchemaMetaData><ov:Scheme>"
+             "<ov:LoomerDataXml FileName=\"qvd_b\"/></ov:Scheme></ov:SingleSchemaMetaData>"
+             "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
+             kAnySource + "</ov:Module></ov:Orvex>",
+         true},
+        {"detail resolver of another kind",
+         ExampleWith("qvm_orders.xml",
+                     "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "
+                     "KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>",
+                     "<ov:TableNameResolver TableName=\"order_lines\"/>"),
+         true},
+        {"the orders example", ExampleWith("qvm_orders.xml", "qvd_orders", "qvd_orders"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

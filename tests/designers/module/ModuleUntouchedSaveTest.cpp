@@ -1,8 +1,8 @@
 // A module opened and saved without an edit keeps what the user entered:
 // operator captions, detail operators, operate rights, script types,
-// relation types, hidden sub-total captions and the documents named by
-// metadata and resolvers come back as they were read, and a save of a saved
-// module changes nothing.
+// relation types, hidden sub-total captions, row-operator styles, a missing
+// connection and the documents named by metadata and resolvers come back as
+// they were read, and a save of a saved module changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,7 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheUserEntered)
     const std::string orders = ExampleDocument("qvm_orders.xml");
     const std::string customers = ExampleDocument("qvm_customers.xml");
     const std::string single = ModuleFixture("form-single.xml");
+    const std::string masterDetail = ModuleFixture("form-master-detail.xml");
     const Case cases[] = {
         {"standard operators stored without a caption", orders, "*/ov:Caption = *"},
         {"the detail operators of a list that opens in a dialog", single, "removed *ov:DetailOperators*"},
@@ -107,6 +108,12 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheUserEntered)
          Replaced(single, "<ov:Script Type=\"Css\">", "<ov:Script Type=\"Css\" UseAppPath=\"true\">"),
          "*/ov:Script/@UseAppPath *"},
         {"the sub-total caption of a list whose sub-totals are hidden", single, "*/@SubTotal* *"},
+        {"a source stored without a connection", Replaced(orders, " Context=\"loomer___demo\"", ""), "*/@Context *"},
+        {"a row-operator style without its menu caption", masterDetail, "*/ov:RowOperatorStyle*/@MenuCaption *"},
+        {"a row-operator style without its style",
+         Replaced(single, "<ov:RowOperatorStyle Style=\"Menu\" MenuCaption=\"更多\"/>",
+                  "<ov:RowOperatorStyle MenuCaption=\"更多\"/>"),
+         "*/ov:RowOperatorStyle*/@Style *"},
         {"a detail value relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"DetailValue\""),
          "*/ov:Relation*/@Type *"},
         {"a detail relation", Replaced(orders, "Type=\"MasterRelation\"", "Type=\"DetailRelation\""),

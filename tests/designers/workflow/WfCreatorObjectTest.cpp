@@ -84,6 +84,26 @@ TEST(WfCreatorObject, OlderResolverComesBackInTheCurrentForm)
         << saved;
 }
 
+TEST(WfCreatorObject, AConnectionIsWrittenAsStoredUntilOneIsPicked)
+{
+    const struct {
+        const char* attributes;
+        bool stated;
+    } cases[] = {{"", false}, {" Context=\"\"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        HostScope scope(Document(c.attributes, "<ov:WorkflowName>w</ov:WorkflowName>" + kMainContent));
+        CWfCreatorObject& object = *GetWfCreatorObject();
+        ASSERT_TRUE(object.Load());
+        const std::string untouched = object.Save();
+        EXPECT_EQ(Contains(untouched, "Context=\"\""), c.stated) << untouched;
+        EXPECT_EQ(Contains(untouched, "Context="), c.stated) << untouched;
+
+        GetDevicesForm()->m_MainTable.m_strContext = L"loomer___demo";
+        EXPECT_TRUE(Contains(object.Save(), "Context=\"loomer___demo\""));
+    }
+}
+
 TEST(WfCreatorObject, UnreadableTextsFailAndLeaveTheModel)
 {
     const std::string texts[] = {
