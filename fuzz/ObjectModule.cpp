@@ -1,7 +1,8 @@
 // Fuzzes the module document object: a text it opens and the designer's
 // check passes, it saves as a module document the reader takes back that
 // differs from what it read only by the meant conversions, and saving what
-// it saved changes nothing.
+// it saved changes nothing. One the designer shows in its code view is not
+// its to save.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,7 +22,14 @@ std::string OpenAndSave(const std::string& text, const saved_differences::Docume
     CModuleObject object;
     object.SetForm(&form);
     fuzzing::AttachQuietHost(object);
-    return fuzzing::LoadValidateSave(object, text, opened);
+    const std::string saved = fuzzing::LoadValidateSave(object, text, opened);
+    // A module holding parts the designer does not implement opens in the
+    // code view, which saves the text as it shows it.
+    if (object.m_bUnsupportedNodes) {
+        opened = false;
+        return std::string();
+    }
+    return saved;
 }
 
 } // namespace
