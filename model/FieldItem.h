@@ -150,6 +150,13 @@ public:
     int MaxSize = 10; // megabytes ("最大容量(MB)")
     CString FileExt;
 
+    // The control kind and search mode as the document held them, -1 for a
+    // field made in the designer. A document may give a field its own control
+    // on some pages; those entries are the document's, written back as read
+    // until the user changes one of the two they depend on.
+    int ReadControlType = -1;
+    int ReadQueryMode = -1;
+
 private:
     unsigned m_nDocumentMaxSize = 10000; // as last read, see GetDocumentMaxSize
 };

@@ -210,6 +210,7 @@ void CDataXml::ReadFakeDeleteInfo()
 void CDataXml::ReadFields()
 {
     m_keptDisplays.clear();
+    m_readPageControls.clear();
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     fields.reserve(fields.size() + table.Field.size());
@@ -254,6 +255,8 @@ CFieldItem CDataXml::ReadField(_ov__Field& element, unsigned position)
     if (element.Control)
         element.Control->Order = static_cast<unsigned>(field.Order);
     ReadListDetail(element, field);
+    field.ReadControlType = field.ControlType;
+    field.ReadQueryMode = field.QueryMode;
     if (element.Edit && element.Edit->ReadOnly)
         field.ReadOnly = *element.Edit->ReadOnly;
     if (element.Edit && element.Edit->DefaultValue)
@@ -306,6 +309,7 @@ void CDataXml::ReadSearchLookup(const _ov__Field& element, CFieldItem& field)
 void CDataXml::ReadControl(const _ov__Field& element, CFieldItem& field)
 {
     field.ControlType = element.Control->Control;
+    m_readPageControls[element.Control] = element.Control->Page;
     const std::wstring& show = element.Control->DefaultShow;
     if (show == L"All")
         field.DefaultShow = L"List Detail Insert Update";
@@ -540,12 +544,22 @@ void CDataXml::WriteControl(_ov__Field& element, const CFieldItem& field)
     control.Control = static_cast<ov__ControlType>(field.ControlType);
     control.DefaultShow = field.DefaultShow.str();
     control.Order = static_cast<unsigned>(std::max(field.Order, 0));
-    control.Page.clear();
+    const auto read = m_readPageControls.find(&control);
+    control.Page = read != m_readPageControls.end() ? read->second : std::vector<_ov__Control_Page>();
+    if (field.ControlType == field.ReadControlType && field.QueryMode == field.ReadQueryMode)
+        return;
     // A hidden field that is queried still needs a place on the list page.
-    if (field.ControlType == ControlHidden && field.QueryMode != kSearchNotQueried) {
+    // That entry is the designer's: the other pages' entries are the
+    // document's own and stay.
+    auto isList = [](const _ov__Control_Page& page) { return page.Style == L"List"; };
+    const bool needsList = field.ControlType == ControlHidden && field.QueryMode != kSearchNotQueried;
+    const bool neededList = field.ReadControlType == ControlHidden && field.ReadQueryMode != kSearchNotQueried;
+    if (needsList && std::none_of(control.Page.begin(), control.Page.end(), isList)) {
         _ov__Control_Page page;
         page.Style = L"List";
         control.Page.push_back(page);
+    } else if (!needsList && neededList) {
+        control.Page.erase(std::remove_if(control.Page.begin(), control.Page.end(), isList), control.Page.end());
     }
 }
 

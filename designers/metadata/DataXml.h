@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/Dispay.h"
 #include "model/XsdObject.h"
@@ -24,6 +25,8 @@ class CFieldItem;
 namespace OVDataXml {
 class _ov__Orvex;
 class _ov__Field;
+class _ov__Control;
+class _ov__Control_Page;
 class _ov__LinkDisplay;
 class _ov__ListRefDisplay;
 class ov__FieldDisplayType;
@@ -111,6 +114,10 @@ private:
 
     CDataXmlContext& m_context;
     std::map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
+    // The per-page controls of each field's control as read. Every save
+    // starts from them, so that an entry one save (an apply) added or removed
+    // comes back as read when the user returns to what was read.
+    std::map<const OVDataXml::_ov__Control*, std::vector<OVDataXml::_ov__Control_Page>> m_readPageControls;
     struct soap* m_soap;
     OVDataXml::_ov__Orvex* m_pRoot;
     DevicesForm::CDevicesForm* m_pForm = nullptr;

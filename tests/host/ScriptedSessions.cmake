@@ -847,3 +847,68 @@ list(LENGTH typed typed_count)
 if(NOT count EQUAL 2 OR NOT typed_count EQUAL 1)
   message(FATAL_ERROR "module-typed-child-table: ${count} child tables, ${typed_count} typed:\n${after}")
 endif()
+
+# Fields that have a control of their own on some pages (a hidden key
+# field on its list page, whatever its search; a text shown as a label on its
+# detail and insert pages) keep those entries when the designer saves
+# without an edit or after an edit of something else; the saved document
+# passes check.
+set(page_controls_document [[<?xml version="1.0" encoding="UTF-8"?>
+<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0">
+	<ov:Table TableName="page_controls">
+		<ov:TableDesc>
+			<ov:Content>页面控件</ov:Content>
+		</ov:TableDesc>
+		<ov:Field DataType="string" IsKey="true" IsEmpty="false">
+			<ov:FieldName>code</ov:FieldName>
+			<ov:NickName>code</ov:NickName>
+			<ov:DisplayName>
+				<ov:Content>编号</ov:Content>
+			</ov:DisplayName>
+			<ov:Length>32</ov:Length>
+			<ov:Control Control="Hidden" Order="10" DefaultShow="All">
+				<ov:Page Style="List" Control="Text"/>
+			</ov:Control>
+			<ov:ListDetail/>
+		</ov:Field>
+		<ov:Field DataType="string" IsEmpty="true">
+			<ov:FieldName>state</ov:FieldName>
+			<ov:NickName>state</ov:NickName>
+			<ov:DisplayName>
+				<ov:Content>状态</ov:Content>
+			</ov:DisplayName>
+			<ov:Length>20</ov:Length>
+			<ov:Control Control="Text" Order="20" DefaultShow="All">
+				<ov:Page Style="Detail" Control="Label"/>
+				<ov:Page Style="Insert" Control="Label"/>
+			</ov:Control>
+		</ov:Field>
+		<ov:Field DataType="string" IsEmpty="true">
+			<ov:FieldName>owner</ov:FieldName>
+			<ov:NickName>owner</ov:NickName>
+			<ov:DisplayName>
+				<ov:Content>负责人</ov:Content>
+			</ov:DisplayName>
+			<ov:Length>20</ov:Length>
+			<ov:Control Control="Hidden" Order="30" DefaultShow="All">
+				<ov:Page Style="List" Control="Label"/>
+				<ov:Page Style="Update" Control="Text"/>
+			</ov:Control>
+			<ov:ListDetail Search="true"/>
+		</ov:Field>
+	</ov:Table>
+</ov:Orvex>
+]])
+string(REGEX MATCHALL "<ov:Page [^/>]*" page_controls_as_read "${page_controls_document}")
+foreach(session metadata-page-controls metadata-page-controls-rename)
+  file(WRITE ${OUT}/repo/qvd_page_controls.xml "${page_controls_document}")
+  again(${session} qvd_page_controls.xml ${session}.script)
+  expect_match(${session} "output" "${out}" "result 1\nsaved ")
+  string(REGEX MATCHALL "<ov:Page [^/>]*" page_controls_saved "${after}")
+  if(NOT page_controls_saved STREQUAL page_controls_as_read)
+    message(FATAL_ERROR "${session}: the pages' own controls are saved as\n${page_controls_saved}\n"
+                        "instead of as read\n${page_controls_as_read}\n${after}")
+  endif()
+  check_reads(${session} qvd_page_controls.xml)
+endforeach()
+expect_match(metadata-page-controls-rename "document" "${after}" "TableName=\"page_controls_renamed\"")

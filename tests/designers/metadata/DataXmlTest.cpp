@@ -171,21 +171,119 @@ TEST(DataXml, TextLabelDecodesThroughItsLabelLookup)
     }
 }
 
-TEST(DataXml, HiddenFieldThatIsQueriedKeepsAPlaceOnTheListPage)
+// A field's control holding `pages` (ov:Page entries), with `search` as
+// the list settings' Search attribute ("" for none).
+std::string FieldWithPageControls(const std::string& kind, const std::string& search, const std::string& pages)
+{
+    const std::string listDetail = search.empty() ? "<ov:ListDetail/>" : "<ov:ListDetail Search=\"" + search + "\"/>";
+    return Field("DataType=\"string\"", "<ov:Control Control=\"" + kind + "\" Order=\"10\" DefaultShow=\"All\">" +
+                                            pages + "</ov:Control>" + listDetail);
+}
+
+// The per-page controls of a field's control as "Style:Control" in order.
+std::string PageControls(const _ov__Field& element)
+{
+    std::string text;
+    if (!element.Control)
+        return text;
+    for (const _ov__Control_Page& page : element.Control->Page) {
+        text += text.empty() ? "" : " ";
+        text += CString(page.Style).ToUtf8() + ":" + soap_ov__ControlType2s(nullptr, page.Control);
+    }
+    return text;
+}
+
+// What a saved text holds as the first field's per-page controls.
+std::string SavedPageControls(const std::string& saved)
+{
+    MetadataDocument reread;
+    if (!reread.Open(saved))
+        return "unreadable";
+    return PageControls(reread.ElementAt(0));
+}
+
+const char* const kDetailLabel = "<ov:Page Style=\"Detail\" Control=\"Label\"/>";
+const char* const kListText = "<ov:Page Style=\"List\" Control=\"Text\"/>";
+const char* const kListLabel = "<ov:Page Style=\"List\" Control=\"Label\"/>";
+
+TEST(DataXml, PageControlsFollowTheControlKindAndSearchOnlyOnTheListPage)
+{
+    constexpr int kUntouched = -1;
+    struct Case {
+        const char* kind;
+        const char* search;
+        std::string pages;
+        int newKind; // kUntouched: as read
+        int newQueryMode;
+        const char* saved;
+    };
+    const Case cases[] = {
+        // Saved without an edit, a document's entries are written back as read.
+        {"Text", "false", kDetailLabel, kUntouched, kUntouched, "Detail:Label"},
+        {"Hidden", "", kListText, kUntouched, kUntouched, "List:Text"},
+        {"Hidden", "true", std::string(kListText) + kDetailLabel, kUntouched, kUntouched, "List:Text Detail:Label"},
+        {"Hidden", "true", kDetailLabel, kUntouched, kUntouched, "Detail:Label"},
+        {"Text", "true", kListLabel, kUntouched, kUntouched, "List:Label"},
+        // A field made hidden and queried gets its list entry beside the others.
+        {"Text", "true", kDetailLabel, DevicesForm::ControlHidden, kUntouched, "Detail:Label List:Text"},
+        {"Hidden", "false", kDetailLabel, kUntouched, 2, "Detail:Label List:Text"},
+        {"Hidden", "false", kListLabel, kUntouched, 0, "List:Label"},
+        // A field no longer hidden and queried loses its list entry only.
+        {"Hidden", "true", std::string(kListText) + kDetailLabel, kUntouched, 1, "Detail:Label"},
+        {"Hidden", "true", std::string(kDetailLabel) + kListLabel, DevicesForm::ControlText, kUntouched,
+         "Detail:Label"},
+        // Changes that leave the field as hidden and queried as it was keep
+        // every entry.
+        {"Hidden", "true", std::string(kListLabel) + kDetailLabel, kUntouched, 2, "List:Label Detail:Label"},
+        {"Text", "true", std::string(kListLabel) + kDetailLabel, DevicesForm::ControlCombo, kUntouched,
+         "List:Label Detail:Label"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.kind) + " search \"" + c.search + "\" " + c.pages + " -> " +
+                                  std::to_string(c.newKind) + "/" + std::to_string(c.newQueryMode);
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(Document(FieldWithPageControls(c.kind, c.search, c.pages)))) << label;
+        if (c.newKind != kUntouched)
+            run.FieldAt(0).ControlType = c.newKind;
+        if (c.newQueryMode != kUntouched)
+            run.FieldAt(0).QueryMode = c.newQueryMode;
+        EXPECT_EQ(c.saved, SavedPageControls(run.document.Save())) << label;
+    }
+}
+
+TEST(DataXml, PageControlsComeBackAsReadWhenAnEditIsUndoneAfterASave)
 {
     MetadataDocument run;
-    const std::string hidden = "<ov:Control Control=\"Hidden\" Order=\"10\" DefaultShow=\"All\">"
-                               "<ov:Page Style=\"Detail\" Control=\"Text\"/></ov:Control>"
-                               "<ov:ListDetail Search=\"true\"/>";
-    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", hidden))));
-    const std::string saved = run.document.Save();
-    EXPECT_TRUE(Contains(saved, "<ov:Page Style=\"List\"")) << saved;
-    EXPECT_FALSE(Contains(saved, "Style=\"Detail\"")) << "earlier page entries are dropped";
-    ASSERT_EQ(1u, run.ElementAt(0).Control->Page.size());
+    ASSERT_TRUE(run.Open(Document(FieldWithPageControls("Hidden", "true", std::string(kListLabel) + kDetailLabel))));
+    CFieldItem& field = run.FieldAt(0);
+
+    field.QueryMode = 1;
+    EXPECT_EQ("Detail:Label", SavedPageControls(run.document.Save())) << "applied";
+    field.QueryMode = 0;
+    EXPECT_EQ("List:Label Detail:Label", SavedPageControls(run.document.Save())) << "undone";
+
+    field.ControlType = DevicesForm::ControlText;
+    field.QueryMode = 1;
+    run.document.Save();
+    field.ControlType = DevicesForm::ControlHidden;
+    field.QueryMode = 0;
+    EXPECT_EQ("List:Label Detail:Label", SavedPageControls(run.document.Save())) << "undone after two changes";
+}
+
+TEST(DataXml, NewHiddenFieldThatIsQueriedGetsAPlaceOnTheListPage)
+{
+    MetadataDocument run;
+    run.context.NewDocument();
+    CFieldItem field;
+    field.ControlType = DevicesForm::ControlHidden;
+    field.QueryMode = 0;
+    run.form.m_MainTable.m_Meta.m_vecFields.push_back(field);
+    run.document.Save();
+    EXPECT_EQ("List:Text", PageControls(run.ElementAt(0)));
 
     run.FieldAt(0).QueryMode = 1;
     run.document.Save();
-    EXPECT_TRUE(run.ElementAt(0).Control->Page.empty());
+    EXPECT_EQ("", PageControls(run.ElementAt(0)));
 }
 
 TEST(DataXml, UploadSizeThatIsNoWholeMegabyteIsWrittenBackUnchanged)
