@@ -817,6 +817,32 @@ if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_large.xml:4: ")
   message(FATAL_ERROR "module-large-unreadable: check does not find the fault on line 4: ${rc}\n${out}${err}")
 endif()
 
+# Module: a large unreadable document written on one line after its
+# declaration (a megabyte, each element with a no-break space) opens in the
+# code view, shown over blocks of bounded size; a letter typed near the end
+# of the line is saved with the text as read around it, byte for byte, and
+# check then finds the same fault on the same line.
+string(REPEAT "<ov:Unknown Name=\"f\">销售 订单</ov:Unknown>" 22000 one_line_elements)
+string(CONCAT one_line_head "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+       "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Module>${one_line_elements}</ov:Module>")
+file(WRITE ${OUT}/repo/qvm_one_line.xml "${one_line_head}</ov:Orvex>\n")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_one_line.xml --script ${SCRIPTS}/module-one-line-unreadable.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-one-line-unreadable: ${rc}\n${out}${err}")
+endif()
+string(REPLACE "\n" "\r\n" one_line_saved "${one_line_head}q</ov:Orvex>")
+file(WRITE ${OUT}/one-line-expected.xml "${one_line_saved}")
+file(SHA256 ${OUT}/one-line-expected.xml one_line_expected_hash)
+file(SHA256 ${OUT}/repo/qvm_one_line.xml one_line_saved_hash)
+if(NOT one_line_saved_hash STREQUAL one_line_expected_hash)
+  message(FATAL_ERROR "module-one-line-unreadable: the saved text is not the text as read with the typed letter")
+endif()
+execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_one_line.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_one_line.xml:2: ")
+  message(FATAL_ERROR "module-one-line-unreadable: check does not find the fault on line 2: ${rc}\n${out}${err}")
+endif()
+
 # Module: the order overview (a main-table-only form) whose first child table
 # is stored with its kind and how its table is updated: it opens in the
 # designer, OK saves it keeping both, and what was saved passes check.
