@@ -477,6 +477,19 @@ void DialogDriver::PressKey(UINT virtualKey, bool control)
     SendKey(target, KeyOf(virtualKey), modifiers, text);
 }
 
+void DialogDriver::PressShiftedKey(UINT virtualKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != m_dialog.GetWidget()->window())
+        target = m_dialog.GetWidget();
+    QString text;
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        text = QChar(static_cast<char16_t>(virtualKey));
+    if (virtualKey == VK_RETURN)
+        text = QStringLiteral("\r");
+    SendKey(target, KeyOf(virtualKey), Qt::ShiftModifier, text);
+}
+
 void DialogDriver::RightClick(int id)
 {
     CWnd* item = Item(id);

@@ -75,6 +75,8 @@ public:
     void Focus(int id);
     // Presses a key on the focused control; with `control` held when asked.
     void PressKey(UINT virtualKey, bool control = false);
+    // Presses a key on the focused control with Shift held.
+    void PressShiftedKey(UINT virtualKey);
     // Mouse on a control: right button press, left double click.
     void RightClick(int id);
     void DoubleClick(int id);

@@ -36,78 +36,120 @@ bool ContinuesLine(const QTextBlock& block)
     return block.blockFormat().boolProperty(kContinuesLine);
 }
 
+// The document makes a block break of a paragraph separator or a frame
+// mark, and the box reads a line separator back as a line break: a text's
+// own character of these is held as a line separator whose format names
+// it, and reads back as itself.
+constexpr int kHeldCharacter = QTextFormat::UserProperty + 2;
+
+bool IsHeldCharacter(QChar c)
+{
+    switch (c.unicode()) {
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+    case 0xFDD0: // the document's frame marks
+    case 0xFDD1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QTextCharFormat HeldCharacterFormat(QTextCharFormat format, QChar c)
+{
+    format.setProperty(kHeldCharacter, static_cast<int>(c.unicode()));
+    return format;
+}
+
 // Puts a text into an empty document block by block.
 class BlockFiller {
 public:
     BlockFiller(QTextDocument* document, bool groupLines)
-        : m_cursor(document), m_groupLines(groupLines), m_block(kCharsPerBlock, Qt::Uninitialized)
+        : m_cursor(document), m_groupLines(groupLines), m_pending(kCharsPerBlock, Qt::Uninitialized)
     {
         m_continued.setProperty(kContinuesLine, true);
+        m_charFormat = m_cursor.charFormat();
     }
 
     void Append(QStringView text)
     {
         const QChar* at = text.data();
         const QChar* const end = at + text.size();
-        QChar* const block = m_block.data();
+        QChar* const pending = m_pending.data();
         while (at < end) {
-            if (m_size == kCharsPerBlock)
+            if (m_blockSize == kCharsPerBlock)
                 BreakLongLine();
-            const QStringView room(at, std::min<qsizetype>(end - at, kCharsPerBlock - m_size));
-            const qsizetype lineBreak = room.indexOf(u'\n');
-            const qsizetype run = lineBreak < 0 ? room.size() : lineBreak;
-            std::copy_n(at, run, block + m_size);
+            const qsizetype room = std::min<qsizetype>(end - at, kCharsPerBlock - m_blockSize);
+            qsizetype run = 0;
+            while (run < room && at[run] != u'\n' && !IsHeldCharacter(at[run]))
+                ++run;
+            std::copy_n(at, run, pending + m_size);
             m_size += run;
+            m_blockSize += run;
             at += run;
-            if (lineBreak < 0)
+            if (run == room)
                 continue;
-            ++at;
-            if (m_groupLines && m_lines < kLinesPerBlock && m_size < kCharsPerBlock) {
-                block[m_size++] = QChar::LineSeparator;
+            const QChar c = *at++;
+            if (c != u'\n') {
+                InsertPending();
+                m_cursor.insertText(QString(QChar::LineSeparator), HeldCharacterFormat(m_charFormat, c));
+                ++m_blockSize;
+            } else if (m_groupLines && m_lines < kLinesPerBlock && m_blockSize < kCharsPerBlock) {
+                pending[m_size++] = QChar::LineSeparator;
+                ++m_blockSize;
                 ++m_lines;
             } else {
-                Flush(false);
+                EndBlock(false);
             }
         }
     }
 
-    void Finish() { Flush(false); }
+    void Finish() { InsertPending(); }
 
 private:
     // The block is full in the middle of a line: the line goes on in the
     // next block, a surrogate pair kept whole.
     void BreakLongLine()
     {
-        const QChar last = m_block[m_size - 1];
-        if (!last.isHighSurrogate()) {
-            Flush(true);
+        if (m_size == 0 || !m_pending[m_size - 1].isHighSurrogate()) {
+            EndBlock(true);
             return;
         }
-        --m_size;
-        Flush(true);
-        m_block[m_size++] = last;
+        const QChar high = m_pending[--m_size];
+        EndBlock(true);
+        m_pending[m_size++] = high;
+        ++m_blockSize;
     }
 
-    void Flush(bool nextContinues)
+    void InsertPending()
     {
-        if (m_first)
-            m_first = false;
-        else
-            m_cursor.insertBlock(m_continues ? m_continued : m_plain);
-        m_cursor.insertText(QString::fromRawData(m_block.constData(), m_size));
+        if (!m_started) {
+            m_cursor.insertBlock(m_continues ? m_continued : QTextBlockFormat());
+            m_started = true;
+        }
+        if (m_size > 0)
+            m_cursor.insertText(QString::fromRawData(m_pending.constData(), m_size), m_charFormat);
         m_size = 0;
+    }
+
+    void EndBlock(bool nextContinues)
+    {
+        InsertPending();
+        m_started = false;
+        m_blockSize = 0;
         m_lines = 1;
         m_continues = nextContinues;
     }
 
     QTextCursor m_cursor;
     const bool m_groupLines;
-    QTextBlockFormat m_plain;
     QTextBlockFormat m_continued;
-    QString m_block; // the block being gathered, its first m_size characters
+    QTextCharFormat m_charFormat;
+    QString m_pending; // what the block takes next, its first m_size characters
     qsizetype m_size = 0;
+    qsizetype m_blockSize = 0; // characters in the block, pending ones included
     int m_lines = 1;
-    bool m_first = true;
+    bool m_started = true;    // the document starts with a block
     bool m_continues = false; // the block being gathered continues a line
 };
 
@@ -126,15 +168,19 @@ void TextEditWidget::ForEachPiece(const TextSink& sink) const
             sink(QStringView(&lineBreak, 1));
         // The block's own characters: a no-break space stays one (the
         // document's plain text makes it a blank).
-        const QString text = block.text();
-        QStringView rest(text);
-        for (qsizetype at = rest.indexOf(QChar::LineSeparator); at >= 0; at = rest.indexOf(QChar::LineSeparator)) {
-            sink(rest.first(at));
-            sink(QStringView(&lineBreak, 1));
-            rest = rest.sliced(at + 1);
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QString text = fragment.fragment().text();
+            const int held = fragment.fragment().charFormat().intProperty(kHeldCharacter);
+            const QChar separator = held ? QChar(static_cast<char16_t>(held)) : lineBreak;
+            QStringView rest(text);
+            for (qsizetype at = rest.indexOf(QChar::LineSeparator); at >= 0; at = rest.indexOf(QChar::LineSeparator)) {
+                sink(rest.first(at));
+                sink(QStringView(&separator, 1));
+                rest = rest.sliced(at + 1);
+            }
+            if (!rest.isEmpty())
+                sink(rest);
         }
-        if (!rest.isEmpty())
-            sink(rest);
     }
 }
 
@@ -148,7 +194,10 @@ QString TextEditWidget::LineText() const
 
 QString TextEditWidget::WindowText() const
 {
-    return FromWidgetText(LineText());
+    // Only LF is a line break: a paragraph separator of the text stays one.
+    QString text = LineText();
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
 }
 
 void TextEditWidget::SetWindowText(const QString& text)
@@ -215,39 +264,52 @@ void TextEditWidget::InsertLineText(const QString& text)
     // A line break typed or pasted is the user's own: the block it starts
     // continues nothing, whatever the block it was typed in does.
     QTextCursor cursor = textCursor();
-    QTextBlockFormat format = cursor.blockFormat();
-    format.clearProperty(kContinuesLine);
+    QTextBlockFormat blockFormat = cursor.blockFormat();
+    blockFormat.clearProperty(kContinuesLine);
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    QStringView rest(text);
-    for (qsizetype at = rest.indexOf(u'\n'); at >= 0; at = rest.indexOf(u'\n')) {
-        cursor.insertText(rest.first(at).toString());
-        cursor.insertBlock(format);
-        rest = rest.sliced(at + 1);
+    QTextCharFormat charFormat = cursor.charFormat();
+    charFormat.clearProperty(kHeldCharacter);
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != u'\n' && !IsHeldCharacter(text[at]))
+            continue;
+        cursor.insertText(text.mid(start, at - start), charFormat);
+        start = at + 1;
+        if (at == text.size())
+            break;
+        if (text[at] == u'\n')
+            cursor.insertBlock(blockFormat);
+        else
+            cursor.insertText(QString(QChar::LineSeparator), HeldCharacterFormat(charFormat, text[at]));
     }
-    cursor.insertText(rest.toString());
     cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
 void TextEditWidget::keyPressEvent(QKeyEvent* event)
 {
-    QTextCursor cursor = textCursor();
-    if (isReadOnly() || cursor.hasSelection()) {
+    if (isReadOnly()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QTextBlock block = cursor.block();
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ContinuesLine(block)) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    // Return breaks the line as the user sees it (Shift+Return too, as in
+    // any edit box), never into a block that goes on from the one before.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (plain || modifiers == Qt::ShiftModifier)) {
         InsertLineText(QStringLiteral("\n"));
         ensureCursorVisible();
         return;
     }
     // Between the blocks of a long line there is no character to delete:
     // the key takes the one beyond the break, as it would in one block.
-    const bool back = plain && event->key() == Qt::Key_Backspace && cursor.atBlockStart() && ContinuesLine(block);
-    const bool forward = plain && event->key() == Qt::Key_Delete && cursor.atBlockEnd() && block.next().isValid() &&
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const bool alone = plain && !cursor.hasSelection();
+    const bool back = alone && event->key() == Qt::Key_Backspace && cursor.atBlockStart() && ContinuesLine(block);
+    const bool forward = alone && event->key() == Qt::Key_Delete && cursor.atBlockEnd() && block.next().isValid() &&
                          ContinuesLine(block.next());
     if (back || forward) {
         cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);

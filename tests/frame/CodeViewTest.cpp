@@ -139,6 +139,33 @@ TEST(CodeView, SavesNoBreakSpacesAsRead)
     EXPECT_EQ(text, host.calls[0].xml);
 }
 
+// A line or paragraph separator or a frame mark of the text is saved as
+// read, not as a line break; Return and Shift+Return typed after one are
+// line breaks.
+TEST(CodeView, SavesTheTextsOwnSeparatorsAsRead)
+{
+    const std::string text = "<ov:Content>a\xE2\x80\xA8"
+                             "b\xE2\x80\xA9"
+                             "c\xEF\xB7\x90"
+                             "d</ov:Content>";
+    FakeHost host;
+    ModalDriver driver;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        auto* edit = static_cast<CEdit*>(d.Item(IDC_EDIT_CODE));
+        d.Focus(IDC_EDIT_CODE);
+        edit->SetSel(14, 14); // after the line separator
+        d.PressShiftedKey(VK_RETURN);
+        edit->SetSel(18, 18); // after the paragraph separator
+        d.PressKey(VK_RETURN);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCode(host, 5, text));
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ("<ov:Content>a\xE2\x80\xA8\r\nb\xE2\x80\xA9\r\nc\xEF\xB7\x90"
+              "d</ov:Content>",
+              host.calls[0].xml);
+}
+
 TEST(CodeView, TrimsBlanksAndLineBreaksAtBothEndsBeforeSaving)
 {
     FakeHost host;

@@ -480,6 +480,49 @@ TEST(ControlsTest, MultiLineEditEditsALongLineAsOneLine)
     });
 }
 
+// A line or paragraph separator or a frame mark of the text is its own
+// character, not a line break: it reads back as itself among lines grouped
+// into blocks or not, also pasted and copied, and a letter typed after it
+// is a letter.
+TEST(ControlsTest, MultiLineEditKeepsTheTextsOwnSeparators)
+{
+    const std::string separators = "a\xE2\x80\xA8"
+                                   "b\xE2\x80\xA9"
+                                   "c\xEF\xB7\x90"
+                                   "d\xEF\xB7\x91"
+                                   "e";
+    std::string grouped;
+    for (int i = 0; i < 1500; ++i)
+        grouped += "<ov:Line/>\r\n";
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        for (const std::string& each : {separators, grouped + separators + "\r\n" + grouped}) {
+            SetEditTextUtf8(*text, each);
+            EXPECT_TRUE(GetEditTextUtf8(*text) == each) << each.size();
+            EXPECT_TRUE(text->GetWindowText() == CString(Utf8ToWideText(each))) << each.size();
+        }
+
+        SetEditTextUtf8(*text, separators);
+        std::wstring expected = Utf8ToWideText(separators);
+        d.Focus(IDC_TEXT);
+        text->SetSel(2, 2); // after the line separator
+        d.PressKey('X');
+        expected.insert(2, L"x");
+        text->SetSel(0, 0);
+        text->ReplaceSel(L"p\u2029q");
+        expected.insert(0, L"p\u2029q");
+        text->SetSel(0, 3);
+        d.PressKey('C', true);
+        text->SetSel(-1, -1);
+        text->SetSel(static_cast<int>(expected.size()), static_cast<int>(expected.size()));
+        d.PressKey('V', true);
+        expected += L"p\u2029q";
+        EXPECT_TRUE(text->GetWindowText() == CString(expected));
+        EXPECT_TRUE(GetEditTextUtf8(*text) == WideToUtf8Text(expected));
+    });
+}
+
 // UTF-8 put straight into the box shows what its wide form does, line
 // breaks made CR LF, also where a sequence or a CR LF straddles the slices
 // the conversion works in.
