@@ -61,17 +61,21 @@ double HeapInUse()
 void CodeView(benchmark::State& state)
 {
     const std::string& text = Text(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    double held = 0;
     for (auto _ : state) {
         platform::testing::ModalDriver driver;
-        const double before = HeapInUse();
-        driver.Expect(IDD_VIEW_CODE_MODE, [&](platform::testing::DialogDriver& d) {
-            held = HeapInUse() - before;
-            d.Click(IDCANCEL);
-        });
+        driver.Expect(IDD_VIEW_CODE_MODE, [](platform::testing::DialogDriver& d) { d.Click(IDCANCEL); });
         benchmark::DoNotOptimize(ShowCodeEditDlg(L"bench", text, CodeViewCodeTable, nullptr, nullptr, nullptr));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    // Once more, untimed: what the heap holds while the view is shown.
+    platform::testing::ModalDriver driver;
+    const double before = HeapInUse();
+    double held = 0;
+    driver.Expect(IDD_VIEW_CODE_MODE, [&](platform::testing::DialogDriver& d) {
+        held = HeapInUse() - before;
+        d.Click(IDCANCEL);
+    });
+    ShowCodeEditDlg(L"bench", text, CodeViewCodeTable, nullptr, nullptr, nullptr);
     state.counters["heap/byte"] = held / static_cast<double>(text.size());
 }
 
@@ -98,7 +102,8 @@ public:
             if (run.run_type != Run::RT_Iteration)
                 continue;
             const double ms = run.GetAdjustedCPUTime();
-            auto [at, added] = minima.emplace(run.run_name.str(), ms);
+            // By benchmark and arguments: the full name also names the repetitions.
+            auto [at, added] = minima.emplace(run.run_name.function_name + "/" + run.run_name.args, ms);
             if (!added && ms < at->second)
                 at->second = ms;
         }
