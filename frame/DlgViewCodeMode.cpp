@@ -1,5 +1,7 @@
 #include "frame/DlgViewCodeMode.h"
 
+#include <cwctype>
+
 #include "frame/DocumentObjects.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -55,13 +57,57 @@ CString NormaliseLineBreaks(const CString& text)
     return result;
 }
 
+namespace {
+
+// Where the UTF-8 character that ends before `end` starts.
+size_t CharacterStartBefore(const std::string& text, size_t end)
+{
+    size_t start = end - 1;
+    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return start;
+}
+
+bool IsBlankCharacter(const std::string& text, size_t start, size_t end)
+{
+    const std::wstring wide = Utf8ToWideText(text.data() + start, end - start);
+    return wide.size() == 1 && std::iswspace(static_cast<wint_t>(wide[0]));
+}
+
+// Drops blanks and line breaks at both ends, as CString::Trim does on the
+// wide text.
+void TrimUtf8(std::string& text)
+{
+    size_t end = text.size();
+    while (end > 0) {
+        const size_t start = CharacterStartBefore(text, end);
+        if (!IsBlankCharacter(text, start, end))
+            break;
+        end = start;
+    }
+    text.resize(end);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t next = start + 1;
+        while (next < text.size() && next - start < 4 && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        if (!IsBlankCharacter(text, start, next))
+            break;
+        start = next;
+    }
+    text.erase(0, start);
+}
+
+} // namespace
+
 bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml)
 {
-    CString text = edit.GetWindowText();
-    text.Trim();
-    // With its length: a NUL the user typed or pasted is saved, and the
-    // reader refuses it with its line, instead of the text being cut there.
-    std::string converted = WideToUtf8Text(text.GetString(), static_cast<size_t>(text.GetLength()));
+    // Read as UTF-8 straight from the box: a large text is not held again
+    // in wide form. With its length: a NUL the user typed or pasted is
+    // saved, and the reader refuses it with its line, instead of the text
+    // being cut there.
+    std::string converted = GetEditTextUtf8(edit);
+    TrimUtf8(converted);
     if (converted.empty()) {
         SystemMessageBox(owner, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
         return false;
@@ -115,7 +161,7 @@ BOOL CDlgViewCodeMode::OnInitDialog()
     // Ill-formed bytes arrive as replacement characters: the text is shown
     // rather than refused, and the user sees where it was damaged. Every
     // line break is shown as CR LF.
-    SetEditTextUtf8(m_editCode, m_strXml);
+    SetEditTextUtf8(m_editCode, *m_pXml);
     return TRUE;
 }
 
@@ -123,6 +169,7 @@ void CDlgViewCodeMode::OnOK()
 {
     if (!TakeCodeText(this, m_editCode, m_strXml))
         return;
+    m_pXml = &m_strXml;
     if (SaveThroughHost(this, true, [this](CString& error) { return SaveXml(error); }) > 0)
         EndDialog(IDOK);
 }

@@ -30,8 +30,16 @@ public:
     CDlgViewCodeMode();
     ~CDlgViewCodeMode() override;
 
-    void SetXml(const std::string& xml) { m_strXml = xml; }
-    const std::string& GetXml() const { return m_strXml; }
+    void SetXml(const std::string& xml)
+    {
+        m_strXml = xml;
+        m_pXml = &m_strXml;
+    }
+    // Shows the caller's text without a copy of it; the caller keeps it
+    // until DoModal returns.
+    void ShowXml(const std::string& xml) { m_pXml = &xml; }
+    // The text shown, or the text saved once OK saved.
+    const std::string& GetXml() const { return *m_pXml; }
     void SetTitle(const CString& title) { m_strTitle = title; }
     void SetMode(int mode) { m_nMode = mode; }
     int GetMode() const { return m_nMode; }
@@ -58,6 +66,7 @@ private:
     int SaveThroughDocument(DevicesForm::CXsdObject* document, CString& error);
 
     std::string m_strXml; // UTF-8
+    const std::string* m_pXml = &m_strXml;
     CString m_strTitle;
     int m_nMode = CodeViewModule;
     CEdit m_editCode;

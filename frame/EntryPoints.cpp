@@ -62,7 +62,7 @@ int RunCodeView(CDlgViewCodeMode& view, int mode, const CString& title, const st
 {
     view.SetMode(mode);
     view.SetTitle(title);
-    view.SetXml(text);
+    view.ShowXml(text);
     return view.DoModal() == IDOK ? 1 : 0;
 }
 
@@ -90,7 +90,9 @@ struct DesignerCall {
     }
 
     CString name; // the display name, for the title
-    std::string text;
+    // The host's own text, which outlives the call: a document of many
+    // megabytes is not copied on its way to the designer.
+    const std::string& text;
     CString volumeName;
     // The connection name (table metadata), registration name (workflow
     // creator), or code-table or easy-search name.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QWidget>
 
 #include "platform/ui/DC.h"
@@ -39,6 +40,15 @@ int TextBlockCount(const CWnd& edit)
 {
     auto* text = qobject_cast<QPlainTextEdit*>(edit.GetWidget());
     return text ? text->document()->blockCount() : 0;
+}
+
+int LongestTextBlock(const CWnd& edit)
+{
+    auto* text = qobject_cast<QPlainTextEdit*>(edit.GetWidget());
+    int longest = 0;
+    for (QTextBlock block = text ? text->document()->begin() : QTextBlock(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length() - 1);
+    return longest;
 }
 
 DrawnFont FontDrawnWith(const CFont* font)

@@ -29,6 +29,9 @@ DrawnFont FontDrawnWith(const CFont* font);
 // How many blocks the layout of a multi-line edit's text holds now (0 for
 // any other window): what showing the text costs grows with it.
 int TextBlockCount(const CWnd& edit);
+// How many characters the longest of those blocks holds: the box lays out
+// a block whole whenever it shows any of it.
+int LongestTextBlock(const CWnd& edit);
 
 // Where a drag image is drawn over the window now, in its client
 // coordinates; empty when none is.

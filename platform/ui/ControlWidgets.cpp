@@ -203,7 +203,7 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent)
         edit->SetWindowText(text);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
             int excess =
-                edit->limit > 0 && !edit->settingText ? static_cast<int>(edit->toPlainText().size()) - edit->limit : 0;
+                edit->limit > 0 && !edit->settingText ? static_cast<int>(edit->LineText().size()) - edit->limit : 0;
             if (excess > 0) {
                 // Drop what was just typed or pasted beyond the limit.
                 QTextCursor cursor = edit->textCursor();
@@ -365,84 +365,6 @@ bool ControlTextPlacement(const QWidget* widget, TextPlacement& placement)
         return !placement.text.isEmpty();
     }
     return false;
-}
-
-TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
-{
-    setTabChangesFocus(true);
-}
-
-QString TextEditWidget::WindowText() const
-{
-    // The document's plain text would turn every no-break space into a
-    // blank: a code view saved a document's U+00A0 as a space. Only the
-    // document's own separators become line breaks.
-    QString text = document()->toRawText();
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xFDD0: // the document's frame marks
-        case 0xFDD1:
-            c = QChar('\n');
-            break;
-        default:
-            break;
-        }
-    }
-    return FromWidgetText(text);
-}
-
-namespace {
-
-// A block of the box's document costs some hundred bytes and a few
-// microseconds beside the characters it holds, and a text of many lines
-// given a block each (a large document in a code view) took seconds and
-// tens of times its size to show. A long text therefore keeps its lines
-// in groups, one block each, the lines inside a group parted by line
-// separators: the box draws, moves over and edits them as line breaks, and
-// reads them back (toPlainText) as LF. A short text keeps a block a line,
-// as the box holds what a person types.
-constexpr qsizetype kGroupLinesFrom = 1000;
-constexpr int kLinesPerBlock = 32;
-// A group also ends after this many characters, so that showing a block
-// never lays out much more than a screenful of long lines.
-constexpr qsizetype kCharsPerBlock = 4096;
-
-void GroupLinesIntoBlocks(QString& text)
-{
-    if (text.count(QChar('\n')) < kGroupLinesFrom)
-        return;
-    QChar* data = text.data();
-    const qsizetype size = text.size();
-    qsizetype blockStart = 0;
-    int lines = 1;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] != QChar('\n'))
-            continue;
-        if (lines < kLinesPerBlock && i - blockStart < kCharsPerBlock) {
-            data[i] = QChar::LineSeparator;
-            ++lines;
-            continue;
-        }
-        blockStart = i + 1;
-        lines = 1;
-    }
-}
-
-} // namespace
-
-void TextEditWidget::SetWindowText(const QString& text)
-{
-    SetWidgetText(ToWidgetText(text));
-}
-
-void TextEditWidget::SetWidgetText(QString text)
-{
-    settingText = true;
-    GroupLinesIntoBlocks(text);
-    setPlainText(text);
-    settingText = false;
 }
 
 void TextEditWidget::paintEvent(QPaintEvent* event)

@@ -22,7 +22,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Multi-line edit; its text property speaks CR LF line breaks.
+// Multi-line edit; its text property speaks CR LF line breaks. A line too
+// long to lay out at once is shown over several blocks, each after the
+// first marked as continuing the line: the mark lives only in the display,
+// and the box's text (LineText) has no break there.
 class TextEditWidget : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString loomerText READ WindowText WRITE SetWindowText)
@@ -31,7 +34,22 @@ public:
     QString WindowText() const;
     void SetWindowText(const QString& text);
     // Takes text whose line breaks are LF alone (the box's own form).
-    void SetWidgetText(QString text);
+    void SetWidgetText(const QString& text);
+    // Replaces the text with what `produce` hands its sink, piece by piece,
+    // in the box's own form: a large text is never held whole beside the
+    // box's own copy. `lineBreaks` is how many the text has: many short
+    // lines are kept in few blocks.
+    using TextSink = std::function<void(QStringView piece)>;
+    void FillText(qsizetype lineBreaks, const std::function<void(const TextSink& sink)>& produce);
+    // The text in the box's own form, whole or as pieces in order.
+    QString LineText() const;
+    void ForEachPiece(const TextSink& sink) const;
+    // Positions in LineText() and in the document, which counts a place
+    // for each break between the blocks of a long line.
+    int DocumentPosition(int linePosition) const;
+    int LinePosition(int documentPosition) const;
+    // Puts text in the box's own form in place of the selection, as typed.
+    void InsertLineText(const QString& text);
     // Typed and pasted text stops at the limit (0: none); the program's
     // own SetWindowText does not.
     int limit = 0;
@@ -39,6 +57,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 // A static text. "&D" underlines D and hides the "&", "&&" shows one "&"

@@ -59,15 +59,18 @@ void CEdit::SetSel(int start, int end, BOOL noScroll)
     auto* text = TextEdit(this);
     if (!text)
         return;
-    QString plain = text->toPlainText();
     QTextCursor cursor = text->textCursor();
     if (start < 0) {
         cursor.clearSelection();
         text->setTextCursor(cursor);
         return;
     }
-    int from = platform::ui::ToWidgetPosition(plain, start);
-    int to = end < 0 ? static_cast<int>(plain.size()) : platform::ui::ToWidgetPosition(plain, end);
+    const QString plain = text->LineText();
+    const auto place = [&](int position) {
+        return text->DocumentPosition(platform::ui::ToWidgetPosition(plain, position));
+    };
+    int from = place(start);
+    int to = end < 0 ? text->document()->characterCount() - 1 : place(end);
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
@@ -88,10 +91,10 @@ void CEdit::GetSel(int& start, int& end) const
         return;
     }
     if (auto* text = TextEdit(this)) {
-        QString plain = text->toPlainText();
-        QTextCursor cursor = text->textCursor();
-        start = platform::ui::FromWidgetPosition(plain, cursor.selectionStart());
-        end = platform::ui::FromWidgetPosition(plain, cursor.selectionEnd());
+        const QString plain = text->LineText();
+        const QTextCursor cursor = text->textCursor();
+        start = platform::ui::FromWidgetPosition(plain, text->LinePosition(cursor.selectionStart()));
+        end = platform::ui::FromWidgetPosition(plain, text->LinePosition(cursor.selectionEnd()));
     }
 }
 
@@ -110,7 +113,7 @@ void CEdit::ReplaceSel(const wchar_t* value, BOOL)
         return;
     }
     if (auto* text = TextEdit(this))
-        text->insertPlainText(platform::ui::ToWidgetText(ToQString(value)));
+        text->InsertLineText(platform::ui::ToWidgetText(ToQString(value)));
 }
 
 void CEdit::Clear()
@@ -151,9 +154,13 @@ BOOL CEdit::SetTabStops(int cxEachStop)
 
 int CEdit::GetLineCount() const
 {
-    // A long text keeps several lines in a block.
-    if (auto* text = TextEdit(this))
-        return static_cast<int>(text->toPlainText().count(QChar('\n'))) + 1;
+    // A long text keeps several lines in a block, and a long line goes on
+    // over several blocks.
+    if (auto* text = TextEdit(this)) {
+        int lines = 1;
+        text->ForEachPiece([&](QStringView piece) { lines += static_cast<int>(piece.count(u'\n')); });
+        return lines;
+    }
     return LineEdit(this) ? 1 : 0;
 }
 
@@ -182,23 +189,23 @@ void CEdit::OnDrawOverlay(CDC*, const CRect&) {}
 
 namespace {
 
-// The UTF-8 text with its line breaks as LF alone, decoded a slice at a
-// time so that no wide copy of the whole text is made. A slice ends before
-// a byte that starts a sequence (or is ASCII): every sequence, well-formed
-// or not, then decodes as it does in the whole text.
-QString WidgetTextOfUtf8(const std::string& utf8)
+// Hands the UTF-8 text to `sink` with its line breaks as LF alone, decoded
+// a slice at a time so that no wide copy of the whole text is made. A slice
+// ends before a byte that starts a sequence (or is ASCII): every sequence,
+// well-formed or not, then decodes as it does in the whole text.
+void DecodeUtf8InSlices(const std::string& utf8, const platform::ui::TextEditWidget::TextSink& sink)
 {
     constexpr size_t kSlice = 1 << 16;
     // No more UTF-16 units than bytes: a surrogate pair stands for four.
-    QString text(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    char16_t* const begin = out;
+    QString slice(static_cast<qsizetype>(std::min(utf8.size(), kSlice + 4)), Qt::Uninitialized);
     bool afterCr = false;
     size_t start = 0;
     while (start < utf8.size()) {
         size_t end = std::min(start + kSlice, utf8.size());
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
+        char16_t* const begin = reinterpret_cast<char16_t*>(slice.data());
+        char16_t* out = begin;
         for (const wchar_t c : Utf8ToWideText(utf8.data() + start, end - start)) {
             if (c == L'\n' && afterCr) {
                 afterCr = false;
@@ -215,10 +222,59 @@ QString WidgetTextOfUtf8(const std::string& utf8)
                 *out++ = static_cast<char16_t>(cp);
             }
         }
+        sink(QStringView(begin, out - begin));
         start = end;
     }
-    text.truncate(out - begin);
-    return text;
+}
+
+// How many lines the text has, its line breaks counted as the box counts
+// them: CR LF, CR and LF each one.
+size_t LineBreaksOfUtf8(const std::string& utf8)
+{
+    size_t breaks = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\n' || (utf8[i] == '\r' && (i + 1 == utf8.size() || utf8[i + 1] != '\n')))
+            ++breaks;
+    }
+    return breaks;
+}
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// A piece of the box's text as UTF-8, LF made CR LF and a lone surrogate a
+// replacement character, as the wide text converts.
+void AppendPieceAsUtf8(std::string& out, QStringView piece)
+{
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const char16_t c = piece[i].unicode();
+        if (c == u'\n') {
+            out += "\r\n";
+        } else if (QChar::isHighSurrogate(c) && i + 1 < piece.size() && QChar::isLowSurrogate(piece[i + 1].unicode())) {
+            AppendUtf8(out, QChar::surrogateToUcs4(c, piece[i + 1].unicode()));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            AppendUtf8(out, 0xFFFD);
+        } else {
+            AppendUtf8(out, c);
+        }
+    }
 }
 
 } // namespace
@@ -230,6 +286,26 @@ void SetEditTextUtf8(CEdit& edit, const std::string& utf8)
         edit.SetWindowText(CString(Utf8ToWideText(utf8)));
         return;
     }
-    text->SetWidgetText(WidgetTextOfUtf8(utf8));
+    text->FillText(LineBreaksOfUtf8(utf8),
+                   [&](const platform::ui::TextEditWidget::TextSink& sink) { DecodeUtf8InSlices(utf8, sink); });
     platform::ui::RefreshControlColor(&edit);
+}
+
+std::string GetEditTextUtf8(const CEdit& edit)
+{
+    auto* text = TextEdit(&edit);
+    if (!text) {
+        const CString wide = edit.GetWindowText();
+        return WideToUtf8Text(wide.GetString(), static_cast<size_t>(wide.GetLength()));
+    }
+    // Measured first, so that the text is written once into its place.
+    size_t bytes = 0;
+    text->ForEachPiece([&](QStringView piece) {
+        for (const QChar c : piece)
+            bytes += c == u'\n' ? 2 : c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isLowSurrogate() ? 2 : 3;
+    });
+    std::string utf8;
+    utf8.reserve(bytes);
+    text->ForEachPiece([&](QStringView piece) { AppendPieceAsUtf8(utf8, piece); });
+    return utf8;
 }

@@ -10,3 +10,7 @@ class CEdit;
 // characters), going straight to the box's own form: a document of many
 // megabytes is shown without wide copies of it.
 void SetEditTextUtf8(CEdit& edit, const std::string& utf8);
+
+// The box's text as UTF-8 with CR LF line breaks, as the UTF-8 form of its
+// window text, read without wide copies of it.
+std::string GetEditTextUtf8(const CEdit& edit);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "model/XsdObject.h"
+#include "platform/core/Utf.h"
 #include "platform/testing/Inspect.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -331,6 +334,69 @@ TEST(CodeView, ShowsALargeDocumentInFewBlocksAndSavesItAsShown)
     EXPECT_EQ(kLines + 1, lines);
     ASSERT_EQ(1u, host.calls.size());
     EXPECT_EQ(crlf, host.calls[0].xml);
+}
+
+// A document written on one line is shown over blocks of bounded size, and
+// edits near its end and in its middle save the text as read with those
+// edits, byte for byte: no break where one block goes on in the next.
+TEST(CodeView, SavesALongLineEditedNearItsEndByteForByte)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">";
+    for (int i = 0; text.size() < 300000; ++i)
+        text += "<ov:Field Name=\"f" + std::to_string(i) + "\">销售\xC2\xA0订单</ov:Field>";
+    text += "</ov:Orvex>";
+    const int units = static_cast<int>(Utf8ToWideText(text).size()); // no character outside the basic plane
+    constexpr int kBreakAt = 40 * 4096 + 100;
+    FakeHost host;
+    ModalDriver driver;
+    int longest = 0;
+    int blocks = 0;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        auto* edit = static_cast<CEdit*>(d.Item(IDC_EDIT_CODE));
+        longest = platform::testing::LongestTextBlock(*edit);
+        blocks = platform::testing::TextBlockCount(*edit);
+        d.Focus(IDC_EDIT_CODE);
+        edit->SetSel(units - 6, units - 6);
+        d.PressKey('Q');
+        // Return inside a block that goes on from the one before.
+        edit->SetSel(kBreakAt, kBreakAt);
+        d.PressKey(VK_RETURN);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, ShowCode(host, 0, text));
+    EXPECT_LE(longest, 4096);
+    EXPECT_GE(blocks, units / 4096);
+    std::string expected = text;
+    expected.insert(expected.size() - 6, "q");
+    expected.insert(WideToUtf8Text(Utf8ToWideText(text).substr(0, kBreakAt)).size(), "\r\n");
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_TRUE(host.calls[0].xml == expected) << "the saved text differs from the text as read with the edit";
+}
+
+// While a large document is shown, the view holds no copy of it beside the
+// box's own: neither the host's text again nor a wide form of it.
+TEST(CodeView, ShowsALargeDocumentHoldingNoCopyBesideTheBox)
+{
+    std::string text;
+    while (text.size() < 6000000)
+        text += "  <ov:Unknown Name=\"f\">sales order</ov:Unknown>\n";
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    FakeHost host;
+    ModalDriver driver;
+    const double before = heapInUse();
+    double shown = 0;
+    driver.Expect(kCodeView, [&](DialogDriver& d) {
+        shown = heapInUse();
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(0, ShowCode(host, 0, text));
+    // The box holds the text in UTF-16, in a buffer that grows by doubling,
+    // and its blocks: some three times the text. Another copy of the text
+    // beside them would add one time more.
+    EXPECT_LT((shown - before) / static_cast<double>(text.size()), 4.2);
 }
 
 TEST(CodeView, LineBreaksAreNormalisedInEveryCombination)

@@ -381,6 +381,105 @@ TEST(ControlsTest, MultiLineEditKeepsALongTextInFewBlocks)
     });
 }
 
+// A long line is shown over blocks of bounded size (the box lays out a
+// block whole, and a line of megabytes took seconds), and the box's text
+// has no break where one block goes on in the next: it reads back as it
+// was given, a surrogate pair at a block's end kept whole.
+TEST(ControlsTest, MultiLineEditShowsALongLineInBlocksOfBoundedSize)
+{
+    const std::string pair = "\xF0\xA0\xAE\xB7"; // one character, two UTF-16 units
+    std::string grouped;
+    for (int i = 0; i < 1500; ++i)
+        grouped += "<ov:Line/>\r\n";
+    std::string chinese;
+    for (int i = 0; i < 9000; ++i)
+        chinese += "订";
+    const struct {
+        std::string utf8;
+        int lines;
+    } cases[] = {
+        {std::string(10000, 'x'), 1},
+        {std::string(4095, 'x') + pair + std::string(5000, 'y'), 1},
+        {std::string(4094, 'x') + pair + pair + std::string(5000, 'y'), 1},
+        {"a\r\n" + chinese + "\r\n" + std::string(5000, 'b') + "\r\n", 4},
+        {grouped + std::string(20000, 'z') + "\r\n" + grouped, 3002},
+    };
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver&) {
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        for (const auto& each : cases) {
+            SetEditTextUtf8(*text, each.utf8);
+            EXPECT_LE(platform::testing::LongestTextBlock(*text), 4096) << each.utf8.size();
+            EXPECT_TRUE(GetEditTextUtf8(*text) == each.utf8) << each.utf8.size();
+            EXPECT_TRUE(text->GetWindowText() == CString(Utf8ToWideText(each.utf8))) << each.utf8.size();
+            EXPECT_EQ(text->GetLineCount(), each.lines) << each.utf8.size();
+        }
+    });
+}
+
+// Where a long line goes on in the next block, what the user does counts
+// as in one line: typing, a line break put there, Backspace
+// and Delete across the break, a copy over it pasted back, and positions.
+TEST(ControlsTest, MultiLineEditEditsALongLineAsOneLine)
+{
+    std::wstring line;
+    for (int i = 0; line.size() < 200000; ++i)
+        line += L"<ov:F N=\"" + std::to_wstring(i) + L"\">值</ov:F>";
+    constexpr int kBlock = 4096;
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        text->SetWindowText(CString(line));
+        ASSERT_GE(platform::testing::TextBlockCount(*text), static_cast<int>(line.size()) / kBlock);
+        std::wstring expected = line;
+        d.Focus(IDC_TEXT);
+        const auto caretAt = [&](int position) { text->SetSel(position, position); };
+
+        // Typed near the end, in the last block.
+        const int nearEnd = static_cast<int>(expected.size()) - 10;
+        caretAt(nearEnd);
+        d.PressKey('X');
+        d.PressKey('Y');
+        expected.insert(static_cast<size_t>(nearEnd), L"xy");
+
+        // Backspace at the start of a block deletes the character before
+        // the break; Delete at a block's end the one after it (the breaks
+        // after the first deletion now sit a place earlier).
+        caretAt(10 * kBlock + 1);
+        d.PressKey(VK_LEFT);
+        d.PressKey(VK_BACK);
+        expected.erase(10 * kBlock - 1, 1);
+        caretAt(20 * kBlock - 1);
+        d.PressKey(VK_DELETE);
+        expected.erase(20 * kBlock - 1, 1);
+
+        // A line break put into a block that goes on from the one before:
+        // the caret lands after it.
+        const int pasted = 30 * kBlock + 7;
+        caretAt(pasted);
+        text->ReplaceSel(L"p\r\nq");
+        expected.insert(static_cast<size_t>(pasted), L"p\r\nq");
+        int start = 0;
+        int end = 0;
+        text->GetSel(start, end);
+        EXPECT_EQ(start, pasted + 4);
+        EXPECT_EQ(end, pasted + 4);
+
+        // A copy over a break, pasted back at the end.
+        const int copied = 5 * kBlock - 3;
+        text->SetSel(copied, copied + 6);
+        d.PressKey('C', true);
+        caretAt(static_cast<int>(expected.size()));
+        d.PressKey('V', true);
+        expected += expected.substr(copied, 6);
+
+        EXPECT_TRUE(text->GetWindowText() == CString(expected));
+        EXPECT_TRUE(GetEditTextUtf8(*text) == WideToUtf8Text(expected));
+        EXPECT_EQ(text->GetLineCount(), 2);
+        EXPECT_LE(platform::testing::LongestTextBlock(*text), kBlock + 2);
+    });
+}
+
 // UTF-8 put straight into the box shows what its wide form does, line
 // breaks made CR LF, also where a sequence or a CR LF straddles the slices
 // the conversion works in.
