@@ -453,6 +453,12 @@ void Detach(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     ch->reading = false;
     ch->output = nullptr;
+    // The plain form of the text read is needed only while reading: a large
+    // document that failed to read is not held again while it is shown.
+    // Swapped out, so that its buffers go with it (assigning an empty text
+    // would keep their capacity).
+    ConformedText released;
+    std::swap(ch->input, released);
 }
 
 } // namespace detail

@@ -165,7 +165,7 @@ void CDlgModule::ShowInCodeView()
 {
     CDlgViewCodeMode view;
     view.SetMode(CodeViewModule);
-    view.SetXml(Document()->m_strXml);
+    view.ShowXml(Document()->m_strXml);
     view.SetTitle(m_strTitle);
     // The view saves through the host's callback: the host is told.
     if (view.DoModal() == IDOK)

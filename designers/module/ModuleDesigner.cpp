@@ -13,7 +13,7 @@ int RunModuleDesigner(const CString& title)
     if (dialog.m_bViewSource) {
         CDlgViewCodeMode view;
         view.SetMode(CodeViewModule);
-        view.SetXml(dialog.m_strViewSourceXml);
+        view.ShowXml(dialog.m_strViewSourceXml);
         view.SetTitle(title);
         if (view.DoModal() == IDOK)
             return 1;

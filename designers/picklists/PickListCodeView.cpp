@@ -13,6 +13,6 @@ int RunPickListCodeView(int mode, const CString& name, const std::string& text, 
     view.SetSaveTarget(context, save, value, CString());
     view.SetMode(mode);
     view.SetTitle(title);
-    view.SetXml(text);
+    view.ShowXml(text);
     return view.DoModal() == IDOK ? 1 : 0;
 }

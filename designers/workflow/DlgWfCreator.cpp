@@ -93,7 +93,7 @@ void CDlgWfCreator::LoadDocument()
         CDlgViewCodeMode view;
         view.SetMode(CodeViewWfCreator);
         view.SetTitle(m_strTitle);
-        view.SetXml(object.m_strXml);
+        view.ShowXml(object.m_strXml);
         m_bSavedInCodeView = view.DoModal() == IDOK;
         waiting.Close();
         EndDialog(IDCANCEL);

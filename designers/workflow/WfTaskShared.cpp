@@ -71,6 +71,6 @@ int RunTaskCodeView(int mode, const CString& title, const std::string& text)
     CDlgViewCodeMode view;
     view.SetMode(mode);
     view.SetTitle(title);
-    view.SetXml(text);
+    view.ShowXml(text);
     return view.DoModal() == IDOK ? 1 : 0;
 }

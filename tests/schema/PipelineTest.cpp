@@ -2,6 +2,7 @@
 // indented writing, and the prolog every written document starts with.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "probeH.h"
 #include "schema/SoapContext.h"
@@ -143,6 +144,27 @@ TEST(Pipeline, ReportsTheLineWhereTheReadStopped)
     const std::string text = Document("\n<ov:Item Name=\"n\">\n<ov:Caption>c</ov:Caption>\n<ov:Bogus/>\n</ov:Item>");
     ASSERT_NE(SOAP_OK, Read(ctx, text, root));
     EXPECT_EQ(5, loomer::schema::LastReadLine(ctx));
+}
+
+// Once a read ends, the context holds nothing of the text read: a large
+// document that failed to read is shown in a code view beside the caller's
+// own copy only. The read still says where it stopped.
+TEST(Pipeline, HoldsNoCopyOfTheTextOnceTheReadEnds)
+{
+    std::string items = "\n<ov:Item Name=\"n\"><ov:Bogus/></ov:Item>";
+    while (items.size() < 4000000)
+        items += "\n<ov:Item Name=\"名称\"><ov:Caption>标题</ov:Caption></ov:Item>";
+    const std::string text = Document(items);
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    SoapContext ctx;
+    probe::_ov__ProbeRoot root;
+    const double before = heapInUse();
+    ASSERT_NE(SOAP_OK, Read(ctx, text, root));
+    EXPECT_LT((heapInUse() - before) / static_cast<double>(text.size()), 0.25);
+    EXPECT_EQ(3, loomer::schema::LastReadLine(ctx));
 }
 
 } // namespace
