@@ -22,6 +22,36 @@ platform::ui::TextEditWidget* TextEdit(const CWnd* wnd)
 {
     return qobject_cast<platform::ui::TextEditWidget*>(wnd->GetWidget());
 }
+
+// A position counted with CR LF line breaks as a place in the box's text,
+// where a line break is LF alone; found piece by piece, so that a large
+// text is not copied whole to select it.
+int LinePositionOf(const platform::ui::TextEditWidget& text, int position)
+{
+    int outer = 0;
+    int inner = 0;
+    text.ForEachPiece([&](QStringView piece) {
+        for (qsizetype i = 0; i < piece.size() && outer < position; ++i) {
+            outer += piece[i] == u'\n' ? 2 : 1;
+            ++inner;
+        }
+    });
+    return inner;
+}
+
+// And back: a place in the box's text counted with CR LF line breaks.
+int CrLfPositionOf(const platform::ui::TextEditWidget& text, int linePosition)
+{
+    int outer = 0;
+    int inner = 0;
+    text.ForEachPiece([&](QStringView piece) {
+        for (qsizetype i = 0; i < piece.size() && inner < linePosition; ++i) {
+            outer += piece[i] == u'\n' ? 2 : 1;
+            ++inner;
+        }
+    });
+    return outer;
+}
 } // namespace
 
 void CEdit::SetLimitText(UINT maxChars)
@@ -65,11 +95,8 @@ void CEdit::SetSel(int start, int end, BOOL noScroll)
         text->setTextCursor(cursor);
         return;
     }
-    const QString plain = text->LineText();
-    const auto place = [&](int position) {
-        return text->DocumentPosition(platform::ui::ToWidgetPosition(plain, position));
-    };
-    int from = place(start);
+    const auto place = [&](int position) { return text->DocumentPosition(LinePositionOf(*text, position)); };
+    int from = start == 0 ? 0 : place(start);
     int to = end < 0 ? text->document()->characterCount() - 1 : place(end);
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -91,10 +118,9 @@ void CEdit::GetSel(int& start, int& end) const
         return;
     }
     if (auto* text = TextEdit(this)) {
-        const QString plain = text->LineText();
         const QTextCursor cursor = text->textCursor();
-        start = platform::ui::FromWidgetPosition(plain, text->LinePosition(cursor.selectionStart()));
-        end = platform::ui::FromWidgetPosition(plain, text->LinePosition(cursor.selectionEnd()));
+        start = CrLfPositionOf(*text, text->LinePosition(cursor.selectionStart()));
+        end = CrLfPositionOf(*text, text->LinePosition(cursor.selectionEnd()));
     }
 }
 
