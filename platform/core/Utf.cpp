@@ -4,6 +4,8 @@ namespace {
 
 constexpr wchar_t kReplacement = 0xFFFD;
 
+} // namespace
+
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
@@ -24,8 +26,6 @@ void AppendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-} // namespace
 
 std::wstring Utf8ToWideText(const char* s, size_t n)
 {
