@@ -23,34 +23,37 @@ platform::ui::TextEditWidget* TextEdit(const CWnd* wnd)
     return qobject_cast<platform::ui::TextEditWidget*>(wnd->GetWidget());
 }
 
-// A position counted with CR LF line breaks as a place in the box's text,
-// where a line break is LF alone; found piece by piece, so that a large
-// text is not copied whole to select it.
-int LinePositionOf(const platform::ui::TextEditWidget& text, int position)
-{
-    int outer = 0;
+// Two counts of one place in the box's text: with CR LF line breaks, and
+// as the box holds it, a line break LF alone.
+struct TextPlace {
+    int crlf = 0;
     int inner = 0;
+};
+
+// The first place at which `reached` holds, walked piece by piece, so that a
+// large text is not copied whole to select it.
+template <class Reached> TextPlace FindPlace(const platform::ui::TextEditWidget& text, Reached reached)
+{
+    TextPlace place;
     text.ForEachPiece([&](QStringView piece) {
-        for (qsizetype i = 0; i < piece.size() && outer < position; ++i) {
-            outer += piece[i] == u'\n' ? 2 : 1;
-            ++inner;
+        for (qsizetype i = 0; i < piece.size() && !reached(place); ++i) {
+            place.crlf += piece[i] == u'\n' ? 2 : 1;
+            ++place.inner;
         }
     });
-    return inner;
+    return place;
+}
+
+// A position counted with CR LF line breaks as a place in the box's text.
+int LinePositionOf(const platform::ui::TextEditWidget& text, int position)
+{
+    return FindPlace(text, [position](const TextPlace& at) { return at.crlf >= position; }).inner;
 }
 
 // And back: a place in the box's text counted with CR LF line breaks.
 int CrLfPositionOf(const platform::ui::TextEditWidget& text, int linePosition)
 {
-    int outer = 0;
-    int inner = 0;
-    text.ForEachPiece([&](QStringView piece) {
-        for (qsizetype i = 0; i < piece.size() && inner < linePosition; ++i) {
-            outer += piece[i] == u'\n' ? 2 : 1;
-            ++inner;
-        }
-    });
-    return outer;
+    return FindPlace(text, [linePosition](const TextPlace& at) { return at.inner >= linePosition; }).crlf;
 }
 } // namespace
 
