@@ -38,6 +38,27 @@ function(expect_unchanged name)
   endif()
 endfunction()
 
+# expect_check(NAME DOCUMENT): the saved document reads back with its binding.
+function(expect_check name document)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+    message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
+  endif()
+endfunction()
+
+# expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT with CR
+# LF line breaks, byte for byte (file(READ) would drop the CRs: the bytes
+# are compared through their hashes).
+function(expect_saved_bytes name document text)
+  string(REPLACE "\n" "\r\n" expected "${text}")
+  file(WRITE ${OUT}/${name}-expected.xml "${expected}")
+  file(SHA256 ${OUT}/${name}-expected.xml expected_hash)
+  file(SHA256 ${OUT}/repo/${document} saved_hash)
+  if(NOT saved_hash STREQUAL expected_hash)
+    message(FATAL_ERROR "${name}: the saved text is not the text expected byte for byte")
+  endif()
+endfunction()
+
 # Code view: edit, check and save.
 run(codeview-save code qvct_orders.xml codeview-save.script 0)
 expect_match(codeview-save "output" "${out}" "result 1\nsaved ")
@@ -431,12 +452,6 @@ endif()
 # closed, and what the user only looked at does not change it. Each saved
 # module reads back with check and, where named, opens again in a second
 # session showing what was typed.
-function(expect_reads_back name document)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "${name}: the saved module does not read back: ${out}")
-  endif()
-endfunction()
 function(expect_reopens name document script)
   execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -451,7 +466,7 @@ run(module-enter design qvm_orders.xml module-enter.script 0)
 expect_match(module-enter "output" "${out}" "result 1\nsaved ")
 expect_match(module-enter "document" "${after}" "<ov:Content>销售订单管理</ov:Content>")
 expect_match(module-enter "document" "${after}" "<ov:TableDesc>[ \t\r\n]*<ov:Content>订单行</ov:Content>")
-expect_reads_back(module-enter qvm_orders.xml)
+expect_check(module-enter qvm_orders.xml)
 expect_reopens(module-enter qvm_orders.xml module-enter-reopen.script)
 
 # Text typed on the desktop insert page counts when the close box ends the
@@ -459,7 +474,7 @@ expect_reopens(module-enter qvm_orders.xml module-enter-reopen.script)
 run(module-close-box design qvm_customers.xml module-close-box.script 0)
 expect_match(module-close-box "output" "${out}" "result 1\nsaved ")
 expect_match(module-close-box "document" "${after}" "<ov:Content>客户已保存</ov:Content>")
-expect_reads_back(module-close-box qvm_customers.xml)
+expect_check(module-close-box qvm_customers.xml)
 expect_reopens(module-close-box qvm_customers.xml module-close-box-reopen.script)
 
 # The update page is reached on its own tab, though the insert and detail
@@ -474,7 +489,7 @@ list(LENGTH captions count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "module-update-page: the caption reached ${count} pages:\n${after}")
 endif()
-expect_reads_back(module-update-page qvm_customers.xml)
+expect_check(module-update-page qvm_customers.xml)
 
 # Showing the update page whose operator gives no window size, then an
 # unrelated edit: the operator is written as read.
@@ -487,14 +502,14 @@ string(REGEX MATCH "<ov:UpdateOperator[^>]*>" as_saved "${after}")
 if(NOT rc EQUAL 0 OR NOT as_read OR NOT as_saved STREQUAL as_read)
   message(FATAL_ERROR "module-view-tab: the update operator reads \"${as_saved}\", written as read \"${as_read}\"")
 endif()
-expect_reads_back(module-view-tab qvm_customers.xml)
+expect_check(module-view-tab qvm_customers.xml)
 
 # The mobile tabs after a switch to the view model show the selected tab's
 # own page: the row layout typed there is saved.
 run(module-mobile-tabs design qvm_order_amounts.xml module-mobile-tabs.script 0)
 expect_match(module-mobile-tabs "output" "${out}" "result 1\nsaved ")
 expect_match(module-mobile-tabs "document" "${after}" "<ov:RowDisplay ContentType=\"Text\">{order_no} 合计 {amount}</ov:RowDisplay>")
-expect_reads_back(module-mobile-tabs qvm_order_amounts.xml)
+expect_check(module-mobile-tabs qvm_order_amounts.xml)
 expect_reopens(module-mobile-tabs qvm_order_amounts.xml module-mobile-tabs-reopen.script)
 
 # again(NAME DOCUMENT SCRIPT): a further session on the document as the
@@ -516,7 +531,7 @@ run(module-master-list design qvm_orders.xml module-master-list.script 0)
 expect_match(module-master-list "output" "${out}" "result 1\nsaved ")
 expect_match(module-master-list "document" "${after}"
              "<ov:NormalStatListData [^>]*OperatorPosition=\"Right\"[^>]* ShowMultiDelete=\"false\"")
-expect_reads_back(module-master-list qvm_orders.xml)
+expect_check(module-master-list qvm_orders.xml)
 expect_reopens(module-master-list qvm_orders.xml module-master-list-reopen.script)
 
 # Module: the orders maintained through their main table only, the detail
@@ -525,7 +540,7 @@ expect_reopens(module-master-list qvm_orders.xml module-master-list-reopen.scrip
 run(module-relation-indirect design qvm_orders.xml module-relation-indirect.script 0)
 expect_match(module-relation-indirect "document" "${after}"
              "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"order_no\" DetailField=\"line_no\"")
-expect_reads_back(module-relation-indirect qvm_orders.xml)
+expect_check(module-relation-indirect qvm_orders.xml)
 again(module-relation-direct qvm_orders.xml module-relation-direct.script)
 expect_match(module-relation-direct "output" "${out}" "result 1\nsaved ")
 expect_match(module-relation-direct "document" "${after}"
@@ -533,7 +548,7 @@ expect_match(module-relation-direct "document" "${after}"
 if(after MATCHES "ManyToMany")
   message(FATAL_ERROR "module-relation-direct: the link table is still saved:\n${after}")
 endif()
-expect_reads_back(module-relation-direct qvm_orders.xml)
+expect_check(module-relation-direct qvm_orders.xml)
 expect_reopens(module-relation-direct qvm_orders.xml module-relation-reopen.script)
 
 run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
@@ -608,19 +623,6 @@ endif()
 
 # The workflow examples name only fields of their metadata: opened in their
 # designers, no key or field cell is empty; OK saves what reads back.
-function(expect_check name document)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
-  endif()
-endfunction()
-# check_reads(NAME FILE): the saved document reads back with its binding.
-function(check_reads name file)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${file} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
-  endif()
-endfunction()
 run(wfcreator-example-keys design qvwc_order_approval.xml wfcreator-example-keys.script 0)
 expect_match(wfcreator-example-keys "output" "${out}" "result 1\nsaved ")
 expect_match(wfcreator-example-keys "document" "${after}" "<ov:Key NickName=\"order_no\" ParamName=\"order_no\">")
@@ -715,27 +717,27 @@ expect_check(wfprocess-apply-cancel qvwe_order_approval.xml)
 run(metadata-supplementary-text design qvd_customers.xml metadata-supplementary-text.script 0)
 expect_match(metadata-supplementary-text "output" "${out}" "result 1\nsaved ")
 expect_match(metadata-supplementary-text "document" "${after}" "<ov:Content>客户𠮷😀</ov:Content>")
-check_reads(metadata-supplementary-text qvd_customers.xml)
+expect_check(metadata-supplementary-text qvd_customers.xml)
 
 # A box raised as an edit loses the focus is the next box line.
 run(easysearch-focus-box design qves_customers.xml easysearch-focus-box.script 0)
 expect_match(easysearch-focus-box "output" "${out}" "result 1\nsaved ")
 expect_match(easysearch-focus-box "document" "${after}" "TopCount=\"30\"")
-check_reads(easysearch-focus-box qves_customers.xml)
+expect_check(easysearch-focus-box qves_customers.xml)
 
 # The rows of a check-list box are ticked and cleared by "check LIST ROW".
 run(module-operation-ticks design qvm_customers.xml module-operation-ticks.script 0)
 expect_match(module-operation-ticks "output" "${out}" "result 1\nsaved ")
 expect_match(module-operation-ticks "document" "${after}"
              "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"Update\"")
-check_reads(module-operation-ticks qvm_customers.xml)
+expect_check(module-operation-ticks qvm_customers.xml)
 
 # One grid cell set twice in a row keeps the second value.
 run(module-detail-cell-twice design qvm_customers.xml module-detail-cell-twice.script 0)
 expect_match(module-detail-cell-twice "output" "${out}" "result 1\nsaved ")
 expect_match(module-detail-cell-twice "document" "${after}" "<ov:MasterFields>id</ov:MasterFields>")
 expect_match(module-detail-cell-twice "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
-check_reads(module-detail-cell-twice qvm_customers.xml)
+expect_check(module-detail-cell-twice qvm_customers.xml)
 
 # A code table picked in the host's picker as a text label's decoder is saved
 # as a code table, not as a search picker.
@@ -746,7 +748,7 @@ expect_match(metadata-label-codetable "document" "${after}" "<ov:CodeTable RegNa
 if(after MATCHES "<ov:EasySearch RegName=\"loomer___qvct_customers\"")
   message(FATAL_ERROR "metadata-label-codetable: the code table was saved as a search picker:\n${after}")
 endif()
-check_reads(metadata-label-codetable qvd_orders.xml)
+expect_check(metadata-label-codetable qvd_orders.xml)
 
 # The workflow page keeps the picked workflow by its id and shows its display
 # name, also when the saved module opens again.
@@ -755,7 +757,7 @@ run(module-workflow design qvm_orders.xml module-workflow.script 0)
 expect_match(module-workflow "output" "${out}" "result 1\nsaved ")
 expect_match(module-workflow "document" "${after}"
              "FilePropertyName=\"qvwe_order_approval\" WorkflowName=\"qvwe_order_approval\"")
-check_reads(module-workflow qvm_orders.xml)
+expect_check(module-workflow qvm_orders.xml)
 execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_orders.xml --script ${SCRIPTS}/module-workflow-reopen.script
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -804,14 +806,7 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_large.xml --script ${SCRI
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
   message(FATAL_ERROR "module-large-unreadable: ${rc}\n${out}${err}")
 endif()
-# file(READ) would drop the CRs: the bytes are compared through their hashes.
-string(REPLACE "\n" "\r\n" large_saved "${large_text}")
-file(WRITE ${OUT}/large-expected.xml "${large_saved}")
-file(SHA256 ${OUT}/large-expected.xml large_expected_hash)
-file(SHA256 ${OUT}/repo/qvm_large.xml large_saved_hash)
-if(NOT large_saved_hash STREQUAL large_expected_hash)
-  message(FATAL_ERROR "module-large-unreadable: the saved text is not the text as read")
-endif()
+expect_saved_bytes(module-large-unreadable qvm_large.xml "${large_text}")
 execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_large.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_large.xml:4: ")
   message(FATAL_ERROR "module-large-unreadable: check does not find the fault on line 4: ${rc}\n${out}${err}")
@@ -831,17 +826,31 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_one_line.xml --script ${S
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
   message(FATAL_ERROR "module-one-line-unreadable: ${rc}\n${out}${err}")
 endif()
-string(REPLACE "\n" "\r\n" one_line_saved "${one_line_head}q</ov:Orvex>")
-file(WRITE ${OUT}/one-line-expected.xml "${one_line_saved}")
-file(SHA256 ${OUT}/one-line-expected.xml one_line_expected_hash)
-file(SHA256 ${OUT}/repo/qvm_one_line.xml one_line_saved_hash)
-if(NOT one_line_saved_hash STREQUAL one_line_expected_hash)
-  message(FATAL_ERROR "module-one-line-unreadable: the saved text is not the text as read with the typed letter")
-endif()
+expect_saved_bytes(module-one-line-unreadable qvm_one_line.xml "${one_line_head}q</ov:Orvex>")
 execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_one_line.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_one_line.xml:2: ")
   message(FATAL_ERROR "module-one-line-unreadable: check does not find the fault on line 2: ${rc}\n${out}${err}")
 endif()
+
+# Module: the orders example whose detail table's resolver is of a kind the
+# designer does not write opens in the code view; OK saves that resolver as
+# read, and what was saved passes check.
+file(READ ${REPO}/qvm_orders.xml unwritten)
+string(REPLACE "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>"
+               "<ov:TableNameResolver TableName=\"order_lines\"/>" unwritten "${unwritten}")
+if(NOT unwritten MATCHES "TableNameResolver")
+  message(FATAL_ERROR "module-unwritten-kinds: the example no longer has the resolver the session changes")
+endif()
+file(WRITE ${OUT}/repo/qvm_unwritten.xml "${unwritten}")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_unwritten.xml --script ${SCRIPTS}/module-unwritten-kinds.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "module-unwritten-kinds: ${rc}\n${out}${err}")
+endif()
+# The code view saves the text without its last line break.
+string(REGEX REPLACE "\n$" "" unwritten "${unwritten}")
+expect_saved_bytes(module-unwritten-kinds qvm_unwritten.xml "${unwritten}")
+expect_check(module-unwritten-kinds qvm_unwritten.xml)
 
 # Module: the order overview (a main-table-only form) whose first child table
 # is stored with its kind and how its table is updated: it opens in the
@@ -862,7 +871,7 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_overview_merged.xml --scr
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
   message(FATAL_ERROR "module-typed-child-table: ${rc}\n${out}${err}")
 endif()
-expect_reads_back(module-typed-child-table qvm_overview_merged.xml)
+expect_check(module-typed-child-table qvm_overview_merged.xml)
 file(READ ${OUT}/repo/qvm_overview_merged.xml after)
 expect_match(module-typed-child-table "document" "${after}"
              "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">[^<]*<ov:Resolver>[^<]*<ov:KnVolumeDataXmlResolver [^>]*FileName=\"qvd_order_lines\"")
@@ -935,6 +944,6 @@ foreach(session metadata-page-controls metadata-page-controls-rename)
     message(FATAL_ERROR "${session}: the pages' own controls are saved as\n${page_controls_saved}\n"
                         "instead of as read\n${page_controls_as_read}\n${after}")
   endif()
-  check_reads(${session} qvd_page_controls.xml)
+  expect_check(${session} qvd_page_controls.xml)
 endforeach()
 expect_match(metadata-page-controls-rename "document" "${after}" "TableName=\"page_controls_renamed\"")
