@@ -947,3 +947,11 @@ foreach(session metadata-page-controls metadata-page-controls-rename)
   expect_check(${session} qvd_page_controls.xml)
 endforeach()
 expect_match(metadata-page-controls-rename "document" "${after}" "TableName=\"page_controls_renamed\"")
+
+# Sessions kept in files of their own, one a designer or a part of the host,
+# each using the functions above.
+file(GLOB session_files ${CMAKE_CURRENT_LIST_DIR}/sessions/*.cmake)
+list(SORT session_files)
+foreach(session_file IN LISTS session_files)
+  include(${session_file})
+endforeach()
