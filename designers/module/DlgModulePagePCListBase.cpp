@@ -15,14 +15,14 @@ using namespace page_layout;
 using Dlg = CDlgModulePagePCListBase;
 
 BEGIN_MESSAGE_MAP(CDlgModulePagePCListBase, CDataCacheDialog)
-ON_CBN_SELCHANGE(Dlg::IDC_QUERY_MODE, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_SHOW_TITLE, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_SHOW_HEADERS, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_HEADER_HINTS, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_SHOW_PAGER, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_NO_DETAIL_LINK, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_QUERY_DEFAULTS, &Dlg::OnOptionChanged)
-ON_BN_CLICKED(Dlg::IDC_AUTO_QUERY, &Dlg::OnOptionChanged)
+ON_CBN_SELCHANGE(Dlg::IDC_QUERY_MODE, &Dlg::OnQueryModeChanged)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_SHOW_TITLE, Dlg::IDC_SHOW_TITLE, &Dlg::OnOptionClicked)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_SHOW_HEADERS, Dlg::IDC_SHOW_HEADERS, &Dlg::OnOptionClicked)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_HEADER_HINTS, Dlg::IDC_HEADER_HINTS, &Dlg::OnOptionClicked)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_SHOW_PAGER, Dlg::IDC_SHOW_PAGER, &Dlg::OnOptionClicked)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_NO_DETAIL_LINK, Dlg::IDC_NO_DETAIL_LINK, &Dlg::OnOptionClicked)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_QUERY_DEFAULTS, Dlg::IDC_QUERY_DEFAULTS, &Dlg::OnOptionClicked)
+ON_CONTROL_RANGE(BN_CLICKED, Dlg::IDC_AUTO_QUERY, Dlg::IDC_AUTO_QUERY, &Dlg::OnOptionClicked)
 ON_EN_CHANGE(Dlg::IDC_NO_DATA, &Dlg::OnNoDataChanged)
 ON_CBN_SELCHANGE(Dlg::IDC_POSITION, &Dlg::OnPositionChanged)
 ON_BN_CLICKED(Dlg::IDC_OPERATION_COLUMN, &Dlg::OnOperationColumn)
@@ -33,6 +33,24 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kPositionNone = 2;
+// The query modes the combo offers, as its items' data; a list may store two
+// more (the check-box modes), which the combo shows as no item.
+constexpr int kQueryModesOffered = 2;
+
+// The check boxes of the page and the flag of the list page each one sets.
+struct OptionBox {
+    int id;
+    bool CPageList::*flag;
+};
+constexpr OptionBox kOptionBoxes[] = {
+    {Dlg::IDC_SHOW_TITLE, &CPageList::m_bShowTitle},
+    {Dlg::IDC_SHOW_HEADERS, &CPageList::m_bShowListHeader},
+    {Dlg::IDC_HEADER_HINTS, &CPageList::m_bShowHintInHead},
+    {Dlg::IDC_SHOW_PAGER, &CPageList::m_bShowPage},
+    {Dlg::IDC_NO_DETAIL_LINK, &CPageList::m_bDisableAutoDetailLink},
+    {Dlg::IDC_QUERY_DEFAULTS, &CPageList::m_bAutoInsertQueryCondition},
+    {Dlg::IDC_AUTO_QUERY, &CPageList::m_bAutoQuery},
+};
 // Gaps in pixels: box 2014 under box 2010, the buttons under the group.
 constexpr int kBoxGap = 5;
 constexpr int kButtonGap = 15;
@@ -126,7 +144,10 @@ void CDlgModulePagePCListBase::LoadPage()
     m_nShowPager = list.m_bShowPage ? 1 : 0;
     m_nNoDetailLink = list.m_bDisableAutoDetailLink ? 1 : 0;
     m_nMultiDelete = MultiDeleteOf(list, kind) ? 1 : 0;
-    m_nQueryMode = list.m_nSearchCheckBox == 1 ? 1 : 0;
+    // A stored mode the combo does not offer shows as no item and stays as
+    // read until the user picks one.
+    m_nQueryMode =
+        list.m_nSearchCheckBox >= 0 && list.m_nSearchCheckBox < kQueryModesOffered ? list.m_nSearchCheckBox : -1;
     // A list without operations shows no operation column; loading only
     // shows that and leaves the stored positions as they are.
     const bool noOperations = list.m_nOperatorsKind == ListNoOperations;
@@ -157,18 +178,25 @@ void CDlgModulePagePCListBase::LayOut()
     MoveChildTop(*this, IDC_SCRIPTS, buttonsTop);
 }
 
-void CDlgModulePagePCListBase::OnOptionChanged()
+// Each control writes its own value: a click on one box leaves the query
+// mode and the other flags as they are.
+void CDlgModulePagePCListBase::OnQueryModeChanged()
+{
+    auto* query = static_cast<CComboBox*>(GetDlgItem(IDC_QUERY_MODE));
+    const int item = query->GetCurSel();
+    if (item < 0)
+        return;
+    MarkModified(TRUE, TRUE);
+    m_pForm->m_MainTable.m_PcList.m_nSearchCheckBox = static_cast<int>(query->GetItemData(item));
+}
+
+void CDlgModulePagePCListBase::OnOptionClicked(UINT id)
 {
     MarkModified(TRUE, TRUE);
-    CPageList& list = m_pForm->m_MainTable.m_PcList;
-    list.m_nSearchCheckBox = m_nQueryMode;
-    list.m_bShowTitle = m_nShowTitle != 0;
-    list.m_bShowListHeader = m_nShowHeaders != 0;
-    list.m_bShowHintInHead = m_nHeaderHints != 0;
-    list.m_bShowPage = m_nShowPager != 0;
-    list.m_bDisableAutoDetailLink = m_nNoDetailLink != 0;
-    list.m_bAutoInsertQueryCondition = m_nQueryDefaults != 0;
-    list.m_bAutoQuery = m_nAutoQuery != 0;
+    for (const OptionBox& box : kOptionBoxes) {
+        if (box.id == static_cast<int>(id))
+            m_pForm->m_MainTable.m_PcList.*box.flag = IsDlgButtonChecked(box.id) == BST_CHECKED;
+    }
 }
 
 void CDlgModulePagePCListBase::OnNoDataChanged()

@@ -2,7 +2,8 @@
 // The desktop list page of the main table, the first tab of the desktop
 // pages: query mode, the no-data text, what the list shows, where the
 // operation column stands, and the buttons to the operation column, the
-// statistics and the user scripts. Every change goes into the form at once.
+// statistics and the user scripts. Every change goes into the form at once,
+// each control writing its own value only.
 
 #include "frame/DataCacheDialog.h"
 
@@ -41,7 +42,8 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 
-    afx_msg void OnOptionChanged();
+    afx_msg void OnQueryModeChanged();
+    afx_msg void OnOptionClicked(UINT id);
     afx_msg void OnNoDataChanged();
     afx_msg void OnPositionChanged();
     afx_msg void OnOperationColumn();
