@@ -18,11 +18,11 @@ using Dlg = CDlgModulePagePCEdtDetail;
 
 BEGIN_MESSAGE_MAP(CDlgModulePagePCEdtDetail, CDataCacheDialog)
 ON_CBN_SELCHANGE(Dlg::IDC_AFTER_SAVE, &Dlg::OnAfterSaveChanged)
-ON_EN_CHANGE(Dlg::IDC_URL, &Dlg::OnTextChanged)
-ON_EN_CHANGE(Dlg::IDC_HINT, &Dlg::OnTextChanged)
-ON_EN_CHANGE(Dlg::IDC_SAVE_CAPTION, &Dlg::OnTextChanged)
-ON_BN_CLICKED(Dlg::IDC_SHOW_TITLE, &Dlg::OnCheckClicked)
-ON_BN_CLICKED(Dlg::IDC_HIDE_EMPTY, &Dlg::OnCheckClicked)
+ON_EN_CHANGE(Dlg::IDC_URL, &Dlg::OnUrlChanged)
+ON_EN_CHANGE(Dlg::IDC_HINT, &Dlg::OnHintChanged)
+ON_EN_CHANGE(Dlg::IDC_SAVE_CAPTION, &Dlg::OnSaveCaptionChanged)
+ON_BN_CLICKED(Dlg::IDC_SHOW_TITLE, &Dlg::OnShowTitleClicked)
+ON_BN_CLICKED(Dlg::IDC_HIDE_EMPTY, &Dlg::OnHideEmptyClicked)
 ON_CBN_SELCHANGE(Dlg::IDC_SPACING, &Dlg::OnSpacingChanged)
 ON_EN_CHANGE(Dlg::IDC_WIDTH, &Dlg::OnWidthChanged)
 ON_EN_CHANGE(Dlg::IDC_HEIGHT, &Dlg::OnHeightChanged)
@@ -226,38 +226,17 @@ void CDlgModulePagePCEdtDetail::LayOutDetail()
     MoveChildTop(*this, IDC_SCRIPTS, ChildRect(*this, IDC_SPACING).bottom + kGap);
 }
 
-void CDlgModulePagePCEdtDetail::StorePage()
-{
-    if (IsEditPage()) {
-        CPageEdit& page = EditRecord();
-        StoreAfterSavePageCode(page, m_nAfterSave);
-        page.m_CustomReturnUrl.Text = m_strUrl;
-        page.m_strAlertMessage = m_strHint;
-        page.m_strSaveCaption = m_strSaveCaption;
-        page.m_bShowTitle = m_nShowTitle != 0;
-        // The window size is stored by its own edits, when one is typed.
-        return;
-    }
-    if (m_nPageKind == KindDetail) {
-        CPageDetail& page = m_pForm->m_MainTable.m_PcDetail;
-        page.m_bShowTitle = m_nShowTitle != 0;
-        page.m_bIgnoreEmptyField = m_nHideEmpty != 0;
-        page.m_nSpaceMode = m_nSpacing;
-    }
-}
-
-void CDlgModulePagePCEdtDetail::Changed()
-{
-    MarkModified(TRUE, TRUE);
-    StorePage();
-}
-
 bool CDlgModulePagePCEdtDetail::CheckData()
 {
     if (!IsEditPage())
         return true;
-    const bool pageValid =
-        m_nAfterSave >= 0 && (m_nAfterSave != PageCustom || !m_strUrl.IsEmpty()) && !m_strSaveCaption.IsEmpty();
+    // The page shown after saving as the form holds it now: choosing a
+    // popup window on the list tab sets it back to the default page
+    // without this page being shown again.
+    const CPageEdit& page = EditRecord();
+    const int afterSave = AfterSavePageCode(page);
+    const bool pageValid = afterSave >= 0 && (afterSave != PageCustom || !page.m_CustomReturnUrl.Text.IsEmpty()) &&
+                           !m_strSaveCaption.IsEmpty();
     if (!pageValid) {
         SystemMessageBox(this, LoadResString(IDS_PAGE_SETTINGS_RULES), MB_ICONERROR);
         return false;
@@ -274,29 +253,61 @@ bool CDlgModulePagePCEdtDetail::CheckData()
     return true;
 }
 
+// Each control writes its own value: typing a hint leaves the page shown
+// after saving, the caption and the URL as they are.
 void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
 {
     auto* after = static_cast<CComboBox*>(GetDlgItem(IDC_AFTER_SAVE));
     const int item = after->GetCurSel();
-    if (item < 0)
+    if (item < 0 || !IsEditPage())
         return;
-    UpdateData(TRUE);
+    MarkModified(TRUE, TRUE);
     m_nAfterSave = static_cast<int>(after->GetItemData(item));
+    StoreAfterSavePageCode(EditRecord(), m_nAfterSave);
     ShowUrlField();
-    Changed();
 }
 
 // Stored as typed: the designer may be closed, with the close box too,
 // while the focus is still in the edit.
-void CDlgModulePagePCEdtDetail::OnTextChanged()
+void CDlgModulePagePCEdtDetail::OnUrlChanged()
 {
-    if (m_bReady)
-        Changed();
+    if (!m_bReady || !IsEditPage())
+        return;
+    MarkModified(TRUE, TRUE);
+    EditRecord().m_CustomReturnUrl.Text = m_strUrl;
 }
 
-void CDlgModulePagePCEdtDetail::OnCheckClicked()
+void CDlgModulePagePCEdtDetail::OnHintChanged()
 {
-    Changed();
+    if (!m_bReady || !IsEditPage())
+        return;
+    MarkModified(TRUE, TRUE);
+    EditRecord().m_strAlertMessage = m_strHint;
+}
+
+void CDlgModulePagePCEdtDetail::OnSaveCaptionChanged()
+{
+    if (!m_bReady || !IsEditPage())
+        return;
+    MarkModified(TRUE, TRUE);
+    EditRecord().m_strSaveCaption = m_strSaveCaption;
+}
+
+void CDlgModulePagePCEdtDetail::OnShowTitleClicked()
+{
+    CPage* page = PageRecord();
+    if (!page)
+        return;
+    MarkModified(TRUE, TRUE);
+    page->m_bShowTitle = m_nShowTitle != 0;
+}
+
+void CDlgModulePagePCEdtDetail::OnHideEmptyClicked()
+{
+    if (m_nPageKind != KindDetail)
+        return;
+    MarkModified(TRUE, TRUE);
+    m_pForm->m_MainTable.m_PcDetail.m_bIgnoreEmptyField = m_nHideEmpty != 0;
 }
 
 void CDlgModulePagePCEdtDetail::OnSpacingChanged()
@@ -369,6 +380,5 @@ void CDlgModulePagePCEdtDetail::OnScripts()
     if (dialog.DoModal() != IDOK)
         return;
     page->m_vecScripts = dialog.m_vecScripts;
-    StorePage();
     MarkModified(TRUE, TRUE);
 }

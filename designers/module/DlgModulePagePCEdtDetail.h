@@ -4,7 +4,7 @@
 // popup window's size, empty values and field spacing, user scripts.
 // The desktop pages tab holds three of them, tells each which page it
 // serves before showing it, and lets it load itself. Every change goes
-// into the form at once.
+// into the form at once, each control writing its own value only.
 
 #include "frame/DataCacheDialog.h"
 
@@ -50,7 +50,6 @@ public:
     void SetDialogSizeShown(bool shown) { m_bDialogSize = shown; }
 
     void LoadPage();
-    void StorePage();
     // False after showing what the page's settings break.
     bool CheckData();
 
@@ -61,8 +60,11 @@ protected:
     void OnCancel() override {}
 
     afx_msg void OnAfterSaveChanged();
-    afx_msg void OnTextChanged();
-    afx_msg void OnCheckClicked();
+    afx_msg void OnUrlChanged();
+    afx_msg void OnHintChanged();
+    afx_msg void OnSaveCaptionChanged();
+    afx_msg void OnShowTitleClicked();
+    afx_msg void OnHideEmptyClicked();
     afx_msg void OnSpacingChanged();
     afx_msg void OnWidthChanged();
     afx_msg void OnHeightChanged();
@@ -83,7 +85,6 @@ private:
     void LayOutDetail();
     void SizeTyped(int id, int& member, bool width);
     void SizeLeft(int id, int& member, bool width);
-    void Changed();
 
     int m_nPageKind = KindNone;
     int m_nOpenMode = -1;
