@@ -544,6 +544,10 @@ void CDlgModule::OnModelChanged()
     }
     MarkModified(TRUE, TRUE);
     m_pForm->m_nFormKind = kind;
+    // Master-detail pages edit their detail tables in the page itself: the
+    // settings kept from another kind do not open them in a popup window.
+    if (kind == FormMasterDetail)
+        m_pForm->m_MainTable.m_PcList.m_bIsDialog = false;
     if (index == 1 && m_pForm->m_MainTable.GetTitle().IsEmpty())
         m_pForm->m_MainTable.SetTitle(m_pForm->m_MainTable.m_Meta.m_strCaption);
     ApplyModelIndex(index);

@@ -136,11 +136,13 @@ void CDlgModulePagePC::RefreshPage(int subPage)
         m_comboOpenMode.SetCurSel(list.m_bIsDialog ? 1 : 0);
     } else if (kind == FormMasterDetail) {
         // Master-detail pages edit their detail tables in the page itself:
-        // they never open in a popup window.
+        // they never open in a popup window, and switching to the kind
+        // turns the flag off. A document that holds it all the same shows
+        // no item and keeps it until the user picks the current window:
+        // showing the page changes nothing.
         if (m_comboOpenMode.GetCount() > 1)
             m_comboOpenMode.DeleteString(1);
-        list.m_bIsDialog = false;
-        m_comboOpenMode.SetCurSel(0);
+        m_comboOpenMode.SetCurSel(list.m_bIsDialog ? -1 : 0);
     } else {
         m_comboOpenMode.SetCurSel(0);
     }
@@ -320,6 +322,8 @@ void CDlgModulePagePC::OnColumnSpin(NMHDR* header, LRESULT* result)
 
 void CDlgModulePagePC::OnOpenModeChanged()
 {
+    if (m_comboOpenMode.GetCurSel() < 0)
+        return;
     if (m_bReady)
         MarkModified(TRUE, TRUE);
     CTable& table = m_pForm->m_MainTable;
