@@ -7,6 +7,7 @@
 #include "designers/module/DlgModuleDetailDataRelation.h"
 #include "designers/module/DlgModuleDetailDataRelationIndi.h"
 #include "designers/module/DlgModuleDetailPage.h"
+#include "designers/module/MetadataChoice.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/Help.h"
 #include "frame/HostCallbacks.h"
@@ -169,7 +170,7 @@ void CDlgModuleDetailData::ShowDetail(int index)
     m_nIsFix = table.m_bIsFix ? 1 : 0;
     m_nListStyle = table.m_nListStyle;
     m_nRelationKind = table.m_bManyToMany ? 1 : 0;
-    m_strMetaData = table.m_Meta.m_strCaption;
+    m_strMetaData = ShownMetadataName(table.m_Meta);
     m_strTitle = table.GetTitle();
     // Only a form that maintains the main table alone offers the indirect
     // relation; any other shows the direct one and keeps the table's flag.
@@ -345,6 +346,9 @@ void CDlgModuleDetailData::OnTitleKillFocus()
     MarkModified(TRUE, TRUE);
     if (DetailTitleTaken(*m_pForm, m_nIndex, m_strTitle)) {
         SystemMessageBox(this, kTitleTaken, MB_ICONINFORMATION);
+        // The table keeps its title, and its tab says so; the refused text
+        // stays in the edit to be corrected.
+        SetTabText(table->GetTitle());
         GetDlgItem(IDC_TITLE)->SetFocus();
         return;
     }

@@ -114,7 +114,7 @@ void CDlgModuleMetadata::Refresh()
     for (int id : {IDC_SQL_LABEL, IDC_SQL, IDC_SQL_BUILDER})
         GetDlgItem(id)->ShowWindow(view ? SW_SHOW : SW_HIDE);
     if (!table.m_Meta.m_strName.IsEmpty()) {
-        SetDlgItemText(IDC_CAPTION, table.m_Meta.m_strCaption);
+        SetDlgItemText(IDC_CAPTION, ShownMetadataName(table.m_Meta));
         CheckDlgButton(IDC_AUTO_KEY, table.m_bAutoUpdateKey ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(IDC_COMMIT_DETAIL, table.m_bCommitDetail ? BST_CHECKED : BST_UNCHECKED);
     }
@@ -125,7 +125,8 @@ void CDlgModuleMetadata::Refresh()
 
 bool CDlgModuleMetadata::CheckData()
 {
-    if (!GetDlgItem(IDC_CAPTION)->GetWindowText().IsEmpty())
+    // The document chosen, not the name shown: the host may give none.
+    if (!m_pForm->m_MainTable.m_Meta.m_strName.IsEmpty())
         return true;
     SystemMessageBox(this, L"元数据不能为空！", MB_ICONINFORMATION);
     return false;
@@ -182,8 +183,8 @@ void CDlgModuleMetadata::OnSelect()
     DevicesForm::CTable& table = m_pForm->m_MainTable;
     table.SetTitle(choice.name);
     table.m_Meta.m_strCaption = choice.name;
-    SetDlgItemText(IDC_CAPTION, choice.name);
     table.m_Meta.m_strName = choice.id;
+    SetDlgItemText(IDC_CAPTION, ShownMetadataName(table.m_Meta));
     table.m_bCommitDetail = IsDlgButtonChecked(IDC_COMMIT_DETAIL) == BST_CHECKED;
     LoadFields(choice.id);
     if (choice.replacing)

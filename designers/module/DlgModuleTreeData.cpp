@@ -66,7 +66,7 @@ BOOL CDlgModuleTreeData::OnInitDialog()
 void CDlgModuleTreeData::UpdateControls()
 {
     const DevicesForm::CTable& table = m_pForm->m_MainTable;
-    m_strCaption = table.m_Meta.m_strCaption;
+    m_strCaption = ShownMetadataName(table.m_Meta);
     m_nAutoKey = table.m_bAutoUpdateKey;
     m_nCommitDetail = table.m_bCommitDetail;
     UpdateData(FALSE);
@@ -88,7 +88,7 @@ void CDlgModuleTreeData::OnSelect()
         ClearMetadataFields(table.m_Meta);
     if (choice.replacing)
         ResetAfterMetadataChange(*m_pForm);
-    m_strCaption = table.m_Meta.m_strCaption;
+    m_strCaption = ShownMetadataName(table.m_Meta);
     UpdateData(FALSE);
     MarkModified(FALSE, TRUE);
 }

@@ -22,6 +22,11 @@ bool ChooseMetadataDocument(CDataCacheDialog& page, unsigned errorIcon, Metadata
            SystemMessageBox(&page, LoadResString(IDS_CONFIRM_CHANGE_METADATA), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
+CString ShownMetadataName(const DevicesForm::CTableMeta& meta)
+{
+    return meta.m_strCaption.IsEmpty() ? meta.m_strName : meta.m_strCaption;
+}
+
 void ClearMetadataFields(DevicesForm::CTableMeta& meta)
 {
     meta.m_vecFields.clear();

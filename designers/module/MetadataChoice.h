@@ -21,6 +21,10 @@ struct MetadataChoice {
 // agreed. A refusal of the picker shows its error text with `errorIcon`.
 bool ChooseMetadataDocument(CDataCacheDialog& page, unsigned errorIcon, MetadataChoice& choice);
 
+// What a page shows of the metadata document a table rests on: the host's
+// display name, or the document's id where the host gives it none.
+CString ShownMetadataName(const DevicesForm::CTableMeta& meta);
+
 // Empties the fields and both name lists: after a failed fetch the fields of
 // the previous document must not pass for the new one's.
 void ClearMetadataFields(DevicesForm::CTableMeta& meta);
