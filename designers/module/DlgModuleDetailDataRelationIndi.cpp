@@ -84,11 +84,13 @@ void CDlgModuleDetailDataRelationIndi::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_TABLE, m_comboTable);
     DDX_Control(dx, IDC_LINK_MASTER_FIELD, m_comboLinkMasterField);
     DDX_Control(dx, IDC_LINK_DETAIL_FIELD, m_comboLinkDetailField);
-    DDX_CBString(dx, IDC_MASTER_FIELD, m_strMasterField);
-    DDX_CBString(dx, IDC_DETAIL_FIELD, m_strDetailField);
-    DDX_CBString(dx, IDC_TABLE, m_strTable);
-    DDX_CBString(dx, IDC_LINK_MASTER_FIELD, m_strLinkMasterField);
-    DDX_CBString(dx, IDC_LINK_DETAIL_FIELD, m_strLinkDetailField);
+    // The stored relation as it is: an empty or unknown name selects no
+    // entry (a prefix would pick the first), and OK then asks for it.
+    DDX_CBStringExact(dx, IDC_MASTER_FIELD, m_strMasterField);
+    DDX_CBStringExact(dx, IDC_DETAIL_FIELD, m_strDetailField);
+    DDX_CBStringExact(dx, IDC_TABLE, m_strTable);
+    DDX_CBStringExact(dx, IDC_LINK_MASTER_FIELD, m_strLinkMasterField);
+    DDX_CBStringExact(dx, IDC_LINK_DETAIL_FIELD, m_strLinkDetailField);
 }
 
 BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
