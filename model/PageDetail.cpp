@@ -1,5 +1,7 @@
 #include "model/PageDetail.h"
 
+#include "model/PageList.h"
+
 #include <tuple>
 
 namespace DevicesForm {
@@ -15,7 +17,7 @@ void CPageDetail::Reset()
     m_strBackCaption = L"返回";
     if (m_nOperatorsKind != DetailWorkflowOperations)
         m_nOperatorsKind = DetailRegularOperations;
-    m_EditOperator.m_strCaption = L"修改";
+    m_EditOperator.m_strCaption = kEditOperatorCaption;
     m_EditOperator.m_strDialogWidth = L"800";
     m_EditOperator.m_strDialogHeight = L"600";
     m_bIgnoreEmptyField = false;

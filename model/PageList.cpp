@@ -43,9 +43,9 @@ CPageList::CPageList()
 void CPageList::Reset()
 {
     CPage::Reset();
-    ResetStandardOperator(m_NewOperator, L"新建");
-    ResetStandardOperator(m_EditOperator, L"修改");
-    ResetStandardOperator(m_DeleteOperator, L"删除");
+    ResetStandardOperator(m_NewOperator, kNewOperatorCaption);
+    ResetStandardOperator(m_EditOperator, kEditOperatorCaption);
+    ResetStandardOperator(m_DeleteOperator, kDeleteOperatorCaption);
     m_nRowRightKind = 2;
     if (m_nOperatorsKind != ListWorkflowOperations)
         m_nOperatorsKind = ListRegularOperations;
@@ -102,9 +102,9 @@ void CPageList::SetOperatorList(CString text)
 CString CPageList::CaptionOfOperation(const CString& id) const
 {
     if (id == L"Update")
-        return m_EditOperator.m_strCaption;
+        return ShownOperatorCaption(m_EditOperator, kEditOperatorCaption);
     if (id == L"Delete")
-        return m_DeleteOperator.m_strCaption;
+        return ShownOperatorCaption(m_DeleteOperator, kDeleteOperatorCaption);
     for (const CustomUrlSetting& item : m_vecCustomOperators) {
         if (item.m_strId == id)
             return item.m_strCaption;

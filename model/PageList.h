@@ -52,6 +52,17 @@ struct CUserOperator : CDialogOperator {
 // What the module designer's operator dialogs take from a custom operator.
 using OperatorSettings = CUserOperator;
 
+// The captions of the standard operators of a fresh page.
+constexpr const wchar_t* kNewOperatorCaption = L"新建";
+constexpr const wchar_t* kEditOperatorCaption = L"修改";
+constexpr const wchar_t* kDeleteOperatorCaption = L"删除";
+// A standard operator's caption as the designer shows it: a document may
+// store the operator without one, and it then goes by `standard`.
+inline CString ShownOperatorCaption(const CustomUrlSetting& item, const wchar_t* standard)
+{
+    return item.m_strCaption.IsEmpty() ? CString(standard) : item.m_strCaption;
+}
+
 class CPageList : public CPage {
 public:
     CPageList();

@@ -1,6 +1,7 @@
 #include "designers/module/DlgModuleSourceListButton.h"
 
 #include "frame/SingleInstances.h"
+#include "model/PageList.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -68,14 +69,25 @@ BOOL CDlgModuleSourceListButton::OnInitDialog()
         SetWindowText(L"删除按钮配置");
         SetDlgItemText(IDC_CONFIRM, Operator().m_strConfirm);
     }
-    SetDlgItemText(IDC_CAPTION, Operator().m_strCaption);
+    m_strShownCaption = DevicesForm::ShownOperatorCaption(Operator(), StandardCaption());
+    SetDlgItemText(IDC_CAPTION, m_strShownCaption);
     return TRUE;
+}
+
+const wchar_t* CDlgModuleSourceListButton::StandardCaption() const
+{
+    if (m_bDelete)
+        return DevicesForm::kDeleteOperatorCaption;
+    return m_nMode == ModeUpdate ? DevicesForm::kEditOperatorCaption : DevicesForm::kNewOperatorCaption;
 }
 
 void CDlgModuleSourceListButton::OnOK()
 {
     DevicesForm::CustomUrlSetting& item = Operator();
-    GetDlgItemText(IDC_CAPTION, item.m_strCaption);
+    CString caption;
+    GetDlgItemText(IDC_CAPTION, caption);
+    if (caption != m_strShownCaption)
+        item.m_strCaption = caption;
     if (m_bDelete)
         GetDlgItemText(IDC_CONFIRM, item.m_strConfirm);
     EndDialog(IDOK);

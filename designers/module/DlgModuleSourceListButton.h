@@ -1,7 +1,9 @@
 #pragma once
 // The caption of the main table's list-page insert, update or delete
 // operator, and for delete its confirmation text. Works on a private copy
-// of the form model, which the caller takes back after OK:
+// of the form model, which the caller takes back after OK. An operator
+// stored without a caption shows its standard one and keeps none until the
+// user types another:
 //
 //   CDlgModuleSourceListButton dialog(this, form);
 //   dialog.m_nMode = CDlgModuleSourceListButton::ModeUpdate;   // or m_bDelete = true
@@ -26,4 +28,8 @@ protected:
 
 private:
     DevicesForm::CustomUrlSetting& Operator();
+    // The caption the operator has when the document gives none.
+    const wchar_t* StandardCaption() const;
+
+    CString m_strShownCaption; // as the box showed it on opening
 };

@@ -3,6 +3,7 @@
 #include "designers/module/OperatorRules.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
+#include "model/PageList.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 
@@ -55,7 +56,8 @@ BOOL CDlgModuleSourceUpdateButton::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
     const DevicesForm::CustomUrlSetting& item = m_pForm->m_MainTable.m_PcDetail.m_EditOperator;
-    SetDlgItemText(IDC_CAPTION, item.m_strCaption);
+    m_strShownCaption = DevicesForm::ShownOperatorCaption(item, DevicesForm::kEditOperatorCaption);
+    SetDlgItemText(IDC_CAPTION, m_strShownCaption);
     SetDlgItemText(IDC_ICON_CLASS, item.m_strIconClass);
     SetDlgItemText(IDC_WIDTH, item.m_strDialogWidth);
     SetDlgItemText(IDC_HEIGHT, item.m_strDialogHeight);
@@ -78,7 +80,10 @@ void CDlgModuleSourceUpdateButton::OnOK()
             return;
         }
     }
-    GetDlgItemText(IDC_CAPTION, item.m_strCaption);
+    CString caption;
+    GetDlgItemText(IDC_CAPTION, caption);
+    if (caption != m_strShownCaption)
+        item.m_strCaption = caption;
     GetDlgItemText(IDC_ICON_CLASS, item.m_strIconClass);
     if (item.m_bIsDialog) {
         item.m_strDialogWidth = width;
