@@ -11,14 +11,16 @@ namespace {
 constexpr int kPanelInset = 15;
 constexpr int kPanelBelowHeaders = 5;
 
+// As large as the main dialog's page area, so that the tab control shows
+// its frame whole.
 const DialogTemplate kTemplate{
     IDD_MODULE_FUNC_RANGE,
     L"",
     404,
-    330,
+    328,
     DialogKind::Child,
     {
-        {ControlClass::Tab, CDlgModuleFuncRange::IDC_TABS, L"", {0, 0, 404, 330}, WS_TABSTOP},
+        {ControlClass::Tab, CDlgModuleFuncRange::IDC_TABS, L"", {0, 0, 404, 328}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 

@@ -1,5 +1,6 @@
 #include "designers/module/DlgModuleSourceDialogSetting.h"
 
+#include "designers/module/DesktopPageRules.h"
 #include "designers/module/OperatorRules.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -30,6 +31,13 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
+// A size never set shows empty: the number the document holds for it is
+// no size a user would type.
+CString ShownSize(const CString& size)
+{
+    return size == kNoDialogSize ? CString() : size;
+}
+
 } // namespace
 
 CDlgModuleSourceDialogSetting::CDlgModuleSourceDialogSetting(CWnd* parent, DevicesForm::CDevicesForm* form)
@@ -43,8 +51,8 @@ BOOL CDlgModuleSourceDialogSetting::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
     SetDlgItemText(IDC_TITLE, m_setting.m_DialogTitle.Text);
-    SetDlgItemText(IDC_WIDTH, m_setting.m_strDialogWidth);
-    SetDlgItemText(IDC_HEIGHT, m_setting.m_strDialogHeight);
+    SetDlgItemText(IDC_WIDTH, ShownSize(m_setting.m_strDialogWidth));
+    SetDlgItemText(IDC_HEIGHT, ShownSize(m_setting.m_strDialogHeight));
     return TRUE;
 }
 

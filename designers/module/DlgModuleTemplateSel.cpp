@@ -49,7 +49,9 @@ const DialogTemplate kTemplate{
          {7, 7, 150, 330},
          TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
         {ControlClass::Button, IDC_STATIC, L"效果图", {165, 7, 219, 232}, BS_GROUPBOX},
-        {ControlClass::Static, IDC_TEMPLATE_PREVIEW, L"", {172, 19, 200, 196}, SS_BLACKFRAME},
+        // Sized to the 320 x 320 pixels of the picture at start-up; placed so
+        // that the picture stays inside its group.
+        {ControlClass::Static, IDC_TEMPLATE_PREVIEW, L"", {168, 19, 200, 196}, SS_BLACKFRAME},
         {ControlClass::Button, IDC_TEMPLATE_ARROW, L"右侧显示箭头", {172, 224, 100, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
         {ControlClass::Button, IDC_STATIC, L"字段设置", {165, 242, 219, 95}, BS_GROUPBOX},
         {ControlClass::Static, IDC_TEMPLATE_PICTURE_LABEL, L"图片字段:", {175, 258, 50, 8}},
