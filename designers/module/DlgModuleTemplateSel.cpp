@@ -53,7 +53,7 @@ const DialogTemplate kTemplate{
         // that the picture stays inside its group.
         {ControlClass::Static, IDC_TEMPLATE_PREVIEW, L"", {168, 19, 200, 196}, SS_BLACKFRAME},
         {ControlClass::Button, IDC_TEMPLATE_ARROW, L"右侧显示箭头", {172, 224, 100, 10}, BS_AUTOCHECKBOX | WS_TABSTOP},
-        {ControlClass::Button, IDC_STATIC, L"字段设置", {165, 242, 219, 95}, BS_GROUPBOX},
+        {ControlClass::Button, IDC_STATIC, L"字段设置", {165, 242, 219, 97}, BS_GROUPBOX},
         {ControlClass::Static, IDC_TEMPLATE_PICTURE_LABEL, L"图片字段:", {175, 258, 50, 8}},
         {ControlClass::ComboBox,
          IDC_TEMPLATE_PICTURE_FIELD,
