@@ -61,6 +61,21 @@ TEST(PageTest, PruneRebuildsCaptionsFromOperationIds)
     EXPECT_EQ(page.m_vecRowRights[1].m_strOperations, L"nobody");
 }
 
+// A document may store the standard operators without captions: a right
+// still names them by the captions they go by.
+TEST(PageTest, PruneNamesStandardOperatorsStoredWithoutACaption)
+{
+    CPageList page;
+    page.m_EditOperator.m_strCaption.Empty();
+    page.m_DeleteOperator.m_strCaption.Empty();
+    page.m_vecCustomOperators.push_back(CustomOperator(L"op1", L"审核"));
+    page.SetRowOperationRights({Right(L"Update,Delete"), Right(L"Update,op1")});
+    page.PruneRowOperationRights();
+    EXPECT_EQ(page.m_vecRowRights[0].m_strOperationCaptions, L"修改,删除");
+    EXPECT_EQ(page.m_vecRowRights[1].m_strOperationCaptions, L"修改,审核");
+    EXPECT_TRUE(page.m_EditOperator.m_strCaption.IsEmpty());
+}
+
 TEST(PageTest, PruneFollowsRenamedAndRemovedOperators)
 {
     CPageList page;

@@ -548,13 +548,101 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
                 EXPECT_TRUE(page.ListPage().IsWindowVisible());
             }
         });
-        EXPECT_EQ(form.m_MainTable.m_PcList.m_bIsDialog, c.kind != FormMasterDetail) << c.kind;
+        // Showing the pages changes nothing, whatever the kind offers.
+        EXPECT_TRUE(form.m_MainTable.m_PcList.m_bIsDialog) << c.kind;
+        EXPECT_NE(caption.Right(1), CString(L"*")) << c.kind;
     }
+}
+
+// A master-detail form opens its pages in the current window; one stored
+// with the popup flag shows no open mode, keeps the flag while the pages
+// are shown, and drops it when the user picks the current window.
+TEST_F(DesktopPages, AMasterDetailFormKeepsAStoredPopupFlagUntilTheUserPicks)
+{
+    form.m_nFormKind = FormMasterDetail;
+    form.m_MainTable.m_PcList.m_bIsDialog = true;
+    Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) {
+        EXPECT_EQ(pc.Text(PagePC::IDC_OPEN_MODE), CString(L""));
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 1);
+        EXPECT_TRUE(form.m_MainTable.m_PcList.m_bIsDialog);
+    });
+    EXPECT_TRUE(form.m_MainTable.m_PcList.m_bIsDialog);
+    EXPECT_NE(caption.Right(1), CString(L"*"));
+    Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) { pc.Select(PagePC::IDC_OPEN_MODE, 0); });
+    EXPECT_FALSE(form.m_MainTable.m_PcList.m_bIsDialog);
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+}
+
+// Each box and the query mode write their own value only: a click on one box
+// leaves a query mode the combo cannot show, and the other flags, as the
+// form holds them.
+TEST_F(DesktopPages, ABoxOfTheListPageWritesItsOwnFlagOnly)
+{
+    CPageList& list = form.m_MainTable.m_PcList;
+    list.m_nSearchCheckBox = 3; // "CheckBoxExactly"
+    list.m_bShowPage = true;
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+        DialogDriver listPage(page.ListPage());
+        EXPECT_EQ(listPage.Text(ListPage::IDC_QUERY_MODE), CString(L""));
+        // Changed behind the page's back: a click elsewhere keeps it.
+        list.m_bAutoQuery = !list.m_bAutoQuery;
+        listPage.SetCheck(ListPage::IDC_SHOW_PAGER, false);
+    });
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    EXPECT_FALSE(list.m_bShowPage);
+    EXPECT_EQ(list.m_nSearchCheckBox, 3);
+    EXPECT_TRUE(list.m_bAutoQuery);
+    const std::string saved = object.Save();
+    EXPECT_NE(saved.find("SearchCheckBox=\"CheckBoxExactly\""), std::string::npos) << saved;
+
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+        DialogDriver(page.ListPage()).SelectText(ListPage::IDC_QUERY_MODE, L"精确查询");
+    });
+    EXPECT_EQ(list.m_nSearchCheckBox, 1);
+}
+
+// Typing on the insert page writes that text only: a page after saving the
+// combo cannot name, and a caption the page shows for an empty one, stay as
+// the form holds them.
+TEST_F(DesktopPages, TypingAHintLeavesTheOtherSettingsOfThePage)
+{
+    CPageEdit& insert = form.m_MainTable.m_PcInsert;
+    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    insert.SetReturnPage(L"Search");
+    insert.m_strSaveCaption.Empty();
+    Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver&) {
+        DialogDriver edit(page.InsertPage());
+        EXPECT_EQ(edit.Text(EditPage::IDC_SAVE_CAPTION), CString(L"保存"));
+        edit.SetText(EditPage::IDC_HINT, L"已保存");
+    });
+    EXPECT_EQ(insert.m_strAlertMessage, CString(L"已保存"));
+    EXPECT_EQ(insert.m_strReturnPage, CString(L"Search"));
+    EXPECT_TRUE(insert.m_strSaveCaption.IsEmpty());
+    const std::string saved = object.Save();
+    EXPECT_NE(saved.find("DestUrl=\"Search\""), std::string::npos) << saved;
+}
+
+// The check before saving reads the page after saving that the form holds
+// now: choosing a popup window on the list tab set it back to the default
+// page while the insert tab was not shown.
+TEST_F(DesktopPages, TheCheckReadsThePageAfterSavingAsTheFormHoldsIt)
+{
+    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver& pc) {
+        DialogDriver insert(page.InsertPage());
+        insert.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
+        ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
+        pc.Select(PagePC::IDC_OPEN_MODE, 1);
+        EXPECT_TRUE(page.CheckData());
+        EXPECT_EQ(boxes.Count(), 0);
+    });
+    EXPECT_TRUE(form.m_MainTable.m_PcInsert.m_strReturnPage.IsEmpty());
 }
 
 TEST_F(DesktopPages, ChecksBeforeSavingBringTheFailingTabForward)
 {
     form.m_nFormKind = FormMasterDetail;
+    form.m_MainTable.m_PcList.m_bIsDialog = false;
     form.m_MainTable.SetTitle(L"");
     form.m_MainTable.m_PcInsert.m_bEditDetails = true;
     Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver& pc) {

@@ -286,6 +286,8 @@ TEST(DetailTablesPage, TabsAddAndDeleteTablesButNeverTheLast)
         TypeTitle(d, L"从表1");
         EXPECT_EQ(boxes.Last().text, L"从表标题已存在，请重新设置。");
         EXPECT_EQ(TableTitles()[2], L"从表2");
+        // The tab shows the title the table kept, not the refused one.
+        EXPECT_EQ(TabTexts(strip)[2], L"从表2");
         TypeTitle(d, L"从表2");
 
         // Deleting the selected last tab shows the one before it.
@@ -610,10 +612,10 @@ TEST(DetailTablesPage, TheIndirectRelationOffersTheColumnsOfTheChosenTable)
         d.SelectText(R::IDC_TABLE, L"t_other");
         EXPECT_EQ(ComboCount(d, R::IDC_LINK_MASTER_FIELD), 3);
         EXPECT_EQ(ComboCount(d, R::IDC_LINK_DETAIL_FIELD), 3);
-        d.Click(IDOK);
-        EXPECT_EQ(boxes.Last().text, L"对应主表字段不能为空。");
         d.SelectText(R::IDC_MASTER_FIELD, L"订单号");
         d.SelectText(R::IDC_DETAIL_FIELD, L"客户号");
+        d.Click(IDOK);
+        EXPECT_EQ(boxes.Last().text, L"对应主表字段不能为空。");
         d.SelectText(R::IDC_LINK_MASTER_FIELD, L"o_a");
         d.Click(IDOK);
         EXPECT_EQ(boxes.Last().text, L"对应从表字段不能为空。");
@@ -623,6 +625,40 @@ TEST(DetailTablesPage, TheIndirectRelationOffersTheColumnsOfTheChosenTable)
     boxes.Expect(L"获取表【t_broken】对应字段失败！错误如下：\n无权限", IDOK);
     boxes.Expect(L"对应主表字段不能为空。", IDOK);
     boxes.Expect(L"对应从表字段不能为空。", IDOK);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-only.xml")));
+}
+
+// A relation never stored shows no entry in any list (an empty text must not
+// pick the first entry), and OK asks for the main-table field first.
+TEST(DetailTablesPage, TheIndirectRelationShowsAnEmptyStoredRelationEmpty)
+{
+    using R = CDlgModuleDetailDataRelationIndi;
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        CModuleObject* document = GetModuleObject();
+        document->m_pfnListTablesAndViews = ToHostProc(&LinkTables::List);
+        document->m_pfnGetTableFields = ToHostProc(&LinkTables::Columns);
+        OpenDetailPage(d);
+        d.Click(Item(Data::IDC_INDIRECT));
+        d.Click(Item(Data::IDC_RELATION));
+        const CTableDetail& table = GetDevicesForm()->m_vecDetailTables.front();
+        EXPECT_TRUE(table.GetIndirectMasterField().IsEmpty());
+        EXPECT_TRUE(table.GetManyToManyText().IsEmpty());
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) {
+        for (int id : {R::IDC_MASTER_FIELD, R::IDC_DETAIL_FIELD, R::IDC_TABLE, R::IDC_LINK_MASTER_FIELD,
+                       R::IDC_LINK_DETAIL_FIELD})
+            EXPECT_EQ(d.Text(id), L"") << id;
+        d.Click(IDOK);
+        EXPECT_EQ(boxes.Last().text, L"主表字段不能为空。");
+        d.Click(IDCANCEL);
+    });
+    boxes.Expect(L"主表字段不能为空。", IDOK);
     boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
     EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-only.xml")));
 }

@@ -381,6 +381,29 @@ TEST(DlgModule, OtherSettingsTurnTheWorkflowOn)
     EXPECT_EQ(0, host.Run(L"订单", ""));
 }
 
+// Master-detail pages edit their detail tables in the page itself: a switch
+// to the kind that keeps the settings turns the popup window off at once,
+// not only when the desktop pages are shown.
+TEST(DlgModule, SwitchingToMasterDetailKeepingTheSettingsDropsThePopupWindow)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        MakeSaveable(d);
+        DevicesForm::CDevicesForm& form = *GetDevicesForm();
+        form.m_MainTable.m_PcList.m_bIsDialog = true;
+        d.SelectText(IDC_MODULE_MODEL, L"主从模型");
+        EXPECT_EQ(form.m_nFormKind, DevicesForm::FormMasterDetail);
+        EXPECT_EQ(form.m_MainTable.m_Meta.m_strName, L"qvd_orders");
+        EXPECT_FALSE(form.m_MainTable.m_PcList.m_bIsDialog);
+        d.Close();
+    });
+    MessageBoxHook boxes;
+    boxes.Expect(L"是否保留之前跨设备表单设置的所有内容？", IDYES);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", kModule));
+}
+
 TEST(DlgModule, EnterAndEscapeNeitherSaveNorEndTheDesigner)
 {
     DesignerHost host;

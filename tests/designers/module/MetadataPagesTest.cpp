@@ -127,6 +127,26 @@ TEST_F(MetadataPages, FirstChoiceAsksNothingReplacingAsksAndResets)
     EXPECT_EQ(table.m_strDataRightNickName, CString(L"id"));
 }
 
+// A document the host gives no display name shows its id; the check before
+// saving asks for a document, not for a name, so the module saves untouched.
+TEST_F(MetadataPages, ADocumentWithoutADisplayNameShowsItsIdAndPasses)
+{
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    form.m_MainTable.m_Meta.m_strCaption.Empty();
+    CDlgModuleSource source(&form);
+    RunPage(source, IDD_MODULE_SOURCE.value, [&](DialogDriver&) {
+        EXPECT_EQ(DialogDriver(source.MetadataPanel()).Text(IDC_CAPTION), CString(L"qvd_orders"));
+        EXPECT_TRUE(source.CheckData());
+        EXPECT_EQ(boxes.Count(), 0);
+    });
+    EXPECT_NE(caption.Right(1), CString(L"*"));
+
+    form.m_nFormKind = DevicesForm::FormTree;
+    CDlgModuleTreeData tree(&form);
+    RunPage(tree, IDD_MODULE_TREE_DATA.value,
+            [&](DialogDriver&) { EXPECT_EQ(DialogDriver(tree).Text(IDC_CAPTION), CString(L"qvd_orders")); });
+}
+
 TEST_F(MetadataPages, ViewModelTakesItsSqlFromTheBuilder)
 {
     form.m_nFormKind = DevicesForm::FormViewModel;

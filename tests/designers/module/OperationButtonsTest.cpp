@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "designers/module/DlgModuleSourceDialogSetting.h"
 #include "designers/module/DlgModuleSourceListButton.h"
 #include "designers/module/DlgModuleSourceUpdateButton.h"
@@ -410,6 +412,75 @@ TEST(OperationButtons, StandardListOperatorsTakeTheirCaptionAndTheDeleteQuestion
         EXPECT_EQ(edited.m_strConfirm, c.del ? L"确认删除？" : L"") << c.title;
         EXPECT_EQ(form.m_MainTable.m_PcList.m_NewOperator.m_strCaption, L"新建") << "the caller takes it back";
     }
+}
+
+// A standard operator stored without a caption shows the one it goes by;
+// OK keeps it without one unless the user types another.
+TEST(OperationButtons, StandardOperatorsStoredWithoutACaptionShowTheirOwn)
+{
+    struct Case {
+        int mode; // -1: the detail page's update operator
+        bool del;
+        const wchar_t* shown;
+    } cases[] = {
+        {CDlgModuleSourceListButton::ModeInsert, false, L"新建"},
+        {CDlgModuleSourceListButton::ModeUpdate, false, L"修改"},
+        {CDlgModuleSourceListButton::ModeInsert, true, L"删除"},
+        {-1, false, L"修改"},
+    };
+    for (const Case& c : cases) {
+        for (const wchar_t* typed : {static_cast<const wchar_t*>(nullptr), L"编辑"}) {
+            CDevicesForm form;
+            CPageList& list = form.m_MainTable.m_PcList;
+            for (CustomUrlSetting* item : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator,
+                                           &form.m_MainTable.m_PcDetail.m_EditOperator})
+                item->m_strCaption.Empty();
+            ModalDriver driver;
+            const auto script = [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(IDC_CAPTION), c.shown);
+                if (typed)
+                    d.SetText(IDC_CAPTION, typed);
+                d.Click(IDOK);
+            };
+            const CustomUrlSetting* edited = nullptr;
+            std::unique_ptr<CDataCacheDialog> dialog;
+            if (c.mode < 0) {
+                driver.Expect(DialogId(CDlgModuleSourceUpdateButton::IDD), script);
+                dialog = std::make_unique<CDlgModuleSourceUpdateButton>(nullptr, &form);
+                ASSERT_EQ(dialog->DoModal(), IDOK);
+                edited = &dialog->GetEditedForm()->m_MainTable.m_PcDetail.m_EditOperator;
+            } else {
+                driver.Expect(DialogId(CDlgModuleSourceListButton::IDD), script);
+                auto button = std::make_unique<CDlgModuleSourceListButton>(nullptr, &form);
+                button->m_nMode = c.mode;
+                button->m_bDelete = c.del;
+                ASSERT_EQ(button->DoModal(), IDOK);
+                const CPageList& result = button->GetEditedForm()->m_MainTable.m_PcList;
+                edited =
+                    c.del ? &result.m_DeleteOperator : (c.mode == 1 ? &result.m_EditOperator : &result.m_NewOperator);
+                dialog = std::move(button);
+            }
+            EXPECT_EQ(edited->m_strCaption, typed ? typed : L"") << c.shown;
+        }
+    }
+}
+
+// A window size never set shows empty, not the number the document keeps
+// for it.
+TEST(OperationButtons, WindowSettingsShowASizeNeverSetEmpty)
+{
+    CDevicesForm form;
+    CDlgModuleSourceDialogSetting dialog(nullptr, &form);
+    dialog.m_setting.m_strDialogWidth = L"-1";
+    dialog.m_setting.m_strDialogHeight = L"-1";
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgModuleSourceDialogSetting::IDD), [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_SETTING_WIDTH), L"");
+        EXPECT_EQ(d.Text(IDC_SETTING_HEIGHT), L"");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_setting.m_strDialogWidth, L"-1");
 }
 
 TEST(OperationButtons, UpdateButtonShowsTheWindowSizeOnlyForADialog)

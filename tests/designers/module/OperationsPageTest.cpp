@@ -151,6 +151,28 @@ TEST(OperationsPage, TheLastStandardOperationStaysWithoutCustomOperators)
     EXPECT_TRUE(read.m_DeleteOperator.m_bEnabled);
 }
 
+// The page is as tall as the designer's page area: its tab control shows its
+// frame whole, the bottom edge too.
+TEST(OperationsPage, TheTabControlFitsThePage)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes, [](CDevicesForm&) {}, 0,
+        [&](DialogDriver& designer, DialogDriver&) {
+            DialogDriver page = designer.Page(IDD_MODULE_FUNC_RANGE.value);
+            CRect client;
+            page.Dialog().GetClientRect(&client);
+            CRect tabs;
+            page.Item(CDlgModuleFuncRange::IDC_TABS)->GetWindowRect(&tabs);
+            page.Dialog().ScreenToClient(&tabs);
+            EXPECT_LE(tabs.bottom, client.bottom);
+            EXPECT_LE(tabs.right, client.right);
+        },
+        after);
+}
+
 TEST(OperationsPage, AnOperationARowRightUsesCannotBeUnchecked)
 {
     ModalDriver driver;

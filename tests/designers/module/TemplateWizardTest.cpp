@@ -18,6 +18,7 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/designers/DialogLayout.h"
 
 using platform::testing::ClickTreeItem;
 using platform::testing::DialogDriver;
@@ -227,6 +228,8 @@ TEST(TemplateWizard, APictureTemplateWithATimeShowsFourRowsAndFillsFourPlacehold
         EXPECT_TRUE(d.IsVisible(IDC_TEMPLATE_PREVIEW));
         EXPECT_TRUE(d.IsEnabled(IDC_TEMPLATE_ARROW));
         EXPECT_TRUE(Wizard(d).IsPreviewLoaded());
+        // The 320 x 320 picture stays inside its group.
+        dialog_layout::ExpectWhole(d.Dialog(), "a template with its preview");
         EXPECT_EQ(Wizard(d).GetPicturePath(), L"p.png");
 
         // OK needs every shown row.
