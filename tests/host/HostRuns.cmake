@@ -208,8 +208,8 @@ endforeach()
 # A connection that is no database: the import box says so in the host's
 # words, SQLite's own text as the detail.
 file(WRITE ${repo}/connections/bad.db "these bytes are no database, not even an empty one\n")
-file(WRITE ${OUT}/bad-connection.script "dialog 2000\nclick 5004\ndialog 2153\n"
+file(WRITE ${OUT}/bad-connection.script "dialog 2000\nclick 5004\n"
            "box \"无法读取数据连接“bad”的表和视图。\\n（SQLite：file is not a database）\" ok\n"
-           "click IDCANCEL\nclick 2121\n")
+           "dialog 2153\nclick IDCANCEL\nclick 2121\n")
 host(bad-connection 0 design ${repo}/qvd_customers.xml --script ${OUT}/bad-connection.script)
 expect_match(bad-connection "output" "${out}" "closed without saving")
