@@ -234,6 +234,7 @@ int DesignFile(const std::string& file, const Options& options, bool codeView)
     }
     HostSession session(Repository::OfDocument(file));
     session.documentPath = file;
+    RememberDocument(session, run.text);
     session.connection = DefaultConnection(session.repository, options.connection);
     const std::string id = Repository::IdOfDocument(file);
     const std::string name = session.repository.DisplayName(id);
@@ -267,12 +268,26 @@ int NewDocument(const std::string& kindName, const std::string& id, const Option
                      id.c_str(), session.repository.Folder().c_str());
         return 1;
     }
-    if (IsFolder(session.documentPath)) {
-        std::fprintf(stderr, "loomer-host: %s is a folder, not a document\n", session.documentPath.c_str());
+    if (const std::string notADocument = DocumentKindError(session.documentPath); !notADocument.empty()) {
+        std::fprintf(stderr, "loomer-host: %s\n", notADocument.c_str());
         return 1;
     }
     session.connection = DefaultConnection(session.repository, options.connection);
-    const std::string name = options.name.empty() ? id : options.name;
+    // The display name: the one given, else the one the index holds for the
+    // id (a replaced document keeps its name), else the id.
+    std::string name = options.name;
+    if (name.empty())
+        name = session.repository.DisplayName(id);
+    if (name.empty())
+        name = id;
+    // Whatever the index would refuse is refused before the designer opens,
+    // so that no document is written without its name.
+    std::string refusal;
+    if (!session.repository.CheckNameCanBeSet(id, name, refusal)) {
+        std::fprintf(stderr, "loomer-host: %s\n", refusal.c_str());
+        return 1;
+    }
+    RememberDocument(session);
     run.name = Wide(name);
     run.id = Wide(id);
     const int result = RunWithOptions(run, session, options);

@@ -97,6 +97,14 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
         return 1;
     }
     session.connection = options.connection;
+    // Whatever the index would refuse is refused before the document is
+    // written, so that no document is left without its name.
+    const std::string name = options.name.empty() ? id : options.name;
+    std::string refusal;
+    if (!session.repository.CheckNameCanBeSet(id, name, refusal) || !CheckWritable(session.documentPath, refusal)) {
+        std::fprintf(stderr, "loomer-host: %s\n", refusal.c_str());
+        return 1;
+    }
 
     LoomerLibrary lib;
     std::string error;
@@ -109,11 +117,12 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
                                   : lib.autoCreateEasySearch(Wide(options.connection), Wide(source), &session,
                                                              FetchMetadataXml, Wide(options.prefix), Wide(id), text);
     if (created != 1) {
-        std::fprintf(stderr, "loomer-host: the library built no document for %s\n", source.c_str());
+        std::fprintf(stderr, "loomer-host: nothing created: the library built no document for %s%s\n", source.c_str(),
+                     codeTable ? " (a code table is built over table metadata, qvd_..., or a data view, bdv_...)" : "");
         return 1;
     }
     if (!WriteFileAtomically(session.documentPath, text, error) ||
-        !session.repository.SetDisplayName(id, options.name.empty() ? id : options.name, error)) {
+        !session.repository.SetDisplayName(id, name, error)) {
         std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
         return 1;
     }

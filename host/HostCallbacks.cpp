@@ -46,19 +46,36 @@ int Save(HostContext context, const std::string& xml, CString& error)
         ++session->refused;
         return -1;
     }
+    // A held save is checked here, as the write will be, so that the
+    // designer learns of the refusal while the user's edits are still open.
+    std::string reason;
+    if (!CheckSave(*session, reason)) {
+        error = Wide("保存失败：" + reason);
+        ++session->refused;
+        return -1;
+    }
     if (session->holdSaves) {
         session->heldText = xml;
         session->held = true;
         ++session->saves;
         return 1;
     }
-    std::string reason;
     if (!WriteFileAtomically(session->documentPath, xml, reason)) {
         error = Wide("保存失败：" + reason);
+        ++session->refused;
         return -1;
     }
+    // What this run saved is what the next save of it expects to find.
+    RememberDocument(*session, xml);
     ++session->saves;
     return 1;
+}
+
+// A connection that could not be read, said in the host's words; SQLite's
+// own text follows as the detail.
+CString ConnectionError(const std::string& what, const std::string& detail)
+{
+    return Wide("无法读取" + what + "。\n（SQLite：" + detail + "）");
 }
 
 bool FillColumns(HostSession* session, const std::string& connection, const CString& table, COVArrayT& fields,
@@ -72,7 +89,7 @@ bool FillColumns(HostSession* session, const std::string& connection, const CStr
     std::vector<CatalogueColumn> columns;
     std::string reason;
     if (!ListColumns(database, Utf8(table), columns, reason)) {
-        error = Wide(reason);
+        error = ConnectionError("数据连接“" + connection + "”中“" + Utf8(table) + "”的字段", reason);
         return false;
     }
     for (const CatalogueColumn& column : columns) {
@@ -115,6 +132,44 @@ std::vector<std::string> DataViewsOf(HostSession* session)
 }
 
 } // namespace
+
+void RememberDocument(HostSession& session)
+{
+    std::string text;
+    std::string error;
+    session.remembered = true;
+    session.existed = ReadTextFile(session.documentPath, text, error);
+    session.asFound = session.existed ? text : std::string();
+}
+
+void RememberDocument(HostSession& session, const std::string& text)
+{
+    session.remembered = true;
+    session.existed = true;
+    session.asFound = text;
+}
+
+bool CheckSave(const HostSession& session, std::string& reason)
+{
+    if (!CheckWritable(session.documentPath, reason))
+        return false;
+    if (!session.remembered)
+        return true;
+    std::string now;
+    std::string error;
+    const bool exists = ReadTextFile(session.documentPath, now, error);
+    if (exists == session.existed && now == session.asFound)
+        return true;
+    if (!session.existed)
+        reason = session.documentPath + " was created by someone else while this designer was open; saving would "
+                                        "replace it. Nothing was saved: open that document to edit it.";
+    else if (!exists)
+        reason = "the document can no longer be read (" + error + "). Nothing was saved.";
+    else
+        reason = session.documentPath + " was changed by someone else since it was read; saving would undo those "
+                                        "changes. Nothing was saved: open the document again to edit it.";
+    return false;
+}
 
 int KindMaskOfId(const std::string& id)
 {
@@ -224,7 +279,7 @@ bool ListTablesAndViews(HostContext context, const CString& connection, COVArray
     std::vector<CatalogueTable> found;
     std::string reason;
     if (!host::ListTablesAndViews(database, found, reason)) {
-        error = Wide(reason);
+        error = ConnectionError("数据连接“" + Utf8(connection) + "”的表和视图", reason);
         return false;
     }
     for (const CatalogueTable& table : found)

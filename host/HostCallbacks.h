@@ -20,13 +20,28 @@ struct HostSession {
     // --refuse-saves: every save fails with this text, the file untouched.
     bool refuseSaves = false;
     std::string refusal;
-    int refused = 0;
+    int refused = 0; // saves refused, by --refuse-saves or by the checks below
+    // The document as this run found it (Remember): a save is refused when
+    // the file changed since, so that a run never undoes what another run
+    // saved in the meantime.
+    bool remembered = false;
+    bool existed = false;
+    std::string asFound;
     // While a script runs, a save is held here and written once the script
     // has passed, so that a failed script saves nothing.
     bool holdSaves = false;
     bool held = false;
     std::string heldText;
 };
+
+// Remembers the document at the session's path as it is now (its bytes, or
+// that there is none), or as the run read it (`text`).
+void RememberDocument(HostSession& session);
+void RememberDocument(HostSession& session, const std::string& text);
+// What a save of the session's document would refuse now: a file that
+// changed since it was remembered, a file or folder that cannot be written.
+// False with a plain sentence in `reason`.
+bool CheckSave(const HostSession& session, std::string& reason);
 
 // The document kinds a repository object id names, as pick-object mask bits.
 int KindMaskOfId(const std::string& id);

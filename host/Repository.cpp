@@ -110,12 +110,36 @@ std::string Repository::DisplayName(const std::string& id) const
     return found == names.end() ? std::string() : found->second;
 }
 
-bool Repository::SetDisplayName(const std::string& id, const std::string& name, std::string& error) const
+bool Repository::CanHoldName(const std::string& id, const std::string& name, std::string& error)
 {
-    if (!IsPlainName(id) || id.find('\t') != std::string::npos || name.find('\n') != std::string::npos) {
-        error = "not a valid object id or name";
+    if (!IsPlainName(id) || id.find_first_of("\t\r\n") != std::string::npos) {
+        error = "\"" + id + "\" is not a valid object id";
         return false;
     }
+    // One line of the index per object: its name holds no line break, and a
+    // carriage return at its end would be read as the end of the line.
+    if (name.find_first_of("\r\n") != std::string::npos || name.find('\0') != std::string::npos) {
+        error = "the display name cannot hold a line break";
+        return false;
+    }
+    return true;
+}
+
+bool Repository::CheckNameCanBeSet(const std::string& id, const std::string& name, std::string& error) const
+{
+    if (!CanHoldName(id, name, error))
+        return false;
+    if (!CheckWritable(m_folder + "/index.txt", error)) {
+        error = "the index cannot be updated: " + error;
+        return false;
+    }
+    return true;
+}
+
+bool Repository::SetDisplayName(const std::string& id, const std::string& name, std::string& error) const
+{
+    if (!CanHoldName(id, name, error))
+        return false;
     std::vector<std::string> lines;
     ReadIndex(&lines);
     std::string text;
@@ -146,28 +170,100 @@ std::string Repository::ConnectionPath(const std::string& name) const
     return m_folder + "/connections/" + name + ".db";
 }
 
+namespace {
+
+std::string NotADocument(const std::string& path, mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return path + " is a folder, not a document";
+    if (S_ISFIFO(mode))
+        return path + " is a FIFO, not a document";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return path + " is a device, not a document";
+    if (S_ISSOCK(mode))
+        return path + " is a socket, not a document";
+    return path + " is not a regular file, not a document";
+}
+
+} // namespace
+
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error)
 {
-    // A folder opens as a stream that reads nothing: it would pass for an
-    // empty document.
-    if (IsFolder(path)) {
-        error = path + " is a folder, not a document";
+    // Only a regular file is read: a folder would pass for an empty
+    // document, a FIFO would wait for a writer and a device may never end.
+    // Opening does not wait (a FIFO without a writer would), and the kind
+    // is taken from what was opened, not from the name.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat info {};
+        error = stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) ? NotADocument(path, info.st_mode)
+                                                                         : SystemError("cannot open", path);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = SystemError("cannot open", path);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = NotADocument(path, info.st_mode);
+        close(fd);
         return false;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Straight into the text: a document of many megabytes is not held
     // twice more on its way in.
     text.clear();
-    struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        text.reserve(static_cast<size_t>(info.st_size));
+    text.reserve(static_cast<size_t>(info.st_size));
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, static_cast<size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = SystemError("cannot read", path);
+            close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(chunk, static_cast<size_t>(n));
+    }
+    close(fd);
+    return true;
+}
+
+std::string DocumentKindError(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::string();
+    return NotADocument(path, info.st_mode);
+}
+
+bool CheckWritable(const std::string& linkOrPath, std::string& error)
+{
+    const std::string path = ResolveLinks(linkOrPath, error);
+    if (path.empty())
+        return false;
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            error = NotADocument(linkOrPath, info.st_mode);
+            return false;
+        }
+        // A file nobody may write stays, whoever runs the host: the write
+        // would replace it through its folder.
+        if ((info.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) {
+            error = "cannot write " + linkOrPath + ": the file is read-only";
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        error = SystemError("cannot write", linkOrPath);
+        return false;
+    }
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = SystemError("cannot write in the folder", folder);
+        return false;
+    }
     return true;
 }
 
@@ -205,6 +301,8 @@ bool WriteFileAtomically(const std::string& linkOrPath, const std::string& text,
 {
     // Through a symbolic link the link's target is written, beside itself,
     // and the link stays.
+    if (!CheckWritable(linkOrPath, error))
+        return false;
     const std::string path = ResolveLinks(linkOrPath, error);
     if (path.empty())
         return false;

@@ -24,6 +24,12 @@ public:
 
     // The display name of an object, or empty when the index has none.
     std::string DisplayName(const std::string& id) const;
+    // False, with the reason, for an id or display name the index cannot
+    // hold (a line break in the name).
+    static bool CanHoldName(const std::string& id, const std::string& name, std::string& error);
+    // What SetDisplayName would refuse, asked before anything is written:
+    // the id and name, and an index that cannot be written.
+    bool CheckNameCanBeSet(const std::string& id, const std::string& name, std::string& error) const;
     // Adds or replaces an entry of the index (written atomically).
     bool SetDisplayName(const std::string& id, const std::string& name, std::string& error) const;
 
@@ -39,13 +45,22 @@ private:
     std::string m_folder;
 };
 
-// Reads a whole file; false with the reason in `error`.
+// Reads a whole regular file; false with the reason in `error` (a folder,
+// FIFO or device is refused without being read).
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
 // Writes a file through a temporary file beside it and a rename, so that a
-// failed write never leaves a half-written file; false with the reason. A
+// failed write never leaves a half-written file; false with the reason,
+// and nothing written, where CheckWritable refuses. A
 // path that is a symbolic link writes the link's final target (the
 // temporary file beside that target) and keeps the link.
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+// What a write of `path` would refuse, asked before it: a path that is no
+// regular file, a read-only file (one nobody may write, also for a user
+// who could), a folder that cannot be written. False with the reason.
+bool CheckWritable(const std::string& path, std::string& error);
+// The reason a path cannot be a document (a folder, FIFO, device or
+// socket); empty for a regular file or nothing at all.
+std::string DocumentKindError(const std::string& path);
 // The file a path finally names after following its symbolic links (the
 // path itself when it is none); empty with the reason on failure.
 std::string ResolveLinks(const std::string& path, std::string& error);

@@ -31,7 +31,8 @@ int RunScripted(const std::string& scriptPath, HostSession& session, const std::
         std::fprintf(stderr, "loomer-host: script %s: %s\n", scriptPath.c_str(), runner.Failure().c_str());
         return 3;
     }
-    if (session.held && !WriteFileAtomically(session.documentPath, session.heldText, error)) {
+    if (session.held &&
+        (!CheckSave(session, error) || !WriteFileAtomically(session.documentPath, session.heldText, error))) {
         std::fprintf(stderr, "loomer-host: the document was not saved: %s\n", error.c_str());
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InstanceLink.h"
@@ -81,12 +82,15 @@ bool HandOverToRunningInstance(const CString& instanceName, const CString& repor
     window.Activate();
     if (reportPath.IsEmpty())
         return true;
-    return window.SetWindowText(reportPath) && window.SendMessage(WM_TABULON_HAND_OVER, 0, 1);
+    // The path and its message travel as one: a start handing over at the
+    // same moment cannot put its path between them.
+    return window.SendMessageWithText(WM_TABULON_HAND_OVER, 0, 1, reportPath);
 }
 
 CString AbsoluteReportPath(const CString& path)
 {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path.ToUtf8()), error);
-    return error ? path : CString(absolute.lexically_normal().string());
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(std::filesystem::path(TextToFileName(path)), error);
+    return error ? path : FileNameToText(absolute.lexically_normal().string());
 }

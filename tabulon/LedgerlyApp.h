@@ -5,8 +5,11 @@
 //
 // A second start finds the running instance's window, brings it to the
 // front and, when it was given a file, hands the file's path over as the
-// window text followed by message WM_TABULON_HAND_OVER (0, 1); then it
-// ends. The running instance opens the handed-over file.
+// window text with message WM_TABULON_HAND_OVER (0, 1), both in one
+// request; then it ends. The running instance opens the handed-over file.
+//
+// Report paths are file names as the system gives them (FileNameToText):
+// a name that is not valid UTF-8 still names its file.
 
 #include <memory>
 

@@ -253,11 +253,13 @@ bool CLedgerlyDlg::MayClose()
     m_bQuerying = false;
     std::vector<CString> handedOver;
     handedOver.swap(m_handedOver);
-    if (!mayClose) {
-        for (const CString& path : handedOver)
-            LoadReport(path);
-    }
-    return mayClose;
+    // Files handed over while the prompt was open are opened now, whatever
+    // the answers were: a report someone asked for is never dropped, and
+    // closing stops once one was opened, so that the user meets it.
+    bool opened = false;
+    for (const CString& path : handedOver)
+        opened = LoadReport(path) || opened;
+    return mayClose && !opened;
 }
 
 void CLedgerlyDlg::OnCancel()
@@ -320,8 +322,11 @@ void CLedgerlyDlg::OnTimer(UINT_PTR id)
 
 LRESULT CLedgerlyDlg::OnHandOver(WPARAM, LPARAM)
 {
-    // The second start put the path into the window text.
-    const CString path = GetWindowText();
+    // The second start sent the path with the message, and put it into the
+    // window text too; the message's own copy is the file name as it was.
+    CString path = platform::ui::MessageText();
+    if (path.IsEmpty())
+        path = GetWindowText();
     ApplyCaptionRule();
     if (!HasDesigner() || path.IsEmpty())
         return 0;
@@ -332,13 +337,14 @@ LRESULT CLedgerlyDlg::OnHandOver(WPARAM, LPARAM)
     return 0;
 }
 
-void CLedgerlyDlg::LoadReport(const CString& path)
+bool CLedgerlyDlg::LoadReport(const CString& path)
 {
     CString text;
     // A file that cannot be read is skipped without a message.
     if (!ReadReportFile(path, text))
-        return;
+        return false;
     m_designer.LoadFromText(text, CString(), true);
+    return true;
 }
 
 void CLedgerlyDlg::TakeScreenshot()

@@ -66,10 +66,11 @@ private:
     void ShowAModifiedReport();
     void ApplyAppTitle();
     void ConfigureSettings();
-    void LoadReport(const CString& path);
+    // False when the file could not be read (nothing is opened).
+    bool LoadReport(const CString& path);
     void TakeScreenshot();
-    // QuerySaveAll for closing; files handed over meanwhile are opened once
-    // it says no, so that no report is opened under an open save prompt.
+    // QuerySaveAll for closing. Files handed over meanwhile are opened once
+    // the prompt is gone (never under it), and closing then stops.
     bool MayClose();
 
     CLedgerlyApp& m_app;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/FileNames.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -123,11 +124,12 @@ bool ReadReportFile(const CString& path, CString& text)
     // Only a regular file holds a report. A folder opens here like a file
     // and fails at the first read, and a pipe would wait for a writer: both
     // are skipped as a file that cannot be opened is.
+    const std::string name = TextToFileName(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::u8path(path.ToUtf8()), error))
+    if (!std::filesystem::is_regular_file(std::filesystem::path(name), error))
         return false;
     try {
-        std::ifstream file(path.ToUtf8(), std::ios::binary);
+        std::ifstream file(name, std::ios::binary);
         if (!file)
             return false;
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

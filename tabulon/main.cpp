@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/FileNames.h"
 #include "tabulon/LedgerlyApp.h"
 
 namespace {
@@ -48,7 +49,8 @@ int main(int argc, char** argv)
     CLedgerlyApp app(CString(argv[0]), CString(instance && *instance ? instance : "Tabulon.ReportDesigner"));
     if (!screenshot.empty())
         app.SetScreenshot(CString(screenshot));
-    const int code = app.InitInstance(CString(file));
+    // The command line holds the file's name as the system's bytes.
+    const int code = app.InitInstance(FileNameToText(file));
     if (!screenshot.empty()) {
         if (!app.ScreenshotWritten()) {
             std::fprintf(stderr, "tabulon: no picture written to %s\n", screenshot.c_str());

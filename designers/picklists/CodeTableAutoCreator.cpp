@@ -43,7 +43,7 @@ bool CCodeTableAutoCreator::Build()
         kind = CodeTableOnDataView;
         break;
     default:
-        return true; // the root alone
+        return false; // no code table over anything else: nothing is built
     }
     if (!EnsureCodeTableKind(m_pSoap, m_pRoot, kind))
         return false;

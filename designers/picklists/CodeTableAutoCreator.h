@@ -1,7 +1,8 @@
 #pragma once
 // Builds a code-table document for a table-metadata document ("qvd_") or a
 // data view ("bdv_") without a window: the constructor does the work, the
-// result says what came of it. An id of any other kind gives the root alone.
+// result says what came of it. An id of any other kind builds nothing (the
+// result stays -1).
 
 #include <string>
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/FileNames.h"
 #include "platform/ui/TopWindow.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
@@ -29,7 +30,12 @@
 //   "activate"                       -> "ok 0"
 //   "text PERCENT-ENCODED-UTF8"      -> "ok 0"
 //   "message MSG WPARAM LPARAM"      -> "ok RESULT"
+//   "textmessage MSG WPARAM LPARAM PERCENT-ENCODED-UTF8"
+//                                    -> "ok RESULT" (the text, then the
+//                                       message, with nothing between)
 // and "error" when the window is gone or the request is not understood.
+// Texts travel as file names do (FileNameToText), so that a path that is
+// not valid UTF-8 arrives as it left.
 
 namespace platform::ui {
 
@@ -71,6 +77,12 @@ bool SendAll(int fd, const std::string& text)
         return false;
     }
     return true;
+}
+
+CString& CurrentMessageText()
+{
+    static CString text;
+    return text;
 }
 
 // The window's side: accepts second starts and carries out their requests
@@ -164,6 +176,11 @@ private:
             m_clients[fd].notifier->setEnabled(true);
     }
 
+    static CString DecodedText(const std::string& encoded)
+    {
+        return FileNameToText(QByteArray::fromPercentEncoding(QByteArray::fromStdString(encoded)).toStdString());
+    }
+
     std::string Carry(const std::string& line)
     {
         CWnd* window = m_widget ? CWnd::FromWidget(m_widget) : nullptr;
@@ -175,18 +192,31 @@ private:
             if (line == "activate") {
                 BringToFront(*window);
             } else if (line.rfind("text ", 0) == 0) {
-                const QByteArray text = QByteArray::fromPercentEncoding(QByteArray::fromStdString(line.substr(5)));
-                window->SetWindowText(CString(text.toStdString()));
-            } else if (line.rfind("message ", 0) == 0) {
+                window->SetWindowText(DecodedText(line.substr(5)));
+            } else if (line.rfind("message ", 0) == 0 || line.rfind("textmessage ", 0) == 0) {
+                const bool withText = line[0] == 't';
                 unsigned long long message = 0;
                 unsigned long long wParam = 0;
                 long long lParam = 0;
-                if (std::sscanf(line.c_str() + 8, "%llu %llu %lld", &message, &wParam, &lParam) != 3) {
+                int consumed = 0;
+                if (std::sscanf(line.c_str() + (withText ? 12 : 8), "%llu %llu %lld%n", &message, &wParam, &lParam,
+                                &consumed) != 3) {
                     understood = false;
                     return;
                 }
+                // The text and its message are one request: no other
+                // start's text can come between them.
+                CString text;
+                if (withText) {
+                    const size_t at = 12 + static_cast<size_t>(consumed) + 1;
+                    text = DecodedText(at < line.size() ? line.substr(at) : std::string());
+                    window->SetWindowText(text);
+                }
+                const CString outer = CurrentMessageText();
+                CurrentMessageText() = text;
                 result = window->SendMessage(static_cast<UINT>(message), static_cast<WPARAM>(wParam),
                                              static_cast<LPARAM>(lParam));
+                CurrentMessageText() = outer;
             } else {
                 understood = false;
             }
@@ -209,6 +239,11 @@ std::map<std::wstring, InstanceServer*>& Servers()
 }
 
 } // namespace
+
+CString MessageText()
+{
+    return CurrentMessageText();
+}
 
 CString RuntimeFolder()
 {
@@ -326,10 +361,30 @@ bool CRemoteWindow::Activate()
     return Ask("activate", reply);
 }
 
+namespace {
+std::string EncodedText(const CString& text)
+{
+    return QByteArray::fromStdString(TextToFileName(text)).toPercentEncoding().toStdString();
+}
+} // namespace
+
 bool CRemoteWindow::SetWindowText(const CString& text)
 {
     std::string reply;
-    return Ask("text " + QByteArray::fromStdString(text.ToUtf8()).toPercentEncoding().toStdString(), reply);
+    return Ask("text " + EncodedText(text), reply);
+}
+
+bool CRemoteWindow::SendMessageWithText(UINT message, WPARAM wParam, LPARAM lParam, const CString& text,
+                                        LRESULT* result)
+{
+    std::string reply;
+    if (!Ask("textmessage " + std::to_string(message) + " " + std::to_string(static_cast<unsigned long long>(wParam)) +
+                 " " + std::to_string(static_cast<long long>(lParam)) + " " + EncodedText(text),
+             reply))
+        return false;
+    if (result)
+        *result = static_cast<LRESULT>(std::strtoll(reply.c_str() + 3, nullptr, 10));
+    return true;
 }
 
 bool CRemoteWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -41,6 +41,12 @@ private:
     bool m_first = true;
 };
 
+// While a window handles a message sent with SendMessageWithText: that
+// text exactly as sent (the window's own text holds only what a caption
+// can, so a file name that is not UTF-8 would not survive it); empty
+// otherwise.
+CString MessageText();
+
 // Serves `window` under `name` to other instances until WithdrawWindow (or
 // the window's end). False when the socket cannot be made.
 bool PublishWindow(CWnd& window, const CString& name);
@@ -64,6 +70,11 @@ public:
     bool SetWindowText(const CString& text);
     // The message is handled by the window before this returns.
     bool SendMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+    // Sets the window's text and sends the message in one request, so that
+    // the handler finds this text as the window's, whatever other starts
+    // send at the same time. Handled before this returns.
+    bool SendMessageWithText(UINT message, WPARAM wParam, LPARAM lParam, const CString& text,
+                             LRESULT* result = nullptr);
 
 private:
     bool Ask(const std::string& request, std::string& reply);

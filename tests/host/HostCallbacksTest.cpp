@@ -151,4 +151,73 @@ TEST(HostCallbacks, SavesWriteTheDocumentOrReportWhyNot)
     std::filesystem::remove_all(folder);
 }
 
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A save is refused, the file untouched, when the file changed since the
+// run read it or cannot be written; what the run saved itself is no change.
+TEST(HostCallbacks, SaveRefusesAFileChangedSinceItWasReadOrReadOnly)
+{
+    const std::string folder = std::filesystem::temp_directory_path() / "host-callbacks-changed";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    host::HostSession session{host::Repository(folder)};
+    session.documentPath = folder + "/qvct_a.xml";
+    std::ofstream(session.documentPath) << "<read/>";
+    host::RememberDocument(session);
+    CString error;
+    EXPECT_EQ(1, host::SavePlain(nullptr, &session, nullptr, "<first/>", error));
+    EXPECT_EQ(1, host::SavePlain(nullptr, &session, nullptr, "<second/>", error)) << error.ToUtf8();
+
+    std::ofstream(session.documentPath) << "<another run's/>";
+    EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, "<third/>", error));
+    EXPECT_NE(std::string::npos, error.ToUtf8().find("changed by someone else since it was read")) << error.ToUtf8();
+    EXPECT_EQ("<another run's/>", FileText(session.documentPath));
+
+    // A held save (a script's) is refused alike, at the callback.
+    session.holdSaves = true;
+    EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, "<third/>", error));
+    EXPECT_FALSE(session.held);
+    session.holdSaves = false;
+
+    host::RememberDocument(session);
+    std::filesystem::permissions(session.documentPath, std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
+    EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, "<fourth/>", error));
+    EXPECT_NE(std::string::npos, error.ToUtf8().find("the file is read-only")) << error.ToUtf8();
+    EXPECT_EQ("<another run's/>", FileText(session.documentPath));
+    EXPECT_EQ(3, session.refused);
+
+    // A new document another run created meanwhile is not replaced.
+    session.documentPath = folder + "/qvct_new.xml";
+    host::RememberDocument(session);
+    std::ofstream(session.documentPath) << "<made meanwhile/>";
+    EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, "<mine/>", error));
+    EXPECT_EQ("<made meanwhile/>", FileText(session.documentPath));
+    std::filesystem::remove_all(folder);
+}
+
+// SQLite's own text is the detail of a sentence in the host's words.
+TEST(HostCallbacks, AConnectionThatIsNoDatabaseIsSaidInTheHostsWords)
+{
+    const std::string folder = std::filesystem::temp_directory_path() / "host-callbacks-bad-db";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/connections");
+    std::ofstream(folder + "/connections/bad.db") << "no database at all, just some text of some length\n";
+    host::HostSession session{host::Repository(folder)};
+    session.connection = "bad";
+    COVArrayT records;
+    CString error;
+    bool refresh = false;
+    EXPECT_FALSE(host::ListTablesAndViews(&session, L"bad", records, error, &refresh));
+    EXPECT_EQ(CString(L"无法读取数据连接“bad”的表和视图。\n（SQLite：file is not a database）"), error);
+    EXPECT_FALSE(host::GetTableFields(&session, L"bad", L"orders", records, error));
+    EXPECT_EQ(CString(L"无法读取数据连接“bad”中“orders”的字段。\n（SQLite：file is not a database）"), error);
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace

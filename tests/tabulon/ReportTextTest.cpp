@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/FileNames.h"
 #include "tabulon/ReportText.h"
 
 namespace {
@@ -59,6 +60,27 @@ TEST(ReportText, WholeFileIsReadAndWhatIsNoFileFails)
     text = L"kept";
     EXPECT_FALSE(ReadReportFile(CString(testing::TempDir()), text));
     EXPECT_EQ(L"kept", text);
+}
+
+// Report paths are file names: bytes that are not UTF-8 survive the trip
+// to text and back, and UTF-8 reads as what it says.
+TEST(ReportText, FileNamesKeepTheirBytes)
+{
+    using namespace std::string_literals;
+    const std::string names[] = {
+        "/tmp/a.tbr"s,        "/tmp/报表.tbr"s, "/tmp/\xB1\xA8\xB1\xED.tbr"s, "/tmp/\x80x"s, "/tmp/\xC0\xAF.tbr"s,
+        "/tmp/\xED\xA0\x80"s, "/tmp/\xE6\x8A"s, "\xF4\x90\x80\x80\xFF"s,
+    };
+    for (const std::string& name : names)
+        EXPECT_EQ(name, TextToFileName(FileNameToText(name))) << name;
+    EXPECT_EQ(CString(L"/tmp/报表.tbr"), FileNameToText("/tmp/报表.tbr"));
+    EXPECT_EQ(4, FileNameToText("\xB1\xA8\xB1\xED").GetLength());
+    CString text;
+    const std::string path = testing::TempDir() + "\xB1\xA8\xB1\xED.tbr";
+    std::ofstream(path, std::ios::binary) << "gb";
+    ASSERT_TRUE(ReadReportFile(FileNameToText(path), text));
+    EXPECT_EQ(L"gb", text);
+    std::remove(path.c_str());
 }
 
 } // namespace

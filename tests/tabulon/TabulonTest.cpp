@@ -8,9 +8,12 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/core/FileNames.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/FileDialogHook.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -280,6 +283,96 @@ TEST(Tabulon, FileHandedOverDuringTheSavePromptOpensAfterIt)
         boxes.Answer(IDNO);
         d.Close();
     });
+}
+
+TEST(Tabulon, FileHandedOverWhileClosingGoesOnIsOpenedAndClosingStops)
+{
+    const CString name = InstanceName();
+    const std::string report = TempFile("tabulon-while-closing.tbr", "handed while closing");
+    CLedgerlyApp app(L"tabulon", name);
+    MessageBoxHook boxes;
+    RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.LoadFromText(L"a", L"甲", true);
+        designer.EditCurrentText(L"a1");
+        boxes.Answer([&](const platform::testing::MessageBoxRecord&) {
+            AsAnotherProcess(d, [&] { EXPECT_TRUE(HandOverToRunningInstance(name, CString(report.c_str()))); });
+            return IDNO;
+        });
+        d.Close();
+        // 甲 was closed as answered; the handed-over report is open and the
+        // dialog stays.
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        ASSERT_EQ(1, designer.GetDocumentCount());
+        EXPECT_EQ(L"handed while closing", designer.GetCurrentText());
+        d.Close();
+    });
+    EXPECT_EQ(1, boxes.Count());
+}
+
+// Starts that overlap each hand over their own file: every report opens,
+// each once. A bounded number of starts, all at once.
+TEST(Tabulon, OverlappingSecondStartsEachOpenTheirOwnReport)
+{
+    constexpr int kStarts = 12;
+    const CString name = InstanceName();
+    std::vector<std::string> reports;
+    std::set<std::wstring> expected;
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string text = "report " + std::to_string(i);
+        reports.push_back(TempFile("tabulon-overlap-" + std::to_string(i) + ".tbr", text));
+        expected.insert(CString(text.c_str()).str());
+    }
+    CLedgerlyApp app(L"tabulon", name);
+    RunMain(app, [&](DialogDriver& d) {
+        AsAnotherProcess(d, [&] {
+            std::atomic<int> ready{0};
+            std::vector<std::thread> starts;
+            for (const std::string& report : reports) {
+                starts.emplace_back([&, report] {
+                    ++ready;
+                    while (ready < kStarts)
+                        std::this_thread::yield();
+                    EXPECT_TRUE(HandOverToRunningInstance(name, CString(report.c_str())));
+                });
+            }
+            for (std::thread& start : starts)
+                start.join();
+        });
+        CLedgerlyDesigner& designer = Designer(d);
+        ASSERT_EQ(kStarts, designer.GetDocumentCount());
+        std::set<std::wstring> opened;
+        for (int i = 0; i < kStarts; ++i) {
+            designer.SelectDocument(i);
+            opened.insert(designer.GetCurrentText().str());
+        }
+        EXPECT_EQ(expected, opened);
+        d.Close();
+    });
+}
+
+// A file name that is not valid UTF-8 (here GB18030 bytes) names its file,
+// given on the command line of the first start or handed over by a second.
+TEST(Tabulon, ReportWhoseNameIsNotUtf8Opens)
+{
+    const std::string report = TempFile("tabulon-\xB1\xA8\xB1\xED.tbr", "gb18030 name");
+    const CString path = FileNameToText(report);
+    EXPECT_EQ(report, TextToFileName(AbsoluteReportPath(path)));
+
+    const CString name = InstanceName();
+    CLedgerlyApp app(L"tabulon", name);
+    ModalDriver driver;
+    driver.Expect(DialogId(CLedgerlyDlg::IDD), [&](DialogDriver& d) {
+        EXPECT_EQ(L"gb18030 name", Designer(d).GetCurrentText());
+        AsAnotherProcess(d, [&] {
+            CLedgerlyApp second(L"tabulon", name);
+            EXPECT_EQ(0, second.InitInstance(path));
+        });
+        ASSERT_EQ(2, Designer(d).GetDocumentCount());
+        EXPECT_EQ(L"gb18030 name", Designer(d).GetCurrentText());
+        d.Close();
+    });
+    EXPECT_EQ(0, app.InitInstance(path));
 }
 
 TEST(Tabulon, SecondStartWithoutAFileOnlyActivatesTheFirst)

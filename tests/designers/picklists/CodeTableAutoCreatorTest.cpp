@@ -1,5 +1,5 @@
 // Code tables built without a window: the kind from the id's prefix, the
-// names, and the root alone for any other id.
+// names, and nothing built (0, the output as it was) for any other id.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ struct CreatorCase {
     const wchar_t* id;
     const wchar_t* volume;
     const wchar_t* codeTable;
-    // The start tag of the one child element as written; empty for the
-    // root alone.
+    // The start tag of the one child element as written; empty when
+    // nothing is built.
     const char* child;
 };
 
@@ -34,6 +34,12 @@ TEST_P(AutoCreateCodeTableCases, WritesTheChildOfTheIdsKind)
     today.wDay = 5;
     platform::testing::ClockHook clock(today);
     std::string out = "before";
+    const std::string child = c.child;
+    if (child.empty()) {
+        EXPECT_EQ(0, AutoCreateCodeTable(c.id, c.volume, c.codeTable, out));
+        EXPECT_EQ("before", out);
+        return;
+    }
     ASSERT_EQ(1, AutoCreateCodeTable(c.id, c.volume, c.codeTable, out));
     ASSERT_EQ(0u, out.rfind(kHead, 0)) << out;
     const size_t rootStart = out.find("<ov:Orvex");
@@ -41,11 +47,6 @@ TEST_P(AutoCreateCodeTableCases, WritesTheChildOfTheIdsKind)
     const size_t rootEnd = out.find('>', rootStart);
     const std::string root = out.substr(rootStart, rootEnd + 1 - rootStart);
     EXPECT_NE(std::string::npos, root.find(" version=\"1.0\"")) << out;
-    const std::string child = c.child;
-    if (child.empty()) {
-        EXPECT_EQ(std::string::npos, out.find("<ov:", rootEnd)) << out;
-        return;
-    }
     EXPECT_NE(std::string::npos, out.find("\n\t" + child)) << out;
     // One child only.
     EXPECT_EQ(out.find("<ov:", rootEnd), out.rfind("<ov:K")) << out;
