@@ -21,6 +21,9 @@ public:
     bool NeedParse = true;
     bool SQLInject = true;
     CString Value;
+    // The element of its document this value was read from, as its document
+    // object counts them; -1 for a value the user added.
+    int Read = -1;
 };
 
 inline bool operator==(const NamedValue& a, const NamedValue& b)

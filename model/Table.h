@@ -108,7 +108,11 @@ public:
     CString m_strFakeDeleteField;
     CString m_strFakeDeleteValue;
     bool m_bTableFlag = false; // carried and copied with the table
-    bool m_bEmpty = false;     // result of the last IsDefault
+    // The element of its document this table was read from, as its document
+    // object counts them: a save updates that element in place. -1 for a
+    // table the user added.
+    int m_nRead = -1;
+    bool m_bEmpty = false; // result of the last IsDefault
     CPageList m_PcList;
     CPageEdit m_PcInsert;
     CPageEdit m_PcUpdate;

@@ -158,9 +158,14 @@ void CDlgWKFProcAdvDef::OnOK()
                            IsDlgButtonChecked(IDC_NEED_PARSE) == BST_CHECKED,
                            IsDlgButtonChecked(IDC_SQL_INJECT) == BST_CHECKED, text);
     DevicesForm::NamedValueList& values = TargetValues();
-    if (m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size()))
-        values[static_cast<size_t>(m_nEditIndex)] = value;
-    else
+    if (m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size())) {
+        // The value edited stays the one read: it keeps its place in the
+        // document.
+        NamedValue& edited = values[static_cast<size_t>(m_nEditIndex)];
+        const int read = edited.Read;
+        edited = value;
+        edited.Read = read;
+    } else
         values.push_back(value);
     EndDialog(IDOK);
 }

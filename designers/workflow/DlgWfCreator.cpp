@@ -88,8 +88,13 @@ void CDlgWfCreator::LoadDocument()
     CWaiting waiting(this, 1, true);
     waiting.SetLabelCaption(L"正在执行数据初始化...");
     CWfCreatorObject& object = *GetWfCreatorObject();
-    if (!object.Load()) {
-        // The text goes to the code view, where the user may mend and save it.
+    const bool loaded = object.Load();
+    if (!loaded || object.m_bUnsupportedNodes) {
+        // The text goes to the code view, where the user may mend and save
+        // it: an unreadable one (Load said so), or one whose main table the
+        // designer cannot show.
+        if (loaded)
+            SystemMessageBox(this, L"表单内有设计器未实现节点。", MB_ICONINFORMATION);
         CDlgViewCodeMode view;
         view.SetMode(CodeViewWfCreator);
         view.SetTitle(m_strTitle);

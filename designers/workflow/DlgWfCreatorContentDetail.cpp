@@ -301,14 +301,14 @@ void CDlgWfCreatorContentDetail::OnDeleteKey()
     if (!ConfirmGridRowDelete(this, m_grid, m_nSelectedRow))
         return;
     UpdateData(TRUE);
-    for (int id : {IDC_DELETE_KEY, IDC_KEY_UP, IDC_KEY_DOWN})
-        GetDlgItem(id)->EnableWindow(FALSE);
     if (CTableDetail* table = CurrentTable()) {
         const size_t pair = static_cast<size_t>(m_nSelectedRow - 1);
         if (pair < table->m_vecKeyFields.size())
             table->m_vecKeyFields.erase(table->m_vecKeyFields.begin() + static_cast<std::ptrdiff_t>(pair));
     }
-    m_nSelectedRow = 0;
+    // The row that took the removed one's place is the current one now.
+    m_nSelectedRow = CurrentDataRow(m_grid);
+    EnableKeyMoves(m_nSelectedRow);
 }
 
 void CDlgWfCreatorContentDetail::EnableKeyMoves(long row)

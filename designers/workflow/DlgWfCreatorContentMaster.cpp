@@ -96,8 +96,9 @@ void CDlgWfCreatorContentMaster::OnDelete()
 {
     if (!ConfirmGridRowDelete(this, m_grid, m_nSelectedRow))
         return;
-    GetDlgItem(IDC_DELETE)->EnableWindow(FALSE);
-    m_nSelectedRow = 0;
+    // The row that took the removed one's place is the current one now.
+    m_nSelectedRow = CurrentDataRow(m_grid);
+    GetDlgItem(IDC_DELETE)->EnableWindow(m_nSelectedRow > 0);
 }
 
 void CDlgWfCreatorContentMaster::OnGridEvent(long kind, long row, long /*column*/)

@@ -127,11 +127,12 @@ void CDlgWfCreatorVariable::OnDelete()
 {
     if (!ConfirmGridRowDelete(this, m_grid, m_nSelectedRow))
         return;
-    GetDlgItem(IDC_DELETE)->EnableWindow(FALSE);
     auto& variables = m_pForm->m_vecVariables;
     const size_t index = static_cast<size_t>(m_nSelectedRow - 1);
     if (index < variables.size())
         variables.erase(variables.begin() + static_cast<std::ptrdiff_t>(index));
-    m_nSelectedRow = 0;
+    // The row that took the removed one's place is the current one now.
+    m_nSelectedRow = CurrentDataRow(m_grid);
+    GetDlgItem(IDC_DELETE)->EnableWindow(m_nSelectedRow > 0);
     MarkModified(TRUE, TRUE);
 }

@@ -13,6 +13,7 @@ using DevicesForm::CTableContent;
 namespace {
 
 constexpr int kListStyleTable = 0;
+constexpr unsigned kDefaultColumnCount = 3;
 
 template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct soap*, int), Value value)
 {
@@ -30,19 +31,15 @@ template <class Element> void ReadSizes(const Element& element, CTableContent& t
         table.m_PcList.m_bDisableAutoDetailLink = *element.DisableAutoDetailLink;
 }
 
-template <class File> std::wstring SchemeFile(const File* file, std::wstring& tableName)
+template <class File> std::wstring SchemeFile(const File* file)
 {
-    if (!file)
-        return std::wstring();
-    if (file->TableName)
-        tableName = *file->TableName;
-    return file->FileName;
+    return file ? file->FileName : std::wstring();
 }
 
-// The metadata document a scheme names, and the table name it gives;
-// `current` is cleared for the forms the next save writes in the current
-// one. Empty for a scheme of another kind.
-std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current, std::wstring& tableName)
+// The metadata document a scheme names; `current` is cleared for the forms
+// the next save writes in the current one. Empty for a scheme of another
+// kind.
+std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current)
 {
     current = true;
     if (!scheme)
@@ -50,13 +47,13 @@ std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current, 
     const auto& choice = scheme->union_TableSchemeExType;
     switch (scheme->__union_TableSchemeExType) {
     case SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml:
-        return SchemeFile(choice.KnVolumeLoomerDataXml, tableName);
+        return SchemeFile(choice.KnVolumeLoomerDataXml);
     case SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnLoomerDataXml:
         current = false;
-        return SchemeFile(choice.KnLoomerDataXml, tableName);
+        return SchemeFile(choice.KnLoomerDataXml);
     case SOAP_UNION_WfContent__ov__union_TableSchemeExType_LoomerDataXml:
         current = false;
-        return SchemeFile(choice.LoomerDataXml, tableName);
+        return SchemeFile(choice.LoomerDataXml);
     default:
         return std::wstring();
     }
@@ -107,65 +104,61 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
     struct soap* ctx = m_soap;
     m_pRoot->Table.clear();
     for (const CTableContent& table : form.m_vecContentTables) {
+        const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
         _ov__Orvex_Table element;
-        element.soap_default(ctx);
+        if (read)
+            element = *read;
+        else
+            element.soap_default(ctx);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
         element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
-        // Metadata of a kind the designer does not edit goes back as read.
-        if (!table.m_strOpenMetadata.empty()) {
-            element.__union_Orvex_Table = SOAP_UNION_WfContent__ov__union_Orvex_Table___any;
-            element.union_Orvex_Table.__any = soap_strdup(ctx, table.m_strOpenMetadata.c_str());
-            m_pRoot->Table.push_back(element);
-            continue;
-        }
+        SaveTableMetadata(element, table);
+        m_pRoot->Table.push_back(element);
+    }
+}
+
+void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTableContent& table)
+{
+    struct soap* ctx = m_soap;
+    const bool added = !EntryAt(m_readTables, table.m_nRead);
+    _ov__SingleSchemaMetaData* meta = nullptr;
+    if (added) {
         // A table whose metadata could not be named has no reference to
         // write: an empty one would name no document.
-        if (table.m_Meta.m_strName.IsEmpty()) {
-            m_pRoot->Table.push_back(element);
-            continue;
-        }
-        _ov__SingleSchemaMetaData* meta = soap_new__ov__SingleSchemaMetaData(ctx);
+        if (table.m_Meta.m_strName.IsEmpty())
+            return;
+        meta = NewSchemaMetadata(ctx, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
+                                 soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
         element.__union_Orvex_Table = SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData;
         element.union_Orvex_Table.SingleSchemaMetaData = meta;
-
-        meta->Scheme = soap_new_ov__TableSchemeExType(ctx);
-        _ov__KnVolumeLoomerDataXml* file = soap_new__ov__KnVolumeLoomerDataXml(ctx);
-        file->KnVolumeName = m_strKnVolumeName.str();
-        file->FileName = table.m_Meta.m_strName.str();
-        meta->Scheme->__union_TableSchemeExType =
-            SOAP_UNION_WfContent__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
-        meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
-
-        if (table.m_nLayout != kListStyleTable)
-            meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, static_cast<unsigned>(table.m_nColumnCount));
-        meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, table.m_PcList.m_bDisableAutoDetailLink);
+    } else {
+        // Metadata of a kind the designer does not edit goes back as read.
+        meta = CurrentMetadata(ctx, element, m_strKnVolumeName, soap_new__ov__SingleSchemaMetaData,
+                               soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
+        if (!meta)
+            return;
+    }
+    // A table shown as a table has no columns of its own, and a table stored
+    // without a count has the default one: a stored count is updated, and
+    // one is written only where it says something.
+    const auto columns = static_cast<unsigned>(table.m_nColumnCount);
+    if (meta->ColumnCount ? *meta->ColumnCount != columns
+                          : table.m_nLayout != kListStyleTable && (added || columns != kDefaultColumnCount))
+        meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, columns);
+    const bool noDetailLink = table.m_PcList.m_bDisableAutoDetailLink;
+    if (added || meta->DisableAutoDetailLink || noDetailLink)
+        meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, noDetailLink);
+    if (!ExcludesAsRead(meta->Except, table))
         meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
-        const auto kept = m_extras.find(table.m_Meta.m_strName.str());
-        const WfContentTableExtras* read = kept != m_extras.end() ? &kept->second : nullptr;
-        if (read && read->TableDesc && table.m_strTitle == GetMultiLanguageText(read->TableDesc)) {
-            meta->TableDesc = const_cast<ov__MultiLanguageType*>(read->TableDesc);
-        } else if (!table.m_strTitle.IsEmpty()) {
+    // The title as read, in whichever form, while the title shown from it
+    // is not changed.
+    if (table.m_strTitle != GetMultiLanguageText(meta->TableDesc)) {
+        meta->TableDesc = nullptr;
+        if (!table.m_strTitle.IsEmpty()) {
             meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
             meta->TableDesc->__union_MultiLanguageType = SOAP_UNION_WfContent__ov__union_MultiLanguageType_Content;
             meta->TableDesc->union_MultiLanguageType.Content = soap_wstrdup(ctx, table.m_strTitle.GetString());
         }
-        if (read) {
-            const WfContentTableExtras& extras = *read;
-            if (!extras.TableName.empty())
-                meta->TableName = NewValue(ctx, soap_new_std__wstring, extras.TableName);
-            if (!extras.SearchCtrlMethod.empty())
-                meta->SearchCtrlMethod = NewValue(ctx, soap_new_std__wstring, extras.SearchCtrlMethod);
-            if (extras.JsonDataType == 0 || extras.JsonDataType == 1)
-                meta->JsonDataType =
-                    NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras.JsonDataType));
-            if (extras.CommitDetail)
-                meta->CommitDetail = NewValue(ctx, soap_new_bool, *extras.CommitDetail);
-            if (!extras.SchemeTableName.empty())
-                file->TableName = NewValue(ctx, soap_new_std__wstring, extras.SchemeTableName);
-            meta->Add = const_cast<_ov__Add*>(extras.Add);
-            meta->Override = const_cast<_ov__Override*>(extras.Override);
-        }
-        m_pRoot->Table.push_back(element);
     }
 }
 
@@ -173,82 +166,60 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
 {
     // The form is reset in place: the open dialog keeps pointing at it.
     form = CDevicesForm();
+    m_readTables = m_pRoot->Table;
     for (const _ov__Orvex_Table& element : m_pRoot->Table) {
         CTableContent table;
+        table.m_nRead = static_cast<int>(form.m_vecContentTables.size());
         table.m_nLayout = element.ListStyle;
         table.m_nFieldSource = element.Action;
         const ov__MetaOverrideType* meta = nullptr;
         std::wstring name;
-        if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleKnXmlMetaData &&
-            element.union_Orvex_Table.SingleKnXmlMetaData) {
-            const _ov__SingleKnXmlMetaData& old = *element.union_Orvex_Table.SingleKnXmlMetaData;
-            meta = &old;
-            name = old.FileName;
-            ReadSizes(old, table);
-            // The older form is written in the current one by the next save.
-            form.m_bNeedsSave = true;
-            KeepExtras(name, old, old.CommitDetail, std::wstring());
-        } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData &&
-                   element.union_Orvex_Table.SingleSchemaMetaData) {
-            const _ov__SingleSchemaMetaData& schema = *element.union_Orvex_Table.SingleSchemaMetaData;
-            bool current = true;
-            std::wstring schemeTableName;
-            name = SchemeFileName(schema.Scheme, current, schemeTableName);
-            if (!name.empty()) {
-                meta = &schema;
-                ReadSizes(schema, table);
-                KeepExtras(name, schema, schema.CommitDetail, schemeTableName);
-                form.m_bNeedsSave = form.m_bNeedsSave || !current;
+        const auto& choice = element.union_Orvex_Table;
+        switch (element.__union_Orvex_Table) {
+        case SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleKnXmlMetaData:
+            if (const _ov__SingleKnXmlMetaData* old = choice.SingleKnXmlMetaData) {
+                meta = old;
+                name = old->FileName;
+                ReadSizes(*old, table);
             }
-        } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleXmlMetaData &&
-                   element.union_Orvex_Table.SingleXmlMetaData) {
-            // Another form of the reference: the table keeps the metadata it
-            // names, written in the current form by the next save.
-            const _ov__SingleXmlMetaData& xml = *element.union_Orvex_Table.SingleXmlMetaData;
-            name = xml.DataXml;
-            if (!name.empty()) {
-                meta = &xml;
-                ReadSizes(xml, table);
-                KeepExtras(name, xml, xml.CommitDetail, std::wstring());
-                form.m_bNeedsSave = true;
+            break;
+        case SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData:
+            // What the element says of the table counts whichever scheme
+            // names its metadata; one of another kind names none the
+            // designer can fetch, and is kept as read.
+            if (const _ov__SingleSchemaMetaData* schema = choice.SingleSchemaMetaData) {
+                meta = schema;
+                bool current = true;
+                name = SchemeFileName(schema->Scheme, current);
+                ReadSizes(*schema, table);
+                form.m_bNeedsSave = form.m_bNeedsSave || (!current && !name.empty());
             }
-        } else if (element.__union_Orvex_Table == SOAP_UNION_WfContent__ov__union_Orvex_Table___any &&
-                   element.union_Orvex_Table.__any) {
-            table.m_strOpenMetadata = element.union_Orvex_Table.__any;
+            break;
+        case SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleXmlMetaData:
+            if (const _ov__SingleXmlMetaData* xml = choice.SingleXmlMetaData) {
+                meta = xml;
+                name = xml->DataXml;
+                ReadSizes(*xml, table);
+            }
+            break;
+        default:
+            break; // open content: kept as read
         }
-        if (meta) {
+        // The older forms of the reference are written in the current one
+        // by the next save.
+        if (element.__union_Orvex_Table != SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData && meta)
+            form.m_bNeedsSave = true;
+        if (!name.empty()) {
             table.m_Meta.m_strName = name;
             table.m_Meta.m_strCaption = GetTableCaption(table.m_Meta.m_strName);
             FetchTableFields(table.m_Meta.m_strName, table);
+        }
+        if (meta) {
             ReadExcludedFields(meta->Except, table);
             table.m_strTitle = GetMultiLanguageText(meta->TableDesc);
         }
         form.m_vecContentTables.push_back(table);
     }
-}
-
-void CWfContentObject::KeepExtras(const std::wstring& name, const ov__MetaOverrideType& element,
-                                  const bool* commitDetail, const std::wstring& schemeTableName)
-{
-    if (name.empty())
-        return;
-    if (!element.TableName && !element.SearchCtrlMethod && !element.JsonDataType && !commitDetail &&
-        schemeTableName.empty() && !element.TableDesc && !element.Add && !element.Override)
-        return;
-    WfContentTableExtras extras;
-    if (element.TableName)
-        extras.TableName = *element.TableName;
-    if (element.SearchCtrlMethod)
-        extras.SearchCtrlMethod = *element.SearchCtrlMethod;
-    if (element.JsonDataType)
-        extras.JsonDataType = *element.JsonDataType;
-    if (commitDetail)
-        extras.CommitDetail = *commitDetail;
-    extras.SchemeTableName = schemeTableName;
-    extras.TableDesc = element.TableDesc;
-    extras.Add = element.Add;
-    extras.Override = element.Override;
-    m_extras.emplace(name, extras); // the first table of a name wins
 }
 
 CString CWfContentObject::GetTableCaption(const CString& name)

@@ -4,10 +4,8 @@
 // form model's content-table list, and back. A table's fields are not
 // stored in the document; they are fetched from the host on every load.
 
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/TableMeta.h"
 #include "model/XsdObject.h"
@@ -15,10 +13,7 @@
 
 namespace WfContent {
 class _ov__Orvex;
-class ov__MetaOverrideType;
-class ov__MultiLanguageType;
-class _ov__Add;
-class _ov__Override;
+class _ov__Orvex_Table;
 } // namespace WfContent
 
 namespace DevicesForm {
@@ -26,23 +21,6 @@ class CDevicesForm;
 class CTable;
 class CTableContent;
 } // namespace DevicesForm
-
-// Attributes of a loaded table's metadata element that the form model has
-// no place for; written back by Save. An absent attribute stays absent.
-struct WfContentTableExtras {
-    std::wstring TableName; // empty: absent
-    std::wstring SearchCtrlMethod;
-    int JsonDataType = -1; // 0 Array, 1 Object, -1 absent
-    std::optional<bool> CommitDetail;
-    std::wstring SchemeTableName; // TableName of the scheme's file reference
-    // The title as read, in whichever form (the reading context keeps it):
-    // written back while the title shown from it is not changed.
-    const WfContent::ov__MultiLanguageType* TableDesc = nullptr;
-    // Fields added and settings given anew: the designer edits neither,
-    // so they go back as read.
-    const WfContent::_ov__Add* Add = nullptr;
-    const WfContent::_ov__Override* Override = nullptr;
-};
 
 class CWfContentObject : public DevicesForm::CXsdObject {
 public:
@@ -72,10 +50,11 @@ private:
     bool Read();
     void ModelToDocument(const DevicesForm::CDevicesForm& form);
     void DocumentToModel(DevicesForm::CDevicesForm& form);
-    void KeepExtras(const std::wstring& name, const WfContent::ov__MetaOverrideType& element, const bool* commitDetail,
-                    const std::wstring& schemeTableName);
+    void SaveTableMetadata(WfContent::_ov__Orvex_Table& element, const DevicesForm::CTableContent& table);
 
     loomer::schema::SoapContext m_soap;
     WfContent::_ov__Orvex* m_pRoot = nullptr;
-    std::map<std::wstring, WfContentTableExtras> m_extras;
+    // The tables as read: a save updates each in place, every table of the
+    // form finding its own by the place it was read from (m_nRead).
+    std::vector<WfContent::_ov__Orvex_Table> m_readTables;
 };

@@ -3,6 +3,7 @@
 #include "WfCreatorH.h"
 #include "designers/common/SoapText.h"
 #include "designers/common/TableMetadataParse.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -21,25 +22,11 @@ const wchar_t* const kDocumentVersion = L"1.0";
 const wchar_t* const kMainKeysMissing = L"主表主键字段不能为空。";
 const wchar_t* const kDetailKeysMissing = L"从表主键不能为空！";
 
-ov__JuelConfigItem* NewItem(struct soap* ctx, bool needParse, bool sqlInject, const CString& text)
-{
-    ov__JuelConfigItem* item = soap_new_ov__JuelConfigItem(ctx);
-    item->NeedParse = needParse;
-    item->SQLInject = sqlInject;
-    item->__item = text.str();
-    return item;
-}
-
 std::wstring* NewString(struct soap* ctx, const CString& text)
 {
     std::wstring* string = soap_new_std__wstring(ctx, -1);
     *string = text.str();
     return string;
-}
-
-CString Kept(const std::wstring* text)
-{
-    return text ? CString(*text) : CString();
 }
 
 // The metadata reference of a loaded business table, as the resolver
@@ -66,6 +53,12 @@ bool ReferenceOf(const ov__ResolverType* resolver, ResolverReference& reference)
         resolver->union_ResolverType.KnDataXmlResolver) {
         const ov__KnDataXmlResolverType& r = *resolver->union_ResolverType.KnDataXmlResolver;
         reference = {r.TableName, r.AutoUpdateKey, r.AutoTrackField, &r.FileName, true};
+        return true;
+    }
+    if (resolver->__union_ResolverType == SOAP_UNION_WfCreator__ov__union_ResolverType_DataXmlResolver &&
+        resolver->union_ResolverType.DataXmlResolver) {
+        const _ov__DataXmlResolver& r = *resolver->union_ResolverType.DataXmlResolver;
+        reference = {r.TableName, r.AutoUpdateKey, r.AutoTrackField, &r.DataXml, true};
         return true;
     }
     return false;
@@ -115,70 +108,95 @@ std::string CWfCreatorObject::Save()
 {
     const CDevicesForm& form = *GetDevicesForm();
     const CTable& main = form.m_MainTable;
-    _ov__Creator* creator = soap_new__ov__Creator(m_soap);
-    m_pRoot->Creator = creator;
+    // The creator read is updated in place; a new document gets one.
+    if (!m_pRoot->Creator)
+        m_pRoot->Creator = soap_new__ov__Creator(m_soap);
+    _ov__Creator* creator = m_pRoot->Creator;
 
     creator->RegName = m_strRegName.str();
     creator->FillMode = static_cast<ov__ov_USCOREFillMode>(main.m_nFillMode);
     if (m_bContextStated || !main.m_strContext.IsEmpty())
         creator->Context = NewString(m_soap, main.m_strContext);
-    if (!main.m_WorkflowName.Text.IsEmpty()) {
-        const JuelValue& name = main.m_WorkflowName;
-        creator->WorkflowName = NewItem(m_soap, name.NeedParse, name.SQLInject, name.Text);
-        if (!m_strWorkflowNameMacro.IsEmpty())
-            creator->WorkflowName->EmptyMarco = NewString(m_soap, m_strWorkflowNameMacro);
+    else
+        creator->Context = nullptr;
+    // The item read keeps what the model does not hold (its empty-value
+    // macro, its own type).
+    const JuelValue& name = main.m_WorkflowName;
+    if (creator->WorkflowName || !name.Text.IsEmpty()) {
+        ov__JuelConfigItem* item = creator->WorkflowName ? creator->WorkflowName : soap_new_ov__JuelConfigItem(m_soap);
+        item->NeedParse = name.NeedParse;
+        item->SQLInject = name.SQLInject;
+        item->__item = name.Text.str();
+        creator->WorkflowName = item;
     }
 
-    auto addContent = [this, creator](const CTable& table, bool isMain) {
-        _ov__Creator_Content content;
-        content.IsMain = isMain;
-        auto* reference = soap_new_ov__KnVolumeDataXmlResolverType(m_soap);
-        reference->FileName = table.m_Meta.m_strName.str();
-        reference->KnVolumeName = m_strKnVolumeName.str();
-        reference->AutoUpdateKey = table.m_bAutoUpdateKey;
-        reference->AutoTrackField = table.m_bAutoTrackField;
-        const auto kept = m_tableNames.find(reference->FileName);
-        if (kept != m_tableNames.end() && !kept->second.empty())
-            reference->TableName = NewString(m_soap, kept->second);
-        content.Resolver = soap_new_ov__ResolverType(m_soap);
-        content.Resolver->__union_ResolverType = SOAP_UNION_WfCreator__ov__union_ResolverType_KnVolumeDataXmlResolver;
-        content.Resolver->union_ResolverType.KnVolumeDataXmlResolver = reference;
-        _ov__Creator_Content_Record record;
-        for (const auto& [keyField, paramName] : table.m_vecKeyFields) {
-            _ov__Creator_Content_Record_Key key;
-            key.NickName = keyField.str();
-            key.ParamName = paramName.str();
-            record.Key.push_back(key);
-        }
-        content.Record.push_back(record);
-        creator->Content.push_back(content);
-    };
-    addContent(main, true);
+    creator->Content.clear();
+    SaveContent(main, true);
     for (const CTableDetail& detail : form.m_vecDetailTables)
-        addContent(detail, false);
+        SaveContent(detail, false);
 
+    creator->ActivitiVariable.clear();
     for (const NamedValue& value : form.m_vecVariables) {
-        _ov__ActivitiVariable* variable = soap_new__ov__ActivitiVariable(m_soap);
+        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, value.Read);
+        _ov__ActivitiVariable* variable = read && *read ? *read : soap_new__ov__ActivitiVariable(m_soap);
         variable->Name = value.Name.str();
-        if (!value.Value.IsEmpty()) {
-            variable->Value = NewItem(m_soap, value.NeedParse, value.SQLInject, value.Value);
-            const auto macro = m_variableMacros.find(variable->Name);
-            if (macro != m_variableMacros.end() && !macro->second.empty())
-                variable->Value->EmptyMarco = NewString(m_soap, macro->second);
+        if (variable->Value || !value.Value.IsEmpty()) {
+            ov__JuelConfigItem* item = variable->Value ? variable->Value : soap_new_ov__JuelConfigItem(m_soap);
+            item->NeedParse = value.NeedParse;
+            item->SQLInject = value.SQLInject;
+            item->__item = value.Value.str();
+            variable->Value = item;
         }
         creator->ActivitiVariable.push_back(variable);
     }
-
-    creator->Description = NewSoapWideText(m_soap, m_strDescription);
-    if (!m_strAuthor.IsEmpty())
-        creator->Author = NewString(m_soap, m_strAuthor);
-    if (!m_strCreateDate.IsEmpty())
-        creator->CreateDate = NewString(m_soap, m_strCreateDate);
 
     std::string text;
     const int written = loomer::schema::WriteToString(
         m_soap, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
     return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_soap));
+}
+
+void CWfCreatorObject::SaveContent(const CTable& table, bool isMain)
+{
+    const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
+    _ov__Creator_Content content;
+    if (read)
+        content = *read;
+    content.IsMain = isMain;
+    content.Resolver = SaveDocumentResolver(m_soap, read ? read->Resolver : nullptr, table.m_Meta.m_strName,
+                                            m_strKnVolumeName, &table.m_bAutoUpdateKey, &table.m_bAutoTrackField,
+                                            soap_new_ov__ResolverType, soap_new_ov__KnVolumeDataXmlResolverType);
+    // The keys go back into the records they were read from while there are
+    // as many; else into one record.
+    size_t readKeys = 0;
+    if (read) {
+        for (const _ov__Creator_Content_Record& record : read->Record)
+            readKeys += record.Key.size();
+    }
+    auto pair = table.m_vecKeyFields.begin();
+    auto fill = [&pair](_ov__Creator_Content_Record_Key& key) {
+        key.NickName = pair->first.str();
+        key.ParamName = pair->second.str();
+        ++pair;
+    };
+    if (read && readKeys == table.m_vecKeyFields.size() && readKeys > 0) {
+        for (_ov__Creator_Content_Record& record : content.Record) {
+            for (_ov__Creator_Content_Record_Key& key : record.Key)
+                fill(key);
+        }
+    } else {
+        _ov__Creator_Content_Record record;
+        if (read && !read->Record.empty())
+            record = read->Record.front();
+        record.Key.clear();
+        while (pair != table.m_vecKeyFields.end()) {
+            _ov__Creator_Content_Record_Key key;
+            fill(key);
+            record.Key.push_back(key);
+        }
+        content.Record.assign(1, record);
+    }
+    m_pRoot->Creator->Content.push_back(content);
 }
 
 bool CWfCreatorObject::Validate(CString& message)
@@ -218,10 +236,8 @@ bool CWfCreatorObject::Load()
 void CWfCreatorObject::ReadCreator(CDevicesForm& form)
 {
     const _ov__Creator& creator = *m_pRoot->Creator;
-    if (creator.Description)
-        m_strDescription = creator.Description;
-    m_strAuthor = Kept(creator.Author);
-    m_strCreateDate = Kept(creator.CreateDate);
+    m_readContents = creator.Content;
+    m_readVariables = creator.ActivitiVariable;
 
     CTable& main = form.m_MainTable;
     main.m_nFillMode = static_cast<int>(creator.FillMode);
@@ -229,19 +245,18 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
     if (creator.Context)
         main.m_strContext = *creator.Context;
     if (const ov__JuelConfigItem* name = creator.WorkflowName) {
-        m_strWorkflowNameMacro = Kept(name->EmptyMarco);
         main.m_WorkflowName.Text = name->__item;
         main.m_WorkflowName.NeedParse = name->NeedParse;
         main.m_WorkflowName.SQLInject = name->SQLInject;
     }
 
+    int place = 0;
     for (const _ov__Creator_Content& content : creator.Content) {
         CTableDetail detail;
         CTable& table = content.IsMain ? main : detail;
+        table.m_nRead = place++;
         ResolverReference reference;
         if (ReferenceOf(content.Resolver, reference)) {
-            if (reference.tableName)
-                m_tableNames.emplace(*reference.fileName, *reference.tableName);
             table.m_bAutoUpdateKey = reference.autoUpdateKey;
             table.m_bAutoTrackField = reference.autoTrackField;
             table.m_Meta.m_strName = *reference.fileName;
@@ -249,6 +264,10 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
             ReadMetadata(table, table.m_Meta.m_strName);
             if (reference.older)
                 form.m_bNeedsSave = true;
+        } else if (content.IsMain) {
+            // A detail table's resolver of another kind stays as read; the
+            // main table cannot be shown without its metadata.
+            m_bUnsupportedNodes = true;
         }
         for (const _ov__Creator_Content_Record& record : content.Record) {
             for (const _ov__Creator_Content_Record_Key& key : record.Key)
@@ -258,14 +277,15 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
             form.m_vecDetailTables.push_back(std::move(detail));
     }
 
+    place = 0;
     for (const _ov__ActivitiVariable* variable : creator.ActivitiVariable) {
+        const int read = place++;
         if (!variable || !variable->Value)
             continue;
         const ov__JuelConfigItem& value = *variable->Value;
         form.m_vecVariables.emplace_back(CString(variable->Name), value.NeedParse, value.SQLInject,
                                          CString(value.__item));
-        if (value.EmptyMarco)
-            m_variableMacros.emplace(variable->Name, *value.EmptyMarco);
+        form.m_vecVariables.back().Read = read;
     }
 }
 

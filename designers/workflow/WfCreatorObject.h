@@ -1,14 +1,14 @@
 #pragma once
 // The workflow-creator document object: between the form model and the
 // workflow-creator document for one designer run. Load reads the document
-// into a fresh process-wide form model; Save writes a new "ov:Creator" from
-// the model. Besides the model it keeps what the model has no place for
-// (description, author, creation date, the empty-macro texts and the
-// database table names of the business tables), so that a loaded document
-// keeps them when it is saved again.
+// into a fresh process-wide form model; Save writes "ov:Creator" from
+// the model. A save updates the creator it read in place, so that what the
+// model has no place for (description, author, creation date, the
+// empty-macro texts, the database table names of the business tables)
+// stays as read.
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "model/XsdObject.h"
 
@@ -16,7 +16,9 @@ struct soap;
 
 namespace WfCreator {
 class _ov__Orvex;
-}
+class _ov__Creator_Content;
+class _ov__ActivitiVariable;
+} // namespace WfCreator
 namespace DevicesForm {
 class CDevicesForm;
 class CTable;
@@ -45,22 +47,23 @@ public:
     CString m_strKnVolumeName; // owner prefix: KnVolumeName and the connection key's prefix
     CString m_strRegName;      // the registration name given by the host
 
-    // Kept from the loaded document, written back unchanged.
-    CString m_strDescription;
-    CString m_strAuthor;
-    CString m_strCreateDate;
-    CString m_strWorkflowNameMacro; // EmptyMarco of ov:WorkflowName
     // False for a creator read without a connection: it is written without
     // one again until one is picked.
     bool m_bContextStated = true;
-    // Metadata file name to database table name (TableName of a loaded
-    // resolver); variable name to the EmptyMarco of its value.
-    std::map<std::wstring, std::wstring> m_tableNames;
-    std::map<std::wstring, std::wstring> m_variableMacros;
+    // The main table's resolver is of a kind the designer cannot show (it
+    // names no metadata document): the document opens in the code view.
+    bool m_bUnsupportedNodes = false;
 
 private:
     void ReadCreator(DevicesForm::CDevicesForm& form);
     void ReadMetadata(DevicesForm::CTable& table, const CString& id);
+    void SaveContent(const DevicesForm::CTable& table, bool isMain);
+
+    // The business tables and variables as read: a save updates each in
+    // place, every table and variable of the form finding its own by the
+    // place it was read from (m_nRead, Read).
+    std::vector<WfCreator::_ov__Creator_Content> m_readContents;
+    std::vector<WfCreator::_ov__ActivitiVariable*> m_readVariables;
 
     struct soap* m_soap;
     WfCreator::_ov__Orvex* m_pRoot;

@@ -24,26 +24,11 @@ template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct
     return stored;
 }
 
-// A resolver naming the metadata document under the owner prefix.
-ov__ResolverType* NewResolver(struct soap* ctx, const CString& volume, const CString& name, bool autoUpdateKey,
-                              bool autoTrackField, const std::wstring& tableName)
+// The expression item of a value: the one read, updated in place (it keeps
+// what the form does not hold, and its own type), or a new one.
+ov__JuelConfigItem* SaveValueItem(struct soap* ctx, ov__JuelConfigItem* read, const NamedValue& value)
 {
-    auto* resolver = soap_new_ov__KnVolumeDataXmlResolverType(ctx);
-    if (!tableName.empty())
-        resolver->TableName = NewValue(ctx, soap_new_std__wstring, tableName);
-    resolver->AutoUpdateKey = autoUpdateKey;
-    resolver->AutoTrackField = autoTrackField;
-    resolver->KnVolumeName = volume.str();
-    resolver->FileName = name.str();
-    auto* holder = soap_new_ov__ResolverType(ctx);
-    holder->__union_ResolverType = SOAP_UNION_WfProcess__ov__union_ResolverType_KnVolumeDataXmlResolver;
-    holder->union_ResolverType.KnVolumeDataXmlResolver = resolver;
-    return holder;
-}
-
-ov__JuelConfigItem* NewValueItem(struct soap* ctx, const NamedValue& value)
-{
-    auto* item = soap_new_ov__JuelConfigItem(ctx);
+    ov__JuelConfigItem* item = read ? read : soap_new_ov__JuelConfigItem(ctx);
     item->NeedParse = value.NeedParse;
     item->SQLInject = value.SQLInject;
     item->__item = value.Value.str();
@@ -155,7 +140,7 @@ MetadataRead ReadMetadata(const _ov__Orvex_Table& element)
         MetadataRead read = MetadataOf(*choice.SingleSchemaMetaData, std::wstring(), false);
         const ov__TableSchemeExType* scheme = choice.SingleSchemaMetaData->Scheme;
         if (!scheme)
-            break;
+            return read;
         const auto& file = scheme->union_TableSchemeExType;
         switch (scheme->__union_TableSchemeExType) {
         case SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml:
@@ -211,8 +196,12 @@ bool CWfProcessObject::Validate(CString& message)
 std::string CWfProcessObject::Save()
 {
     const CDevicesForm& form = *GetDevicesForm();
-    m_pRoot->FillMode = NewValue(m_soap.get(), soap_new_ov__Orvex_FillMode,
-                                 static_cast<ov__Orvex_FillMode>(form.m_MainTable.m_nFillMode));
+    // A document stored without a fill mode fills every table.
+    if (m_bFillModeStated || form.m_MainTable.m_nFillMode != ov__Orvex_FillMode__All)
+        m_pRoot->FillMode = NewValue(m_soap.get(), soap_new_ov__Orvex_FillMode,
+                                     static_cast<ov__Orvex_FillMode>(form.m_MainTable.m_nFillMode));
+    else
+        m_pRoot->FillMode = nullptr;
     BusinessTablesToDocument(form);
     AddedInfoToDocument(form);
     VariablesToDocument(form);
@@ -227,33 +216,39 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     struct soap* ctx = m_soap;
     m_pRoot->Table.clear();
     for (const CTableProcess& table : form.m_vecProcessTables) {
+        const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
         _ov__Orvex_Table element;
-        element.soap_default(ctx);
+        if (read)
+            element = *read;
+        else
+            element.soap_default(ctx);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nProcessLayout);
         element.Action = static_cast<ov__ov_USCOREUpdateStatus>(table.m_nEditMode);
-        if (table.m_nEditMode == kEditUpdate) {
-            element.UpdateMode = NewValue(ctx, soap_new_ov__Orvex_Table_UpdateMode,
-                                          table.m_nProcessLayout == kLayoutNone ? ov__Orvex_Table_UpdateMode__OneRow
-                                                                                : ov__Orvex_Table_UpdateMode__Merge);
+        // How the task updates and fixes the table follows its layout and
+        // edit mode: what was read stays while neither changed.
+        if (!read || read->ListStyle != element.ListStyle || read->Action != element.Action) {
+            element.UpdateMode = nullptr;
+            if (table.m_nEditMode == kEditUpdate) {
+                element.UpdateMode =
+                    NewValue(ctx, soap_new_ov__Orvex_Table_UpdateMode,
+                             table.m_nProcessLayout == kLayoutNone ? ov__Orvex_Table_UpdateMode__OneRow
+                                                                   : ov__Orvex_Table_UpdateMode__Merge);
+            }
+            element.IsFix = table.m_nProcessLayout != kLayoutNone ? NewValue(ctx, soap_new_bool, true) : nullptr;
         }
-        if (table.m_nProcessLayout != kLayoutNone)
-            element.IsFix = NewValue(ctx, soap_new_bool, true);
-        const auto kept = m_extras.find(table.m_Meta.m_strName.str());
-        const WfProcessTableExtras* extras = kept != m_extras.end() ? &kept->second : nullptr;
         element.TableResolver =
-            NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, table.m_bAutoUpdateKey, table.m_bAutoTrackField,
-                        extras ? extras->ResolverTableName : std::wstring());
-        if (!table.m_strOpenMetadata.empty()) {
-            // Metadata of a kind the designer does not edit goes back as read.
-            element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table___any;
-            element.union_Orvex_Table.__any = soap_strdup(ctx, table.m_strOpenMetadata.c_str());
-        } else {
-            element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData;
-            element.union_Orvex_Table.SingleSchemaMetaData = NewMetadata(table, extras);
-        }
+            SaveDocumentResolver(ctx, read ? read->TableResolver : nullptr, table.m_Meta.m_strName, m_strKnVolumeName,
+                                 &table.m_bAutoUpdateKey, &table.m_bAutoTrackField, soap_new_ov__ResolverType,
+                                 soap_new_ov__KnVolumeDataXmlResolverType);
+        SaveTableMetadata(element, table);
+        element.DefaultValue.clear();
         for (const NamedValue& value : table.m_vecDefaultValues) {
             _ov__Orvex_Table_DefaultValue item;
-            item.soap_default(ctx);
+            const _ov__Orvex_Table_DefaultValue* readItem = read ? EntryAt(read->DefaultValue, value.Read) : nullptr;
+            if (readItem)
+                item = *readItem;
+            else
+                item.soap_default(ctx);
             item.NickName = value.Name.str();
             item.NeedParse = value.NeedParse;
             item.SQLInject = value.SQLInject;
@@ -264,42 +259,28 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     }
 }
 
-_ov__SingleSchemaMetaData* CWfProcessObject::NewMetadata(const CTableProcess& table, const WfProcessTableExtras* extras)
+void CWfProcessObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTableProcess& table)
 {
     struct soap* ctx = m_soap;
-    auto* meta = soap_new__ov__SingleSchemaMetaData(ctx);
-    meta->CommitDetail = NewValue(ctx, soap_new_bool, table.m_bCommitDetail);
-    auto* file = soap_new__ov__KnVolumeLoomerDataXml(ctx);
-    file->FileName = table.m_Meta.m_strName.str();
-    file->KnVolumeName = m_strKnVolumeName.str();
-    meta->Scheme = soap_new_ov__TableSchemeExType(ctx);
-    meta->Scheme->__union_TableSchemeExType = SOAP_UNION_WfProcess__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
-    meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
-    meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
-    if (!extras)
-        return meta;
-    if (!extras->MetadataFileName.empty())
-        file->FileName = extras->MetadataFileName;
-    if (!extras->SchemeTableName.empty())
-        file->TableName = NewValue(ctx, soap_new_std__wstring, extras->SchemeTableName);
-    if (!extras->TableName.empty())
-        meta->TableName = NewValue(ctx, soap_new_std__wstring, extras->TableName);
-    if (!extras->SearchCtrlMethod.empty())
-        meta->SearchCtrlMethod = NewValue(ctx, soap_new_std__wstring, extras->SearchCtrlMethod);
-    if (extras->JsonDataType == 0 || extras->JsonDataType == 1)
-        meta->JsonDataType =
-            NewValue(ctx, soap_new_ov__JsonObjectType, static_cast<ov__JsonObjectType>(extras->JsonDataType));
-    // The designer does not edit the title: it goes back as read.
-    meta->TableDesc = const_cast<ov__MultiLanguageType*>(extras->TableDesc);
-    meta->Add = const_cast<_ov__Add*>(extras->Add);
-    meta->Override = const_cast<_ov__Override*>(extras->Override);
-    if (extras->DisableAutoDetailLink)
-        meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, *extras->DisableAutoDetailLink);
-    // A column count outside 1 to 4 would write a document the reader
-    // refuses.
-    if (extras->ColumnCount && *extras->ColumnCount >= 1 && *extras->ColumnCount <= 4)
-        meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, *extras->ColumnCount);
-    return meta;
+    const bool added = table.m_nRead < 0 || !EntryAt(m_readTables, table.m_nRead);
+    _ov__SingleSchemaMetaData* meta = nullptr;
+    if (added) {
+        meta = NewSchemaMetadata(ctx, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
+                                 soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
+        element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData;
+        element.union_Orvex_Table.SingleSchemaMetaData = meta;
+    } else {
+        // Metadata of a kind the designer does not edit goes back as read.
+        meta = CurrentMetadata(ctx, element, m_strKnVolumeName, soap_new__ov__SingleSchemaMetaData,
+                               soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
+        if (!meta)
+            return;
+    }
+    // A table stored without the flag commits its details.
+    if (added || meta->CommitDetail || !table.m_bCommitDetail)
+        meta->CommitDetail = NewValue(ctx, soap_new_bool, table.m_bCommitDetail);
+    if (!ExcludesAsRead(meta->Except, table))
+        meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
 }
 
 void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
@@ -307,28 +288,67 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
     struct soap* ctx = m_soap;
     m_pRoot->Content.clear();
     for (const CTableProcAddedInfo& table : form.m_vecAddedInfoTables) {
+        const _ov__Orvex_Content* read = EntryAt(m_readContents, table.m_nRead);
         _ov__Orvex_Content content;
-        content.soap_default(ctx);
+        if (read)
+            content = *read;
+        else
+            content.soap_default(ctx);
         // A new table's resolver generates no keys and tracks no fields; a
         // loaded one keeps what it said.
-        WfProcessResolverExtras resolver;
-        const auto kept = m_addedInfoResolvers.find(table.m_Meta.m_strName.str());
-        if (kept != m_addedInfoResolvers.end())
-            resolver = kept->second;
-        content.Resolver = NewResolver(ctx, m_strKnVolumeName, table.m_Meta.m_strName, resolver.AutoUpdateKey,
-                                       resolver.AutoTrackField, resolver.TableName);
-        _ov__Orvex_Content_Record record;
-        record.soap_default(ctx);
-        for (const NamedValue& value : table.m_vecAssociationValues) {
-            _ov__Orvex_Content_Record_Key key;
-            key.soap_default(ctx);
-            key.NickName = value.Name.str();
-            key.Value = NewValueItem(ctx, value);
-            record.Key.push_back(key);
-        }
-        content.Record.push_back(record);
+        const bool off = false;
+        content.Resolver = SaveDocumentResolver(ctx, read ? read->Resolver : nullptr, table.m_Meta.m_strName,
+                                                m_strKnVolumeName, read ? nullptr : &off, read ? nullptr : &off,
+                                                soap_new_ov__ResolverType, soap_new_ov__KnVolumeDataXmlResolverType);
+        content.Record = SaveRecords(read, table.m_vecAssociationValues);
         m_pRoot->Content.push_back(content);
     }
+}
+
+std::vector<_ov__Orvex_Content_Record> CWfProcessObject::SaveRecords(const _ov__Orvex_Content* read,
+                                                                     const DevicesForm::NamedValueList& values)
+{
+    struct soap* ctx = m_soap;
+    // The keys read, counted across the records as the values count them.
+    std::vector<std::pair<size_t, const _ov__Orvex_Content_Record_Key*>> readKeys;
+    if (read) {
+        for (size_t record = 0; record < read->Record.size(); ++record) {
+            for (const _ov__Orvex_Content_Record_Key& key : read->Record[record].Key)
+                readKeys.emplace_back(record, &key);
+        }
+    }
+    auto newRecord = [&](const _ov__Orvex_Content_Record* from) {
+        _ov__Orvex_Content_Record record;
+        if (from)
+            record = *from;
+        else
+            record.soap_default(ctx);
+        record.Key.clear();
+        return record;
+    };
+    // Each key goes into the record it was read from, as long as the keys
+    // before it came from that record too; a key the user added joins the
+    // record before it.
+    std::vector<_ov__Orvex_Content_Record> records;
+    size_t current = 0;
+    for (const NamedValue& value : values) {
+        const auto* readKey = EntryAt(readKeys, value.Read);
+        if (records.empty() || (readKey && readKey->first != current)) {
+            current = readKey ? readKey->first : 0;
+            records.push_back(newRecord(readKey ? &read->Record[current] : nullptr));
+        }
+        _ov__Orvex_Content_Record_Key key;
+        if (readKey)
+            key = *readKey->second;
+        else
+            key.soap_default(ctx);
+        key.NickName = value.Name.str();
+        key.Value = SaveValueItem(ctx, readKey ? readKey->second->Value : nullptr, value);
+        records.back().Key.push_back(key);
+    }
+    if (records.empty())
+        records.push_back(newRecord(read && !read->Record.empty() ? &read->Record.front() : nullptr));
+    return records;
 }
 
 void CWfProcessObject::VariablesToDocument(const CDevicesForm& form)
@@ -336,9 +356,10 @@ void CWfProcessObject::VariablesToDocument(const CDevicesForm& form)
     struct soap* ctx = m_soap;
     m_pRoot->ActivitiVariable.clear();
     for (const NamedValue& value : form.m_vecVariables) {
-        auto* variable = soap_new__ov__ActivitiVariable(ctx);
+        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, value.Read);
+        _ov__ActivitiVariable* variable = read && *read ? *read : soap_new__ov__ActivitiVariable(ctx);
         variable->Name = value.Name.str();
-        variable->Value = NewValueItem(ctx, value);
+        variable->Value = SaveValueItem(ctx, variable->Value, value);
         m_pRoot->ActivitiVariable.push_back(variable);
     }
 }
@@ -351,8 +372,12 @@ bool CWfProcessObject::Load()
                        // Reset in place: the open dialog and its pages keep
                        // pointing at this form.
                        form = CDevicesForm();
+                       m_bFillModeStated = m_pRoot->FillMode != nullptr;
                        if (m_pRoot->FillMode)
                            form.m_MainTable.m_nFillMode = *m_pRoot->FillMode;
+                       m_readTables = m_pRoot->Table;
+                       m_readContents = m_pRoot->Content;
+                       m_readVariables = m_pRoot->ActivitiVariable;
                        BusinessTablesFromDocument(form);
                        AddedInfoFromDocument(form);
                        VariablesFromDocument(form);
@@ -377,6 +402,7 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
     form.m_vecProcessTables.clear();
     for (const _ov__Orvex_Table& element : m_pRoot->Table) {
         CTableProcess table;
+        table.m_nRead = static_cast<int>(form.m_vecProcessTables.size());
         table.m_nProcessLayout = element.ListStyle;
         table.m_nEditMode = element.Action;
         // The resolver names the document whose fields the designer shows;
@@ -389,56 +415,24 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
                 TakeMetadata(CString(resolver.fileName), table);
         }
         const MetadataRead meta = ReadMetadata(element);
-        if (element.__union_Orvex_Table == SOAP_UNION_WfProcess__ov__union_Orvex_Table___any &&
-            element.union_Orvex_Table.__any)
-            table.m_strOpenMetadata = element.union_Orvex_Table.__any;
         if (table.m_Meta.m_strName.IsEmpty() && !meta.fileName.empty())
             TakeMetadata(CString(meta.fileName), table);
         // Older forms are written in the current one by the next save.
         if ((resolver.older && !resolver.fileName.empty()) || (meta.older && !meta.fileName.empty()))
             form.m_bNeedsSave = true;
-
-        WfProcessTableExtras extras;
-        extras.ResolverTableName = resolver.tableName;
         if (meta.element) {
             if (meta.commitDetail)
                 table.m_bCommitDetail = *meta.commitDetail;
             ReadExcludedFields(meta.element->Except, table);
-            const ov__MetaOverrideType& kept = *meta.element;
-            if (kept.TableName)
-                extras.TableName = *kept.TableName;
-            if (kept.SearchCtrlMethod)
-                extras.SearchCtrlMethod = *kept.SearchCtrlMethod;
-            if (kept.JsonDataType)
-                extras.JsonDataType = *kept.JsonDataType;
-            extras.TableDesc = kept.TableDesc;
-            extras.Add = kept.Add;
-            extras.Override = kept.Override;
-            if (meta.disableAutoDetailLink)
-                extras.DisableAutoDetailLink = *meta.disableAutoDetailLink;
-            if (meta.columnCount)
-                extras.ColumnCount = *meta.columnCount;
-            extras.SchemeTableName = meta.schemeTableName;
-            if (meta.fileName != table.m_Meta.m_strName.str())
-                extras.MetadataFileName = meta.fileName;
         }
-        KeepExtras(table.m_Meta.m_strName.str(), extras);
-        for (const _ov__Orvex_Table_DefaultValue& value : element.DefaultValue)
+        int place = 0;
+        for (const _ov__Orvex_Table_DefaultValue& value : element.DefaultValue) {
             table.m_vecDefaultValues.emplace_back(CString(value.NickName), value.NeedParse, value.SQLInject,
                                                   CString(value.__item));
+            table.m_vecDefaultValues.back().Read = place++;
+        }
         form.m_vecProcessTables.push_back(table);
     }
-}
-
-void CWfProcessObject::KeepExtras(const std::wstring& name, WfProcessTableExtras extras)
-{
-    if (name.empty())
-        return;
-    if (extras.TableName.empty() && extras.SearchCtrlMethod.empty() && extras.JsonDataType < 0 && !extras.TableDesc &&
-        !extras.Add && !extras.Override && !extras.ColumnCount && !extras.DisableAutoDetailLink &&
-        extras.MetadataFileName.empty() && extras.SchemeTableName.empty() && extras.ResolverTableName.empty())
-        return;
-    m_extras.emplace(name, std::move(extras)); // the first table of a name wins
 }
 
 void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
@@ -446,20 +440,19 @@ void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
     form.m_vecAddedInfoTables.clear();
     for (const _ov__Orvex_Content& content : m_pRoot->Content) {
         CTableProcAddedInfo table;
+        table.m_nRead = static_cast<int>(form.m_vecAddedInfoTables.size());
         const ResolverRead resolver = ReadResolver(content.Resolver);
         if (resolver.found) {
             TakeMetadata(CString(resolver.fileName), table);
             if (resolver.older && !resolver.fileName.empty())
                 form.m_bNeedsSave = true;
-            WfProcessResolverExtras kept;
-            kept.TableName = resolver.tableName;
-            kept.AutoUpdateKey = resolver.autoUpdateKey;
-            kept.AutoTrackField = resolver.autoTrackField;
-            m_addedInfoResolvers.emplace(resolver.fileName, kept); // the first table of a name wins
         }
+        int place = 0;
         for (const _ov__Orvex_Content_Record& record : content.Record) {
-            for (const _ov__Orvex_Content_Record_Key& key : record.Key)
+            for (const _ov__Orvex_Content_Record_Key& key : record.Key) {
                 table.m_vecAssociationValues.push_back(ReadNamedValue(key.NickName, key.Value));
+                table.m_vecAssociationValues.back().Read = place++;
+            }
         }
         form.m_vecAddedInfoTables.push_back(table);
     }
@@ -468,9 +461,13 @@ void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
 void CWfProcessObject::VariablesFromDocument(CDevicesForm& form)
 {
     form.m_vecVariables.clear();
+    int place = 0;
     for (const _ov__ActivitiVariable* variable : m_pRoot->ActivitiVariable) {
-        if (variable)
+        if (variable) {
             form.m_vecVariables.push_back(ReadNamedValue(variable->Name, variable->Value));
+            form.m_vecVariables.back().Read = place;
+        }
+        ++place;
     }
 }
 

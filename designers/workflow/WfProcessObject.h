@@ -5,22 +5,20 @@
 // association values, and workflow variables, in the form model and back.
 // The tables' fields are fetched from the host on every load.
 
-#include <map>
-#include <optional>
 #include <string>
+#include <vector>
 
+#include "model/NamedValue.h"
 #include "model/TableMeta.h"
 #include "model/XsdObject.h"
 #include "schema/SoapContext.h"
 
 namespace WfProcess {
 class _ov__Orvex;
-class ov__MetaOverrideType;
-class _ov__Except;
-class _ov__SingleSchemaMetaData;
-class ov__MultiLanguageType;
-class _ov__Add;
-class _ov__Override;
+class _ov__Orvex_Table;
+class _ov__Orvex_Content;
+class _ov__Orvex_Content_Record;
+class _ov__ActivitiVariable;
 } // namespace WfProcess
 
 namespace DevicesForm {
@@ -29,34 +27,6 @@ class CTable;
 class CTableContent;
 class CTableProcess;
 } // namespace DevicesForm
-
-// What a loaded business table's metadata element and resolver hold that
-// the designer does not edit; written back by Save. An absent attribute
-// stays absent.
-struct WfProcessTableExtras {
-    std::wstring TableName; // empty: absent
-    std::wstring SearchCtrlMethod;
-    int JsonDataType = -1; // 0 Array, 1 Object, -1 absent
-    // The title as read, in whichever form (the reading context keeps it).
-    const WfProcess::ov__MultiLanguageType* TableDesc = nullptr;
-    // Fields added and settings given anew: the designer edits neither.
-    const WfProcess::_ov__Add* Add = nullptr;
-    const WfProcess::_ov__Override* Override = nullptr;
-    std::optional<unsigned> ColumnCount;
-    std::optional<bool> DisableAutoDetailLink;
-    // The document the metadata element names when it is not the one the
-    // resolver names (whose fields the designer shows); empty when the same.
-    std::wstring MetadataFileName;
-    std::wstring SchemeTableName;   // TableName of the scheme's file reference
-    std::wstring ResolverTableName; // TableName of the resolver
-};
-
-// What a loaded added-info table's resolver holds besides its document.
-struct WfProcessResolverExtras {
-    std::wstring TableName; // empty: absent
-    bool AutoUpdateKey = false;
-    bool AutoTrackField = false;
-};
 
 class CWfProcessObject : public DevicesForm::CXsdObject {
 public:
@@ -91,12 +61,17 @@ private:
     void AddedInfoFromDocument(DevicesForm::CDevicesForm& form);
     void VariablesFromDocument(DevicesForm::CDevicesForm& form);
     void TakeMetadata(const CString& name, DevicesForm::CTable& table);
-    WfProcess::_ov__SingleSchemaMetaData* NewMetadata(const DevicesForm::CTableProcess& table,
-                                                      const WfProcessTableExtras* extras);
-    void KeepExtras(const std::wstring& name, WfProcessTableExtras extras);
+    void SaveTableMetadata(WfProcess::_ov__Orvex_Table& element, const DevicesForm::CTableProcess& table);
+    std::vector<WfProcess::_ov__Orvex_Content_Record> SaveRecords(const WfProcess::_ov__Orvex_Content* read,
+                                                                  const DevicesForm::NamedValueList& values);
 
     loomer::schema::SoapContext m_soap;
     WfProcess::_ov__Orvex* m_pRoot = nullptr;
-    std::map<std::wstring, WfProcessTableExtras> m_extras;
-    std::map<std::wstring, WfProcessResolverExtras> m_addedInfoResolvers;
+    // What the document held as read: a save updates these in place, each
+    // table, value and variable of the form finding its own by the place it
+    // was read from (m_nRead, Read).
+    bool m_bFillModeStated = true;
+    std::vector<WfProcess::_ov__Orvex_Table> m_readTables;
+    std::vector<WfProcess::_ov__Orvex_Content> m_readContents;
+    std::vector<WfProcess::_ov__ActivitiVariable*> m_readVariables;
 };

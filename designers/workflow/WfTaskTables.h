@@ -55,6 +55,179 @@ Except* NewExcludedFields(struct soap* ctx, const DevicesForm::CTableContent& ta
     return except;
 }
 
+// Whether `except` (null: none) names the table's excluded fields, in order:
+// then a save keeps it as read.
+template <class Except> bool ExcludesAsRead(const Except* except, const DevicesForm::CTableContent& table)
+{
+    size_t count = 0;
+    if (except) {
+        for (const auto* field : except->DelField) {
+            if (!field)
+                return false;
+            if (count >= table.m_vecExcept.size() || table.m_vecExcept[count] != CString(field->NickName))
+                return false;
+            ++count;
+        }
+    }
+    return count == table.m_vecExcept.size();
+}
+
+// Selector codes of the choices the workflow documents share; the same in
+// every workflow namespace (declaration order in the schema headers).
+namespace WfChoice {
+constexpr int kSingleXmlMetaData = 1;
+constexpr int kSingleKnXmlMetaData = 2;
+constexpr int kSingleSchemaMetaData = 3;
+constexpr int kSchemeLoomerDataXml = 1;
+constexpr int kSchemeKnLoomerDataXml = 2;
+constexpr int kSchemeKnVolumeLoomerDataXml = 3;
+constexpr int kResolverDataXml = 3;
+constexpr int kResolverKnDataXml = 5;
+constexpr int kResolverKnVolumeDataXml = 6;
+} // namespace WfChoice
+
+// A table scheme in the current form: an older file reference converted
+// into one under `volume`, carrying its document and table name; the
+// current form and any other kind as read.
+template <class Scheme, class File>
+Scheme* CurrentScheme(struct soap* ctx, Scheme* read, const CString& volume, Scheme* (*newScheme)(struct soap*, int),
+                      File* (*newFile)(struct soap*, int))
+{
+    if (!read)
+        return read;
+    const auto& choice = read->union_TableSchemeExType;
+    File* file = nullptr;
+    auto carry = [&](const auto* older) {
+        file = newFile(ctx, -1);
+        file->FileName = older->FileName;
+        file->TableName = older->TableName;
+    };
+    if (read->__union_TableSchemeExType == WfChoice::kSchemeKnLoomerDataXml && choice.KnLoomerDataXml)
+        carry(choice.KnLoomerDataXml);
+    else if (read->__union_TableSchemeExType == WfChoice::kSchemeLoomerDataXml && choice.LoomerDataXml)
+        carry(choice.LoomerDataXml);
+    else
+        return read;
+    file->KnVolumeName = volume.str();
+    Scheme* scheme = newScheme(ctx, -1);
+    scheme->__union_TableSchemeExType = WfChoice::kSchemeKnVolumeLoomerDataXml;
+    scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
+    return scheme;
+}
+
+// The metadata element of a business table read as `element`, in the current
+// form (ov:SingleSchemaMetaData), as a copy a save may change, put in the
+// element's place: the current form copied, an older one converted carrying
+// every member the forms share (the document it names goes into a scheme
+// under `volume`). Null, the element untouched, for a kind kept as read.
+template <class Element, class Schema, class Scheme, class File>
+Schema* CurrentMetadata(struct soap* ctx, Element& element, const CString& volume,
+                        Schema* (*newSchema)(struct soap*, int), Scheme* (*newScheme)(struct soap*, int),
+                        File* (*newFile)(struct soap*, int))
+{
+    const auto& choice = element.union_Orvex_Table;
+    Schema* meta = nullptr;
+    auto convert = [&](const auto* older, const std::wstring& fileName) {
+        meta = newSchema(ctx, -1);
+        meta->TableName = older->TableName;
+        meta->SearchCtrlMethod = older->SearchCtrlMethod;
+        meta->JsonDataType = older->JsonDataType;
+        meta->TableDesc = older->TableDesc;
+        meta->Add = older->Add;
+        meta->Override = older->Override;
+        meta->Except = older->Except;
+        meta->DisableAutoDetailLink = older->DisableAutoDetailLink;
+        meta->ColumnCount = older->ColumnCount;
+        meta->CommitDetail = older->CommitDetail;
+        File* file = newFile(ctx, -1);
+        file->KnVolumeName = volume.str();
+        file->FileName = fileName;
+        meta->Scheme = newScheme(ctx, -1);
+        meta->Scheme->__union_TableSchemeExType = WfChoice::kSchemeKnVolumeLoomerDataXml;
+        meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
+    };
+    switch (element.__union_Orvex_Table) {
+    case WfChoice::kSingleSchemaMetaData:
+        if (!choice.SingleSchemaMetaData)
+            return nullptr;
+        meta = newSchema(ctx, -1);
+        *meta = *choice.SingleSchemaMetaData;
+        meta->Scheme = CurrentScheme(ctx, meta->Scheme, volume, newScheme, newFile);
+        break;
+    case WfChoice::kSingleKnXmlMetaData:
+        if (!choice.SingleKnXmlMetaData)
+            return nullptr;
+        convert(choice.SingleKnXmlMetaData, choice.SingleKnXmlMetaData->FileName);
+        break;
+    case WfChoice::kSingleXmlMetaData:
+        if (!choice.SingleXmlMetaData)
+            return nullptr;
+        convert(choice.SingleXmlMetaData, choice.SingleXmlMetaData->DataXml);
+        break;
+    default:
+        return nullptr;
+    }
+    element.__union_Orvex_Table = WfChoice::kSingleSchemaMetaData;
+    element.union_Orvex_Table.SingleSchemaMetaData = meta;
+    return meta;
+}
+
+// A new ov:SingleSchemaMetaData naming `fileName` under `volume`, for a
+// table the user added.
+template <class Schema, class Scheme, class File>
+Schema* NewSchemaMetadata(struct soap* ctx, const CString& volume, const CString& fileName,
+                          Schema* (*newSchema)(struct soap*, int), Scheme* (*newScheme)(struct soap*, int),
+                          File* (*newFile)(struct soap*, int))
+{
+    Schema* meta = newSchema(ctx, -1);
+    File* file = newFile(ctx, -1);
+    file->KnVolumeName = volume.str();
+    file->FileName = fileName.str();
+    meta->Scheme = newScheme(ctx, -1);
+    meta->Scheme->__union_TableSchemeExType = WfChoice::kSchemeKnVolumeLoomerDataXml;
+    meta->Scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = file;
+    return meta;
+}
+
+// The resolver a save writes for a table read with `read` (null for one the
+// user added): a document resolver in the current form as a copy updated
+// with the document `fileName` under `volume` and the flags given (null:
+// as read); an older document resolver converted into one, carrying its
+// table name and flags; any other kind as read.
+template <class Resolver, class KnVolume>
+Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& fileName, const CString& volume,
+                               const bool* autoUpdateKey, const bool* autoTrackField,
+                               Resolver* (*newResolver)(struct soap*, int), KnVolume* (*newKnVolume)(struct soap*, int))
+{
+    KnVolume* target = newKnVolume(ctx, -1);
+    if (read) {
+        const auto& choice = read->union_ResolverType;
+        auto carry = [&](const auto* older) {
+            target->TableName = older->TableName;
+            target->AutoUpdateKey = older->AutoUpdateKey;
+            target->AutoTrackField = older->AutoTrackField;
+        };
+        if (read->__union_ResolverType == WfChoice::kResolverKnVolumeDataXml && choice.KnVolumeDataXmlResolver)
+            *target = *choice.KnVolumeDataXmlResolver;
+        else if (read->__union_ResolverType == WfChoice::kResolverKnDataXml && choice.KnDataXmlResolver)
+            carry(choice.KnDataXmlResolver);
+        else if (read->__union_ResolverType == WfChoice::kResolverDataXml && choice.DataXmlResolver)
+            carry(choice.DataXmlResolver);
+        else
+            return read;
+    }
+    target->FileName = fileName.str();
+    target->KnVolumeName = volume.str();
+    if (autoUpdateKey)
+        target->AutoUpdateKey = *autoUpdateKey;
+    if (autoTrackField)
+        target->AutoTrackField = *autoTrackField;
+    Resolver* resolver = newResolver(ctx, -1);
+    resolver->__union_ResolverType = WfChoice::kResolverKnVolumeDataXml;
+    resolver->union_ResolverType.KnVolumeDataXmlResolver = target;
+    return resolver;
+}
+
 // The entry at `index`; null past either end.
 template <class Tables> auto* EntryAt(Tables& tables, int index)
 {

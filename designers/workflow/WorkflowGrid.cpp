@@ -76,3 +76,10 @@ bool ConfirmGridRowDelete(CWnd* owner, COVGridCtrl& grid, long selectedRow)
     grid.Invalidate();
     return true;
 }
+
+long CurrentDataRow(const COVGridCtrl& grid)
+{
+    long row = -1;
+    grid.GetCurrentCell(&row, nullptr);
+    return row >= 1 && row < grid.GetRowCount() ? row : 0;
+}

@@ -30,3 +30,7 @@ void RenumberRows(COVGridCtrl& grid);
 // unless the answer is No, removes the row, renumbers and redraws. True
 // when the row was removed.
 bool ConfirmGridRowDelete(CWnd* owner, COVGridCtrl& grid, long selectedRow);
+
+// The data row that is current in the grid, however it became current (a
+// removed row hands its place on without a selection); 0 for none.
+long CurrentDataRow(const COVGridCtrl& grid);

@@ -99,6 +99,14 @@ private:
 
     static void PictureAndCancel(ScreenshotRun::State& state, CDialog& dialog)
     {
+        // The timers a dialog starts itself with (a designer loads its
+        // document in one) run first, as for a script: the picture shows
+        // the dialog filled, and one that ended in them (over a document it
+        // cannot show) is not pictured, what it showed instead is.
+        QPointer<QWidget> widget = dialog.GetWidget();
+        platform::ui::FirePendingTimers(&dialog);
+        if (!widget || dialog.HasEnded())
+            return;
         if (!state.dialogPictured) {
             state.dialogPictured = true;
             state.written = SaveSnapshot(dialog, state.path);

@@ -5,6 +5,7 @@
 #include "designers/common/TableMetadataParse.h"
 #include "designers/workflow/DlgWfCreator.h"
 #include "designers/workflow/DlgWfCreatorContentDetail.h"
+#include "designers/workflow/DlgWfCreatorContentMaster.h"
 #include "designers/workflow/WfCreatorChecks.h"
 #include "frame/WfCreatorDesigner.h"
 #include "platform/testing/ControlDriver.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr DialogId kCreator{CDlgWfCreator::IDD};
 constexpr DialogId kDetail{CDlgWfCreatorContentDetail::IDD};
+constexpr DialogId kMaster{CDlgWfCreatorContentMaster::IDD};
 constexpr DialogId kVariable{2149};
 constexpr int kContentPage = 2129;
 constexpr int kVariablePage = 2130;
@@ -182,4 +184,45 @@ TEST(DlgWfCreator, ChoosingMainMetadataAndAVariableMakesASavableDocument)
     EXPECT_NE(saved.find(">订单审批</ov:WorkflowName>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("FileName=\"qvd_orders\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("<ov:ActivitiVariable Name=\"approver\">"), std::string::npos) << saved;
+}
+
+// After "-" removed the last row, the row now last took its place as the
+// current one without a selection: clicked, "-" removes it. The buttons
+// follow the current row however it became current, in the variables page,
+// the main table's key dialog and the detail tables' key grid.
+TEST(WfCreatorGrids, MinusFollowsTheRowThatTookTheRemovedOnesPlace)
+{
+    HostScope scope;
+    CDevicesForm& form = *GetDevicesForm();
+    FillModel(form);
+    form.m_MainTable.m_vecKeyFields = {{L"order_no", L"order_no"}, {L"amount", L"amount"}};
+    form.m_vecVariables = {{L"a", false, true, L"1"}, {L"b", false, true, L"2"}};
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    auto removeLastThenClickTheNewLast = [&](DialogDriver& d, int grid, int minus) {
+        platform::testing::ClickGridCell(d, grid, 2, 0);
+        boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+        d.Click(minus);
+        platform::testing::ClickGridCell(d, grid, 1, 0);
+        EXPECT_TRUE(d.IsEnabled(minus)) << grid;
+    };
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        platform::testing::ClickTab(d, CDlgWfCreator::IDC_TABS, 1);
+        removeLastThenClickTheNewLast(d, PageControlId(kVariablePage, 9179), PageControlId(kVariablePage, 2173));
+        d.Click(IDCANCEL);
+    });
+    RunWfCreatorDesigner(L"流程");
+    driver.Expect(kMaster, [&](DialogDriver& d) {
+        removeLastThenClickTheNewLast(d, CDlgWfCreatorContentMaster::IDC_GRID, CDlgWfCreatorContentMaster::IDC_DELETE);
+        d.Click(IDCANCEL);
+    });
+    CDlgWfCreatorContentMaster master(nullptr, &form);
+    master.DoModal();
+    driver.Expect(kDetail, [&](DialogDriver& d) {
+        removeLastThenClickTheNewLast(d, CDlgWfCreatorContentDetail::IDC_GRID,
+                                      CDlgWfCreatorContentDetail::IDC_DELETE_KEY);
+        d.Click(IDCANCEL);
+    });
+    CDlgWfCreatorContentDetail detail(nullptr, &form);
+    detail.DoModal();
 }
