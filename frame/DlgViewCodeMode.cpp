@@ -13,6 +13,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/EditText.h"
 #include "platform/ui/MessageBox.h"
+#include "schema/XmlConformance.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ int WorkflowSaveKindOfMode(int mode)
 }
 
 } // namespace
+
+void ShowCodeText(CEdit& edit, const std::string& stored)
+{
+    std::string decoded;
+    SetEditTextUtf8(edit, loomer::schema::DecodeDocumentText(stored, decoded) ? decoded : stored);
+}
 
 CString NormaliseLineBreaks(const CString& text)
 {
@@ -158,10 +165,7 @@ BOOL CDlgViewCodeMode::OnInitDialog()
     SetWindowText(m_strTitle);
     // Tab-indented XML indents four characters a level.
     m_editCode.SetTabStops(16);
-    // Ill-formed bytes arrive as replacement characters: the text is shown
-    // rather than refused, and the user sees where it was damaged. Every
-    // line break is shown as CR LF.
-    SetEditTextUtf8(m_editCode, *m_pXml);
+    ShowCodeText(m_editCode, *m_pXml);
     return TRUE;
 }
 

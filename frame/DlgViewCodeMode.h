@@ -78,6 +78,13 @@ private:
 
 // What the code views (this one and the table-metadata source view) share.
 
+// Shows a stored document in the box as the readers decode it: a document
+// in another encoding is shown converted, with its declaration naming UTF-8,
+// so that what OK saves (always UTF-8) reads alike. Ill-formed bytes arrive
+// as replacement characters: the text is shown rather than refused, and the
+// user sees where it was damaged. Every line break is shown as CR LF.
+void ShowCodeText(CEdit& edit, const std::string& stored);
+
 // CR LF, CR and LF line breaks all become CR LF.
 CString NormaliseLineBreaks(const CString& text);
 

@@ -47,6 +47,20 @@ struct StringChannel {
     size_t unknownAt = 0;        // where gSOAP stood when it met that child
     std::string textOnlyFault;   // an element of text only that holds an element
     int textOnlyLine = 0;
+    // The value read last (an attribute, or the text of a name, number or
+    // boolean), for the sentence of a failed read.
+    struct {
+        size_t element = static_cast<size_t>(-1); // its element in input.elements
+        std::string attribute;                    // empty for the element's text
+        std::string value;
+        bool present = false;
+        int kind = 0; // 1 a name, 2 a number, 3 a boolean, 0 any other text
+    } noted;
+    // The child the last failed count of children names: missing (or, with
+    // an empty tag, none of a choice's), or held too often.
+    std::string occursTag;
+    bool occursTooOften = false;
+    bool occursNoted = false;
     std::string* output = nullptr;
 };
 
@@ -138,6 +152,43 @@ bool InStartTag(const ConformedText& input, const ConformedElement& element, siz
     return offset <= startEnd + 1;
 }
 
+// What a value of its kind must be, said of a value that is not.
+std::string NotAValueOf(int kind)
+{
+    switch (kind) {
+    case 1:
+        return "is not one of its names (a name is written with nothing before or after it)";
+    case 2:
+        return "is not a number of its type (digits, with nothing before or after them)";
+    case 3:
+        return "is not true, false, 1 or 0 (with nothing before or after it)";
+    default:
+        return "is not a value of its type";
+    }
+}
+
+// The value as a message quotes it: a long one cut short.
+std::string Quote(const std::string& value)
+{
+    constexpr size_t kLongest = 60;
+    return value.size() <= kLongest ? value : value.substr(0, kLongest) + "...";
+}
+
+// Whether `element` has a child of that name ("<ov:Control>").
+bool HasChildNamed(const ConformedText& input, const ConformedElement& element, const std::string& name)
+{
+    const auto& elements = input.elements;
+    size_t i = static_cast<size_t>(&element - elements.data()) + 1;
+    while (i < elements.size() && elements[i].start < element.end) {
+        if (NameOf(input, elements[i]) == name)
+            return true;
+        const size_t childEnd = elements[i].end;
+        while (i < elements.size() && elements[i].start < childEnd)
+            ++i;
+    }
+    return false;
+}
+
 struct ReadFault {
     std::string message;
     int line = 0;
@@ -176,6 +227,14 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
         return at(open ? open : last, "the element " + name + " ends without an element it must hold");
     }
     case SOAP_TYPE:
+        if (last && ch.noted.element == static_cast<size_t>(last - input.elements.data()) && ch.noted.present) {
+            const std::string what = NotAValueOf(ch.noted.kind);
+            if (ch.noted.attribute.empty())
+                return at(last, "the text \"" + Quote(ch.noted.value) + "\" of the element " + lastName + " " + what);
+            return at(last, "the attribute " + ch.noted.attribute + "=\"" + Quote(ch.noted.value) +
+                                "\" of the element " + lastName + " " + what);
+        }
+        [[fallthrough]];
     case SOAP_LENGTH:
     case SOAP_PATTERN:
     case SOAP_FIXED:
@@ -188,17 +247,40 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             return at(last, "an attribute of the element " + lastName + " " + what);
         return at(last, "the text of the element " + lastName + " " + what);
     }
+    case SOAP_END_TAG: {
+        // gSOAP met text where the element it reads takes elements only.
+        const ConformedElement* holder = EnclosingElement(input, stop);
+        if (holder && holder->textLine > 0) {
+            fault.message = "the element " + NameOf(input, *holder) + " holds text, but it takes elements only";
+            fault.line = holder->textLine;
+            return fault;
+        }
+        return at(holder ? holder : last, "the element " + (holder ? NameOf(input, *holder) : lastName) +
+                                              " does not end where its content ends");
+    }
     case SOAP_NULL:
         return at(last, "the element " + lastName + " is nil (xsi:nil) where a value is required");
     case SOAP_OCCURS: {
         const ConformedElement* ended = ElementEndedBy(input, stop);
         const ConformedElement* element = ended && ended->end + 1 >= stop ? ended : last;
         const std::string name = element ? NameOf(input, *element) : lastName;
-        return at(element, "the element " + name +
-                               " lacks an element it requires (a nil element counts as missing where it may not be "
-                               "nil), or holds an element more often than it may");
+        if (!ch.occursNoted)
+            return at(element, "the element " + name + " lacks an element it requires");
+        const std::string child = "<" + ch.occursTag + ">";
+        if (ch.occursTooOften)
+            return at(element, "the element " + name + " holds the element " + child + " more often than it may");
+        if (ch.occursTag.empty())
+            return at(element, "the element " + name + " lacks the element of its choice, which it requires");
+        if (element && HasChildNamed(input, *element, child))
+            return at(element, "the element " + child + " of " + name +
+                                   " is nil (xsi:nil), but it is required and so counts as missing");
+        return at(element, "the element " + name + " lacks the element " + child + ", which it requires");
     }
     case SOAP_REQUIRED:
+        if (last && ch.noted.element == static_cast<size_t>(last - input.elements.data()) && !ch.noted.present &&
+            !ch.noted.attribute.empty())
+            return at(last,
+                      "the element " + lastName + " lacks the attribute " + ch.noted.attribute + ", which it requires");
         return at(last, "the element " + lastName + " lacks an attribute it requires");
     case SOAP_PROHIBITED:
         return at(last, "the element " + lastName + " has an attribute it may not have");
@@ -220,13 +302,8 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
     default:
         break;
     }
-    char buf[1024];
-    soap_sprint_fault(ctx, buf, sizeof buf);
-    std::string text(buf);
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return at(last, "the element " + lastName + " does not read (" + text + ")");
+    // The runtime's own report speaks of its protocol, not of the document.
+    return at(last, "the element " + lastName + " does not read (fault " + std::to_string(ctx->error) + ")");
 }
 
 } // namespace
@@ -356,6 +433,118 @@ extern "C" int loomer_text_only_read(struct soap* ctx)
     return RefuseElementInside(ctx, *ch, ElementEndedBy(ch->input, ch->chunkStart + ctx->bufidx));
 }
 
+namespace {
+
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether a text of the plain form (which writes a carriage return in text
+// as a reference) begins or ends with a blank.
+bool BlankAround(std::string_view text, bool plain)
+{
+    if (text.empty())
+        return false;
+    if (IsBlankByte(text.front()) || IsBlankByte(text.back()))
+        return true;
+    constexpr std::string_view kReturn = "&#xD;";
+    return plain && (text.substr(0, kReturn.size()) == kReturn ||
+                     (text.size() >= kReturn.size() && text.substr(text.size() - kReturn.size()) == kReturn));
+}
+
+} // namespace
+
+// Called by the readers of every binding for each attribute they look up.
+extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name, int flag, int occurs, int kind)
+{
+    using namespace loomer::schema;
+    // A name, number or boolean is read as written, not collapsed.
+    const char* value = soap_attr_value(ctx, name, kind != 0 ? 1 : flag, occurs);
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->reading)
+        return value;
+    const size_t at = ch->chunkStart + ctx->bufidx;
+    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
+    ch->noted.element = element ? static_cast<size_t>(element - ch->input.elements.data()) : static_cast<size_t>(-1);
+    ch->noted.attribute = name;
+    ch->noted.present = value != nullptr;
+    ch->noted.value = value ? value : "";
+    ch->noted.kind = kind;
+    if (value && kind != 0 && BlankAround(value, false)) {
+        ctx->error = SOAP_TYPE;
+        return nullptr;
+    }
+    return value;
+}
+
+// Called by the readers of every binding where they count an element's
+// children.
+extern "C" int loomer_occurs(struct soap* ctx, int fails, const char* tag, int kind)
+{
+    using namespace loomer::schema;
+    StringChannel* ch = Channel(ctx);
+    if (fails && ch && ch->reading && !ch->occursNoted) {
+        ch->occursNoted = true;
+        ch->occursTag = tag ? tag : "";
+        ch->occursTooOften = kind == 1;
+    }
+    return fails;
+}
+
+// Called by the readers of an element whose content is one choice, right
+// after its start tag.
+extern "C" int loomer_blank_content(struct soap* ctx)
+{
+    using namespace loomer::schema;
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->reading)
+        return 0;
+    const size_t at = ch->chunkStart + ctx->bufidx;
+    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
+    if (!element)
+        return 0;
+    std::string_view content = ContentOf(ch->input, *element);
+    constexpr std::string_view kReturn = "&#xD;";
+    while (!content.empty()) {
+        if (IsBlankByte(content.front()))
+            content.remove_prefix(1);
+        else if (content.substr(0, kReturn.size()) == kReturn)
+            content.remove_prefix(kReturn.size());
+        else
+            return 0;
+    }
+    return 1;
+}
+
+// Called by the readers of names, numbers and booleans right after the
+// element's start tag, for the element's text.
+extern "C" const char* loomer_exact_text(struct soap* ctx, int kind)
+{
+    using namespace loomer::schema;
+    StringChannel* ch = Channel(ctx);
+    if (!ch || !ch->reading)
+        return soap_value(ctx);
+    const size_t at = ch->chunkStart + ctx->bufidx;
+    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
+    if (RefuseElementInside(ctx, *ch, element))
+        return nullptr;
+    const char* value = soap_value(ctx);
+    if (!element)
+        return value;
+    const std::string_view content = ContentOf(ch->input, *element);
+    ch->noted.element = static_cast<size_t>(element - ch->input.elements.data());
+    ch->noted.attribute.clear();
+    ch->noted.present = true;
+    ch->noted.value.assign(content.data(), content.size());
+    ch->noted.kind = kind;
+    if (BlankAround(content, true)) {
+        ctx->error = SOAP_TYPE;
+        return nullptr;
+    }
+    return value;
+}
+
 // gSOAP rebuilds the start tag of open content from what it parsed, so the
 // text it keeps loses a level of escaping in attribute values, borrows the
 // attribute order of an earlier element, cuts long names and misses the
@@ -428,6 +617,8 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->unknownAt = 0;
     ch->textOnlyFault.clear();
     ch->textOnlyLine = 0;
+    ch->noted.element = static_cast<size_t>(-1);
+    ch->occursNoted = false;
     ch->lastLine = 0;
     ch->refusal.clear();
     ch->readError.clear();

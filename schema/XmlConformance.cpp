@@ -1,9 +1,12 @@
 #include "schema/XmlConformance.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/entities.h>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
@@ -514,6 +517,40 @@ void NoteReference(Pass& pass, std::string_view name, std::string_view value, si
         pass.references.emplace_back(index, std::string(value.substr(1)));
 }
 
+// The URI bound where the parser stands to `prefix` (empty: the default
+// namespace), or nullptr when nothing binds it.
+const xmlChar* BoundUri(xmlParserCtxtPtr parser, std::string_view prefix)
+{
+    for (int i = parser->nsNr - 2; i >= 0; i -= 2) {
+        const xmlChar* bound = parser->nsTab[i];
+        if (prefix.empty() ? bound == nullptr : bound && View(bound) == prefix)
+            return parser->nsTab[i + 1] && *parser->nsTab[i + 1] ? parser->nsTab[i + 1] : nullptr;
+    }
+    return nullptr;
+}
+
+// An xsi:type names a type by a qualified name whose prefix means what the
+// element's own prefix would mean there. The plain text writes the document
+// namespace as "ov" and other namespaces under their own prefix, declared
+// where needed, so the name is written under the prefix its namespace has
+// there. A name whose prefix nothing binds is left as written.
+std::string TypeName(Pass& pass, size_t ownDeclBegin, std::string_view value)
+{
+    const size_t colon = value.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : value.substr(0, colon);
+    const std::string_view local = colon == std::string_view::npos ? value : value.substr(colon + 1);
+    const xmlChar* uri = BoundUri(pass.parser, prefix);
+    if (!uri)
+        return std::string(value);
+    if (View(uri) == pass.documentNs)
+        return "ov:" + std::string(local);
+    if (View(uri) == kXsiNamespace)
+        return "xsi:" + std::string(local);
+    const std::string written = ForeignPrefix(prefix);
+    EnsureDeclared(pass, ownDeclBegin, written, View(uri));
+    return written.empty() ? std::string(local) : written + ':' + std::string(local);
+}
+
 bool IsTrue(std::string_view value)
 {
     return value == "true" || value == "1";
@@ -549,7 +586,7 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     std::string& text = pass.out->text;
     ConformedText& out = *pass.out;
     OpenElement el{out.elements.size(), pass.declarations.size(), documentNs, std::string()};
-    out.elements.push_back({text.size(), 0, CurrentLine(pass)});
+    out.elements.push_back({text.size(), 0, CurrentLine(pass), 0});
 
     if (documentNs) {
         el.qname = "ov:";
@@ -626,6 +663,11 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         name += local;
         if (documentNs && attrUri.empty())
             NoteReference(pass, local, value, el.index);
+        std::string typeName;
+        if (documentNs && attrUri == kXsiNamespace && local == "type") {
+            typeName = TypeName(pass, el.declBegin, value);
+            value = typeName;
+        }
         const size_t attributeAt = text.size();
         text += ' ';
         text += name;
@@ -694,6 +736,14 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
     }
     CloseStartTag(pass);
     AppendEscaped(pass.out->text, View(ch, ch + len), false);
+    ConformedElement& holder = pass.out->elements[pass.open.back().index];
+    if (holder.textLine == 0) {
+        // The parser stands at the end of the text: its first character
+        // other than a blank is as many lines up as line ends follow it.
+        const xmlChar* first = std::find_if(ch, ch + len, [](xmlChar c) { return !IsBlank(static_cast<char>(c)); });
+        if (first != ch + len)
+            holder.textLine = CurrentLine(pass) - static_cast<int>(std::count(first, ch + len, '\n'));
+    }
 }
 
 // Comments and processing instructions inside the root are kept as written:
@@ -747,12 +797,110 @@ xmlParserInputPtr OnResolveEntity(void* ctx, const xmlChar* /*publicId*/, const 
     return nullptr;
 }
 
-std::string Trimmed(const char* message)
+std::string Quoted(const char* s)
 {
-    std::string s = message ? message : "";
-    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
-        s.pop_back();
-    return s;
+    return s ? std::string(s) : std::string("?");
+}
+
+// What a fault the XML parser found means, in our words (the parser's own
+// text names its options and internals). The names it reports come along.
+std::string FaultInOurWords(const xmlError& error)
+{
+    switch (error.code) {
+    case XML_ERR_DOCUMENT_EMPTY:
+        return "it is empty";
+    case XML_ERR_DOCUMENT_START:
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT:
+    case XML_ERR_NOT_WELL_BALANCED:
+        return "there is text outside the root element, or no root element";
+    case XML_ERR_INVALID_HEX_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_CHARREF:
+        return "a character reference names no character XML allows";
+    case XML_ERR_INVALID_CHAR:
+        return "it holds a character XML does not allow";
+    case XML_ERR_ENTITYREF_NO_NAME:
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+    case XML_ERR_PEREF_NO_NAME:
+    case XML_ERR_PEREF_SEMICOL_MISSING:
+        return "a '&' does not begin a reference (a name and ';'): write it as &amp;";
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+        return "the entity &" + Quoted(error.str1) + "; is not declared";
+    case XML_ERR_ENTITY_LOOP:
+        return "the entities of the document refer to each other in a loop, or expand to far too much text";
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return "its declared encoding is not one the reader knows";
+    case XML_ERR_INVALID_ENCODING:
+        return "it is not in the encoding it declares";
+    case XML_ERR_LT_IN_ATTRIBUTE:
+        return "an attribute value holds '<': write it as &lt;";
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_STRING_NOT_STARTED:
+    case XML_ERR_STRING_NOT_CLOSED:
+    case XML_ERR_EQUAL_REQUIRED:
+        return "an attribute is not written as name=\"value\"";
+    case XML_ERR_ATTRIBUTE_REDEFINED: // with a prefix: the prefix, then the name
+        return "a start tag has the attribute " + Quoted(error.str1) + (error.str2 ? ":" + Quoted(error.str2) : "") +
+               " twice";
+    case XML_NS_ERR_ATTRIBUTE_REDEFINED:
+        return "a start tag has the attribute " + Quoted(error.str1) + " of the namespace " + Quoted(error.str2) +
+               " twice";
+    case XML_ERR_COMMENT_NOT_FINISHED:
+    case XML_ERR_HYPHEN_IN_COMMENT:
+        return "a comment is not closed by -->, or holds --";
+    case XML_ERR_CDATA_NOT_FINISHED:
+        return "a CDATA section is not closed by ]]>";
+    case XML_ERR_MISPLACED_CDATA_END:
+        return "the text holds ]]>: write it as ]]&gt;";
+    case XML_ERR_PI_NOT_STARTED:
+    case XML_ERR_PI_NOT_FINISHED:
+    case XML_ERR_RESERVED_XML_NAME:
+    case XML_ERR_XMLDECL_NOT_STARTED:
+    case XML_ERR_XMLDECL_NOT_FINISHED:
+    case XML_ERR_VERSION_MISSING:
+    case XML_ERR_UNKNOWN_VERSION:
+    case XML_ERR_ENCODING_NAME:
+    case XML_ERR_STANDALONE_VALUE:
+        return "the XML declaration, or a processing instruction, is not written right (a declaration stands only at "
+               "the very start)";
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return "the element <" + Quoted(error.str1) + "> of line " + std::to_string(error.int1) + " ends with </" +
+               Quoted(error.str2) + ">";
+    case XML_ERR_TAG_NOT_FINISHED:
+        return "the element <" + Quoted(error.str1) + "> is not closed";
+    case XML_ERR_GT_REQUIRED:
+    case XML_ERR_LTSLASH_REQUIRED:
+    case XML_ERR_LT_REQUIRED:
+    case XML_ERR_SPACE_REQUIRED:
+    case XML_ERR_NAME_REQUIRED:
+    case XML_ERR_NAME_TOO_LONG:
+        return "a tag is not written right (a name, blanks between attributes, the closing '>')";
+    case XML_ERR_NS_DECL_ERROR:
+    case XML_NS_ERR_XML_NAMESPACE:
+    case XML_NS_ERR_EMPTY:
+        return "a namespace declaration is not one XML allows";
+    case XML_NS_ERR_UNDEFINED_NAMESPACE:
+        return "the prefix " + Quoted(error.str1) + " is bound to no namespace";
+    case XML_NS_ERR_QNAME:
+    case XML_NS_ERR_COLON:
+        return "a name holds a colon that does not separate a prefix";
+    case XML_ERR_NO_MEMORY:
+        return "there was not enough memory to read it";
+    case XML_ERR_INTERNAL_ERROR:
+        // The parser reports the nesting limit as an internal error.
+        if (error.message && std::strstr(error.message, "depth"))
+            return "its elements are nested deeper than a document may go";
+        return "it cannot be read at this place";
+    default:
+        if (error.code >= XML_ERR_NOTATION_NOT_STARTED && error.code <= XML_ERR_DOCTYPE_NOT_FINISHED)
+            return "its document type declaration is not written right";
+        return "it is not well-formed at this place";
+    }
 }
 
 void OnError(void* userData, xmlErrorPtr error)
@@ -763,7 +911,7 @@ void OnError(void* userData, xmlErrorPtr error)
     Pass& pass = *static_cast<Pass*>(parser->_private);
     const char* what =
         error->domain == XML_FROM_NAMESPACE ? "the text is not namespace-well-formed XML: " : "the text is not XML: ";
-    std::string message = what + Trimmed(error->message);
+    std::string message = what + FaultInOurWords(*error);
     std::replace(message.begin(), message.end(), '\n', ' ');
     Refuse(pass, std::move(message), error->line);
 }
@@ -888,7 +1036,9 @@ private:
             const size_t startTag = whole.find('>');
             const bool empty = whole[startTag - 1] == '/';
             m_out.append(m_in.text, at, element->start - at);
-            m_out.append(whole.substr(0, empty ? startTag - 1 : startTag)).append(">");
+            m_out.append(whole.substr(0, empty ? startTag - 1 : startTag));
+            AppendTargetAttributes(whole.substr(0, startTag), m_in.elements[target->second]);
+            m_out.append(">");
             // An empty target ("<x/>") has no content, nor an address in the text.
             const std::string_view content = ContentOf(m_in, m_in.elements[target->second]);
             m_open.push_back(target->second);
@@ -906,6 +1056,44 @@ private:
         }
         m_out.append(m_in.text, at, end - at);
         return true;
+    }
+
+    // The attributes of a start tag of the plain text ("<x a=\"1\" b=\"2\""
+    // without its end), as the text of each (" a=\"1\"") with its name.
+    static std::vector<std::pair<std::string_view, std::string_view>> AttributesOf(std::string_view tag)
+    {
+        std::vector<std::pair<std::string_view, std::string_view>> attributes;
+        size_t at = tag.find(' ');
+        while (at != std::string_view::npos && at < tag.size()) {
+            const size_t equals = tag.find('=', at);
+            if (equals == std::string_view::npos || equals + 1 >= tag.size())
+                break;
+            // Values of the plain text escape their quotes.
+            const size_t close = tag.find('"', equals + 2);
+            if (close == std::string_view::npos)
+                break;
+            attributes.emplace_back(tag.substr(at + 1, equals - at - 1), tag.substr(at, close + 1 - at));
+            at = close + 1;
+        }
+        return attributes;
+    }
+
+    // A reference reads as the element it refers to: the target's
+    // attributes (all but its id) are written on the referring element,
+    // after its own; one the referring element has itself stays its own.
+    void AppendTargetAttributes(std::string_view referring, const ConformedElement& target)
+    {
+        const std::string_view whole(m_in.text.data() + target.start, target.end - target.start);
+        std::string_view tag = whole.substr(0, whole.find('>'));
+        if (!tag.empty() && tag.back() == '/')
+            tag.remove_suffix(1);
+        const auto own = AttributesOf(referring);
+        for (const auto& [name, text] : AttributesOf(tag)) {
+            if (name == "id")
+                continue;
+            if (std::none_of(own.begin(), own.end(), [&](const auto& a) { return a.first == name; }))
+                m_out.append(text);
+        }
     }
 
     const ConformedText& m_in;
@@ -1024,6 +1212,132 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
 }
 
 } // namespace
+
+namespace {
+
+// Where the encoding name of the declaration at the start of `text` (after
+// a UTF-8 byte-order mark) stands, or false when it names none.
+bool DeclaredEncodingAt(std::string_view text, size_t& at, size_t& length)
+{
+    const size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    if (text.substr(start, 5) != "<?xml" || start + 5 >= text.size() || !IsBlank(text[start + 5]))
+        return false;
+    const size_t end = text.find("?>", start);
+    if (end == std::string_view::npos)
+        return false;
+    size_t i = text.find("encoding", start);
+    if (i == std::string_view::npos || i > end)
+        return false;
+    i += 8;
+    while (i < end && IsBlank(text[i]))
+        ++i;
+    if (i >= end || text[i] != '=')
+        return false;
+    ++i;
+    while (i < end && IsBlank(text[i]))
+        ++i;
+    if (i >= end || (text[i] != '"' && text[i] != '\''))
+        return false;
+    const size_t close = text.find(text[i], i + 1);
+    if (close == std::string_view::npos || close > end)
+        return false;
+    at = i + 1;
+    length = close - at;
+    return true;
+}
+
+bool NamesUtf8(std::string_view name)
+{
+    std::string upper(name);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper == "UTF-8" || upper == "UTF8";
+}
+
+// libxml2 reports a byte that does not convert through its generic error
+// function, which by default prints; the caller says so itself.
+void IgnoreGenericError(void* /*context*/, const char* /*message*/, ...) {}
+
+// `input` converted to UTF-8 by `handler`; false when some byte does not
+// convert.
+bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, std::string& utf8)
+{
+    if (input.size() > static_cast<size_t>(INT32_MAX / 4))
+        return false;
+    xmlBufferPtr in = xmlBufferCreateSize(input.size() + 1);
+    xmlBufferPtr out = xmlBufferCreateSize(input.size() * 2 + 16);
+    bool converted =
+        in && out &&
+        xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(input.data()), static_cast<int>(input.size())) == 0;
+    const xmlGenericErrorFunc ownError = xmlGenericError;
+    void* const ownContext = xmlGenericErrorContext;
+    xmlSetGenericErrorFunc(nullptr, IgnoreGenericError);
+    while (converted && xmlBufferLength(in) > 0) {
+        const int left = xmlBufferLength(in);
+        const int rc = xmlCharEncInFunc(handler, out, in);
+        // An error, or a sequence cut off at the end that never completes.
+        if (rc < 0 || xmlBufferLength(in) == left)
+            converted = false;
+    }
+    xmlSetGenericErrorFunc(ownContext, ownError);
+    if (converted)
+        utf8.assign(reinterpret_cast<const char*>(xmlBufferContent(out)), static_cast<size_t>(xmlBufferLength(out)));
+    if (in)
+        xmlBufferFree(in);
+    if (out)
+        xmlBufferFree(out);
+    return converted;
+}
+
+} // namespace
+
+bool DecodeDocumentText(const std::string& input, std::string& utf8)
+{
+    if (input.size() < 4)
+        return false;
+    static const bool initialised = (xmlInitParser(), true);
+    (void)initialised;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const xmlCharEncoding detected = xmlDetectCharEncoding(bytes, 4);
+    xmlCharEncodingHandlerPtr handler = nullptr;
+    switch (detected) {
+    case XML_CHAR_ENCODING_UTF16LE:
+    case XML_CHAR_ENCODING_UTF16BE:
+    case XML_CHAR_ENCODING_UCS4LE:
+    case XML_CHAR_ENCODING_UCS4BE:
+        handler = xmlGetCharEncodingHandler(detected);
+        break;
+    case XML_CHAR_ENCODING_UTF8: // "<?xm" or the mark
+    case XML_CHAR_ENCODING_NONE: {
+        // With the mark, UTF-8 whatever the declaration says.
+        if (input.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            return false;
+        size_t at = 0;
+        size_t length = 0;
+        if (!DeclaredEncodingAt(input, at, length) || NamesUtf8(std::string_view(input).substr(at, length)))
+            return false;
+        handler = xmlFindCharEncodingHandler(input.substr(at, length).c_str());
+        break;
+    }
+    default: // a form the readers do not take
+        return false;
+    }
+    if (!handler)
+        return false;
+    std::string converted;
+    const bool ok = ConvertToUtf8(handler, input, converted);
+    xmlCharEncCloseFunc(handler);
+    if (!ok)
+        return false;
+    if (converted.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        converted.erase(0, 3);
+    size_t at = 0;
+    size_t length = 0;
+    if (DeclaredEncodingAt(converted, at, length))
+        converted.replace(at, length, "UTF-8");
+    utf8 = std::move(converted);
+    return true;
+}
 
 const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset)
 {

@@ -13,7 +13,9 @@
 //     and character references for tab, line feed and carriage return in
 //     attribute values and for carriage return in text;
 //   - elements of the document namespace under the prefix "ov", which every
-//     written document declares on its root; every other namespace declared
+//     written document declares on its root, and the type an xsi:type of
+//     theirs names under the prefix its namespace has there; every other
+//     namespace declared
 //     again on each element of other namespaces whose parent is in the
 //     document namespace, so that open content read as text of its own
 //     carries every namespace it uses;
@@ -37,6 +39,7 @@ struct ConformedElement {
     size_t start = 0; // offset of its '<' in the plain text
     size_t end = 0;   // offset just past its end tag (or "/>")
     int line = 0;     // its line in the original text
+    int textLine = 0; // the line of the first text of its own other than blanks; 0 for none
 };
 
 // A start tag that gSOAP reads without most of its attributes: an element
@@ -65,8 +68,9 @@ struct ConformedText {
 // Reads `input` and fills `out`; false, with out.error and out.errorLine,
 // when it is refused. An element of the document namespace that has no
 // content and refers to another by href="#id" is given that element's
-// content (unless `resolveReferences` is false); gSOAP reads the ids and
-// hrefs themselves as attributes that no member takes.
+// content and attributes (all but its id; one the referring element has
+// itself stays its own), unless `resolveReferences` is false; gSOAP reads
+// the ids and hrefs themselves as attributes that no member takes.
 //
 // libxml2 compares each attribute of a start tag with every one before it;
 // by default the plain attributes of a start tag with very many are checked
@@ -75,6 +79,14 @@ struct ConformedText {
 enum class ManyAttributes { CheckedFirst, AllByLibxml2 };
 bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true,
                      ManyAttributes many = ManyAttributes::CheckedFirst);
+
+// The text of a document as the readers decode it, in UTF-8: a document in
+// another encoding (a 16- or 32-bit form found by its first bytes, or an
+// encoding its declaration names) is converted and its declaration made to
+// name UTF-8, so that the converted text reads alike. False, with `utf8`
+// untouched, for a text in UTF-8 already and for one that does not decode
+// (the readers refuse it; it is shown as it is).
+bool DecodeDocumentText(const std::string& input, std::string& utf8);
 
 // The element whose start tag is the last one at or before `offset` of the
 // plain text, or nullptr.

@@ -49,8 +49,7 @@ BOOL CDlgDataViewCode::OnInitDialog()
     SetWindowText(m_strTitle);
     // Tab-indented XML indents four characters a level.
     m_editCode.SetTabStops(16);
-    // Every line break is shown as CR LF.
-    SetEditTextUtf8(m_editCode, m_strXml);
+    ShowCodeText(m_editCode, m_strXml);
     return TRUE;
 }
 

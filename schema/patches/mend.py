@@ -80,7 +80,7 @@ static const int loomer_attribute_names_registered =
 
 
 def register_attribute_names(g):
-    names = sorted(set(re.findall(r'soap_attr_value\(soap, "([^"]+)"', g.cpp)))
+    names = sorted(set(re.findall(r'(?:soap_attr_value|loomer_attribute_value)\(soap, "([^"]+)"', g.cpp)))
     listed = ", ".join('"%s"' % n for n in names) if names else "nullptr"
     g.add_helper(ATTRIBUTE_NAMES % (listed, len(names)))
 

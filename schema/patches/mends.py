@@ -204,6 +204,35 @@ def empty_choice_holders(g, args):
     return places
 
 
+# An element whose whole content is one choice, holding nothing but blanks
+# (an indentation tool writes <ov:DataRight> and its end tag on lines of
+# their own), reads as the same element written empty: nothing chosen. gSOAP
+# itself reads only <X></X> so; with blanks it looks for an alternative.
+
+BLANK_HOLDER_HELPERS = """
+// Whether the element whose start tag was just read holds nothing but blanks.
+extern "C" int loomer_blank_content(struct soap *soap);
+"""
+
+
+def touch_blank_choice_holder(g, place, args):
+    cls = place[0]
+    g.edit_function(reader(cls), lambda body: replace_once(
+        body, "(soap->body && *soap->href != '#'))", "(soap->body && *soap->href != '#' && !loomer_blank_content(soap)))",
+        "reader of " + cls))
+
+
+def finish_blank_choice_holders(g, args, places):
+    if places:
+        g.add_helper(BLANK_HOLDER_HELPERS)
+
+
+@mend("blank-choice-holders", touch_blank_choice_holder, finish_blank_choice_holders)
+def blank_choice_holders(g, args):
+    # Those with attributes read their content as a list of children, where blanks are passed over.
+    return [place for place in empty_choice_holders(g, args) if not g.attributes(place[0])]
+
+
 # Bit lists (enum *) read strictly: a name outside the table fails the read
 # with the type error instead of emptying the whole value.
 
@@ -863,7 +892,7 @@ static T *loomer_in_digits(struct soap *soap, const char *tag, T *a, int t, int 
 \ta = static_cast<T *>(soap_id_enter(soap, soap->id, a, t, sizeof(T), NULL, NULL, NULL, NULL));
 \tif (!a)
 \t\treturn NULL;
-\tint err = convert(soap, loomer_text_value(soap), a);
+\tint err = convert(soap, loomer_exact_text(soap, 2), a);
 \tif ((soap->body && soap_element_end_in(soap, tag)) || err)
 \t\treturn NULL;
 \treturn a;
@@ -966,42 +995,135 @@ def nil_items(g, args):
     return sorted(t for t in g.types if t.startswith("std__vectorTemplateOfPointerTo"))
 
 
-# A number or a name of an enumeration in an attribute is the value and
-# nothing after it. gSOAP collapses the white space of such an attribute
-# before it converts it, so "Row " and "10 " would read as "Row" and "10";
-# the reader takes the value as written instead, and the conversion fails on
-# what follows the value (leading white space stays the numbers' own
-# business). Bit lists, lists of names, keep their white space rules.
+# A number, a boolean or a name of an enumeration is the value and nothing
+# around it, in an attribute and in an element's text alike: blanks before or
+# after it fail the read with the type error, as anything else after the
+# digits or the name does. gSOAP collapses an attribute's white space before
+# it converts it and trims an element's text, so "Row ", " 10" and
+# <ov:Length>50 </ov:Length> would read as "Row", "10" and 50; the readers
+# take the value as written instead. Bit lists, lists of names, keep their
+# white space rules. Every attribute is read through the read's channel
+# (schema/SoapContext.cpp), which keeps the attribute's name and value for
+# the sentence of a failed read ("the attribute Control="TextBox" of ...",
+# "lacks the attribute DataType").
 
 EXACT_NUMBERS = ("int", "unsigned int", "short", "unsigned short", "LONG64", "ULONG64", "double", "float")
 
-
-def exact_value_type(g, member):
-    t = g.type_of(member)
-    if member.ctype.startswith("enum "):
-        return not g.enums.get(t)  # a bit list is not one name
-    return t in EXACT_NUMBERS or g.typedefs.get(t) in EXACT_NUMBERS
+# The kinds of value the channel is told: any text, a name, a number, a boolean.
+TEXT_KIND, NAME_KIND, NUMBER_KIND, BOOLEAN_KIND = range(4)
 
 
-def touch_exact_value(g, place, args):
-    cls, name = place
-    collapsed = 'soap_attr_value(soap, "%s", 5, ' % name
+def value_kind(g, t):
+    """The kind of value of the generated type `t`."""
+    if t in g.enums:
+        return TEXT_KIND if g.enums[t] else NAME_KIND  # a bit list is not one name
+    if t == "bool":
+        return BOOLEAN_KIND
+    if t in EXACT_NUMBERS or g.typedefs.get(t) in EXACT_NUMBERS:
+        return NUMBER_KIND
+    return TEXT_KIND
+
+
+def attribute_kinds(g, cls):
+    """{XML name: kind} of the attributes a class reads; a name declared
+    twice with different kinds reads as text."""
+    kinds = {}
+    for _, m in g.attributes(cls):
+        kind = value_kind(g, g.type_of(m))
+        kinds[m.attribute] = kind if kinds.get(m.attribute, kind) == kind else TEXT_KIND
+    return kinds
+
+
+ATTRIBUTE_READ = re.compile(r'soap_attr_value\(soap, "([^"]+)", (\d+), (\d+)\)')
+
+ATTRIBUTE_HELPERS = """
+// soap_attr_value, told to the read's channel; a name, number or boolean
+// (kind 1 to 3) is taken as written and refused with blanks around it.
+extern "C" const char *loomer_attribute_value(struct soap *soap, const char *name, int flag, int occurs, int kind);
+"""
+
+
+def touch_attribute_values(g, cls, args):
+    kinds = attribute_kinds(g, cls)
 
     def change(body):
-        expect(collapsed in body, "attribute %s not read collapsed" % name)
-        return body.replace(collapsed, 'soap_attr_value(soap, "%s", 1, ' % name)
+        names = set(m.group(1) for m in ATTRIBUTE_READ.finditer(body))
+        expect(names and names <= set(kinds), "attributes of %s not read as declared" % cls)
+        return ATTRIBUTE_READ.sub(lambda m: 'loomer_attribute_value(soap, "%s", %s, %s, %d)'
+                                  % (m.group(1), m.group(2), m.group(3), kinds[m.group(1)]), body)
 
     g.edit_function(reader(cls), change)
 
 
-@mend("exact-values", touch_exact_value)
-def exact_values(g, args):
+def finish_attribute_values(g, args, places):
+    if places:
+        g.add_helper(ATTRIBUTE_HELPERS)
+
+
+@mend("attribute-values", touch_attribute_values, finish_attribute_values)
+def attribute_values(g, args):
+    return [cls for cls in sorted(g.classes) if g.has_type(cls) and g.attributes(cls)]
+
+
+# A required child that is missing, or one held more often than it may be,
+# is told to the read's channel (schema/SoapContext.cpp) with its element's
+# name, so that the sentence of the failed read names it: "lacks the element
+# <ov:Control>" and "holds the element <ov:Level> more often than it may"
+# are two faults, not one.
+
+OCCURS_CHECK = re.compile(r"(\t\tif \(\(soap->mode & SOAP_XML_STRICT\) && \()(.*)(\)\)\n\t\t\{\tsoap->error = SOAP_OCCURS;)")
+
+OCCURS_HELPERS = """
+// Tells the read's channel which child is missing (kind 0; no tag: one of a
+// choice) or held too often (kind 1) when `fails`; returns `fails`.
+extern "C" int loomer_occurs(struct soap *soap, int fails, const char *tag, int kind);
+"""
+
+
+def occurs_term(g, cls, term):
+    members = dict((m.name, m) for _, m in g.all_members(cls))
+    found = re.fullmatch(r"!a->\w+::(\w+)", term)
+    if found:
+        member, kind = found.group(1), 0
+    else:
+        found = re.fullmatch(r"a->\w+::(\w+)\.size\(\) ([<>]) \d+", term)
+        if found:
+            member, kind = found.group(1), 0 if found.group(2) == "<" else 1
+        else:
+            names = [n for n in members if re.fullmatch(r"soap_flag_%s\d+ > 0" % re.escape(n), term)]
+            expect(len(names) == 1, "occurrence check %s of %s not understood" % (term, cls))
+            member, kind = names[0], 0
+    expect(member in members, "occurrence check %s of %s names no member" % (term, cls))
+    element = members[member].element
+    tag = element[0] if element else ""  # a choice: one of its alternatives
+    return 'loomer_occurs(soap, %s, "%s", %d)' % (term, tag, kind)
+
+
+def touch_named_occurs(g, cls, args):
+    def change(body):
+        checks = list(OCCURS_CHECK.finditer(body))
+        expect(len(checks) == 1, "occurrence check of %s not found" % cls)
+        terms = checks[0].group(2).split(" || ")
+        named = " || ".join(occurs_term(g, cls, term) for term in terms)
+        return OCCURS_CHECK.sub(lambda m: m.group(1) + named + m.group(3), body)
+
+    g.edit_function(reader(cls), change)
+
+
+def finish_named_occurs(g, args, places):
+    if places:
+        g.add_helper(OCCURS_HELPERS)
+
+
+@mend("named-occurs", touch_named_occurs, finish_named_occurs)
+def named_occurs(g, args):
+    # The classes with a child that must be there or may be there a bounded number of times.
     places = []
     for cls in sorted(g.classes):
         if not g.has_type(cls):
             continue
-        names = sorted(set(m.attribute for _, m in g.attributes(cls) if exact_value_type(g, m)))
-        places += [(cls, name) for name in names]
+        if any(m.element and m.element[1] for _, m in g.all_members(cls)):
+            places.append(cls)
     return places
 
 
@@ -1031,6 +1153,10 @@ static inline const char *loomer_text_value(struct soap *soap)
 \treturn loomer_text_only(soap) ? NULL : soap_value(soap);
 }
 
+// The text of a name, number or boolean (kind 1 to 3): refused with blanks
+// around it; told to the read's channel.
+extern "C" const char *loomer_exact_text(struct soap *soap, int kind);
+
 // The runtime's readers of a whole text element (an ov:Content, an xsd:Name)
 // read the start tag themselves: the element they read is asked after them.
 extern "C" int loomer_text_only_read(struct soap *soap);
@@ -1054,7 +1180,11 @@ TEXT_READS = (("soap_wstring_in(soap, ", "loomer_wstring_in(soap, "), ("soap_str
 
 
 def touch_text_only(g, name, args):
+    kind = value_kind(g, name)
+
     def change(body):
+        if kind != TEXT_KIND:
+            body = body.replace("soap_value(soap)", "loomer_exact_text(soap, %d)" % kind)
         for old, new in TEXT_READS:
             body = body.replace(old, new)
         expect(not any(old in body for old, _ in TEXT_READS), "text reads left in the reader of " + name)

@@ -14,6 +14,7 @@ MENDS = {
         "null-alternatives",
         "lower-bounds",
         "empty-choice-holders",
+        "blank-choice-holders",
         "strict-bit-lists",
         "enum-writers",
         "int-enums",
@@ -31,7 +32,8 @@ MENDS = {
         "digits-only-numbers",
         "nil-alternatives",
         "nil-items",
-        "exact-values",
+        "attribute-values",
+        "named-occurs",
         "text-only-content",
         # The module's choices with open content: an element that a named
         # alternative began to read never falls through to open content.

@@ -2,6 +2,7 @@
 // text shown, what reaches the save callback, and the boxes in between.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <malloc.h>
 
@@ -125,6 +126,41 @@ TEST(CodeView, ShowsAndSavesATextWithANulWhole)
     EXPECT_EQ(CString(std::wstring(L"<a>x\0y</a>", 10)), shown);
     ASSERT_EQ(1u, host.calls.size());
     EXPECT_EQ(text, host.calls[0].xml);
+}
+
+// A document stored in another encoding is shown as the readers decode it,
+// with its declaration naming UTF-8, and OK without an edit saves that text:
+// the same document, in UTF-8.
+TEST(CodeView, ShowsADocumentInAnotherEncodingDecodedAndSavesItInUtf8)
+{
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单</a>";
+    const auto encoded = [&](const char* encoding, const std::string& bom) {
+        std::string declared = utf8;
+        declared.replace(declared.find("UTF-8"), 5, encoding);
+        iconv_t cd = iconv_open(encoding, "UTF-8");
+        std::string out(declared.size() * 4, '\0');
+        char* in = declared.data();
+        size_t inLeft = declared.size();
+        char* to = out.data();
+        size_t outLeft = out.size();
+        EXPECT_NE(static_cast<size_t>(-1), iconv(cd, &in, &inLeft, &to, &outLeft));
+        iconv_close(cd);
+        out.resize(out.size() - outLeft);
+        return bom + out;
+    };
+    for (const std::string& stored : {encoded("GB18030", ""), encoded("UTF-16LE", "\xFF\xFE")}) {
+        FakeHost host;
+        ModalDriver driver;
+        CString shown;
+        driver.Expect(kCodeView, [&](DialogDriver& d) {
+            shown = d.Text(IDC_EDIT_CODE);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, ShowCode(host, 0, stored));
+        EXPECT_EQ(CString(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单</a>"), shown);
+        ASSERT_EQ(1u, host.calls.size());
+        EXPECT_EQ(utf8, host.calls[0].xml);
+    }
 }
 
 // A no-break space is saved as read, not turned into a blank.

@@ -119,6 +119,14 @@ void ExpectReadsAsWithout(const FormatFn& format, const std::string& given, cons
     EXPECT_EQ(read.text, twice.text);
 }
 
+size_t CountOf(const std::string& text, const std::string& piece)
+{
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
 // `given` is refused at `line` with a message holding every one of `says`.
 void ExpectRefused(const FormatFn& format, const std::string& given, int line, const std::vector<std::string>& says)
 {
@@ -187,7 +195,7 @@ TEST(NilElements, AreRefusedWhereAValueIsRequired)
          &kTableMetadata,
          Metadata("", "", "<ov:Control xsi:nil=\"true\"/>"),
          4,
-         {"<ov:Field>", "lacks an element"}},
+         {"the element <ov:Control> of <ov:Field> is nil (xsi:nil), but it is required"}},
         {"table metadata: nil with text",
          &kTableMetadata,
          Metadata("<ov:Length xsi:nil=\"true\">5</ov:Length>"),
@@ -217,7 +225,7 @@ TEST(NilElements, AreRefusedWhereAValueIsRequired)
          &kModule,
          ModuleText("", "", "<ov:Title xsi:nil=\"true\"/>"),
          3,
-         {"<ov:Module>", "lacks an element"}},
+         {"the element <ov:Title> of <ov:Module> is nil (xsi:nil), but it is required"}},
         {"module: a nil source kind",
          &kModule,
          ModuleText("", "<ov:SingleDbEditSource xsi:nil=\"true\"/>"),
@@ -237,7 +245,7 @@ TEST(NilElements, AreRefusedWhereAValueIsRequired)
          &kWfCreator,
          Creator("", "<ov:WorkflowName xsi:nil=\"true\"/>"),
          3,
-         {"<ov:Creator>", "lacks an element"}},
+         {"the element <ov:WorkflowName> of <ov:Creator> is nil (xsi:nil), but it is required"}},
         {"task content: a nil table",
          &kWfContent,
          Document({"<ov:Table xsi:nil=\"true\"/>"}),
@@ -394,64 +402,64 @@ TEST(ReadFaults, SayWhatIsWrongWithWhichElement)
          &kTableMetadata,
          Metadata("", "", ""),
          4,
-         {"<ov:Field>", "lacks an element it requires"}},
+         {"the element <ov:Field> lacks the element <ov:Control>, which it requires"}},
         {"module: a module without its title",
          &kModule,
          ModuleText("", "", ""),
          3,
-         {"<ov:Module>", "lacks an element it requires"}},
+         {"the element <ov:Module> lacks the element <ov:Title>"}},
         {"workflow creator: a creator without its name",
          &kWfCreator,
          Creator("", ""),
          3,
-         {"<ov:Creator>", "lacks an element it requires"}},
+         {"the element <ov:Creator> lacks the element <ov:WorkflowName>"}},
         // A required attribute missing.
         {"table metadata: a field without its data type",
          &kTableMetadata,
          Metadata("", "<ov:Field><ov:FieldName>g</ov:FieldName></ov:Field>"),
          10,
-         {"<ov:Field>", "lacks an attribute it requires"}},
+         {"the element <ov:Field> lacks the attribute DataType, which it requires"}},
         {"code table: no file name",
          &kCodeTable,
          CodeTable("", "<ov:DayChange/>", " KnVolumeName=\"k\" RegName=\"r\""),
          3,
-         {"<ov:KnVolumeDataXmlCodeTable>", "lacks an attribute"}},
+         {"the element <ov:KnVolumeDataXmlCodeTable> lacks the attribute FileName"}},
         {"easy search: no file name",
          &kEasySearch,
          EasySearch("", "<ov:DayChange/>", " KnVolumeName=\"k\" RegName=\"r\" IdField=\"id\" NameField=\"n\""),
          3,
-         {"<ov:KnVolumeEasySearch>", "lacks an attribute"}},
+         {"the element <ov:KnVolumeEasySearch> lacks the attribute FileName"}},
         {"workflow creator: no registration name",
          &kWfCreator,
          Document({"<ov:Creator>", "<ov:WorkflowName/>", "</ov:Creator>"}),
          3,
-         {"<ov:Creator>", "lacks an attribute"}},
+         {"the element <ov:Creator> lacks the attribute RegName"}},
         {"task content: a table without its action",
          &kWfContent,
          Document({"<ov:Table ListStyle=\"Table\"/>"}),
          3,
-         {"<ov:Table>", "lacks an attribute"}},
+         {"the element <ov:Table> lacks the attribute Action"}},
         // A value outside its enumeration or range.
         {"table metadata: a data type outside its list",
          &kTableMetadata,
          Metadata("", "<ov:Field DataType=\"Int\"><ov:FieldName>g</ov:FieldName></ov:Field>"),
          10,
-         {"an attribute of the element <ov:Field>", "not a value of its type"}},
+         {"the attribute DataType=\"Int\" of the element <ov:Field> is not one of its names"}},
         {"table metadata: a length that is not a number",
          &kTableMetadata,
          Metadata("<ov:Length>five</ov:Length>"),
          7,
-         {"the text of the element <ov:Length>", "not a value of its type"}},
+         {"the text \"five\" of the element <ov:Length> is not a number"}},
         {"task content: an action outside its list",
          &kWfContent,
          Document({"<ov:Table ListStyle=\"Table\" Action=\"2\"/>"}),
          3,
-         {"<ov:Table>", "not a value of its type"}},
+         {"the attribute Action=\"2\" of the element <ov:Table> is not one of its names"}},
         {"task edit content: a fill mode outside its list",
          &kWfProcess,
          Document({"<ov:FillMode>3</ov:FillMode>"}),
          3,
-         {"the text of the element <ov:FillMode>", "not a value of its type"}},
+         {"the text \"3\" of the element <ov:FillMode> is not one of its names"}},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -537,8 +545,9 @@ TEST(ReadFaults, DerivedKindGivenByTypeKeepsItsOwnMembers)
     }
 }
 
-// A number or a name in an attribute is the value and nothing after it;
-// white space before a number is the number's own (it reads as the number).
+// A number, a boolean or a name is the value and nothing around it, in an
+// attribute and in an element's text alike: text or blanks after it, and
+// blanks before it, fail with the type error and name the value.
 TEST(ReadFaults, TextAfterANumberOrANameIsRefused)
 {
     const auto withControl = [](const std::string& attributes) {
@@ -554,30 +563,182 @@ TEST(ReadFaults, TextAfterANumberOrANameIsRefused)
          &kTableMetadata,
          withControl("Control=\"Text\" Order=\"10 \""),
          8,
-         {"an attribute of the element <ov:Control>", "not a value of its type"}},
+         {"the attribute Order=\"10 \" of the element <ov:Control> is not a number"}},
         {"a name and a blank",
          &kTableMetadata,
          withControl("Control=\"Text \" Order=\"10\""),
          8,
-         {"an attribute of the element <ov:Control>"}},
+         {"the attribute Control=\"Text \" of the element <ov:Control> is not one of its names"}},
         {"a data type and a line end",
          &kTableMetadata,
          Metadata("", "<ov:Field DataType=\"string&#10;\"><ov:FieldName>g</ov:FieldName></ov:Field>"),
          10,
-         {"an attribute of the element <ov:Field>"}},
+         {"the attribute DataType=\"string\n\" of the element <ov:Field> is not one of its names"}},
         {"a column count and a blank",
          &kModule,
          metaData(" ColumnCount=\"3 \""),
          5,
-         {"an attribute of the element <ov:SingleSchemaMetaData>"}},
+         {"the attribute ColumnCount=\"3 \" of the element <ov:SingleSchemaMetaData>"}},
+        {"a blank and a number",
+         &kTableMetadata,
+         withControl("Control=\"Text\" Order=\" 10\""),
+         8,
+         {"the attribute Order=\" 10\" of the element <ov:Control> is not a number"}},
+        {"a boolean and a blank",
+         &kTableMetadata,
+         Metadata("", "<ov:Field DataType=\"string\" IsKey=\"true \"><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         10,
+         {"the attribute IsKey=\"true \" of the element <ov:Field> is not true, false"}},
+        {"a number in a text and a blank",
+         &kTableMetadata,
+         Metadata("<ov:Length>50 </ov:Length>"),
+         7,
+         {"the text \"50 \" of the element <ov:Length> is not a number"}},
+        {"a line end and a number in a text",
+         &kTableMetadata,
+         Metadata("<ov:Length>\n50</ov:Length>"),
+         7,
+         {"of the element <ov:Length> is not a number"}},
+        {"a blank and a name in a text",
+         &kWfProcess,
+         Document({"<ov:FillMode> All</ov:FillMode>"}),
+         3,
+         {"the text \" All\" of the element <ov:FillMode> is not one of its names"}},
+        {"a name and a tab in a text",
+         &kWfProcess,
+         Document({"<ov:FillMode>All\t</ov:FillMode>"}),
+         3,
+         {"of the element <ov:FillMode> is not one of its names"}},
     };
     for (const RefusedCase& c : refused) {
         SCOPED_TRACE(c.what);
         ExpectRefused(*c.format, c.given, c.line, c.says);
     }
-    ExpectReadsAsWithout(kTableMetadata, withControl("Control=\"Text\" Order=\" 10\""),
-                         withControl("Control=\"Text\" Order=\"10\""));
     ExpectReadsAsWithout(kModule, metaData(" ColumnCount=\"3\""), metaData(" ColumnCount=\"3\""));
+}
+
+// A reference reads as the element it refers to, its attributes included:
+// it is written in full, as if it had been written there.
+TEST(Readers, AReferenceReadsAsTheElementItRefersTo)
+{
+    const auto field = [](const std::string& name, const std::string& inField, const std::string& control) {
+        return "<ov:Field DataType=\"string\"><ov:FieldName>" + name + "</ov:FieldName><ov:NickName>" + name +
+               "</ov:NickName><ov:DisplayName><ov:Content>" + name + "</ov:Content></ov:DisplayName>" + inField +
+               control + "</ov:Field>";
+    };
+    const std::string control = "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/>";
+    const std::string layout = "<ov:Layout Layout=\"PerLine\" UnitNum=\"2\"/>";
+    const std::string referring = Metadata("<ov:Layout id=\"L\" Layout=\"PerLine\" UnitNum=\"2\"/>",
+                                           field("g", "<ov:Layout href=\"#L\"/>", "<ov:Control href=\"#k\"/>"),
+                                           "<ov:Control id=\"k\" Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/>");
+    const std::string plain = Metadata(layout, field("g", layout, control), control);
+    const Formatted read = kTableMetadata(referring);
+    ASSERT_TRUE(read.ok) << read.text << " (line " << read.line << ")";
+    const Formatted expected = kTableMetadata(plain);
+    ASSERT_TRUE(expected.ok) << expected.text;
+    EXPECT_EQ(expected.text, read.text);
+    EXPECT_EQ(2u, CountOf(read.text, "UnitNum=\"2\"")) << read.text;
+    EXPECT_EQ(read.text, kTableMetadata(read.text).text);
+}
+
+// A document that binds the documents' namespace under another prefix, or
+// as the default namespace, reads alike, the kind its xsi:type names too.
+TEST(Readers, ATypeNameReadsUnderThePrefixItIsWrittenWith)
+{
+    const std::string body = kResolver + "<ov:UpdatedActions><ov:SqlAction>delete</ov:SqlAction></ov:UpdatedActions>";
+    const std::string plain =
+        ModuleText("", "<ov:SingleDbDeleteSource xsi:type=\"ov:SingleDbEditSource\" UpdateMode=\"Merge\">" + body +
+                           "</ov:SingleDbDeleteSource>");
+    const Formatted expected = kModule(plain);
+    ASSERT_TRUE(expected.ok) << expected.text;
+    ASSERT_NE(std::string::npos, expected.text.find("UpdateMode=\"Merge\"")) << expected.text;
+    const std::vector<std::string> given = {
+        ModuleText("", "<q:SingleDbDeleteSource xmlns:q=\"urn:loomerlib:documents\" xsi:type=\"q:SingleDbEditSource\" "
+                       "UpdateMode=\"Merge\">" +
+                           body + "</q:SingleDbDeleteSource>"),
+        ModuleText("", "<SingleDbDeleteSource xmlns=\"urn:loomerlib:documents\" xsi:type=\"SingleDbEditSource\" "
+                       "UpdateMode=\"Merge\"><Resolver><RegResolver>r</RegResolver></Resolver><UpdatedActions>"
+                       "<SqlAction>delete</SqlAction></UpdatedActions></SingleDbDeleteSource>"),
+        ModuleText("", "<ov:SingleDbDeleteSource xmlns:t=\"urn:loomerlib:documents\" xsi:type=\"t:SingleDbEditSource\" "
+                       "UpdateMode=\"Merge\">" +
+                           body + "</ov:SingleDbDeleteSource>"),
+    };
+    for (const std::string& text : given) {
+        const Formatted read = kModule(text);
+        ASSERT_TRUE(read.ok) << read.text << "\n" << text;
+        EXPECT_EQ(expected.text, read.text) << text;
+    }
+}
+
+// An element whose content is one choice, holding only blanks (as an
+// indentation tool writes it), reads as the same element written empty.
+TEST(Readers, AChoiceHolderOfBlanksReadsAsAnEmptyOne)
+{
+    const std::string blanks = "\n\t\t\r\n\t";
+    const auto deleteSource = [](const std::string& dataRight) {
+        return "<ov:SingleDbDeleteSource>" + kResolver + "<ov:DataRight>" + dataRight +
+               "</ov:DataRight></ov:SingleDbDeleteSource>";
+    };
+    const auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+        return text.replace(text.find(what), what.size(), with);
+    };
+    const auto displayName = [&](const std::string& content) {
+        return replaced(Metadata(""), "<ov:DisplayName><ov:Content>d</ov:Content></ov:DisplayName>",
+                        "<ov:DisplayName>" + content + "</ov:DisplayName>");
+    };
+    const auto tableDesc = [&](const std::string& content) {
+        return replaced(Metadata(""), "<ov:TableDesc><ov:Content>t</ov:Content></ov:TableDesc>",
+                        "<ov:TableDesc>" + content + "</ov:TableDesc>");
+    };
+    const std::vector<AbsentCase> cases = {
+        {"a data right", &kModule, ModuleText("", deleteSource(blanks)), ModuleText("", deleteSource(""))},
+        {"a source", &kModule, ModuleText("", blanks), ModuleText("", "")},
+        {"a title", &kModule, ModuleText("", "", "<ov:Title>" + blanks + "</ov:Title>"),
+         ModuleText("", "", "<ov:Title></ov:Title>")},
+        {"a meta data", &kModule, ModuleText("<ov:MetaData>" + blanks + "</ov:MetaData>"),
+         ModuleText("<ov:MetaData></ov:MetaData>")},
+        {"a display name", &kTableMetadata, displayName(blanks), displayName("")},
+        {"a table's description", &kTableMetadata, tableDesc(blanks), tableDesc("")},
+    };
+    for (const AbsentCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectReadsAsWithout(*c.format, c.given, c.plain);
+    }
+}
+
+// Stray text in an element that takes elements only is named with the
+// element that holds it and the text's own line.
+TEST(ReadFaults, StrayTextNamesItsElementAndLine)
+{
+    ExpectRefused(kTableMetadata, Metadata("<ov:Edit>\n\n<ov:DefaultValue>x</ov:DefaultValue>\nword\n</ov:Edit>"), 10,
+                  {"the element <ov:Edit> holds text, but it takes elements only"});
+}
+
+// What is wrong is said of the attribute or the value at fault, and a
+// required attribute that is missing is named.
+TEST(ReadFaults, SayWhichAttributeOrValue)
+{
+    const std::vector<RefusedCase> cases = {
+        {"a control kind outside its list",
+         &kTableMetadata,
+         Metadata("", "", "<ov:Control Control=\"TextBox\" Order=\"10\" DefaultShow=\"All\"/>"),
+         8,
+         {"the attribute Control=\"TextBox\" of the element <ov:Control> is not one of its names"}},
+        {"a field without its data type",
+         &kTableMetadata,
+         Metadata("", "<ov:Field><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         10,
+         {"the element <ov:Field> lacks the attribute DataType"}},
+        {"a fill mode outside its list",
+         &kWfProcess,
+         Document({"<ov:FillMode>3x</ov:FillMode>"}),
+         3,
+         {"the text \"3x\" of the element <ov:FillMode> is not one of its names"}},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
 }
 
 } // namespace
