@@ -215,6 +215,7 @@ private:
     void AddDetailMeta(const ov__DetailMetaDataType* meta)
     {
         CTableDetail detail;
+        detail.m_nReadIndex = static_cast<int>(m_form.m_vecDetailTables.size());
         if (meta) {
             detail.m_nListStyle = static_cast<int>(meta->ListStyle);
             CopyIf(meta->IsFix, detail.m_bIsFix);
@@ -237,12 +238,16 @@ private:
             ReadDesktopItems(choice.SingleTemplateMarkerPageMaker);
             break;
         case MakerSingleDialogTemplate:
+            // The dialog kinds say the list opens its pages in a popup window,
+            // whatever its operators say (a view model's carry none).
+            Main().m_PcList.m_bIsDialog = true;
             ReadDesktopItems(choice.SingleDialogTemplateMarkerPageMaker);
             break;
         case MakerSingleStatTemplate:
             ReadDesktopItems(choice.SingleStatTemplateMarkerPageMaker);
             break;
         case MakerSingleStatDialogTemplate:
+            Main().m_PcList.m_bIsDialog = true;
             ReadDesktopItems(choice.SingleStatDialogTemplateMarkerPageMaker);
             break;
         case MakerSingleDetailListTemplate:
@@ -258,6 +263,7 @@ private:
             ReadDesktopItems(choice.SingleDetailListStatTemplateMarkerPageMaker);
             break;
         case MakerSingleDetailListStatDialogTemplate:
+            Main().m_PcList.m_bIsDialog = true;
             ReadDesktopItems(choice.SingleDetailListStatDialogTemplateMarkerPageMaker);
             break;
         // Wherever a mobile page maker stands, its pages are the form's

@@ -17,16 +17,19 @@
 namespace ModuleSave {
 
 // ov:MetaData
+constexpr int kMetaSingleKnXml = 4;
 constexpr int kMetaMasterDetail = 6;
 constexpr int kMetaSingleDetailList = 7;
 constexpr int kMetaMasterMultiDetail = 8;
 constexpr int kMetaSingleSchema = 9;
 // The single-table choice of a master or detail table.
+constexpr int kSingleMetaKnXml = 2;
 constexpr int kSingleMetaSchema = 3;
 // ov:Scheme
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
 
 // ov:Source
+constexpr int kSourceSingleDb = 15;
 constexpr int kSourceMasterDetailDb = 20;
 constexpr int kSourceSingleDbDetailList = 21;
 constexpr int kSourceSingleDbStat = 24;
@@ -157,6 +160,21 @@ template <class T, class V> void ReuseValue(struct soap* ctx, T*& member, V valu
         *member = static_cast<T>(value);
     else
         member = NewValue(ctx, static_cast<T>(value));
+}
+
+// A member the document may leave out: written only when absent (defaults
+// written out), a stored value stays.
+template <class T, class V> void DefaultValue(struct soap* ctx, T*& member, V value)
+{
+    if (!member)
+        member = NewValue(ctx, static_cast<T>(value));
+}
+
+// Whether the model's value differs from the one of the form the tree holds
+// (always when there is none): what `get` gives of either, compared.
+template <class Form, class Get> bool Changed(const Form* held, const Form& now, Get get)
+{
+    return !held || !(get(*held) == get(now));
 }
 
 // Texts. An optional text (held by pointer) is absent for an empty text; an
