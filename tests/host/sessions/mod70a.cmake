@@ -36,3 +36,18 @@ expect_match(module-fields-left-out "document" "${after}"
              "<ov:Master>[ \t\r\n]*<ov:SingleSchemaMetaData [^>]*>[ \t\r\n]*<ov:TableDesc>[ \t\r\n]*<ov:Content>旧式订单</ov:Content>[ \t\r\n]*</ov:TableDesc>[ \t\r\n]*<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"paid\"/>")
 expect_match(module-fields-left-out "document" "${after}" "<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"qty\"/>")
 expect_check(module-fields-left-out qvm_orders.xml)
+
+# A master-detail module whose main table does not generate its key keeps
+# saying so: the greyed-out box shows the form's rule, but nothing the user
+# did changed the stored value.
+file(READ ${REPO}/qvm_orders.xml stored)
+string(REPLACE "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>"
+               "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>"
+               stored "${stored}")
+expect_match(module-master-key "example" "${stored}" "AutoUpdateKey=\"false\"")
+file(WRITE ${OUT}/repo/qvm_orders.xml "${stored}")
+again(module-master-key qvm_orders.xml module-save.script)
+expect_match(module-master-key "output" "${out}" "result 1\nsaved ")
+expect_match(module-master-key "document" "${after}"
+             "<ov:MasterResolver>[ \t\r\n]*<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\"")
+expect_check(module-master-key qvm_orders.xml)
