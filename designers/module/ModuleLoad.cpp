@@ -127,7 +127,12 @@ private:
             if (choice.SingleSchemaMetaData)
                 ReadMainSchema(*choice.SingleSchemaMetaData);
             break;
-        default: // volume metadata and the kinds the designer does not edit
+        case 0: // an empty ov:MetaData: nothing chosen yet, as in a new document
+            break;
+        default:
+            // Volume metadata and the kinds the designer does not edit: it
+            // would write schema metadata of its own in their place.
+            Unsupported();
             break;
         }
     }
@@ -327,6 +332,38 @@ private:
         page.m_strAlertMessage = GetMultiLanguageText(item.AlertMessage);
     }
 
+    // Whether the settings a page item holds are of a kind the designer
+    // writes for its page, or carries into that kind with all they hold
+    // (an item without settings gets them). Items of other styles are not
+    // written and stay as read.
+    static bool DesktopDataFits(const std::wstring& style, int kind)
+    {
+        if (kind == 0)
+            return true;
+        if (style == L"List")
+            return kind == DataNormalList || kind == DataNormalStatList;
+        if (style == L"Insert" || style == L"Update")
+            return kind == DataNormalEdit || kind == DataNormalMultiEdit;
+        if (style == L"Detail")
+            return kind == DataNormalDetail;
+        if (style.find(L"CDetailList") != std::wstring::npos)
+            return kind == DataNormalList;
+        return true;
+    }
+
+    static bool MobileDataFits(const std::wstring& style, int kind)
+    {
+        if (kind == 0)
+            return true;
+        if (style == L"List")
+            return kind == DataMobileList || kind == DataMobileStatList;
+        if (style == L"Insert" || style == L"Update")
+            return kind == DataMobileEdit;
+        if (style == L"Detail")
+            return kind == DataMobileDetail;
+        return true;
+    }
+
     template <class Maker> void ReadDesktopItems(const Maker* maker)
     {
         if (!maker)
@@ -337,7 +374,7 @@ private:
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             // The designer would write page settings of its own in its place.
-            if (dataKind == DataOpenContent)
+            if (dataKind == DataOpenContent || !DesktopDataFits(style, dataKind))
                 Unsupported();
             CTable& main = Main();
             if (style == L"List") {
@@ -448,7 +485,7 @@ private:
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             // The designer would write page settings of its own in its place.
-            if (dataKind == DataOpenContent)
+            if (dataKind == DataOpenContent || !MobileDataFits(style, dataKind))
                 Unsupported();
             if (style == L"List") {
                 CPageList& page = main.m_MobileList;

@@ -273,7 +273,12 @@ void CModuleObject::SavePageMakers()
     switch (kind) {
     case DevicesForm::FormSingleTable:
     case DevicesForm::FormViewModel: {
-        _ov__ClientRoutePageMaker* route = soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        // The route read is updated, so that what it holds besides the
+        // desktop and mobile pages (the tablet pages) stays.
+        _ov__ClientRoutePageMaker* route = selector == kMakerClientRoute && alternative.ClientRoutePageMaker
+                                               ? alternative.ClientRoutePageMaker
+                                               : soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        route->Mobile = nullptr;
         if (main.m_bMobilePages) {
             route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             WritePageItems(*this, mobile->Item, true);
@@ -339,9 +344,9 @@ Item* CModuleObject::SavePcListItem(Item* item)
     const CPageList& list = main.m_PcList;
     item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__NormalStatListData* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalStatListData,
-                    kPageNormalStatList, soap_new__ov__NormalStatListData);
+    _ov__NormalStatListData* data = CarriedAlternative(
+        m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalStatListData, kPageNormalStatList,
+        soap_new__ov__NormalStatListData, kPageNormalList, pageData.union_PageDataType.NormalListData);
     if (!main.m_vecStatFields.empty()) {
         if (main.m_bUseSubTotal) {
             SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
@@ -399,8 +404,9 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
     int& selector = pageData.__union_PageDataType;
     auto& alternative = pageData.union_PageDataType;
     if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly) {
-        _ov__NormalMultiEditData* data = Alternative(ctx, selector, alternative.NormalMultiEditData,
-                                                     kPageNormalMultiEdit, soap_new__ov__NormalMultiEditData);
+        _ov__NormalMultiEditData* data =
+            CarriedAlternative(ctx, selector, alternative.NormalMultiEditData, kPageNormalMultiEdit,
+                               soap_new__ov__NormalMultiEditData, kPageNormalEdit, alternative.NormalEditData);
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
         SetValue(ctx, data->UseTabStyle, page.m_bEditDetails);
@@ -508,9 +514,9 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
     const CPageList& list = form.m_MainTable.m_MobileList;
     item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__MobileStatListData* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileStatListData,
-                    kPageMobileStatList, soap_new__ov__MobileStatListData);
+    _ov__MobileStatListData* data = CarriedAlternative(
+        m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileStatListData, kPageMobileStatList,
+        soap_new__ov__MobileStatListData, kPageMobileList, pageData.union_PageDataType.MobileListData);
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetValue(m_ctx, data->ShowDeleteButton, list.m_bSingleDelete);
     if (!data->RowDisplay)

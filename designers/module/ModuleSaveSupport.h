@@ -99,6 +99,7 @@ constexpr int kPageNormalEdit = 2;
 constexpr int kPageNormalList = 3;
 constexpr int kPageMobileEdit = 4;
 constexpr int kPageMobileDetail = 5;
+constexpr int kPageMobileList = 6;
 constexpr int kPageNormalStatList = 7;
 constexpr int kPageMobileStatList = 8;
 constexpr int kPageNormalMultiEdit = 11;
@@ -119,6 +120,23 @@ T* Alternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*
         selector = alternative;
     }
     return slot;
+}
+
+// As Alternative, but a choice holding `base`, an object of the base kind the
+// alternative extends (the older or plainer form of it), carries it over:
+// the new object starts with every member the two share.
+template <class T, class Base>
+T* CarriedAlternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int),
+                      int baseAlternative, const Base* base)
+{
+    if (selector == alternative && slot)
+        return slot;
+    T* made = create(ctx, -1);
+    if (selector == baseAlternative && base)
+        static_cast<Base&>(*made) = *base;
+    slot = made;
+    selector = alternative;
+    return made;
 }
 
 // The member itself, created when absent.
