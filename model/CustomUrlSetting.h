@@ -52,6 +52,10 @@ public:
     NamedValueList m_vecFormParams;     // parameters passed to the linked form
     NamedValueList m_vecReportParams;   // parameters passed to the linked report
     int m_nWriteMode = 0;               // the host's report flag: 1 writes the report's submit settings
+    // The place of the operator in the set read, -1 for one the user added:
+    // the save updates the operator read for it, and then records the place
+    // it wrote the operator in. No setting, so not compared.
+    mutable int m_nReadIndex = -1;
 };
 
 // Member-wise: two settings are equal when every member is, both lists included.

@@ -67,6 +67,10 @@ public:
     int m_nCollapsePosition = -1;               // "折叠位置"
     std::array<CaptionSlot, 10> m_CaptionSlots; // carried and copied with the page
     CString m_strLastSlotText;                  // the tenth slot's second text
+    // Operators of the set read that the page does not show (kinds the
+    // designer does not offer): the save keeps them, and the set with them
+    // is not empty.
+    int m_nOtherOperators = 0;
 
 protected:
     bool IsBaseDefault() const;

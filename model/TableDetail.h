@@ -45,6 +45,10 @@ public:
     CString m_strManyToManyText; // shown as "%s-%s.%s&%s.%s-%s"
     CString m_strIndirectMasterField;
     CString m_strIndirectDetailField;
+    // The place of the detail table among those of the document read, -1
+    // for one the user added: the save updates the elements read for it,
+    // and then records the place it wrote the table in.
+    mutable int m_nReadIndex = -1;
 };
 
 } // namespace DevicesForm

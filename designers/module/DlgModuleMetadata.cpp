@@ -103,11 +103,14 @@ void CDlgModuleMetadata::Refresh()
     SetDlgItemText(IDC_CAPTION, L"");
     m_bReady = false;
     DevicesForm::CTable& table = m_pForm->m_MainTable;
-    // Master-detail forms always generate the key; the designer's choice
-    // comes back when the form kind changes again.
+    // Switching to a master-detail form ticks the key, which such a form
+    // always generates; the designer's choice comes back when the form kind
+    // changes again. A module read as master-detail keeps what it holds.
     const bool masterDetail = m_pForm->m_nFormKind == DevicesForm::FormMasterDetail;
     GetDlgItem(IDC_AUTO_KEY)->EnableWindow(!masterDetail);
-    table.m_bAutoUpdateKey = masterDetail ? true : m_bAutoKey;
+    if (m_nShownKind != -1 && m_nShownKind != m_pForm->m_nFormKind)
+        table.m_bAutoUpdateKey = masterDetail ? true : m_bAutoKey;
+    m_nShownKind = m_pForm->m_nFormKind;
     const bool view = m_pForm->m_nFormKind == DevicesForm::FormViewModel;
     for (int id : {IDC_AUTO_KEY, IDC_COMMIT_DETAIL, IDC_HELP_TOPIC})
         GetDlgItem(id)->ShowWindow(view ? SW_HIDE : SW_SHOW);

@@ -42,6 +42,7 @@ private:
 
     bool m_bReady = false;
     bool m_bAutoKey = true; // the designer's last choice, back when the form kind allows it
+    int m_nShownKind = -1;  // the form kind the panel last showed
     CString m_strSql;
     CFlatIconButton m_btnHelp;
 };

@@ -16,12 +16,12 @@ bool IsWorkflowKinds(const CTable& table)
 bool ListHasOperators(const CPageList& list)
 {
     return list.m_NewOperator.m_bEnabled || list.m_EditOperator.m_bEnabled || list.m_DeleteOperator.m_bEnabled ||
-           !list.m_vecCustomOperators.empty();
+           !list.m_vecCustomOperators.empty() || list.m_nOtherOperators > 0;
 }
 
 bool DetailHasOperators(const CPageDetail& detail)
 {
-    return detail.m_EditOperator.m_bEnabled || !detail.m_vecCustomOperators.empty();
+    return detail.m_EditOperator.m_bEnabled || !detail.m_vecCustomOperators.empty() || detail.m_nOtherOperators > 0;
 }
 
 // A page whose operators were just forbidden loses its kind when none is

@@ -127,7 +127,12 @@ private:
             if (choice.SingleSchemaMetaData)
                 ReadMainSchema(*choice.SingleSchemaMetaData);
             break;
-        default: // volume metadata and the kinds the designer does not edit
+        case 0: // an empty ov:MetaData: nothing chosen yet, as in a new document
+            break;
+        default:
+            // Volume metadata and the kinds the designer does not edit: it
+            // would write schema metadata of its own in their place.
+            Unsupported();
             break;
         }
     }
@@ -215,6 +220,7 @@ private:
     void AddDetailMeta(const ov__DetailMetaDataType* meta)
     {
         CTableDetail detail;
+        detail.m_nReadIndex = static_cast<int>(m_form.m_vecDetailTables.size());
         if (meta) {
             detail.m_nListStyle = static_cast<int>(meta->ListStyle);
             CopyIf(meta->IsFix, detail.m_bIsFix);
@@ -237,12 +243,16 @@ private:
             ReadDesktopItems(choice.SingleTemplateMarkerPageMaker);
             break;
         case MakerSingleDialogTemplate:
+            // The dialog kinds say the list opens its pages in a popup window,
+            // whatever its operators say (a view model's carry none).
+            Main().m_PcList.m_bIsDialog = true;
             ReadDesktopItems(choice.SingleDialogTemplateMarkerPageMaker);
             break;
         case MakerSingleStatTemplate:
             ReadDesktopItems(choice.SingleStatTemplateMarkerPageMaker);
             break;
         case MakerSingleStatDialogTemplate:
+            Main().m_PcList.m_bIsDialog = true;
             ReadDesktopItems(choice.SingleStatDialogTemplateMarkerPageMaker);
             break;
         case MakerSingleDetailListTemplate:
@@ -258,6 +268,7 @@ private:
             ReadDesktopItems(choice.SingleDetailListStatTemplateMarkerPageMaker);
             break;
         case MakerSingleDetailListStatDialogTemplate:
+            Main().m_PcList.m_bIsDialog = true;
             ReadDesktopItems(choice.SingleDetailListStatDialogTemplateMarkerPageMaker);
             break;
         // Wherever a mobile page maker stands, its pages are the form's
@@ -321,6 +332,38 @@ private:
         page.m_strAlertMessage = GetMultiLanguageText(item.AlertMessage);
     }
 
+    // Whether the settings a page item holds are of a kind the designer
+    // writes for its page, or carries into that kind with all they hold
+    // (an item without settings gets them). Items of other styles are not
+    // written and stay as read.
+    static bool DesktopDataFits(const std::wstring& style, int kind)
+    {
+        if (kind == 0)
+            return true;
+        if (style == L"List")
+            return kind == DataNormalList || kind == DataNormalStatList;
+        if (style == L"Insert" || style == L"Update")
+            return kind == DataNormalEdit || kind == DataNormalMultiEdit;
+        if (style == L"Detail")
+            return kind == DataNormalDetail;
+        if (style.find(L"CDetailList") != std::wstring::npos)
+            return kind == DataNormalList;
+        return true;
+    }
+
+    static bool MobileDataFits(const std::wstring& style, int kind)
+    {
+        if (kind == 0)
+            return true;
+        if (style == L"List")
+            return kind == DataMobileList || kind == DataMobileStatList;
+        if (style == L"Insert" || style == L"Update")
+            return kind == DataMobileEdit;
+        if (style == L"Detail")
+            return kind == DataMobileDetail;
+        return true;
+    }
+
     template <class Maker> void ReadDesktopItems(const Maker* maker)
     {
         if (!maker)
@@ -331,7 +374,7 @@ private:
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             // The designer would write page settings of its own in its place.
-            if (dataKind == DataOpenContent)
+            if (dataKind == DataOpenContent || !DesktopDataFits(style, dataKind))
                 Unsupported();
             CTable& main = Main();
             if (style == L"List") {
@@ -442,7 +485,7 @@ private:
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             // The designer would write page settings of its own in its place.
-            if (dataKind == DataOpenContent)
+            if (dataKind == DataOpenContent || !MobileDataFits(style, dataKind))
                 Unsupported();
             if (style == L"List") {
                 CPageList& page = main.m_MobileList;

@@ -480,6 +480,7 @@ private:
         if (page.m_nRowRightKind == RightSimpleList)
             page.m_nRowRightKind = RightAll;
         page.m_vecCustomOperators.clear();
+        page.m_nOtherOperators = 0;
         page.m_NewOperator.m_bEnabled = false;
         page.m_EditOperator.m_bEnabled = false;
         page.m_DeleteOperator.m_bEnabled = false;
@@ -504,7 +505,8 @@ private:
                 }
                 break;
             default:
-                ReadCustomOperator(entry.__union_Operator, choice, page.m_vecCustomOperators);
+                if (!ReadCustomOperator(entry.__union_Operator, choice, i, page.m_vecCustomOperators))
+                    ++page.m_nOtherOperators;
                 break;
             }
         }
@@ -524,15 +526,17 @@ private:
                 ReadRight(operators->Right, page.m_nRowRightKind, Main().m_PcList, false);
                 page.m_EditOperator.m_bEnabled = false;
                 page.m_vecCustomOperators.clear();
+                page.m_nOtherOperators = 0;
+                // The detail page shows its update operator and the custom
+                // ones; insert, delete and the rest are kept as read.
                 for (int i = 0; i < operators->__size_StandardOperators; ++i) {
                     const __ov__union_StandardOperators& entry = operators->__union_StandardOperators[i];
                     const auto& item = entry.union_Operator;
-                    if (entry.__union_Operator == OperatorUpdate) {
-                        if (item.UpdateOperator)
-                            ReadDialogOperator(*item.UpdateOperator, page.m_EditOperator, nullptr);
-                    } else if (entry.__union_Operator != OperatorInsert && entry.__union_Operator != OperatorDelete) {
-                        ReadCustomOperator(entry.__union_Operator, item, page.m_vecCustomOperators);
-                    }
+                    if (entry.__union_Operator == OperatorUpdate && item.UpdateOperator)
+                        ReadDialogOperator(*item.UpdateOperator, page.m_EditOperator, nullptr);
+                    else if (entry.__union_Operator == OperatorInsert || entry.__union_Operator == OperatorDelete ||
+                             !ReadCustomOperator(entry.__union_Operator, item, i, page.m_vecCustomOperators))
+                        ++page.m_nOtherOperators;
                 }
             }
             break;
@@ -586,14 +590,17 @@ private:
         CopyTextIf(source.Info, target.m_strInfo);
     }
 
+    // A custom operator of the set read into the list, with its place in the
+    // set; false for an entry the page does not show.
     template <class Choice>
-    void ReadCustomOperator(int kind, const Choice& choice, DevicesForm::CustomUrlSettingList& list)
+    bool ReadCustomOperator(int kind, const Choice& choice, int index, DevicesForm::CustomUrlSettingList& list)
     {
         CustomUrlSetting item;
+        item.m_nReadIndex = index;
         switch (kind) {
         case OperatorCustom:
             if (!choice.Operator)
-                return;
+                return false;
             ReadCommonOperator(*choice.Operator, item);
             item.m_nLinkKind = DevicesForm::LinkToCustomUrl;
             item.m_strConfirm = GetMultiLanguageText(choice.Operator->ConfirmData);
@@ -602,12 +609,12 @@ private:
             break;
         case OperatorKnVolume:
             if (!choice.KnVolumeOperator)
-                return;
+                return false;
             ReadKnVolumeOperator(*choice.KnVolumeOperator, item);
             break;
         case OperatorKnVolumeReport:
             if (!choice.KnVolumeReportOperator)
-                return;
+                return false;
             ReadKnVolumeReportOperator(*choice.KnVolumeReportOperator, item);
             break;
         case OperatorKn:
@@ -616,11 +623,12 @@ private:
             // record for them, and dropping them would lose them at the next
             // save, so the document goes to the code view instead.
             Unsupported();
-            return;
+            return false;
         default:
-            return;
+            return false;
         }
         list.push_back(std::move(item));
+        return true;
     }
 
     void ReadKnVolumeOperator(const _ov__KnVolumeOperator& source, CustomUrlSetting& item)

@@ -56,7 +56,21 @@ bool CModuleObject::Load()
             m_ctx, m_strXml, [this](struct soap* s) { return Module::soap_read__ov__Orvex(s, m_pRoot); });
         return rc == SOAP_OK && m_pRoot->Module != nullptr;
     };
-    return RunLoad(read, [this] { ConvertModule(*m_pRoot->Module); });
+    m_pHeld.reset();
+    return RunLoad(read, [this] {
+        ConvertModule(*m_pRoot->Module);
+        m_pHeld = std::make_unique<CDevicesForm>(Form());
+    });
+}
+
+const CTableDetail* CModuleObject::HeldDetail(const CTableDetail& table) const
+{
+    if (!m_pHeld || table.m_nReadIndex < 0)
+        return nullptr;
+    for (const CTableDetail& held : m_pHeld->m_vecDetailTables)
+        if (held.m_nReadIndex == table.m_nReadIndex)
+            return &held;
+    return nullptr;
 }
 
 Module::_ov__Module* CModuleObject::GetModule() const

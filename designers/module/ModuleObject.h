@@ -9,6 +9,7 @@
 // m_bNeedsSave is the second flag the load path sets. Load and Validate work
 // on the process-wide form model unless another form is handed in.
 
+#include <memory>
 #include <string>
 
 #include "model/JuelValue.h"
@@ -69,6 +70,15 @@ public:
     // false. Reads the model only.
     bool Validate(CString& message) override;
 
+    // The form as the tree holds it: a copy taken after the load and after
+    // each save; null for a new document. The save writes a value the model
+    // still holds as this form does back as the tree holds it, so that the
+    // model's default never overwrites a stored value the user did not touch.
+    const DevicesForm::CDevicesForm* HeldForm() const { return m_pHeld.get(); }
+    // The detail table of the held form that was read at the table's place,
+    // or null (a table the user added, or no held form).
+    const DevicesForm::CTableDetail* HeldDetail(const DevicesForm::CTableDetail& table) const;
+
     struct soap* GetContext() const { return m_ctx; }
     Module::_ov__Orvex* GetRoot() const { return m_pRoot; }
     // ov:Module of the tree; null only after a failed read.
@@ -93,11 +103,12 @@ public:
     void SaveDetailMetaData(Module::ov__DetailMetaDataType& element, const DevicesForm::CTableDetail* table);
     void SaveSource();
     Module::ov__ResolverType* SaveResolver(Module::ov__ResolverType* resolver, const DevicesForm::CTableDetail* table);
+    template <class Resolver> void FillResolver(Resolver& resolver, const DevicesForm::CTableDetail* table);
     Module::ov__KnVolumeDataXmlResolverType* FillVolumeResolver(Module::ov__KnVolumeDataXmlResolverType* resolver,
                                                                 const DevicesForm::CTableDetail* table);
     Module::ov__DataRightType* SaveDataRight(Module::ov__DataRightType* right);
     Module::ov__JuelConfigItem* SaveFilterSql(Module::ov__JuelConfigItem* filter);
-    Module::_ov__Stat* SaveStat();
+    Module::_ov__Stat* SaveStat(Module::_ov__Stat* held);
     Module::_ov__Relation* SaveRelation(Module::_ov__Relation* relation, const DevicesForm::CTableDetail* table);
     Module::ov__OperateRightConfig* SaveListOperators(Module::ov__OperateRightConfig* config,
                                                       const DevicesForm::CTable* table);
@@ -111,8 +122,10 @@ public:
     SavePcUpdateItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
     Module::_ov__CompositeMarkerPageMakerType_Item*
     SavePcDetailItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
-    Module::_ov__CompositeMarkerPageMakerType_Item* SaveDetailListItem(const DevicesForm::CTableDetail& table,
-                                                                       int index);
+    // The list item of a detail table into the item read for it (null: a new one).
+    Module::_ov__CompositeMarkerPageMakerType_Item*
+    SaveDetailListItem(const DevicesForm::CTableDetail& table, int index,
+                       Module::_ov__CompositeMarkerPageMakerType_Item* item);
     Module::_ov__CompositeMarkerPageMakerType_Item*
     SaveMobileListItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
     Module::_ov__CompositeMarkerPageMakerType_Item*
@@ -139,6 +152,7 @@ private:
     struct soap* m_ctx = nullptr;
     Module::_ov__Orvex* m_pRoot = nullptr;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
+    std::unique_ptr<DevicesForm::CDevicesForm> m_pHeld;
 };
 
 // The fields of a table-metadata document text into the table: its TableName,

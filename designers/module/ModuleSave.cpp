@@ -92,18 +92,107 @@ std::string CModuleObject::Save()
         return m_strXml;
     // The version read stays; a new document has the constructor's.
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
-    module->Title = NewMultiLanguage(Form().m_strTitle);
+    if (Changed(HeldForm(), Form(), [](const CDevicesForm& form) { return form.m_strTitle; }))
+        module->Title = NewMultiLanguage(Form().m_strTitle);
     SaveMetaData();
     SaveSource();
     SavePageMakers();
     std::string text;
     const int written = loomer::schema::WriteToString(
         m_ctx, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
+    if (written == SOAP_OK) {
+        // The tree now holds the model: the detail tables in tab order.
+        std::vector<CTableDetail>& details = Form().m_vecDetailTables;
+        for (size_t i = 0; i < details.size(); ++i)
+            details[i].m_nReadIndex = static_cast<int>(i);
+        m_pHeld = std::make_unique<CDevicesForm>(Form());
+    }
     return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_ctx));
 }
 
 // ---------------------------------------------------------------------------
 // Metadata
+
+namespace {
+
+// Every member a Kn metadata shares with the schema metadata that replaces
+// it: the adjustments of the fields, title, table name and the rest.
+void CarryOver(const _ov__SingleKnXmlMetaData& from, _ov__SingleSchemaMetaData& to)
+{
+    static_cast<ov__MetaOverrideType&>(to) = static_cast<const ov__MetaOverrideType&>(from);
+    to.DisableAutoDetailLink = from.DisableAutoDetailLink;
+    to.ColumnCount = from.ColumnCount;
+    to.CommitDetail = from.CommitDetail;
+}
+
+_ov__SingleSchemaMetaData* CarriedOver(struct soap* ctx, const _ov__SingleKnXmlMetaData* from)
+{
+    if (!from)
+        return nullptr;
+    _ov__SingleSchemaMetaData* meta = soap_new__ov__SingleSchemaMetaData(ctx, -1);
+    CarryOver(*from, *meta);
+    return meta;
+}
+
+// The schema metadata a single-metadata choice holds, or a new one carrying
+// over the Kn metadata it holds; null for other kinds.
+_ov__SingleSchemaMetaData* HeldSchema(struct soap* ctx, const ov__SingleMetaDataType* choice)
+{
+    if (!choice)
+        return nullptr;
+    const auto& alternative = choice->union_SingleMetaDataType;
+    if (choice->__union_SingleMetaDataType == kSingleMetaSchema)
+        return alternative.SingleSchemaMetaData;
+    if (choice->__union_SingleMetaDataType == kSingleMetaKnXml)
+        return CarriedOver(ctx, alternative.SingleKnXmlMetaData);
+    return nullptr;
+}
+
+// The main table's metadata in the metadata read, as HeldSchema gives it,
+// wherever the form kind read puts it.
+_ov__SingleSchemaMetaData* HeldMainSchema(struct soap* ctx, const ov__MetaDataType& choice)
+{
+    const auto& alternative = choice.union_MetaDataType;
+    switch (choice.__union_MetaDataType) {
+    case kMetaSingleSchema:
+        return alternative.SingleSchemaMetaData;
+    case kMetaSingleKnXml:
+        return CarriedOver(ctx, alternative.SingleKnXmlMetaData);
+    case kMetaMasterDetail:
+        return alternative.MasterDetailMetaData ? HeldSchema(ctx, alternative.MasterDetailMetaData->Master) : nullptr;
+    case kMetaSingleDetailList:
+        return alternative.SingleDetailListMetaData ? HeldSchema(ctx, alternative.SingleDetailListMetaData->Main)
+                                                    : nullptr;
+    case kMetaMasterMultiDetail:
+        return alternative.MasterMultiDetailMetaData ? HeldSchema(ctx, alternative.MasterMultiDetailMetaData->Master)
+                                                     : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// The detail tables' metadata elements read, in document order (the order
+// of the detail tables' read places).
+std::vector<ov__DetailMetaDataType*> HeldDetailMetas(const ov__MetaDataType& choice)
+{
+    const auto& alternative = choice.union_MetaDataType;
+    switch (choice.__union_MetaDataType) {
+    case kMetaMasterDetail:
+        if (alternative.MasterDetailMetaData && alternative.MasterDetailMetaData->Detail)
+            return {alternative.MasterDetailMetaData->Detail};
+        return {};
+    case kMetaSingleDetailList:
+        return alternative.SingleDetailListMetaData ? alternative.SingleDetailListMetaData->Detail
+                                                    : std::vector<ov__DetailMetaDataType*>{};
+    case kMetaMasterMultiDetail:
+        return alternative.MasterMultiDetailMetaData ? alternative.MasterMultiDetailMetaData->Detail
+                                                     : std::vector<ov__DetailMetaDataType*>{};
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 void CModuleObject::SaveMetaData()
 {
@@ -111,16 +200,29 @@ void CModuleObject::SaveMetaData()
     ov__MetaDataType* choice = Present(m_ctx, m_pRoot->Module->MetaData, soap_new_ov__MetaDataType);
     int& selector = choice->__union_MetaDataType;
     auto& alternative = choice->union_MetaDataType;
-    _ov__SingleSchemaMetaData* reusable = selector == kMetaSingleSchema ? alternative.SingleSchemaMetaData : nullptr;
+    // What was read, whatever the form kind now: a kind the form left keeps
+    // its tables' elements for the kind it took.
+    _ov__SingleSchemaMetaData* reusable = HeldMainSchema(m_ctx, *choice);
+    std::vector<ov__DetailMetaDataType*> held = HeldDetailMetas(*choice);
     const size_t details = form.m_vecDetailTables.size();
-    // One new element per detail table, in tab order.
-    auto saveDetails = [this, &form](std::vector<ov__DetailMetaDataType*>& list) {
-        list.clear();
-        for (const CTableDetail& table : form.m_vecDetailTables) {
-            ov__DetailMetaDataType* detail = soap_new_ov__DetailMetaDataType(m_ctx, -1);
-            SaveDetailMetaData(*detail, &table);
-            list.push_back(detail);
+    // The element read for the table (each serves one table), else a new one.
+    auto detailElement = [this, &held](const CTableDetail& table) {
+        const int at = table.m_nReadIndex;
+        ov__DetailMetaDataType* element = nullptr;
+        if (at >= 0 && static_cast<size_t>(at) < held.size()) {
+            element = held[static_cast<size_t>(at)];
+            held[static_cast<size_t>(at)] = nullptr;
         }
+        if (!element)
+            element = soap_new_ov__DetailMetaDataType(m_ctx, -1);
+        SaveDetailMetaData(*element, &table);
+        return element;
+    };
+    // One element per detail table, in tab order.
+    auto saveDetails = [&form, &detailElement](std::vector<ov__DetailMetaDataType*>& list) {
+        list.clear();
+        for (const CTableDetail& table : form.m_vecDetailTables)
+            list.push_back(detailElement(table));
     };
 
     switch (form.m_nFormKind) {
@@ -135,7 +237,7 @@ void CModuleObject::SaveMetaData()
             _ov__MasterDetailMetaData* meta = Alternative(m_ctx, selector, alternative.MasterDetailMetaData,
                                                           kMetaMasterDetail, soap_new__ov__MasterDetailMetaData);
             SaveMasterMetaData(*Present(m_ctx, meta->Master, soap_new_ov__SingleMetaDataType), reusable);
-            SaveDetailMetaData(*Present(m_ctx, meta->Detail, soap_new_ov__DetailMetaDataType), nullptr);
+            meta->Detail = detailElement(form.m_vecDetailTables.front());
         } else if (details >= 2) {
             _ov__MasterMultiDetailMetaData* meta =
                 Alternative(m_ctx, selector, alternative.MasterMultiDetailMetaData, kMetaMasterMultiDetail,
@@ -163,7 +265,7 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveMasterMetaData(ov__SingleMetaDataT
     auto& slot = choice.union_SingleMetaDataType.SingleSchemaMetaData;
     if (choice.__union_SingleMetaDataType != kSingleMetaSchema || !slot) {
         choice.__union_SingleMetaDataType = kSingleMetaSchema;
-        slot = reusable ? reusable : soap_new__ov__SingleSchemaMetaData(m_ctx);
+        slot = reusable;
     }
     slot = SaveSchemaMetaData(slot);
     return slot;
@@ -172,7 +274,8 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveMasterMetaData(ov__SingleMetaDataT
 _ov__SingleSchemaMetaData* CModuleObject::SaveSchemaMetaData(_ov__SingleSchemaMetaData* meta)
 {
     const CTable& main = Form().m_MainTable;
-    if (!meta)
+    const bool fresh = meta == nullptr;
+    if (fresh)
         meta = soap_new__ov__SingleSchemaMetaData(m_ctx);
     WriteVolumeScheme(m_ctx, meta->Scheme, main.m_Meta.m_strName, Form().GetKnVolumeName());
     ReuseValue(m_ctx, meta->ColumnCount, main.m_nColumnCount);
@@ -183,7 +286,9 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveSchemaMetaData(_ov__SingleSchemaMe
         SetValue(m_ctx, meta->JsonDataType, main.m_nJsonDataType);
     SetText(m_ctx, meta->SearchCtrlMethod, main.GetSearchCtrlMethod());
     SetText(m_ctx, meta->TableName, main.GetSchemaTableName());
-    meta->TableDesc = NewMultiLanguage(main.GetTitle());
+    // A title the model does not show (that of an older form) stays.
+    if (fresh || Changed(HeldForm(), Form(), [](const CDevicesForm& f) { return f.m_MainTable.GetTitle(); }))
+        meta->TableDesc = NewMultiLanguage(main.GetTitle());
     return meta;
 }
 
@@ -192,12 +297,21 @@ void CModuleObject::SaveDetailMetaData(ov__DetailMetaDataType& element, const CT
     const CTableDetail& detail = table ? *table : Form().m_vecDetailTables.front();
     ReuseValue(m_ctx, element.IsFix, detail.m_bIsFix);
     SetValue(m_ctx, element.ListStyle, detail.m_nListStyle);
-    _ov__SingleSchemaMetaData* meta =
-        Alternative(m_ctx, element.__union_SingleMetaDataType, element.union_SingleMetaDataType.SingleSchemaMetaData,
-                    kSingleMetaSchema, soap_new__ov__SingleSchemaMetaData);
+    int& selector = element.__union_SingleMetaDataType;
+    auto& alternative = element.union_SingleMetaDataType;
+    bool fresh = false;
+    if (selector != kSingleMetaSchema || !alternative.SingleSchemaMetaData) {
+        _ov__SingleSchemaMetaData* carried = HeldSchema(m_ctx, &element);
+        fresh = carried == nullptr;
+        alternative.SingleSchemaMetaData = carried ? carried : soap_new__ov__SingleSchemaMetaData(m_ctx, -1);
+        selector = kSingleMetaSchema;
+    }
+    _ov__SingleSchemaMetaData* meta = alternative.SingleSchemaMetaData;
     WriteVolumeScheme(m_ctx, meta->Scheme, detail.m_Meta.m_strName, Form().GetKnVolumeName());
     ReuseValue(m_ctx, meta->CommitDetail, detail.m_bCommitDetail);
-    meta->TableDesc = NewMultiLanguage(detail.GetTitle());
+    const CTableDetail* read = HeldDetail(detail);
+    if (fresh || !read || read->GetTitle() != detail.GetTitle())
+        meta->TableDesc = NewMultiLanguage(detail.GetTitle());
 }
 
 // ---------------------------------------------------------------------------
@@ -226,10 +340,10 @@ template <class Source> void WriteListSettings(struct soap* ctx, const CTable& m
     SetValue(ctx, source.SortQuery, main.m_bSortQuery);
 }
 
-// The parts of a listed source with statistics, one source alternative.
+// The parts of a listed source, one source alternative.
 template <class Source>
-void WriteStatSource(CModuleObject& self, struct soap* ctx, Source& source, ov__ResolverType*& resolver,
-                     bool detailOperators)
+void WriteListedSource(CModuleObject& self, struct soap* ctx, Source& source, ov__ResolverType*& resolver,
+                       bool detailOperators)
 {
     const CTable& main = self.Form().m_MainTable;
     WriteSourceHead(ctx, self.Form(), source);
@@ -243,7 +357,15 @@ void WriteStatSource(CModuleObject& self, struct soap* ctx, Source& source, ov__
     // its own, but keeps those the document had.
     source.DetailOperators =
         detailOperators || source.DetailOperators ? self.SaveDetailOperators(source.DetailOperators) : nullptr;
-    source.Stat = self.SaveStat();
+}
+
+// The parts of a listed source with statistics, one source alternative.
+template <class Source>
+void WriteStatSource(CModuleObject& self, struct soap* ctx, Source& source, ov__ResolverType*& resolver,
+                     bool detailOperators)
+{
+    WriteListedSource(self, ctx, source, resolver, detailOperators);
+    source.Stat = self.SaveStat(source.Stat);
 }
 
 using ChildTable = ov__ov_USCORE_USCOREtk_USCOREChildTableType;
@@ -318,12 +440,12 @@ private:
 };
 
 // A detail table as a child table of the source, new on every save. Its
-// operator set is saved into the one it held, as the main table's is, so
-// that what the designer does not write of it stays.
+// resolver, relation and operator set are saved into those it held, as the
+// main table's are, so that what the designer does not write of them stays.
 void FillChildTable(CModuleObject& self, ChildTable& child, const CTableDetail& table, const ChildTable* held)
 {
-    child.Resolver = self.SaveResolver(nullptr, &table);
-    child.Relation = self.SaveRelation(nullptr, &table);
+    child.Resolver = self.SaveResolver(held ? held->Resolver : nullptr, &table);
+    child.Relation = self.SaveRelation(held ? held->Relation : nullptr, &table);
     child.Operators = self.SaveListOperators(held ? held->Operators : nullptr, &table);
 }
 
@@ -375,9 +497,18 @@ ov__OperateRightConfig* SaveTreeDetailOperators(struct soap* ctx, int kind, ov__
     case kOperatorsSimpleDetail:
     case kOperatorsSimpleTreeDetail:
     case kOperatorsWorkflowDetail: {
+        // The tree's set read stays as it is: the model holds nothing of it
+        // (custom buttons, open mode, root deleting, layer field). A simple
+        // detail set becomes the tree's, keeping its open mode.
+        const int held = config ? config->__union_OperateRightConfig : 0;
+        if (held == kOperatorsSimpleTreeDetail && config->union_OperateRightConfig.SimpleTreeDetailOperators)
+            return config;
+        auto* set = soap_new__ov__SimpleTreeDetailOperators(ctx, -1);
+        if (held == kOperatorsSimpleDetail && config->union_OperateRightConfig.SimpleDetailOperators)
+            set->IsDialog = config->union_OperateRightConfig.SimpleDetailOperators->IsDialog;
         ov__OperateRightConfig* element = soap_new_ov__OperateRightConfig(ctx, -1);
         element->__union_OperateRightConfig = kOperatorsSimpleTreeDetail;
-        element->union_OperateRightConfig.SimpleTreeDetailOperators = soap_new__ov__SimpleTreeDetailOperators(ctx, -1);
+        element->union_OperateRightConfig.SimpleTreeDetailOperators = set;
         return element;
     }
     case kOperatorsEmpty:
@@ -404,6 +535,19 @@ void CModuleObject::SaveSource()
 
     switch (form.m_nFormKind) {
     case DevicesForm::FormSingleTable: {
+        // A source without statistics stays so while none are added; with
+        // them it becomes one with statistics, keeping all it had.
+        if (selector == kSourceSingleDb && alternative.SingleDbSource) {
+            if (main.m_vecStatFields.empty()) {
+                WriteListedSource(*this, m_ctx, *alternative.SingleDbSource, alternative.SingleDbSource->Resolver,
+                                  !listInDialog);
+                return;
+            }
+            _ov__SingleDbStatSource* stat = soap_new__ov__SingleDbStatSource(m_ctx, -1);
+            static_cast<ov__ov_USCORE_USCOREtk_USCORESingleDbSourceType&>(*stat) = *alternative.SingleDbSource;
+            alternative.SingleDbStatSource = stat;
+            selector = kSourceSingleDbStat;
+        }
         _ov__SingleDbStatSource* source = Alternative(m_ctx, selector, alternative.SingleDbStatSource,
                                                       kSourceSingleDbStat, soap_new__ov__SingleDbStatSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
@@ -458,7 +602,7 @@ void CModuleObject::SaveSource()
         source->FilterSql = SaveFilterSql(source->FilterSql);
         source->Operators = NewEmptyOperators(m_ctx, source->Operators);
         source->DetailOperators = NewEmptyOperators(m_ctx, source->DetailOperators);
-        source->Stat = SaveStat();
+        source->Stat = SaveStat(source->Stat);
         return;
     }
     default:
@@ -477,9 +621,13 @@ ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const 
     case DevicesForm::FormSingleTable:
     case DevicesForm::FormMasterDetail:
     case DevicesForm::FormMasterOnly:
-        FillVolumeResolver(Alternative(m_ctx, selector, alternative.KnVolumeDataXmlResolver, kResolverKnVolumeDataXml,
-                                       soap_new_ov__KnVolumeDataXmlResolverType),
-                           table);
+        // A resolver naming its document without the volume stays so.
+        if (selector == kResolverKnDataXml && alternative.KnDataXmlResolver)
+            FillResolver(*alternative.KnDataXmlResolver, table);
+        else
+            FillVolumeResolver(Alternative(m_ctx, selector, alternative.KnVolumeDataXmlResolver,
+                                           kResolverKnVolumeDataXml, soap_new_ov__KnVolumeDataXmlResolverType),
+                               table);
         break;
     case DevicesForm::FormTree:
         FillVolumeResolver(Alternative(m_ctx, selector, alternative.KnVolumeTreeDataXmlResolver,
@@ -502,18 +650,49 @@ ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const 
     return resolver;
 }
 
+template <class Resolver> void CModuleObject::FillResolver(Resolver& resolver, const CTableDetail* table)
+{
+    const CTable& source = table ? static_cast<const CTable&>(*table) : Form().m_MainTable;
+    resolver.FileName = source.GetResolverFileName().str();
+    SetValue(m_ctx, resolver.AutoUpdateKey, source.m_bAutoUpdateKey);
+    SetValue(m_ctx, resolver.AutoTrackField, source.m_bAutoTrackField);
+    SetText(m_ctx, resolver.TableName, source.GetResolverTableName());
+}
+
 ov__KnVolumeDataXmlResolverType* CModuleObject::FillVolumeResolver(ov__KnVolumeDataXmlResolverType* resolver,
                                                                    const CTableDetail* table)
 {
-    const CDevicesForm& form = Form();
-    const CTable& source = table ? static_cast<const CTable&>(*table) : form.m_MainTable;
-    resolver->FileName = source.GetResolverFileName().str();
-    resolver->KnVolumeName = form.GetKnVolumeName().str();
-    SetValue(m_ctx, resolver->AutoUpdateKey, source.m_bAutoUpdateKey);
-    SetValue(m_ctx, resolver->AutoTrackField, source.m_bAutoTrackField);
-    SetText(m_ctx, resolver->TableName, source.GetResolverTableName());
+    FillResolver(*resolver, table);
+    resolver->KnVolumeName = Form().GetKnVolumeName().str();
     return resolver;
 }
+
+namespace {
+
+// The owner right a data right holds (every kind the designer offers is
+// one), or null.
+ov__ov_USCOREtk_USCOREOwnerRightType* HeldOwnerRight(ov__DataRightType* right)
+{
+    if (!right)
+        return nullptr;
+    auto& alternative = right->union_DataRightType;
+    switch (right->__union_DataRightType) {
+    case kDataRightOwner:
+        return alternative.OwnerDataRight;
+    case kDataRightOwnerOrg:
+        return alternative.OwnerOrgDataRight;
+    case kDataRightOrvexUser:
+        return alternative.OrvexUserDataRight;
+    case kDataRightOrvexOrg:
+        return alternative.OrvexOrgDataRight;
+    case kDataRightOrvexManager:
+        return alternative.OrvexManagerDataRight;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 {
@@ -522,11 +701,9 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
     if (kind == 0)
         return nullptr;
     const bool held = right && right->__union_DataRightType == kind;
-    auto owner = [&]() {
-        auto* value = soap_new_ov__ov_USCOREtk_USCOREOwnerRightType(m_ctx);
-        value->NickName = main.m_strDataRightNickName.str();
-        return value;
-    };
+    // The right read is updated; one of another owner kind is carried into
+    // the new kind with all it holds (its error message among them).
+    ov__ov_USCOREtk_USCOREOwnerRightType* was = HeldOwnerRight(right);
     switch (kind) {
     case kDataRightOwner:
     case kDataRightOwnerOrg:
@@ -534,22 +711,34 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
     case kDataRightOrvexOrg: {
         if (!right)
             right = soap_new_ov__DataRightType(m_ctx);
+        ov__ov_USCOREtk_USCOREOwnerRightType* value = was;
+        if (!value || dynamic_cast<_ov__OrvexManagerDataRight*>(value)) {
+            value = soap_new_ov__ov_USCOREtk_USCOREOwnerRightType(m_ctx);
+            if (was)
+                *value = *was;
+        }
+        value->NickName = main.m_strDataRightNickName.str();
         auto& alternative = right->union_DataRightType;
         if (kind == kDataRightOwner)
-            alternative.OwnerDataRight = owner();
+            alternative.OwnerDataRight = value;
         else if (kind == kDataRightOwnerOrg)
-            alternative.OwnerOrgDataRight = owner();
+            alternative.OwnerOrgDataRight = value;
         else if (kind == kDataRightOrvexUser)
-            alternative.OrvexUserDataRight = owner();
+            alternative.OrvexUserDataRight = value;
         else
-            alternative.OrvexOrgDataRight = owner();
+            alternative.OrvexOrgDataRight = value;
         right->__union_DataRightType = kind;
         return right;
     }
     case kDataRightOrvexManager: {
         if (!right)
             right = soap_new_ov__DataRightType(m_ctx);
-        auto* manager = soap_new__ov__OrvexManagerDataRight(m_ctx);
+        auto* manager = held ? right->union_DataRightType.OrvexManagerDataRight : nullptr;
+        if (!manager) {
+            manager = soap_new__ov__OrvexManagerDataRight(m_ctx);
+            if (was)
+                static_cast<ov__ov_USCOREtk_USCOREOwnerRightType&>(*manager) = *was;
+        }
         SetValue(m_ctx, manager->IsDirect, main.m_bDataRightIsDirect);
         manager->NickName = main.m_strDataRightNickName.str();
         right->union_DataRightType.OrvexManagerDataRight = manager;
@@ -568,17 +757,24 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 ov__JuelConfigItem* CModuleObject::SaveFilterSql(ov__JuelConfigItem* filter)
 {
     const DevicesForm::JuelValue& value = Form().m_MainTable.m_FilterSql;
+    // A filter read without a condition stays while the user leaves it so.
     if (value.Text.IsEmpty())
-        return nullptr;
+        return filter && !Changed(HeldForm(), Form(),
+                                  [](const CDevicesForm& form) { return form.m_MainTable.m_FilterSql; })
+                   ? filter
+                   : nullptr;
     return FillJuelConfigItem(value, filter ? filter : soap_new_ov__JuelConfigItem(m_ctx));
 }
 
-_ov__Stat* CModuleObject::SaveStat()
+_ov__Stat* CModuleObject::SaveStat(_ov__Stat* held)
 {
     const CTable& main = Form().m_MainTable;
     if (main.m_vecStatFields.empty())
         return nullptr;
-    _ov__Stat* stat = soap_new__ov__Stat(m_ctx);
+    // The element read is updated, so that what the model does not hold of
+    // it stays; its fields are the model's.
+    _ov__Stat* stat = held ? held : soap_new__ov__Stat(m_ctx);
+    stat->StatField.clear();
     SetValue(m_ctx, stat->CalcMode, main.m_nStatCalcMode);
     SetValue(m_ctx, stat->UseSubTotal, main.m_bUseSubTotal);
     for (const DevicesForm::StatField& field : main.m_vecStatFields) {
@@ -601,7 +797,11 @@ _ov__Relation* CModuleObject::SaveRelation(_ov__Relation* relation, const CTable
     SetText(m_ctx, relation->MasterFields, table->GetMasterFields());
     SetText(m_ctx, relation->DetailFields, table->GetDetailFields());
     SetText(m_ctx, relation->OrderBy, table->GetOrderBy());
-    relation->FilterSql = NewJuelConfigItem(table->m_FilterSql);
+    relation->FilterSql =
+        table->m_FilterSql.Text.IsEmpty()
+            ? nullptr
+            : FillJuelConfigItem(table->m_FilterSql,
+                                 relation->FilterSql ? relation->FilterSql : soap_new_ov__JuelConfigItem(m_ctx, -1));
     SetText(m_ctx, relation->Name, table->GetRelationName());
     SetValue(m_ctx, relation->Top, table->m_nTop);
     if (table->m_bManyToMany) {

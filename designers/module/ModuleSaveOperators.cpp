@@ -42,31 +42,36 @@ CString Decimal(int value)
     return text;
 }
 
-// The operators the designer writes from its model; any other entry of a
-// standard set is kept as it was read.
-bool IsModelledOperator(int selector)
+// The operators a page writes from its model; any other entry of a
+// standard set is kept as it was read. The detail page shows no insert and
+// no delete operator.
+bool IsModelledOperator(int selector, bool detailPage)
 {
     switch (selector) {
     case kOperatorCustom:
-    case kOperatorInsert:
     case kOperatorUpdate:
-    case kOperatorDelete:
     case kOperatorKnVolume:
     case kOperatorKnVolumeReport:
         return true;
+    case kOperatorInsert:
+    case kOperatorDelete:
+        return !detailPage;
     default:
         return false;
     }
 }
 
 // Builds the operator list of a standard set: the standard operators reuse
-// the object of the first entry of their kind in the set read (so that what
-// the model does not hold of them stays), the custom operators are new.
+// the object of the first entry of their kind in the set read, a custom
+// operator the object it was read from (so that what the model does not hold
+// of them stays); an operator the user added is new.
 class OperatorListWriter {
 public:
-    OperatorListWriter(CModuleObject& object, struct soap* ctx, const _ov__StandardOperators* previous)
-        : m_object(object), m_ctx(ctx), m_previous(previous)
+    OperatorListWriter(CModuleObject& object, struct soap* ctx, const _ov__StandardOperators* previous, bool detailPage)
+        : m_object(object), m_ctx(ctx), m_previous(previous), m_detailPage(detailPage)
     {
+        if (previous)
+            m_taken.assign(static_cast<size_t>(std::max(previous->__size_StandardOperators, 0)), false);
     }
 
     ov__ov_USCOREov_USCOREDialogOperator* Dialog(int selector, const CustomUrlSetting& setting, bool isDialog)
@@ -109,7 +114,7 @@ public:
             size_t modelled = 0;
             for (int i = 0; i < m_previous->__size_StandardOperators; ++i) {
                 const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
-                if (IsModelledOperator(entry.__union_Operator))
+                if (IsModelledOperator(entry.__union_Operator, m_detailPage))
                     ++modelled;
                 else
                     kept.emplace_back(std::min(modelled, m_entries.size()), entry);
@@ -120,8 +125,12 @@ public:
         for (size_t k = 0; k <= m_entries.size(); ++k) {
             for (; next != kept.end() && next->first == k; ++next)
                 entries.push_back(next->second);
-            if (k < m_entries.size())
+            if (k < m_entries.size()) {
+                // The set now holds the custom operator here.
+                if (m_owners[k])
+                    m_owners[k]->m_nReadIndex = static_cast<int>(entries.size());
                 entries.push_back(m_entries[k]);
+            }
         }
         const int count = static_cast<int>(entries.size());
         set.__size_StandardOperators = count;
@@ -131,12 +140,37 @@ public:
     }
 
 private:
-    decltype(OperatorEntry::union_Operator)& Add(int selector)
+    decltype(OperatorEntry::union_Operator)& Add(int selector, const CustomUrlSetting* owner = nullptr)
     {
         OperatorEntry entry;
         entry.__union_Operator = selector;
         m_entries.push_back(entry);
+        m_owners.push_back(owner);
         return m_entries.back().union_Operator;
+    }
+
+    // The entry the custom operator was read from when it still has the
+    // selector's kind and serves no other operator; null otherwise (the
+    // user added the operator, or changed its kind).
+    const decltype(OperatorEntry::union_Operator)* ReadFrom(const CustomUrlSetting& setting, int selector)
+    {
+        const int at = setting.m_nReadIndex;
+        if (!m_previous || at < 0 || at >= m_previous->__size_StandardOperators || m_taken[static_cast<size_t>(at)])
+            return nullptr;
+        const OperatorEntry& entry = m_previous->__union_StandardOperators[at];
+        if (entry.__union_Operator != selector)
+            return nullptr;
+        m_taken[static_cast<size_t>(at)] = true;
+        return &entry.union_Operator;
+    }
+
+    // An expression item into the item already there, so that what the
+    // model does not hold of it stays; none for an empty value.
+    ov__JuelConfigItem* JuelItem(ov__JuelConfigItem* item, const DevicesForm::JuelValue& value)
+    {
+        if (value.Text.IsEmpty())
+            return nullptr;
+        return FillJuelConfigItem(value, item ? item : soap_new_ov__JuelConfigItem(m_ctx, -1));
     }
 
     // The object of the first entry of this kind in the set read.
@@ -172,7 +206,10 @@ private:
     CModuleObject& m_object;
     struct soap* m_ctx;
     const _ov__StandardOperators* m_previous;
+    bool m_detailPage;
+    std::vector<bool> m_taken; // entries read that serve a custom operator
     std::vector<OperatorEntry> m_entries;
+    std::vector<const CustomUrlSetting*> m_owners; // the custom operator of each entry
 };
 
 void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage)
@@ -180,7 +217,8 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
     const CString volume = m_object.Form().GetKnVolumeName();
     switch (setting.m_nLinkKind) {
     case DevicesForm::LinkToForm: {
-        _ov__KnVolumeOperator* op = soap_new__ov__KnVolumeOperator(m_ctx, -1);
+        const auto* read = ReadFrom(setting, kOperatorKnVolume);
+        _ov__KnVolumeOperator* op = read ? read->KnVolumeOperator : soap_new__ov__KnVolumeOperator(m_ctx, -1);
         WriteCustomHead(*op, setting);
         auto& content = op->KnContent;
         content.FileName = setting.m_strFormFile.str();
@@ -199,11 +237,13 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
             parameter->__item = parameters[i]->Value.str();
             content.__KnContent_sequence[i].Parameter = parameter;
         }
-        Add(kOperatorKnVolume).KnVolumeOperator = op;
+        Add(kOperatorKnVolume, &setting).KnVolumeOperator = op;
         return;
     }
     case DevicesForm::LinkToReport: {
-        _ov__KnVolumeReportOperator* op = soap_new__ov__KnVolumeReportOperator(m_ctx, -1);
+        const auto* read = ReadFrom(setting, kOperatorKnVolumeReport);
+        _ov__KnVolumeReportOperator* op =
+            read ? read->KnVolumeReportOperator : soap_new__ov__KnVolumeReportOperator(m_ctx, -1);
         WriteCustomHead(*op, setting);
         auto& content = op->ReportContent;
         content.FileName = setting.m_strReportFile.str();
@@ -235,16 +275,18 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
             parameters->__Parameters_sequence[i].Parameter = parameter;
         }
         content.Parameters = parameters;
-        Add(kOperatorKnVolumeReport).KnVolumeReportOperator = op;
+        Add(kOperatorKnVolumeReport, &setting).KnVolumeReportOperator = op;
         return;
     }
     case DevicesForm::LinkToCustomUrl: {
-        ov__ov_USCOREov_USCOREOperatorType* op = soap_new_ov__ov_USCOREov_USCOREOperatorType(m_ctx, -1);
+        const auto* read = ReadFrom(setting, kOperatorCustom);
+        ov__ov_USCOREov_USCOREOperatorType* op =
+            read ? read->Operator : soap_new_ov__ov_USCOREov_USCOREOperatorType(m_ctx, -1);
         WriteCustomHead(*op, setting);
         op->ConfirmData = m_object.NewMultiLanguage(setting.m_strConfirm);
-        op->Content = m_object.NewJuelConfigItem(setting.m_Content);
-        op->DialogTitle = m_object.NewJuelConfigItem(setting.m_DialogTitle);
-        Add(kOperatorCustom).Operator = op;
+        op->Content = JuelItem(op->Content, setting.m_Content);
+        op->DialogTitle = JuelItem(op->DialogTitle, setting.m_DialogTitle);
+        Add(kOperatorCustom, &setting).Operator = op;
         return;
     }
     default:
@@ -254,11 +296,35 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
 }
 
 // The standard set the configuration held, if any.
-const _ov__StandardOperators* HeldStandardOperators(const ov__OperateRightConfig* config)
+_ov__StandardOperators* HeldStandardOperators(const ov__OperateRightConfig* config)
 {
     if (!config || config->__union_OperateRightConfig != kOperatorsStandard)
         return nullptr;
     return config->union_OperateRightConfig.StandardOperators;
+}
+
+// The set of the kind the configuration held, if it held that kind.
+template <class Set> Set* HeldSet(const ov__OperateRightConfig* config, int kind, Set* const& slot)
+{
+    return config && config->__union_OperateRightConfig == kind ? slot : nullptr;
+}
+
+// The Operators keywords of a simple set: written when the operators the
+// model enables differ from those the stored text stands for, so that a
+// text the user left ("All", or the keywords in another order) stays.
+void SaveOperatorKeywords(struct soap* ctx, std::wstring*& text, const CPageList& list, bool allowAll)
+{
+    const bool insert = list.m_NewOperator.m_bEnabled;
+    const bool update = list.m_EditOperator.m_bEnabled;
+    const bool remove = list.m_DeleteOperator.m_bEnabled;
+    if (text) {
+        CPageList read;
+        module_load::ReadOperatorTokens(text, read);
+        if (read.m_NewOperator.m_bEnabled == insert && read.m_EditOperator.m_bEnabled == update &&
+            read.m_DeleteOperator.m_bEnabled == remove)
+            return;
+    }
+    SetText(ctx, text, OperatorKeywords(insert, update, remove, allowAll));
 }
 
 // "Insert," when inserting is enabled, then the id of each operator shown
@@ -386,16 +452,23 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
                         kOperatorsKnDetailList, kOperatorsKnVolumeDetailList}))
         return KeptConfiguration(config, kind);
-    const _ov__StandardOperators* previous = HeldStandardOperators(config);
+    _ov__StandardOperators* previous = HeldStandardOperators(config);
+    // Whether the list's open mode differs from the one the tree holds.
+    const DevicesForm::CDevicesForm* heldForm = HeldForm();
+    const DevicesForm::CTableDetail* heldDetail =
+        table ? HeldDetail(static_cast<const DevicesForm::CTableDetail&>(*table)) : nullptr;
+    const CPageList* heldList =
+        table ? (heldDetail ? &heldDetail->m_PcList : nullptr) : (heldForm ? &heldForm->m_MainTable.m_PcList : nullptr);
+    const bool openModeChanged = !heldList || heldList->m_bIsDialog != list.m_bIsDialog;
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
     auto& alternative = config->union_OperateRightConfig;
 
     switch (kind) {
     case kOperatorsStandard: {
-        _ov__StandardOperators* set = soap_new__ov__StandardOperators(m_ctx, -1);
+        _ov__StandardOperators* set = previous ? previous : soap_new__ov__StandardOperators(m_ctx, -1);
         set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr);
-        OperatorListWriter writer(*this, m_ctx, previous);
+        OperatorListWriter writer(*this, m_ctx, previous, false);
         if (insert)
             writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog);
         if (update)
@@ -409,9 +482,14 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         break;
     }
     case kOperatorsSimpleList: {
-        auto* set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
-        SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
-        SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, true));
+        auto* set = HeldSet(config, kind, alternative.SimpleListOperators);
+        if (!set) {
+            set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
+            SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
+        } else if (openModeChanged || !set->IsDialog) {
+            SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
+        }
+        SaveOperatorKeywords(m_ctx, set->Operators, list, true);
         alternative.SimpleListOperators = set;
         break;
     }
@@ -419,8 +497,14 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         alternative.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
         break;
     case kOperatorsWorkflowList: {
-        auto* set = soap_new__ov__SimpleWorkflowListOperators(m_ctx, -1);
-        SetText(m_ctx, set->Operators, OperatorKeywords(insert, update, remove, false));
+        // The set read is updated: its open mode changes only with the
+        // list's, its other members stay.
+        auto* set = HeldSet(config, kind, alternative.SimpleWorkflowListOperators);
+        if (!set)
+            set = soap_new__ov__SimpleWorkflowListOperators(m_ctx, -1);
+        else if (openModeChanged)
+            SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
+        SaveOperatorKeywords(m_ctx, set->Operators, list, false);
         SetText(m_ctx, set->WfPrefix, form.m_MainTable.m_strWfPrefix);
         alternative.SimpleWorkflowListOperators = set;
         break;
@@ -455,18 +539,23 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsSimpleDetail, kOperatorsEmpty,
                         kOperatorsWorkflowDetail}))
         return KeptConfiguration(config, kind);
-    const _ov__StandardOperators* previous = HeldStandardOperators(config);
+    _ov__StandardOperators* previous = HeldStandardOperators(config);
+    const DevicesForm::CDevicesForm* heldForm = HeldForm();
+    const bool openModeChanged = !heldForm || heldForm->m_MainTable.m_PcList.m_bIsDialog != main.m_PcList.m_bIsDialog;
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
     auto& alternative = config->union_OperateRightConfig;
 
     switch (kind) {
     case kOperatorsStandard: {
-        _ov__StandardOperators* set = soap_new__ov__StandardOperators(m_ctx, -1);
-        set->Right = soap_new_ov__OperateRightType(m_ctx, -1);
-        set->Right->__union_OperateRightType = kRightEmpty;
-        set->Right->union_OperateRightType.EmptyOperateRight = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
-        OperatorListWriter writer(*this, m_ctx, previous);
+        _ov__StandardOperators* set = previous ? previous : soap_new__ov__StandardOperators(m_ctx, -1);
+        // The detail page has no row rights of its own: a right read stays.
+        if (!set->Right) {
+            set->Right = soap_new_ov__OperateRightType(m_ctx, -1);
+            set->Right->__union_OperateRightType = kRightEmpty;
+            set->Right->union_OperateRightType.EmptyOperateRight = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
+        }
+        OperatorListWriter writer(*this, m_ctx, previous, true);
         if (detail.m_EditOperator.m_bEnabled)
             writer.Dialog(kOperatorUpdate, detail.m_EditOperator, detail.m_EditOperator.m_bIsDialog);
         for (const CustomUrlSetting& op : detail.m_vecCustomOperators)
@@ -476,14 +565,20 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         break;
     }
     case kOperatorsSimpleList: {
-        auto* set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
-        SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
+        auto* set = HeldSet(config, kind, alternative.SimpleListOperators);
+        if (!set)
+            set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
+        if (openModeChanged || !set->IsDialog)
+            SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
         alternative.SimpleListOperators = set;
         break;
     }
     case kOperatorsSimpleDetail: {
-        auto* set = soap_new__ov__SimpleDetailOperators(m_ctx, -1);
-        SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
+        auto* set = HeldSet(config, kind, alternative.SimpleDetailOperators);
+        if (!set)
+            set = soap_new__ov__SimpleDetailOperators(m_ctx, -1);
+        if (openModeChanged || !set->IsDialog)
+            SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
         alternative.SimpleDetailOperators = set;
         break;
     }
@@ -491,8 +586,13 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         alternative.EmptyOperators = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
         break;
     case kOperatorsWorkflowDetail: {
-        auto* set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
-        set->Caption = NewMultiLanguage(main.m_strWorkflowCaption);
+        // The set read is updated, so that what the model does not hold of
+        // it (its icon) stays.
+        auto* set = HeldSet(config, kind, alternative.SimpleWorkflowDetailOperators);
+        if (!set)
+            set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
+        if (!heldForm || heldForm->m_MainTable.m_strWorkflowCaption != main.m_strWorkflowCaption || !set->Caption)
+            set->Caption = NewMultiLanguage(main.m_strWorkflowCaption);
         set->WorkflowName = main.m_WorkflowName.Text.str();
         SetText(m_ctx, set->WfPrefix, main.m_strWfPrefix);
         SetText(m_ctx, set->FilePropertyName, main.m_strFilePropertyName);

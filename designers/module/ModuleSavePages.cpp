@@ -4,6 +4,7 @@
 // groups, return addresses) stays; a missing item is appended.
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
@@ -33,14 +34,15 @@ using ItemWriter = Item* (CModuleObject::*)(Item*);
 const wchar_t* const kDetailListStyle = L"CDetailList";
 
 // The start of every page writer: the item (new when none is given), its
-// style, its return settings and its page data.
-Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style, bool useRetUrlFirst, bool useDefaultConfig)
+// style and its page data. The model holds no return settings of a list or
+// detail page: those read stay, a new item returns first to where it came
+// from (its default) and takes the default settings.
+Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style)
 {
     if (!item)
         item = soap_new__ov__CompositeMarkerPageMakerType_Item(ctx, -1);
     item->Style = style;
-    SetValue(ctx, item->UseRetUrlFirst, useRetUrlFirst);
-    ReuseValue(ctx, item->UseDefaultConfig, useDefaultConfig);
+    DefaultValue(ctx, item->UseDefaultConfig, true);
     if (!item->PageData)
         item->PageData = soap_new_ov__PageDataType(ctx, -1);
     return item;
@@ -64,11 +66,17 @@ void WriteScripts(struct soap* ctx, Item& item, const CPage& page)
 }
 
 // The return settings of an edit page: back to where the page came from
-// unless a return page is named.
-Item* BeginEditItem(struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page)
+// unless a return page is named. They follow the return page the user
+// chose; while it stays as the tree holds it (`held`), they stay as read.
+Item* BeginEditItem(struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page, const CPageEdit* held)
 {
-    const bool useDefault = page.m_strReturnPage.IsEmpty();
-    item = BeginItem(ctx, item, style, useDefault, useDefault);
+    const bool fresh = item == nullptr;
+    item = BeginItem(ctx, item, style);
+    if (fresh || !held || held->m_strReturnPage != page.m_strReturnPage) {
+        const bool useDefault = page.m_strReturnPage.IsEmpty();
+        item->UseRetUrlFirst = useDefault;
+        ReuseValue(ctx, item->UseDefaultConfig, useDefault);
+    }
     SetText(ctx, item->DestUrl, page.m_strReturnPage);
     return item;
 }
@@ -242,19 +250,35 @@ void CModuleObject::SavePageMakers()
         mobile = soap_new_ov__SingleMobileTemplateMarkerPageMakerType(m_ctx, -1);
 
     const int kind = form.m_nFormKind;
+    // The detail tables' list items read, in document order (the order of
+    // the detail tables' read places); they are written again after the
+    // main pages, each updated for the table it was read for.
+    std::vector<Item> detailLists;
     if (kind != DevicesForm::FormTree) {
         Items& items = desktop->Item;
-        items.erase(
-            std::remove_if(items.begin(), items.end(),
-                           [](const Item& item) { return item.Style.find(kDetailListStyle) != std::wstring::npos; }),
-            items.end());
+        auto isDetailList = [](const Item& item) { return item.Style.find(kDetailListStyle) != std::wstring::npos; };
+        std::copy_if(items.begin(), items.end(), std::back_inserter(detailLists), isDetailList);
+        items.erase(std::remove_if(items.begin(), items.end(), isDetailList), items.end());
         WritePageItems(*this, items, false);
     }
+    std::vector<bool> taken(detailLists.size(), false);
+    auto detailListOf = [&detailLists, &taken](const CTableDetail& table) -> Item* {
+        const int at = table.m_nReadIndex;
+        if (at < 0 || static_cast<size_t>(at) >= detailLists.size() || taken[static_cast<size_t>(at)])
+            return nullptr;
+        taken[static_cast<size_t>(at)] = true;
+        return &detailLists[static_cast<size_t>(at)];
+    };
 
     switch (kind) {
     case DevicesForm::FormSingleTable:
     case DevicesForm::FormViewModel: {
-        _ov__ClientRoutePageMaker* route = soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        // The route read is updated, so that what it holds besides the
+        // desktop and mobile pages (the tablet pages) stays.
+        _ov__ClientRoutePageMaker* route = selector == kMakerClientRoute && alternative.ClientRoutePageMaker
+                                               ? alternative.ClientRoutePageMaker
+                                               : soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        route->Mobile = nullptr;
         if (main.m_bMobilePages) {
             route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             WritePageItems(*this, mobile->Item, true);
@@ -273,8 +297,10 @@ void CModuleObject::SavePageMakers()
     }
     case DevicesForm::FormMasterDetail:
     case DevicesForm::FormMasterOnly:
-        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i)
-            desktop->Item.push_back(*SaveDetailListItem(form.m_vecDetailTables[i], static_cast<int>(i)));
+        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
+            const CTableDetail& table = form.m_vecDetailTables[i];
+            desktop->Item.push_back(*SaveDetailListItem(table, static_cast<int>(i), detailListOf(table)));
+        }
         if (kind == DevicesForm::FormMasterDetail)
             SetDesktopPageMaker(selector, alternative, kMakerMultipleStat, desktop);
         else
@@ -288,8 +314,19 @@ void CModuleObject::SavePageMakers()
                         soap_new_ov__SingleTreeMarkerPageMakerType);
         SetValue(m_ctx, tree->ShowNewRootButton, main.m_bShowNewRootButton);
         SetValue(m_ctx, tree->ShowUpDownButton, main.m_bShowUpDownButton);
-        SetText(m_ctx, tree->DefaultNewRootCaption, main.m_strNewRootCaption);
-        SetText(m_ctx, tree->DefaultNewChildCaption, main.m_strNewChildCaption);
+        // A caption read stays while the user leaves it; one the user
+        // cleared is written empty, since left out it would read as the
+        // default caption.
+        const CDevicesForm* held = HeldForm();
+        auto caption = [this, held](std::wstring*& member, CString CTable::*text) {
+            const CString& now = Form().m_MainTable.*text;
+            if (member && held && held->m_MainTable.*text == now)
+                return;
+            member = soap_new_std__wstring(m_ctx, -1);
+            *member = now.str();
+        };
+        caption(tree->DefaultNewRootCaption, &CTable::m_strNewRootCaption);
+        caption(tree->DefaultNewChildCaption, &CTable::m_strNewChildCaption);
         return;
     }
     default:
@@ -305,11 +342,11 @@ Item* CModuleObject::SavePcListItem(Item* item)
     const CDevicesForm& form = Form();
     const CTable& main = form.m_MainTable;
     const CPageList& list = main.m_PcList;
-    item = BeginItem(m_ctx, item, L"List", true, true);
+    item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__NormalStatListData* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalStatListData,
-                    kPageNormalStatList, soap_new__ov__NormalStatListData);
+    _ov__NormalStatListData* data = CarriedAlternative(
+        m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalStatListData, kPageNormalStatList,
+        soap_new__ov__NormalStatListData, kPageNormalList, pageData.union_PageDataType.NormalListData);
     if (!main.m_vecStatFields.empty()) {
         if (main.m_bUseSubTotal) {
             SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
@@ -336,9 +373,8 @@ Item* CModuleObject::SavePcListItem(Item* item)
     // The pair the list page edits for this form kind.
     const int position = OperatorPositionOf(list, form.m_nFormKind);
     SetValue(m_ctx, data->OperatorPosition, noOperators ? kOperatorPositionNone : position);
-    if (position == kOperatorPositionNone) {
-        SetText(m_ctx, data->OperationCaption, L"操作");
-    } else {
+    // A hidden column keeps the title read; a new list's is "操作".
+    if (position != kOperatorPositionNone) {
         SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
         SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
         data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
@@ -360,16 +396,17 @@ namespace {
 // The desktop insert and update pages; an update page read with the detail
 // tables' edit data keeps its object as plain edit data.
 Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page,
-                   bool keepMultiEdit)
+                   const CPageEdit* held, bool keepMultiEdit)
 {
     const int kind = object.Form().m_nFormKind;
-    item = BeginEditItem(ctx, item, style, page);
+    item = BeginEditItem(ctx, item, style, page, held);
     ov__PageDataType& pageData = *item->PageData;
     int& selector = pageData.__union_PageDataType;
     auto& alternative = pageData.union_PageDataType;
     if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly) {
-        _ov__NormalMultiEditData* data = Alternative(ctx, selector, alternative.NormalMultiEditData,
-                                                     kPageNormalMultiEdit, soap_new__ov__NormalMultiEditData);
+        _ov__NormalMultiEditData* data =
+            CarriedAlternative(ctx, selector, alternative.NormalMultiEditData, kPageNormalMultiEdit,
+                               soap_new__ov__NormalMultiEditData, kPageNormalEdit, alternative.NormalEditData);
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
         SetValue(ctx, data->UseTabStyle, page.m_bEditDetails);
@@ -396,9 +433,9 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
 
 // The mobile insert and update pages.
 Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wchar_t* style,
-                         const CPageEdit& page)
+                         const CPageEdit& page, const CPageEdit* held)
 {
-    item = BeginEditItem(ctx, item, style, page);
+    item = BeginEditItem(ctx, item, style, page, held);
     ov__PageDataType& pageData = *item->PageData;
     ov__MobileEditDataType* data =
         Alternative(ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileEditData, kPageMobileEdit,
@@ -419,18 +456,22 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
 
 Item* CModuleObject::SavePcInsertItem(Item* item)
 {
-    return SaveEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_PcInsert, false);
+    const CDevicesForm* held = HeldForm();
+    return SaveEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_PcInsert,
+                        held ? &held->m_MainTable.m_PcInsert : nullptr, false);
 }
 
 Item* CModuleObject::SavePcUpdateItem(Item* item)
 {
-    return SaveEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_PcUpdate, true);
+    const CDevicesForm* held = HeldForm();
+    return SaveEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_PcUpdate,
+                        held ? &held->m_MainTable.m_PcUpdate : nullptr, true);
 }
 
 Item* CModuleObject::SavePcDetailItem(Item* item)
 {
     const CPageDetail& page = Form().m_MainTable.m_PcDetail;
-    item = BeginItem(m_ctx, item, L"Detail", true, true);
+    item = BeginItem(m_ctx, item, L"Detail");
     ov__PageDataType& pageData = *item->PageData;
     ov__NormalDetailDataType* data =
         Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalDetailData,
@@ -442,15 +483,16 @@ Item* CModuleObject::SavePcDetailItem(Item* item)
     return item;
 }
 
-Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index)
+Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index, Item* item)
 {
     CString style = kDetailListStyle;
     if (index > 0)
         style.Format(L"CDetailList%d", index);
-    Item* item = BeginItem(m_ctx, nullptr, style.GetString(), true, true);
-    ov__NormalListDataType* data = soap_new_ov__NormalListDataType(m_ctx, -1);
-    item->PageData->__union_PageDataType = kPageNormalList;
-    item->PageData->union_PageDataType.NormalListData = data;
+    item = BeginItem(m_ctx, item, style.GetString());
+    ov__PageDataType& pageData = *item->PageData;
+    ov__NormalListDataType* data =
+        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalListData, kPageNormalList,
+                    soap_new_ov__NormalListDataType);
     const CPageList& list = table.m_PcList;
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
@@ -470,11 +512,11 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
 {
     const CDevicesForm& form = Form();
     const CPageList& list = form.m_MainTable.m_MobileList;
-    item = BeginItem(m_ctx, item, L"List", true, true);
+    item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__MobileStatListData* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileStatListData,
-                    kPageMobileStatList, soap_new__ov__MobileStatListData);
+    _ov__MobileStatListData* data = CarriedAlternative(
+        m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileStatListData, kPageMobileStatList,
+        soap_new__ov__MobileStatListData, kPageMobileList, pageData.union_PageDataType.MobileListData);
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetValue(m_ctx, data->ShowDeleteButton, list.m_bSingleDelete);
     if (!data->RowDisplay)
@@ -492,18 +534,22 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
 
 Item* CModuleObject::SaveMobileInsertItem(Item* item)
 {
-    return SaveMobileEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_MobileInsert);
+    const CDevicesForm* held = HeldForm();
+    return SaveMobileEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_MobileInsert,
+                              held ? &held->m_MainTable.m_MobileInsert : nullptr);
 }
 
 Item* CModuleObject::SaveMobileUpdateItem(Item* item)
 {
-    return SaveMobileEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_MobileUpdate);
+    const CDevicesForm* held = HeldForm();
+    return SaveMobileEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_MobileUpdate,
+                              held ? &held->m_MainTable.m_MobileUpdate : nullptr);
 }
 
 Item* CModuleObject::SaveMobileDetailItem(Item* item)
 {
     const CPageDetail& page = Form().m_MainTable.m_MobileDetail;
-    item = BeginItem(m_ctx, item, L"Detail", true, true);
+    item = BeginItem(m_ctx, item, L"Detail");
     ov__PageDataType& pageData = *item->PageData;
     _ov__MobileDetailData* data =
         Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileDetailData,

@@ -17,16 +17,19 @@
 namespace ModuleSave {
 
 // ov:MetaData
+constexpr int kMetaSingleKnXml = 4;
 constexpr int kMetaMasterDetail = 6;
 constexpr int kMetaSingleDetailList = 7;
 constexpr int kMetaMasterMultiDetail = 8;
 constexpr int kMetaSingleSchema = 9;
 // The single-table choice of a master or detail table.
+constexpr int kSingleMetaKnXml = 2;
 constexpr int kSingleMetaSchema = 3;
 // ov:Scheme
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
 
 // ov:Source
+constexpr int kSourceSingleDb = 15;
 constexpr int kSourceMasterDetailDb = 20;
 constexpr int kSourceSingleDbDetailList = 21;
 constexpr int kSourceSingleDbStat = 24;
@@ -96,6 +99,7 @@ constexpr int kPageNormalEdit = 2;
 constexpr int kPageNormalList = 3;
 constexpr int kPageMobileEdit = 4;
 constexpr int kPageMobileDetail = 5;
+constexpr int kPageMobileList = 6;
 constexpr int kPageNormalStatList = 7;
 constexpr int kPageMobileStatList = 8;
 constexpr int kPageNormalMultiEdit = 11;
@@ -116,6 +120,23 @@ T* Alternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*
         selector = alternative;
     }
     return slot;
+}
+
+// As Alternative, but a choice holding `base`, an object of the base kind the
+// alternative extends (the older or plainer form of it), carries it over:
+// the new object starts with every member the two share.
+template <class T, class Base>
+T* CarriedAlternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int),
+                      int baseAlternative, const Base* base)
+{
+    if (selector == alternative && slot)
+        return slot;
+    T* made = create(ctx, -1);
+    if (selector == baseAlternative && base)
+        static_cast<Base&>(*made) = *base;
+    slot = made;
+    selector = alternative;
+    return made;
 }
 
 // The member itself, created when absent.
@@ -157,6 +178,21 @@ template <class T, class V> void ReuseValue(struct soap* ctx, T*& member, V valu
         *member = static_cast<T>(value);
     else
         member = NewValue(ctx, static_cast<T>(value));
+}
+
+// A member the document may leave out: written only when absent (defaults
+// written out), a stored value stays.
+template <class T, class V> void DefaultValue(struct soap* ctx, T*& member, V value)
+{
+    if (!member)
+        member = NewValue(ctx, static_cast<T>(value));
+}
+
+// Whether the model's value differs from the one of the form the tree holds
+// (always when there is none): what `get` gives of either, compared.
+template <class Form, class Get> bool Changed(const Form* held, const Form& now, Get get)
+{
+    return !held || !(get(*held) == get(now));
 }
 
 // Texts. An optional text (held by pointer) is absent for an empty text; an

@@ -12,6 +12,7 @@
 
 #include "ModuleHost.h"
 #include "TestFiles.h"
+#include "designers/module/ModuleDialogRules.h"
 #include "savediff/SavedDifferences.h"
 
 using designer_testing::ExampleDocument;
@@ -64,6 +65,28 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     EXPECT_EQ(text.find(from, at + 1), std::string::npos) << "more than one " << from;
     if (at != std::string::npos)
         text.replace(at, from.size(), to);
+    return text;
+}
+
+// `text` with every `from` replaced by `to` (there is at least one).
+std::string ReplacedAll(std::string text, const std::string& from, const std::string& to)
+{
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    for (; at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// `text` with the run from its first `begin` to the end of the next `end`
+// replaced by `with`.
+std::string Spliced(std::string text, const std::string& begin, const std::string& end, const std::string& with)
+{
+    const size_t from = text.find(begin);
+    const size_t to = from == std::string::npos ? from : text.find(end, from);
+    EXPECT_NE(to, std::string::npos) << begin << " ... " << end;
+    if (to != std::string::npos)
+        text.replace(from, to + end.size() - from, with);
     return text;
 }
 
@@ -197,4 +220,139 @@ TEST_F(UntouchedModuleSave, AResolverFollowsTheMetadataTheUserPicks)
     const std::string element = saved.substr(resolver, saved.find("</ov:MasterResolver>") - resolver);
     EXPECT_NE(element.find("FileName=\"qvd_order_lines\""), std::string::npos) << element;
     EXPECT_EQ(saved.find("qvd_customers"), std::string::npos) << saved;
+}
+
+// What the model does not hold of the objects read stays through a save
+// without an edit (the form's operator kinds settled as the designer's OK
+// settles them): each object read is updated in place, an older form is
+// carried into the current one with all it shares, and a stored value the
+// user did not touch is not replaced by the model's default.
+TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
+{
+    const std::string orders = ExampleDocument("qvm_orders.xml");
+    const std::string customers = ExampleDocument("qvm_customers.xml");
+    const std::string amounts = ExampleDocument("qvm_order_amounts.xml");
+    const std::string single = ModuleFixture("form-single.xml");
+    const std::string masterDetail = ModuleFixture("form-master-detail.xml");
+    const std::string tree = ModuleFixture("form-tree.xml");
+    const std::string detailUpdate =
+        "<ov:UpdateOperator/>\n\t\t\t\t\t</ov:StandardOperators>\n\t\t\t\t</ov:DetailOperators>";
+    const std::string ownDetailOperators = "\t\t\t\t\t</ov:StandardOperators>\n\t\t\t\t</ov:DetailOperators>";
+    const Case cases[] = {
+        {"a view model that opens its pages in a dialog",
+         ReplacedAll(amounts, "SingleStatTemplateMarkerPageMaker>", "SingleStatDialogTemplateMarkerPageMaker>"),
+         "changed element */ov:PC *"},
+        {"insert and delete operators of the detail page",
+         Replaced(orders, detailUpdate,
+                  "<ov:InsertOperator><ov:Caption><ov:Content>复制新增</ov:Content></ov:Caption></ov:InsertOperator>"
+                  "<ov:UpdateOperator/><ov:DeleteOperator UseAjax=\"true\"><ov:Caption><ov:Content>作废"
+                  "</ov:Content></ov:Caption></ov:DeleteOperator>\n" +
+                      ownDetailOperators),
+         "*ov:DetailOperators*"},
+        {"a detail page holding only a delete operator",
+         Replaced(orders, detailUpdate, "<ov:DeleteOperator UseAjax=\"true\"/>\n" + ownDetailOperators),
+         "*ov:DetailOperators*"},
+        {"a list set made only of operators the designer does not show",
+         Spliced(customers, "<ov:InsertOperator IsDialog=\"false\"", "</ov:Operator>",
+                 "<ov:InsertDetailOperator IsDialog=\"true\" DialogWidth=\"500\"><ov:Caption><ov:Content>加明细"
+                 "</ov:Content></ov:Caption></ov:InsertDetailOperator>"),
+         "*EmptyOperators*"},
+        {"a detail table's list item",
+         Spliced(orders, "<ov:Item Style=\"CDetailList\">", "</ov:Item>",
+                 "<ov:Item Style=\"CDetailList\" Template=\"detail.ftl\"><ov:PageData><ov:NormalListData "
+                 "OperatorPosition=\"Left\" TitleFormat=\"明细\" ShowTitle=\"false\" ShowMultiDelete=\"false\">"
+                 "<ov:RowDisplay ContentType=\"Text\">{line_no}</ov:RowDisplay></ov:NormalListData></ov:PageData>"
+                 "<ov:Script Type=\"Javascript\">detail.js</ov:Script></ov:Item>"),
+         "*CDetailList*"},
+        {"the metadata of each of two detail tables",
+         Replaced(masterDetail, "ColumnCount=\"4\" DisableAutoDetailLink=\"true\">",
+                  "ColumnCount=\"4\" DisableAutoDetailLink=\"true\" TableName=\"lines_t\">"),
+         "*ov:Detail*/ov:SingleSchemaMetaData/@*"},
+        {"the fields a detail table leaves out",
+         Replaced(masterDetail, "DisableAutoDetailLink=\"true\">",
+                  "DisableAutoDetailLink=\"true\"><ov:Except><ov:DelField NickName=\"qty\"/></ov:Except>"),
+         "*ov:Except*"},
+        {"the fields an older form of the main metadata leaves out",
+         Replaced(ModuleFixture("form-view.xml"), "</ov:TableDesc>",
+                  "</ov:TableDesc><ov:Except><ov:DelField NickName=\"cust\"/></ov:Except>"),
+         "*ov:Except*"},
+        {"the title of an older form of the main metadata", ModuleFixture("form-view.xml"), "*TableDesc*"},
+        {"an owner data right's error message",
+         Replaced(customers, "<ov:OrvexManagerDataRight IsDirect=\"false\" NickName=\"created\"/>",
+                  "<ov:OwnerDataRight NickName=\"created\"><ov:ErrorMessage><ov:Content>无权查看</ov:Content>"
+                  "</ov:ErrorMessage></ov:OwnerDataRight>"),
+         "*ov:DataRight*"},
+        {"what a form operator asks and the title of its window",
+         Replaced(single, "</ov:KnContent>",
+                  "</ov:KnContent><ov:ConfirmData><ov:Content>打开客户？</ov:Content></ov:ConfirmData>"
+                  "<ov:DialogTitle NeedParse=\"false\" SQLInject=\"true\">客户</ov:DialogTitle>"),
+         "*element *ov:KnVolumeOperator/ov:*"},
+        {"a workflow list's open mode and its keyword for all operators",
+         Replaced(masterDetail, "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update\"/>",
+                  "<ov:SimpleWorkflowListOperators IsDialog=\"true\" Operators=\"All\" WfPrefix=\"WF\"/>"),
+         "*SimpleWorkflowListOperators*"},
+        {"a workflow detail set's icon",
+         Replaced(Replaced(masterDetail, "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update\"/>",
+                           "<ov:SimpleWorkflowListOperators Operators=\"Insert Update\" WfPrefix=\"WF\"/>"),
+                  "FilePropertyName=\"审批流程\"", "FilePropertyName=\"审批流程\" IconClass=\"icon-flow\""),
+         "*SimpleWorkflowDetailOperators*"},
+        {"a source without statistics", ReplacedAll(customers, "SingleDbStatSource", "SingleDbSource"),
+         "*ov:SingleDbStatSource*"},
+        {"a resolver naming its document without the volume",
+         Replaced(orders,
+                  "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "
+                  "KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>",
+                  "<ov:KnDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" FileName=\"qvd_orders\"/>"),
+         "*KnDataXmlResolver*"},
+        {"a filter without a condition",
+         Replaced(orders, "SQLInject=\"true\">paid = 0 or order_date &gt;= '2026-01-01'</ov:FilterSql>",
+                  "SQLInject=\"true\"/>"),
+         "*ov:FilterSql*"},
+        {"the title of a hidden operation column",
+         Replaced(masterDetail, "OperatorPosition=\"None\" ShowMultiDelete",
+                  "OperatorPosition=\"None\" OperationCaption=\"动作\" ShowMultiDelete"),
+         "*@OperationCaption*"},
+        {"pages that do not return first to where they came from",
+         Replaced(Replaced(orders, "<ov:Item Style=\"List\"/>", "<ov:Item Style=\"List\" UseRetUrlFirst=\"false\"/>"),
+                  "<ov:Item Style=\"Detail\"/>", "<ov:Item Style=\"Detail\" UseRetUrlFirst=\"false\"/>"),
+         "changed attribute *@UseRetUrlFirst *"},
+        {"an insert page that names its return page and takes the default settings",
+         Replaced(single, "<ov:Item Style=\"Insert\" DestUrl=\"Detail\">",
+                  "<ov:Item Style=\"Insert\" DestUrl=\"Detail\" UseDefaultConfig=\"true\" UseRetUrlFirst=\"true\">"),
+         "changed attribute *@Use*"},
+        {"the tree's detail operators",
+         Replaced(tree, "<ov:SimpleDetailOperators IsDialog=\"false\"/>",
+                  "<ov:SimpleTreeDetailOperators DisableRootDelete=\"true\" IsDialog=\"true\" LayerFieldName=\"lvl\">"
+                  "<ov:Item><ov:UpdateTreeNodeOperator IsDialog=\"true\"/></ov:Item></ov:SimpleTreeDetailOperators>"),
+         "*SimpleTreeDetailOperators*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string saved =
+            OpenAndSave(c.document, [](DevicesForm::CDevicesForm& form) { NormalizeOperatorKinds(form); });
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(saved_differences::Differences(c.document, saved, differences, error)) << error;
+        for (const std::string& difference : differences)
+            EXPECT_FALSE(saved_differences::GlobMatches(c.untouched, difference)) << difference;
+        // And the next save keeps what this one wrote.
+        EXPECT_EQ(OpenAndSave(saved), saved);
+    }
+}
+
+// A caption the user cleared comes back empty, not as the default.
+TEST_F(UntouchedModuleSave, AClearedTreeCaptionStaysEmpty)
+{
+    const std::string saved = OpenAndSave(ModuleFixture("form-tree.xml"), [](DevicesForm::CDevicesForm& form) {
+        form.m_MainTable.SetNewRootCaption(L"");
+        form.m_MainTable.m_strNewChildCaption.Empty();
+    });
+    DevicesForm::CDevicesForm form;
+    CModuleObject object;
+    host.Attach(object, form);
+    object.m_strXml = saved;
+    ASSERT_TRUE(object.Load());
+    EXPECT_EQ(form.m_MainTable.m_strNewRootCaption, CString(L"")) << saved;
+    EXPECT_EQ(form.m_MainTable.m_strNewChildCaption, CString(L"")) << saved;
+    EXPECT_EQ(OpenAndSave(saved), saved);
 }
