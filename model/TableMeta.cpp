@@ -15,6 +15,7 @@ void CTableMeta::Reset()
     m_strCaption.Empty();
     m_nKind = 4;
     m_vecFields.clear();
+    m_nCurrentField = -1;
     m_DisplayNames.RemoveAll();
     m_NickNames.RemoveAll();
 }
@@ -33,12 +34,14 @@ CFieldItem* CTableMeta::FindField(const CString& name)
 
 const CFieldItem* CTableMeta::GetCurrentField() const
 {
+    if (m_nCurrentField >= 0 && static_cast<size_t>(m_nCurrentField) < m_vecFields.size())
+        return &m_vecFields[static_cast<size_t>(m_nCurrentField)];
     return FindField(m_strCurrentFieldName);
 }
 
 CFieldItem* CTableMeta::GetCurrentField()
 {
-    return FindField(m_strCurrentFieldName);
+    return const_cast<CFieldItem*>(static_cast<const CTableMeta*>(this)->GetCurrentField());
 }
 
 CString CTableMeta::DisplayToLabel(const CString& text) const

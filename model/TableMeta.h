@@ -14,7 +14,12 @@ public:
     void Reset();
 
     void SetCurrentFieldName(CString name) { m_strCurrentFieldName = name; }
-    // The field whose name is the current-field name; null when none is.
+    // Makes the field at `index` the current one, whatever its name (two
+    // fields may share a name while the user corrects it); -1 goes back to
+    // finding it by the current-field name.
+    void SetCurrentFieldIndex(int index) { m_nCurrentField = index; }
+    // The field at the current index, else the field whose name is the
+    // current-field name; null when none is.
     CFieldItem* GetCurrentField();
     const CFieldItem* GetCurrentField() const;
     // The first field with that name; null when none has it.
@@ -38,6 +43,7 @@ public:
     CStringArray m_DisplayNames;
     CStringArray m_NickNames;
     CString m_strCurrentFieldName;
+    int m_nCurrentField = -1;
     bool m_bEmpty = false; // result of the last IsEmpty
 };
 

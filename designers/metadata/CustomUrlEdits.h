@@ -26,6 +26,8 @@ struct SubmitMethod {
 // 0 and 4 "智能"; 2 and 5 "智能", "修改"; 1 and 3 "智能", "新增", "修改";
 // any other "智能", "新增", "修改", "删除".
 std::vector<SubmitMethod> SubmitMethodsOffered(int reportKind);
+// A report whose kind the host has not told: every method is offered.
+constexpr int kReportKindUnknown = -1;
 // The stored method when the report offers it, else 0 ("智能").
 int FitSubmitMethod(int stored, int reportKind);
 

@@ -8,6 +8,7 @@
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DisplayGroup.h"
+#include "designers/metadata/FieldChecks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 #include "schema/SoapContext.h"
@@ -87,6 +88,26 @@ int DecimalOrZero(const std::wstring& text)
     return std::stoi(text);
 }
 
+// Where a link to a form or report opens, as stored: an absent target or
+// base stays absent.
+void ReadLinkTarget(const std::wstring* base, const std::wstring* target, CDispay& display)
+{
+    display.HrefBase = base ? CString(*base) : CString();
+    display.HrefTarget = target ? CString(*target) : CString();
+}
+
+// True when the field was read and the members all hold the values read.
+template <class... Members> bool Untouched(const CFieldItem* read, const CFieldItem& field, Members... members)
+{
+    return read && ((read->*members == field.*members) && ...);
+}
+
+// Binary and string fields hold a length.
+bool TakesLength(int dataType)
+{
+    return dataType == ov__TkDataType__binary || dataType == ov__TkDataType__string;
+}
+
 void ReadAdditionInfo(const ov__DecoderType& lookup, CFieldItem& field)
 {
     field.AdditionInfo.clear();
@@ -162,6 +183,13 @@ bool CDataXml::LoadRead()
     return RunLoad([this] { return m_pRoot->Table != nullptr; }, [this] { ConvertDocument(); });
 }
 
+void CDataXml::ForgetRead()
+{
+    m_readFields.clear();
+    m_keptDisplays.clear();
+    m_readPageControls.clear();
+}
+
 void CDataXml::ConvertDocument()
 {
     ReadTableHead();
@@ -211,13 +239,22 @@ void CDataXml::ReadFields()
 {
     m_keptDisplays.clear();
     m_readPageControls.clear();
+    m_readFields.clear();
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     fields.reserve(fields.size() + table.Field.size());
     for (size_t i = 0; i < table.Field.size(); ++i) {
-        if (table.Field[i])
-            fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
+        if (!table.Field[i])
+            continue;
+        fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
+        m_readFields.emplace(table.Field[i], fields.back());
     }
+}
+
+const CFieldItem* CDataXml::AsRead(const _ov__Field& element) const
+{
+    const auto read = m_readFields.find(&element);
+    return read == m_readFields.end() ? nullptr : &read->second;
 }
 
 CFieldItem CDataXml::ReadField(_ov__Field& element, unsigned position)
@@ -235,7 +272,9 @@ CFieldItem CDataXml::ReadField(_ov__Field& element, unsigned position)
         field.PlaceHolder = *element.PlaceHolder;
     field.Name = element.FieldName;
     field.NickName = element.NickName;
-    field.DisplayName = GetMultiLanguageText(element.DisplayName);
+    std::wstring caption;
+    if (GetFieldDisplayText(element, caption))
+        field.DisplayName = caption;
     ReadHint(element, field);
     if (element.Length)
         field.Length = static_cast<int>(std::min<unsigned>(*element.Length, INT_MAX));
@@ -439,9 +478,56 @@ void CDataXml::WriteFields()
 void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
 {
     m_nCurrentDataType = field.DataType;
-    element.IsEmpty = NewBool(m_soap, field.IsEmpty);
-    element.PlaceHolder = NewBool(m_soap, field.PlaceHolder);
-    WriteHint(element, field);
+    const CFieldItem* read = AsRead(element);
+    if (!element.IsEmpty || !Untouched(read, field, &CFieldItem::IsEmpty))
+        element.IsEmpty = NewBool(m_soap, field.IsEmpty);
+    if (!element.PlaceHolder || !Untouched(read, field, &CFieldItem::PlaceHolder))
+        element.PlaceHolder = NewBool(m_soap, field.PlaceHolder);
+    // A length is dropped once the user gives the field a type without one.
+    if (!TakesLength(field.DataType) && !Untouched(read, field, &CFieldItem::DataType))
+        element.Length = nullptr;
+    if (!Untouched(read, field, &CFieldItem::HintKind, &CFieldItem::Hint, &CFieldItem::HintPosition))
+        WriteHint(element, field);
+    if (Untouched(read, field, &CFieldItem::SourceKind, &CFieldItem::ControlType, &CFieldItem::CodeTable,
+                  &CFieldItem::EasySearch, &CFieldItem::LabelDecoder, &CFieldItem::AdditionInfo, &CFieldItem::RefValue))
+        QualifyLookup(element, field);
+    else
+        WriteLookup(element, field);
+    if (!element.Layout || !Untouched(read, field, &CFieldItem::Layout, &CFieldItem::UnitNum, &CFieldItem::ControlType))
+        WriteLayout(element, field);
+    WriteControl(element, field);
+    WriteListDetail(element, field);
+    WriteEdit(element, field);
+    WriteExtension(element, field);
+    if (!Untouched(read, field, &CFieldItem::ControlType) || !IsUploadUntouched(read, field))
+        WriteUpload(element, field);
+    // The element now holds this save: the next save (after "应用") writes
+    // what changes after it, also a change back to the value first read.
+    m_readFields[&element] = std::move(field);
+}
+
+bool CDataXml::IsUploadUntouched(const CFieldItem* read, const CFieldItem& field)
+{
+    return Untouched(read, field, &CFieldItem::UploadToDatabase, &CFieldItem::ShowFileName, &CFieldItem::BrowserCache,
+                     &CFieldItem::UploadContext, &CFieldItem::UploadToDisk, &CFieldItem::UploadPath,
+                     &CFieldItem::VirtualPath, &CFieldItem::ServerPathField, &CFieldItem::ContentField,
+                     &CFieldItem::MimeTypeField, &CFieldItem::SizeField, &CFieldItem::FileExt) &&
+           read->GetDocumentMaxSize() == field.GetDocumentMaxSize();
+}
+
+void CDataXml::QualifyLookup(_ov__Field& element, const CFieldItem& field)
+{
+    // The lookup stays as read, its name qualified with the current owner.
+    const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
+    const CString owner = Form().GetKnVolumeName();
+    if (element.__union_Field == kLookupCodeTable && element.union_Field.CodeTable)
+        element.union_Field.CodeTable->RegName = QualifyName(owner, label ? field.LabelDecoder : field.CodeTable);
+    else if (element.__union_Field == kLookupEasySearch && element.union_Field.EasySearch)
+        element.union_Field.EasySearch->RegName = QualifyName(owner, label ? field.LabelDecoder : field.EasySearch);
+}
+
+void CDataXml::WriteLookup(_ov__Field& element, const CFieldItem& field)
+{
     switch (field.SourceKind) {
     case 0:
         element.__union_Field = kLookupNone;
@@ -455,12 +541,6 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
     default:
         break;
     }
-    WriteLayout(element, field);
-    WriteControl(element, field);
-    WriteListDetail(element, field);
-    WriteEdit(element, field);
-    WriteExtension(element, field);
-    WriteUpload(element, field);
 }
 
 void CDataXml::WriteHint(_ov__Field& element, const CFieldItem& field)
@@ -565,30 +645,50 @@ void CDataXml::WriteControl(_ov__Field& element, const CFieldItem& field)
 
 void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
 {
+    const CFieldItem* read = element.ListDetail ? AsRead(element) : nullptr;
     if (!element.ListDetail)
         element.ListDetail = soap_new_ov__ListDetailType(m_soap);
     ov__ListDetailType& listDetail = *element.ListDetail;
-    listDetail.ListWidth = field.ListWidth >= 1 ? NewUnsigned(m_soap, field.ListWidth) : nullptr;
+    if (!Untouched(read, field, &CFieldItem::ListWidth))
+        listDetail.ListWidth = field.ListWidth >= 1 ? NewUnsigned(m_soap, field.ListWidth) : nullptr;
+    // The query members follow the control kind and the data type: while
+    // neither changed, each keeps what it holds until the user edits it.
+    const bool kindAsRead = Untouched(read, field, &CFieldItem::ControlType, &CFieldItem::DataType);
     if (IsOneOf(field.ControlType, {ControlLabel, ControlPassword, ControlMultipleEasySearch, ControlCheckBoxList,
                                     ControlRichText, ControlUpload})) {
-        listDetail.Search = nullptr;
-        listDetail.QueryDefaultValue = nullptr;
-        listDetail.QueryEndDefaultValue = nullptr;
-        listDetail.Span = nullptr;
+        if (!kindAsRead) {
+            listDetail.Search = nullptr;
+            listDetail.QueryDefaultValue = nullptr;
+            listDetail.QueryEndDefaultValue = nullptr;
+            listDetail.Span = nullptr;
+        }
     } else {
-        listDetail.Search = NewEnum(m_soap, soap_new_ov__ListDetailType_Search, field.QueryMode);
-        listDetail.QueryDefaultValue = FillJuelConfigItem(field.QueryDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
-        listDetail.QueryEndDefaultValue =
-            FillJuelConfigItem(field.QueryEndDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+        if (!listDetail.Search || !kindAsRead || !Untouched(read, field, &CFieldItem::QueryMode))
+            listDetail.Search = NewEnum(m_soap, soap_new_ov__ListDetailType_Search, field.QueryMode);
+        if (!kindAsRead || !Untouched(read, field, &CFieldItem::QueryDefaultValue))
+            listDetail.QueryDefaultValue =
+                FillJuelConfigItem(field.QueryDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+        if (!kindAsRead || !Untouched(read, field, &CFieldItem::QueryEndDefaultValue))
+            listDetail.QueryEndDefaultValue =
+                FillJuelConfigItem(field.QueryEndDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
         const bool ranged =
             IsOneOf(field.DataType,
                     {ov__TkDataType__Date, ov__TkDataType__Decimal, ov__TkDataType__double, ov__TkDataType__long,
                      ov__TkDataType__short, ov__TkDataType__DateTime, ov__TkDataType__int});
-        listDetail.Span = ranged ? NewBool(m_soap, field.Span) : nullptr;
+        if (!kindAsRead || !Untouched(read, field, &CFieldItem::Span) || (ranged && !listDetail.Span))
+            listDetail.Span = ranged ? NewBool(m_soap, field.Span) : nullptr;
     }
-    listDetail.TextHead = NewBool(m_soap, field.TextHead);
+    if (!listDetail.TextHead || !Untouched(read, field, &CFieldItem::TextHead))
+        listDetail.TextHead = NewBool(m_soap, field.TextHead);
+    // A display the user did not touch, on pages the user did not change,
+    // stays as read.
+    const bool displaysAsRead = Untouched(read, field, &CFieldItem::ControlType, &CFieldItem::DefaultShow);
+    const CFieldItem* readDisplays = displaysAsRead ? read : nullptr;
 
-    auto writePage = [&](const wchar_t* page, CDispay& display, ov__FieldDisplayType*& target) {
+    auto writePage = [&](const wchar_t* page, CDispay& display, ov__FieldDisplayType*& target,
+                         const CDispay* displayRead) {
+        if (target && displayRead && *displayRead == display)
+            return;
         if (field.DefaultShow.Find(page) < 0) {
             target = nullptr;
             return;
@@ -600,28 +700,37 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
         target = soap_new_ov__FieldDisplayType(m_soap);
         WriteDisplay(*target, display);
     };
-    writePage(L"List", field.ListDisplay, listDetail.ListDisplay);
-    writePage(L"Detail", field.DetailDisplay, listDetail.DetailDisplay);
+    writePage(L"List", field.ListDisplay, listDetail.ListDisplay, readDisplays ? &readDisplays->ListDisplay : nullptr);
+    writePage(L"Detail", field.DetailDisplay, listDetail.DetailDisplay,
+              readDisplays ? &readDisplays->DetailDisplay : nullptr);
 }
 
 void CDataXml::WriteEdit(_ov__Field& element, const CFieldItem& field)
 {
     // Updated in place: its class, updating rule, attributes and display are
     // the document's own and must survive a save.
+    const CFieldItem* read = element.Edit ? AsRead(element) : nullptr;
     if (!element.Edit)
         element.Edit = soap_new_ov__EditType(m_soap);
-    element.Edit->ReadOnly = NewBool(m_soap, field.ReadOnly);
-    element.Edit->DefaultValue = FillJuelConfigItem(field.DefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+    if (!element.Edit->ReadOnly || !Untouched(read, field, &CFieldItem::ReadOnly))
+        element.Edit->ReadOnly = NewBool(m_soap, field.ReadOnly);
+    if (!Untouched(read, field, &CFieldItem::DefaultValue))
+        element.Edit->DefaultValue = FillJuelConfigItem(field.DefaultValue, soap_new_ov__JuelConfigItem(m_soap));
 }
 
 void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
 {
+    const CFieldItem* read = element.Extension ? AsRead(element) : nullptr;
     if (!element.Extension)
         element.Extension = soap_new_ov__FieldExtensionType(m_soap);
     ov__FieldExtensionType& extension = *element.Extension;
-    extension.EmptyTitle = field.ControlType == ControlCombo ? WString(field.EmptyTitle) : nullptr;
-    extension.Align = field.Align != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.Align) : nullptr;
-    extension.TitleAlign = field.TitleAlign != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.TitleAlign) : nullptr;
+    if (!Untouched(read, field, &CFieldItem::EmptyTitle, &CFieldItem::ControlType))
+        extension.EmptyTitle = field.ControlType == ControlCombo ? WString(field.EmptyTitle) : nullptr;
+    if (!Untouched(read, field, &CFieldItem::Align))
+        extension.Align = field.Align != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.Align) : nullptr;
+    if (!Untouched(read, field, &CFieldItem::TitleAlign))
+        extension.TitleAlign =
+            field.TitleAlign != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.TitleAlign) : nullptr;
     extension.CheckValue = field.CheckValue.str();
     extension.UnCheckValue = field.UnCheckValue.str();
     if (extension.CheckValue == L"1" && extension.UnCheckValue == L"0" && !extension.EmptyTitle && !extension.Align &&
@@ -813,6 +922,8 @@ void CDataXml::WriteDecorations(_ov__LinkDisplay& link, const CDispay& display)
     if (display.LinkKind == 2) {
         if (setting.m_nLinkKind == DevicesForm::LinkToForm) {
             _ov__KnHrefDisplay* form = soap_new__ov__KnHrefDisplay(m_soap);
+            form->Base = WString(display.HrefBase);
+            form->Target = WString(display.HrefTarget);
             form->KnContent.FileName = setting.m_strFormFile.str();
             form->KnContent.KnVolumeName = owner.str();
             form->KnContent.Style = setting.m_strStyle.str();
@@ -829,6 +940,8 @@ void CDataXml::WriteDecorations(_ov__LinkDisplay& link, const CDispay& display)
             add(DecorationKnHref).KnHrefDisplay = form;
         } else if (setting.m_nLinkKind == DevicesForm::LinkToReport) {
             _ov__KnReportHrefDisplay* report = soap_new__ov__KnReportHrefDisplay(m_soap);
+            report->Base = WString(display.HrefBase);
+            report->Target = WString(display.HrefTarget);
             auto& content = report->ReportContent;
             content.FileName = setting.m_strReportFile.str();
             content.KnVolumeName = owner.str();
@@ -1086,6 +1199,7 @@ void CDataXml::ReadDecoration(const __ov__union_LinkDisplay_& entry, CDispay& di
             return;
         const _ov__KnHrefDisplay_KnContent& content = item.KnHrefDisplay->KnContent;
         display.LinkKind = 2;
+        ReadLinkTarget(item.KnHrefDisplay->Base, item.KnHrefDisplay->Target, display);
         CustomUrlSetting& setting = display.LinkSetting = CustomUrlSetting();
         setting.m_nLinkKind = DevicesForm::LinkToForm;
         setting.m_strFormFile = content.FileName;
@@ -1104,6 +1218,7 @@ void CDataXml::ReadDecoration(const __ov__union_LinkDisplay_& entry, CDispay& di
             return;
         const _ov__KnReportHrefDisplay_ReportContent& content = item.KnReportHrefDisplay->ReportContent;
         display.LinkKind = 2;
+        ReadLinkTarget(item.KnReportHrefDisplay->Base, item.KnReportHrefDisplay->Target, display);
         CustomUrlSetting& setting = display.LinkSetting = CustomUrlSetting();
         setting.m_nLinkKind = DevicesForm::LinkToReport;
         setting.m_strReportFile = content.FileName;

@@ -52,6 +52,9 @@ public:
     // object shares (CDataXmlContext::LoadXml returned true): converts that
     // tree instead of reading the text a second time.
     bool LoadRead();
+    // A new document: nothing was read, and what an earlier run read is
+    // forgotten (its elements are freed).
+    void ForgetRead();
     bool Validate(CString& message) override;
 
     OVDataXml::_ov__Orvex* GetRoot() const { return m_pRoot; }
@@ -72,6 +75,8 @@ public:
     void WriteEdit(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void WriteExtension(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void WriteLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    void QualifyLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void ReadHint(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
     void ReadCodeTableLookup(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
     void ReadSearchLookup(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
@@ -112,7 +117,18 @@ private:
     void KeepUnmodelledDisplay(OVDataXml::ov__FieldDisplayType& element, const DevicesForm::CDispay& display);
     bool IsKeptUnchanged(const OVDataXml::ov__FieldDisplayType* element, const DevicesForm::CDispay& display) const;
 
+    // The model's field as it was read from the element; null for a field
+    // the user added.
+    const DevicesForm::CFieldItem* AsRead(const OVDataXml::_ov__Field& element) const;
+    static bool IsUploadUntouched(const DevicesForm::CFieldItem* read, const DevicesForm::CFieldItem& field);
+
     CDataXmlContext& m_context;
+    // Each field as read. A save updates the element in place and writes
+    // only the members whose model value differs from the value read: a
+    // member the user did not touch keeps what the element holds, also what
+    // the model cannot hold (a number above its range, an empty-value
+    // marker, a kind of storage or decoration it does not model).
+    std::map<const OVDataXml::_ov__Field*, DevicesForm::CFieldItem> m_readFields;
     std::map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
     // The per-page controls of each field's control as read. Every save
     // starts from them, so that an entry one save (an apply) added or removed

@@ -1,5 +1,7 @@
 #include "designers/metadata/DataXmlContext.h"
 
+#include <algorithm>
+
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DisplayGroup.h"
@@ -196,6 +198,7 @@ void CDataXmlContext::FreeDocuments()
 {
     ClearSettings();
     m_strCurrentFieldName.clear();
+    m_pCurrentField = nullptr;
     m_pRoot->soap_default(m_soap);
     soap_destroy(m_soap);
     soap_end(m_soap);
@@ -224,6 +227,7 @@ bool CDataXmlContext::LoadXml(const std::string& text)
     // same name: every map starts empty.
     ClearSettings();
     m_strCurrentFieldName.clear();
+    m_pCurrentField = nullptr;
     const int read = loomer::schema::ReadFromString(
         m_soap, text, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pRoot); });
     if (read != SOAP_OK || !m_pRoot->Table)
@@ -243,6 +247,7 @@ void CDataXmlContext::NewDocument()
     // may still point into it, and the context frees it when it goes.
     AttachNewTable();
     ClearSettings();
+    m_pCurrentField = nullptr;
 }
 
 void CDataXmlContext::ClearSettings()
@@ -256,7 +261,10 @@ _ov__Field* CDataXmlContext::FindCurrentField() const
 {
     if (!GetTable())
         return nullptr;
-    for (_ov__Field* field : GetTable()->Field) {
+    const std::vector<_ov__Field*>& fields = GetTable()->Field;
+    if (m_pCurrentField && std::find(fields.begin(), fields.end(), m_pCurrentField) != fields.end())
+        return m_pCurrentField;
+    for (_ov__Field* field : fields) {
         if (field && field->FieldName == m_strCurrentFieldName)
             return field;
     }

@@ -50,7 +50,12 @@ public:
 
     void SetCurrentFieldName(const std::wstring& name) { m_strCurrentFieldName = name; }
     const std::wstring& GetCurrentFieldName() const { return m_strCurrentFieldName; }
-    // The first field named as the current field; null when none is.
+    // The field the pages edit, held as the object itself: two fields may
+    // share a name while the user corrects it. Null goes back to finding it
+    // by the current field name.
+    void SetCurrentField(OVDataXml::_ov__Field* field) { m_pCurrentField = field; }
+    // The current field when it is set and still in the table, else the
+    // first field named as the current field; null when none is.
     OVDataXml::_ov__Field* FindCurrentField() const;
     // Lookups by caption and nick name over fields whose caption is one
     // plain text; empty when no field matches.
@@ -100,6 +105,7 @@ private:
     void AttachNewTable();
 
     std::wstring m_strCurrentFieldName;
+    OVDataXml::_ov__Field* m_pCurrentField = nullptr;
     struct soap* m_soap;
     OVDataXml::_ov__Orvex* m_pRoot;
     FieldSettings m_fieldSettings;

@@ -59,6 +59,7 @@ int RunDataXmlDesigner(const CString& name, const CString& connectionName, const
     if (text.empty()) {
         title = Title(IDS_TITLE_NEW, LoadResString(IDS_KIND_METADATA));
         working->NewDocument();
+        document->ForgetRead();
     } else {
         title = Title(IDS_TITLE_EDIT, name);
         const bool read = working->LoadXml(text);

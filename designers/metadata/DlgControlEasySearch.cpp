@@ -155,7 +155,12 @@ bool CDlgControlEasySearch::EditPairs(int mode, CString& summary)
     if (dialog.DoModal() != IDOK)
         return false;
     m_pForm->Copy(*dialog.GetEditedForm());
-    summary = dialog.m_strResult;
+    // The pairs read the same after an edit as after reopening.
+    const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    summary =
+        field ? EasySearchPairsText(mode == CDlgDecoderGL::EasySearchCascade ? field->RefValue : field->AdditionInfo,
+                                    *GetDataXmlContext())
+              : CString();
     m_bUpdating = true;
     UpdateData(FALSE);
     m_bUpdating = false;

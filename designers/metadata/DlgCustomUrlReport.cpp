@@ -149,6 +149,7 @@ bool CDlgCustomUrlReport::FetchParameters()
         return false;
     m_pSetting->m_nWriteMode = reportFlag;
     m_pSetting->m_nReportKind = reportKind;
+    m_bReportKindKnown = true;
     ApplyReportParameters(*m_pSetting, names);
     return true;
 }
@@ -189,10 +190,14 @@ void CDlgCustomUrlReport::UpdateOptionControls()
     GetDlgItem(IDC_SHOW_TOOLBAR)->EnableWindow(hasReport);
     GetDlgItem(IDC_DIRECT_QUERY)->EnableWindow(hasReport && IsChecked(IDC_SHOW_PARAMETER_AREA));
 
+    // The report's kind is not stored: until the host has told it, every
+    // method is offered and the stored one stays.
+    const int reportKind = m_bReportKindKnown ? m_pSetting->m_nReportKind : kReportKindUnknown;
     m_comboSubmitKind.ResetContent();
-    for (const SubmitMethod& method : SubmitMethodsOffered(m_pSetting->m_nReportKind))
+    for (const SubmitMethod& method : SubmitMethodsOffered(reportKind))
         m_comboSubmitKind.SetItemData(m_comboSubmitKind.AddString(method.caption), method.kind);
-    m_pSetting->m_nSubmitType = FitSubmitMethod(m_pSetting->m_nSubmitType, m_pSetting->m_nReportKind);
+    if (m_bReportKindKnown)
+        m_pSetting->m_nSubmitType = FitSubmitMethod(m_pSetting->m_nSubmitType, reportKind);
     for (int item = 0; item < m_comboSubmitKind.GetCount(); ++item) {
         if (static_cast<int>(m_comboSubmitKind.GetItemData(item)) == m_pSetting->m_nSubmitType)
             m_comboSubmitKind.SetCurSel(item);

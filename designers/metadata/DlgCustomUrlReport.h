@@ -59,6 +59,8 @@ private:
     PickObjectProc m_pfnPick = nullptr;
     HostContext m_pHostContext = nullptr;
     GetReportParametersProc m_pfnReportParameters = nullptr;
+    // Set once the host has told the report's kind in this run.
+    bool m_bReportKindKnown = false;
     COVGridCtrlImpl m_grid;
     CComboBox m_comboExecuteMode;
     CComboBox m_comboSubmitKind;

@@ -156,6 +156,9 @@ void CDlgDataControl::ClearControls()
     for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_NAME, IDC_PICK_SOURCE, IDC_DEFAULT_VALUE, IDC_HELP_TOPIC})
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     m_pageUpload.ShowWindow(SW_HIDE);
+    // No field: nothing of the last field's kind or key stays.
+    GetDlgItem(IDC_ALLOW_EMPTY)->ShowWindow(SW_SHOW);
+    GetDlgItem(IDC_ALLOW_EMPTY)->EnableWindow(TRUE);
 }
 
 void CDlgDataControl::ApplyPrimaryKey(bool isKey)
@@ -170,6 +173,12 @@ void CDlgDataControl::ApplyPrimaryKey(bool isKey)
     CheckDlgButton(IDC_ALLOW_EMPTY, BST_UNCHECKED);
     if (DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
         field->IsEmpty = false;
+}
+
+void CDlgDataControl::ShowPrimaryKey(bool isKey)
+{
+    if (CWnd* check = GetDlgItem(IDC_ALLOW_EMPTY))
+        check->EnableWindow(!isKey);
 }
 
 void CDlgDataControl::ShowControlsForKind()

@@ -28,8 +28,12 @@ public:
     // Fills the kind list for a data type and selects the field's kind; a
     // kind the type does not offer becomes the list's first.
     void FillControlTypes(int dataType);
-    // A key field may not be empty: the check box is cleared and disabled.
+    // The user made the field a key (or not): a key may not be empty, so
+    // the check box is cleared and disabled, and the field follows.
     void ApplyPrimaryKey(bool isKey);
+    // Showing a key field: the check box is disabled; the field keeps what
+    // it holds.
+    void ShowPrimaryKey(bool isKey);
     // Shows no field: no kind, nothing ticked, no data source.
     void ClearControls();
     CDlgDataXmlControlUpload& UploadPage() { return m_pageUpload; }

@@ -93,7 +93,9 @@ void CDlgDataControlCombo::OnRelatedFields()
     if (dialog.DoModal() != IDOK)
         return;
     m_pForm->Copy(*dialog.GetEditedForm());
-    m_strRelatedFields = dialog.m_strResult;
+    // The pairs read the same after an edit as after reopening.
+    const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    m_strRelatedFields = field ? CodeTablePairsText(field->AdditionInfo) : CString();
     SetDlgItemText(IDC_RELATED_FIELDS, m_strRelatedFields);
 }
 

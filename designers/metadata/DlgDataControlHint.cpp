@@ -96,13 +96,24 @@ void CDlgDataControlHint::HideHintControls()
 }
 
 // The custom hint of a single-line text: content, position and place holder.
-void CDlgDataControlHint::ShowPositionControls()
+// A shown hint always has a position: a field without one (its hint was
+// just chosen) starts inside the control. Chosen by the user, the position
+// is applied; shown, the field stays as it is.
+void CDlgDataControlHint::ShowPositionControls(bool chosen)
 {
     for (int id : {IDC_POSITION_LABEL, IDC_HINT_LABEL, IDC_POSITION, IDC_HINT, IDC_PLACE_HOLDER})
         GetDlgItem(id)->ShowWindow(SW_SHOW);
-    if (const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
-        m_comboPosition.SetCurSel(field->HintPosition);
-    ApplyPosition();
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (!field)
+        return;
+    if (field->HintPosition < 0 || field->HintPosition >= m_comboPosition.GetCount())
+        field->HintPosition = 0;
+    m_comboPosition.SetCurSel(field->HintPosition);
+    if (chosen) {
+        ApplyPosition();
+        return;
+    }
+    GetDlgItem(IDC_PLACE_HOLDER)->EnableWindow(field->HintPosition != 0);
 }
 
 void CDlgDataControlHint::UpdateControls()
@@ -115,7 +126,7 @@ void CDlgDataControlHint::UpdateControls()
     HideHintControls();
     if (field->HintKind == HintCustom) {
         if (field->ControlType == KindText) {
-            ShowPositionControls();
+            ShowPositionControls(false);
         } else {
             GetDlgItem(IDC_HINT_LABEL)->ShowWindow(SW_SHOW);
             GetDlgItem(IDC_HINT)->ShowWindow(SW_SHOW);
@@ -133,16 +144,17 @@ void CDlgDataControlHint::ApplyPosition()
     DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
     CWnd* placeHolder = GetDlgItem(IDC_PLACE_HOLDER);
     placeHolder->EnableWindow(TRUE);
-    CheckDlgButton(IDC_PLACE_HOLDER, BST_CHECKED);
     const int position = m_comboPosition.GetCurSel();
     if (!field || position < 0)
         return;
+    // A chosen position ticks the place-holder box, and the field holds
+    // what the box shows.
+    CheckDlgButton(IDC_PLACE_HOLDER, BST_CHECKED);
+    field->PlaceHolder = true;
     field->HintPosition = position;
-    if (position == 0) {
-        // Inside the control the display name is the place holder.
-        field->PlaceHolder = true;
+    // Inside the control the display name is the place holder.
+    if (position == 0)
         placeHolder->EnableWindow(FALSE);
-    }
 }
 
 void CDlgDataControlHint::OnHintKindChanged()
@@ -160,7 +172,7 @@ void CDlgDataControlHint::OnHintKindChanged()
         return;
     }
     if (field->ControlType == KindText) {
-        ShowPositionControls();
+        ShowPositionControls(true);
         return;
     }
     GetDlgItem(IDC_HINT_LABEL)->ShowWindow(SW_SHOW);

@@ -36,7 +36,7 @@ protected:
 
 private:
     void HideHintControls();
-    void ShowPositionControls();
+    void ShowPositionControls(bool chosen);
     void ApplyPosition();
 
     CComboBox m_comboKind;

@@ -28,6 +28,8 @@ enum : int {
 };
 
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+// The left margin of the dialogs' labels, in dialog units.
+constexpr int kPanelMargin = 8;
 
 const DialogTemplate kListTemplate{
     DialogId(CDlgDataDisplay::IDD),
@@ -207,14 +209,29 @@ void CDlgDataDisplay::ShowPanelOf(int displayType)
         return;
     }
     if (ShowsStripOnly(displayType)) {
-        PlaceBelow(&m_comboDisplayType, &strip);
+        PlacePanelBelow(&m_comboDisplayType, &strip);
         return;
     }
     CDlgDataDisplayConfig* panel = PanelOf(displayType);
     panel->ShowWindow(SW_SHOW);
     panel->LoadDisplay();
-    PlaceBelow(&m_comboDisplayType, panel);
-    PlaceBelow(panel, &strip);
+    PlacePanelBelow(&m_comboDisplayType, panel);
+    PlacePanelBelow(panel, &strip);
+}
+
+// A panel sits below the control before it, in from the dialog's left edge
+// as far as the dialog's own labels.
+void CDlgDataDisplay::PlacePanelBelow(CWnd* anchor, CWnd* panel)
+{
+    CRect size;
+    panel->GetWindowRect(&size);
+    PlaceBelow(anchor, panel);
+    CRect placed;
+    panel->GetWindowRect(&placed);
+    ScreenToClient(&placed);
+    CRect margin(kPanelMargin, 0, 0, 0);
+    MapDialogRect(&margin);
+    panel->MoveWindow(margin.left, placed.top, size.Width(), size.Height(), TRUE);
 }
 
 void CDlgDataDisplay::OnDisplayTypeChanged()

@@ -52,6 +52,7 @@ protected:
     void FillDisplayTypes(const std::vector<int>& types);
     void SelectStoredDisplayType();
     void ShowPanelOf(int displayType);
+    void PlacePanelBelow(CWnd* anchor, CWnd* panel);
 
     const int m_nPage;
     CComboBox m_comboDisplayType;

@@ -4,6 +4,7 @@
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDataXml.h"
+#include "designers/metadata/FieldChecks.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -243,10 +244,7 @@ void CDlgDataNormal::LoadField()
     if (!m_pageControl.GetSafeHwnd())
         return;
     m_pageControl.UpdateControls();
-    if (m_pField->IsKey)
-        m_pageControl.ApplyPrimaryKey(*m_pField->IsKey);
-    else if (CWnd* allowEmpty = m_pageControl.GetDlgItem(CDlgDataControl::IDC_ALLOW_EMPTY))
-        allowEmpty->EnableWindow(TRUE);
+    m_pageControl.ShowPrimaryKey(m_pField->IsKey && *m_pField->IsKey);
 }
 
 void CDlgDataNormal::FocusEdit(CEdit& edit)
@@ -371,17 +369,11 @@ void CDlgDataNormal::OnKillFocusDisplayName()
         m_bInputError = false;
         return;
     }
-    // A field without a plain caption gets one; a caption held per language
-    // is left as it is.
-    if (!m_pField->DisplayName)
-        m_pField->DisplayName = soap_new_ov__MultiLanguageType(m_soap, -1);
-    ov__MultiLanguageType& caption = *m_pField->DisplayName;
-    if (caption.__union_MultiLanguageType != SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Lang) {
-        caption.__union_MultiLanguageType = SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Content;
-        caption.union_MultiLanguageType.Content = NewSoapContentText(m_soap, text);
-        if (field)
-            field->SetDisplayName(text);
-    }
+    // A caption held per language takes the text in the designer's
+    // language; the others stay.
+    SetFieldDisplayText(m_soap, *m_pField, text);
+    if (field)
+        field->SetDisplayName(text);
     if (m_pMainDialog) {
         m_pMainDialog->RefreshNameFieldList();
         if (m_pMainDialog->GetCurrentRow() >= 0)

@@ -53,6 +53,13 @@ public:
     bool m_bInputError = false;
     // Set when the main dialog begins to close: checks show no message.
     bool m_bQuiet = false;
+    // The main dialog stays open after all: the change handlers and the
+    // checks work again.
+    void ResumeEditing()
+    {
+        m_nUpdating = 0;
+        m_bQuiet = false;
+    }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;

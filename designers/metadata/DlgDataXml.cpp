@@ -201,7 +201,7 @@ BOOL CDlgDataXml::OnInitDialog()
     m_tabFields.SetCurSel(TabGeneral);
     FillFieldList(true);
     if (m_listFields.GetItemCount() > 0) {
-        SelectRowByName(m_listFields.GetItemText(0, 0));
+        SelectRow(0);
         m_tabFields.SetCurSel(TabGeneral);
         ShowCurrentField();
         m_btnRemove.EnableWindow(TRUE);
@@ -283,16 +283,6 @@ void CDlgDataXml::SelectRow(int row)
     m_listFields.SetSelectionMark(row);
     m_listFields.EnsureVisible(row, FALSE);
     m_nCurrentRow = row;
-}
-
-void CDlgDataXml::SelectRowByName(const CString& name)
-{
-    for (int row = 0; row < m_listFields.GetItemCount(); ++row) {
-        if (m_listFields.GetItemText(row, 0) == name) {
-            SelectRow(row);
-            return;
-        }
-    }
 }
 
 void CDlgDataXml::InsertRow(int row, const _ov__Field& field)
@@ -431,9 +421,7 @@ void CDlgDataXml::ShowCurrentField()
         tab = TabGeneral;
     ShowPage(-1);
     _ov__Field* field = FieldAt(m_nCurrentRow);
-    const std::wstring name = field ? field->FieldName : std::wstring();
-    GetDataXmlContext()->SetCurrentFieldName(name);
-    m_pForm->m_MainTable.m_Meta.SetCurrentFieldName(CString(name));
+    SetCurrentField(m_nCurrentRow);
 
     const CFieldItem* item = m_pForm->m_MainTable.m_Meta.GetCurrentField();
     EnsureTabsFor(item ? item->ControlType : 0);
@@ -455,6 +443,18 @@ void CDlgDataXml::ShowCurrentField()
         m_pageAdvanced.SetCurrentField(m_soap, table, field);
         m_pageAdvanced.ShowWindow(SW_SHOW);
     }
+}
+
+void CDlgDataXml::SetCurrentField(int row)
+{
+    // The pages find the field by the row's position, never by its name:
+    // two fields may share a name while the user corrects it.
+    _ov__Field* field = FieldAt(row);
+    const std::wstring name = field ? field->FieldName : std::wstring();
+    GetDataXmlContext()->SetCurrentFieldName(name);
+    GetDataXmlContext()->SetCurrentField(field);
+    m_pForm->m_MainTable.m_Meta.SetCurrentFieldName(CString(name));
+    m_pForm->m_MainTable.m_Meta.SetCurrentFieldIndex(field ? row : -1);
 }
 
 void CDlgDataXml::EnsureTabsFor(int controlKind)
@@ -599,18 +599,16 @@ bool CDlgDataXml::CheckCurrentField(int row, bool choosingAnother)
     // The tab has just reported the same problem itself.
     ShowCheckResult(result, pageExists && !m_pageGeneral.m_bInputError);
     // The other field may be the one to correct: the move goes ahead, and
-    // the tab stays quiet until the next field is loaded into it.
-    if (result.warnOnly)
+    // the correction typed next on this tab counts.
+    if (result.warnOnly) {
+        if (pageExists)
+            m_pageGeneral.m_nUpdating = 0;
         return true;
+    }
     PointAtField(row, TabGeneral, result.entry);
     if (pageExists)
         m_pageGeneral.m_nUpdating = 0;
     return false;
-}
-
-void CDlgDataXml::DropUnusedLengths()
-{
-    ::DropUnusedLengths(GetTable());
 }
 
 void CDlgDataXml::NormalizeConstraintMarkers()
@@ -624,7 +622,6 @@ bool CDlgDataXml::SaveDocument()
 {
     if (!CheckTable() || !CheckControlData() || !CheckDisplaySettings())
         return false;
-    DropUnusedLengths();
     NormalizeConstraintMarkers();
     CDataXmlContext* context = GetDataXmlContext();
     // Without an import in this run the document keeps the connection the
@@ -685,10 +682,12 @@ void CDlgDataXml::Close(bool closeBox)
         CString question;
         question.Format(LoadResString(IDS_ASK_SAVE_CHANGES_OF), name);
         const int answer = SystemMessageBox(this, question, MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL)
+        if (answer == IDCANCEL || (answer == IDYES && !SaveDocument())) {
+            // The user stays: what is typed next counts, and is checked.
+            if (pageExists)
+                m_pageGeneral.ResumeEditing();
             return;
-        if (answer == IDYES && !SaveDocument())
-            return;
+        }
     }
     if (pageExists)
         m_pageGeneral.m_nUpdating = 1;
@@ -731,8 +730,10 @@ void CDlgDataXml::OnTableNameChanged()
     m_strTableName = m_editTableName.GetWindowText();
     if (_ov__Table* table = GetTable())
         table->TableName = m_strTableName.str();
-    // Filling the list sets the name without a change of the user's.
-    if (m_bListFilled)
+    // Filling the list sets the name without a change of the user's; any
+    // other change counts, also after "应用" in a new document whose list
+    // was never filled.
+    if (m_bListFilled || m_listFields.GetItemCount() > 0)
         MarkChanged();
 }
 
@@ -742,8 +743,10 @@ void CDlgDataXml::OnNameFieldChanged()
     _ov__Table* table = GetTable();
     if (selected < 0 || !table)
         return;
-    // The entry names its field by identifier, whatever the list's order.
-    ChooseNameField(m_soap, *table, m_comboNameField.GetItemDataText(selected));
+    // Entry i + 1 is field i: the choice takes the field's identifier as it
+    // is now, also after the identifier was edited.
+    const _ov__Field* field = selected > 0 ? FieldAt(selected - 1) : nullptr;
+    ChooseNameField(m_soap, *table, field ? CString(field->NickName) : CString());
     MarkChanged();
 }
 
@@ -855,6 +858,9 @@ void CDlgDataXml::AfterFieldListRebuilt()
 {
     if (m_listFields.GetItemCount() == 0) {
         m_nCurrentRow = -1;
+        SetCurrentField(-1);
+        // With no field the tabs are those of no field, not of the last one.
+        EnsureTabsFor(DevicesForm::ControlText);
         SelectTab(TabGeneral);
         m_pageGeneral.ClearControls();
         m_btnRemove.EnableWindow(FALSE);
@@ -867,7 +873,7 @@ void CDlgDataXml::AfterFieldListRebuilt()
         m_nCurrentRow = 0;
     if (m_nCurrentRow >= m_listFields.GetItemCount())
         m_nCurrentRow = m_listFields.GetItemCount() - 1;
-    SelectRowByName(m_listFields.GetItemText(m_nCurrentRow, 0));
+    SelectRow(m_nCurrentRow);
     SelectTab(TabGeneral);
     ShowCurrentField();
     m_btnRemove.EnableWindow(TRUE);
@@ -912,6 +918,7 @@ void CDlgDataXml::MoveCurrentField(int step)
     ShowRow(from);
     ShowRow(row);
     SelectRow(row);
+    SetCurrentField(row);
     UpdateMoveButtons();
     // The combo's entries follow the fields' new order.
     RefreshNameFieldList();

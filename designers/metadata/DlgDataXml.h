@@ -107,7 +107,6 @@ public:
     bool IsFieldNameUnique(const std::wstring& text) const;
     bool IsNickNameUnique(const std::wstring& text) const;
     bool IsDisplayNameUnique(const std::wstring& text) const;
-    void DropUnusedLengths();
     void NormalizeConstraintMarkers();
 
     // The checks, the adjustments and the host's save; true when the host
@@ -168,7 +167,6 @@ protected:
     // Row `row` of the list becomes selected, focused, the selection mark
     // and the current row.
     void SelectRow(int row);
-    void SelectRowByName(const CString& name);
     void InsertRow(int row, const OVDataXml::_ov__Field& field);
     // Row `row` shows its field's name and display text again.
     void ShowRow(int row);
@@ -180,6 +178,8 @@ protected:
     void SelectTab(int tab);
     void ShowPage(int tab);
     void EnsureTabsFor(int controlKind);
+    // Points the working context and the form model at the field of the row.
+    void SetCurrentField(int row);
     CDataCacheDialog* PageAt(int tab);
     void ShowCheckResult(const FieldCheckResult& result, bool showMessage = true);
     // A whole-table check's result: true when it passed; else the failing

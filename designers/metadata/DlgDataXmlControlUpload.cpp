@@ -78,7 +78,25 @@ void CDlgDataXmlControlUpload::UpdateControls()
     m_strMaxSize.Format(L"%d", field->MaxSize);
     m_bUpdating = true;
     UpdateData(FALSE);
+    ShowFileExt(field->FileExt);
     m_bUpdating = false;
+}
+
+// The offered formats, and the stored one as an entry of its own when it is
+// none of them, so that the field's own format shows.
+void CDlgDataXmlControlUpload::ShowFileExt(const CString& stored)
+{
+    m_comboFileExt.ResetContent();
+    for (const wchar_t* format : kFileFormats)
+        m_comboFileExt.AddString(format);
+    if (stored.IsEmpty()) {
+        m_comboFileExt.SetCurSel(0);
+        return;
+    }
+    int index = m_comboFileExt.FindStringExact(-1, stored);
+    if (index < 0)
+        index = m_comboFileExt.AddString(stored);
+    m_comboFileExt.SetCurSel(index);
 }
 
 void CDlgDataXmlControlUpload::OnStorageChanged()

@@ -39,6 +39,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowFileExt(const CString& stored);
+
     CComboBox m_comboStorage;
     CComboBox m_comboFileExt;
     // Set while the page fills its controls: their change notices are not

@@ -65,7 +65,9 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 const MenuTemplate kMenu{IDR_CONNECTION_MENU, {{L"操作", {{L"刷新", ID_REFRESH}, {L"强制刷新", ID_FORCE_REFRESH}}}}};
 const MenuTemplateRegistration kMenuRegistration(kMenu);
 
-const int kFirstStepControls[] = {IDC_SEARCH, IDC_FIND, IDC_CONNECTIONS, IDC_TABLES, IDC_NEXT};
+// The find button is never shown: the search box, laid out over its place,
+// finds as the user types.
+const int kFirstStepControls[] = {IDC_SEARCH, IDC_CONNECTIONS, IDC_TABLES, IDC_NEXT};
 const int kSecondStepControls[] = {IDC_BACK, IDOK, IDC_SELECT_ALL, IDC_SELECT_NONE, IDC_INVERT};
 
 const CHostRecord* RecordOf(const CTreeCtrl& tree, HTREEITEM item)

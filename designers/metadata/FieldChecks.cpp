@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/SoapText.h"
 #include "designers/metadata/DisplayGroup.h"
 #include "frame/SystemTitle.h"
 #include "frame/TextFunctions.h"
@@ -179,14 +180,52 @@ template <class Marker> void ClearMarker(Marker* marker)
 
 } // namespace
 
+namespace {
+
+// The designer's own language.
+const wchar_t* const kDesignerCulture = L"zh-CN";
+
+// The entry a caption held per language shows and takes: the designer's
+// language, else the first entry; null for any other caption.
+_ov__MultiLanguageType_Lang* CurrentLanguageEntry(const ov__MultiLanguageType* caption)
+{
+    if (!caption || caption->__union_MultiLanguageType != SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Lang ||
+        !caption->union_MultiLanguageType.Lang || caption->union_MultiLanguageType.Lang->empty())
+        return nullptr;
+    std::vector<_ov__MultiLanguageType_Lang>& entries = *caption->union_MultiLanguageType.Lang;
+    for (_ov__MultiLanguageType_Lang& entry : entries) {
+        if (entry.Culture == kDesignerCulture)
+            return &entry;
+    }
+    return &entries.front();
+}
+
+} // namespace
+
 bool GetFieldDisplayText(const _ov__Field& field, std::wstring& text)
 {
     const ov__MultiLanguageType* caption = field.DisplayName;
+    if (const _ov__MultiLanguageType_Lang* entry = CurrentLanguageEntry(caption)) {
+        text = entry->__item;
+        return true;
+    }
     if (!caption || caption->__union_MultiLanguageType != kMultiLanguageContent ||
         !caption->union_MultiLanguageType.Content)
         return false;
     text = caption->union_MultiLanguageType.Content;
     return true;
+}
+
+void SetFieldDisplayText(struct soap* ctx, _ov__Field& field, const CString& text)
+{
+    if (_ov__MultiLanguageType_Lang* entry = CurrentLanguageEntry(field.DisplayName)) {
+        entry->__item = text.str();
+        return;
+    }
+    if (!field.DisplayName)
+        field.DisplayName = soap_new_ov__MultiLanguageType(ctx, -1);
+    field.DisplayName->__union_MultiLanguageType = kMultiLanguageContent;
+    field.DisplayName->union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
 }
 
 std::wstring FieldCallName(const _ov__Field& field)
@@ -288,16 +327,6 @@ FieldCheckResult CheckFieldDisplaySettings(const DevicesForm::FieldList& fields)
             return ControlFailure(field, problem, 1);
     }
     return FieldCheckResult();
-}
-
-void DropUnusedLengths(_ov__Table* table)
-{
-    if (!table)
-        return;
-    for (_ov__Field* field : table->Field) {
-        if (field && field->DataType != ov__TkDataType__binary && field->DataType != ov__TkDataType__string)
-            field->Length = nullptr;
-    }
 }
 
 void NormalizeConstraintMarkers(_ov__Table* table)

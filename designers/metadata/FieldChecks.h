@@ -43,8 +43,13 @@ struct FieldCheckResult {
 };
 
 // The field's display text: the text of its caption when the caption is one
-// plain text (an empty text counts); false when it has none.
+// plain text (an empty text counts), or its text in the designer's language
+// when it is held per language; false when it has none.
 bool GetFieldDisplayText(const OVDataXml::_ov__Field& field, std::wstring& text);
+// Stores the typed caption: a caption held per language takes it as its
+// text in the designer's language (the other languages stay); any other
+// becomes one plain text.
+void SetFieldDisplayText(struct soap* ctx, OVDataXml::_ov__Field& field, const CString& text);
 // The display text, or the field name when there is none or it is empty:
 // what messages call the field.
 std::wstring FieldCallName(const OVDataXml::_ov__Field& field);
@@ -76,9 +81,6 @@ FieldCheckResult CheckFieldControlData(const DevicesForm::FieldList& fields);
 // at the display and layout tab.
 FieldCheckResult CheckFieldDisplaySettings(const DevicesForm::FieldList& fields);
 
-// Before saving: a field whose type is neither binary nor string loses its
-// length.
-void DropUnusedLengths(OVDataXml::_ov__Table* table);
 // Before saving: every constraint marker present with a value is written as
 // the empty element it stands for.
 void NormalizeConstraintMarkers(OVDataXml::_ov__Table* table);

@@ -4,6 +4,7 @@
 
 #include "OVDataXmlH.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/metadata/FieldChecks.h"
 #include "frame/res/Resource.h"
 #include "model/TableMeta.h"
 
@@ -170,13 +171,14 @@ unsigned InputLengthFromText(const CString& text, bool& clamped)
 
 bool HasPlainDisplayName(const _ov__Field& field)
 {
-    return field.DisplayName && field.DisplayName->__union_MultiLanguageType == kMultiLanguageContent &&
-           field.DisplayName->union_MultiLanguageType.Content;
+    std::wstring text;
+    return GetFieldDisplayText(field, text);
 }
 
 CString PlainDisplayName(const _ov__Field& field)
 {
-    return HasPlainDisplayName(field) ? CString(field.DisplayName->union_MultiLanguageType.Content) : CString();
+    std::wstring text;
+    return GetFieldDisplayText(field, text) ? CString(text) : CString();
 }
 
 bool IsFieldNameUnique(const _ov__Table* table, const _ov__Field* current, const std::wstring& text)

@@ -42,9 +42,10 @@ constexpr unsigned kMaxInputLength = 2147483647u;
 // a value above the limit gives the limit and sets `clamped`.
 unsigned InputLengthFromText(const CString& text, bool& clamped);
 
-// The field's caption when it is held as one plain text; empty otherwise.
+// The field's caption as the general tab shows it: its one plain text, or
+// its text in the designer's language; empty otherwise.
 CString PlainDisplayName(const OVDataXml::_ov__Field& field);
-// True when the caption is held as one plain text (an empty one counts).
+// True when the caption has a text to show (an empty one counts).
 bool HasPlainDisplayName(const OVDataXml::_ov__Field& field);
 
 // Whether `text` may become the field name (identifier) of `current`: no other

@@ -610,3 +610,113 @@ TEST(DataXmlProcessWide, RunWorksOnTheWorkingContextAndTheCurrentForm)
 }
 
 } // namespace
+
+// An untouched save writes back what the element holds, also what the model
+// cannot hold: each case is one field, opened and saved without an edit; the
+// saved text still holds the part given.
+TEST(DataXmlUntouchedSave, KeepsWhatTheElementHolds)
+{
+    const struct {
+        const char* what;
+        std::string attributes;
+        std::string children;
+        std::string kept;
+    } cases[] = {
+        {"an upload stored in another kind of storage", "DataType=\"string\"",
+         Control("Upload") + "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"10000\">"
+                             "<ov:FtpUploadProcessor Host=\"files\"/></ov:Upload>",
+         "<ov:FtpUploadProcessor Host=\"files\"/>"},
+        {"an upload stored without a storage", "DataType=\"string\"",
+         Control("Upload") + "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"10000\"/>",
+         "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"10000\"/>"},
+        {"a link decoration the model has no place for", "DataType=\"string\"",
+         Control() + "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
+                     "<ov:TooltipDisplay>tip</ov:TooltipDisplay></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>",
+         "<ov:TooltipDisplay>tip</ov:TooltipDisplay>"},
+        {"the empty-value marker of a default value", "DataType=\"string\"",
+         Control() + "<ov:Edit ReadOnly=\"false\"><ov:DefaultValue NeedParse=\"false\" SQLInject=\"true\" "
+                     "EmptyMarco=\"none\">x</ov:DefaultValue></ov:Edit>",
+         "EmptyMarco=\"none\">x</ov:DefaultValue>"},
+        {"the empty-value marker of a query default value", "DataType=\"string\"",
+         Control() + "<ov:ListDetail Search=\"true\"><ov:QueryDefaultValue NeedParse=\"false\" SQLInject=\"true\" "
+                     "EmptyMarco=\"none\">q</ov:QueryDefaultValue></ov:ListDetail>",
+         "EmptyMarco=\"none\">q</ov:QueryDefaultValue>"},
+        {"the empty-value marker of a format", "DataType=\"string\"",
+         Control() + "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
+                     "<ov:FormatDisplay NeedParse=\"true\" SQLInject=\"true\" EmptyMarco=\"none\">f</ov:FormatDisplay>"
+                     "</ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>",
+         "EmptyMarco=\"none\">f</ov:FormatDisplay>"},
+        {"a hint in several languages", "DataType=\"string\"",
+         "<ov:Hint Position=\"Front\"><ov:Lang Culture=\"en-US\">Hint</ov:Lang><ov:Lang "
+         "Culture=\"zh-CN\">提示</ov:Lang>"
+         "</ov:Hint>" +
+             Control(),
+         "<ov:Lang Culture=\"en-US\">Hint</ov:Lang>"},
+        {"a list width above the range of a signed number", "DataType=\"string\"",
+         Control() + "<ov:ListDetail ListWidth=\"3000000000\"/>", "ListWidth=\"3000000000\""},
+        {"a unit count above the range of a signed number", "DataType=\"string\"",
+         "<ov:Layout Layout=\"PerUnit\" UnitNum=\"3000000000\"/>" + Control(), "UnitNum=\"3000000000\""},
+        {"an abbreviation length above the range of a signed number", "DataType=\"string\"",
+         Control() + "<ov:ListDetail><ov:ListDisplay><ov:AbbrDisplay DisplayMode=\"End\" MaxLength=\"3000000000\"/>"
+                     "</ov:ListDisplay></ov:ListDetail>",
+         "MaxLength=\"3000000000\""},
+        {"the length of a long text", "DataType=\"text\"", "<ov:Length>500</ov:Length>" + Control(),
+         "<ov:Length>500</ov:Length>"},
+        {"the pairs of a radio group's code table", "DataType=\"string\"",
+         "<ov:CodeTable RegName=\"demo___qvct_status\"><ov:AdditionInfo DecoderNickName=\"b\" DataNickName=\"a\"/>"
+         "</ov:CodeTable>" +
+             Control("RadioGroup"),
+         "<ov:AdditionInfo DecoderNickName=\"b\" DataNickName=\"a\"/>"},
+        {"the empty title of a field that is not a drop-down", "DataType=\"string\"",
+         Control() + "<ov:Extension EmptyTitle=\"请选择\"/>", "EmptyTitle=\"请选择\""},
+        {"the style of an automatic display", "DataType=\"string\"",
+         Control() +
+             "<ov:ListDetail><ov:ListDisplay><ov:AutoDisplay Style=\"Detail\"/></ov:ListDisplay></ov:ListDetail>",
+         "<ov:AutoDisplay Style=\"Detail\"/>"},
+    };
+    for (const auto& c : cases) {
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(Document(Field(c.attributes, c.children)))) << c.what;
+        const std::string saved = run.document.Save();
+        EXPECT_TRUE(Contains(saved, c.kept)) << c.what << ":\n" << saved;
+    }
+}
+
+// After a save ("应用"), an edit back to the value first read is written.
+TEST(DataXmlUntouchedSave, ChangeBackAfterASaveIsWritten)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control() + "<ov:ListDetail ListWidth=\"80\"/>"))));
+    run.FieldAt(0).ListWidth = 90;
+    EXPECT_TRUE(Contains(run.document.Save(), "ListWidth=\"90\""));
+    run.FieldAt(0).ListWidth = 80;
+    EXPECT_TRUE(Contains(run.document.Save(), "ListWidth=\"80\""));
+}
+
+// A length goes once the user gives the field a type that holds none.
+TEST(DataXmlUntouchedSave, LengthGoesWithAChangeOfType)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", "<ov:Length>20</ov:Length>" + Control()))));
+    run.FieldAt(0).DataType = DevicesForm::DataTypeInt;
+    run.ElementAt(0).DataType = ov__TkDataType__int;
+    EXPECT_FALSE(Contains(run.document.Save(), "<ov:Length>"));
+}
+
+// A link to a form keeps where it opens, and takes the place chosen.
+TEST(DataXml, FormLinkKeepsItsTarget)
+{
+    MetadataDocument run;
+    const std::string link = "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
+                             "<ov:KnHrefDisplay Base=\"/app\" Target=\"_top\"><ov:KnContent FileName=\"qvm_orders\" "
+                             "KnVolumeName=\"demo\" Style=\"Detail\"/></ov:KnHrefDisplay></ov:LinkDisplay>"
+                             "</ov:ListDisplay></ov:ListDetail>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control() + link))));
+    EXPECT_EQ(L"_top", run.FieldAt(0).ListDisplay.HrefTarget);
+    run.FieldAt(0).ListDisplay.Bold = true;
+    std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "Base=\"/app\" Target=\"_top\"")) << saved;
+    run.FieldAt(0).ListDisplay.HrefTarget = L"_blank";
+    saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "Target=\"_blank\"")) << saved;
+}

@@ -10,6 +10,7 @@
 #include "MetadataXml.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/DlgDataControl.h"
 #include "designers/metadata/DlgDataViewCode.h"
 #include "designers/metadata/DlgDataXml.h"
 #include "frame/EntryPoints.h"
@@ -403,6 +404,36 @@ TEST(Designer, ChoosingAHiddenFieldLeavesOnlyTheGeneralTab)
         d.Click(IDC_DATAXML_CANCEL);
     });
     EXPECT_EQ(0, Design(host, Document(Field("field1", "field1", "字段1") + hidden)));
+}
+
+// With every field removed, no page keeps the state of the last field
+// shown: all three tabs, the empty-value box shown and enabled, no current
+// field in the form model.
+TEST(Designer, WithEveryFieldRemovedThePagesShowNoField)
+{
+    FakeHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(L"确定删除该选中字段吗?", IDYES);
+    boxes.Expect(L"确定删除该选中字段吗?", IDYES);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    const std::string hidden = metadata_xml::FieldXml("id")
+                                   .Caption("编号")
+                                   .Attributes("DataType=\"int\" IsKey=\"true\"")
+                                   .Control("Hidden", "All", "20");
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        d.Click(IDC_DATAXML_REMOVE);
+        EXPECT_EQ(1, Designer(d).GetFieldTabs().GetItemCount()) << "the hidden field is shown";
+        d.Click(IDC_DATAXML_REMOVE);
+        EXPECT_EQ(3, Designer(d).GetFieldTabs().GetItemCount());
+        CWnd* allowEmpty = d.Item(static_cast<int>(CDlgDataControl::IDD << 16) | CDlgDataControl::IDC_ALLOW_EMPTY);
+        ASSERT_NE(nullptr, allowEmpty);
+        EXPECT_TRUE(allowEmpty->GetStyle() & WS_VISIBLE);
+        EXPECT_TRUE(allowEmpty->IsWindowEnabled());
+        EXPECT_EQ(nullptr, GetDevicesForm()->m_MainTable.m_Meta.GetCurrentField());
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, Document(Field("field1", "field1", "字段1", kKey) + hidden)));
 }
 
 TEST(Designer, TheNameFieldFollowsAnIdentifierEndingInName)

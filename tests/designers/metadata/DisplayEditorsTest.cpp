@@ -542,3 +542,29 @@ TEST(DisplayDialogs, EachTypePickedIsWrittenAsItsElementAndReadBackIntoItsPanel)
         dialog.DoModal();
     }
 }
+
+// The panel of the display type and the strip below it sit in from the
+// dialog's left edge, as its labels do, and end inside it.
+TEST(DisplayPanels, PanelsSitInsideTheDialogsMargins)
+{
+    DevicesForm::CDevicesForm form = OneField(0);
+    FirstField(form).ListDisplay.DisplayType = 9;
+    ModalDriver driver;
+    CDlgDataDisplay list(nullptr, &form);
+    driver.Expect(kListDisplay, [&](DialogDriver& d) {
+        CRect client;
+        d.Dialog().GetClientRect(&client);
+        CRect margin(8, 0, 0, 0);
+        d.Dialog().MapDialogRect(&margin);
+        for (CWnd* panel :
+             {static_cast<CWnd*>(PanelOf(d, 9)), d.Item(CDlgDataDisplayConfig::IDD_STRIP << 16 | 5004)->GetParent()}) {
+            CRect place;
+            panel->GetWindowRect(&place);
+            d.Dialog().ScreenToClient(&place);
+            EXPECT_EQ(margin.left, place.left);
+            EXPECT_LE(place.right, client.right);
+        }
+        d.Click(IDCANCEL);
+    });
+    list.DoModal();
+}

@@ -27,7 +27,9 @@ enum : int {
     IDC_NEXT = 2212,
     IDC_SELECT_ALL = 2007,
     IDC_SEARCH = 2004,
-    IDC_COLUMN_LIST = 2005
+    IDC_COLUMN_LIST = 2005,
+    IDC_BACK = 2013,
+    IDC_FIND = 5004
 };
 
 // The fake host: what it lists, and what it was asked.
@@ -265,4 +267,19 @@ TEST_F(TableViewImport, SearchFiltersIgnoringCaseAndEnterFindsTheExactCase)
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(dialog.GetTableName(), CString(L"t_user"));
+}
+
+// Back from the columns, the first step shows as it opened: the find button
+// stays hidden instead of lying over the search box.
+TEST_F(TableViewImport, BackShowsTheFirstStepAsItOpened)
+{
+    RunImport([&](DialogDriver& d) {
+        EXPECT_FALSE(d.Item(IDC_FIND)->GetStyle() & WS_VISIBLE);
+        ChooseTable(d, L"表/orders");
+        d.Click(IDC_NEXT);
+        d.Click(IDC_BACK);
+        EXPECT_TRUE(d.Item(IDC_SEARCH)->GetStyle() & WS_VISIBLE);
+        EXPECT_FALSE(d.Item(IDC_FIND)->GetStyle() & WS_VISIBLE);
+        d.Click(IDCANCEL);
+    });
 }

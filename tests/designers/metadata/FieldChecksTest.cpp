@@ -228,19 +228,14 @@ TEST(DisplayCheck, AbbreviationTailAndBooleanValues)
     EXPECT_EQ(CString(L"勾选值和非勾选值不能为空。"), CheckFieldDisplaySettings({field}).message);
 }
 
-TEST(SaveAdjustments, LengthsOnlyOnTextTypesAndMarkersWrittenEmpty)
+TEST(SaveAdjustments, MarkersWrittenEmpty)
 {
     MetadataDocument doc;
     ASSERT_TRUE(doc.context.LoadXml(
         Document(NamedField("f1", "a", "字段1", "DataType=\"int\" IsKey=\"true\"",
-                            "<ov:Length>10</ov:Length><ov:Constraints><ov:Email>0</ov:Email></ov:Constraints>") +
-                 NamedField("f2", "b", "字段2", "DataType=\"string\"", "<ov:Length>20</ov:Length>"))));
+                            "<ov:Length>10</ov:Length><ov:Constraints><ov:Email>0</ov:Email></ov:Constraints>"))));
     *doc.ElementAt(0).Constraints->Email = static_cast<OVDataXml::ov__EmptyType>(3);
-    DropUnusedLengths(doc.context.GetTable());
     NormalizeConstraintMarkers(doc.context.GetTable());
-    EXPECT_EQ(nullptr, doc.ElementAt(0).Length);
-    ASSERT_NE(nullptr, doc.ElementAt(1).Length);
-    EXPECT_EQ(20u, *doc.ElementAt(1).Length);
     EXPECT_EQ(OVDataXml::ov__EmptyType___x0000, *doc.ElementAt(0).Constraints->Email);
 }
 
