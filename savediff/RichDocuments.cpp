@@ -27,6 +27,13 @@ std::string Prefix(const std::string& name)
     return colon == std::string::npos ? std::string() : name.substr(0, colon + 1);
 }
 
+std::string Trimmed(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(" \t\r\n");
+    const size_t end = text.find_last_not_of(" \t\r\n");
+    return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+}
+
 bool IsBuiltIn(const std::string& type)
 {
     return type.rfind("xsd:", 0) == 0;
@@ -70,10 +77,13 @@ struct SimpleType {
 
 class Schema {
 public:
-    bool Read(const std::string& text, std::string& error)
+    // `declarations`: the binding's class declarations (<NS>Stub.h), for
+    // the bases the schema leaves out.
+    bool Read(const std::string& text, const std::string& declarations, std::string& error)
     {
         pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+        const pugi::xml_parse_result result =
+            document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
         if (!result) {
             error = std::string("the schema is not well-formed: ") + result.description();
             return false;
@@ -81,12 +91,40 @@ public:
         for (const pugi::xml_node& node : document.document_element().children()) {
             const std::string tag = Local(node.name());
             const std::string name = node.attribute("name").value();
-            if (tag == "complexType")
+            if (tag == "complexType") {
                 m_complex[name] = ReadComplex(node);
+                // soapcpp2 names the class after the start tag.
+                if (node.first_child().type() == pugi::node_comment)
+                    m_classes[Trimmed(node.first_child().value())] = name;
+            }
             else if (tag == "simpleType")
                 m_simple[name] = ReadSimple(node);
             else if (tag == "element")
                 m_elements[name] = node.attribute("type").value();
+        }
+        // A class with a text that extends another (an item with settings
+        // of its own) is written as simple content without its base: the
+        // base comes from the class declarations.
+        std::istringstream lines(declarations);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::string word;
+            std::vector<std::string> tokens;
+            while (words >> word)
+                tokens.push_back(word);
+            if (tokens.size() < 5 || tokens[0] != "class")
+                continue;
+            const auto colon = std::find(tokens.begin(), tokens.end(), ":");
+            if (colon == tokens.begin() || colon + 2 >= tokens.end() || *(colon + 1) != "public")
+                continue;
+            const auto derived = m_classes.find(*(colon - 1));
+            const auto base = m_classes.find(*(colon + 2));
+            if (derived == m_classes.end() || base == m_classes.end())
+                continue;
+            ComplexType& type = m_complex[derived->second];
+            if (type.base.empty() && !type.simpleBase.empty())
+                type.base = "ov:" + base->second;
         }
         return true;
     }
@@ -257,6 +295,7 @@ private:
     std::map<std::string, ComplexType> m_complex;
     std::map<std::string, SimpleType> m_simple;
     std::map<std::string, std::string> m_elements;
+    std::map<std::string, std::string> m_classes; // the class each complex type was written from
     int m_serial = 0;
 };
 
@@ -723,7 +762,7 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
 {
     Generation generation;
     Schema schema;
-    if (!schema.Read(schemaText, generation.error))
+    if (!schema.Read(schemaText, options.declarations, generation.error))
         return generation;
     std::vector<std::string> samples = options.samples;
     for (const Example& example : examples)
@@ -825,6 +864,7 @@ Generation GenerateKind(const Kind& kind, const std::string& examples, const std
         missing.error = "no schema " + schema.string();
         return missing;
     }
+    options.declarations = readAll(fs::path(schemas) / kind.binding / (std::string(kind.binding) + "Stub.h"));
     return Generate(readAll(schema), own, check, options);
 }
 

@@ -45,6 +45,10 @@ struct Options {
     // the values a rich document needs (so that references name things that
     // exist): the examples of every kind, say.
     std::vector<std::string> samples;
+    // The binding's class declarations (the <NS>Stub.h soapcpp2 writes
+    // beside the schema): the schema leaves out the base of a class with a
+    // text of its own, these name it.
+    std::string declarations;
     // At most this many documents of the kind.
     size_t limit = 1000;
 };
