@@ -96,8 +96,7 @@ public:
                 // soapcpp2 names the class after the start tag.
                 if (node.first_child().type() == pugi::node_comment)
                     m_classes[Trimmed(node.first_child().value())] = name;
-            }
-            else if (tag == "simpleType")
+            } else if (tag == "simpleType")
                 m_simple[name] = ReadSimple(node);
             else if (tag == "element")
                 m_elements[name] = node.attribute("type").value();

@@ -44,8 +44,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Document {
-    std::string
-        name; // as the list names it: "qvm_orders.xml", "module/golden/tree.xml", "rich/module/qvm_orders_rich004.xml"
+    // As the list names it: "qvm_orders.xml", "module/golden/tree.xml", "qvm_orders_rich004.xml".
+    std::string name;
     std::string id; // the object id the designer is given
     std::string text;
     std::string rich; // the kind of a rich document ("module"), empty for an example or fixture
@@ -126,8 +126,7 @@ std::vector<Document> Documents()
         }
         for (const rich_documents::RichDocument& document : generation.documents) {
             const std::string id = document.name.substr(0, document.name.rfind("_rich"));
-            documents.push_back(
-                {std::string("rich/") + kind.label + "/" + document.name, id, document.text, kind.label});
+            documents.push_back({document.name, id, document.text, kind.label});
         }
     }
     return documents;
@@ -430,7 +429,9 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
     ASSERT_EQ(list.error, "") << LOOMER_MEANT_CONVERSIONS;
     const std::string repository = HostRepository();
     std::set<const Conversion*> used;
-    std::map<std::string, std::vector<std::string>> richUnmeant; // by kind, for LOOMER_RICH_OUT
+    // By kind, for LOOMER_RICH_OUT: what no entry covers, or only a fault
+    // being mended.
+    std::map<std::string, std::vector<std::string>> richFaults;
     int codeViews = 0;
     int opened = 0;
     int saved = 0;
@@ -471,6 +472,7 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
                 ADD_FAILURE() << "saved after the boxes: " << Joined(outcome.boxes, " / ");
         }
         std::vector<std::string> unmeant;
+        std::vector<std::string>& faults = richFaults[document.rich];
         auto judge = [&](const std::vector<std::string>& changes, const std::string& against) {
             for (const std::string& event : changes) {
                 const Conversion* entry = FindConversion(list, document.name, event);
@@ -478,22 +480,20 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
                     used.insert(entry);
                 else
                     unmeant.push_back(against + EventLine(document.name, event));
+                if (!document.rich.empty() && (!entry || entry->section == Section::Mending))
+                    faults.push_back(against + EventLine(document.name, event));
             }
         };
         judge(events, "");
         judge(normalEvents, "(with the binding's rewrite) ");
         EXPECT_TRUE(unmeant.empty()) << "changes that no entry of the list means:\n" << Joined(unmeant, "\n");
-        if (!document.rich.empty()) {
-            std::vector<std::string>& lines = richUnmeant[document.rich];
-            lines.insert(lines.end(), unmeant.begin(), unmeant.end());
-        }
     }
     std::cout << "untouched save: " << opened << " documents, " << saved << " saved, " << codeViews
               << " sent to the code view\n";
     if (!RichOut().empty()) {
         for (const rich_documents::Kind& kind : rich_documents::kKinds) {
             std::ofstream out(fs::path(RichOut()) / (std::string("differences-") + kind.label + ".txt"));
-            for (const std::string& line : richUnmeant[kind.label])
+            for (const std::string& line : richFaults[kind.label])
                 out << line << "\n";
         }
     }
