@@ -2,7 +2,7 @@
 # own interface headers; nothing generated is committed.
 #
 # loomer_gsoap_binding(<target> HEADER <interface header> NAMESPACE <C++ namespace>
-#                      [DEPENDS <fragment>...])
+#                      [DEPENDS <fragment>...] [SCHEMA])
 # runs soapcpp2 -L -x -C -q<namespace> on the header and builds the generated
 # source into an object library <target>. Its consumers include "<NS>H.h".
 # The generated code then goes through the mends the namespace takes
@@ -19,16 +19,23 @@ file(GLOB LOOMER_GSOAP_MENDS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/schema/patc
 set(LOOMER_GSOAP_IMPORT /usr/share/gsoap/import)
 
 function(loomer_gsoap_binding target)
-  cmake_parse_arguments(G "" "HEADER;NAMESPACE" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(G "SCHEMA" "HEADER;NAMESPACE" "DEPENDS" ${ARGN})
   get_filename_component(header ${G_HEADER} ABSOLUTE)
   get_filename_component(header_dir ${header} DIRECTORY)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/gsoap/${G_NAMESPACE})
   set(generated ${out}/${G_NAMESPACE}C.cpp ${out}/${G_NAMESPACE}H.h ${out}/${G_NAMESPACE}Stub.h
                 ${out}/${G_NAMESPACE}.mends)
+  # SCHEMA: soapcpp2 writes the XML Schema of the binding too (ov.xsd), the
+  # one the tests grow their rich documents from.
+  set(no_schema -w)
+  if(G_SCHEMA)
+    set(no_schema)
+    list(APPEND generated ${out}/ov.xsd)
+  endif()
   add_custom_command(
     OUTPUT ${generated}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-    COMMAND ${SOAPCPP2} -L -x -C -w -q${G_NAMESPACE} -d${out}
+    COMMAND ${SOAPCPP2} -L -x -C ${no_schema} -q${G_NAMESPACE} -d${out}
             -I${header_dir} -I${PROJECT_SOURCE_DIR}/schema -I${LOOMER_GSOAP_IMPORT} ${header}
     COMMAND ${Python3_EXECUTABLE} ${LOOMER_GSOAP_MEND} ${G_NAMESPACE} ${out}
     DEPENDS ${header} ${G_DEPENDS} ${LOOMER_GSOAP_MENDS}
@@ -58,9 +65,10 @@ add_library(loomer-gsoap-runtime INTERFACE)
 target_link_libraries(loomer-gsoap-runtime INTERFACE PkgConfig::GSOAP)
 
 # loomer_document_binding(<target> HEADER ... NAMESPACE ... [DEPENDS ...])
-# A binding that belongs to the designer library: generated like any other
-# and linked into LoomerLib.
+# A binding that belongs to the designer library: generated like any other,
+# with its XML Schema (ov.xsd beside the generated code), and linked into
+# LoomerLib.
 function(loomer_document_binding target)
-  loomer_gsoap_binding(${target} ${ARGN})
+  loomer_gsoap_binding(${target} SCHEMA ${ARGN})
   set_property(GLOBAL APPEND PROPERTY LOOMER_DOCUMENT_BINDINGS ${target})
 endfunction()

@@ -115,6 +115,34 @@ class Comparison {
 public:
     explicit Comparison(std::vector<std::string>& out) : m_out(out) {}
 
+    // A removed element and an added one of the same name that hold the same
+    // content are one element written in another place: one "moved" line.
+    // A removal or an addition without its counterpart stays what it is.
+    void PairMoves()
+    {
+        std::vector<bool> gone(m_out.size(), false);
+        std::vector<bool> pairedAdded(m_added.size(), false);
+        for (const Placed& removed : m_removed) {
+            for (size_t k = 0; k < m_added.size(); ++k) {
+                const Placed& added = m_added[k];
+                if (pairedAdded[k] || added.step != removed.step || added.content != removed.content)
+                    continue;
+                pairedAdded[k] = true;
+                gone[added.line] = true;
+                m_out[removed.line] = "moved element " +
+                                      (removed.path == added.path ? removed.path : removed.path + " -> " + added.path) +
+                                      " = " + Quoted(removed.content);
+                break;
+            }
+        }
+        std::vector<std::string> kept;
+        for (size_t i = 0; i < m_out.size(); ++i) {
+            if (!gone[i])
+                kept.push_back(m_out[i]);
+        }
+        m_out.swap(kept);
+    }
+
     void Elements(const pugi::xml_node& read, const pugi::xml_node& saved, const std::string& path, bool root)
     {
         Attributes(read, saved, path, root);
@@ -233,12 +261,29 @@ private:
             return;
         }
         for (const size_t i : leftA)
-            m_out.push_back("removed element " + path + "/" + Step(a[i]) + " = " + Quoted(Compact(a[i])));
+            Place(m_removed, "removed element ", path, a[i]);
         for (const size_t k : leftB)
-            m_out.push_back("added element " + path + "/" + Step(b[k]) + " = " + Quoted(Compact(b[k])));
+            Place(m_added, "added element ", path, b[k]);
+    }
+
+    // An element removed or added, where its line stands in the output.
+    struct Placed {
+        size_t line = 0;
+        std::string step;
+        std::string path;
+        std::string content;
+    };
+
+    void Place(std::vector<Placed>& placed, const char* what, const std::string& parent, const pugi::xml_node& element)
+    {
+        Placed entry{m_out.size(), Step(element), parent + "/" + Step(element), Compact(element)};
+        m_out.push_back(what + entry.path + " = " + Quoted(entry.content));
+        placed.push_back(std::move(entry));
     }
 
     std::vector<std::string>& m_out;
+    std::vector<Placed> m_removed;
+    std::vector<Placed> m_added;
 };
 
 std::string TrimRight(const std::string& text)
@@ -281,7 +326,9 @@ bool Differences(const std::string& read, const std::string& saved, std::vector<
         differences.push_back("changed root " + Quoted(readRoot.name()) + " -> " + Quoted(savedRoot.name()));
         return true;
     }
-    Comparison(differences).Elements(readRoot, savedRoot, readRoot.name(), true);
+    Comparison comparison(differences);
+    comparison.Elements(readRoot, savedRoot, readRoot.name(), true);
+    comparison.PairMoves();
     return true;
 }
 

@@ -14,6 +14,9 @@ namespace saved_differences {
 // The differences between the text read and the text saved, one line each:
 //   added element PATH = "<compact XML>"
 //   removed element PATH = "<compact XML>"
+//   moved element PATH = "<compact XML>"  (removed and added again, in
+//     another place among its siblings, holding the same content; written
+//     "moved element OLD PATH -> NEW PATH = ..." when the parent differs)
 //   added attribute PATH/@NAME = "VALUE"
 //   removed attribute PATH/@NAME = "VALUE"
 //   changed attribute PATH/@NAME "OLD" -> "NEW"

@@ -1,21 +1,30 @@
-// Every example document and every document fixture of the tests, opened in
-// its designer through the entry point as the reference host opens it, and
-// saved with OK without an edit: the saved text reads back through the
-// binding, and differs from the stored one, and from the binding's own
-// rewrite of it (what the document-object fuzz targets compare with), only
-// by the conversions listed in MeantConversions.txt. A document a designer
-// refuses to save must be listed as refused; an entry nothing matches any
-// more is stale.
+// Every example document, every document fixture of the tests and every
+// rich document (each example grown by its binding's schema with every member
+// it may hold, and one document per alternative of each choice:
+// savediff/RichDocuments.h), opened in its designer through the entry point
+// as the reference host opens it, and saved with OK without an edit: the
+// saved text reads back through the binding, and differs from the stored one,
+// and from the binding's own rewrite of it (what the document-object fuzz
+// targets compare with), only by the conversions listed in
+// MeantConversions.txt. A document a designer refuses to save must be listed
+// as refused; one it sends to the code view (a part it does not implement)
+// saves nothing there; an entry nothing matches any more is stale.
+//
+// With LOOMER_RICH_OUT naming a folder, the rich documents are written there
+// (KIND/ID_richNNN.xml, with KIND/index.txt saying what each holds) and, per
+// kind, the differences no entry covers (differences-KIND.txt).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "frame/DlgViewCodeMode.h"
 #include "frame/EntryPoints.h"
 #include "host/DesignerKind.h"
 #include "host/DocumentCheck.h"
@@ -26,6 +35,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Dialog.h"
 #include "savediff/DocumentReferences.h"
+#include "savediff/RichDocuments.h"
 #include "savediff/SavedDifferences.h"
 
 using namespace saved_differences;
@@ -34,8 +44,11 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Document {
-    std::string name; // as the list names it: "qvm_orders.xml", "module/golden/tree.xml"
-    std::string path;
+    // As the list names it: "qvm_orders.xml", "module/golden/tree.xml", "qvm_orders_rich004.xml".
+    std::string name;
+    std::string id; // the object id the designer is given
+    std::string text;
+    std::string rich; // the kind of a rich document ("module"), empty for an example or fixture
 };
 
 std::string ReadAll(const fs::path& path)
@@ -46,26 +59,76 @@ std::string ReadAll(const fs::path& path)
     return text.str();
 }
 
-std::vector<Document> Documents()
+std::vector<fs::path> ExamplePaths()
 {
-    std::vector<Document> documents;
-    const fs::path source(LOOMER_SOURCE_TREE);
     std::vector<fs::path> examples;
-    for (const fs::directory_entry& entry : fs::directory_iterator(source / "examples/repo")) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(LOOMER_SOURCE_TREE) / "examples/repo")) {
         if (entry.path().extension() == ".xml")
             examples.push_back(entry.path());
     }
     std::sort(examples.begin(), examples.end());
-    for (const fs::path& path : examples)
-        documents.push_back({path.filename().string(), path.string()});
+    return examples;
+}
+
+// The rich documents of one kind, grown from its examples by the schema of
+// its binding; each reads with the binding, as `check` reads it.
+rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind)
+{
+    const host::DocumentKind documentKind = *host::KindOfDocument(kind.prefix + std::string("rich.xml"), "");
+    const auto check = [&](const std::string& text) {
+        const host::ReformatResult result = host::Reformat(documentKind, text);
+        return rich_documents::CheckResult{result.ok, result.line, result.error};
+    };
+    return rich_documents::GenerateKind(kind, (fs::path(LOOMER_SOURCE_TREE) / "examples/repo").string(),
+                                        LOOMER_DOCUMENT_SCHEMAS, check);
+}
+
+// Where the rich documents and the differences no entry covers are written
+// for a reader, when LOOMER_RICH_OUT names a folder.
+std::string RichOut()
+{
+    const char* out = std::getenv("LOOMER_RICH_OUT");
+    return out ? out : "";
+}
+
+std::vector<Document> Documents()
+{
+    std::vector<Document> documents;
+    const fs::path source(LOOMER_SOURCE_TREE);
+    for (const fs::path& path : ExamplePaths())
+        documents.push_back({path.filename().string(), path.stem().string(), ReadAll(path), {}});
     std::vector<fs::path> fixtures;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source / "tests")) {
         if (entry.is_regular_file() && entry.path().extension() == ".xml")
             fixtures.push_back(entry.path());
     }
     std::sort(fixtures.begin(), fixtures.end());
-    for (const fs::path& path : fixtures)
-        documents.push_back({fs::relative(path, source / "tests/designers").string(), path.string()});
+    for (const fs::path& path : fixtures) {
+        documents.push_back(
+            {fs::relative(path, source / "tests/designers").string(), path.stem().string(), ReadAll(path), {}});
+    }
+    for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+        const rich_documents::Generation generation = RichDocumentsOf(kind);
+        EXPECT_EQ(generation.error, "") << kind.label;
+        const std::string out = RichOut();
+        if (!out.empty()) {
+            const fs::path folder = fs::path(out) / kind.label;
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            std::ofstream index(folder / "index.txt");
+            for (const rich_documents::RichDocument& document : generation.documents) {
+                std::ofstream(folder / document.name, std::ios::binary) << document.text;
+                index << document.name << "\t" << document.what << "\n";
+            }
+            std::ofstream dropped(folder / "dropped.txt");
+            for (const std::string& line : generation.dropped)
+                dropped << line << "\n";
+        }
+        for (const rich_documents::RichDocument& document : generation.documents) {
+            const std::string id = document.name.substr(0, document.name.rfind("_rich"));
+            documents.push_back({document.name, id, document.text, kind.label});
+        }
+    }
     return documents;
 }
 
@@ -175,6 +238,7 @@ int CallDesigner(host::DesignerKind kind, const std::string& text, host::HostSes
 
 struct Outcome {
     bool saved = false;
+    bool codeView = false; // the designer sent the document to the code view (a part it does not implement)
     std::string text;
     std::vector<std::string> boxes; // the texts of the boxes the run showed
 };
@@ -212,9 +276,20 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const s
             if (!d.Dialog().HasEnded())
                 d.Dialog().EndDialog(IDCANCEL);
         });
+        driver.ExpectClass<CDlgViewCodeMode>([&outcome](platform::testing::DialogDriver& d) {
+            outcome.codeView = true;
+            d.Dialog().EndDialog(IDCANCEL);
+        });
         CallDesigner(kind, text, session, id, references.volume);
     }
     platform::testing::SetFailureReporter(reporter);
+    // Only one of the two dialogs opens.
+    outcome.boxes.erase(std::remove_if(outcome.boxes.begin(), outcome.boxes.end(),
+                                       [](const std::string& box) {
+                                           return box.rfind("Dialog ", 0) == 0 &&
+                                                  box.find(" was expected but never opened.") != std::string::npos;
+                                       }),
+                        outcome.boxes.end());
     outcome.saved = session.held;
     outcome.text = session.heldText;
     return outcome;
@@ -250,6 +325,40 @@ TEST(SavedDifferences, ComparesElementsAttributesAndTextsNotLayoutNorRootDeclara
         "added attribute ov:Orvex/ov:Module/ov:Item[Style=Insert]/@Type = \"Css\"",
     };
     EXPECT_EQ(differences, expected);
+}
+
+TEST(SavedDifferences, AMoveIsARemovalAndAnAdditionOfTheSameContentAndAnEntryForItCoversNoDrop)
+{
+    const ConversionList list = ReadConversionList("## Meant conversions\n*: moved element */ov:T = *\n  why\n");
+    ASSERT_EQ(list.error, "");
+    const struct {
+        const char* saved;
+        std::vector<std::string> differences;
+        bool covered;
+    } cases[] = {
+        // Written after its sibling, unchanged: a move.
+        {"<r><ov:A/><ov:B/><ov:C/><ov:T K=\"1\">x</ov:T></r>",
+         {"moved element r/ov:T = \"<ov:T K=\\\"1\\\">x</ov:T>\""},
+         true},
+        // Written elsewhere with other content: a drop and an addition.
+        {"<r><ov:A/><ov:B/><ov:C/><ov:T K=\"1\">y</ov:T></r>",
+         {"removed element r/ov:T = \"<ov:T K=\\\"1\\\">x</ov:T>\"",
+          "added element r/ov:T = \"<ov:T K=\\\"1\\\">y</ov:T>\""},
+         false},
+        // Not written at all.
+        {"<r><ov:A/><ov:B/><ov:C/></r>", {"removed element r/ov:T = \"<ov:T K=\\\"1\\\">x</ov:T>\""}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(Differences("<r><ov:A/><ov:T K=\"1\">x</ov:T><ov:B/><ov:C/></r>", c.saved, differences, error))
+            << error;
+        EXPECT_EQ(differences, c.differences) << c.saved;
+        bool covered = !differences.empty();
+        for (const std::string& difference : differences)
+            covered = covered && FindConversion(list, "x.xml", difference) != nullptr;
+        EXPECT_EQ(covered, c.covered) << c.saved;
+    }
 }
 
 TEST(SavedDifferences, ListEntriesNeedASectionAndAReason)
@@ -320,22 +429,34 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
     ASSERT_EQ(list.error, "") << LOOMER_MEANT_CONVERSIONS;
     const std::string repository = HostRepository();
     std::set<const Conversion*> used;
+    // By kind, for LOOMER_RICH_OUT: what no entry covers, or only a fault
+    // being mended.
+    std::map<std::string, std::vector<std::string>> richFaults;
+    int codeViews = 0;
+    int opened = 0;
+    int saved = 0;
     for (const Document& document : Documents()) {
         SCOPED_TRACE(document.name);
-        const std::string text = ReadAll(document.path);
-        const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.path, text);
+        const std::string& text = document.text;
+        const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.id + ".xml", text);
         ASSERT_TRUE(kind.has_value()) << "not a document of a designer";
         const std::optional<host::DesignerKind> designer = DesignerOf(*kind);
         ASSERT_TRUE(designer.has_value());
-        const std::string id = fs::path(document.path).stem().string();
-        const Outcome outcome = OpenAndPressOk(*designer, text, repository, id);
+        const Outcome outcome = OpenAndPressOk(*designer, text, repository, document.id);
+        ++opened;
+        saved += outcome.saved ? 1 : 0;
 
         // Compared with the stored text, and with the text as the binding
         // reads and writes it, the form the document-object fuzz targets
         // compare with: both against the one list.
         std::vector<std::string> events;
         std::vector<std::string> normalEvents;
-        if (!outcome.saved) {
+        if (outcome.codeView) {
+            // A part the designer does not implement: the code view is the
+            // designer for it, and a cancelled code view saves nothing.
+            ++codeViews;
+            EXPECT_FALSE(outcome.saved);
+        } else if (!outcome.saved) {
             events.push_back("refused: " + Joined(outcome.boxes, " / "));
         } else {
             const host::ReformatResult check = host::Reformat(*kind, outcome.text);
@@ -351,6 +472,7 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
                 ADD_FAILURE() << "saved after the boxes: " << Joined(outcome.boxes, " / ");
         }
         std::vector<std::string> unmeant;
+        std::vector<std::string>& faults = richFaults[document.rich];
         auto judge = [&](const std::vector<std::string>& changes, const std::string& against) {
             for (const std::string& event : changes) {
                 const Conversion* entry = FindConversion(list, document.name, event);
@@ -358,11 +480,22 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
                     used.insert(entry);
                 else
                     unmeant.push_back(against + EventLine(document.name, event));
+                if (!document.rich.empty() && (!entry || entry->section == Section::Mending))
+                    faults.push_back(against + EventLine(document.name, event));
             }
         };
         judge(events, "");
         judge(normalEvents, "(with the binding's rewrite) ");
         EXPECT_TRUE(unmeant.empty()) << "changes that no entry of the list means:\n" << Joined(unmeant, "\n");
+    }
+    std::cout << "untouched save: " << opened << " documents, " << saved << " saved, " << codeViews
+              << " sent to the code view\n";
+    if (!RichOut().empty()) {
+        for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+            std::ofstream out(fs::path(RichOut()) / (std::string("differences-") + kind.label + ".txt"));
+            for (const std::string& line : richFaults[kind.label])
+                out << line << "\n";
+        }
     }
     std::vector<std::string> stale;
     for (const Conversion& entry : list.entries) {

@@ -1,0 +1,46 @@
+// Writes the rich documents of one kind (savediff/RichDocuments.h) into a
+// fuzz target's corpus: the examples grown by the binding's schema with
+// every member they may hold, one document per alternative of each choice.
+//
+//   fuzz-rich-seeds EXAMPLES PREFIX CORPUS
+//
+// EXAMPLES is the example repository, PREFIX the id prefix of the kind
+// ("qvm_"). Prints how many documents it wrote; 1 when the kind has none.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "host/DocumentCheck.h"
+#include "host/DocumentKind.h"
+#include "savediff/RichDocuments.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: fuzz-rich-seeds EXAMPLES PREFIX CORPUS\n";
+        return 2;
+    }
+    const std::string prefix = argv[2];
+    for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+        if (prefix != kind.prefix)
+            continue;
+        const std::optional<host::DocumentKind> documentKind = host::KindOfDocument(prefix + "seed.xml", "");
+        if (!documentKind)
+            return 1;
+        const auto check = [&](const std::string& text) {
+            const host::ReformatResult result = host::Reformat(*documentKind, text);
+            return rich_documents::CheckResult{result.ok, result.line, result.error};
+        };
+        const rich_documents::Generation generation =
+            rich_documents::GenerateKind(kind, argv[1], LOOMER_DOCUMENT_SCHEMAS, check);
+        if (!generation.error.empty())
+            std::cerr << "fuzz-rich-seeds: " << generation.error << "\n";
+        for (const rich_documents::RichDocument& document : generation.documents)
+            std::ofstream(std::filesystem::path(argv[3]) / document.name, std::ios::binary) << document.text;
+        std::cout << "fuzz-rich-seeds: " << generation.documents.size() << " " << kind.label << " documents\n";
+        return generation.documents.empty() ? 1 : 0;
+    }
+    std::cerr << "fuzz-rich-seeds: no kind has the prefix " << prefix << "\n";
+    return 2;
+}

@@ -1,0 +1,870 @@
+#include "savediff/RichDocuments.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace rich_documents {
+
+namespace {
+
+std::string Local(const std::string& name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+std::string Prefix(const std::string& name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string::npos ? std::string() : name.substr(0, colon + 1);
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(" \t\r\n");
+    const size_t end = text.find_last_not_of(" \t\r\n");
+    return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+}
+
+bool IsBuiltIn(const std::string& type)
+{
+    return type.rfind("xsd:", 0) == 0;
+}
+
+// One piece of a content model: an element, a group or a wildcard.
+struct Particle {
+    enum class Kind { Element, Sequence, Choice, Any };
+    Kind kind = Kind::Sequence;
+    std::string name; // an element's local name
+    std::string type; // an element's type, as the schema names it ("ov:X", "xsd:string")
+    int min = 1;
+    int max = 1; // -1: unbounded
+    std::vector<Particle> items;
+    int serial = 0; // tells the choices of the schema apart
+};
+
+struct Attribute {
+    std::string name;
+    std::string type;
+    bool required = false;
+    bool hasDefault = false;
+    std::string defaultValue;
+};
+
+struct ComplexType {
+    std::string base;       // the type it extends, or empty
+    std::string simpleBase; // the type of its text, when it has simple content
+    std::vector<Particle> content;
+    std::vector<Attribute> attributes;
+};
+
+struct SimpleType {
+    std::string base;
+    bool list = false;
+    std::vector<std::string> values; // its enumeration
+    std::string minimum;
+    std::string maximum;
+    int length = -1;
+};
+
+class Schema {
+public:
+    // `declarations`: the binding's class declarations (<NS>Stub.h), for
+    // the bases the schema leaves out.
+    bool Read(const std::string& text, const std::string& declarations, std::string& error)
+    {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result =
+            document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
+        if (!result) {
+            error = std::string("the schema is not well-formed: ") + result.description();
+            return false;
+        }
+        for (const pugi::xml_node& node : document.document_element().children()) {
+            const std::string tag = Local(node.name());
+            const std::string name = node.attribute("name").value();
+            if (tag == "complexType") {
+                m_complex[name] = ReadComplex(node);
+                // soapcpp2 names the class after the start tag.
+                if (node.first_child().type() == pugi::node_comment)
+                    m_classes[Trimmed(node.first_child().value())] = name;
+            } else if (tag == "simpleType")
+                m_simple[name] = ReadSimple(node);
+            else if (tag == "element")
+                m_elements[name] = node.attribute("type").value();
+        }
+        // A class with a text that extends another (an item with settings
+        // of its own) is written as simple content without its base: the
+        // base comes from the class declarations.
+        std::istringstream lines(declarations);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::string word;
+            std::vector<std::string> tokens;
+            while (words >> word)
+                tokens.push_back(word);
+            if (tokens.size() < 5 || tokens[0] != "class")
+                continue;
+            const auto colon = std::find(tokens.begin(), tokens.end(), ":");
+            if (colon == tokens.begin() || colon + 2 >= tokens.end() || *(colon + 1) != "public")
+                continue;
+            const auto derived = m_classes.find(*(colon - 1));
+            const auto base = m_classes.find(*(colon + 2));
+            if (derived == m_classes.end() || base == m_classes.end())
+                continue;
+            ComplexType& type = m_complex[derived->second];
+            if (type.base.empty() && !type.simpleBase.empty())
+                type.base = "ov:" + base->second;
+        }
+        return true;
+    }
+
+    std::string ElementType(const std::string& name) const
+    {
+        const auto found = m_elements.find(name);
+        return found == m_elements.end() ? std::string() : found->second;
+    }
+
+    const ComplexType* Complex(const std::string& type) const
+    {
+        if (IsBuiltIn(type))
+            return nullptr;
+        const auto found = m_complex.find(Local(type));
+        return found == m_complex.end() ? nullptr : &found->second;
+    }
+
+    const SimpleType* Simple(const std::string& type) const
+    {
+        if (IsBuiltIn(type))
+            return nullptr;
+        const auto found = m_simple.find(Local(type));
+        return found == m_simple.end() ? nullptr : &found->second;
+    }
+
+    // The attributes of a type and of the types it extends, the base's first.
+    std::vector<const Attribute*> Attributes(const std::string& type) const
+    {
+        std::vector<const Attribute*> attributes;
+        const ComplexType* complex = Complex(type);
+        if (!complex)
+            return attributes;
+        if (!complex->base.empty() && complex->base != type)
+            attributes = Attributes(complex->base);
+        for (const Attribute& attribute : complex->attributes)
+            attributes.push_back(&attribute);
+        return attributes;
+    }
+
+    // The content model of a type: the base's groups, then its own.
+    std::vector<const Particle*> Content(const std::string& type) const
+    {
+        std::vector<const Particle*> content;
+        const ComplexType* complex = Complex(type);
+        if (!complex)
+            return content;
+        if (!complex->base.empty() && complex->base != type)
+            content = Content(complex->base);
+        for (const Particle& particle : complex->content)
+            content.push_back(&particle);
+        return content;
+    }
+
+    // The type of a type's text, or empty when it holds none.
+    std::string TextType(const std::string& type) const
+    {
+        const ComplexType* complex = Complex(type);
+        if (!complex)
+            return {};
+        // soapcpp2 names the type of the first attribute as the type of the
+        // text: such a text is a string.
+        if (!complex->simpleBase.empty())
+            return !complex->attributes.empty() && complex->attributes.front().type == complex->simpleBase
+                       ? std::string("xsd:string")
+                       : complex->simpleBase;
+        return complex->base.empty() || complex->base == type ? std::string() : TextType(complex->base);
+    }
+
+private:
+    Particle ReadParticle(const pugi::xml_node& node)
+    {
+        Particle particle;
+        const std::string tag = Local(node.name());
+        particle.min = node.attribute("minOccurs") ? node.attribute("minOccurs").as_int() : 1;
+        const std::string max = node.attribute("maxOccurs").value();
+        particle.max = max.empty() ? 1 : max == "unbounded" ? -1 : std::atoi(max.c_str());
+        particle.serial = ++m_serial;
+        if (tag == "element") {
+            particle.kind = Particle::Kind::Element;
+            particle.name =
+                node.attribute("name") ? node.attribute("name").value() : Local(node.attribute("ref").value());
+            particle.type = node.attribute("type") ? node.attribute("type").value() : ElementType(particle.name);
+        } else if (tag == "any") {
+            particle.kind = Particle::Kind::Any;
+        } else {
+            particle.kind = tag == "choice" ? Particle::Kind::Choice : Particle::Kind::Sequence;
+            for (const pugi::xml_node& child : node.children()) {
+                const std::string childTag = Local(child.name());
+                if (childTag == "element" || childTag == "any" || childTag == "sequence" || childTag == "choice" ||
+                    childTag == "all")
+                    particle.items.push_back(ReadParticle(child));
+            }
+        }
+        return particle;
+    }
+
+    static Attribute ReadAttribute(const pugi::xml_node& node)
+    {
+        Attribute attribute;
+        attribute.name = node.attribute("name") ? node.attribute("name").value() : node.attribute("ref").value();
+        attribute.type = node.attribute("type") ? node.attribute("type").value() : "xsd:string";
+        attribute.required = std::string(node.attribute("use").value()) == "required";
+        attribute.hasDefault = !node.attribute("default").empty();
+        attribute.defaultValue = node.attribute("default").value();
+        if (node.attribute("fixed")) {
+            attribute.hasDefault = true;
+            attribute.defaultValue = node.attribute("fixed").value();
+        }
+        return attribute;
+    }
+
+    void ReadInto(ComplexType& type, const pugi::xml_node& node)
+    {
+        for (const pugi::xml_node& child : node.children()) {
+            const std::string tag = Local(child.name());
+            if (tag == "sequence" || tag == "choice" || tag == "all") {
+                type.content.push_back(ReadParticle(child));
+            } else if (tag == "attribute") {
+                type.attributes.push_back(ReadAttribute(child));
+            } else if (tag == "complexContent" || tag == "simpleContent") {
+                for (const pugi::xml_node& derivation : child.children()) {
+                    const std::string base = derivation.attribute("base").value();
+                    if (tag == "simpleContent")
+                        type.simpleBase = base;
+                    else
+                        type.base = base;
+                    ReadInto(type, derivation);
+                }
+            }
+        }
+    }
+
+    ComplexType ReadComplex(const pugi::xml_node& node)
+    {
+        ComplexType type;
+        ReadInto(type, node);
+        return type;
+    }
+
+    static SimpleType ReadSimple(const pugi::xml_node& node)
+    {
+        SimpleType type;
+        pugi::xml_node restriction = node.child("restriction");
+        if (!restriction && node.child("list")) {
+            type.list = true;
+            restriction = node.child("list").child("restriction");
+            if (!restriction)
+                type.base = node.child("list").attribute("itemType").value();
+        }
+        if (restriction)
+            type.base = restriction.attribute("base").value();
+        for (const pugi::xml_node& facet : restriction.children()) {
+            const std::string tag = Local(facet.name());
+            const std::string value = facet.attribute("value").value();
+            if (tag == "enumeration")
+                type.values.push_back(value);
+            else if (tag == "minInclusive")
+                type.minimum = value;
+            else if (tag == "maxInclusive")
+                type.maximum = value;
+            else if (tag == "length")
+                type.length = std::atoi(value.c_str());
+        }
+        return type;
+    }
+
+    std::map<std::string, ComplexType> m_complex;
+    std::map<std::string, SimpleType> m_simple;
+    std::map<std::string, std::string> m_elements;
+    std::map<std::string, std::string> m_classes; // the class each complex type was written from
+    int m_serial = 0;
+};
+
+// The values a rich document gives: valid for the type, other than the
+// default, and where a sample names the member, the sample's value (so that
+// a field name, a document or a connection names one that exists).
+class Values {
+public:
+    Values(const Schema& schema, const std::vector<std::string>& samples) : m_schema(schema)
+    {
+        for (const std::string& text : samples) {
+            pugi::xml_document document;
+            if (document.load_buffer(text.data(), text.size()))
+                Collect(document.document_element());
+        }
+    }
+
+    // The value of the attribute `name` of an element `owner` (or, with
+    // `attribute` false, the text of an element `name`).
+    std::string For(const std::string& type, const std::string& owner, const std::string& name, bool hasDefault,
+                    const std::string& defaultValue, bool attribute) const
+    {
+        if (const SimpleType* simple = m_schema.Simple(type)) {
+            if (!simple->values.empty()) {
+                std::vector<std::string> candidates;
+                const std::string usual = hasDefault ? defaultValue : simple->values.front();
+                for (const std::string& value : simple->values) {
+                    if (value != usual && !value.empty())
+                        candidates.push_back(value);
+                }
+                if (candidates.empty())
+                    return simple->values.front();
+                if (simple->list && candidates.size() > 1)
+                    return candidates.front() + " " + candidates.back();
+                return candidates.back();
+            }
+            if (!simple->maximum.empty() && simple->maximum != defaultValue)
+                return simple->maximum;
+            if (!simple->minimum.empty())
+                return simple->minimum;
+            if (simple->length == 1)
+                return "x";
+            return For(simple->base, owner, name, hasDefault, defaultValue, attribute);
+        }
+        const std::string builtIn = Local(type);
+        if (builtIn == "boolean")
+            return defaultValue == "true" || defaultValue == "1" ? "false" : "true";
+        if (builtIn == "int" || builtIn == "long" || builtIn == "short" || builtIn == "byte" ||
+            builtIn == "unsignedInt" || builtIn == "unsignedLong" || builtIn == "unsignedShort" ||
+            builtIn == "unsignedByte" || builtIn == "integer" || builtIn == "nonNegativeInteger" ||
+            builtIn == "positiveInteger")
+            return defaultValue == "3" ? "4" : "3";
+        if (builtIn == "double" || builtIn == "float" || builtIn == "decimal")
+            return defaultValue == "2.5" ? "3.5" : "2.5";
+        if (builtIn == "dateTime")
+            return "2026-03-06T10:30:00";
+        if (builtIn == "date")
+            return "2026-03-06";
+        if (builtIn == "anyType")
+            return {};
+        // A sample's value of the same member of the same element, else of a
+        // member of the same name (a field, a document, a connection) that is
+        // not a flag.
+        const auto sample = [&](const std::map<std::string, std::vector<std::string>>& pool,
+                                const std::string& key) -> std::string {
+            const auto found = pool.find(key);
+            if (found == pool.end())
+                return {};
+            for (const std::string& value : found->second) {
+                if (value != defaultValue && value != "true" && value != "false")
+                    return value;
+            }
+            return {};
+        };
+        std::string value = attribute ? sample(m_attributes, owner + "/@" + name) : sample(m_texts, name);
+        if (value.empty() && attribute)
+            value = sample(m_attributes, name);
+        if (!value.empty())
+            return value;
+        return defaultValue == "rich" + name ? "rich" + name + "2" : "rich" + name;
+    }
+
+private:
+    void Collect(const pugi::xml_node& element)
+    {
+        for (const pugi::xml_attribute& attribute : element.attributes()) {
+            const std::string value = attribute.value();
+            if (!value.empty()) {
+                Add(m_attributes[attribute.name()], value);
+                Add(m_attributes[Local(element.name()) + "/@" + attribute.name()], value);
+            }
+        }
+        bool hasElements = false;
+        std::string text;
+        for (const pugi::xml_node& child : element.children()) {
+            if (child.type() == pugi::node_element) {
+                hasElements = true;
+                Collect(child);
+            } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                text += child.value();
+            }
+        }
+        if (!hasElements && !text.empty())
+            Add(m_texts[Local(element.name())], text);
+    }
+
+    static void Add(std::vector<std::string>& values, const std::string& value)
+    {
+        for (const std::string& known : values) {
+            if (known == value)
+                return;
+        }
+        values.push_back(value);
+    }
+
+    const Schema& m_schema;
+    std::map<std::string, std::vector<std::string>> m_attributes;
+    std::map<std::string, std::vector<std::string>> m_texts;
+};
+
+using NodeKey = const void*;
+
+NodeKey KeyOf(const pugi::xml_node& node)
+{
+    return node.internal_object();
+}
+
+// A choice as a document holds it: the element that took an alternative.
+struct ChoicePoint {
+    pugi::xml_node taken;
+    const Particle* choice = nullptr;
+    size_t alternative = 0;
+    std::string key; // the holder's name and the choice: each alternative is taken once for it
+};
+
+// What one pass added to a document, so that a refused document can be
+// mended by leaving it out again.
+struct Added {
+    std::map<NodeKey, std::vector<std::string>> attributes;
+    std::set<NodeKey> texts;
+    std::set<NodeKey> optionalElements;
+};
+
+class Grower {
+public:
+    Grower(const Schema& schema, const Values& values) : m_schema(schema), m_values(values) {}
+
+    void Grow(pugi::xml_node element, const std::string& type)
+    {
+        const std::string local = Local(type);
+        if (local == "anyType" && IsBuiltIn(type))
+            return;
+        if (!m_schema.Complex(type)) {
+            SetText(element, type);
+            return;
+        }
+        ++m_open[local];
+        for (const Attribute* attribute : m_schema.Attributes(type)) {
+            if (element.attribute(attribute->name.c_str()))
+                continue;
+            element.append_attribute(attribute->name.c_str())
+                .set_value(m_values
+                               .For(attribute->type, Local(element.name()), attribute->name, attribute->hasDefault,
+                                    attribute->defaultValue, true)
+                               .c_str());
+            added.attributes[KeyOf(element)].push_back(attribute->name);
+        }
+        const std::string textType = m_schema.TextType(type);
+        if (!textType.empty())
+            SetText(element, textType);
+        std::set<NodeKey> claimed;
+        pugi::xml_node cursor;
+        for (const Particle* particle : m_schema.Content(type))
+            Walk(element, *particle, claimed, cursor, false);
+        --m_open[local];
+    }
+
+    std::vector<ChoicePoint> points;
+    Added added;
+
+private:
+    void SetText(pugi::xml_node element, const std::string& type)
+    {
+        for (const pugi::xml_node& child : element.children()) {
+            if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata ||
+                child.type() == pugi::node_cdata)
+                return;
+        }
+        const std::string value = m_values.For(type, {}, Local(element.name()), false, {}, false);
+        if (value.empty())
+            return;
+        element.text().set(value.c_str());
+        added.texts.insert(KeyOf(element));
+    }
+
+    std::vector<pugi::xml_node> Unclaimed(const pugi::xml_node& element, const std::string& name,
+                                          const std::set<NodeKey>& claimed) const
+    {
+        std::vector<pugi::xml_node> found;
+        for (const pugi::xml_node& child : element.children()) {
+            if (child.type() == pugi::node_element && Local(child.name()) == name && !claimed.count(KeyOf(child)))
+                found.push_back(child);
+        }
+        return found;
+    }
+
+    // Whether an optional member is added: not below a type being filled
+    // already (a tree of itself), nor too deep in what this pass added.
+    bool MayAdd(const Particle& particle) const
+    {
+        if (m_fresh > 12)
+            return false;
+        if (particle.kind == Particle::Kind::Element) {
+            const auto open = m_open.find(Local(particle.type));
+            if (open != m_open.end() && open->second > 0)
+                return false;
+        }
+        return true;
+    }
+
+    pugi::xml_node Add(pugi::xml_node element, pugi::xml_node& cursor, const Particle& alternative, bool optional)
+    {
+        const std::string name = Prefix(element.name()) + alternative.name;
+        pugi::xml_node child =
+            cursor ? element.insert_child_after(name.c_str(), cursor) : element.prepend_child(name.c_str());
+        if (optional)
+            added.optionalElements.insert(KeyOf(child));
+        cursor = child;
+        ++m_fresh;
+        Grow(child, alternative.type);
+        --m_fresh;
+        return child;
+    }
+
+    void Walk(pugi::xml_node element, const Particle& particle, std::set<NodeKey>& claimed, pugi::xml_node& cursor,
+              bool optional)
+    {
+        switch (particle.kind) {
+        case Particle::Kind::Any:
+            return;
+        case Particle::Kind::Sequence:
+            for (const Particle& item : particle.items)
+                Walk(element, item, claimed, cursor, optional || particle.min == 0);
+            return;
+        case Particle::Kind::Element: {
+            const std::vector<pugi::xml_node> found = Unclaimed(element, particle.name, claimed);
+            for (const pugi::xml_node& child : found) {
+                claimed.insert(KeyOf(child));
+                cursor = child;
+                Grow(child, particle.type);
+            }
+            const bool isOptional = optional || particle.min == 0;
+            if (found.empty() && (!isOptional || MayAdd(particle)))
+                claimed.insert(KeyOf(Add(element, cursor, particle, isOptional)));
+            return;
+        }
+        case Particle::Kind::Choice: {
+            bool any = false;
+            for (size_t i = 0; i < particle.items.size(); ++i) {
+                const Particle& alternative = particle.items[i];
+                if (alternative.kind != Particle::Kind::Element)
+                    continue;
+                for (const pugi::xml_node& child : Unclaimed(element, alternative.name, claimed)) {
+                    claimed.insert(KeyOf(child));
+                    if (!any)
+                        points.push_back({child, &particle, i, Key(element, particle)});
+                    any = true;
+                    cursor = child;
+                    Grow(child, alternative.type);
+                }
+            }
+            if (any || !MayAdd(particle))
+                return;
+            for (size_t i = 0; i < particle.items.size(); ++i) {
+                const Particle& alternative = particle.items[i];
+                if (alternative.kind != Particle::Kind::Element || !MayAdd(alternative))
+                    continue;
+                const pugi::xml_node child = Add(element, cursor, alternative, true);
+                claimed.insert(KeyOf(child));
+                points.push_back({child, &particle, i, Key(element, particle)});
+                return;
+            }
+            return;
+        }
+        }
+    }
+
+    static std::string Key(const pugi::xml_node& holder, const Particle& choice)
+    {
+        return Local(holder.name()) + "#" + std::to_string(choice.serial);
+    }
+
+    const Schema& m_schema;
+    const Values& m_values;
+    std::map<std::string, int> m_open;
+    int m_fresh = 0;
+};
+
+std::string Print(const pugi::xml_document& document)
+{
+    std::ostringstream out;
+    document.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
+    return out.str();
+}
+
+// The element of `document` whose start tag is the last one at or before
+// `line` of `text` (the document printed).
+pugi::xml_node ElementAtLine(const pugi::xml_document& document, const std::string& text, int line)
+{
+    pugi::xml_document printed;
+    if (!printed.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration))
+        return {};
+    std::vector<size_t> lineStarts = {0};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    }
+    const size_t limit = line <= 0                                       ? text.size()
+                         : static_cast<size_t>(line) < lineStarts.size() ? lineStarts[static_cast<size_t>(line)]
+                                                                         : text.size();
+    pugi::xml_node best;
+    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> stack = {
+        {document.document_element(), printed.document_element()}};
+    while (!stack.empty()) {
+        const auto [mine, theirs] = stack.back();
+        stack.pop_back();
+        if (static_cast<size_t>(theirs.offset_debug()) >= limit)
+            continue;
+        best = mine;
+        // Children last to first on the stack: the first is taken next.
+        std::vector<std::pair<pugi::xml_node, pugi::xml_node>> children;
+        pugi::xml_node a = mine.first_child();
+        pugi::xml_node b = theirs.first_child();
+        for (; a && b; a = a.next_sibling(), b = b.next_sibling()) {
+            if (a.type() == pugi::node_element)
+                children.push_back({a, b});
+        }
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            stack.push_back(*child);
+    }
+    return best;
+}
+
+void Forget(const pugi::xml_node& node, std::set<NodeKey>& removed)
+{
+    removed.insert(KeyOf(node));
+    for (const pugi::xml_node& child : node.children())
+        Forget(child, removed);
+}
+
+// Leaves out what the pass added where the binding stops, until it reads.
+bool Mend(pugi::xml_document& document, Added& added, const Checker& check, std::set<NodeKey>& removed,
+          std::string& why)
+{
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const std::string text = Print(document);
+        const CheckResult result = check(text);
+        if (result.ok)
+            return true;
+        why = "line " + std::to_string(result.line) + ": " + result.error;
+        pugi::xml_node node = ElementAtLine(document, text, result.line);
+        bool mended = false;
+        while (node && !mended) {
+            const NodeKey key = KeyOf(node);
+            auto attributes = added.attributes.find(key);
+            if (attributes != added.attributes.end() && !attributes->second.empty()) {
+                // The one the error names, else all of them.
+                std::vector<std::string>& names = attributes->second;
+                auto named = names.end();
+                for (auto name = names.begin(); name != names.end(); ++name) {
+                    if (result.error.find(*name) != std::string::npos)
+                        named = name;
+                }
+                if (named != names.end()) {
+                    node.remove_attribute(named->c_str());
+                    names.erase(named);
+                } else {
+                    for (const std::string& name : names)
+                        node.remove_attribute(name.c_str());
+                    names.clear();
+                }
+                mended = true;
+            } else if (added.texts.erase(key)) {
+                node.text().set("");
+                node.remove_children();
+                mended = true;
+            } else if (added.optionalElements.erase(key)) {
+                Forget(node, removed);
+                node.parent().remove_child(node);
+                mended = true;
+            } else {
+                node = node.parent();
+                if (node.type() != pugi::node_element)
+                    node = {};
+            }
+        }
+        if (!mended)
+            return false;
+    }
+    return false;
+}
+
+std::string PathOf(const pugi::xml_node& node)
+{
+    std::string path;
+    for (pugi::xml_node step = node; step && step.type() == pugi::node_element; step = step.parent())
+        path = Local(step.name()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+// The element-child indices from the root down to `node`.
+std::vector<size_t> IndicesOf(const pugi::xml_node& node)
+{
+    std::vector<size_t> indices;
+    for (pugi::xml_node step = node; step.parent() && step.parent().type() == pugi::node_element;
+         step = step.parent()) {
+        size_t index = 0;
+        for (pugi::xml_node sibling = step.previous_sibling(); sibling; sibling = sibling.previous_sibling()) {
+            if (sibling.type() == pugi::node_element)
+                ++index;
+        }
+        indices.insert(indices.begin(), index);
+    }
+    return indices;
+}
+
+pugi::xml_node Follow(const pugi::xml_document& document, const std::vector<size_t>& indices)
+{
+    pugi::xml_node node = document.document_element();
+    for (const size_t index : indices) {
+        size_t seen = 0;
+        pugi::xml_node next;
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() == pugi::node_element && seen++ == index) {
+                next = child;
+                break;
+            }
+        }
+        if (!next)
+            return {};
+        node = next;
+    }
+    return node;
+}
+
+struct Pending {
+    std::shared_ptr<pugi::xml_document> document;
+    std::string id; // the example's
+    std::string what;
+};
+
+std::string Numbered(const std::string& id, size_t number)
+{
+    std::string digits = std::to_string(number);
+    while (digits.size() < 3)
+        digits = "0" + digits;
+    return id + "_rich" + digits + ".xml";
+}
+
+} // namespace
+
+Generation Generate(const std::string& schemaText, const std::vector<Example>& examples, const Checker& check,
+                    const Options& options)
+{
+    Generation generation;
+    Schema schema;
+    if (!schema.Read(schemaText, options.declarations, generation.error))
+        return generation;
+    std::vector<std::string> samples = options.samples;
+    for (const Example& example : examples)
+        samples.push_back(example.text);
+    const Values values(schema, samples);
+    std::set<std::string> covered;
+    // Every example's document with every member first, then the
+    // alternatives, breadth first: a limit cuts the deepest.
+    std::deque<Pending> pending;
+    std::map<std::string, std::string> rootTypes;
+    for (const Example& example : examples) {
+        auto first = std::make_shared<pugi::xml_document>();
+        if (!first->load_buffer(example.text.data(), example.text.size(),
+                                pugi::parse_default | pugi::parse_declaration)) {
+            generation.error = example.id + " is not well-formed";
+            return generation;
+        }
+        const std::string rootType = schema.ElementType(Local(first->document_element().name()));
+        if (rootType.empty()) {
+            generation.error = example.id + ": the schema has no element " + first->document_element().name();
+            return generation;
+        }
+        rootTypes[example.id] = rootType;
+        pending.push_back({first, example.id, "every member"});
+    }
+    std::map<std::string, size_t> made;
+    while (!pending.empty() && generation.documents.size() < options.limit) {
+        Pending next = pending.front();
+        pending.pop_front();
+        pugi::xml_document& document = *next.document;
+        Grower grower(schema, values);
+        grower.Grow(document.document_element(), rootTypes[next.id]);
+        std::set<NodeKey> removed;
+        std::string why;
+        if (!Mend(document, grower.added, check, removed, why)) {
+            generation.dropped.push_back(next.id + ": " + next.what + ": " + why);
+            continue;
+        }
+        generation.documents.push_back({Numbered(next.id, made[next.id]++), next.what, Print(document)});
+        for (const ChoicePoint& point : grower.points) {
+            if (removed.count(KeyOf(point.taken)) || covered.count(point.key))
+                continue;
+            covered.insert(point.key);
+            const std::vector<size_t> indices = IndicesOf(point.taken);
+            const std::string where = PathOf(point.taken.parent());
+            for (size_t i = 0; i < point.choice->items.size(); ++i) {
+                const Particle& alternative = point.choice->items[i];
+                if (i == point.alternative || alternative.kind != Particle::Kind::Element)
+                    continue;
+                auto copy = std::make_shared<pugi::xml_document>();
+                copy->reset(document);
+                pugi::xml_node taken = Follow(*copy, indices);
+                if (!taken)
+                    continue;
+                const std::string name = Prefix(taken.name()) + alternative.name;
+                taken.parent().insert_child_before(name.c_str(), taken);
+                taken.parent().remove_child(taken);
+                pending.push_back({copy, next.id, where + ": " + alternative.name});
+            }
+        }
+    }
+    return generation;
+}
+
+const Kind kKinds[7] = {
+    {"metadata", "qvd_", "OVDataXml"},   {"codetable", "qvct_", "OVCodeTable"}, {"easysearch", "qves_", "OVEasySearch"},
+    {"module", "qvm_", "Module"},        {"wfcreator", "qvwc_", "WfCreator"},   {"wfcontent", "qvwr_", "WfContent"},
+    {"wfprocess", "qvwe_", "WfProcess"},
+};
+
+Generation GenerateKind(const Kind& kind, const std::string& examples, const std::string& schemas, const Checker& check)
+{
+    namespace fs = std::filesystem;
+    const auto readAll = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::vector<fs::path> paths;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(examples, error)) {
+        if (entry.path().extension() == ".xml")
+            paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<Example> own;
+    Options options;
+    for (const fs::path& path : paths) {
+        const std::string text = readAll(path);
+        options.samples.push_back(text);
+        const std::string id = path.stem().string();
+        if (id.rfind(kind.prefix, 0) == 0)
+            own.push_back({id, text});
+    }
+    const fs::path schema = fs::path(schemas) / kind.binding / "ov.xsd";
+    if (!fs::exists(schema)) {
+        Generation missing;
+        missing.error = "no schema " + schema.string();
+        return missing;
+    }
+    options.declarations = readAll(fs::path(schemas) / kind.binding / (std::string(kind.binding) + "Stub.h"));
+    return Generate(readAll(schema), own, check, options);
+}
+
+} // namespace rich_documents

@@ -1,0 +1,81 @@
+#pragma once
+// Rich documents: an example document grown, from the schema its binding
+// was generated with, until every element it can reach carries every
+// optional attribute (with a valid value other than the default) and every
+// optional element (with content), and then, for every choice, one more
+// document per alternative it did not take. The untouched-save test saves
+// them through the designers; the document-object fuzz targets start from
+// them. Names and types come from the schema alone: a member added to a
+// binding is covered without a change here.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rich_documents {
+
+// What the binding says of a text: whether it reads, and where it stopped.
+struct CheckResult {
+    bool ok = false;
+    int line = 0;
+    std::string error;
+};
+using Checker = std::function<CheckResult(const std::string& text)>;
+
+struct RichDocument {
+    std::string name; // "<example id>_rich<NNN>.xml"
+    std::string what; // what it holds beyond the example: "every member", or the alternative taken
+    std::string text;
+};
+
+struct Generation {
+    std::vector<RichDocument> documents;
+    std::vector<std::string> dropped; // the alternatives no document of them reads, and why
+    std::string error;                // the schema or the example does not read
+};
+
+struct Example {
+    std::string id; // the object id it is stored under: "qvm_orders"
+    std::string text;
+};
+
+struct Options {
+    // Texts whose attribute values and element texts are taken, by name, for
+    // the values a rich document needs (so that references name things that
+    // exist): the examples of every kind, say.
+    std::vector<std::string> samples;
+    // The binding's class declarations (the <NS>Stub.h soapcpp2 writes
+    // beside the schema): the schema leaves out the base of a class with a
+    // text of its own, these name it.
+    std::string declarations;
+    // At most this many documents of the kind.
+    size_t limit = 1000;
+};
+
+// The rich documents of one kind, grown from each of its `examples` by
+// `schema` (the XML Schema soapcpp2 writes for the binding): for each
+// example the document with every member, then the alternatives of the
+// choices no document before took, each alternative once for the element
+// that holds the choice. Every document returned reads with `check`; a
+// document the binding refuses is mended by leaving out what was added where
+// the binding stopped, or dropped.
+Generation Generate(const std::string& schema, const std::vector<Example>& examples, const Checker& check,
+                    const Options& options);
+
+// The kinds of documents, each with the prefix of its examples' ids and the
+// binding whose schema grows them.
+struct Kind {
+    const char* label;   // "module": the name of its folder of rich documents
+    const char* prefix;  // "qvm_"
+    const char* binding; // "Module": the folder of the binding's generated code, which holds ov.xsd
+};
+extern const Kind kKinds[7];
+
+// The rich documents of `kind`, grown from the examples in the folder
+// `examples` (every example there gives the samples) by the schema in the
+// folder `schemas` (the bindings' generated code).
+Generation GenerateKind(const Kind& kind, const std::string& examples, const std::string& schemas,
+                        const Checker& check);
+
+} // namespace rich_documents

@@ -1,0 +1,71 @@
+// The rich documents: an example grown by its schema with every optional
+// member, one document per alternative of a choice, and what the binding
+// refuses left out again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "savediff/RichDocuments.h"
+
+namespace {
+
+const char* const kSchema = R"(<schema xmlns="http://www.w3.org/2001/XMLSchema" xmlns:ov="urn:x">
+  <simpleType name="Kind"><restriction base="xsd:string">
+    <enumeration value="Plain"/><enumeration value="Bold"/><enumeration value="Wide"/>
+  </restriction></simpleType>
+  <complexType name="Part">
+    <sequence/>
+    <attribute name="Kind" type="ov:Kind" default="Plain"/>
+    <attribute name="Shown" type="xsd:boolean" default="true"/>
+    <attribute name="Refused" type="xsd:string"/>
+  </complexType>
+  <complexType name="Base">
+    <sequence>
+      <element name="Title" type="xsd:string" minOccurs="0" maxOccurs="1"/>
+    </sequence>
+    <attribute name="Name" type="xsd:string" use="required"/>
+  </complexType>
+  <complexType name="Root">
+    <complexContent><extension base="ov:Base"><sequence>
+      <choice minOccurs="0" maxOccurs="1">
+        <element name="One" type="ov:Part" minOccurs="0" maxOccurs="1"/>
+        <element name="Two" type="ov:Part" minOccurs="0" maxOccurs="1"/>
+        <any processContents="lax"/>
+      </choice>
+      <element name="Note" type="ov:Part" minOccurs="0" maxOccurs="1"/>
+    </sequence></extension></complexContent>
+    <attribute name="Count" type="xsd:unsignedInt" default="3"/>
+  </complexType>
+  <element name="Root" type="ov:Root"/>
+</schema>)";
+
+TEST(RichDocuments, EveryOptionalMemberWithAValueOtherThanItsDefaultAndOneDocumentPerAlternative)
+{
+    // The binding here refuses any "Refused" attribute, at its line.
+    const rich_documents::Checker check = [](const std::string& text) {
+        rich_documents::CheckResult result;
+        const size_t at = text.find("Refused=");
+        result.ok = at == std::string::npos;
+        result.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + (result.ok ? 0 : at), '\n'));
+        result.error = "unknown attribute Refused";
+        return result;
+    };
+    const rich_documents::Generation generation = rich_documents::Generate(
+        kSchema, {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\"><ov:Note Shown=\"true\"/></ov:Root>"}}, check, {});
+    ASSERT_EQ(generation.error, "");
+    ASSERT_EQ(generation.documents.size(), 2U);
+    EXPECT_EQ(generation.documents[0].name, "qvx_a_rich000.xml");
+    EXPECT_EQ(generation.documents[0].what, "every member");
+    EXPECT_EQ(generation.documents[0].text, "<?xml version=\"1.0\"?>\n"
+                                            "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\" Count=\"4\">\n"
+                                            "\t<ov:Title>richTitle</ov:Title>\n"
+                                            "\t<ov:One Kind=\"Wide\" Shown=\"false\" />\n"
+                                            "\t<ov:Note Shown=\"true\" Kind=\"Wide\" />\n"
+                                            "</ov:Root>\n");
+    EXPECT_EQ(generation.documents[1].what, "Root: Two");
+    EXPECT_NE(generation.documents[1].text.find("\t<ov:Two Kind=\"Wide\" Shown=\"false\" />\n"), std::string::npos)
+        << generation.documents[1].text;
+    EXPECT_EQ(generation.documents[1].text.find("<ov:One"), std::string::npos);
+}
+
+} // namespace
