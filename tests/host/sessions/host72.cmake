@@ -2,6 +2,7 @@
 
 # new --replace without --name keeps the display name the index holds for
 # the replaced document; --name still sets one.
+file(COPY ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 foreach(pass named replaced)
   if(pass STREQUAL "named")
     set(options --name 保留的名称)
