@@ -631,6 +631,7 @@ TEST_F(DesktopPages, TheCheckReadsThePageAfterSavingAsTheFormHoldsIt)
     Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver& pc) {
         DialogDriver insert(page.InsertPage());
         insert.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
+        insert.SetText(EditPage::IDC_URL, L"");
         ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
         pc.Select(PagePC::IDC_OPEN_MODE, 1);
         EXPECT_TRUE(page.CheckData());
