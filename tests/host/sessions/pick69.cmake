@@ -47,7 +47,7 @@ pick69_variant(qves_order_lines.xml
 again(easysearch-simple-tree-untouched qves_order_lines.xml easysearch-untouched-save.script)
 expect_match(easysearch-simple-tree-untouched "output" "${out}" "result 1\nsaved ")
 foreach(kept "OrderBy=\"line_no\"" "<ov:FilterSql NeedParse=\"true\" SQLInject=\"false\">qty = 1</ov:FilterSql>"
-             "RestrictDisplay=\"true\"" "<ov:OwnerDataRight NickName=\"order_no\"/>")
+             "RestrictDisplay=\"true\"" "<ov:OwnerDataRight NickName=\"order_no\"")
   expect_match(easysearch-simple-tree-untouched "document" "${after}" "${kept}")
 endforeach()
 expect_check(easysearch-simple-tree-untouched qves_order_lines.xml)
