@@ -15,6 +15,8 @@ UnreadableDocumentReporter& Reporter()
     return reporter;
 }
 
+} // namespace
+
 void ReportUnreadableDocument()
 {
     const CString message = kUnreadableDocumentText;
@@ -24,8 +26,6 @@ void ReportUnreadableDocument()
     }
     std::cerr << message.ToUtf8() << std::endl;
 }
-
-} // namespace
 
 UnreadableDocumentReporter SetUnreadableDocumentReporter(UnreadableDocumentReporter reporter)
 {

@@ -33,6 +33,9 @@ extern const wchar_t* const kUnreadableDocumentText; // "读取错误，文件�
 // stream). Returns the previous reporter.
 using UnreadableDocumentReporter = std::function<void(const CString& message)>;
 UnreadableDocumentReporter SetUnreadableDocumentReporter(UnreadableDocumentReporter reporter);
+// Shows the unreadable-document message through the reporter; for the
+// designers that read their document without a document object.
+void ReportUnreadableDocument();
 
 class CXsdObject {
 public:

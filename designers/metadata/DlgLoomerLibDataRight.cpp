@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgLoomerLibDataRight.h"
 
+#include <cstdint>
 #include <iterator>
 
 #include "frame/Help.h"
@@ -70,8 +71,12 @@ BOOL CDlgLoomerLibDataRight::OnInitDialog()
         const int item = m_comboKind.AddString(LoadResString(kKindCaptions[index]));
         m_comboKind.SetItemData(item, static_cast<DWORD_PTR>(index));
     }
-    if (m_nRightKind < 0 || m_nRightKind >= static_cast<int>(std::size(kKindCaptions)))
+    if (m_nRightKind < 0 && !m_strOtherKind.IsEmpty()) {
+        m_nOtherKindItem = m_comboKind.AddString(m_strOtherKind);
+        m_comboKind.SetItemData(m_nOtherKindItem, static_cast<DWORD_PTR>(-1));
+    } else if (m_nRightKind < 0 || m_nRightKind >= static_cast<int>(std::size(kKindCaptions))) {
         m_nRightKind = 0;
+    }
     ShowKind(m_nRightKind);
     FillFields();
     return TRUE;
@@ -83,7 +88,7 @@ void CDlgLoomerLibDataRight::ShowKind(int kind)
         m_comboField.ShowWindow(SW_HIDE);
         GetDlgItem(IDC_FIELD_LABEL)->ShowWindow(SW_HIDE);
         m_checkDirect.ShowWindow(SW_HIDE);
-        m_comboKind.SetCurSel(0);
+        m_comboKind.SetCurSel(kind < 0 && m_nOtherKindItem >= 0 ? m_nOtherKindItem : 0);
         return;
     }
     m_comboField.ShowWindow(SW_SHOW);
@@ -131,7 +136,7 @@ void CDlgLoomerLibDataRight::FillFields()
 void CDlgLoomerLibDataRight::OnKindChanged()
 {
     const int item = m_comboKind.GetCurSel();
-    const int kind = item < 0 ? 0 : static_cast<int>(m_comboKind.GetItemData(item));
+    const int kind = item < 0 ? 0 : static_cast<int>(static_cast<std::intptr_t>(m_comboKind.GetItemData(item)));
     ShowKind(kind);
     m_nRightKind = kind;
     FillFields();

@@ -30,6 +30,11 @@ public:
     int m_nRightKind = -1;
     CString m_strRightField;
     bool m_bDirect = true;
+    // A caption for a data right the caller holds of a kind the list does
+    // not offer: set while the kind is -1, the list shows it as its last
+    // entry, selected, and OK on it gives -1 back, so that the caller keeps
+    // that right as it is.
+    CString m_strOtherKind;
     // The fields of a caller without form model: captions and nick names.
     CStringArray m_arrFieldCaptions;
     CStringArray m_arrFieldValues;
@@ -56,6 +61,7 @@ private:
     bool m_bCallerForm = false;
     // The nick names behind the entries of the field list, in list order.
     std::vector<CString> m_arrFieldsOffered;
+    int m_nOtherKindItem = -1;
     CComboBox m_comboKind;
     CComboBox m_comboField;
     CButton m_checkDirect;

@@ -4,6 +4,7 @@
 #include "designers/picklists/PickListCodeView.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/PickListDesigners.h"
+#include "model/XsdObject.h"
 
 int RunCodeTableDesigner(const CString& name, const std::string& text, HostContext context, HostValue value,
                          SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
@@ -17,8 +18,13 @@ int RunCodeTableDesigner(const CString& name, const std::string& text, HostConte
         dialog.SetEditing(1);
         dialog.LoadXml(text);
         dialog.SetDocumentName(name);
-        if (!dialog.CanShowDocument())
+        if (!dialog.CanShowDocument()) {
+            // Reading is never silent: a text that did not read is said so
+            // before it is shown.
+            if (!dialog.IsReadable())
+                DevicesForm::ReportUnreadableDocument();
             return RunPickListCodeView(CodeViewCodeTable, name, text, context, save, value);
+        }
     }
     dialog.SetVolumeName(volumeName);
     dialog.SetCodeTableName(codeTableName);

@@ -4,6 +4,7 @@
 
 #include "OVCodeTableH.h"
 #include "designers/common/SoapText.h"
+#include "designers/picklists/PickListFilter.h"
 #include "designers/picklists/PickListRoot.h"
 #include "platform/core/Clock.h"
 #include "schema/SoapContext.h"
@@ -227,7 +228,8 @@ CString CodeTableFileName(_ov__Orvex* root)
 
 std::wstring RegisteredName(const CString& volumeName, const CString& name, const wchar_t* marker)
 {
-    if (name.str().find(marker) != std::wstring::npos)
+    // Without an owner prefix a name has no owner part to carry.
+    if (volumeName.IsEmpty() || name.str().find(marker) != std::wstring::npos)
         return name.str();
     return QualifyName(volumeName, name);
 }
@@ -290,13 +292,9 @@ CString ConnectionFromContext(const std::wstring& context, const CString& volume
 
 std::wstring ContextOfConnection(const CString& connection, const CString& volumeName)
 {
-    // Without an owner prefix a connection has nothing to be qualified with
-    // and is not stored.
-    if (connection.IsEmpty() || volumeName.IsEmpty())
+    if (connection.IsEmpty())
         return std::wstring();
-    if (connection.str().find(kConnectionMarker) != std::wstring::npos)
-        return connection.str();
-    return QualifyName(volumeName, connection);
+    return RegisteredName(volumeName, connection, kConnectionMarker);
 }
 
 void LoadMetadataSettings(const ov__KnVolumeDataXmlCodeTableType& table, MetadataCodeTableSettings& settings)
@@ -313,24 +311,16 @@ void LoadMetadataSettings(const ov__KnVolumeDataXmlCodeTableType& table, Metadat
 void WriteMetadataSettings(struct soap* ctx, ov__KnVolumeDataXmlCodeTableType& table,
                            const MetadataCodeTableSettings& settings, const CString& volumeName)
 {
-    table.Context = nullptr;
+    // Each value is written only where it differs from the stored one: the
+    // elements are updated in place, never rebuilt.
     const std::wstring context = ContextOfConnection(settings.connection, volumeName);
-    if (!context.empty())
-        table.Context = NewString(ctx, context);
-
-    table.FilterSql = nullptr;
-    if (!settings.filter.IsEmpty() || settings.needParse || !settings.sqlInject) {
-        ov__JuelConfigItem* filter = soap_new_ov__JuelConfigItem(ctx);
-        if (filter) {
-            filter->soap_default(ctx);
-            filter->__item = settings.filter.str();
-            filter->NeedParse = settings.needParse;
-            filter->SQLInject = settings.sqlInject;
-        }
-        table.FilterSql = filter;
-    }
-
-    table.OrderBy = NewSoapWideText(ctx, settings.sort);
+    if (!table.Context || *table.Context != context)
+        table.Context = context.empty() ? nullptr : NewString(ctx, context);
+    if (!SameFilter(table.FilterSql, settings.filter, settings.needParse, settings.sqlInject))
+        WriteFilter(ctx, table.FilterSql, settings.filter, settings.needParse, settings.sqlInject,
+                    soap_new_ov__JuelConfigItem);
+    if (CString(table.OrderBy ? table.OrderBy : L"").Compare(settings.sort) != 0)
+        table.OrderBy = NewSoapWideText(ctx, settings.sort);
 }
 
 bool WriteCodeTableText(struct soap* ctx, _ov__Orvex* root, std::string& text)

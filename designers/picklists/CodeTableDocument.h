@@ -61,8 +61,8 @@ bool SwitchCodeTableKind(struct soap* ctx, OVCodeTable::_ov__Orvex* root, int ki
 CString CodeTableFileName(OVCodeTable::_ov__Orvex* root);
 
 // The registered name of a pick list: the name itself when it already
-// carries its kind marker ("___qvct_", "___qves_"), else the owner prefix,
-// "___" and the name.
+// carries its kind marker ("___qvct_", "___qves_") or there is no owner
+// prefix, else the owner prefix, "___" and the name.
 std::wstring RegisteredName(const CString& volumeName, const CString& name, const wchar_t* marker);
 
 // Today's local date as documents store it: "2026-03-01".
@@ -83,9 +83,9 @@ CString SaveIdArgument(const CString& currentId, const CString& loadedId, bool a
 // part ("V___bdcMain" gives "bdcMain"); else without the owner prefix
 // ("V___Main" gives "Main"); else as stored.
 CString ConnectionFromContext(const std::wstring& context, const CString& volumeName);
-// The Context a connection is stored as: empty for no connection or no
-// owner prefix; the connection itself when it holds "___bdc"; else the
-// owner prefix, "___" and the connection.
+// The Context a connection is stored as: empty for no connection; the
+// connection itself when it holds "___bdc" or there is no owner prefix;
+// else the owner prefix, "___" and the connection.
 std::wstring ContextOfConnection(const CString& connection, const CString& volumeName);
 
 // The metadata page's settings that reach the document at save.
@@ -102,8 +102,9 @@ struct MetadataCodeTableSettings {
 // the dialog's, from Context, and is not touched).
 void LoadMetadataSettings(const OVCodeTable::ov__KnVolumeDataXmlCodeTableType& table,
                           MetadataCodeTableSettings& settings);
-// Writes Context, FilterSql (only when it says more than the defaults) and
-// OrderBy; an element or attribute with nothing to say is removed.
+// Writes Context, FilterSql and OrderBy where the settings differ from the
+// stored values, in place; an element or attribute left with nothing to
+// say is removed.
 void WriteMetadataSettings(struct soap* ctx, OVCodeTable::ov__KnVolumeDataXmlCodeTableType& table,
                            const MetadataCodeTableSettings& settings, const CString& volumeName);
 

@@ -53,6 +53,11 @@ void CDlgCodeTable::LoadXml(const std::string& text)
         m_pRoot = NewCodeTableRoot(m_pSoap);
 }
 
+bool CDlgCodeTable::IsReadable() const
+{
+    return m_nReadResult == SOAP_OK;
+}
+
 bool CDlgCodeTable::CanShowDocument() const
 {
     return m_nReadResult == SOAP_OK && IsDesignableCodeTable(m_pRoot);

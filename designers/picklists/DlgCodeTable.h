@@ -37,6 +37,8 @@ public:
     // False for a text that did not read, or a document of a kind the
     // designer does not edit: the entry point shows those in the code view.
     bool CanShowDocument() const;
+    // False for a text that did not read.
+    bool IsReadable() const;
 
     void SetEditing(int editing) { m_nEdit = editing; }
     void SetDocumentName(const CString& name) { m_strDocumentName = name; }

@@ -60,10 +60,13 @@ void CDlgEasySearch::LoadXml(const std::string& text)
 {
     m_strXml = text;
     m_nReadResult = ReadEasySearchText(m_pSoap, m_pRoot, text);
-    // Only what this document holds is kept: nothing of an earlier one.
-    m_kept = ReadKeptValues(m_pRoot);
     if (m_pRoot && m_pRoot->version.empty())
         m_pRoot->version = L"1.0";
+}
+
+bool CDlgEasySearch::IsReadable() const
+{
+    return m_nReadResult == SOAP_OK;
 }
 
 bool CDlgEasySearch::CanShowDocument() const
@@ -96,7 +99,7 @@ BOOL CDlgEasySearch::OnInitDialog()
 
 void CDlgEasySearch::BuildWorkingForm()
 {
-    if (ConvertToListForm(m_pSoap, m_pRoot, m_page.Values()))
+    if (ConvertToListForm(m_pSoap, m_pRoot, m_page.Values(), m_stored))
         SetModified(true);
     const auto* list = EasySearchListForm(m_pRoot);
     m_strLoadedId = m_bEdit && list ? CString(list->FileName) : CString();
@@ -156,7 +159,7 @@ bool CDlgEasySearch::SaveXml()
     if (m_bEdit && !list->FileName.empty())
         id = SaveIdArgument(CString(list->FileName), m_strLoadedId, m_bAlwaysSendId);
     std::string text;
-    const bool built = BuildStoredKind(m_pSoap, m_pRoot, m_page.Values(), m_kept, m_strVolumeName, m_strName);
+    const bool built = BuildStoredKind(m_pSoap, m_pRoot, m_page.Values(), m_stored, m_strVolumeName, m_strName);
     const bool written = built && WriteEasySearchText(m_pSoap, m_pRoot, text);
     // The working form stays the list whatever the host does with the text,
     // so that the next save starts from what the user sees.

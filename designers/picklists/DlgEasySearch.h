@@ -33,6 +33,8 @@ public:
     // False for a text that did not read or a kind the designer does not
     // edit: the entry point shows those in the code view.
     bool CanShowDocument() const;
+    // False for a text that did not read.
+    bool IsReadable() const;
 
     void SetEditing(bool editing) { m_bEdit = editing; }
     void SetDocumentName(const CString& name) { m_strTitleName = name; }
@@ -79,5 +81,5 @@ private:
     CString m_strVolumeName;
     CString m_strName;
     CString m_strLoadedId;
-    EasySearchKept m_kept;
+    EasySearchStored m_stored;
 };

@@ -186,8 +186,10 @@ void CDlgEasySearchKDX::LoadFromDocument()
             m_values.sqlInject = list->FilterSql->SQLInject;
         }
         if (list->TopCount)
-            m_values.topCount = static_cast<int>(*list->TopCount);
+            m_values.topCount = *list->TopCount;
         m_values.right = ReadListDataRight(*list);
+        m_values.rightOfOtherKind =
+            list->DataRight && list->DataRight->__union_DataRightType > 0 && m_values.right.index < 0;
     }
     FillTreeLists(false);
     m_comboMode.SetCurSel(m_values.mode);
@@ -267,7 +269,9 @@ void CDlgEasySearchKDX::ShowNoTreeWarning()
 
 bool CDlgEasySearchKDX::CheckTreeMode()
 {
-    if (m_values.mode != EasySearchStandardTree || m_bHasTree)
+    // A standard tree stored on its metadata is saved as it was read; the
+    // check is for a tree the user sets on other metadata.
+    if (m_values.mode != EasySearchStandardTree || m_bHasTree || !m_bMetadataChosen)
         return true;
     SystemMessageBox(this, LoadResString(IDS_METADATA_HAS_NO_TREE), MB_OK | MB_ICONERROR);
     return false;
@@ -310,6 +314,7 @@ void CDlgEasySearchKDX::OnPick()
     if (id.Compare(m_strMetadataId) == 0)
         return;
     m_strMetadataId = id;
+    m_bMetadataChosen = true;
     m_editName.SetWindowText(name);
     if (list)
         list->FileName = id.str();
@@ -323,6 +328,7 @@ void CDlgEasySearchKDX::OnPick()
     m_values.sort.Empty();
     m_values.filter.Empty();
     m_values.topCount = 15;
+    m_values.rightOfOtherKind = false;
     m_values.leafOnly = false;
     m_checkLeafOnly.SetCheck(BST_UNCHECKED);
     FillTreeLists(true);
@@ -398,6 +404,7 @@ void CDlgEasySearchKDX::OnAdvanced()
     m_values.sort = chosen.sort;
     m_values.topCount = chosen.topCount;
     m_values.right = chosen.right;
+    m_values.rightOfOtherKind = chosen.rightOfOtherKind;
     MarkParentModified();
 }
 

@@ -62,6 +62,7 @@ ON_EN_CHANGE(IDC_FILTER, &CDlgEasySearchKDXAdv::OnFilterChanged)
 ON_EN_CHANGE(IDC_SORT, &CDlgEasySearchKDXAdv::OnSortChanged)
 ON_BN_CLICKED(IDC_NEED_PARSE, &CDlgEasySearchKDXAdv::OnNeedParseClicked)
 ON_BN_CLICKED(IDC_SQL_INJECT, &CDlgEasySearchKDXAdv::OnSqlInjectClicked)
+ON_EN_CHANGE(IDC_TOP_COUNT, &CDlgEasySearchKDXAdv::OnTopCountChanged)
 ON_EN_KILLFOCUS(IDC_TOP_COUNT, &CDlgEasySearchKDXAdv::OnTopCountLeft)
 ON_BN_CLICKED(IDC_FORMULA, &CDlgEasySearchKDXAdv::OnFormula)
 ON_BN_CLICKED(IDC_DATA_RIGHT, &CDlgEasySearchKDXAdv::OnDataRight)
@@ -110,7 +111,7 @@ BOOL CDlgEasySearchKDXAdv::OnInitDialog()
         m_editSort.SetWindowText(m_values.sort);
     }
     CString count;
-    count.Format(L"%d", m_values.topCount);
+    count.Format(L"%u", m_values.topCount);
     m_editTopCount.SetWindowText(count);
     m_bLoading = false;
     return TRUE;
@@ -125,6 +126,21 @@ void CDlgEasySearchKDXAdv::HideFilterRows()
     MoveInUnits(GetDlgItem(IDC_TOP_COUNT), CRect(72, 30, 132, 44));
     MoveInUnits(GetDlgItem(IDC_RIGHT_LABEL), CRect(10, 52, 70, 60));
     MoveInUnits(GetDlgItem(IDC_DATA_RIGHT), CRect(72, 50, 122, 64));
+    // The buttons follow, and the dialog ends below them.
+    MoveInUnits(GetDlgItem(IDOK), CRect(195, 74, 245, 88));
+    MoveInUnits(GetDlgItem(IDCANCEL), CRect(249, 74, 299, 88));
+    CRect client;
+    GetClientRect(&client);
+    const int shorter = CDialog::DialogUnitsToPixels(CRect(0, 94, 0, 200)).Height();
+    SetWindowPos(nullptr, 0, 0, client.Width(), client.Height() - shorter, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CDlgEasySearchKDXAdv::OnOK()
+{
+    // A count typed and confirmed with Enter counts as one that lost the
+    // focus.
+    OnTopCountLeft();
+    CDialogEx::OnOK();
 }
 
 BOOL CDlgEasySearchKDXAdv::PreTranslateMessage(MSG* msg)
@@ -167,10 +183,18 @@ void CDlgEasySearchKDXAdv::OnSqlInjectClicked()
     m_values.sqlInject = m_checkSqlInject.GetCheck() == BST_CHECKED;
 }
 
+void CDlgEasySearchKDXAdv::OnTopCountChanged()
+{
+    if (!m_bLoading)
+        m_bTopCountTyped = true;
+}
+
 void CDlgEasySearchKDXAdv::OnTopCountLeft()
 {
-    if (m_bLoading)
+    // A stored count the user did not type stays as read, whatever it is.
+    if (m_bLoading || !m_bTopCountTyped)
         return;
+    m_bTopCountTyped = false;
     const CString text = m_editTopCount.GetWindowText();
     wchar_t* end = nullptr;
     const long long count = std::wcstoll(text.GetString(), &end, 10);
@@ -181,7 +205,7 @@ void CDlgEasySearchKDXAdv::OnTopCountLeft()
         m_editTopCount.SetWindowText(L"15");
         return;
     }
-    m_values.topCount = static_cast<int>(count);
+    m_values.topCount = static_cast<unsigned>(count);
 }
 
 void CDlgEasySearchKDXAdv::OnFormula()
@@ -199,8 +223,11 @@ void CDlgEasySearchKDXAdv::OnDataRight()
     dialog.m_nRightKind = m_values.right.index;
     dialog.m_strRightField = m_values.right.field;
     dialog.m_bDirect = m_values.right.direct;
+    if (m_values.rightOfOtherKind && m_values.right.index < 0)
+        dialog.m_strOtherKind = LoadResString(IDS_RIGHT_OTHER_KIND);
     if (dialog.DoModal() != IDOK)
         return;
+    m_values.rightOfOtherKind = m_values.rightOfOtherKind && dialog.m_nRightKind < 0;
     m_values.right.index = dialog.m_nRightKind;
     m_values.right.field = dialog.m_strRightField;
     m_values.right.direct = dialog.m_bDirect;

@@ -38,6 +38,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnOK() override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -47,6 +48,7 @@ protected:
     afx_msg void OnSortChanged();
     afx_msg void OnNeedParseClicked();
     afx_msg void OnSqlInjectClicked();
+    afx_msg void OnTopCountChanged();
     afx_msg void OnTopCountLeft();
     afx_msg void OnFormula();
     afx_msg void OnDataRight();
@@ -60,6 +62,7 @@ private:
     CStringArray m_displayNames;
     CStringArray m_nickNames;
     bool m_bLoading = true;
+    bool m_bTopCountTyped = false;
 
     CComboBox m_comboPyField;
     CCueBannerEdit m_editFilter;

@@ -4,6 +4,7 @@
 #include "designers/picklists/PickListCodeView.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/PickListDesigners.h"
+#include "model/XsdObject.h"
 
 int RunEasySearchDesigner(const CString& name, const std::string& text, HostContext context, HostValue value,
                           SaveNamedDocumentProc save, ListDataConnectionsProc listConnections,
@@ -16,8 +17,13 @@ int RunEasySearchDesigner(const CString& name, const std::string& text, HostCont
         dialog.SetEditing(true);
         dialog.SetDocumentName(name);
         dialog.LoadXml(text);
-        if (!dialog.CanShowDocument())
+        if (!dialog.CanShowDocument()) {
+            // Reading is never silent: a text that did not read is said so
+            // before it is shown.
+            if (!dialog.IsReadable())
+                DevicesForm::ReportUnreadableDocument();
             return RunPickListCodeView(CodeViewEasySearch, name, text, context, save, value);
+        }
     }
     dialog.SetVolumeName(volumeName);
     dialog.SetEasySearchName(easySearchName);

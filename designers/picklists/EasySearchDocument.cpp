@@ -5,6 +5,7 @@
 #include "OVEasySearchH.h"
 #include "designers/common/SoapText.h"
 #include "designers/picklists/CodeTableDocument.h"
+#include "designers/picklists/PickListFilter.h"
 #include "designers/picklists/PickListRoot.h"
 #include "schema/SoapContext.h"
 
@@ -18,7 +19,6 @@ constexpr int kKnTreeSelector = SOAP_UNION_OVEasySearch__ov__union_Orvex_KnTreeE
 constexpr int kTreeSelector = SOAP_UNION_OVEasySearch__ov__union_Orvex_KnVolumeTreeEasySearch;
 constexpr int kSimpleTreeSelector = SOAP_UNION_OVEasySearch__ov__union_Orvex_PoorTreeEasySearch;
 constexpr int kVolumeSchemeCode = SOAP_UNION_OVEasySearch__ov__union_TableSchemeExType_KnVolumeLoomerDataXml;
-constexpr int kEmptyRightCode = 5;
 constexpr unsigned kDefaultTopCount = 15;
 
 struct EasySearchRights {
@@ -70,6 +70,33 @@ bool* NewFlag(struct soap* ctx, bool value)
     return flag;
 }
 
+// The simple tree's scheme when it is a metadata document of an owner.
+_ov__KnVolumeLoomerDataXml* VolumeScheme(const _ov__PoorDbTree* tree)
+{
+    if (!tree || !tree->TableScheme || tree->TableScheme->__union_TableSchemeExType != kVolumeSchemeCode)
+        return nullptr;
+    return tree->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml;
+}
+
+// The metadata document the simple tree's scheme names, in whichever of
+// the three kinds of metadata scheme it is written; null for another.
+const std::wstring* SchemeFileName(const _ov__PoorDbTree* tree)
+{
+    if (!tree || !tree->TableScheme)
+        return nullptr;
+    const auto& scheme = tree->TableScheme->union_TableSchemeExType;
+    switch (tree->TableScheme->__union_TableSchemeExType) {
+    case SOAP_UNION_OVEasySearch__ov__union_TableSchemeExType_LoomerDataXml:
+        return scheme.LoomerDataXml ? &scheme.LoomerDataXml->FileName : nullptr;
+    case SOAP_UNION_OVEasySearch__ov__union_TableSchemeExType_KnLoomerDataXml:
+        return scheme.KnLoomerDataXml ? &scheme.KnLoomerDataXml->FileName : nullptr;
+    case kVolumeSchemeCode:
+        return scheme.KnVolumeLoomerDataXml ? &scheme.KnVolumeLoomerDataXml->FileName : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 // The first child becomes a new empty list form.
 ov__KnVolumeEasySearchType* NewListForm(struct soap* ctx, _ov__Orvex* root)
 {
@@ -87,32 +114,29 @@ ov__KnVolumeEasySearchType* NewListForm(struct soap* ctx, _ov__Orvex* root)
     return list;
 }
 
-// What every kind shares: the connection, the short-code field, the count
-// and the data right, as conversions C and D carry them.
-void TakeShared(struct soap* ctx, const ov__BaseSchemaEasySearchType& from, ov__KnVolumeEasySearchType& list)
+// Every member of the list kind's part, from a list or standard tree to
+// another.
+void TakeListPart(struct soap* ctx, const ov__KnVolumeEasySearchType& from, ov__KnVolumeEasySearchType& to)
 {
-    if (from.Context && !from.Context->empty())
-        list.Context = NewString(ctx, CString(*from.Context));
-    if (from.PyField && !from.PyField->empty())
-        list.PyField = NewString(ctx, CString(*from.PyField));
-    list.TopCount = NewCount(ctx, from.TopCount ? *from.TopCount : kDefaultTopCount);
-    list.DataRight = from.DataRight;
+    to = from;
+    to.soap = ctx;
 }
 
-// Conversions A and B: the older kinds on a metadata document.
+// Every member of the part all kinds share.
+void TakeBase(struct soap* ctx, const ov__BaseSchemaEasySearchType& from, ov__BaseSchemaEasySearchType& to)
+{
+    to = from;
+    to.soap = ctx;
+}
+
+// The older kinds on a metadata document: everything they share with the
+// list goes over as it was; a count they did not carry is 15.
 void TakeOlder(struct soap* ctx, const ov__KnEasySearchType& old, ov__KnVolumeEasySearchType& list)
 {
-    TakeShared(ctx, old, list);
+    TakeBase(ctx, old, list);
     list.FileName = old.FileName;
-    if (old.OrderBy)
-        list.OrderBy = soap_wstrdup(ctx, old.OrderBy);
-    ov__JuelConfigItem* filter = soap_new_ov__JuelConfigItem(ctx);
-    if (filter) {
-        filter->soap_default(ctx);
-        if (old.FilterSql)
-            filter->__item = old.FilterSql->__item;
-    }
-    list.FilterSql = filter;
+    if (!list.TopCount)
+        list.TopCount = NewCount(ctx, kDefaultTopCount);
 }
 
 } // namespace
@@ -155,55 +179,9 @@ bool IsDesignableEasySearch(_ov__Orvex* root)
     }
 }
 
-EasySearchKept ReadKeptValues(_ov__Orvex* root)
+bool ConvertToListForm(struct soap* ctx, _ov__Orvex* root, EasySearchPageValues& page, EasySearchStored& stored)
 {
-    EasySearchKept kept;
-    const __ov__union_Orvex* entry = FirstEasySearch(root);
-    if (!entry)
-        return kept;
-    const ov__BaseSchemaEasySearchType* search = nullptr;
-    switch (entry->__union_Orvex) {
-    case kListSelector:
-        search = entry->union_Orvex.KnVolumeEasySearch;
-        break;
-    case kTreeSelector:
-        search = entry->union_Orvex.KnVolumeTreeEasySearch;
-        break;
-    case kSimpleTreeSelector:
-        if (const _ov__PoorTreeEasySearch* tree = entry->union_Orvex.PoorTreeEasySearch) {
-            search = tree;
-            const _ov__PoorDbTree* poor = tree->PoorDbTree;
-            if (poor && poor->TableScheme && poor->TableScheme->__union_TableSchemeExType == kVolumeSchemeCode &&
-                poor->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml) {
-                const _ov__KnVolumeLoomerDataXml& scheme =
-                    *poor->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml;
-                kept.schemeFileName = CString(scheme.FileName);
-                kept.schemeTableName = Text(scheme.TableName);
-            }
-        }
-        break;
-    default:
-        break;
-    }
-    if (!search)
-        return kept;
-    kept.present = true;
-    kept.description = Text(search->Description);
-    kept.nameExpression = Text(search->NameExpression);
-    kept.displayNameExpression = Text(search->DisplayNameExpression);
-    kept.idField = Text(search->IdField);
-    kept.nameField = Text(search->NameField);
-    kept.searchMethod = Text(search->SearchMethod);
-    if (search->FilterSql)
-        kept.emptyMarco = Text(search->FilterSql->EmptyMarco);
-    kept.dependency = search->CacheDependency;
-    if (search->DataRight && search->DataRight->__union_DataRightType == kEmptyRightCode)
-        kept.emptyRight = search->DataRight->union_DataRightType.EmptyDataRight;
-    return kept;
-}
-
-bool ConvertToListForm(struct soap* ctx, _ov__Orvex* root, EasySearchPageValues& page)
-{
+    stored = EasySearchStored();
     __ov__union_Orvex* entry = FirstEasySearch(root);
     if (!entry) {
         NewListForm(ctx, root);
@@ -228,13 +206,11 @@ bool ConvertToListForm(struct soap* ctx, _ov__Orvex* root, EasySearchPageValues&
         return true;
     }
     case kTreeSelector: {
-        const _ov__KnVolumeTreeEasySearch* old = entry->union_Orvex.KnVolumeTreeEasySearch;
+        _ov__KnVolumeTreeEasySearch* old = entry->union_Orvex.KnVolumeTreeEasySearch;
         ov__KnVolumeEasySearchType* list = NewListForm(ctx, root);
         if (old && list) {
-            TakeShared(ctx, *old, *list);
-            list->FileName = old->FileName;
-            list->KnVolumeName = old->KnVolumeName;
-            list->RegName = old->RegName;
+            TakeListPart(ctx, *old, *list);
+            stored.tree = old;
             page.mode = EasySearchStandardTree;
             if (old->OnlyLeafSelected)
                 page.leafOnly = *old->OnlyLeafSelected;
@@ -242,21 +218,20 @@ bool ConvertToListForm(struct soap* ctx, _ov__Orvex* root, EasySearchPageValues&
         return false;
     }
     case kSimpleTreeSelector: {
-        const _ov__PoorTreeEasySearch* old = entry->union_Orvex.PoorTreeEasySearch;
+        _ov__PoorTreeEasySearch* old = entry->union_Orvex.PoorTreeEasySearch;
         ov__KnVolumeEasySearchType* list = NewListForm(ctx, root);
         if (!old || !list)
             return false;
-        TakeShared(ctx, *old, *list);
-        list->RegName = old->RegName;
+        TakeBase(ctx, *old, *list);
+        stored.simpleTree = old;
         page.mode = EasySearchSimpleTree;
         if (old->OnlyLeafSelected)
             page.leafOnly = *old->OnlyLeafSelected;
         const _ov__PoorDbTree* tree = old->PoorDbTree;
-        if (tree && tree->TableScheme && tree->TableScheme->__union_TableSchemeExType == kVolumeSchemeCode &&
-            tree->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml) {
-            list->FileName = tree->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml->FileName;
-            list->KnVolumeName = tree->TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml->KnVolumeName;
-        }
+        if (const std::wstring* fileName = SchemeFileName(tree))
+            list->FileName = *fileName;
+        if (const _ov__KnVolumeLoomerDataXml* scheme = VolumeScheme(tree))
+            list->KnVolumeName = scheme->KnVolumeName;
         if (tree && tree->PoorDbTreeDefine) {
             const ov__PoorDbTreeType& define = *tree->PoorDbTreeDefine;
             page.treeTexts = {CString(define.IdField), CString(define.ParentIdField), CString(define.NameField),
@@ -272,6 +247,27 @@ bool ConvertToListForm(struct soap* ctx, _ov__Orvex* root, EasySearchPageValues&
     }
 }
 
+namespace {
+
+bool SameText(const std::wstring* stored, const CString& value)
+{
+    return Text(stored).Compare(value) == 0;
+}
+
+bool SameText(const wchar_t* stored, const CString& value)
+{
+    return Text(stored).Compare(value) == 0;
+}
+
+bool SameRight(const DataRightValues& read, const DataRightValues& page)
+{
+    constexpr int kSubordinateUsers = 3; // the one kind with the direct-subordinates flag
+    return read.index == page.index && read.field.Compare(page.field) == 0 &&
+           (read.index != kSubordinateUsers || read.direct == page.direct);
+}
+
+} // namespace
+
 DataRightValues ReadListDataRight(const ov__KnVolumeEasySearchType& list)
 {
     return ReadDataRight<EasySearchRights>(list.DataRight);
@@ -280,27 +276,23 @@ DataRightValues ReadListDataRight(const ov__KnVolumeEasySearchType& list)
 void WritePageValues(struct soap* ctx, ov__KnVolumeEasySearchType& list, const EasySearchPageValues& page,
                      const CString& volumeName)
 {
-    list.Context = nullptr;
-    if (!volumeName.IsEmpty() && !page.connection.IsEmpty())
-        list.Context = NewString(ctx, CString(ContextOfConnection(page.connection, volumeName)));
-    list.PyField = NewString(ctx, page.pyField);
-    list.FilterSql = nullptr;
-    if (!page.filter.IsEmpty() || page.needParse || !page.sqlInject) {
-        ov__JuelConfigItem* filter = soap_new_ov__JuelConfigItem(ctx);
-        if (filter) {
-            filter->soap_default(ctx);
-            filter->__item = page.filter.str();
-            filter->NeedParse = page.needParse;
-            filter->SQLInject = page.sqlInject;
-        }
-        list.FilterSql = filter;
-    }
-    list.OrderBy = NewSoapWideText(ctx, page.sort);
+    const std::wstring context = ContextOfConnection(page.connection, volumeName);
+    if (!SameText(list.Context, CString(context)))
+        list.Context = NewString(ctx, CString(context));
+    if (!SameText(list.PyField, page.pyField))
+        list.PyField = NewString(ctx, page.pyField);
+    if (!SameFilter(list.FilterSql, page.filter, page.needParse, page.sqlInject))
+        WriteFilter(ctx, list.FilterSql, page.filter, page.needParse, page.sqlInject, soap_new_ov__JuelConfigItem);
+    if (!SameText(list.OrderBy, page.sort))
+        list.OrderBy = NewSoapWideText(ctx, page.sort);
+    // A count is always written; a stored one the user did not change is
+    // written back as read, whatever it is.
     if (!list.TopCount)
-        list.TopCount = NewCount(ctx, kDefaultTopCount);
-    if (list.TopCount)
-        *list.TopCount = static_cast<unsigned>(page.topCount > 0 ? page.topCount : kDefaultTopCount);
-    WriteDataRight<EasySearchRights>(ctx, list.DataRight, page.right);
+        list.TopCount = NewCount(ctx, page.topCount);
+    else
+        *list.TopCount = page.topCount;
+    if (!SameRight(ReadListDataRight(list), page.right))
+        WriteDataRight<EasySearchRights>(ctx, list.DataRight, page.right);
 }
 
 namespace {
@@ -314,112 +306,142 @@ void ApplyNames(struct soap* ctx, Search& search, const CString& volumeName, con
     SetString(ctx, search.Author, kDesignerAuthor);
 }
 
-void SetKeptText(struct soap* ctx, std::wstring*& member, const CString& kept)
+void SetOptionalText(struct soap* ctx, std::wstring*& member, const CString& text)
 {
-    member = kept.IsEmpty() ? nullptr : NewString(ctx, kept);
+    if (text.IsEmpty())
+        member = nullptr;
+    else if (!SameText(member, text))
+        member = NewString(ctx, text);
 }
 
-// The kept values, for every kind written. A kept
-// "ov:EmptyDataRight" stands only where the user set no data right.
-void ApplyKept(struct soap* ctx, ov__BaseSchemaEasySearchType& search, const EasySearchKept& kept,
-               const EasySearchPageValues& page)
+void SetOptionalText(struct soap* ctx, wchar_t*& member, const CString& text)
 {
-    if (!kept.present)
+    if (text.IsEmpty())
+        member = nullptr;
+    else if (!SameText(member, text))
+        member = NewSoapWideText(ctx, text);
+}
+
+// The leaf flag: written when the tree holds one or the user set it.
+void WriteLeafOnly(struct soap* ctx, bool*& flag, bool leafOnly)
+{
+    if (flag)
+        *flag = leafOnly;
+    else if (leafOnly)
+        flag = NewFlag(ctx, true);
+}
+
+// The standard tree: the one read, updated in place, else a new one.
+_ov__KnVolumeTreeEasySearch* StandardTree(struct soap* ctx, const ov__KnVolumeEasySearchType& list,
+                                          const EasySearchPageValues& page, EasySearchStored& stored)
+{
+    _ov__KnVolumeTreeEasySearch* tree = stored.tree;
+    const bool made = !tree;
+    if (made)
+        tree = soap_new__ov__KnVolumeTreeEasySearch(ctx);
+    if (!tree)
+        return nullptr;
+    TakeListPart(ctx, list, *tree);
+    if (made)
+        tree->OnlyLeafSelected = NewFlag(ctx, page.leafOnly);
+    else
+        WriteLeafOnly(ctx, tree->OnlyLeafSelected, page.leafOnly);
+    stored.tree = tree;
+    return tree;
+}
+
+// The simple tree's scheme on the list form's metadata: the one read when
+// it names that metadata, as read whatever its kind, else a new one of the
+// owner's kind.
+void WriteScheme(struct soap* ctx, _ov__PoorDbTree& tree, const ov__KnVolumeEasySearchType& list,
+                 const CString& volumeName)
+{
+    if (!tree.TableScheme)
+        tree.TableScheme = soap_new_ov__TableSchemeExType(ctx);
+    if (!tree.TableScheme)
         return;
-    if (!kept.description.IsEmpty())
-        search.Description = NewSoapWideText(ctx, kept.description);
-    if (!kept.nameExpression.IsEmpty())
-        search.NameExpression = NewSoapWideText(ctx, kept.nameExpression);
-    if (!kept.displayNameExpression.IsEmpty())
-        search.DisplayNameExpression = NewSoapWideText(ctx, kept.displayNameExpression);
-    SetKeptText(ctx, search.IdField, kept.idField);
-    SetKeptText(ctx, search.NameField, kept.nameField);
-    SetKeptText(ctx, search.SearchMethod, kept.searchMethod);
-    if (!kept.emptyMarco.IsEmpty()) {
-        if (!search.FilterSql) {
-            search.FilterSql = soap_new_ov__JuelConfigItem(ctx);
-            if (search.FilterSql)
-                search.FilterSql->soap_default(ctx);
-        }
-        if (search.FilterSql)
-            search.FilterSql->EmptyMarco = NewString(ctx, kept.emptyMarco);
+    const std::wstring* fileName = SchemeFileName(&tree);
+    _ov__KnVolumeLoomerDataXml* source = VolumeScheme(&tree);
+    if (fileName && *fileName == list.FileName && !source)
+        return;
+    if (!source || source->FileName != list.FileName) {
+        // Other metadata, or a scheme that names none: its table name and
+        // the rest belong to what it named.
+        source = soap_new__ov__KnVolumeLoomerDataXml(ctx);
+        if (!source)
+            return;
+        source->FileName = list.FileName;
+        source->KnVolumeName = list.KnVolumeName;
+        tree.TableScheme->__union_TableSchemeExType = kVolumeSchemeCode;
+        tree.TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml = source;
     }
-    if (kept.dependency)
-        search.CacheDependency = kept.dependency;
-    if (kept.emptyRight && page.right.index <= 0) {
-        ov__DataRightType* right = soap_new_ov__DataRightType(ctx);
-        if (right) {
-            right->__union_DataRightType = kEmptyRightCode;
-            right->union_DataRightType.EmptyDataRight = kept.emptyRight;
-        }
-        search.DataRight = right;
-    }
+    if (!volumeName.IsEmpty())
+        source->KnVolumeName = volumeName.str();
+}
+
+// The simple tree: the one read, updated in place (its tree's
+// "RestrictDisplay" and data right stay as read), else a new one.
+_ov__PoorTreeEasySearch* SimpleTree(struct soap* ctx, const ov__KnVolumeEasySearchType& list,
+                                    const EasySearchPageValues& page, EasySearchStored& stored,
+                                    const CString& volumeName)
+{
+    _ov__PoorTreeEasySearch* tree = stored.simpleTree;
+    const bool made = !tree;
+    if (made)
+        tree = soap_new__ov__PoorTreeEasySearch(ctx);
+    if (!tree)
+        return nullptr;
+    TakeBase(ctx, list, *tree);
+    if (!tree->PoorDbTree)
+        tree->PoorDbTree = soap_new__ov__PoorDbTree(ctx);
+    _ov__PoorDbTree* poor = tree->PoorDbTree;
+    if (!poor)
+        return nullptr;
+    WriteScheme(ctx, *poor, list, volumeName);
+    if (!poor->PoorDbTreeDefine)
+        poor->PoorDbTreeDefine = soap_new_ov__PoorDbTreeType(ctx);
+    ov__PoorDbTreeType* define = poor->PoorDbTreeDefine;
+    if (!define)
+        return nullptr;
+    define->IdField = page.TreeText(TreeCode).str();
+    define->ParentIdField = page.TreeText(TreeParent).str();
+    define->NameField = page.TreeText(TreeDisplay).str();
+    SetOptionalText(ctx, define->LeafField, page.TreeText(TreeLeafField));
+    SetOptionalText(ctx, define->LeafValue, page.TreeText(TreeLeafValue));
+    SetOptionalText(ctx, define->RootId, page.TreeText(TreeRootId));
+    if (made)
+        tree->OnlyLeafSelected = NewFlag(ctx, page.leafOnly);
+    else
+        WriteLeafOnly(ctx, tree->OnlyLeafSelected, page.leafOnly);
+    stored.simpleTree = tree;
+    return tree;
 }
 
 } // namespace
 
-bool BuildStoredKind(struct soap* ctx, _ov__Orvex* root, const EasySearchPageValues& page, const EasySearchKept& kept,
+bool BuildStoredKind(struct soap* ctx, _ov__Orvex* root, const EasySearchPageValues& page, EasySearchStored& stored,
                      const CString& volumeName, const CString& name)
 {
     ov__KnVolumeEasySearchType* list = EasySearchListForm(root);
     if (!list)
         return false;
     __ov__union_Orvex& entry = *FirstEasySearch(root);
-    if (page.mode == EasySearchList) {
-        if (!volumeName.IsEmpty())
-            list->KnVolumeName = volumeName.str();
-        ApplyNames(ctx, *list, volumeName, name);
-        ApplyKept(ctx, *list, kept, page);
+    if (!volumeName.IsEmpty())
+        list->KnVolumeName = volumeName.str();
+    ApplyNames(ctx, *list, volumeName, name);
+    if (page.mode == EasySearchList)
         return true;
-    }
     if (page.mode == EasySearchStandardTree) {
-        _ov__KnVolumeTreeEasySearch* tree = soap_new__ov__KnVolumeTreeEasySearch(ctx);
+        _ov__KnVolumeTreeEasySearch* tree = StandardTree(ctx, *list, page, stored);
         if (!tree)
             return false;
-        tree->Context = list->Context;
-        tree->FileName = list->FileName;
-        tree->KnVolumeName = volumeName.IsEmpty() ? list->KnVolumeName : volumeName.str();
-        tree->RegName = list->RegName;
-        tree->OnlyLeafSelected = NewFlag(ctx, page.leafOnly);
-        tree->PyField = list->PyField;
-        tree->TopCount = NewCount(ctx, list->TopCount ? *list->TopCount : kDefaultTopCount);
-        tree->DataRight = list->DataRight;
-        ApplyNames(ctx, *tree, volumeName, name);
-        ApplyKept(ctx, *tree, kept, page);
         entry.__union_Orvex = kTreeSelector;
         entry.union_Orvex.KnVolumeTreeEasySearch = tree;
         return true;
     }
-    _ov__PoorTreeEasySearch* tree = soap_new__ov__PoorTreeEasySearch(ctx);
-    _ov__PoorDbTree* poor = soap_new__ov__PoorDbTree(ctx);
-    ov__TableSchemeExType* scheme = soap_new_ov__TableSchemeExType(ctx);
-    _ov__KnVolumeLoomerDataXml* source = soap_new__ov__KnVolumeLoomerDataXml(ctx);
-    ov__PoorDbTreeType* define = soap_new_ov__PoorDbTreeType(ctx);
-    if (!tree || !poor || !scheme || !source || !define)
+    _ov__PoorTreeEasySearch* tree = SimpleTree(ctx, *list, page, stored, volumeName);
+    if (!tree)
         return false;
-    tree->Context = list->Context;
-    tree->RegName = list->RegName;
-    source->FileName = list->FileName;
-    source->KnVolumeName = volumeName.IsEmpty() ? list->KnVolumeName : volumeName.str();
-    scheme->__union_TableSchemeExType = kVolumeSchemeCode;
-    scheme->union_TableSchemeExType.KnVolumeLoomerDataXml = source;
-    define->IdField = page.TreeText(TreeCode).str();
-    define->ParentIdField = page.TreeText(TreeParent).str();
-    define->NameField = page.TreeText(TreeDisplay).str();
-    define->LeafField = NewString(ctx, page.TreeText(TreeLeafField));
-    define->LeafValue = NewSoapWideText(ctx, page.TreeText(TreeLeafValue));
-    define->RootId = NewSoapWideText(ctx, page.TreeText(TreeRootId));
-    poor->TableScheme = scheme;
-    poor->PoorDbTreeDefine = define;
-    tree->PoorDbTree = poor;
-    tree->OnlyLeafSelected = NewFlag(ctx, page.leafOnly);
-    tree->PyField = list->PyField;
-    tree->TopCount = NewCount(ctx, list->TopCount ? *list->TopCount : kDefaultTopCount);
-    tree->DataRight = list->DataRight;
-    if (!kept.schemeTableName.IsEmpty() && kept.schemeFileName.Compare(CString(source->FileName)) == 0)
-        source->TableName = NewString(ctx, kept.schemeTableName);
-    ApplyNames(ctx, *tree, volumeName, name);
-    ApplyKept(ctx, *tree, kept, page);
     entry.__union_Orvex = kSimpleTreeSelector;
     entry.union_Orvex.PoorTreeEasySearch = tree;
     return true;

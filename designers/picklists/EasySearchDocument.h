@@ -16,8 +16,8 @@ namespace OVEasySearch {
 class _ov__Orvex;
 class __ov__union_Orvex;
 class ov__KnVolumeEasySearchType;
-class ov__DependencyType;
-class _ov__EmptyDataRight;
+class _ov__KnVolumeTreeEasySearch;
+class _ov__PoorTreeEasySearch;
 } // namespace OVEasySearch
 
 // How the drop-down panel shows the items.
@@ -45,8 +45,11 @@ struct EasySearchPageValues {
     CString filter;
     bool needParse = false;
     bool sqlInject = true;
-    int topCount = 15;
+    unsigned topCount = 15;
     DataRightValues right;
+    // The document's data right is of a kind the data-right dialog does
+    // not offer; it stays as read until the user picks one.
+    bool rightOfOtherKind = false;
 
     CString TreeText(int index) const
     {
@@ -60,23 +63,12 @@ struct EasySearchPageValues {
     }
 };
 
-// Values of the opened document that no control shows, written back with
-// every kind the designer writes.
-struct EasySearchKept {
-    bool present = false;
-    CString description;
-    CString nameExpression;
-    CString displayNameExpression;
-    CString idField;
-    CString nameField;
-    CString searchMethod;
-    CString emptyMarco;
-    OVEasySearch::ov__DependencyType* dependency = nullptr;
-    OVEasySearch::_ov__EmptyDataRight* emptyRight = nullptr;
-    // The table name of a simple tree's scheme, kept while the tree stays on
-    // the metadata it was read with.
-    CString schemeFileName;
-    CString schemeTableName;
+// The object of a stored kind the document was read in, updated in place
+// when it is saved in that kind again; null for a kind it did not hold.
+// The list kind needs none: the working form is that object.
+struct EasySearchStored {
+    OVEasySearch::_ov__KnVolumeTreeEasySearch* tree = nullptr;
+    OVEasySearch::_ov__PoorTreeEasySearch* simpleTree = nullptr;
 };
 
 OVEasySearch::_ov__Orvex* NewEasySearchRoot(struct soap* ctx);
@@ -89,28 +81,29 @@ OVEasySearch::ov__KnVolumeEasySearchType* EasySearchListForm(OVEasySearch::_ov__
 // metadata). Other kinds open in the code view.
 bool IsDesignableEasySearch(OVEasySearch::_ov__Orvex* root);
 
-// The kept values of a first child of the list, standard-tree or
-// simple-tree kind; nothing kept for any other.
-EasySearchKept ReadKeptValues(OVEasySearch::_ov__Orvex* root);
-
-// Turns the first child into the working list form: the older kinds
+// Turns the first child into the working list form, which carries every
+// member the list shares with the kind read: the older kinds
 // ("ov:KnEasySearch", "ov:KnTreeEasySearch") and the trees, whose mode,
-// leaf flag and tree texts go into `page`. True when the document counts
-// as changed (an older kind was converted).
-bool ConvertToListForm(struct soap* ctx, OVEasySearch::_ov__Orvex* root, EasySearchPageValues& page);
+// leaf flag and tree texts go into `page` and whose object goes into
+// `stored`. True when the document counts as changed (an older kind was
+// converted).
+bool ConvertToListForm(struct soap* ctx, OVEasySearch::_ov__Orvex* root, EasySearchPageValues& page,
+                       EasySearchStored& stored);
 
-// Writes the page's values into the list form.
+// Writes into the list form each of the page's values that differs from
+// what the list form holds; what the page holds as read stays as read.
 void WritePageValues(struct soap* ctx, OVEasySearch::ov__KnVolumeEasySearchType& list, const EasySearchPageValues& page,
                      const CString& volumeName);
 
 // The data right of the list form as the data-right dialog numbers it.
 DataRightValues ReadListDataRight(const OVEasySearch::ov__KnVolumeEasySearchType& list);
 
-// Builds the first child of the stored kind from the list form, names it
-// and gives it the kept values, and puts it in the root's first child; the
-// list form stays untouched for the next save.
+// Puts the object of the kind the mode asks for in the root's first child,
+// named: the object read in that kind updated in place, else (the user
+// changed the kind) a new one carrying every member it shares with the
+// list form. The list form stays for the next save.
 bool BuildStoredKind(struct soap* ctx, OVEasySearch::_ov__Orvex* root, const EasySearchPageValues& page,
-                     const EasySearchKept& kept, const CString& volumeName, const CString& name);
+                     EasySearchStored& stored, const CString& volumeName, const CString& name);
 // Puts the list form back as the first child after a write.
 void RestoreListForm(OVEasySearch::_ov__Orvex* root, OVEasySearch::ov__KnVolumeEasySearchType* list);
 

@@ -70,6 +70,7 @@ const StringTableEntry kStrings[] = {
     {IDS_RIGHT_SUBORDINATE_USERS.value, L"本用户所有下属用户"},
     {IDS_RIGHT_SUBORDINATE_ORGANISATIONS.value, L"本用户所有下属组织"},
     {IDS_RIGHT_SUBORDINATE_ORGANISATION_USERS.value, L"本用户所有下属组织用户"},
+    {IDS_RIGHT_OTHER_KIND.value, L"其他类型的数据权限（保持不变）"},
     {IDS_OPEN_POPUP.value, L"弹出窗口"},
     {IDS_OPEN_CURRENT_WINDOW.value, L"当前窗口"},
     {IDS_AFTER_SAVE_LIST_PAGE.value, L"列表页面"},

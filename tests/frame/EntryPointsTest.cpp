@@ -157,12 +157,15 @@ TEST(EntryPoints, TableMetadataSavesWithTheConnectionName)
     EXPECT_EQ("<t/>", saved.xml);
 }
 
-// A text the pick-list designers cannot read opens in the code view, which
-// saves through the host's named callback with an empty name.
+// A text the pick-list designers cannot read is said to be unreadable and
+// opens in the code view, which saves through the host's named callback
+// with an empty name.
 TEST(EntryPoints, UnreadablePickListsOpenInTheCodeView)
 {
     Saved saved;
     ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(L"读取错误，文件格式不对！", IDOK);
     CString existing;
     ExpectCodeView(driver, existing, IDOK);
     EXPECT_EQ(1, ShowDesignEasySearchDlg(L"选择客户", "<e/>", &saved, nullptr, SaveNamed, nullptr, nullptr, nullptr,

@@ -257,8 +257,8 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-kind-switch: the saved document does not read back: ${out}")
 endif()
 
-# A new code table without an owner prefix writes no Context, whatever
-# connection was chosen.
+# A new code table without an owner prefix stores its name and the chosen
+# connection as they are, with no owner part.
 file(COPY ${REPO}/qvd_orders.xml DESTINATION ${OUT}/repo)
 execute_process(COMMAND ${HOST} new codetable qvct_no_prefix --repo ${OUT}/repo --volume ""
                         --script ${SCRIPTS}/codetable-no-owner-prefix.script
@@ -268,9 +268,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
 endif()
 file(READ ${OUT}/repo/qvct_no_prefix.xml after)
 expect_match(codetable-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
-if(after MATCHES "Context=")
-  message(FATAL_ERROR "codetable-no-owner-prefix: a Context was written:\n${after}")
-endif()
+expect_match(codetable-no-owner-prefix "document" "${after}" "RegName=\"qvct_no_prefix\"[^>]* Context=\"demo\"")
 execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_no_prefix.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-no-owner-prefix: the saved document does not read back: ${out}")

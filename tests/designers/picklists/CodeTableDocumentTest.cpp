@@ -25,9 +25,9 @@ TEST(CodeTableDocument, ContextAndConnectionReadAndWriteBack)
         {L"Main", L"V", L"Main", L"V___Main"},
         {L"V___Main", L"V", L"Main", L"V___Main"},
         {L"W___Main", L"V", L"W___Main", L"V___W___Main"},
-        // Without an owner prefix no connection is written.
-        {L"Main", L"", L"Main", L""},
-        {L"V___bdcMain", L"", L"bdcMain", L""},
+        // Without an owner prefix the connection is stored as it is.
+        {L"Main", L"", L"Main", L"Main"},
+        {L"V___bdcMain", L"", L"bdcMain", L"bdcMain"},
         {L"", L"V", L"", L""},
     };
     for (const ContextCase& c : cases) {

@@ -300,6 +300,9 @@ TEST_F(CodeTableDesigner, DocumentsItCannotShowOpenInTheCodeView)
     for (const std::string& text :
          {CodeTableDocument("<ov:SqlCodeTable RegName=\"r\"><ov:Sql>select 1</ov:Sql></ov:SqlCodeTable>"),
           std::string("<ov:Orvex version=\"1.0\"><ov:KnBDOCodeTable")}) {
+        // A text that does not read is said so first.
+        if (text.rfind("<?xml", 0) != 0)
+            boxes.Expect(L"读取错误，文件格式不对！", IDOK);
         driver.Expect(IDD_VIEW_CODE_MODE, [&](DialogDriver& d) {
             EXPECT_EQ(CString(L"修改 订单"), d.Caption());
             d.Click(IDCANCEL);
@@ -337,9 +340,9 @@ TEST_F(CodeTableDesigner, SwitchingKindsBackKeepsTheEditedSortAndFilter)
     EXPECT_EQ(std::string::npos, saved.find("a = 1")) << saved;
 }
 
-// Without an owner prefix the chosen connection is not written: a Context
-// needs both.
-TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesNoContext)
+// Without an owner prefix the chosen connection and the name are written as
+// they are, with no owner part.
+TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesTheConnectionAndNameAsTheyAre)
 {
     driver.Expect(kDesigner, [this](DialogDriver& d) {
         driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
@@ -355,5 +358,6 @@ TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesNoContext)
     });
     EXPECT_EQ(1, RunCodeTableEntryPoint("", L"", L"N"));
     EXPECT_NE(std::string::npos, host().savedText.find("FileName=\"qvd_orders\"")) << host().savedText;
-    EXPECT_EQ(std::string::npos, host().savedText.find("Context")) << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"N\"")) << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"bdcOther\"")) << host().savedText;
 }

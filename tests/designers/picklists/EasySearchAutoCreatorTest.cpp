@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The binding requires KnVolumeName: without an owner prefix it is
         // written empty.
         EasySearchCase{"NoOwnerPrefix", Fetched::NoTree, L"demo", L"", L"N",
-                       "<ov:KnVolumeEasySearch KnVolumeName=\"\" FileName=\"qvd_orders\" RegName=\"___N\" "
-                       "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" Context=\"___demo\">"},
+                       "<ov:KnVolumeEasySearch KnVolumeName=\"\" FileName=\"qvd_orders\" RegName=\"N\" "
+                       "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" Context=\"demo\">"},
         EasySearchCase{"NoContextNoName", Fetched::NoTree, L"", L"V", L"",
                        "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"\" "
                        "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\">"}),
