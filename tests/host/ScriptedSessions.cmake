@@ -708,7 +708,7 @@ expect_match(wfcreator-apply-cancel "document" "${after}" "订单审批 \\$\\{or
 expect_check(wfcreator-apply-cancel qvwc_order_approval.xml)
 run(wfprocess-apply-cancel design qvwe_order_approval.xml wfprocess-apply-cancel.script 0)
 expect_match(wfprocess-apply-cancel "output" "${out}" "result 1\nsaved ")
-expect_match(wfprocess-apply-cancel "document" "${after}" "<ov:SingleSchemaMetaData ")
+expect_match(wfprocess-apply-cancel "document" "${after}" "<ov:SingleSchemaMetaData[ >]")
 expect_check(wfprocess-apply-cancel qvwe_order_approval.xml)
 
 # Typed text keeps characters outside the basic plane through a save.

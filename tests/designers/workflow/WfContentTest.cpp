@@ -79,12 +79,12 @@ TEST_F(WfContent, OlderFormsLoadMarkedAndSaveInTheCurrentForm)
     EXPECT_EQ(2, form.m_vecContentTables[1].m_nColumnCount);
 
     const std::string saved = object.Save();
-    EXPECT_NE(std::string::npos,
-              saved.find("<ov:SingleSchemaMetaData DisableAutoDetailLink=\"false\" TableName=\"orders\" "
-                         "JsonDataType=\"Object\">"))
+    EXPECT_NE(std::string::npos, saved.find("<ov:SingleSchemaMetaData TableName=\"orders\" JsonDataType=\"Object\">"))
         << saved;
-    // List style Table writes no column count.
+    // List style Table writes no column count, and an absent flag stays
+    // absent.
     EXPECT_EQ(std::string::npos, saved.find("ColumnCount=\"3\""));
+    EXPECT_EQ(std::string::npos, saved.find("DisableAutoDetailLink"));
     EXPECT_NE(std::string::npos, saved.find("KnVolumeName=\"loomer\" FileName=\"qvd_orders\""));
     EXPECT_NE(std::string::npos, saved.find("KnVolumeName=\"loomer\" FileName=\"qvd_leave\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find("ColumnCount=\"2\""));

@@ -157,8 +157,8 @@ TEST_F(WfProcessObject, AbsentAttributesOfTheMetadataElementStayAbsent)
         "<ov:SingleSchemaMetaData TableName=\"orders\"><ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" "
         "FileName=\"qvd_orders\"/></ov:Scheme></ov:SingleSchemaMetaData>",
         "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>")));
-    EXPECT_TRUE(Has(saved, "<ov:SingleSchemaMetaData CommitDetail=\"true\" TableName=\"orders\">")) << saved;
-    for (const char* invented : {"JsonDataType", "DisableAutoDetailLink", "ColumnCount"})
+    EXPECT_TRUE(Has(saved, "<ov:SingleSchemaMetaData TableName=\"orders\">")) << saved;
+    for (const char* invented : {"JsonDataType", "DisableAutoDetailLink", "ColumnCount", "CommitDetail"})
         EXPECT_FALSE(Has(saved, invented)) << invented << "\n" << saved;
 }
 

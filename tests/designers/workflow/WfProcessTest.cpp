@@ -93,7 +93,9 @@ TEST_F(WfProcess, AnOlderDocumentLoadsMarkedAndSavesInTheCurrentForm)
     const std::string saved = object.Save();
     for (const char* part :
          {"<ov:FillMode>MainOnly</ov:FillMode>",
-          "ListStyle=\"Table\" Action=\"Update\" UpdateMode=\"Merge\" IsFix=\"true\"",
+          // How the table is updated stays as read while its layout and
+          // edit mode do.
+          "ListStyle=\"Table\" Action=\"Update\" UpdateMode=\"OneRow\">",
           "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\">",
           "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"remark\">${user}</ov:DefaultValue>",
           "<ov:Script Type=\"Javascript\">approval.js</ov:Script>", "<ov:Key NickName=\"order_no\">",
@@ -114,8 +116,9 @@ TEST_F(WfProcess, KeptAttributesComeBackAndNoColumnCountIsInvented)
     ASSERT_TRUE(object.Load());
     EXPECT_FALSE(GetDevicesForm()->m_bNeedsSave);
     const std::string saved = object.Save();
-    EXPECT_NE(std::string::npos, saved.find("<ov:SingleSchemaMetaData CommitDetail=\"true\" TableName=\"orders\" "
-                                            "SearchCtrlMethod=\"m\" JsonDataType=\"Object\">"))
+    EXPECT_NE(
+        std::string::npos,
+        saved.find("<ov:SingleSchemaMetaData TableName=\"orders\" SearchCtrlMethod=\"m\" JsonDataType=\"Object\">"))
         << saved;
     EXPECT_NE(std::string::npos, saved.find("<ov:Content>订单</ov:Content>"));
     // The saved text reads back.
