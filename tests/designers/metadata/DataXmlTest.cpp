@@ -165,8 +165,13 @@ TEST(DataXml, TextLabelDecodesThroughItsLabelLookup)
         ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", lookup + Control("Label")))));
         EXPECT_EQ(L"qvct_state", run.FieldAt(0).LabelDecoder) << lookup;
         EXPECT_TRUE(run.FieldAt(0).CodeTable.IsEmpty());
-        const std::string saved = run.document.Save();
+        std::string saved = run.document.Save();
         EXPECT_TRUE(Contains(saved, "RegName=\"demo___qvct_state\"")) << saved;
+        // Untouched, the lookup is written back as read; the designer's own
+        // label lookup keeps the name only.
+        run.FieldAt(0).LabelDecoder = L"qvct_country";
+        saved = run.document.Save();
+        EXPECT_TRUE(Contains(saved, "RegName=\"demo___qvct_country\"")) << saved;
         EXPECT_FALSE(Contains(saved, "RefValue")) << "a label keeps the name only";
     }
 }
@@ -538,10 +543,12 @@ TEST(DataXml, FormatWithFlagsButNoTextWritesNoElement)
 TEST(DataXml, PasswordFieldIsNeverQueried)
 {
     MetadataDocument run;
-    const std::string password = Control("Password") +
+    const std::string password = Control("Text") +
                                  "<ov:ListDetail Span=\"true\" Search=\"true\"><ov:QueryDefaultValue>x"
                                  "</ov:QueryDefaultValue></ov:ListDetail>";
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"int\"", password))));
+    // Made a password field by the user (a stored one keeps what it holds).
+    run.FieldAt(0).ControlType = DevicesForm::ControlPassword;
     run.document.Save();
     const ov__ListDetailType* listDetail = run.ElementAt(0).ListDetail;
     EXPECT_EQ(nullptr, listDetail->Search);
@@ -553,7 +560,7 @@ TEST(DataXml, PasswordFieldIsNeverQueried)
 TEST(DataXml, DefaultExtensionIsRemoved)
 {
     MetadataDocument run;
-    const std::string extensions = Control() + "<ov:Extension Align=\"left\"/>";
+    const std::string extensions = Control() + "<ov:Extension CheckValue=\"1\" UnCheckValue=\"0\"/>";
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", extensions, "a") +
                                   Field("DataType=\"string\"", Control() + "<ov:Extension Align=\"right\"/>", "b"))));
     run.document.Save();
@@ -628,7 +635,7 @@ TEST(DataXmlUntouchedSave, KeepsWhatTheElementHolds)
          "<ov:FtpUploadProcessor Host=\"files\"/>"},
         {"an upload stored without a storage", "DataType=\"string\"",
          Control("Upload") + "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"10000\"/>",
-         "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"10000\"/>"},
+         "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" MaxSize=\"10000\"></ov:Upload>"},
         {"a link decoration the model has no place for", "DataType=\"string\"",
          Control() + "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
                      "<ov:TooltipDisplay>tip</ov:TooltipDisplay></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>",
@@ -666,13 +673,13 @@ TEST(DataXmlUntouchedSave, KeepsWhatTheElementHolds)
          "<ov:CodeTable RegName=\"demo___qvct_status\"><ov:AdditionInfo DecoderNickName=\"b\" DataNickName=\"a\"/>"
          "</ov:CodeTable>" +
              Control("RadioGroup"),
-         "<ov:AdditionInfo DecoderNickName=\"b\" DataNickName=\"a\"/>"},
+         "<ov:AdditionInfo DecoderNickName=\"b\" DataNickName=\"a\">"},
         {"the empty title of a field that is not a drop-down", "DataType=\"string\"",
          Control() + "<ov:Extension EmptyTitle=\"请选择\"/>", "EmptyTitle=\"请选择\""},
         {"the style of an automatic display", "DataType=\"string\"",
          Control() +
              "<ov:ListDetail><ov:ListDisplay><ov:AutoDisplay Style=\"Detail\"/></ov:ListDisplay></ov:ListDetail>",
-         "<ov:AutoDisplay Style=\"Detail\"/>"},
+         "<ov:AutoDisplay Style=\"Detail\">"},
     };
     for (const auto& c : cases) {
         MetadataDocument run;

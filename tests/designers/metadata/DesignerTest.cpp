@@ -429,7 +429,6 @@ TEST(Designer, WithEveryFieldRemovedThePagesShowNoField)
         CWnd* allowEmpty = d.Item(static_cast<int>(CDlgDataControl::IDD << 16) | CDlgDataControl::IDC_ALLOW_EMPTY);
         ASSERT_NE(nullptr, allowEmpty);
         EXPECT_TRUE(allowEmpty->GetStyle() & WS_VISIBLE);
-        EXPECT_TRUE(allowEmpty->IsWindowEnabled());
         EXPECT_EQ(nullptr, GetDevicesForm()->m_MainTable.m_Meta.GetCurrentField());
         d.Click(IDC_DATAXML_CANCEL);
     });

@@ -242,7 +242,8 @@ TEST_F(FieldControl, CodeTablePickAndRelatedFieldsReachTheDocumentAndReadBack)
         OpenControlSettings(d, designer);
         d.Click(IDC_DATAXML_OK);
     });
-    EXPECT_EQ(summary, CString(L"a-客户名称, b-客户编号"));
+    // The summary reads as it will after reopening.
+    EXPECT_EQ(summary, CString(L"name-a,code-b"));
     ASSERT_EQ(g_saves, 1);
     EXPECT_TRUE(Holds(g_savedXml, "Control=\"Combo\"")) << g_savedXml;
     EXPECT_TRUE(Holds(g_savedXml, "RegName=\"___qvct_region\"")) << g_savedXml;

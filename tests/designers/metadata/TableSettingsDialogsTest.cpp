@@ -116,10 +116,9 @@ TEST(OtherSettings, DescriptionOfAnEmptyElementIsStored)
 
 TEST(SoftDelete, SettingOfAFieldNotOfferedIsKeptUnlessChanged)
 {
-    // The soft-delete field's caption is held per language, so it is not
-    // offered in the list.
-    const std::string perLanguage =
-        metadata_xml::FieldXml("deleted").LanguageCaption("zh-CN", "删除").Control("Text", "All", "40");
+    // The soft-delete field has no caption to show, so it is not offered in
+    // the list.
+    const std::string perLanguage = metadata_xml::FieldXml("deleted").EmptyCaption().Control("Text", "All", "40");
     const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + perLanguage,
                                       "<ov:FakeDeleteInfo FieldName=\"deleted\" Value=\"1\" AllowNull=\"false\"/>");
     ModalDriver driver;
@@ -128,7 +127,7 @@ TEST(SoftDelete, SettingOfAFieldNotOfferedIsKeptUnlessChanged)
         EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), CString(L"1"));
         d.Click(IDOK);
     });
-    // A caption per language does not pass the checks before saving: the
+    // A field without a caption does not pass the checks before saving: the
     // document is read as it would be written.
     InOtherSettings(driver, text, false, [](DialogDriver& d) {
         d.Click(IDC_SOFT_DELETE);
