@@ -3,61 +3,7 @@
 # line, exits non-zero and leaves the document as it was. Called with
 # -DHOST, -DREPO (the example repository), -DCONNECTIONS (its built SQLite
 # connections), -DSCRIPTS (the scripts) and -DOUT.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT}/repo)
-file(COPY ${REPO}/index.txt DESTINATION ${OUT}/repo)
-file(COPY ${CONNECTIONS} DESTINATION ${OUT}/repo)
-
-# run(NAME COMMAND DOCUMENT SCRIPT RC [OPTIONS...]): runs the host on a fresh
-# copy of DOCUMENT, with any further host options; fails unless it exits
-# with RC (0, or "fail" for any other).
-function(run name command document script expected_rc)
-  file(COPY ${REPO}/${document} DESTINATION ${OUT}/repo)
-  execute_process(COMMAND ${HOST} ${command} ${OUT}/repo/${document} --script ${SCRIPTS}/${script} ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if((expected_rc STREQUAL "fail" AND rc EQUAL 0) OR (NOT expected_rc STREQUAL "fail" AND NOT rc EQUAL expected_rc))
-    message(FATAL_ERROR "${name}: exit ${rc}\n${out}${err}")
-  endif()
-  file(READ ${OUT}/repo/${document} after)
-  file(READ ${REPO}/${document} before)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(after "${after}" PARENT_SCOPE)
-  set(before "${before}" PARENT_SCOPE)
-endfunction()
-
-function(expect_match name what text pattern)
-  if(NOT text MATCHES "${pattern}")
-    message(FATAL_ERROR "${name}: ${what} does not match \"${pattern}\":\n${text}")
-  endif()
-endfunction()
-
-function(expect_unchanged name)
-  if(NOT after STREQUAL before)
-    message(FATAL_ERROR "${name}: the document changed:\n${after}")
-  endif()
-endfunction()
-
-# expect_check(NAME DOCUMENT): the saved document reads back with its binding.
-function(expect_check name document)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "${name}: the saved document does not read back: ${out}")
-  endif()
-endfunction()
-
-# expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT with CR
-# LF line breaks, byte for byte (file(READ) would drop the CRs: the bytes
-# are compared through their hashes).
-function(expect_saved_bytes name document text)
-  string(REPLACE "\n" "\r\n" expected "${text}")
-  file(WRITE ${OUT}/${name}-expected.xml "${expected}")
-  file(SHA256 ${OUT}/${name}-expected.xml expected_hash)
-  file(SHA256 ${OUT}/repo/${document} saved_hash)
-  if(NOT saved_hash STREQUAL expected_hash)
-    message(FATAL_ERROR "${name}: the saved text is not the text expected byte for byte")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SessionFunctions.cmake)
 
 # Code view: edit, check and save.
 run(codeview-save code qvct_orders.xml codeview-save.script 0)
@@ -446,17 +392,6 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "module-operations-buttons: the saved module does not read back: ${out}")
 endif()
 
-# Module: what the user typed reaches the file however the designer is
-# closed, and what the user only looked at does not change it. Each saved
-# module reads back with check and, where named, opens again in a second
-# session showing what was typed.
-function(expect_reopens name document script)
-  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: the saved module does not reopen as saved: ${rc}\n${out}${err}")
-  endif()
-endfunction()
 
 # Enter and Escape end nothing; the detail title still in its edit is saved
 # by Yes to the close box's question.
@@ -510,18 +445,6 @@ expect_match(module-mobile-tabs "document" "${after}" "<ov:RowDisplay ContentTyp
 expect_check(module-mobile-tabs qvm_order_amounts.xml)
 expect_reopens(module-mobile-tabs qvm_order_amounts.xml module-mobile-tabs-reopen.script)
 
-# again(NAME DOCUMENT SCRIPT): a further session on the document as the
-# sessions before it saved it; `out` and `after` as run() gives them.
-function(again name document script)
-  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: exit ${rc}\n${out}${err}")
-  endif()
-  file(READ ${OUT}/repo/${document} after)
-  set(out "${out}" PARENT_SCOPE)
-  set(after "${after}" PARENT_SCOPE)
-endfunction()
 
 # Module: the orders example (master-detail) with its main list's operation
 # column on the right and no multi-row delete; both survive a reopen.
@@ -945,11 +868,3 @@ foreach(session metadata-page-controls metadata-page-controls-rename)
   expect_check(${session} qvd_page_controls.xml)
 endforeach()
 expect_match(metadata-page-controls-rename "document" "${after}" "TableName=\"page_controls_renamed\"")
-
-# Sessions kept in files of their own, one a designer or a part of the host,
-# each using the functions above.
-file(GLOB session_files ${CMAKE_CURRENT_LIST_DIR}/sessions/*.cmake)
-list(SORT session_files)
-foreach(session_file IN LISTS session_files)
-  include(${session_file})
-endforeach()
