@@ -804,6 +804,7 @@ _ov__Relation* CModuleObject::SaveRelation(_ov__Relation* relation, const CTable
                                  relation->FilterSql ? relation->FilterSql : soap_new_ov__JuelConfigItem(m_ctx, -1));
     SetText(m_ctx, relation->Name, table->GetRelationName());
     SetValue(m_ctx, relation->Top, table->m_nTop);
+    relation->ManyToMany = nullptr;
     if (table->m_bManyToMany) {
         _ov__Relation_ManyToMany* link = soap_new__ov__Relation_ManyToMany(m_ctx);
         SetText(m_ctx, link->TableName, table->GetManyToManyTable());

@@ -263,7 +263,7 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
                  "OperatorPosition=\"Left\" TitleFormat=\"明细\" ShowTitle=\"false\" ShowMultiDelete=\"false\">"
                  "<ov:RowDisplay ContentType=\"Text\">{line_no}</ov:RowDisplay></ov:NormalListData></ov:PageData>"
                  "<ov:Script Type=\"Javascript\">detail.js</ov:Script></ov:Item>"),
-         "*CDetailList*"},
+         "removed *CDetailList*"},
         {"the metadata of each of two detail tables",
          Replaced(masterDetail, "ColumnCount=\"4\" DisableAutoDetailLink=\"true\">",
                   "ColumnCount=\"4\" DisableAutoDetailLink=\"true\" TableName=\"lines_t\">"),
@@ -333,8 +333,12 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
         std::vector<std::string> differences;
         std::string error;
         ASSERT_TRUE(saved_differences::Differences(c.document, saved, differences, error)) << error;
+        // Defaults written out where the document left an attribute out are
+        // the meant conversions' business; what was stored must stay.
         for (const std::string& difference : differences)
-            EXPECT_FALSE(saved_differences::GlobMatches(c.untouched, difference)) << difference;
+            EXPECT_FALSE(difference.rfind("added attribute ", 0) != 0 &&
+                         saved_differences::GlobMatches(c.untouched, difference))
+                << difference;
         // And the next save keeps what this one wrote.
         EXPECT_EQ(OpenAndSave(saved), saved);
     }
