@@ -586,7 +586,9 @@ TEST(ReadFaults, TextAfterANumberOrANameIsRefused)
          {"the attribute Order=\" 10\" of the element <ov:Control> is not a number"}},
         {"a boolean and a blank",
          &kTableMetadata,
-         Metadata("", "<ov:Field DataType=\"string\" IsKey=\"true \"><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         Metadata("", "<ov:Field DataType=\"string\" IsKey=\"true \"><ov:FieldName>g</ov:FieldName><ov:NickName>g"
+                      "</ov:NickName><ov:DisplayName><ov:Content>g</ov:Content></ov:DisplayName><ov:Control "
+                      "Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>"),
          10,
          {"the attribute IsKey=\"true \" of the element <ov:Field> is not true, false"}},
         {"a number in a text and a blank",
