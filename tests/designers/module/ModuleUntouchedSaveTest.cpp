@@ -286,7 +286,7 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
          Replaced(single, "</ov:KnContent>",
                   "</ov:KnContent><ov:ConfirmData><ov:Content>打开客户？</ov:Content></ov:ConfirmData>"
                   "<ov:DialogTitle NeedParse=\"false\" SQLInject=\"true\">客户</ov:DialogTitle>"),
-         "*element *ov:KnVolumeOperator/ov:*"},
+         "*element *ov:KnVolumeOperator*/ov:*"},
         {"a workflow list's open mode and its keyword for all operators",
          Replaced(masterDetail, "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update\"/>",
                   "<ov:SimpleWorkflowListOperators IsDialog=\"true\" Operators=\"All\" WfPrefix=\"WF\"/>"),

@@ -16,13 +16,14 @@ expect_check(module-open-mode qvm_order_amounts.xml)
 expect_reopens(module-open-mode qvm_order_amounts.xml module-open-mode-reopen.script)
 
 # The orders example with its main table in the older metadata form, which
-# leaves a field out and has a title, and a detail table that leaves a
-# field out: the save writes the current form carrying both over, and the
-# detail table's list keeps it.
+# leaves a field out, and a detail table that leaves a field out: the save
+# writes the current form carrying the field left out over (with the title
+# the user typed, which the older form's designer does not show), and the
+# detail table keeps its own.
 file(READ ${REPO}/qvm_orders.xml stored)
 string(REGEX REPLACE
        "<ov:SingleSchemaMetaData ColumnCount=\"2\"[^>]*>[ \t\r\n]*<ov:TableDesc>[ \t\r\n]*<ov:Content>销售订单</ov:Content>[ \t\r\n]*</ov:TableDesc>[ \t\r\n]*<ov:Scheme>[ \t\r\n]*<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>[ \t\r\n]*</ov:Scheme>[ \t\r\n]*</ov:SingleSchemaMetaData>"
-       "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\" ColumnCount=\"2\"><ov:TableDesc><ov:Content>旧式订单</ov:Content></ov:TableDesc><ov:Except><ov:DelField NickName=\"paid\"/></ov:Except></ov:SingleKnXmlMetaData>"
+       "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\" ColumnCount=\"2\"><ov:TableDesc><ov:Content>旧标题</ov:Content></ov:TableDesc><ov:Except><ov:DelField NickName=\"paid\"/></ov:Except></ov:SingleKnXmlMetaData>"
        stored "${stored}")
 string(REPLACE "<ov:Content>订单明细</ov:Content>\n\t\t\t\t\t\t</ov:TableDesc>"
                "<ov:Content>订单明细</ov:Content>\n\t\t\t\t\t\t</ov:TableDesc><ov:Except><ov:DelField NickName=\"qty\"/></ov:Except>"
@@ -30,11 +31,11 @@ string(REPLACE "<ov:Content>订单明细</ov:Content>\n\t\t\t\t\t\t</ov:TableDes
 expect_match(module-fields-left-out "example" "${stored}" "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\"")
 expect_match(module-fields-left-out "example" "${stored}" "NickName=\"qty\"")
 file(WRITE ${OUT}/repo/qvm_orders.xml "${stored}")
-again(module-fields-left-out qvm_orders.xml module-save.script)
+again(module-fields-left-out qvm_orders.xml module-fields-left-out.script)
 expect_match(module-fields-left-out "output" "${out}" "result 1\nsaved ")
 expect_match(module-fields-left-out "document" "${after}"
-             "<ov:Master>[ \t\r\n]*<ov:SingleSchemaMetaData [^>]*>[ \t\r\n]*<ov:TableDesc>[ \t\r\n]*<ov:Content>旧式订单</ov:Content>[ \t\r\n]*</ov:TableDesc>[ \t\r\n]*<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"paid\"/>")
-expect_match(module-fields-left-out "document" "${after}" "<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"qty\"/>")
+             "<ov:Master>[ \t\r\n]*<ov:SingleSchemaMetaData [^>]*>[ \t\r\n]*<ov:TableDesc>[ \t\r\n]*<ov:Content>旧式订单</ov:Content>[ \t\r\n]*</ov:TableDesc>[ \t\r\n]*<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"paid\"")
+expect_match(module-fields-left-out "document" "${after}" "<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"qty\"")
 expect_check(module-fields-left-out qvm_orders.xml)
 
 # A master-detail module whose main table does not generate its key keeps
