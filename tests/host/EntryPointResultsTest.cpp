@@ -171,11 +171,11 @@ int RunWith(const Designer& designer, Action action, int& saves)
     std::string text = ReadExample(designer.document);
     MessageBoxHook boxes;
     ModalDriver driver;
-    // A designer without "查看源码" shows a text it cannot read in the code
-    // view.
-    if (action == Action::CodeViewSave && designer.viewSource == 0)
-        text = "<e/>";
+    // A designer without "查看源码" says that it cannot read a text, then
+    // shows it in the code view.
     if (action == Action::CodeViewSave && designer.viewSource == 0) {
+        text = "<e/>";
+        boxes.Expect(L"读取错误，文件格式不对！", IDOK);
         driver.Expect(designer.codeView, [](DialogDriver& d) { d.Click(IDOK); });
     } else {
         driver.Expect(designer.dialog, [&](DialogDriver& d) {
