@@ -1088,11 +1088,12 @@ private:
         if (!tag.empty() && tag.back() == '/')
             tag.remove_suffix(1);
         const auto own = AttributesOf(referring);
-        for (const auto& [name, text] : AttributesOf(tag)) {
+        for (const auto& attribute : AttributesOf(tag)) {
+            const auto& name = attribute.first;
             if (name == "id")
                 continue;
             if (std::none_of(own.begin(), own.end(), [&](const auto& a) { return a.first == name; }))
-                m_out.append(text);
+                m_out.append(attribute.second);
         }
     }
 
