@@ -6,8 +6,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/SessionFunctions.cmake)
 
 # Code view: edit, check and save.
-run(codeview-save code qvct_orders.xml codeview-save.script 0)
-expect_match(codeview-save "output" "${out}" "result 1\nsaved ")
+run_saved(codeview-save code qvct_orders.xml codeview-save.script)
 string(HEX "<ov:Orvex version=\"1.0\">\r\n  <ov:名称>订单</ov:名称>\r\n</ov:Orvex>" expected)
 file(READ ${OUT}/repo/qvct_orders.xml saved HEX)
 if(NOT saved STREQUAL expected)
@@ -45,8 +44,7 @@ expect_unchanged(codeview-bad-line)
 
 # Table-metadata designer: rename the table and remove a field, confirmed in
 # a box, then OK saves.
-run(metadata-save design qvd_customers.xml metadata-save.script 0)
-expect_match(metadata-save "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-save design qvd_customers.xml metadata-save.script)
 expect_match(metadata-save "document" "${after}" "TableName=\"clients\"")
 if(after MATCHES "<ov:FieldName>created</ov:FieldName>")
   message(FATAL_ERROR "metadata-save: the removed field was saved:\n${after}")
@@ -54,8 +52,7 @@ endif()
 
 # A renamed field moved up keeps its own settings, and the name field is the
 # field chosen by its entry: the saved document field by field.
-run(metadata-rename-move design qvd_orders.xml metadata-rename-move.script 0)
-expect_match(metadata-rename-move "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-rename-move design qvd_orders.xml metadata-rename-move.script)
 expect_match(metadata-rename-move "document" "${after}" "NameField=\"order_no\"")
 string(REPLACE "</ov:Field>" ";" saved_fields "${after}")
 list(GET saved_fields 0 first)
@@ -75,14 +72,9 @@ endif()
 
 # The display and layout tab: a field's list display changes through its
 # dialog; the saved document reads back.
-run(metadata-list-display design qvd_customers.xml metadata-list-display.script 0)
-expect_match(metadata-list-display "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-list-display design qvd_customers.xml metadata-list-display.script)
 expect_match(metadata-list-display "document" "${after}" "<ov:ListDisplay>[\r\n\t ]*<ov:AbbrDisplay DisplayMode=\"Middle\"")
 expect_match(metadata-list-display "document" "${after}" "Align=\"right\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "metadata-list-display: the saved document does not read back: ${out}")
-endif()
 
 # The close box asks whether to save the changes; yes saves them.
 run(metadata-close design qvd_customers.xml metadata-close.script 0)
@@ -118,90 +110,56 @@ expect_unchanged(metadata-refused)
 # A field's control kind, its code table and its control settings, set on
 # the general tab's control page and through the advanced tab; the saved
 # document passes check.
-run(metadata-control-kind design qvd_customers.xml metadata-control-kind.script 0)
-expect_match(metadata-control-kind "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-control-kind design qvd_customers.xml metadata-control-kind.script)
 expect_match(metadata-control-kind "document" "${after}" "Control=\"Combo\"")
 expect_match(metadata-control-kind "document" "${after}" "RegName=\"[^\"]*qvct_orders\"")
 expect_match(metadata-control-kind "document" "${after}" "EmptyTitle=\"请选择城市\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "metadata-control-kind: check failed (${rc})\n${out}${err}")
-endif()
 
 # Code-table designer: a code table on table metadata becomes one on a data
 # view of the connection; the saved document reads back.
-run(codetable-dataview design qvct_orders.xml codetable-dataview.script 0)
-expect_match(codetable-dataview "output" "${out}" "result 1\nsaved ")
+run_saved(codetable-dataview design qvct_orders.xml codetable-dataview.script)
 expect_match(codetable-dataview "document" "${after}"
              "<ov:KnVolumeBDOCodeTable ValueField=\"order_no\" NameField=\"customer_name\" [^>]*Description=\"订单号\"")
 expect_match(codetable-dataview "document" "${after}" "FileName=\"bdv_order_totals\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "codetable-dataview: the saved document does not read back: ${out}")
-endif()
 
 # A range rule on a field, set in the constraints dialog of the advanced
 # tab; the saved document passes check.
-run(metadata-range-rule design qvd_order_lines.xml metadata-range-rule.script 0)
-expect_match(metadata-range-rule "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-range-rule design qvd_order_lines.xml metadata-range-rule.script)
 expect_match(metadata-range-rule "document" "${after}" "<ov:IntRange LowValue=\"1\" HighValue=\"999\">")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_order_lines.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "metadata-range-rule: check failed (${rc})\n${out}${err}")
-endif()
 
 # The rule pages in their layouts: a fixed length becomes a length range
 # and a date rule is dropped; the saved document passes check.
-run(metadata-rule-layouts design qvd_orders.xml metadata-rule-layouts.script 0)
-expect_match(metadata-rule-layouts "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-rule-layouts design qvd_orders.xml metadata-rule-layouts.script)
 expect_match(metadata-rule-layouts "document" "${after}" "<ov:StringLength Length=\"7\"(/>|></ov:StringLength>)[\r\n\t ]*<ov:StringMinLength MinLength=\"2\" TrimValue=\"true\"")
 if(after MATCHES "CurrentDate|FixLength")
   message(FATAL_ERROR "metadata-rule-layouts: the replaced rules are still there:\n${after}")
-endif()
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvd_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "metadata-rule-layouts: check failed (${rc})\n${out}${err}")
 endif()
 
 # Rules stored without their kind's marker keep their kind: OK in the
 # constraints dialog and in the designer writes the example's rules back as
 # they were read, and the saved documents pass check.
-run(metadata-rules-kept design qvd_orders.xml metadata-rules-kept.script 0)
-expect_match(metadata-rules-kept "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-rules-kept design qvd_orders.xml metadata-rules-kept.script)
 expect_match(metadata-rules-kept "document" "${after}" "<ov:Constraints>[\r\n\t ]*<ov:CurrentDate(/>|></ov:CurrentDate>)[\r\n\t ]*</ov:Constraints>")
 expect_match(metadata-rules-kept "document" "${after}"
              "<ov:Constraints>[\r\n\t ]*<ov:DoubleRange LowValue=\"0\"(/>|></ov:DoubleRange>)[\r\n\t ]*</ov:Constraints>")
-run(metadata-rules-kept-lines design qvd_order_lines.xml metadata-rules-kept-lines.script 0)
-expect_match(metadata-rules-kept-lines "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-rules-kept-lines design qvd_order_lines.xml metadata-rules-kept-lines.script)
 expect_match(metadata-rules-kept-lines "document" "${after}"
              "<ov:Constraints>[\r\n\t ]*<ov:IntRange LowValue=\"1\"(/>|></ov:IntRange>)[\r\n\t ]*</ov:Constraints>")
 foreach(saved qvd_orders.xml qvd_order_lines.xml)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${saved} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "metadata-rules-kept: ${saved} as saved does not read back: ${out}")
-  endif()
+  expect_check(metadata-rules-kept ${saved})
 endforeach()
 
 # A re-saved code table keeps the registration name of the example
 # documents: the volume name, "___" and the object id (the host passes the
 # id where the designer takes the document's own name).
-run(codetable-resave design qvct_orders.xml codetable-resave.script 0)
-expect_match(codetable-resave "output" "${out}" "result 1\nsaved ")
+run_saved(codetable-resave design qvct_orders.xml codetable-resave.script)
 expect_match(codetable-resave "document" "${after}" "RegName=\"loomer___qvct_orders\"")
 
 # Code-table designer: a filter and a sort set on the metadata page survive
 # a switch to the data view and back; the saved document reads back.
-run(codetable-kind-switch design qvct_orders.xml codetable-kind-switch.script 0)
-expect_match(codetable-kind-switch "output" "${out}" "result 1\nsaved ")
+run_saved(codetable-kind-switch design qvct_orders.xml codetable-kind-switch.script)
 expect_match(codetable-kind-switch "document" "${after}" "OrderBy=\"order_no\"")
 expect_match(codetable-kind-switch "document" "${after}" ">paid = 0</ov:FilterSql>")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "codetable-kind-switch: the saved document does not read back: ${out}")
-endif()
 
 # A new code table without an owner prefix stores its name and the chosen
 # connection as they are, with no owner part.
@@ -215,10 +173,7 @@ endif()
 file(READ ${OUT}/repo/qvct_no_prefix.xml after)
 expect_match(codetable-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
 expect_match(codetable-no-owner-prefix "document" "${after}" "RegName=\"qvct_no_prefix\"[^>]* Context=\"demo\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_no_prefix.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "codetable-no-owner-prefix: the saved document does not read back: ${out}")
-endif()
+expect_check(codetable-no-owner-prefix qvct_no_prefix.xml)
 
 # Easy-search designer: the simple tree of the order lines, its parent field
 # one the metadata does not offer, saved without an edit keeps that field,
@@ -238,22 +193,14 @@ expect_match(easysearch-tree-kept "document" "${after}"
 expect_match(easysearch-tree-kept "document" "${after}" "<ov:KnVolumeLoomerDataXml TableName=\"order_lines\"")
 expect_match(easysearch-tree-kept "document" "${after}"
              "<ov:PoorDbTreeDefine IdField=\"line_no\" ParentIdField=\"parent_line\" NameField=\"product\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_order_lines.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "easysearch-tree-kept: the saved document does not read back: ${out}")
-endif()
+expect_check(easysearch-tree-kept qves_order_lines.xml)
 
 # Easy-search designer: the list becomes a simple tree over the metadata's
 # fields; the saved document reads back.
-run(easysearch-tree design qves_customers.xml easysearch-tree.script 0)
-expect_match(easysearch-tree "output" "${out}" "result 1\nsaved ")
+run_saved(easysearch-tree design qves_customers.xml easysearch-tree.script)
 expect_match(easysearch-tree "document" "${after}" "<ov:PoorTreeEasySearch ")
 expect_match(easysearch-tree "document" "${after}"
              "<ov:PoorDbTreeDefine IdField=\"id\" ParentIdField=\"id\" NameField=\"name\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qves_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "easysearch-tree: the saved document does not read back: ${out}")
-endif()
 
 # Task content and task edit content: a business table added through the
 # host's picker is saved and the document reads back; a refused save keeps
@@ -262,42 +209,22 @@ endif()
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 # Module: the desktop pages' list settings and rows per page, saved and
 # read back by check.
-run(module-desktop-list design qvm_customers.xml module-desktop-list.script 0)
-expect_match(module-desktop-list "output" "${out}" "result 1\nsaved ")
+run_saved(module-desktop-list design qvm_customers.xml module-desktop-list.script)
 expect_match(module-desktop-list "document" "${after}" "PageSize=\"20\"")
 expect_match(module-desktop-list "document" "${after}" "NoDataCaption=\"暂无客户\"[^>]* OperatorPosition=\"Right\" OperatorWidth=\"120\"")
 expect_match(module-desktop-list "document" "${after}" "SaveButtonCaption=\"提交\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-desktop-list: the saved module does not read back: ${out}")
-endif()
 # Module: a new title through the designer, saved and read back by check.
-run(module-title design qvm_customer_tree.xml module-title.script 0)
-expect_match(module-title "output" "${out}" "result 1\nsaved ")
+run_saved(module-title design qvm_customer_tree.xml module-title.script)
 expect_match(module-title "document" "${after}" "<ov:Content>客户维护</ov:Content>")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-title: the saved module does not read back: ${out}")
-endif()
 # Module: the tree page's settings through the designer, saved and read back.
-run(module-tree-page design qvm_customer_tree.xml module-tree-page.script 0)
-expect_match(module-tree-page "output" "${out}" "result 1\nsaved ")
+run_saved(module-tree-page design qvm_customer_tree.xml module-tree-page.script)
 expect_match(module-tree-page "document" "${after}" "DefaultNewRootCaption=\"新建部门\"")
 expect_match(module-tree-page "document" "${after}" "DefaultNewChildCaption=\"新建科室\"")
 expect_match(module-tree-page "document" "${after}" "ShowUpDownButton=\"false\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customer_tree.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-tree-page: the saved module does not read back: ${out}")
-endif()
 # Module: mobile page settings through the designer, saved and read back.
-run(module-mobile-layout design qvm_customers.xml module-mobile-layout.script 0)
-expect_match(module-mobile-layout "output" "${out}" "result 1\nsaved ")
+run_saved(module-mobile-layout design qvm_customers.xml module-mobile-layout.script)
 expect_match(module-mobile-layout "document" "${after}" "<ov:RowDisplay ContentType=\"Text\">&lt;b&gt;{name}&lt;/b&gt;</ov:RowDisplay>")
 expect_match(module-mobile-layout "document" "${after}" "<ov:MobileEditData SaveButtonCaption=\"提交\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-mobile-layout: the saved module does not read back: ${out}")
-endif()
 
 # Module: a new view-model module whose main table is picked in the SQL
 # builder over the example connection, saved and read back by check.
@@ -310,10 +237,7 @@ file(READ ${OUT}/repo/qvm_sales.xml after)
 expect_match(module-sql-builder "document" "${after}" "<ov:SqlStatSource [^>]*Context=\"loomer___demo\"")
 expect_match(module-sql-builder "document" "${after}" "FileName=\"qvd_orders\"")
 expect_match(module-sql-builder "document" "${after}" "<ov:Sql>SELECT [^<]*FROM &#xD;\n    orders</ov:Sql>")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_sales.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-sql-builder: the saved module does not read back: ${out}")
-endif()
+expect_check(module-sql-builder qvm_sales.xml)
 
 # Module: every example opens in the designer and saves with OK, without a
 # message, and what it saved reads back.
@@ -321,10 +245,7 @@ file(GLOB modules RELATIVE ${REPO} ${REPO}/qvm_*.xml)
 foreach(module ${modules})
   run(module-save-${module} design ${module} module-save.script 0)
   expect_match(module-save-${module} "output" "${out}" "result 1\nsaved ")
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${module} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "module-save: ${module} as saved does not read back: ${out}")
-  endif()
+  expect_check(module-save ${module})
 endforeach()
 
 # Module: the orders example with what the designer has no control for, and
@@ -357,22 +278,14 @@ expect_match(module-kept-as-read "document" "${after}" "<ov:NormalStatListData [
 expect_match(module-kept-as-read "document" "${after}" "<ov:KnVolumeLoomerDataXml [^>]*FileName=\"qvd_order_lines\"")
 expect_match(module-kept-as-read "document" "${after}"
              "FileName=\"qvd_customers\"[^<]*(</ov:KnVolumeDataXmlResolver>)?[ \t\r\n]*</ov:Resolver>")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_orders.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-kept-as-read: the saved module does not read back: ${out}")
-endif()
+expect_check(module-kept-as-read qvm_orders.xml)
 
 # Module: the customers example becomes a master-detail form with a detail
 # table on the orders, related by the customer; it reads back and reopens
 # with its detail tab.
-run(module-detail design qvm_customers.xml module-detail.script 0)
-expect_match(module-detail "output" "${out}" "result 1\nsaved ")
+run_saved(module-detail design qvm_customers.xml module-detail.script)
 expect_match(module-detail "document" "${after}" "<ov:MasterFields>id</ov:MasterFields>")
 expect_match(module-detail "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-detail: the saved module does not read back: ${out}")
-endif()
 execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_customers.xml --script ${SCRIPTS}/module-detail-reopen.script
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -381,39 +294,29 @@ endif()
 
 # Module: a custom operation button and a row right added on the operations
 # page, saved and read back by check.
-run(module-operations-buttons design qvm_customers.xml module-operations-buttons.script 0)
-expect_match(module-operations-buttons "output" "${out}" "result 1\nsaved ")
+run_saved(module-operations-buttons design qvm_customers.xml module-operations-buttons.script)
 expect_match(module-operations-buttons "document" "${after}" "<ov:Operator Id=\"user_operator_[0-9_]+\"")
 expect_match(module-operations-buttons "document" "${after}" "<ov:Content>审核</ov:Content>")
 expect_match(module-operations-buttons "document" "${after}" "<ov:FieldOperateRight[^>]*FieldName=\"id\"")
 expect_match(module-operations-buttons "document" "${after}" ">Update,user_operator_[0-9_]+<")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_customers.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-operations-buttons: the saved module does not read back: ${out}")
-endif()
 
 
 # Enter and Escape end nothing; the detail title still in its edit is saved
 # by Yes to the close box's question.
-run(module-enter design qvm_orders.xml module-enter.script 0)
-expect_match(module-enter "output" "${out}" "result 1\nsaved ")
+run_saved(module-enter design qvm_orders.xml module-enter.script)
 expect_match(module-enter "document" "${after}" "<ov:Content>销售订单管理</ov:Content>")
 expect_match(module-enter "document" "${after}" "<ov:TableDesc>[ \t\r\n]*<ov:Content>订单行</ov:Content>")
-expect_check(module-enter qvm_orders.xml)
 expect_reopens(module-enter qvm_orders.xml module-enter-reopen.script)
 
 # Text typed on the desktop insert page counts when the close box ends the
 # designer.
-run(module-close-box design qvm_customers.xml module-close-box.script 0)
-expect_match(module-close-box "output" "${out}" "result 1\nsaved ")
+run_saved(module-close-box design qvm_customers.xml module-close-box.script)
 expect_match(module-close-box "document" "${after}" "<ov:Content>客户已保存</ov:Content>")
-expect_check(module-close-box qvm_customers.xml)
 expect_reopens(module-close-box qvm_customers.xml module-close-box-reopen.script)
 
 # The update page is reached on its own tab, though the insert and detail
 # pages are copies of it: what is typed there is the update page's.
-run(module-update-page design qvm_customers.xml module-update-page.script 0)
-expect_match(module-update-page "output" "${out}" "result 1\nsaved ")
+run_saved(module-update-page design qvm_customers.xml module-update-page.script)
 expect_match(module-update-page "document" "${after}"
              "<ov:Item Style=\"Update\"[^>]*>[^<]*<ov:PageData>[^<]*<ov:NormalEditData [^>]*SaveButtonCaption=\"提交修改\"")
 expect_match(module-update-page "document" "${after}" "<ov:Content>修改已保存</ov:Content>")
@@ -422,12 +325,10 @@ list(LENGTH captions count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "module-update-page: the caption reached ${count} pages:\n${after}")
 endif()
-expect_check(module-update-page qvm_customers.xml)
 
 # Showing the update page whose operator gives no window size, then an
 # unrelated edit: the operator is written as read.
-run(module-view-tab design qvm_customers.xml module-view-tab.script 0)
-expect_match(module-view-tab "output" "${out}" "result 1\nsaved ")
+run_saved(module-view-tab design qvm_customers.xml module-view-tab.script)
 expect_match(module-view-tab "document" "${after}" "<ov:Content>客户资料</ov:Content>")
 execute_process(COMMAND ${HOST} format ${REPO}/qvm_customers.xml OUTPUT_VARIABLE formatted RESULT_VARIABLE rc)
 string(REGEX MATCH "<ov:UpdateOperator[^>]*>" as_read "${formatted}")
@@ -439,20 +340,16 @@ expect_check(module-view-tab qvm_customers.xml)
 
 # The mobile tabs after a switch to the view model show the selected tab's
 # own page: the row layout typed there is saved.
-run(module-mobile-tabs design qvm_order_amounts.xml module-mobile-tabs.script 0)
-expect_match(module-mobile-tabs "output" "${out}" "result 1\nsaved ")
+run_saved(module-mobile-tabs design qvm_order_amounts.xml module-mobile-tabs.script)
 expect_match(module-mobile-tabs "document" "${after}" "<ov:RowDisplay ContentType=\"Text\">{order_no} 合计 {amount}</ov:RowDisplay>")
-expect_check(module-mobile-tabs qvm_order_amounts.xml)
 expect_reopens(module-mobile-tabs qvm_order_amounts.xml module-mobile-tabs-reopen.script)
 
 
 # Module: the orders example (master-detail) with its main list's operation
 # column on the right and no multi-row delete; both survive a reopen.
-run(module-master-list design qvm_orders.xml module-master-list.script 0)
-expect_match(module-master-list "output" "${out}" "result 1\nsaved ")
+run_saved(module-master-list design qvm_orders.xml module-master-list.script)
 expect_match(module-master-list "document" "${after}"
              "<ov:NormalStatListData [^>]*OperatorPosition=\"Right\"[^>]* ShowMultiDelete=\"false\"")
-expect_check(module-master-list qvm_orders.xml)
 expect_reopens(module-master-list qvm_orders.xml module-master-list-reopen.script)
 
 # Module: the orders maintained through their main table only, the detail
@@ -472,19 +369,14 @@ endif()
 expect_check(module-relation-direct qvm_orders.xml)
 expect_reopens(module-relation-direct qvm_orders.xml module-relation-reopen.script)
 
-run(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script 0)
-expect_match(wfcontent-add "output" "${out}" "result 1\nsaved ")
+run_saved(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script)
 expect_match(wfcontent-add "document" "${after}" "<ov:Table ListStyle=\"Table\" Action=\"Detail\">")
 expect_match(wfcontent-add "document" "${after}" "KnVolumeName=\"loomer\" FileName=\"qvd_customers\"")
-run(wfprocess-add design qvwe_order_approval.xml wfprocess-add.script 0)
-expect_match(wfprocess-add "output" "${out}" "result 1\nsaved ")
+run_saved(wfprocess-add design qvwe_order_approval.xml wfprocess-add.script)
 expect_match(wfprocess-add "document" "${after}" "<ov:Table ListStyle=\"None\" Action=\"Update\" UpdateMode=\"OneRow\">")
 expect_match(wfprocess-add "document" "${after}" "<ov:ActivitiVariable Name=\"amount\">")
 foreach(saved qvwr_order_approval.xml qvwe_order_approval.xml)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${saved} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "${saved}: the saved document does not read back: ${out}")
-  endif()
+  expect_check(${saved} ${saved})
 endforeach()
 run(wfcontent-refused design qvwr_order_approval.xml wfcontent-refused.script 0 --refuse-saves "资源库只读，不能保存。")
 expect_match(wfcontent-refused "output" "${out}" "result 1\nrefused 1 save\nclosed without saving")
@@ -531,10 +423,7 @@ file(READ ${OUT}/repo/qvwc_new.xml after)
 expect_match(wfcreator-new "document" "${after}" "Context=\"loomer___demo\" RegName=\"loomer___qvwc_new\"")
 expect_match(wfcreator-new "document" "${after}" "<ov:Key NickName=\"order_no\" ParamName=\"order_no\">")
 expect_match(wfcreator-new "document" "${after}" "<ov:ActivitiVariable Name=\"approver\">")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvwc_new.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "wfcreator-new: the saved document does not read back: ${out}")
-endif()
+expect_check(wfcreator-new qvwc_new.xml)
 file(COPY ${REPO}/qvwc_order_approval.xml DESTINATION ${OUT}/repo)
 execute_process(COMMAND ${HOST} design ${OUT}/repo/qvwc_order_approval.xml --screenshot ${OUT}/wfcreator.png
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -544,13 +433,9 @@ endif()
 
 # The workflow examples name only fields of their metadata: opened in their
 # designers, no key or field cell is empty; OK saves what reads back.
-run(wfcreator-example-keys design qvwc_order_approval.xml wfcreator-example-keys.script 0)
-expect_match(wfcreator-example-keys "output" "${out}" "result 1\nsaved ")
+run_saved(wfcreator-example-keys design qvwc_order_approval.xml wfcreator-example-keys.script)
 expect_match(wfcreator-example-keys "document" "${after}" "<ov:Key NickName=\"order_no\" ParamName=\"order_no\">")
-expect_check(wfcreator-example-keys qvwc_order_approval.xml)
-run(wfprocess-example-fields design qvwe_order_approval.xml wfprocess-example-fields.script 0)
-expect_match(wfprocess-example-fields "output" "${out}" "result 1\nsaved ")
-expect_check(wfprocess-example-fields qvwe_order_approval.xml)
+run_saved(wfprocess-example-fields design qvwe_order_approval.xml wfprocess-example-fields.script)
 
 # A business table in older reference forms opens on its metadata and is
 # saved in the current form, naming the same document.
@@ -568,10 +453,7 @@ file(WRITE ${OUT}/repo/qvwe_older_forms.xml [[<?xml version="1.0" encoding="UTF-
 	</ov:Table>
 </ov:Orvex>
 ]])
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvwe_older_forms.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "wfprocess-older-forms: the fixture does not read: ${out}")
-endif()
+expect_check(wfprocess-older-forms qvwe_older_forms.xml)
 execute_process(COMMAND ${HOST} design ${OUT}/repo/qvwe_older_forms.xml
                         --script ${SCRIPTS}/wfprocess-older-forms.script
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -615,70 +497,52 @@ foreach(kind wfcontent wfprocess)
 endforeach()
 
 # Moving a task-content table down and up asks nothing and loses no click.
-run(wfcontent-move-tables design qvwr_order_approval.xml wfcontent-move-tables.script 0)
-expect_match(wfcontent-move-tables "output" "${out}" "result 1\nsaved ")
+run_saved(wfcontent-move-tables design qvwr_order_approval.xml wfcontent-move-tables.script)
 string(FIND "${after}" "qvd_orders" orders)
 string(FIND "${after}" "qvd_order_lines" lines)
 if(orders LESS 0 OR lines LESS orders)
   message(FATAL_ERROR "wfcontent-move-tables: the tables changed places:\n${after}")
 endif()
-expect_check(wfcontent-move-tables qvwr_order_approval.xml)
 
 # Apply then Cancel: the run saved, and the entry point says so.
-run(wfcreator-apply-cancel design qvwc_order_approval.xml wfcreator-apply-cancel.script 0)
-expect_match(wfcreator-apply-cancel "output" "${out}" "result 1\nsaved ")
+run_saved(wfcreator-apply-cancel design qvwc_order_approval.xml wfcreator-apply-cancel.script)
 expect_match(wfcreator-apply-cancel "document" "${after}" "订单审批 \\$\\{order_no\\}（加急）")
-expect_check(wfcreator-apply-cancel qvwc_order_approval.xml)
-run(wfprocess-apply-cancel design qvwe_order_approval.xml wfprocess-apply-cancel.script 0)
-expect_match(wfprocess-apply-cancel "output" "${out}" "result 1\nsaved ")
+run_saved(wfprocess-apply-cancel design qvwe_order_approval.xml wfprocess-apply-cancel.script)
 expect_match(wfprocess-apply-cancel "document" "${after}" "<ov:SingleSchemaMetaData[ >]")
-expect_check(wfprocess-apply-cancel qvwe_order_approval.xml)
 
 # Typed text keeps characters outside the basic plane through a save.
-run(metadata-supplementary-text design qvd_customers.xml metadata-supplementary-text.script 0)
-expect_match(metadata-supplementary-text "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-supplementary-text design qvd_customers.xml metadata-supplementary-text.script)
 expect_match(metadata-supplementary-text "document" "${after}" "<ov:Content>客户𠮷😀</ov:Content>")
-expect_check(metadata-supplementary-text qvd_customers.xml)
 
 # A box raised as an edit loses the focus is the next box line.
-run(easysearch-focus-box design qves_customers.xml easysearch-focus-box.script 0)
-expect_match(easysearch-focus-box "output" "${out}" "result 1\nsaved ")
+run_saved(easysearch-focus-box design qves_customers.xml easysearch-focus-box.script)
 expect_match(easysearch-focus-box "document" "${after}" "TopCount=\"30\"")
-expect_check(easysearch-focus-box qves_customers.xml)
 
 # The rows of a check-list box are ticked and cleared by "check LIST ROW".
-run(module-operation-ticks design qvm_customers.xml module-operation-ticks.script 0)
-expect_match(module-operation-ticks "output" "${out}" "result 1\nsaved ")
+run_saved(module-operation-ticks design qvm_customers.xml module-operation-ticks.script)
 expect_match(module-operation-ticks "document" "${after}"
              "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"Update\"")
-expect_check(module-operation-ticks qvm_customers.xml)
 
 # One grid cell set twice in a row keeps the second value.
-run(module-detail-cell-twice design qvm_customers.xml module-detail-cell-twice.script 0)
-expect_match(module-detail-cell-twice "output" "${out}" "result 1\nsaved ")
+run_saved(module-detail-cell-twice design qvm_customers.xml module-detail-cell-twice.script)
 expect_match(module-detail-cell-twice "document" "${after}" "<ov:MasterFields>id</ov:MasterFields>")
 expect_match(module-detail-cell-twice "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
-expect_check(module-detail-cell-twice qvm_customers.xml)
 
 # A code table picked in the host's picker as a text label's decoder is saved
 # as a code table, not as a search picker.
 file(COPY ${REPO}/qvct_customers.xml DESTINATION ${OUT}/repo)
-run(metadata-label-codetable design qvd_orders.xml metadata-label-codetable.script 0)
-expect_match(metadata-label-codetable "output" "${out}" "result 1\nsaved ")
+run_saved(metadata-label-codetable design qvd_orders.xml metadata-label-codetable.script)
 expect_match(metadata-label-codetable "document" "${after}" "<ov:CodeTable RegName=\"loomer___qvct_customers\"")
 if(after MATCHES "<ov:EasySearch RegName=\"loomer___qvct_customers\"")
   message(FATAL_ERROR "metadata-label-codetable: the code table was saved as a search picker:\n${after}")
 endif()
-expect_check(metadata-label-codetable qvd_orders.xml)
 
 # The workflow page keeps the picked workflow by its id and shows its display
 # name, also when the saved module opens again.
 file(COPY ${REPO}/qvwe_order_approval.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
-run(module-workflow design qvm_orders.xml module-workflow.script 0)
-expect_match(module-workflow "output" "${out}" "result 1\nsaved ")
+run_saved(module-workflow design qvm_orders.xml module-workflow.script)
 expect_match(module-workflow "document" "${after}"
              "FilePropertyName=\"qvwe_order_approval\" WorkflowName=\"qvwe_order_approval\"")
-expect_check(module-workflow qvm_orders.xml)
 execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_orders.xml --script ${SCRIPTS}/module-workflow-reopen.script
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -706,10 +570,7 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_notice.xml --script ${SCR
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
   message(FATAL_ERROR "module-dingtalk: ${rc}\n${out}${err}")
 endif()
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_notice.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "module-dingtalk: the saved module does not read back: ${out}")
-endif()
+expect_check(module-dingtalk qvm_notice.xml)
 file(READ ${OUT}/repo/qvm_notice.xml after)
 expect_match(module-dingtalk "document" "${after}" "<ov:OAMessage xsi:nil=\"true\"/>")
 

@@ -25,6 +25,18 @@ function(run name command document script expected_rc)
   set(before "${before}" PARENT_SCOPE)
 endfunction()
 
+# run_saved(NAME COMMAND DOCUMENT SCRIPT [OPTIONS...]): run() of a session
+# that saves: the entry point says so and the saved document reads back.
+function(run_saved name command document script)
+  run(${name} ${command} ${document} ${script} 0 ${ARGN})
+  expect_match(${name} "output" "${out}" "result 1\nsaved ")
+  expect_check(${name} ${document})
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+  set(after "${after}" PARENT_SCOPE)
+  set(before "${before}" PARENT_SCOPE)
+endfunction()
+
 function(expect_match name what text pattern)
   if(NOT text MATCHES "${pattern}")
     message(FATAL_ERROR "${name}: ${what} does not match \"${pattern}\":\n${text}")
