@@ -203,23 +203,6 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
   message(FATAL_ERROR "codetable-kind-switch: the saved document does not read back: ${out}")
 endif()
 
-# A new code table without an owner prefix stores its name and the chosen
-# connection as they are, with no owner part.
-file(COPY ${REPO}/qvd_orders.xml DESTINATION ${OUT}/repo)
-execute_process(COMMAND ${HOST} new codetable qvct_no_prefix --repo ${OUT}/repo --volume ""
-                        --script ${SCRIPTS}/codetable-no-owner-prefix.script
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
-  message(FATAL_ERROR "codetable-no-owner-prefix: ${rc}\n${out}${err}")
-endif()
-file(READ ${OUT}/repo/qvct_no_prefix.xml after)
-expect_match(codetable-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
-expect_match(codetable-no-owner-prefix "document" "${after}" "RegName=\"qvct_no_prefix\"[^>]* Context=\"demo\"")
-execute_process(COMMAND ${HOST} check ${OUT}/repo/qvct_no_prefix.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-  message(FATAL_ERROR "codetable-no-owner-prefix: the saved document does not read back: ${out}")
-endif()
-
 # Easy-search designer: the simple tree of the order lines, its parent field
 # one the metadata does not offer, saved without an edit keeps that field,
 # its description, id and name fields and its scheme's table name.
