@@ -161,20 +161,6 @@ run_saved(codetable-kind-switch design qvct_orders.xml codetable-kind-switch.scr
 expect_match(codetable-kind-switch "document" "${after}" "OrderBy=\"order_no\"")
 expect_match(codetable-kind-switch "document" "${after}" ">paid = 0</ov:FilterSql>")
 
-# A new code table without an owner prefix stores its name and the chosen
-# connection as they are, with no owner part.
-file(COPY ${REPO}/qvd_orders.xml DESTINATION ${OUT}/repo)
-execute_process(COMMAND ${HOST} new codetable qvct_no_prefix --repo ${OUT}/repo --volume ""
-                        --script ${SCRIPTS}/codetable-no-owner-prefix.script
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
-  message(FATAL_ERROR "codetable-no-owner-prefix: ${rc}\n${out}${err}")
-endif()
-file(READ ${OUT}/repo/qvct_no_prefix.xml after)
-expect_match(codetable-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
-expect_match(codetable-no-owner-prefix "document" "${after}" "RegName=\"qvct_no_prefix\"[^>]* Context=\"demo\"")
-expect_check(codetable-no-owner-prefix qvct_no_prefix.xml)
-
 # Easy-search designer: the simple tree of the order lines, its parent field
 # one the metadata does not offer, saved without an edit keeps that field,
 # its description, id and name fields and its scheme's table name.

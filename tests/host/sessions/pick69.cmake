@@ -80,14 +80,23 @@ expect_match(codetable-filter-macro "output" "${out}" "result 1\nsaved ")
 expect_match(codetable-filter-macro "document" "${after}" "EmptyMarco=\"1 = 1\">paid = 1</ov:FilterSql>")
 expect_check(codetable-filter-macro qvct_orders.xml)
 
-# A new easy search without an owner prefix is saved with the connection
-# and its own name, as the code table is.
-execute_process(COMMAND ${HOST} new easysearch qves_no_prefix --repo ${OUT}/repo --volume ""
-                        --script ${SCRIPTS}/easysearch-no-owner-prefix.script
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
-  message(FATAL_ERROR "easysearch-no-owner-prefix: ${rc}\n${out}${err}")
-endif()
-file(READ ${OUT}/repo/qves_no_prefix.xml after)
-expect_match(easysearch-no-owner-prefix "document" "${after}" "RegName=\"qves_no_prefix\"[^>]* Context=\"demo\"")
-expect_check(easysearch-no-owner-prefix qves_no_prefix.xml)
+# A new code table or easy search without an owner prefix is saved on the
+# chosen metadata with its own name and the connection as they are, with no
+# owner part: the two designers agree.
+foreach(kind codetable easysearch)
+  if(kind STREQUAL "codetable")
+    set(id qvct_no_prefix)
+  else()
+    set(id qves_no_prefix)
+  endif()
+  execute_process(COMMAND ${HOST} new ${kind} ${id} --repo ${OUT}/repo --volume ""
+                          --script ${SCRIPTS}/${kind}-no-owner-prefix.script
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+    message(FATAL_ERROR "${kind}-no-owner-prefix: ${rc}\n${out}${err}")
+  endif()
+  file(READ ${OUT}/repo/${id}.xml after)
+  expect_match(${kind}-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
+  expect_match(${kind}-no-owner-prefix "document" "${after}" "RegName=\"${id}\"[^>]* Context=\"demo\"")
+  expect_check(${kind}-no-owner-prefix ${id}.xml)
+endforeach()
