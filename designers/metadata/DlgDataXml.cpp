@@ -744,9 +744,14 @@ void CDlgDataXml::OnNameFieldChanged()
     if (selected < 0 || !table)
         return;
     // Entry i + 1 is field i: the choice takes the field's identifier as it
-    // is now, also after the identifier was edited.
-    const _ov__Field* field = selected > 0 ? FieldAt(selected - 1) : nullptr;
-    ChooseNameField(m_soap, *table, field ? CString(field->NickName) : CString());
+    // is now, also after the identifier was edited. The entry after the
+    // fields is the identifier stored, which names no field: it stays.
+    CString nickName;
+    if (selected > FieldCount())
+        nickName = m_comboNameField.GetItemDataText(selected);
+    else if (const _ov__Field* field = selected > 0 ? FieldAt(selected - 1) : nullptr)
+        nickName = field->NickName;
+    ChooseNameField(m_soap, *table, nickName);
     MarkChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "designers/metadata/FieldListEdits.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "designers/common/ExpressionItems.h"
@@ -65,8 +66,13 @@ bool RemoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, size_t 
 {
     if (position >= table.Field.size())
         return false;
+    const _ov__Field* removed = table.Field[position];
     // The element stays in the parsing context, which frees it.
     table.Field.erase(table.Field.begin() + static_cast<std::ptrdiff_t>(position));
+    if (removed && table.NameField && *table.NameField == removed->NickName &&
+        std::none_of(table.Field.begin(), table.Field.end(),
+                     [&](const _ov__Field* field) { return field && field->NickName == removed->NickName; }))
+        table.NameField->clear();
     if (position < fields.size())
         fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(position));
     RenumberFieldOrders(ctx, &table, fields);
@@ -101,9 +107,13 @@ NameFieldChoice NameFieldEntries(const _ov__Table& table)
         std::wstring display;
         const bool hasDisplay = GetFieldDisplayText(*field, display);
         choice.entries.push_back({hasDisplay ? CString(display) : CString(field->FieldName), CString(field->NickName)});
-        // Only a field with a caption of one plain text is offered as chosen.
-        if (hasDisplay && table.NameField && *table.NameField == field->NickName)
+        // The field named shows as chosen whatever its caption holds.
+        if (table.NameField && *table.NameField == field->NickName)
             choice.selected = static_cast<int>(choice.entries.size()) - 1;
+    }
+    if (choice.selected < 0 && table.NameField && !table.NameField->empty()) {
+        choice.entries.push_back({CString(*table.NameField), CString(*table.NameField)});
+        choice.selected = static_cast<int>(choice.entries.size()) - 1;
     }
     return choice;
 }

@@ -31,7 +31,8 @@ void RenumberFieldOrders(struct soap* ctx, OVDataXml::_ov__Table* table, Devices
 int AddField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields,
              const std::wstring& captionBase);
 // Removes the field at `position` from both and renumbers the rest; false
-// when there is no such field.
+// when there is no such field. The name field follows its field: when the
+// field removed was the only one with that identifier, none is chosen.
 bool RemoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields, size_t position);
 // Moves the field at `position` one place up (step -1) or down (step 1) in
 // both and renumbers them; the new position, or -1 when it cannot move.
@@ -39,7 +40,10 @@ int MoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::Field
 
 // The entries of the name-field combo: an empty one, then one per field
 // (its display text, else its field name) with the field's identifier; the
-// entry of the table's name field, or -1 when none matches.
+// entry of the table's name field (the last field with its identifier), or
+// -1 when it has none. A stored name field that names no field gets an
+// entry of its own after the fields, showing the identifier as stored, so
+// that it is written back as read until the user picks another.
 struct NameFieldEntry {
     CString text;
     CString nickName;

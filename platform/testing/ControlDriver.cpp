@@ -223,8 +223,13 @@ void ToggleListCheck(DialogDriver& d, int id, int row)
         ReportFailure(Name(id) + " has no check box in row " + std::to_string(row) + ".");
         return;
     }
+    // The click selects the row; where the first column is narrow it lands
+    // on the check box and ticks it itself, and the tick is not given twice.
+    const Qt::CheckState before = first->checkState();
     Click(list->viewport(), CellCenter(list, row, 0));
-    first->setCheckState(first->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    first = list->item(row, 0);
+    if (first && first->checkState() == before)
+        first->setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 void ClickTreeItem(DialogDriver& d, int id, HTREEITEM handle)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -446,6 +447,57 @@ TEST(Designer, TheNameFieldFollowsAnIdentifierEndingInName)
     EXPECT_EQ(1, Design(host, Document(Field("id", "id", "编号", kKey) + Field("cname", "CustomerName", "客户名称"))));
     ASSERT_EQ(1u, host.saves.size());
     EXPECT_NE(std::string::npos, host.saves[0].xml.find("NameField=\"CustomerName\""));
+}
+
+// A stored name field the user does not touch is saved as read, also one
+// that names no field; it shows in the combo, and picking the empty entry,
+// or removing its field, clears it.
+TEST(Designer, AStoredNameFieldStaysUntilTheUserChangesIt)
+{
+    using Act = std::function<void(DialogDriver&, MessageBoxHook&)>;
+    const std::string customerName = Field("cname", "CustomerName", "客户名称");
+    const struct {
+        const char* what;
+        std::string nameField;
+        std::string fields;
+        Act act;
+        const wchar_t* shown;
+        std::string saved;
+    } cases[] = {
+        {"an identifier no field has, beside one ending in name", "gone", customerName,
+         [](DialogDriver&, MessageBoxHook&) {}, L"gone", "NameField=\"gone\""},
+        {"the empty entry picked", "gone", customerName,
+         [](DialogDriver& d, MessageBoxHook&) { d.Select(IDC_DATAXML_NAME_FIELD, 0); }, L"", "NameField=\"\""},
+        {"the stored entry picked back", "gone", customerName,
+         [](DialogDriver& d, MessageBoxHook&) {
+             d.Select(IDC_DATAXML_NAME_FIELD, 2);
+             d.SelectText(IDC_DATAXML_NAME_FIELD, L"gone");
+         },
+         L"gone", "NameField=\"gone\""},
+        {"the name field removed", "code", Field("code", "code", "代码"),
+         [](DialogDriver& d, MessageBoxHook& boxes) {
+             boxes.Expect(L"确定删除该选中字段吗?", IDYES);
+             platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+             d.Click(IDC_DATAXML_REMOVE);
+         },
+         L"", "NameField=\"\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+            c.act(d, boxes);
+            EXPECT_EQ(CString(c.shown), d.Text(IDC_DATAXML_NAME_FIELD));
+            d.Click(IDC_DATAXML_OK);
+        });
+        std::string text = Document(Field("id", "id", "编号", kKey) + c.fields);
+        text.replace(text.find("TableName=\"orders\""), 18, "TableName=\"orders\" NameField=\"" + c.nameField + "\"");
+        EXPECT_EQ(1, Design(host, text));
+        ASSERT_EQ(1u, host.saves.size());
+        EXPECT_NE(std::string::npos, host.saves[0].xml.find(c.saved)) << host.saves[0].xml;
+    }
 }
 
 // The import dialog played by the test: it adds one column to the document

@@ -386,6 +386,49 @@ TEST_F(FieldControl, SearchBoxCancelKeepsTheFieldAndPairsMatchWholeNickNames)
     EXPECT_FALSE(Holds(g_savedXml, "输入客户")) << g_savedXml;
 }
 
+// The search box's related fields read the same after an edit as after
+// reopening.
+TEST_F(FieldControl, SearchBoxPairsReadAfterAnEditAsAfterReopening)
+{
+    const std::string text =
+        Doc(ControlField("name", "名称", "string", "Text") + ControlField("code", "编号", "string", "Text") +
+            ControlField("client", "客户", "string", "EasySearch", "<ov:EasySearch RegName=\"demo___qves_client\"/>"));
+    driver.Expect(DialogId(CDlgDecoderGL::IDD), [](DialogDriver& g) {
+        g.Click(IDC_ADD_ROW);
+        g.Click(IDC_ADD_ROW);
+        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 1, L"a");
+        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 2, L"名称");
+        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 1, L"b");
+        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 2, L"编号");
+        g.Click(IDOK);
+    });
+    CString edited;
+    driver.Expect(DialogId(CDlgControlEasySearch::IDD), [&](DialogDriver& c) {
+        c.Click(IDC_SET_RELATED);
+        edited = c.Text(IDC_RELATED);
+        c.Click(IDOK);
+    });
+    Run(text, [&](DialogDriver& d, Designer& designer) {
+        ClickListItem(d, IDC_DATAXML_FIELDS, 2, 1);
+        OpenControlSettings(d, designer);
+        d.Click(IDC_DATAXML_OK);
+    });
+    ASSERT_EQ(g_saves, 1);
+    const std::string saved = g_savedXml;
+    CString reopened;
+    driver.Expect(DialogId(CDlgControlEasySearch::IDD), [&](DialogDriver& c) {
+        reopened = c.Text(IDC_RELATED);
+        c.Click(IDCANCEL);
+    });
+    Run(saved, [&](DialogDriver& d, Designer& designer) {
+        ClickListItem(d, IDC_DATAXML_FIELDS, 2, 1);
+        OpenControlSettings(d, designer);
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(edited, CString(L"a-名称,b-编号"));
+    EXPECT_EQ(reopened, edited);
+}
+
 TEST_F(FieldControl, UploadPageRefusesEqualDatabaseFieldsAndKeepsItsChoices)
 {
     boxes.Expect(L"数据库设置字段不能相同。", IDOK);

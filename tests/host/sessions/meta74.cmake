@@ -34,6 +34,15 @@ function(meta74_fields var text)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# meta74_saves(NAME DOCUMENT SCRIPT): a further session on DOCUMENT that
+# saves; what it saved reads back. `after` is the saved text.
+function(meta74_saves name document script)
+  again(${name} ${document} ${script})
+  expect_match(${name} "output" "${out}" "result 1\nsaved ")
+  expect_check(${name} ${document})
+  set(after "${after}" PARENT_SCOPE)
+endfunction()
+
 # The name field follows its field when the field's identifier was edited.
 run(meta74-name-field-follows design qvd_customers.xml meta74-name-field-follows.script 0)
 expect_match(meta74-name-field-follows "output" "${out}" "result 1\nsaved ")
@@ -48,8 +57,7 @@ meta74_field(fields id id "<ov:Content>编号</ov:Content>" "DataType=\"int\" Is
 meta74_field(fields city city "<ov:Content>所在城市</ov:Content>" "DataType=\"string\" IsEmpty=\"true\"")
 meta74_field(fields city city2 "<ov:Content>所在城市</ov:Content>" "DataType=\"string\" IsEmpty=\"true\"")
 meta74_document(qvd_meta74_shared.xml "${fields}")
-again(meta74-shared-name qvd_meta74_shared.xml meta74-shared-name.script)
-expect_match(meta74-shared-name "output" "${out}" "result 1\nsaved ")
+meta74_saves(meta74-shared-name qvd_meta74_shared.xml meta74-shared-name.script)
 meta74_fields(shared_fields "${after}")
 list(LENGTH shared_fields shared_count)
 if(NOT shared_count EQUAL 3)
@@ -63,7 +71,6 @@ expect_match(meta74-shared-name "first field" "${first}" "Control=\"Text\"")
 expect_match(meta74-shared-name "second field" "${second}" "<ov:FieldName>town</ov:FieldName>")
 expect_match(meta74-shared-name "second field" "${second}" "<ov:Content>城镇</ov:Content>")
 expect_match(meta74-shared-name "second field" "${second}" "Control=\"TextArea\"")
-expect_check(meta74-shared-name qvd_meta74_shared.xml)
 
 # The close box answered "取消": the caption typed next is saved.
 run(meta74-close-cancel-type design qvd_customers.xml meta74-close-cancel-type.script 0)
@@ -90,22 +97,18 @@ meta74_field(fields id id "<ov:Content>编号</ov:Content>" "DataType=\"int\" Is
 meta74_field(fields city city "<ov:Lang Culture=\"en-US\">City</ov:Lang><ov:Lang Culture=\"zh-CN\">城市</ov:Lang>"
              "DataType=\"string\" IsEmpty=\"true\"")
 meta74_document(qvd_meta74_languages.xml "${fields}")
-again(meta74-language-caption qvd_meta74_languages.xml meta74-language-caption.script)
-expect_match(meta74-language-caption "output" "${out}" "result 1\nsaved ")
+meta74_saves(meta74-language-caption qvd_meta74_languages.xml meta74-language-caption.script)
 expect_match(meta74-language-caption "document" "${after}"
              "<ov:Lang Culture=\"en-US\">City</ov:Lang>[\r\n\t ]*<ov:Lang Culture=\"zh-CN\">所在城市</ov:Lang>")
-expect_check(meta74-language-caption qvd_meta74_languages.xml)
 
 # A key field that may be empty stays so when it is shown and saved.
 set(fields "")
 meta74_field(fields id id "<ov:Content>编号</ov:Content>" "DataType=\"int\" IsKey=\"true\" IsEmpty=\"true\"")
 meta74_field(fields city city "<ov:Content>城市</ov:Content>" "DataType=\"string\" IsEmpty=\"true\"")
 meta74_document(qvd_meta74_key.xml "${fields}")
-again(meta74-key-shown qvd_meta74_key.xml meta74-ok.script)
-expect_match(meta74-key-shown "output" "${out}" "result 1\nsaved ")
+meta74_saves(meta74-key-shown qvd_meta74_key.xml meta74-ok.script)
 string(REGEX MATCH "<ov:Field [^>]*>[\r\n\t ]*<ov:FieldName>id<" key_field "${after}")
 expect_match(meta74-key-shown "key field" "${key_field}" "IsEmpty=\"true\"")
-expect_check(meta74-key-shown qvd_meta74_key.xml)
 
 # The field editors: hint position and place holder, the upload page's file
 # format, a form link's target, a report link's submit method.
@@ -145,9 +148,7 @@ ${upload}\".gif,.svg\"/>
 ")
 foreach(session hint-position hint-placeholder upload-format form-link report-link)
   meta74_document(qvd_meta74_editors.xml "${fields}")
-  again(meta74-${session} qvd_meta74_editors.xml meta74-${session}.script)
-  expect_match(meta74-${session} "output" "${out}" "result 1\nsaved ")
-  expect_check(meta74-${session} qvd_meta74_editors.xml)
+  meta74_saves(meta74-${session} qvd_meta74_editors.xml meta74-${session}.script)
   set(saved_${session} "${after}")
 endforeach()
 string(REGEX MATCH "<ov:FieldName>hint_a<.*<ov:FieldName>hint_b<" hint_a "${saved_hint-position}")

@@ -197,6 +197,20 @@ TEST(ListCtrlTest, OwnerHearsWhatAPersonDoes)
     EXPECT_EQ(menus.Menus()[0].texts, (std::vector<CString>{L"新增", L"", L"删除"}));
 }
 
+// A first column as narrow as a check box: the click lands on the box and
+// a tick given through the driver changes the box once.
+TEST(ListCtrlTest, ATickOnANarrowFirstColumnChangesTheBoxOnce)
+{
+    CDlgList dialog;
+    RunList(dialog, [&](DialogDriver& d) {
+        dialog.m_list.SetColumnWidth(0, 30);
+        platform::testing::ToggleListCheck(d, IDC_LIST, 1);
+        EXPECT_TRUE(dialog.m_list.GetCheck(1));
+        platform::testing::ToggleListCheck(d, IDC_LIST, 1);
+        EXPECT_FALSE(dialog.m_list.GetCheck(1));
+    });
+}
+
 TEST(ListCtrlTest, KeepsColumnsItemsAndStates)
 {
     CDlgList dialog;
