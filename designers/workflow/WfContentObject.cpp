@@ -12,6 +12,9 @@ using DevicesForm::CTableContent;
 
 namespace {
 
+static_assert(WfChoice::kSingleSchemaMetaData == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData,
+              "the shared table helpers put the current metadata form by this code");
+
 constexpr int kListStyleTable = 0;
 constexpr unsigned kDefaultColumnCount = 3;
 
@@ -121,23 +124,16 @@ void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
 {
     struct soap* ctx = m_soap;
     const bool added = !EntryAt(m_readTables, table.m_nRead);
-    _ov__SingleSchemaMetaData* meta = nullptr;
-    if (added) {
-        // A table whose metadata could not be named has no reference to
-        // write: an empty one would name no document.
-        if (table.m_Meta.m_strName.IsEmpty())
-            return;
-        meta = NewSchemaMetadata(ctx, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
-                                 soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
-        element.__union_Orvex_Table = SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData;
-        element.union_Orvex_Table.SingleSchemaMetaData = meta;
-    } else {
-        // Metadata of a kind the designer does not edit goes back as read.
-        meta = CurrentMetadata(ctx, element, m_strKnVolumeName, soap_new__ov__SingleSchemaMetaData,
-                               soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
-        if (!meta)
-            return;
-    }
+    // A table whose metadata could not be named has no reference to write:
+    // an empty one would name no document.
+    if (added && table.m_Meta.m_strName.IsEmpty())
+        return;
+    // Metadata of a kind the designer does not edit goes back as read.
+    _ov__SingleSchemaMetaData* meta = SaveTableMetadataElement(
+        ctx, element, added, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
+        soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
+    if (!meta)
+        return;
     // A table shown as a table has no columns of its own, and a table stored
     // without a count has the default one: a stored count is updated, and
     // one is written only where it says something.

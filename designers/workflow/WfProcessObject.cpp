@@ -14,6 +14,9 @@ using DevicesForm::NamedValue;
 
 namespace {
 
+static_assert(WfChoice::kSingleSchemaMetaData == SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData,
+              "the shared table helpers put the current metadata form by this code");
+
 constexpr int kLayoutNone = 2;
 constexpr int kEditUpdate = 1;
 
@@ -263,19 +266,12 @@ void CWfProcessObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
 {
     struct soap* ctx = m_soap;
     const bool added = table.m_nRead < 0 || !EntryAt(m_readTables, table.m_nRead);
-    _ov__SingleSchemaMetaData* meta = nullptr;
-    if (added) {
-        meta = NewSchemaMetadata(ctx, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
-                                 soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
-        element.__union_Orvex_Table = SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData;
-        element.union_Orvex_Table.SingleSchemaMetaData = meta;
-    } else {
-        // Metadata of a kind the designer does not edit goes back as read.
-        meta = CurrentMetadata(ctx, element, m_strKnVolumeName, soap_new__ov__SingleSchemaMetaData,
-                               soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
-        if (!meta)
-            return;
-    }
+    // Metadata of a kind the designer does not edit goes back as read.
+    _ov__SingleSchemaMetaData* meta = SaveTableMetadataElement(
+        ctx, element, added, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
+        soap_new_ov__TableSchemeExType, soap_new__ov__KnVolumeLoomerDataXml);
+    if (!meta)
+        return;
     // A table stored without the flag commits its details.
     if (added || meta->CommitDetail || !table.m_bCommitDetail)
         meta->CommitDetail = NewValue(ctx, soap_new_bool, table.m_bCommitDetail);

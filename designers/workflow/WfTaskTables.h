@@ -189,6 +189,24 @@ Schema* NewSchemaMetadata(struct soap* ctx, const CString& volume, const CString
     return meta;
 }
 
+// The metadata element a save writes for a business table: for one the
+// user added (`added`) a new ov:SingleSchemaMetaData naming `fileName` under
+// `volume`, put in the element's place; for one read, its element in the
+// current form (CurrentMetadata). Null, the element untouched, for a kind
+// kept as read.
+template <class Element, class Schema, class Scheme, class File>
+Schema* SaveTableMetadataElement(struct soap* ctx, Element& element, bool added, const CString& volume,
+                                 const CString& fileName, Schema* (*newSchema)(struct soap*, int),
+                                 Scheme* (*newScheme)(struct soap*, int), File* (*newFile)(struct soap*, int))
+{
+    if (!added)
+        return CurrentMetadata(ctx, element, volume, newSchema, newScheme, newFile);
+    Schema* meta = NewSchemaMetadata(ctx, volume, fileName, newSchema, newScheme, newFile);
+    element.__union_Orvex_Table = WfChoice::kSingleSchemaMetaData;
+    element.union_Orvex_Table.SingleSchemaMetaData = meta;
+    return meta;
+}
+
 // The resolver a save writes for a table read with `read` (null for one the
 // user added): a document resolver in the current form as a copy updated
 // with the document `fileName` under `volume` and the flags given (null:

@@ -145,6 +145,123 @@ string(REPLACE "OLDER" [[<ov:KnVolumeDataXmlResolver TableName="order_lines" Aut
        expected "${creator}")
 wf71_session(wfcreator-kinds qvwc_kinds.xml wfcreator-ok.script "${stored}" "${expected}")
 
+# The older forms of a business table's metadata, its table scheme and its
+# resolvers are saved in the current form, each carrying everything the
+# older one said: the document it names (an older data-document name as the
+# file name), its table name, its flags and the table's own settings.
+set(content_older [[<?xml version="1.0" encoding="UTF-8"?>
+<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0">
+	<ov:Table ListStyle="Normal" Action="Detail">
+		<ov:SingleXmlMetaData DataXml="qvd_orders" DisableAutoDetailLink="true" ColumnCount="2" CommitDetail="false" TableName="T_X" SearchCtrlMethod="byName" JsonDataType="Object">
+			<ov:TableDesc><ov:Content>旧</ov:Content></ov:TableDesc>
+			<ov:Except><ov:DelField NickName="remark"></ov:DelField></ov:Except>
+		</ov:SingleXmlMetaData>
+	</ov:Table>
+	<ov:Table ListStyle="None" Action="List">
+		<ov:SingleSchemaMetaData TableName="T_L" ColumnCount="4">
+			<ov:Scheme><ov:LoomerDataXml FileName="qvd_order_lines" TableName="order_lines"></ov:LoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+	</ov:Table>
+	<ov:Table ListStyle="None" Action="Detail">
+		<ov:SingleSchemaMetaData ColumnCount="1">
+			<ov:Scheme><ov:KnLoomerDataXml TableName="orders" FileName="qvd_orders"></ov:KnLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+	</ov:Table>
+</ov:Orvex>
+]])
+set(content_current [[<?xml version="1.0" encoding="UTF-8"?>
+<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0">
+	<ov:Table ListStyle="Normal" Action="Detail">
+		<ov:SingleSchemaMetaData DisableAutoDetailLink="true" ColumnCount="2" CommitDetail="false" TableName="T_X" SearchCtrlMethod="byName" JsonDataType="Object">
+			<ov:TableDesc><ov:Content>旧</ov:Content></ov:TableDesc>
+			<ov:Except><ov:DelField NickName="remark"></ov:DelField></ov:Except>
+			<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+	</ov:Table>
+	<ov:Table ListStyle="None" Action="List">
+		<ov:SingleSchemaMetaData TableName="T_L" ColumnCount="4">
+			<ov:Scheme><ov:KnVolumeLoomerDataXml TableName="order_lines" KnVolumeName="loomer" FileName="qvd_order_lines"></ov:KnVolumeLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+	</ov:Table>
+	<ov:Table ListStyle="None" Action="Detail">
+		<ov:SingleSchemaMetaData ColumnCount="1">
+			<ov:Scheme><ov:KnVolumeLoomerDataXml TableName="orders" KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+	</ov:Table>
+</ov:Orvex>
+]])
+wf71_session(wfcontent-older-forms qvwr_older_forms.xml wfcontent-ok.script "${content_older}" "${content_current}")
+
+set(process_older [[<?xml version="1.0" encoding="UTF-8"?>
+<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0">
+	<ov:FillMode>All</ov:FillMode>
+	<ov:Table ListStyle="None" Action="Update" UpdateMode="OneRow">
+		<ov:SingleXmlMetaData DataXml="qvd_orders" DisableAutoDetailLink="true" ColumnCount="2" CommitDetail="false" TableName="T_X" SearchCtrlMethod="byName" JsonDataType="Object">
+			<ov:TableDesc><ov:Content>旧</ov:Content></ov:TableDesc>
+			<ov:Except><ov:DelField NickName="remark"></ov:DelField></ov:Except>
+		</ov:SingleXmlMetaData>
+		<ov:TableResolver><ov:DataXmlResolver AutoUpdateKey="true" AutoTrackField="true" DataXml="qvd_orders" TableName="orders"></ov:DataXmlResolver></ov:TableResolver>
+	</ov:Table>
+	<ov:Table ListStyle="None" Action="Update" UpdateMode="OneRow">
+		<ov:SingleSchemaMetaData CommitDetail="true">
+			<ov:Scheme><ov:KnLoomerDataXml TableName="order_lines" FileName="qvd_order_lines"></ov:KnLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+		<ov:TableResolver><ov:KnDataXmlResolver TableName="order_lines" AutoUpdateKey="false" AutoTrackField="true" FileName="qvd_order_lines"></ov:KnDataXmlResolver></ov:TableResolver>
+	</ov:Table>
+	<ov:Content>
+		<ov:Resolver><ov:DataXmlResolver AutoUpdateKey="true" AutoTrackField="false" DataXml="qvd_orders" TableName="INFO_A"></ov:DataXmlResolver></ov:Resolver>
+		<ov:Record><ov:Key NickName="order_no"><ov:Value NeedParse="true" SQLInject="true">${order_no}</ov:Value></ov:Key></ov:Record>
+	</ov:Content>
+	<ov:Content>
+		<ov:Resolver><ov:KnDataXmlResolver TableName="INFO_B" AutoUpdateKey="false" AutoTrackField="true" FileName="qvd_order_lines"></ov:KnDataXmlResolver></ov:Resolver>
+		<ov:Record><ov:Key NickName="order_no"><ov:Value NeedParse="false" SQLInject="true">1</ov:Value></ov:Key></ov:Record>
+	</ov:Content>
+</ov:Orvex>
+]])
+set(process_current [[<?xml version="1.0" encoding="UTF-8"?>
+<ov:Orvex xmlns:ov="urn:loomerlib:documents" version="1.0">
+	<ov:FillMode>All</ov:FillMode>
+	<ov:Table ListStyle="None" Action="Update" UpdateMode="OneRow">
+		<ov:SingleSchemaMetaData DisableAutoDetailLink="true" ColumnCount="2" CommitDetail="false" TableName="T_X" SearchCtrlMethod="byName" JsonDataType="Object">
+			<ov:TableDesc><ov:Content>旧</ov:Content></ov:TableDesc>
+			<ov:Except><ov:DelField NickName="remark"></ov:DelField></ov:Except>
+			<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+		<ov:TableResolver><ov:KnVolumeDataXmlResolver TableName="orders" AutoUpdateKey="true" AutoTrackField="true" KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeDataXmlResolver></ov:TableResolver>
+	</ov:Table>
+	<ov:Table ListStyle="None" Action="Update" UpdateMode="OneRow">
+		<ov:SingleSchemaMetaData CommitDetail="true">
+			<ov:Scheme><ov:KnVolumeLoomerDataXml TableName="order_lines" KnVolumeName="loomer" FileName="qvd_order_lines"></ov:KnVolumeLoomerDataXml></ov:Scheme>
+		</ov:SingleSchemaMetaData>
+		<ov:TableResolver><ov:KnVolumeDataXmlResolver TableName="order_lines" AutoUpdateKey="false" AutoTrackField="true" KnVolumeName="loomer" FileName="qvd_order_lines"></ov:KnVolumeDataXmlResolver></ov:TableResolver>
+	</ov:Table>
+	<ov:Content>
+		<ov:Resolver><ov:KnVolumeDataXmlResolver TableName="INFO_A" AutoUpdateKey="true" AutoTrackField="false" KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeDataXmlResolver></ov:Resolver>
+		<ov:Record><ov:Key NickName="order_no"><ov:Value NeedParse="true" SQLInject="true">${order_no}</ov:Value></ov:Key></ov:Record>
+	</ov:Content>
+	<ov:Content>
+		<ov:Resolver><ov:KnVolumeDataXmlResolver TableName="INFO_B" AutoUpdateKey="false" AutoTrackField="true" KnVolumeName="loomer" FileName="qvd_order_lines"></ov:KnVolumeDataXmlResolver></ov:Resolver>
+		<ov:Record><ov:Key NickName="order_no"><ov:Value NeedParse="false" SQLInject="true">1</ov:Value></ov:Key></ov:Record>
+	</ov:Content>
+</ov:Orvex>
+]])
+wf71_session(wfprocess-older-forms qvwe_older_forms.xml wfprocess-ok.script "${process_older}" "${process_current}")
+
+# A creator's main table read through the older file-name resolver is
+# saved through the current one, with its table name and flags.
+set(main_current [[<ov:KnVolumeDataXmlResolver TableName="orders" AutoUpdateKey="true" AutoTrackField="true" KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeDataXmlResolver>]])
+string(REPLACE "<ov:KnVolumeDataXmlResolver TableName=\"orders\" AutoUpdateKey=\"false\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_orders\"></ov:KnVolumeDataXmlResolver>"
+       "${main_current}" main_expected "${expected}")
+# The registered name is the document's own.
+string(REPLACE "loomer___qvwc_kinds" "loomer___qvwc_older_main" main_expected "${main_expected}")
+string(REPLACE "${main_current}"
+       [[<ov:KnDataXmlResolver TableName="orders" AutoUpdateKey="true" AutoTrackField="true" FileName="qvd_orders"></ov:KnDataXmlResolver>]]
+       main_older "${main_expected}")
+if(main_older STREQUAL main_expected OR main_expected STREQUAL expected)
+  message(FATAL_ERROR "wfcreator-older-main: the documents were not made")
+endif()
+wf71_session(wfcreator-older-main qvwc_older_main.xml wfcreator-ok.script "${main_older}" "${main_expected}")
+
 # A creator whose main table the designer cannot show opens in the code
 # view, which saves it as shown.
 string(REPLACE "<ov:KnVolumeDataXmlResolver TableName=\"orders\" AutoUpdateKey=\"false\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_orders\"></ov:KnVolumeDataXmlResolver>"
