@@ -3,14 +3,12 @@
 
 # The import wizard's column ticks: a column ticked off is left out, one
 # ticked off and on again is kept.
-run(meta2-import-columns design qvd_customers.xml meta2-import-columns.script 0)
-expect_match(meta2-import-columns "output" "${out}" "result 1\nsaved ")
+run_saved(meta2-import-columns design qvd_customers.xml meta2-import-columns.script)
 if(after MATCHES "<ov:FieldName>city</ov:FieldName>")
   message(FATAL_ERROR "meta2-import-columns: the column ticked off was imported:\n${after}")
 endif()
 expect_match(meta2-import-columns "document" "${after}" "<ov:FieldName>created</ov:FieldName>")
 expect_match(meta2-import-columns "document" "${after}" "<ov:FieldName>name</ov:FieldName>")
-expect_check(meta2-import-columns qvd_customers.xml)
 
 # A name field naming no field, saved without a change, is written as read.
 file(READ ${REPO}/qvd_customers.xml customers)

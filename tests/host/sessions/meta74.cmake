@@ -44,11 +44,9 @@ function(meta74_saves name document script)
 endfunction()
 
 # The name field follows its field when the field's identifier was edited.
-run(meta74-name-field-follows design qvd_customers.xml meta74-name-field-follows.script 0)
-expect_match(meta74-name-field-follows "output" "${out}" "result 1\nsaved ")
+run_saved(meta74-name-field-follows design qvd_customers.xml meta74-name-field-follows.script)
 expect_match(meta74-name-field-follows "document" "${after}" "NameField=\"town\"")
 expect_match(meta74-name-field-follows "document" "${after}" "<ov:NickName>town</ov:NickName>")
-expect_check(meta74-name-field-follows qvd_customers.xml)
 expect_reopens(meta74-name-field-follows qvd_customers.xml meta74-name-field-reopen.script)
 
 # Two fields of one name: the corrections made on the second land on it.
@@ -73,11 +71,9 @@ expect_match(meta74-shared-name "second field" "${second}" "<ov:Content>城镇</
 expect_match(meta74-shared-name "second field" "${second}" "Control=\"TextArea\"")
 
 # The close box answered "取消": the caption typed next is saved.
-run(meta74-close-cancel-type design qvd_customers.xml meta74-close-cancel-type.script 0)
-expect_match(meta74-close-cancel-type "output" "${out}" "result 1\nsaved ")
+run_saved(meta74-close-cancel-type design qvd_customers.xml meta74-close-cancel-type.script)
 expect_match(meta74-close-cancel-type "document" "${after}" "TableName=\"clients\"")
 expect_match(meta74-close-cancel-type "document" "${after}" "<ov:Content>城市名</ov:Content>")
-expect_check(meta74-close-cancel-type qvd_customers.xml)
 
 # A new document renamed after "应用" asks before closing and saves the rename.
 execute_process(COMMAND ${HOST} new metadata qvd_meta74_new --repo ${OUT}/repo

@@ -32,19 +32,15 @@ expect_match(module-nameless-metadata "document" "${after}" "<ov:KnVolumeLoomerD
 expect_check(module-nameless-metadata qvm_nameless.xml)
 
 # An indirect relation never stored shows empty and is asked for.
-run(module-relation-indirect-empty design qvm_orders.xml module-relation-indirect-empty.script 0)
-expect_match(module-relation-indirect-empty "output" "${out}" "result 1\nsaved ")
+run_saved(module-relation-indirect-empty design qvm_orders.xml module-relation-indirect-empty.script)
 expect_match(module-relation-indirect-empty "document" "${after}"
              "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"order_no\" DetailField=\"line_no\"")
-expect_check(module-relation-indirect-empty qvm_orders.xml)
 
 # Popup pages chosen before the switch to a master-detail form are not saved
 # with it.
-run(module-master-detail-popup design qvm_customers.xml module-master-detail-popup.script 0)
-expect_match(module-master-detail-popup "output" "${out}" "result 1\nsaved ")
+run_saved(module-master-detail-popup design qvm_customers.xml module-master-detail-popup.script)
 expect_match(module-master-detail-popup "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
 if(after MATCHES "IsDialog=\"true\"")
   message(FATAL_ERROR "module-master-detail-popup: the master-detail module opens its pages in a popup window:\n${after}")
 endif()
-expect_check(module-master-detail-popup qvm_customers.xml)
 expect_reopens(module-master-detail-popup qvm_customers.xml module-master-detail-popup-reopen.script)

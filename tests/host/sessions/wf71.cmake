@@ -11,10 +11,7 @@ file(COPY ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/
 # the saved document must read and say what EXPECTED says.
 function(wf71_session name document script stored expected)
   file(WRITE ${OUT}/repo/${document} "${stored}")
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
-    message(FATAL_ERROR "${name}: the stored document does not read: ${out}")
-  endif()
+  expect_check(${name} ${document})
   execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
