@@ -35,14 +35,16 @@ const wchar_t* const kDetailListStyle = L"CDetailList";
 
 // The start of every page writer: the item (new when none is given), its
 // style and its page data. The model holds no return settings of a list or
-// detail page: those read stay, a new item returns first to where it came
-// from (its default) and takes the default settings.
+// detail page: those read stay (an item read without saying whether it
+// takes the default settings still does not say), a new item returns first
+// to where it came from (its default) and takes the default settings.
 Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style)
 {
-    if (!item)
+    if (!item) {
         item = soap_new__ov__CompositeMarkerPageMakerType_Item(ctx, -1);
+        item->UseDefaultConfig = NewValue(ctx, true);
+    }
     item->Style = style;
-    DefaultValue(ctx, item->UseDefaultConfig, true);
     if (!item->PageData)
         item->PageData = soap_new_ov__PageDataType(ctx, -1);
     return item;

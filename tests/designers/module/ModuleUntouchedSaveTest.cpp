@@ -417,3 +417,14 @@ TEST_F(UntouchedModuleSave, ATitlePerLanguage)
     EXPECT_NE(renamed.find("<ov:Lang Culture=\"en-US\">Departments</ov:Lang>"), std::string::npos) << renamed;
     EXPECT_NE(renamed.find("<ov:Lang Culture=\"zh-CN\">部门</ov:Lang>"), std::string::npos) << renamed;
 }
+
+// An item read without saying whether its page takes the default settings
+// still does not say after an untouched save: one naming its return page
+// would otherwise be written as taking them.
+TEST_F(UntouchedModuleSave, AnItemThatDoesNotSayWhetherItTakesTheDefaultSettings)
+{
+    const std::string document = ModuleFixture("form-single.xml");
+    ASSERT_NE(document.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\">"), std::string::npos);
+    const std::string saved = OpenAndSave(document);
+    EXPECT_NE(saved.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\""), std::string::npos) << saved;
+}
