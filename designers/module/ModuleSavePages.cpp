@@ -363,7 +363,10 @@ Item* CModuleObject::SavePcListItem(Item* item)
         }
         SetText(m_ctx, data->TotalCaption, list.m_strTotalCaption);
         SetValue(m_ctx, data->TotalPosition, list.m_nTotalPosition);
-    } else {
+    } else if (!HeldForm() || !HeldForm()->m_MainTable.m_vecStatFields.empty()) {
+        // The last statistic removed: no totals are shown. A list read
+        // without statistics keeps the captions it holds for when some are
+        // added.
         data->SubTotalCaption = nullptr;
         data->SubTotalPosition = nullptr;
         data->TotalCaption = nullptr;

@@ -325,6 +325,11 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
                   "<ov:SimpleTreeDetailOperators DisableRootDelete=\"true\" IsDialog=\"true\" LayerFieldName=\"lvl\">"
                   "<ov:Item><ov:UpdateTreeNodeOperator IsDialog=\"true\"/></ov:Item></ov:SimpleTreeDetailOperators>"),
          "*SimpleTreeDetailOperators*"},
+        {"the total captions of a list without statistics",
+         Replaced(customers, "<ov:NormalStatListData NoDataCaption=\"没有数据\"",
+                  "<ov:NormalStatListData SubTotalCaption=\"小计\" TotalCaption=\"总计\" TotalPosition=\"Head\" "
+                  "NoDataCaption=\"没有数据\""),
+         "*Total*"},
         {"a tree's standard detail operators",
          Replaced(
              tree, "<ov:SimpleDetailOperators IsDialog=\"false\"/>",
