@@ -280,6 +280,10 @@ void CModuleObject::SavePageMakers()
         _ov__ClientRoutePageMaker* route = selector == kMakerClientRoute && alternative.ClientRoutePageMaker
                                                ? alternative.ClientRoutePageMaker
                                                : soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        // Detail tables' list items read with a form of one table, which
+        // shows none, stay as read while the user keeps the form's kind.
+        if (HeldForm() && HeldForm()->m_nFormKind == kind)
+            desktop->Item.insert(desktop->Item.end(), detailLists.begin(), detailLists.end());
         route->Mobile = nullptr;
         if (main.m_bMobilePages) {
             route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);

@@ -330,6 +330,12 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
                   "<ov:NormalStatListData SubTotalCaption=\"小计\" TotalCaption=\"总计\" TotalPosition=\"Head\" "
                   "NoDataCaption=\"没有数据\""),
          "*Total*"},
+        {"a detail table's list item in a form of one table",
+         Replaced(customers, "<ov:Item Style=\"Detail\"/>\n\t\t\t\t\t</ov:SingleStatTemplateMarkerPageMaker>",
+                  "<ov:Item Style=\"Detail\"/><ov:Item Style=\"CDetailList\" Template=\"lines.ftl\"><ov:PageData>"
+                  "<ov:NormalListData TitleFormat=\"明细\"/></ov:PageData></ov:Item>"
+                  "</ov:SingleStatTemplateMarkerPageMaker>"),
+         "*CDetailList*"},
         {"a tree's standard detail operators",
          Replaced(
              tree, "<ov:SimpleDetailOperators IsDialog=\"false\"/>",
