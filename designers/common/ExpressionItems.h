@@ -3,6 +3,8 @@
 // them. Each document namespace has its own classes of these types, alike in
 // shape, so the readers and writers are templates over the class.
 
+#include <type_traits>
+
 #include "model/JuelValue.h"
 #include "platform/core/CString.h"
 
@@ -16,6 +18,36 @@ template <class MultiLanguage> CString GetMultiLanguageText(const MultiLanguage*
     if (!value || value->__union_MultiLanguageType != kMultiLanguageContent)
         return CString();
     return CString(value->union_MultiLanguageType.Content);
+}
+
+// The selector of the alternative holding a text per language, and the
+// language the designers show and edit of such a text.
+constexpr int kMultiLanguagePerCulture = 2;
+constexpr const wchar_t* kShownCulture = L"zh-CN";
+
+// The entry of a text held per language that a designer shows and edits:
+// the designer's language, else the first; null for any other value.
+template <class MultiLanguage> auto ShownLanguageEntry(MultiLanguage* value)
+{
+    using Entry = typename std::remove_reference_t<decltype(*value->union_MultiLanguageType.Lang)>::value_type;
+    Entry* shown = nullptr;
+    if (!value || value->__union_MultiLanguageType != kMultiLanguagePerCulture ||
+        !value->union_MultiLanguageType.Lang || value->union_MultiLanguageType.Lang->empty())
+        return shown;
+    for (Entry& entry : *value->union_MultiLanguageType.Lang) {
+        if (entry.Culture == kShownCulture)
+            return &entry;
+    }
+    return &value->union_MultiLanguageType.Lang->front();
+}
+
+// The text a designer shows of a multi-language value: the text
+// alternative, or the shown entry of a text held per language.
+template <class MultiLanguage> CString GetShownLanguageText(const MultiLanguage* value)
+{
+    if (const auto* entry = ShownLanguageEntry(value))
+        return CString(entry->__item);
+    return GetMultiLanguageText(value);
 }
 
 // An expression item as a value; no item gives the defaults (NeedParse off,

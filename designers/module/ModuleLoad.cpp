@@ -75,7 +75,7 @@ public:
 
     void Run(const _ov__Module& module)
     {
-        m_form.m_strTitle = GetMultiLanguageText(module.Title);
+        m_form.m_strTitle = GetShownLanguageText(module.Title);
         if (module.MetaData)
             ReadMetaData(*module.MetaData);
         // After the metadata, so that a resolver's file name replaces the
@@ -153,6 +153,17 @@ private:
             ReadMainKnXml(*choice.SingleKnXmlMetaData);
         else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
             ReadMainSchema(*choice.SingleSchemaMetaData);
+        else
+            UnsupportedTableMeta(*meta);
+    }
+
+    // A table's metadata of a kind the designer neither shows nor converts
+    // (one naming its document by its path, or of a kind this version does
+    // not know): it would write schema metadata of its own in its place.
+    void UnsupportedTableMeta(const ov__SingleMetaDataType& meta)
+    {
+        if (meta.__union_SingleMetaDataType != 0)
+            Unsupported();
     }
 
     // The metadata document a table scheme names. The designer writes a
@@ -181,7 +192,7 @@ private:
         ReadTableName(SchemeFileName(meta.Scheme), Main());
         ReadTableLayout(meta, Main());
         ReadMainAttributes(meta);
-        Main().SetTitle(GetMultiLanguageText(meta.TableDesc));
+        Main().SetTitle(GetShownLanguageText(meta.TableDesc));
     }
 
     // The metadata document a table rests on: its id as stored, the host's
@@ -214,7 +225,7 @@ private:
     {
         ReadTableName(fileName, detail);
         ReadTableLayout(meta, detail);
-        detail.SetTitle(GetMultiLanguageText(meta.TableDesc));
+        detail.SetTitle(GetShownLanguageText(meta.TableDesc));
     }
 
     void AddDetailMeta(const ov__DetailMetaDataType* meta)
@@ -230,6 +241,8 @@ private:
             else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
                 ReadDetailSingle(*choice.SingleSchemaMetaData, SchemeFileName(choice.SingleSchemaMetaData->Scheme),
                                  detail);
+            else
+                UnsupportedTableMeta(*meta);
         }
         m_form.m_vecDetailTables.push_back(std::move(detail));
     }

@@ -98,6 +98,15 @@ Module::ov__MultiLanguageType* CModuleObject::NewMultiLanguage(const CString& te
     return value;
 }
 
+void CModuleObject::WriteMultiLanguage(Module::ov__MultiLanguageType*& member, const CString& text) const
+{
+    if (auto* entry = ShownLanguageEntry(member); entry && !text.IsEmpty()) {
+        entry->__item = text.str();
+        return;
+    }
+    member = NewMultiLanguage(text);
+}
+
 Module::ov__JuelConfigItem* CModuleObject::NewJuelConfigItem(const DevicesForm::JuelValue& value) const
 {
     if (value.Text.IsEmpty())

@@ -90,6 +90,10 @@ public:
     std::wstring* NewSoapWString(const CString& text) const;
     // A multi-language value holding the text as its ov:Content alternative.
     Module::ov__MultiLanguageType* NewMultiLanguage(const CString& text) const;
+    // The text typed for a multi-language member: a text held per language
+    // takes it as its shown language's (the other languages stay); any other
+    // member becomes NewMultiLanguage of it.
+    void WriteMultiLanguage(Module::ov__MultiLanguageType*& member, const CString& text) const;
     // An expression item with the value's two flags and text.
     Module::ov__JuelConfigItem* NewJuelConfigItem(const DevicesForm::JuelValue& value) const;
 

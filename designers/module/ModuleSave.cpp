@@ -93,7 +93,7 @@ std::string CModuleObject::Save()
     // The version read stays; a new document has the constructor's.
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
     if (Changed(HeldForm(), Form(), [](const CDevicesForm& form) { return form.m_strTitle; }))
-        module->Title = NewMultiLanguage(Form().m_strTitle);
+        WriteMultiLanguage(module->Title, Form().m_strTitle);
     SaveMetaData();
     SaveSource();
     SavePageMakers();
@@ -171,6 +171,23 @@ _ov__SingleSchemaMetaData* HeldMainSchema(struct soap* ctx, const ov__MetaDataTy
     }
 }
 
+// The place of the main table's metadata in metadata of several tables;
+// null for the other kinds.
+ov__SingleMetaDataType** HeldMainChoice(ov__MetaDataType& choice)
+{
+    auto& alternative = choice.union_MetaDataType;
+    switch (choice.__union_MetaDataType) {
+    case kMetaMasterDetail:
+        return alternative.MasterDetailMetaData ? &alternative.MasterDetailMetaData->Master : nullptr;
+    case kMetaSingleDetailList:
+        return alternative.SingleDetailListMetaData ? &alternative.SingleDetailListMetaData->Main : nullptr;
+    case kMetaMasterMultiDetail:
+        return alternative.MasterMultiDetailMetaData ? &alternative.MasterMultiDetailMetaData->Master : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 // The detail tables' metadata elements read, in document order (the order
 // of the detail tables' read places).
 std::vector<ov__DetailMetaDataType*> HeldDetailMetas(const ov__MetaDataType& choice)
@@ -229,6 +246,15 @@ void CModuleObject::SaveMetaData()
     case DevicesForm::FormSingleTable:
     case DevicesForm::FormTree:
     case DevicesForm::FormViewModel:
+        // A form of one table read over metadata of several keeps it while
+        // the user keeps the form's kind: its main table is written in
+        // place, its detail tables (which such a form does not show) as read.
+        if (HeldForm() && HeldForm()->m_nFormKind == form.m_nFormKind) {
+            if (ov__SingleMetaDataType** main = HeldMainChoice(*choice)) {
+                SaveMasterMetaData(*Present(m_ctx, *main, soap_new_ov__SingleMetaDataType), reusable);
+                return;
+            }
+        }
         alternative.SingleSchemaMetaData = SaveSchemaMetaData(reusable);
         selector = kMetaSingleSchema;
         return;
@@ -288,7 +314,7 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveSchemaMetaData(_ov__SingleSchemaMe
     SetText(m_ctx, meta->TableName, main.GetSchemaTableName());
     // A title the model does not show (that of an older form) stays.
     if (fresh || Changed(HeldForm(), Form(), [](const CDevicesForm& f) { return f.m_MainTable.GetTitle(); }))
-        meta->TableDesc = NewMultiLanguage(main.GetTitle());
+        WriteMultiLanguage(meta->TableDesc, main.GetTitle());
     return meta;
 }
 
@@ -311,7 +337,7 @@ void CModuleObject::SaveDetailMetaData(ov__DetailMetaDataType& element, const CT
     ReuseValue(m_ctx, meta->CommitDetail, detail.m_bCommitDetail);
     const CTableDetail* read = HeldDetail(detail);
     if (fresh || !read || read->GetTitle() != detail.GetTitle())
-        meta->TableDesc = NewMultiLanguage(detail.GetTitle());
+        WriteMultiLanguage(meta->TableDesc, detail.GetTitle());
 }
 
 // ---------------------------------------------------------------------------
@@ -487,6 +513,24 @@ ov__OperateRightConfig* NewEmptyOperators(struct soap* ctx, ov__OperateRightConf
     return element;
 }
 
+// Whether the detail operators read hold a set a tree keeps as read.
+bool HoldsKeptTreeSet(const ov__OperateRightConfig* config)
+{
+    if (!config)
+        return false;
+    const auto& set = config->union_OperateRightConfig;
+    switch (config->__union_OperateRightConfig) {
+    case kOperatorsSimpleTreeDetail:
+        return set.SimpleTreeDetailOperators != nullptr;
+    case kOperatorsStandard:
+        return set.StandardOperators != nullptr;
+    case kOperatorsWorkflowDetail:
+        return set.SimpleWorkflowDetailOperators != nullptr;
+    default:
+        return false;
+    }
+}
+
 // The detail operators of the tree source, by the detail page's kind.
 ov__OperateRightConfig* SaveTreeDetailOperators(struct soap* ctx, int kind, ov__OperateRightConfig* config)
 {
@@ -497,12 +541,13 @@ ov__OperateRightConfig* SaveTreeDetailOperators(struct soap* ctx, int kind, ov__
     case kOperatorsSimpleDetail:
     case kOperatorsSimpleTreeDetail:
     case kOperatorsWorkflowDetail: {
-        // The tree's set read stays as it is: the model holds nothing of it
-        // (custom buttons, open mode, root deleting, layer field). A simple
+        // The set the tree was read with stays as it is: the tree's pages
+        // show none of it (custom buttons, open mode, root deleting, layer
+        // field; the operators of a standard or workflow set). A simple
         // detail set becomes the tree's, keeping its open mode.
-        const int held = config ? config->__union_OperateRightConfig : 0;
-        if (held == kOperatorsSimpleTreeDetail && config->union_OperateRightConfig.SimpleTreeDetailOperators)
+        if (HoldsKeptTreeSet(config))
             return config;
+        const int held = config ? config->__union_OperateRightConfig : 0;
         auto* set = soap_new__ov__SimpleTreeDetailOperators(ctx, -1);
         if (held == kOperatorsSimpleDetail && config->union_OperateRightConfig.SimpleDetailOperators)
             set->IsDialog = config->union_OperateRightConfig.SimpleDetailOperators->IsDialog;
@@ -630,9 +675,18 @@ ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const 
                                table);
         break;
     case DevicesForm::FormTree:
-        FillVolumeResolver(Alternative(m_ctx, selector, alternative.KnVolumeTreeDataXmlResolver,
-                                       kResolverKnVolumeTreeDataXml, soap_new_ov__KnVolumeDataXmlResolverType),
-                           nullptr);
+        // A tree read over a resolver of another of the metadata kinds keeps
+        // it, updated in place: each holds what the tree's own one does.
+        if (selector == kResolverKnDataXml && alternative.KnDataXmlResolver)
+            FillResolver(*alternative.KnDataXmlResolver, nullptr);
+        else if (selector == kResolverKnTreeDataXml && alternative.KnTreeDataXmlResolver)
+            FillResolver(*alternative.KnTreeDataXmlResolver, nullptr);
+        else if (selector == kResolverKnVolumeDataXml && alternative.KnVolumeDataXmlResolver)
+            FillVolumeResolver(alternative.KnVolumeDataXmlResolver, nullptr);
+        else
+            FillVolumeResolver(Alternative(m_ctx, selector, alternative.KnVolumeTreeDataXmlResolver,
+                                           kResolverKnVolumeTreeDataXml, soap_new_ov__KnVolumeDataXmlResolverType),
+                               nullptr);
         break;
     case DevicesForm::FormViewModel: {
         const CTable& main = form.m_MainTable;

@@ -35,14 +35,16 @@ const wchar_t* const kDetailListStyle = L"CDetailList";
 
 // The start of every page writer: the item (new when none is given), its
 // style and its page data. The model holds no return settings of a list or
-// detail page: those read stay, a new item returns first to where it came
-// from (its default) and takes the default settings.
+// detail page: those read stay (an item read without saying whether it
+// takes the default settings still does not say), a new item returns first
+// to where it came from (its default) and takes the default settings.
 Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style)
 {
-    if (!item)
+    if (!item) {
         item = soap_new__ov__CompositeMarkerPageMakerType_Item(ctx, -1);
+        item->UseDefaultConfig = NewValue(ctx, true);
+    }
     item->Style = style;
-    DefaultValue(ctx, item->UseDefaultConfig, true);
     if (!item->PageData)
         item->PageData = soap_new_ov__PageDataType(ctx, -1);
     return item;
@@ -278,6 +280,10 @@ void CModuleObject::SavePageMakers()
         _ov__ClientRoutePageMaker* route = selector == kMakerClientRoute && alternative.ClientRoutePageMaker
                                                ? alternative.ClientRoutePageMaker
                                                : soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        // Detail tables' list items read with a form of one table, which
+        // shows none, stay as read while the user keeps the form's kind.
+        if (HeldForm() && HeldForm()->m_nFormKind == kind)
+            desktop->Item.insert(desktop->Item.end(), detailLists.begin(), detailLists.end());
         route->Mobile = nullptr;
         if (main.m_bMobilePages) {
             route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
@@ -361,7 +367,10 @@ Item* CModuleObject::SavePcListItem(Item* item)
         }
         SetText(m_ctx, data->TotalCaption, list.m_strTotalCaption);
         SetValue(m_ctx, data->TotalPosition, list.m_nTotalPosition);
-    } else {
+    } else if (!HeldForm() || !HeldForm()->m_MainTable.m_vecStatFields.empty()) {
+        // The last statistic removed: no totals are shown. A list read
+        // without statistics keeps the captions it holds for when some are
+        // added.
         data->SubTotalCaption = nullptr;
         data->SubTotalPosition = nullptr;
         data->TotalCaption = nullptr;

@@ -43,6 +43,7 @@ constexpr int kSourceSqlStat = 38;
 // ov:Resolver
 constexpr int kResolverKnDataXml = 5;
 constexpr int kResolverKnVolumeDataXml = 6;
+constexpr int kResolverKnTreeDataXml = 9;
 constexpr int kResolverKnVolumeTreeDataXml = 10;
 constexpr int kResolverSqlTable = 12;
 

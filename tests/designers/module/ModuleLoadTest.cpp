@@ -493,6 +493,22 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
              "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
              kAnySource + "</ov:Module></ov:Orvex>",
          true},
+        {"main metadata naming its document by its path",
+         std::string(kHead) +
+             "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
+             "<ov:MasterDetailMetaData><ov:Master><ov:SingleXmlMetaData DataXml=\"a.xml\"/>"
+             "</ov:Master><ov:Detail ListStyle=\"Table\"><ov:SingleKnXmlMetaData FileName=\"qvd_b\"/>"
+             "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
+             kAnySource + "</ov:Module></ov:Orvex>",
+         true},
+        {"detail metadata naming its document by its path",
+         std::string(kHead) +
+             "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
+             "<ov:MasterDetailMetaData><ov:Master><ov:SingleKnXmlMetaData FileName=\"qvd_a\"/>"
+             "</ov:Master><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"b.xml\"/>"
+             "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
+             kAnySource + "</ov:Module></ov:Orvex>",
+         true},
         {"detail resolver of another kind",
          ExampleWith("qvm_orders.xml",
                      "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "

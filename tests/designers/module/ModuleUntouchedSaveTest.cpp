@@ -325,6 +325,49 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
                   "<ov:SimpleTreeDetailOperators DisableRootDelete=\"true\" IsDialog=\"true\" LayerFieldName=\"lvl\">"
                   "<ov:Item><ov:UpdateTreeNodeOperator IsDialog=\"true\"/></ov:Item></ov:SimpleTreeDetailOperators>"),
          "*SimpleTreeDetailOperators*"},
+        {"the total captions of a list without statistics",
+         Replaced(customers, "<ov:NormalStatListData NoDataCaption=\"没有数据\"",
+                  "<ov:NormalStatListData SubTotalCaption=\"小计\" TotalCaption=\"总计\" TotalPosition=\"Head\" "
+                  "NoDataCaption=\"没有数据\""),
+         "*Total*"},
+        {"a detail table's list item in a form of one table",
+         Replaced(customers, "<ov:Item Style=\"Detail\"/>\n\t\t\t\t\t</ov:SingleStatTemplateMarkerPageMaker>",
+                  "<ov:Item Style=\"Detail\"/><ov:Item Style=\"CDetailList\" Template=\"lines.ftl\"><ov:PageData>"
+                  "<ov:NormalListData TitleFormat=\"明细\"/></ov:PageData></ov:Item>"
+                  "</ov:SingleStatTemplateMarkerPageMaker>"),
+         "*CDetailList*"},
+        {"a tree's standard detail operators",
+         Replaced(
+             tree, "<ov:SimpleDetailOperators IsDialog=\"false\"/>",
+             "<ov:StandardOperators><ov:Right><ov:EmptyOperateRight/></ov:Right><ov:UpdateOperator IsDialog=\"true\">"
+             "<ov:Caption><ov:Content>改名"
+             "</ov:Content></ov:Caption></ov:UpdateOperator></ov:StandardOperators>"),
+         "*ov:DetailOperators*"},
+        {"a tree's workflow detail operators",
+         Replaced(tree, "<ov:SimpleDetailOperators IsDialog=\"false\"/>",
+                  "<ov:SimpleWorkflowDetailOperators WorkflowName=\"dept_flow\" IconClass=\"icon-flow\">"
+                  "<ov:Caption><ov:Content>审批</ov:Content></ov:Caption></ov:SimpleWorkflowDetailOperators>"),
+         "*ov:DetailOperators*"},
+        {"a tree over the older form of its resolver",
+         Replaced(tree,
+                  "<ov:KnVolumeTreeDataXmlResolver TableName=\"dept\" AutoUpdateKey=\"true\" KnVolumeName=\"demo\"",
+                  "<ov:KnTreeDataXmlResolver TableName=\"dept\" AutoUpdateKey=\"true\""),
+         "*ov:Resolver*"},
+        {"a tree over a list's resolver", ReplacedAll(tree, "KnVolumeTreeDataXmlResolver", "KnVolumeDataXmlResolver"),
+         "*ov:Resolver*"},
+        {"a tree over the older form of a list's resolver",
+         Replaced(tree,
+                  "<ov:KnVolumeTreeDataXmlResolver TableName=\"dept\" AutoUpdateKey=\"true\" KnVolumeName=\"demo\"",
+                  "<ov:KnDataXmlResolver TableName=\"dept\" AutoUpdateKey=\"true\""),
+         "*ov:Resolver*"},
+        {"a tree over metadata of a main and a detail table",
+         Spliced(tree, "<ov:SingleSchemaMetaData>", "</ov:SingleSchemaMetaData>",
+                 "<ov:MasterDetailMetaData><ov:Master><ov:SingleSchemaMetaData ColumnCount=\"2\"><ov:Scheme>"
+                 "<ov:KnVolumeLoomerDataXml KnVolumeName=\"demo\" FileName=\"demo___qvd_orders\"/></ov:Scheme>"
+                 "</ov:SingleSchemaMetaData></ov:Master><ov:Detail ListStyle=\"Normal\"><ov:SingleSchemaMetaData>"
+                 "<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"demo\" FileName=\"demo___qvd_order_lines\"/>"
+                 "</ov:Scheme></ov:SingleSchemaMetaData></ov:Detail></ov:MasterDetailMetaData>"),
+         "*ov:MetaData*"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,4 +402,40 @@ TEST_F(UntouchedModuleSave, AClearedTreeCaptionStaysEmpty)
     EXPECT_EQ(form.m_MainTable.m_strNewRootCaption, CString(L"")) << saved;
     EXPECT_EQ(form.m_MainTable.m_strNewChildCaption, CString(L"")) << saved;
     EXPECT_EQ(OpenAndSave(saved), saved);
+}
+
+// A title held per language shows its text in the designer's language, so
+// that the module saves untouched; a typed title replaces that text alone.
+TEST_F(UntouchedModuleSave, ATitlePerLanguage)
+{
+    const std::string document =
+        Replaced(ModuleFixture("form-tree.xml"), "<ov:Content>部门树</ov:Content>",
+                 "<ov:Lang Culture=\"en-US\">Departments</ov:Lang><ov:Lang Culture=\"zh-CN\">部门树</ov:Lang>");
+    DevicesForm::CDevicesForm form;
+    form.m_strKnVolumeName = L"demo";
+    CModuleObject object;
+    host.Attach(object, form);
+    object.m_strXml = document;
+    ASSERT_TRUE(object.Load());
+    EXPECT_EQ(form.m_strTitle, CString(L"部门树"));
+    CString message;
+    EXPECT_TRUE(object.Validate(message)) << message.str();
+
+    const std::string saved = OpenAndSave(document);
+    EXPECT_NE(saved.find("<ov:Lang Culture=\"zh-CN\">部门树</ov:Lang>"), std::string::npos) << saved;
+    const std::string renamed =
+        OpenAndSave(document, [](DevicesForm::CDevicesForm& edited) { edited.m_strTitle = L"部门"; });
+    EXPECT_NE(renamed.find("<ov:Lang Culture=\"en-US\">Departments</ov:Lang>"), std::string::npos) << renamed;
+    EXPECT_NE(renamed.find("<ov:Lang Culture=\"zh-CN\">部门</ov:Lang>"), std::string::npos) << renamed;
+}
+
+// An item read without saying whether its page takes the default settings
+// still does not say after an untouched save: one naming its return page
+// would otherwise be written as taking them.
+TEST_F(UntouchedModuleSave, AnItemThatDoesNotSayWhetherItTakesTheDefaultSettings)
+{
+    const std::string document = ModuleFixture("form-single.xml");
+    ASSERT_NE(document.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\">"), std::string::npos);
+    const std::string saved = OpenAndSave(document);
+    EXPECT_NE(saved.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\""), std::string::npos) << saved;
 }
