@@ -1,5 +1,7 @@
 #include "designers/workflow/WfCreatorObject.h"
 
+#include <map>
+
 #include "WfCreatorH.h"
 #include "designers/common/SoapText.h"
 #include "designers/common/TableMetadataParse.h"
@@ -250,7 +252,11 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
         main.m_WorkflowName.SQLInject = name->SQLInject;
     }
 
+    // Many business tables may name one metadata document: the host is asked
+    // for its caption and text, and the text is read, once per document.
+    std::map<std::wstring, ReadDocument> documents;
     int place = 0;
+    form.m_vecDetailTables.reserve(creator.Content.size());
     for (const _ov__Creator_Content& content : creator.Content) {
         CTableDetail detail;
         CTable& table = content.IsMain ? main : detail;
@@ -260,8 +266,10 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
             table.m_bAutoUpdateKey = reference.autoUpdateKey;
             table.m_bAutoTrackField = reference.autoTrackField;
             table.m_Meta.m_strName = *reference.fileName;
-            table.m_Meta.m_strCaption = GetObjectCaption(table.m_Meta.m_strName);
-            ReadMetadata(table, table.m_Meta.m_strName);
+            auto [entry, first] = documents.try_emplace(*reference.fileName);
+            if (first)
+                ReadMetadata(entry->second, table.m_Meta.m_strName);
+            entry->second.ApplyTo(table);
             if (reference.older)
                 form.m_bNeedsSave = true;
         } else if (content.IsMain) {
@@ -289,11 +297,21 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
     }
 }
 
-void CWfCreatorObject::ReadMetadata(CTable& table, const CString& id)
+void CWfCreatorObject::ReadDocument::ApplyTo(CTable& table) const
 {
+    table.m_Meta.m_strCaption = caption;
+    if (!read)
+        return; // the table keeps its name and caption, without fields
+    table.m_strDbTableName = parsed.m_strDbTableName;
+    table.m_Meta.m_vecFields = parsed.m_Meta.m_vecFields;
+    table.m_Meta.m_DisplayNames = parsed.m_Meta.m_DisplayNames;
+}
+
+void CWfCreatorObject::ReadMetadata(ReadDocument& document, const CString& id)
+{
+    document.caption = GetObjectCaption(id);
     std::string text;
     CString error;
-    if (!FetchTableMetadata(*this, id, text, error))
-        return; // the table keeps its name and caption, without fields
-    ParseTableMetadata(text, table, MetadataParseOptions());
+    if (FetchTableMetadata(*this, id, text, error))
+        document.read = ParseTableMetadata(text, document.parsed, MetadataParseOptions()).read;
 }

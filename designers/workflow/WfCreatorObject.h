@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Table.h"
 #include "model/XsdObject.h"
 
 struct soap;
@@ -55,8 +56,18 @@ public:
     bool m_bUnsupportedNodes = false;
 
 private:
+    // What reading one metadata document gives the tables based on it: its
+    // caption, and when its text was fetched and read, its database table
+    // name, fields and display names.
+    struct ReadDocument {
+        CString caption;
+        bool read = false;
+        DevicesForm::CTable parsed;
+        void ApplyTo(DevicesForm::CTable& table) const;
+    };
+
     void ReadCreator(DevicesForm::CDevicesForm& form);
-    void ReadMetadata(DevicesForm::CTable& table, const CString& id);
+    void ReadMetadata(ReadDocument& document, const CString& id);
     void SaveContent(const DevicesForm::CTable& table, bool isMain);
 
     // The business tables and variables as read: a save updates each in
