@@ -44,13 +44,13 @@ constexpr int kFields = 2000;
 const char* const kDataTypes[] = {"string", "int", "Decimal", "DateTime", "bit", "text"};
 const char* const kControls[] = {"Text", "Text", "Text", "DateTime", "CheckBox", "TextArea"};
 
-std::string GeneratedDocument()
+std::string GeneratedDocument(int fields)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
                        "\t<ov:Table TableName=\"wide_table\" NameField=\"f0\">\n"
                        "\t\t<ov:TableDesc>\n\t\t\t<ov:Content>宽表</ov:Content>\n\t\t</ov:TableDesc>\n";
-    for (int i = 0; i < kFields; ++i) {
+    for (int i = 0; i < fields; ++i) {
         const std::string n = std::to_string(i);
         const int kind = i % 6;
         text += "\t\t<ov:Field DataType=\"" + std::string(kDataTypes[kind]) + "\" IsKey=\"" +
@@ -74,7 +74,15 @@ std::string GeneratedDocument()
 
 const std::string& Text()
 {
-    static const std::string text = GeneratedDocument();
+    static const std::string text = GeneratedDocument(kFields);
+    return text;
+}
+
+// The same document with its first field only: opening the designer on it
+// costs what the dialog and the first field's pages cost, without the list.
+const std::string& OneFieldText()
+{
+    static const std::string text = GeneratedDocument(1);
     return text;
 }
 
@@ -270,29 +278,38 @@ void BindingRead(benchmark::State& state)
     }
 }
 
-// Opening the designer as the entry point does: the working context reads the
-// text, the document object fills the form model, and the main dialog is made
-// and shown until its first paint; then it is closed unsaved.
-void OpenDesigner(benchmark::State& state)
+// Opening the designer as the entry point does, up to a stage: the working
+// context reads the text and builds its settings records; the document object
+// fills the form model; the main dialog is made (every field in the list, the
+// first field's pages filled) and shown until its first paint, then closed
+// unsaved. Each stage's figure less the one before is what that stage costs.
+enum class OpenStage { Context, Model, Designer };
+
+template <OpenStage stage, const std::string& (*Document)()> void OpenUpTo(benchmark::State& state)
 {
     std::string failure;
     platform::testing::SetFailureReporter([&](const std::string& message) { failure = message; });
     platform::testing::ModalDriver driver;
+    const std::string& text = Document();
     for (auto _ : state) {
         ResetDevicesForm();
         CDataXmlContext& context = *GetDataXmlContext();
         context.FreeDocuments();
-        if (!context.LoadXml(Text())) {
+        if (!context.LoadXml(text)) {
             state.SkipWithError("the working context does not read the document");
             break;
         }
+        if (stage == OpenStage::Context)
+            continue;
         CDataXml& document = *GetDataXml();
         document.SetForm(nullptr);
-        document.m_strXml = Text();
+        document.m_strXml = text;
         document.LoadRead();
+        if (stage == OpenStage::Model)
+            continue;
         CDlgDataXml designer;
         designer.SetTitle(L"修改 宽表");
-        designer.SetXml(Text());
+        designer.SetXml(text);
         designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
         driver.Expect(IDD_DATA_XML, [](platform::testing::DialogDriver& d) {
             d.Dialog().RedrawWindow();
@@ -329,7 +346,10 @@ const Side kSides[] = {
     {"Libxml2RoundTrip", RoundTrip<Libxml2RoundTrip>},
     {"PugixmlRoundTrip", RoundTrip<PugixmlRoundTrip>},
     {"BindingRead", BindingRead},
-    {"OpenDesigner", OpenDesigner},
+    {"OpenDesigner", OpenUpTo<OpenStage::Designer, Text>},
+    {"OpenContext", OpenUpTo<OpenStage::Context, Text>},
+    {"OpenModel", OpenUpTo<OpenStage::Model, Text>},
+    {"OpenDesignerOneField", OpenUpTo<OpenStage::Designer, OneFieldText>},
     {"ConformanceOnly", ConformanceOnly},
     {"GsoapParseOnly", GsoapParseOnly},
     {"BindingWriteOnly", BindingWriteOnly},
@@ -529,6 +549,18 @@ int main(int argc, char** argv)
     const double libxml2 = reporter.PrintRatio("round trip", "BindingRoundTrip", "Libxml2RoundTrip");
     const double pugixml = reporter.PrintRatio("round trip", "BindingRoundTrip", "PugixmlRoundTrip");
     const double open = reporter.PrintRatio("open", "OpenDesigner", "BindingRead");
+    // Where the open's time goes: each stage less the one before it; the
+    // dialog with one field is what the dialog and the first field's pages
+    // cost, the rest of the dialog's figure is the list of every field.
+    const double read = reporter.Min("BindingRead");
+    const double context = reporter.Min("OpenContext");
+    const double model = reporter.Min("OpenModel");
+    const double designer = reporter.Min("OpenDesigner");
+    const double oneField = reporter.Min("OpenDesignerOneField");
+    if (read > 0 && context > 0 && model > 0 && designer > 0 && oneField > 0)
+        std::printf("open parts (minima, ms): read %.3f, settings records %.3f, build model %.3f, fill list %.3f, "
+                    "dialog and first field's pages %.3f\n",
+                    read, context - read, model - context, designer - model - oneField, oneField);
     // What bounds the round trip: gSOAP's parse of plain text and the write
     // are the least the binding can cost with gSOAP's runtime, whatever the
     // first pass costs.

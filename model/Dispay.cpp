@@ -6,10 +6,8 @@
 
 namespace DevicesForm {
 
-CDispay::CDispay()
-{
-    Reset();
-}
+// The members' initial values are the ones Reset restores.
+CDispay::CDispay() = default;
 
 void CDispay::Reset()
 {

@@ -186,6 +186,7 @@ bool CDataXml::LoadRead()
 void CDataXml::ForgetRead()
 {
     m_readFields.clear();
+    m_readFieldItems.clear();
     m_keptDisplays.clear();
     m_readPageControls.clear();
 }
@@ -240,26 +241,29 @@ void CDataXml::ReadFields()
     m_keptDisplays.clear();
     m_readPageControls.clear();
     m_readFields.clear();
+    m_readFieldItems.clear();
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     fields.reserve(fields.size() + table.Field.size());
+    m_readFieldItems.reserve(table.Field.size());
     for (size_t i = 0; i < table.Field.size(); ++i) {
         if (!table.Field[i])
             continue;
-        fields.push_back(ReadField(*table.Field[i], static_cast<unsigned>(i)));
-        m_readFields.emplace(table.Field[i], fields.back());
+        fields.emplace_back();
+        ReadField(*table.Field[i], static_cast<unsigned>(i), fields.back());
+        if (m_readFields.emplace(table.Field[i], m_readFieldItems.size()).second)
+            m_readFieldItems.push_back(fields.back());
     }
 }
 
 const CFieldItem* CDataXml::AsRead(const _ov__Field& element) const
 {
     const auto read = m_readFields.find(&element);
-    return read == m_readFields.end() ? nullptr : &read->second;
+    return read == m_readFields.end() ? nullptr : &m_readFieldItems[read->second];
 }
 
-CFieldItem CDataXml::ReadField(_ov__Field& element, unsigned position)
+void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& field)
 {
-    CFieldItem field;
     m_nCurrentDataType = element.DataType;
     field.DataType = element.DataType;
     if (element.IsKey)
@@ -304,7 +308,6 @@ CFieldItem CDataXml::ReadField(_ov__Field& element, unsigned position)
         ReadExtension(element, field);
     if (element.Upload)
         ReadUpload(element, field);
-    return field;
 }
 
 void CDataXml::ReadHint(const _ov__Field& element, CFieldItem& field)
@@ -348,7 +351,10 @@ void CDataXml::ReadSearchLookup(const _ov__Field& element, CFieldItem& field)
 void CDataXml::ReadControl(const _ov__Field& element, CFieldItem& field)
 {
     field.ControlType = element.Control->Control;
-    m_readPageControls[element.Control] = element.Control->Page;
+    // A control without entries of its own starts every save from none, as
+    // one without a kept copy does.
+    if (!element.Control->Page.empty())
+        m_readPageControls[element.Control] = element.Control->Page;
     const std::wstring& show = element.Control->DefaultShow;
     if (show == L"All")
         field.DefaultShow = L"List Detail Insert Update";
@@ -503,7 +509,11 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
         WriteUpload(element, field);
     // The element now holds this save: the next save (after "应用") writes
     // what changes after it, also a change back to the value first read.
-    m_readFields[&element] = std::move(field);
+    const auto [entry, added] = m_readFields.try_emplace(&element, m_readFieldItems.size());
+    if (added)
+        m_readFieldItems.push_back(std::move(field));
+    else
+        m_readFieldItems[entry->second] = std::move(field);
 }
 
 bool CDataXml::IsUploadUntouched(const CFieldItem* read, const CFieldItem& field)

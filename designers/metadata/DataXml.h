@@ -101,7 +101,8 @@ private:
     void ConvertDocument();
     void ReadTableHead();
     void ReadFakeDeleteInfo();
-    DevicesForm::CFieldItem ReadField(OVDataXml::_ov__Field& element, unsigned position);
+    // Fills a new model field (as CFieldItem() makes it) from the element.
+    void ReadField(OVDataXml::_ov__Field& element, unsigned position, DevicesForm::CFieldItem& field);
     void WriteField(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
     void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
     void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
@@ -128,7 +129,11 @@ private:
     // member the user did not touch keeps what the element holds, also what
     // the model cannot hold (a number above its range, an empty-value
     // marker, a kind of storage or decoration it does not model).
-    std::map<const OVDataXml::_ov__Field*, DevicesForm::CFieldItem> m_readFields;
+    // The records lie in one block, each element leading to its own: a map
+    // holding the records themselves costs a large allocation per field,
+    // which makes the allocator sort every small block freed before it.
+    std::vector<DevicesForm::CFieldItem> m_readFieldItems;
+    std::map<const OVDataXml::_ov__Field*, size_t> m_readFields;
     std::map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
     // The per-page controls of each field's control as read. Every save
     // starts from them, so that an entry one save (an apply) added or removed

@@ -28,11 +28,16 @@ template <class Record> Record& Fresh(Record& record)
     return record;
 }
 
-template <class Map, class Record> void InsertFirst(Map& map, const std::wstring& name, Record record)
+// The record kept under the name when the name has none yet, built in place
+// by `fill`; a name that has its record keeps it.
+template <class Map, class Fill> void InsertFirst(Map& map, const std::wstring& name, Fill fill)
 {
-    if (map.count(name))
+    auto [entry, inserted] = map.try_emplace(name);
+    if (!inserted)
         return;
-    map.emplace(name, std::make_unique<Record>(std::move(record)));
+    using Record = typename Map::mapped_type::element_type;
+    entry->second = std::make_unique<Record>();
+    fill(*entry->second);
 }
 
 ov__FieldDisplayType* NewAutoDisplay(struct soap* ctx, const ov__AutoDisplay_Style* style)
@@ -147,11 +152,10 @@ void FlattenDecoration(const __ov__union_LinkDisplay_& entry, CFieldDisplaySetti
     }
 }
 
-CFieldDisplaySetting FlattenDisplay(ov__FieldDisplayType* display)
+void FlattenDisplay(ov__FieldDisplayType* display, CFieldDisplaySetting& setting)
 {
-    CFieldDisplaySetting setting;
     if (!display)
-        return setting;
+        return;
     DisplayGroup group = GroupOf(*display);
     if (_ov__ListRefDisplay* listRef = ListRefOf(group)) {
         setting.m_nLinkKind = 1;
@@ -164,10 +168,9 @@ CFieldDisplaySetting FlattenDisplay(ov__FieldDisplayType* display)
     _ov__LinkDisplay* link = *group.link;
     FlattenDisplayKind(link ? GroupOf(*link) : group, setting);
     if (!link)
-        return setting;
+        return;
     for (int i = 0; i < link->__size_LinkDisplay_; ++i)
         FlattenDecoration(link->__union_LinkDisplay_[i], setting);
-    return setting;
 }
 
 bool HasPlainCaption(const _ov__Field& field)
@@ -232,11 +235,12 @@ bool CDataXmlContext::LoadXml(const std::string& text)
         m_soap, text, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pRoot); });
     if (read != SOAP_OK || !m_pRoot->Table)
         return false;
+    // Records are built for the fields the pages show, from the field first
+    // read under the name: a designer shows few of many fields.
+    m_readFields.reserve(m_pRoot->Table->Field.size());
     for (const _ov__Field* field : m_pRoot->Table->Field) {
-        if (!field)
-            continue;
-        FlattenFieldSetting(*field);
-        FlattenDisplaySettings(*field);
+        if (field)
+            m_readFields.emplace_back(field->FieldName, field);
     }
     return true;
 }
@@ -252,6 +256,7 @@ void CDataXmlContext::NewDocument()
 
 void CDataXmlContext::ClearSettings()
 {
+    m_readFields.clear();
     m_fieldSettings.clear();
     m_displaySettings[DisplayPageList].clear();
     m_displaySettings[DisplayPageDetail].clear();
@@ -357,17 +362,35 @@ _ov__Field* CDataXmlContext::AppendImportedField(const CHostFieldInfo* column, u
     return field;
 }
 
+bool CDataXmlContext::BuildCurrentRecords()
+{
+    if (m_strCurrentFieldName.empty())
+        return false;
+    if (m_fieldSettings.count(m_strCurrentFieldName))
+        return true;
+    for (const auto& [name, field] : m_readFields) {
+        if (name == m_strCurrentFieldName) {
+            FlattenFieldSetting(name, *field);
+            FlattenDisplaySettings(name, *field);
+            return true;
+        }
+    }
+    return false;
+}
+
 CFieldSetting& CDataXmlContext::GetCurrentFieldSetting()
 {
+    if (!BuildCurrentRecords())
+        return Fresh(m_unkeptFieldSetting);
     const auto found = m_fieldSettings.find(m_strCurrentFieldName);
-    if (m_strCurrentFieldName.empty() || found == m_fieldSettings.end())
+    if (found == m_fieldSettings.end())
         return Fresh(m_unkeptFieldSetting);
     return *found->second;
 }
 
 CFieldDisplaySetting& CDataXmlContext::GetDisplaySetting(int page)
 {
-    if (page != DisplayPageList && page != DisplayPageDetail)
+    if ((page != DisplayPageList && page != DisplayPageDetail) || !BuildCurrentRecords())
         return Fresh(m_unkeptDisplaySetting);
     DisplaySettings& settings = m_displaySettings[page];
     const auto found = settings.find(m_strCurrentFieldName);
@@ -378,29 +401,41 @@ CFieldDisplaySetting& CDataXmlContext::GetDisplaySetting(int page)
 
 void CDataXmlContext::FlattenFieldSetting(const _ov__Field& field)
 {
-    CFieldSetting setting;
-    if (field.Control)
-        setting.m_nControlType = field.Control->Control;
-    if (field.Edit && field.Edit->ReadOnly)
-        setting.m_bReadOnly = *field.Edit->ReadOnly;
-    const ov__DecoderType* lookup = nullptr;
-    if (field.__union_Field == SOAP_UNION_OVDataXml__ov__union_Field_CodeTable)
-        lookup = field.union_Field.CodeTable;
-    else if (field.__union_Field == SOAP_UNION_OVDataXml__ov__union_Field_EasySearch)
-        lookup = field.union_Field.EasySearch;
-    if (lookup) {
-        setting.m_nLookupKind = field.__union_Field;
-        setting.m_strLookupName = lookup->RegName;
-    }
-    InsertFirst(m_fieldSettings, field.FieldName, setting);
+    FlattenFieldSetting(field.FieldName, field);
 }
 
 void CDataXmlContext::FlattenDisplaySettings(const _ov__Field& field)
 {
+    FlattenDisplaySettings(field.FieldName, field);
+}
+
+void CDataXmlContext::FlattenFieldSetting(const std::wstring& name, const _ov__Field& field)
+{
+    InsertFirst(m_fieldSettings, name, [&field](CFieldSetting& setting) {
+        if (field.Control)
+            setting.m_nControlType = field.Control->Control;
+        if (field.Edit && field.Edit->ReadOnly)
+            setting.m_bReadOnly = *field.Edit->ReadOnly;
+        const ov__DecoderType* lookup = nullptr;
+        if (field.__union_Field == SOAP_UNION_OVDataXml__ov__union_Field_CodeTable)
+            lookup = field.union_Field.CodeTable;
+        else if (field.__union_Field == SOAP_UNION_OVDataXml__ov__union_Field_EasySearch)
+            lookup = field.union_Field.EasySearch;
+        if (lookup) {
+            setting.m_nLookupKind = field.__union_Field;
+            setting.m_strLookupName = lookup->RegName;
+        }
+    });
+}
+
+void CDataXmlContext::FlattenDisplaySettings(const std::wstring& name, const _ov__Field& field)
+{
     ov__FieldDisplayType* list = field.ListDetail ? field.ListDetail->ListDisplay : nullptr;
     ov__FieldDisplayType* detail = field.ListDetail ? field.ListDetail->DetailDisplay : nullptr;
-    InsertFirst(m_displaySettings[DisplayPageList], field.FieldName, FlattenDisplay(list));
-    InsertFirst(m_displaySettings[DisplayPageDetail], field.FieldName, FlattenDisplay(detail));
+    InsertFirst(m_displaySettings[DisplayPageList], name,
+                [list](CFieldDisplaySetting& setting) { FlattenDisplay(list, setting); });
+    InsertFirst(m_displaySettings[DisplayPageDetail], name,
+                [detail](CFieldDisplaySetting& setting) { FlattenDisplay(detail, setting); });
 }
 
 void SetOptionalText(struct soap* ctx, std::wstring*& member, const CString& text)

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "designers/metadata/FieldDisplaySetting.h"
 #include "designers/metadata/FieldSetting.h"
@@ -36,10 +38,11 @@ public:
     CDataXmlContext(const CDataXmlContext&) = delete;
     CDataXmlContext& operator=(const CDataXmlContext&) = delete;
 
-    // Reads the text into the document and builds the settings records of
-    // its fields. False, with no record built, when the text is not a
-    // complete table-metadata document: a document the reader rejected part
-    // of the way is not opened, since saving it would truncate it.
+    // Reads the text into the document; its fields' settings records are
+    // built from the first field of each name read, when first asked for.
+    // False, with no record, when the text is not a complete table-metadata
+    // document: a document the reader rejected part of the way is not
+    // opened, since saving it would truncate it.
     bool LoadXml(const std::string& text);
     // A new table with no fields, an empty description and an empty name
     // field; the settings records are emptied.
@@ -70,8 +73,8 @@ public:
     // The new field at the end of the table; null for no column.
     OVDataXml::_ov__Field* AppendImportedField(const CHostFieldInfo* column, unsigned order);
 
-    // The record of the current field. A field without one gets a record
-    // with the defaults that nothing keeps.
+    // The record of the current field (the name of a field read). A field
+    // without one gets a record with the defaults that nothing keeps.
     CFieldSetting& GetCurrentFieldSetting();
     CFieldDisplaySetting& GetDisplaySetting(int page);
     // Build the records of one field under its name; a name that has its
@@ -103,11 +106,19 @@ private:
     using DisplaySettings = std::map<std::wstring, std::unique_ptr<CFieldDisplaySetting>>;
 
     void AttachNewTable();
+    // Builds the records of the current field name from the first field
+    // read under it, unless it has them; false when no field was read
+    // under it.
+    bool BuildCurrentRecords();
+    void FlattenFieldSetting(const std::wstring& name, const OVDataXml::_ov__Field& field);
+    void FlattenDisplaySettings(const std::wstring& name, const OVDataXml::_ov__Field& field);
 
     std::wstring m_strCurrentFieldName;
     OVDataXml::_ov__Field* m_pCurrentField = nullptr;
     struct soap* m_soap;
     OVDataXml::_ov__Orvex* m_pRoot;
+    // Each field read, under its name as read, in document order.
+    std::vector<std::pair<std::wstring, const OVDataXml::_ov__Field*>> m_readFields;
     FieldSettings m_fieldSettings;
     DisplaySettings m_displaySettings[2];
     // Handed out for a field without records; reset on every hand-out.

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "designers/workflow/WfCreatorChecks.h"
+#include "designers/workflow/WfCreatorObject.h"
 #include "designers/workflow/WfTaskShared.h"
 #include "designers/workflow/WorkflowGrid.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -125,7 +127,9 @@ CTableDetail* CDlgWfCreatorContentDetail::CurrentTable()
     auto& tables = m_pForm->m_vecDetailTables;
     if (m_nCurrentIndex < 0 || m_nCurrentIndex >= static_cast<int>(tables.size()))
         return nullptr;
-    return &tables[static_cast<size_t>(m_nCurrentIndex)];
+    CTableDetail& table = tables[static_cast<size_t>(m_nCurrentIndex)];
+    GetWfCreatorObject()->FillReadMetadata(table);
+    return &table;
 }
 
 void CDlgWfCreatorContentDetail::SetCurrentTable(int index)

@@ -250,18 +250,26 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
         main.m_WorkflowName.SQLInject = name->SQLInject;
     }
 
+    // Many business tables may name one metadata document: the host is asked
+    // for its caption and text, and the text is read, once per document. The
+    // detail tables, each built in place, get their fields when shown.
+    m_readDocuments.clear();
     int place = 0;
+    form.m_vecDetailTables.reserve(creator.Content.size());
     for (const _ov__Creator_Content& content : creator.Content) {
-        CTableDetail detail;
-        CTable& table = content.IsMain ? main : detail;
+        CTable& table = content.IsMain ? main : form.m_vecDetailTables.emplace_back();
         table.m_nRead = place++;
         ResolverReference reference;
         if (ReferenceOf(content.Resolver, reference)) {
             table.m_bAutoUpdateKey = reference.autoUpdateKey;
             table.m_bAutoTrackField = reference.autoTrackField;
             table.m_Meta.m_strName = *reference.fileName;
-            table.m_Meta.m_strCaption = GetObjectCaption(table.m_Meta.m_strName);
-            ReadMetadata(table, table.m_Meta.m_strName);
+            auto [entry, first] = m_readDocuments.try_emplace(*reference.fileName);
+            if (first)
+                ReadMetadata(entry->second, table.m_Meta.m_strName);
+            table.m_Meta.m_strCaption = entry->second.caption;
+            if (content.IsMain)
+                entry->second.ApplyFieldsTo(table);
             if (reference.older)
                 form.m_bNeedsSave = true;
         } else if (content.IsMain) {
@@ -273,8 +281,6 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
             for (const _ov__Creator_Content_Record_Key& key : record.Key)
                 table.m_vecKeyFields.emplace_back(CString(key.NickName), CString(key.ParamName));
         }
-        if (!content.IsMain)
-            form.m_vecDetailTables.push_back(std::move(detail));
     }
 
     place = 0;
@@ -289,11 +295,31 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
     }
 }
 
-void CWfCreatorObject::ReadMetadata(CTable& table, const CString& id)
+void CWfCreatorObject::ReadDocument::ApplyFieldsTo(CTable& table) const
 {
+    if (!read)
+        return; // the table keeps its name and caption, without fields
+    table.m_strDbTableName = parsed.m_strDbTableName;
+    table.m_Meta.m_vecFields = parsed.m_Meta.m_vecFields;
+    table.m_Meta.m_DisplayNames = parsed.m_Meta.m_DisplayNames;
+}
+
+void CWfCreatorObject::FillReadMetadata(CTable& table) const
+{
+    // A table the user added (not read) or whose fields are in place keeps
+    // them; the user cannot choose another document for a table read.
+    if (table.m_nRead < 0 || !table.m_Meta.m_vecFields.empty())
+        return;
+    const auto document = m_readDocuments.find(table.m_Meta.m_strName.str());
+    if (document != m_readDocuments.end())
+        document->second.ApplyFieldsTo(table);
+}
+
+void CWfCreatorObject::ReadMetadata(ReadDocument& document, const CString& id)
+{
+    document.caption = GetObjectCaption(id);
     std::string text;
     CString error;
-    if (!FetchTableMetadata(*this, id, text, error))
-        return; // the table keeps its name and caption, without fields
-    ParseTableMetadata(text, table, MetadataParseOptions());
+    if (FetchTableMetadata(*this, id, text, error))
+        document.read = ParseTableMetadata(text, document.parsed, MetadataParseOptions()).read;
 }

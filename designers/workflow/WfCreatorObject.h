@@ -7,9 +7,11 @@
 // empty-macro texts, the database table names of the business tables)
 // stays as read.
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "model/Table.h"
 #include "model/XsdObject.h"
 
 struct soap;
@@ -43,6 +45,12 @@ public:
 
     // The host's display name of a document (empty when it has none).
     CString GetObjectCaption(const CString& id) const;
+    // A detail table read from the document gets the fields of its metadata
+    // document when it is first shown rather than when the document loads: a
+    // creator may hold many thousand. Gives a table read without its fields
+    // the fields its metadata document gave at the load; any other table
+    // stays as it is.
+    void FillReadMetadata(DevicesForm::CTable& table) const;
 
     CString m_strKnVolumeName; // owner prefix: KnVolumeName and the connection key's prefix
     CString m_strRegName;      // the registration name given by the host
@@ -55,8 +63,21 @@ public:
     bool m_bUnsupportedNodes = false;
 
 private:
+    // What reading one metadata document gives the tables based on it: its
+    // caption, and when its text was fetched and read, its database table
+    // name, fields and display names.
+    struct ReadDocument {
+        CString caption;
+        bool read = false;
+        DevicesForm::CTable parsed;
+        void ApplyFieldsTo(DevicesForm::CTable& table) const;
+    };
+
     void ReadCreator(DevicesForm::CDevicesForm& form);
-    void ReadMetadata(DevicesForm::CTable& table, const CString& id);
+    void ReadMetadata(ReadDocument& document, const CString& id);
+
+    // Each metadata document the tables read name, read once per load.
+    std::map<std::wstring, ReadDocument> m_readDocuments;
     void SaveContent(const DevicesForm::CTable& table, bool isMain);
 
     // The business tables and variables as read: a save updates each in

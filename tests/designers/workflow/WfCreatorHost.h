@@ -37,12 +37,14 @@ struct FakeHost {
     int saves = 0;
     int savedKind = 0;
     std::string savedText;
+    int fetches = 0; // metadata texts handed out
 };
 
 inline FakeHost* g_host = nullptr;
 
 inline bool Fetch(HostContext, const CString& id, std::string& xml, CString& error)
 {
+    ++g_host->fetches;
     const auto found = g_host->metadata.find(id.str());
     if (found == g_host->metadata.end()) {
         error = L"主机找不到";

@@ -226,3 +226,46 @@ TEST(WfCreatorGrids, MinusFollowsTheRowThatTookTheRemovedOnesPlace)
     CDlgWfCreatorContentDetail detail(nullptr, &form);
     detail.DoModal();
 }
+
+// Many detail tables may name one metadata document: it is asked for once,
+// and a detail table read gets its fields when the detail dialog shows it.
+TEST(DlgWfCreatorContentDetail, DetailsOnOneDocumentFetchItOnceAndShowItsFields)
+{
+    const std::string detail = "<ov:Content IsMain=\"false\"><ov:Resolver><ov:KnVolumeDataXmlResolver "
+                               "KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/></ov:Resolver>"
+                               "<ov:Record><ov:Key NickName=\"order_no\" ParamName=\"order_no\"/></ov:Record>"
+                               "</ov:Content>";
+    HostScope scope("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">"
+                    "<ov:Creator RegName=\"loomer___qvwc_x\"><ov:WorkflowName>w</ov:WorkflowName>"
+                    "<ov:Content IsMain=\"true\"><ov:Resolver><ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" "
+                    "FileName=\"qvd_orders\"/></ov:Resolver>"
+                    "<ov:Record><ov:Key NickName=\"order_no\" ParamName=\"order_no\"/></ov:Record></ov:Content>" +
+                    detail + detail + detail + "</ov:Creator></ov:Orvex>");
+    ASSERT_TRUE(GetWfCreatorObject()->Load());
+    EXPECT_EQ(scope.host.fetches, 2);
+    const CDevicesForm& form = *GetDevicesForm();
+    ASSERT_EQ(form.m_vecDetailTables.size(), 3u);
+    EXPECT_FALSE(form.m_MainTable.m_Meta.m_vecFields.empty());
+    EXPECT_EQ(form.m_vecDetailTables[2].m_Meta.m_strCaption, CString(L"名称 qvd_order_lines"));
+
+    // What the document's text gives a table picked in the designer.
+    DevicesForm::CTable expected;
+    ParseTableMetadata(ExampleText("qvd_order_lines.xml"), expected, MetadataParseOptions());
+    ASSERT_FALSE(expected.m_Meta.m_vecFields.empty());
+    ModalDriver driver;
+    driver.Expect(kDetail, [&](DialogDriver& d) {
+        platform::testing::ClickListItem(d, CDlgWfCreatorContentDetail::IDC_TABLES, 2);
+        auto* dialog = static_cast<CDlgWfCreatorContentDetail*>(&d.Dialog());
+        const DevicesForm::CTableDetail& shown = dialog->GetEditedForm()->m_vecDetailTables[2];
+        ASSERT_EQ(shown.m_Meta.m_vecFields.size(), expected.m_Meta.m_vecFields.size());
+        EXPECT_EQ(shown.m_Meta.m_vecFields.front().DisplayName, expected.m_Meta.m_vecFields.front().DisplayName);
+        EXPECT_EQ(shown.m_Meta.m_DisplayNames.GetSize(), expected.m_Meta.m_DisplayNames.GetSize());
+        EXPECT_EQ(shown.m_strDbTableName, expected.m_strDbTableName);
+        EXPECT_EQ(shown.m_Meta.LabelToDisplay(L"order_no"), expected.m_Meta.LabelToDisplay(L"order_no"));
+        d.Click(IDOK);
+    });
+    CDlgWfCreatorContentDetail dialog(nullptr, GetDevicesForm());
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(scope.host.fetches, 2);
+}
