@@ -346,14 +346,12 @@ run(module-relation-indirect design qvm_orders.xml module-relation-indirect.scri
 expect_match(module-relation-indirect "document" "${after}"
              "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"order_no\" DetailField=\"line_no\"")
 expect_check(module-relation-indirect qvm_orders.xml)
-again(module-relation-direct qvm_orders.xml module-relation-direct.script)
-expect_match(module-relation-direct "output" "${out}" "result 1\nsaved ")
+again_saved(module-relation-direct qvm_orders.xml module-relation-direct.script)
 expect_match(module-relation-direct "document" "${after}"
              "<ov:MasterFields>order_no</ov:MasterFields>[ \t\r\n]*<ov:DetailFields>order_no</ov:DetailFields>")
 if(after MATCHES "ManyToMany")
   message(FATAL_ERROR "module-relation-direct: the link table is still saved:\n${after}")
 endif()
-expect_check(module-relation-direct qvm_orders.xml)
 expect_reopens(module-relation-direct qvm_orders.xml module-relation-reopen.script)
 
 run_saved(wfcontent-add design qvwr_order_approval.xml wfcontent-add.script)

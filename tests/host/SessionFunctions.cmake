@@ -94,3 +94,13 @@ function(again name document script)
   set(out "${out}" PARENT_SCOPE)
   set(after "${after}" PARENT_SCOPE)
 endfunction()
+
+# again_saved(NAME DOCUMENT SCRIPT): again() of a session that saves: the
+# entry point says so and the saved document reads back.
+function(again_saved name document script)
+  again(${name} ${document} ${script})
+  expect_match(${name} "output" "${out}" "result 1\nsaved ")
+  expect_check(${name} ${document})
+  set(out "${out}" PARENT_SCOPE)
+  set(after "${after}" PARENT_SCOPE)
+endfunction()

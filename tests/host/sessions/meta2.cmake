@@ -14,7 +14,5 @@ expect_match(meta2-import-columns "document" "${after}" "<ov:FieldName>name</ov:
 file(READ ${REPO}/qvd_customers.xml customers)
 string(REPLACE "NameField=\"name\"" "NameField=\"gone\"" customers "${customers}")
 file(WRITE ${OUT}/repo/qvd_meta2_gone.xml "${customers}")
-again(meta2-name-field-kept qvd_meta2_gone.xml meta74-ok.script)
-expect_match(meta2-name-field-kept "output" "${out}" "result 1\nsaved ")
+again_saved(meta2-name-field-kept qvd_meta2_gone.xml meta74-ok.script)
 expect_match(meta2-name-field-kept "document" "${after}" "NameField=\"gone\"")
-expect_check(meta2-name-field-kept qvd_meta2_gone.xml)

@@ -34,15 +34,6 @@ function(meta74_fields var text)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# meta74_saves(NAME DOCUMENT SCRIPT): a further session on DOCUMENT that
-# saves; what it saved reads back. `after` is the saved text.
-function(meta74_saves name document script)
-  again(${name} ${document} ${script})
-  expect_match(${name} "output" "${out}" "result 1\nsaved ")
-  expect_check(${name} ${document})
-  set(after "${after}" PARENT_SCOPE)
-endfunction()
-
 # The name field follows its field when the field's identifier was edited.
 run_saved(meta74-name-field-follows design qvd_customers.xml meta74-name-field-follows.script)
 expect_match(meta74-name-field-follows "document" "${after}" "NameField=\"town\"")
@@ -55,7 +46,7 @@ meta74_field(fields id id "<ov:Content>编号</ov:Content>" "DataType=\"int\" Is
 meta74_field(fields city city "<ov:Content>所在城市</ov:Content>" "DataType=\"string\" IsEmpty=\"true\"")
 meta74_field(fields city city2 "<ov:Content>所在城市</ov:Content>" "DataType=\"string\" IsEmpty=\"true\"")
 meta74_document(qvd_meta74_shared.xml "${fields}")
-meta74_saves(meta74-shared-name qvd_meta74_shared.xml meta74-shared-name.script)
+again_saved(meta74-shared-name qvd_meta74_shared.xml meta74-shared-name.script)
 meta74_fields(shared_fields "${after}")
 list(LENGTH shared_fields shared_count)
 if(NOT shared_count EQUAL 3)
@@ -93,7 +84,7 @@ meta74_field(fields id id "<ov:Content>编号</ov:Content>" "DataType=\"int\" Is
 meta74_field(fields city city "<ov:Lang Culture=\"en-US\">City</ov:Lang><ov:Lang Culture=\"zh-CN\">城市</ov:Lang>"
              "DataType=\"string\" IsEmpty=\"true\"")
 meta74_document(qvd_meta74_languages.xml "${fields}")
-meta74_saves(meta74-language-caption qvd_meta74_languages.xml meta74-language-caption.script)
+again_saved(meta74-language-caption qvd_meta74_languages.xml meta74-language-caption.script)
 expect_match(meta74-language-caption "document" "${after}"
              "<ov:Lang Culture=\"en-US\">City</ov:Lang>[\r\n\t ]*<ov:Lang Culture=\"zh-CN\">所在城市</ov:Lang>")
 
@@ -102,7 +93,7 @@ set(fields "")
 meta74_field(fields id id "<ov:Content>编号</ov:Content>" "DataType=\"int\" IsKey=\"true\" IsEmpty=\"true\"")
 meta74_field(fields city city "<ov:Content>城市</ov:Content>" "DataType=\"string\" IsEmpty=\"true\"")
 meta74_document(qvd_meta74_key.xml "${fields}")
-meta74_saves(meta74-key-shown qvd_meta74_key.xml meta74-ok.script)
+again_saved(meta74-key-shown qvd_meta74_key.xml meta74-ok.script)
 string(REGEX MATCH "<ov:Field [^>]*>[\r\n\t ]*<ov:FieldName>id<" key_field "${after}")
 expect_match(meta74-key-shown "key field" "${key_field}" "IsEmpty=\"true\"")
 
@@ -144,7 +135,7 @@ ${upload}\".gif,.svg\"/>
 ")
 foreach(session hint-position hint-placeholder upload-format form-link report-link)
   meta74_document(qvd_meta74_editors.xml "${fields}")
-  meta74_saves(meta74-${session} qvd_meta74_editors.xml meta74-${session}.script)
+  again_saved(meta74-${session} qvd_meta74_editors.xml meta74-${session}.script)
   set(saved_${session} "${after}")
 endforeach()
 string(REGEX MATCH "<ov:FieldName>hint_a<.*<ov:FieldName>hint_b<" hint_a "${saved_hint-position}")

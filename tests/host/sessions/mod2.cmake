@@ -15,8 +15,7 @@ string(REPLACE "<ov:Content>销售订单</ov:Content>\n\t\t\t\t\t\t</ov:TableDes
 expect_match(module-field-adjustments "example" "${stored}" "FieldName=\"total\"")
 expect_match(module-field-adjustments "example" "${stored}" "NickName=\"paid\" Order=\"1\"")
 file(WRITE ${OUT}/repo/qvm_orders.xml "${stored}")
-again(module-field-adjustments qvm_orders.xml module-save.script)
-expect_match(module-field-adjustments "output" "${out}" "result 1\nsaved ")
+again_saved(module-field-adjustments qvm_orders.xml module-save.script)
 expect_match(module-field-adjustments "document" "${after}"
              "</ov:TableDesc>[ \t\r\n]*<ov:Add>[ \t\r\n]*<ov:AddField FieldName=\"total\"[^>]*Kind=\"Calc\">")
 expect_match(module-field-adjustments "document" "${after}"
@@ -25,7 +24,6 @@ expect_match(module-field-adjustments "document" "${after}"
              "<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"line_no\"")
 expect_match(module-field-adjustments "document" "${after}"
              "<ov:Override>[ \t\r\n]*<ov:Field [^>]*NickName=\"paid\"")
-expect_check(module-field-adjustments qvm_orders.xml)
 
 # The customer tree with a title per language, over metadata of a main and
 # a detail table, the older form of its resolver and a standard set of
@@ -47,8 +45,7 @@ foreach(part "Culture=\"zh-CN\"" "<ov:MasterDetailMetaData>" "<ov:KnTreeDataXmlR
   expect_match(module-tree-kept "example" "${stored}" "${part}")
 endforeach()
 file(WRITE ${OUT}/repo/qvm_customer_tree.xml "${stored}")
-again(module-tree-kept qvm_customer_tree.xml module-save.script)
-expect_match(module-tree-kept "output" "${out}" "result 1\nsaved ")
+again_saved(module-tree-kept qvm_customer_tree.xml module-save.script)
 expect_match(module-tree-kept "document" "${after}" "<ov:Lang Culture=\"en-US\">Customers</ov:Lang>[ \t\r\n]*<ov:Lang Culture=\"zh-CN\">客户树</ov:Lang>")
 expect_match(module-tree-kept "document" "${after}"
              "<ov:Detail ListStyle=\"Normal\">[ \t\r\n]*<ov:SingleSchemaMetaData>[ \t\r\n]*<ov:Scheme>[ \t\r\n]*<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\"")
@@ -56,4 +53,3 @@ expect_match(module-tree-kept "document" "${after}"
              "<ov:KnTreeDataXmlResolver TableName=\"customers\" AutoUpdateKey=\"true\"[^>]* FileName=\"qvd_customers\"")
 expect_match(module-tree-kept "document" "${after}"
              "<ov:DetailOperators>[ \t\r\n]*<ov:StandardOperators>[ \t\r\n]*<ov:Right>[ \t\r\n]*<ov:EmptyOperateRight[^<]*(</ov:EmptyOperateRight>)?[ \t\r\n]*</ov:Right>[ \t\r\n]*<ov:UpdateOperator IsDialog=\"true\"[^>]*>[ \t\r\n]*<ov:Caption>[ \t\r\n]*<ov:Content>改名")
-expect_check(module-tree-kept qvm_customer_tree.xml)

@@ -8,11 +8,9 @@ file(READ ${REPO}/qvm_order_amounts.xml stored)
 string(REPLACE "SingleStatTemplateMarkerPageMaker>" "SingleStatDialogTemplateMarkerPageMaker>" stored "${stored}")
 expect_match(module-open-mode "example" "${stored}" "<ov:SingleStatDialogTemplateMarkerPageMaker>")
 file(WRITE ${OUT}/repo/qvm_order_amounts.xml "${stored}")
-again(module-open-mode qvm_order_amounts.xml module-save.script)
-expect_match(module-open-mode "output" "${out}" "result 1\nsaved ")
+again_saved(module-open-mode qvm_order_amounts.xml module-save.script)
 expect_match(module-open-mode "document" "${after}"
              "<ov:PC>[ \t\r\n]*<ov:SingleStatDialogTemplateMarkerPageMaker>")
-expect_check(module-open-mode qvm_order_amounts.xml)
 expect_reopens(module-open-mode qvm_order_amounts.xml module-open-mode-reopen.script)
 
 # The orders example with its main table in the older metadata form, which
@@ -31,12 +29,10 @@ string(REPLACE "<ov:Content>订单明细</ov:Content>\n\t\t\t\t\t\t</ov:TableDes
 expect_match(module-fields-left-out "example" "${stored}" "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\"")
 expect_match(module-fields-left-out "example" "${stored}" "NickName=\"qty\"")
 file(WRITE ${OUT}/repo/qvm_orders.xml "${stored}")
-again(module-fields-left-out qvm_orders.xml module-fields-left-out.script)
-expect_match(module-fields-left-out "output" "${out}" "result 1\nsaved ")
+again_saved(module-fields-left-out qvm_orders.xml module-fields-left-out.script)
 expect_match(module-fields-left-out "document" "${after}"
              "<ov:Master>[ \t\r\n]*<ov:SingleSchemaMetaData [^>]*>[ \t\r\n]*<ov:TableDesc>[ \t\r\n]*<ov:Content>旧式订单</ov:Content>[ \t\r\n]*</ov:TableDesc>[ \t\r\n]*<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"paid\"")
 expect_match(module-fields-left-out "document" "${after}" "<ov:Except>[ \t\r\n]*<ov:DelField NickName=\"qty\"")
-expect_check(module-fields-left-out qvm_orders.xml)
 
 # A master-detail module whose main table does not generate its key keeps
 # saying so: the greyed-out box shows the form's rule, but nothing the user
@@ -47,8 +43,6 @@ string(REPLACE "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackFiel
                stored "${stored}")
 expect_match(module-master-key "example" "${stored}" "AutoUpdateKey=\"false\"")
 file(WRITE ${OUT}/repo/qvm_orders.xml "${stored}")
-again(module-master-key qvm_orders.xml module-save.script)
-expect_match(module-master-key "output" "${out}" "result 1\nsaved ")
+again_saved(module-master-key qvm_orders.xml module-save.script)
 expect_match(module-master-key "document" "${after}"
              "<ov:MasterResolver>[ \t\r\n]*<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\"")
-expect_check(module-master-key qvm_orders.xml)

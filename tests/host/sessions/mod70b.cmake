@@ -12,12 +12,10 @@ if(NOT query_mode_module MATCHES "CheckBoxExactly")
   message(FATAL_ERROR "module-query-mode-kept: the example no longer has the list the session changes")
 endif()
 file(WRITE ${OUT}/repo/qvm_query_mode.xml "${query_mode_module}")
-again(module-query-mode-kept qvm_query_mode.xml module-query-mode-kept.script)
-expect_match(module-query-mode-kept "output" "${out}" "result 1\nsaved ")
+again_saved(module-query-mode-kept qvm_query_mode.xml module-query-mode-kept.script)
 expect_match(module-query-mode-kept "document" "${after}"
              "<ov:NormalStatListData [^>]*SearchCheckBox=\"CheckBoxExactly\"")
 expect_match(module-query-mode-kept "document" "${after}" "<ov:NormalStatListData [^>]*ShowPage=\"false\"")
-expect_check(module-query-mode-kept qvm_query_mode.xml)
 
 # A metadata document without a display name at the host: the module saves
 # untouched, still resting on it.
@@ -26,10 +24,8 @@ file(WRITE ${OUT}/repo/qvd_nameless.xml "${nameless_metadata}")
 file(READ ${REPO}/qvm_customers.xml nameless_module)
 string(REPLACE "FileName=\"qvd_customers\"" "FileName=\"qvd_nameless\"" nameless_module "${nameless_module}")
 file(WRITE ${OUT}/repo/qvm_nameless.xml "${nameless_module}")
-again(module-nameless-metadata qvm_nameless.xml module-nameless-metadata.script)
-expect_match(module-nameless-metadata "output" "${out}" "result 1\nsaved ")
+again_saved(module-nameless-metadata qvm_nameless.xml module-nameless-metadata.script)
 expect_match(module-nameless-metadata "document" "${after}" "<ov:KnVolumeLoomerDataXml [^>]*FileName=\"qvd_nameless\"")
-expect_check(module-nameless-metadata qvm_nameless.xml)
 
 # An indirect relation never stored shows empty and is asked for.
 run_saved(module-relation-indirect-empty design qvm_orders.xml module-relation-indirect-empty.script)

@@ -27,25 +27,20 @@ file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lin
 # An easy search whose data right is registered by name: the data-right
 # dialog shows it as a kind of its own, and OK keeps it.
 pick69_variant(qves_customers.xml "<ov:EmptyDataRight AllowAll=\"true\"/>" "<ov:RegDataRight>规则</ov:RegDataRight>")
-again(easysearch-right-other-kind qves_customers.xml easysearch-right-other-kind.script)
-expect_match(easysearch-right-other-kind "output" "${out}" "result 1\nsaved ")
+again_saved(easysearch-right-other-kind qves_customers.xml easysearch-right-other-kind.script)
 expect_match(easysearch-right-other-kind "document" "${after}" "<ov:RegDataRight>规则</ov:RegDataRight>")
-expect_check(easysearch-right-other-kind qves_customers.xml)
 
 # A stored count of 0 is shown and written back as read.
 pick69_variant(qves_customers.xml "TopCount=\"50\"" "TopCount=\"0\"")
-again(easysearch-count-untyped qves_customers.xml easysearch-count-untyped.script)
-expect_match(easysearch-count-untyped "output" "${out}" "result 1\nsaved ")
+again_saved(easysearch-count-untyped qves_customers.xml easysearch-count-untyped.script)
 expect_match(easysearch-count-untyped "document" "${after}" "TopCount=\"0\"")
-expect_check(easysearch-count-untyped qves_customers.xml)
 
 # A simple tree keeps its sort, its filter, its tree's display restriction
 # and its tree's data right.
 pick69_variant(qves_order_lines.xml
   "Context=\"demo\">" "Context=\"demo\" OrderBy=\"line_no\"><ov:FilterSql NeedParse=\"true\" SQLInject=\"false\">qty = 1</ov:FilterSql>"
   "NameField=\"product\"/>" "NameField=\"product\" RestrictDisplay=\"true\"/><ov:DataRight><ov:OwnerDataRight NickName=\"order_no\"/></ov:DataRight>")
-again(easysearch-simple-tree-untouched qves_order_lines.xml easysearch-untouched-save.script)
-expect_match(easysearch-simple-tree-untouched "output" "${out}" "result 1\nsaved ")
+again_saved(easysearch-simple-tree-untouched qves_order_lines.xml easysearch-untouched-save.script)
 foreach(kept "OrderBy=\"line_no\"" "<ov:FilterSql NeedParse=\"true\" SQLInject=\"false\">qty = 1</ov:FilterSql>"
              "RestrictDisplay=\"true\"" "<ov:OwnerDataRight NickName=\"order_no\"")
   expect_match(easysearch-simple-tree-untouched "document" "${after}" "${kept}")
@@ -65,8 +60,7 @@ pick69_variant(qves_customers.xml
   "FileName=\"qvd_customers\"" "FileName=\"qvd_customers_tree\""
   "<ov:FilterSql NeedParse=\"false\" SQLInject=\"true\"></ov:FilterSql>"
   "<ov:FilterSql NeedParse=\"true\" SQLInject=\"false\">vip = 1</ov:FilterSql>")
-again(easysearch-standard-tree-untouched qves_customers.xml easysearch-untouched-save.script)
-expect_match(easysearch-standard-tree-untouched "output" "${out}" "result 1\nsaved ")
+again_saved(easysearch-standard-tree-untouched qves_customers.xml easysearch-untouched-save.script)
 foreach(kept "<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"true\"" "OrderBy=\"name\""
              "<ov:FilterSql NeedParse=\"true\" SQLInject=\"false\">vip = 1</ov:FilterSql>")
   expect_match(easysearch-standard-tree-untouched "document" "${after}" "${kept}")
@@ -75,10 +69,8 @@ expect_check(easysearch-standard-tree-untouched qves_customers.xml)
 
 # A code table's filter keeps its empty-value macro.
 pick69_variant(qvct_orders.xml "SQLInject=\"true\">paid = 1" "SQLInject=\"true\" EmptyMarco=\"1 = 1\">paid = 1")
-again(codetable-filter-macro qvct_orders.xml codetable-resave.script)
-expect_match(codetable-filter-macro "output" "${out}" "result 1\nsaved ")
+again_saved(codetable-filter-macro qvct_orders.xml codetable-resave.script)
 expect_match(codetable-filter-macro "document" "${after}" "EmptyMarco=\"1 = 1\">paid = 1</ov:FilterSql>")
-expect_check(codetable-filter-macro qvct_orders.xml)
 
 # A new code table or easy search without an owner prefix is saved on the
 # chosen metadata with its own name and the connection as they are, with no
