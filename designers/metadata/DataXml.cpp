@@ -246,6 +246,7 @@ void CDataXml::ReadFields()
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     fields.reserve(fields.size() + table.Field.size());
     m_readFieldItems.reserve(table.Field.size());
+    m_readFields.reserve(table.Field.size());
     for (size_t i = 0; i < table.Field.size(); ++i) {
         if (!table.Field[i])
             continue;

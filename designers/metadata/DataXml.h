@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Dispay.h"
@@ -133,12 +134,14 @@ private:
     // holding the records themselves costs a large allocation per field,
     // which makes the allocator sort every small block freed before it.
     std::vector<DevicesForm::CFieldItem> m_readFieldItems;
-    std::map<const OVDataXml::_ov__Field*, size_t> m_readFields;
-    std::map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
+    // Looked up by element, never walked in order: hashed, so that reading
+    // thousands of fields does not rebalance a tree for each.
+    std::unordered_map<const OVDataXml::_ov__Field*, size_t> m_readFields;
+    std::unordered_map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
     // The per-page controls of each field's control as read. Every save
     // starts from them, so that an entry one save (an apply) added or removed
     // comes back as read when the user returns to what was read.
-    std::map<const OVDataXml::_ov__Control*, std::vector<OVDataXml::_ov__Control_Page>> m_readPageControls;
+    std::unordered_map<const OVDataXml::_ov__Control*, std::vector<OVDataXml::_ov__Control_Page>> m_readPageControls;
     struct soap* m_soap;
     OVDataXml::_ov__Orvex* m_pRoot;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
