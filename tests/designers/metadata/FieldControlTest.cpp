@@ -116,6 +116,19 @@ protected:
     MessageBoxHook boxes;
 };
 
+// Adds two rows to the related-fields grid and types a pair in each: the
+// decoder's field, then the caption of the field it fills.
+void TypeTwoPairs(DialogDriver& g, const wchar_t* first, const wchar_t* firstCaption, const wchar_t* second,
+                  const wchar_t* secondCaption)
+{
+    g.Click(IDC_ADD_ROW);
+    g.Click(IDC_ADD_ROW);
+    EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 1, first);
+    EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 2, firstCaption);
+    EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 1, second);
+    EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 2, secondCaption);
+}
+
 } // namespace
 
 TEST(FieldControlEdits, KindsOfferedFollowTheDataType)
@@ -215,12 +228,7 @@ TEST_F(FieldControl, CodeTablePickAndRelatedFieldsReachTheDocumentAndReadBack)
                  L"数字开头。",
                  IDOK);
     driver.Expect(DialogId(CDlgDecoderGL::IDD), [](DialogDriver& g) {
-        g.Click(IDC_ADD_ROW);
-        g.Click(IDC_ADD_ROW);
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 1, L"1a");
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 2, L"客户名称");
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 1, L"b");
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 2, L"客户编号");
+        TypeTwoPairs(g, L"1a", L"客户名称", L"b", L"客户编号");
         g.Click(IDOK);
         EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 1, L"a");
         g.Click(IDOK);
@@ -394,12 +402,7 @@ TEST_F(FieldControl, SearchBoxPairsReadAfterAnEditAsAfterReopening)
         Doc(ControlField("name", "名称", "string", "Text") + ControlField("code", "编号", "string", "Text") +
             ControlField("client", "客户", "string", "EasySearch", "<ov:EasySearch RegName=\"demo___qves_client\"/>"));
     driver.Expect(DialogId(CDlgDecoderGL::IDD), [](DialogDriver& g) {
-        g.Click(IDC_ADD_ROW);
-        g.Click(IDC_ADD_ROW);
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 1, L"a");
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 1, 2, L"名称");
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 1, L"b");
-        EditGridCell(g, CDlgDecoderGL::IDC_GRID, 2, 2, L"编号");
+        TypeTwoPairs(g, L"a", L"名称", L"b", L"编号");
         g.Click(IDOK);
     });
     CString edited;
