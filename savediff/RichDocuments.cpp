@@ -153,29 +153,29 @@ public:
     // The attributes of a type and of the types it extends, the base's first.
     std::vector<const Attribute*> Attributes(const std::string& type) const
     {
-        std::vector<const Attribute*> attributes;
-        const ComplexType* complex = Complex(type);
-        if (!complex)
-            return attributes;
-        if (!complex->base.empty() && complex->base != type)
-            attributes = Attributes(complex->base);
-        for (const Attribute& attribute : complex->attributes)
-            attributes.push_back(&attribute);
-        return attributes;
+        return Inherited(type, &ComplexType::attributes);
     }
 
     // The content model of a type: the base's groups, then its own.
     std::vector<const Particle*> Content(const std::string& type) const
     {
-        std::vector<const Particle*> content;
+        return Inherited(type, &ComplexType::content);
+    }
+
+    // The members of a type held in `list`, after those of the types it
+    // extends.
+    template <class Member>
+    std::vector<const Member*> Inherited(const std::string& type, std::vector<Member> ComplexType::*list) const
+    {
+        std::vector<const Member*> members;
         const ComplexType* complex = Complex(type);
         if (!complex)
-            return content;
+            return members;
         if (!complex->base.empty() && complex->base != type)
-            content = Content(complex->base);
-        for (const Particle& particle : complex->content)
-            content.push_back(&particle);
-        return content;
+            members = Inherited(complex->base, list);
+        for (const Member& member : complex->*list)
+            members.push_back(&member);
+        return members;
     }
 
     // The type of a type's text, or empty when it holds none.

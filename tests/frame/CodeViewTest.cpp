@@ -2,7 +2,6 @@
 // text shown, what reaches the save callback, and the boxes in between.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <malloc.h>
 
@@ -21,6 +20,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/EncodedText.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::MessageBoxHook;
@@ -134,21 +134,7 @@ TEST(CodeView, ShowsAndSavesATextWithANulWhole)
 TEST(CodeView, ShowsADocumentInAnotherEncodingDecodedAndSavesItInUtf8)
 {
     const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单</a>";
-    const auto encoded = [&](const char* encoding, const std::string& bom) {
-        std::string declared = utf8;
-        declared.replace(declared.find("UTF-8"), 5, encoding);
-        iconv_t cd = iconv_open(encoding, "UTF-8");
-        std::string out(declared.size() * 4, '\0');
-        char* in = declared.data();
-        size_t inLeft = declared.size();
-        char* to = out.data();
-        size_t outLeft = out.size();
-        EXPECT_NE(static_cast<size_t>(-1), iconv(cd, &in, &inLeft, &to, &outLeft));
-        iconv_close(cd);
-        out.resize(out.size() - outLeft);
-        return bom + out;
-    };
-    for (const std::string& stored : {encoded("GB18030", ""), encoded("UTF-16LE", "\xFF\xFE")}) {
+    for (const std::string& stored : {Encoded(utf8, "GB18030"), Encoded(utf8, "UTF-16LE", "\xFF\xFE")}) {
         FakeHost host;
         ModalDriver driver;
         CString shown;
