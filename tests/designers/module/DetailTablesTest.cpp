@@ -573,6 +573,15 @@ int ComboCount(DialogDriver& d, int id)
     return combo ? combo->GetCount() : -1;
 }
 
+// The detail page of a module whose host lists the link tables.
+void OpenDetailPageOverLinkTables(DialogDriver& d)
+{
+    CModuleObject* document = GetModuleObject();
+    document->m_pfnListTablesAndViews = ToHostProc(&LinkTables::List);
+    document->m_pfnGetTableFields = ToHostProc(&LinkTables::Columns);
+    OpenDetailPage(d);
+}
+
 // Only the form that maintains the main table alone offers it. Each middle
 // table chosen offers its own columns alone, and one the host cannot list
 // says so.
@@ -584,10 +593,7 @@ TEST(DetailTablesPage, TheIndirectRelationOffersTheColumnsOfTheChosenTable)
     ModalDriver driver;
     MessageBoxHook boxes;
     driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-        CModuleObject* document = GetModuleObject();
-        document->m_pfnListTablesAndViews = ToHostProc(&LinkTables::List);
-        document->m_pfnGetTableFields = ToHostProc(&LinkTables::Columns);
-        OpenDetailPage(d);
+        OpenDetailPageOverLinkTables(d);
         ASSERT_TRUE(d.IsEnabled(Item(Data::IDC_INDIRECT)));
         d.Click(Item(Data::IDC_INDIRECT));
         EXPECT_TRUE(GetDevicesForm()->m_vecDetailTables.front().m_bManyToMany);
@@ -639,10 +645,7 @@ TEST(DetailTablesPage, TheIndirectRelationShowsAnEmptyStoredRelationEmpty)
     ModalDriver driver;
     MessageBoxHook boxes;
     driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-        CModuleObject* document = GetModuleObject();
-        document->m_pfnListTablesAndViews = ToHostProc(&LinkTables::List);
-        document->m_pfnGetTableFields = ToHostProc(&LinkTables::Columns);
-        OpenDetailPage(d);
+        OpenDetailPageOverLinkTables(d);
         d.Click(Item(Data::IDC_INDIRECT));
         d.Click(Item(Data::IDC_RELATION));
         const CTableDetail& table = GetDevicesForm()->m_vecDetailTables.front();
