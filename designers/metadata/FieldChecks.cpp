@@ -180,32 +180,10 @@ template <class Marker> void ClearMarker(Marker* marker)
 
 } // namespace
 
-namespace {
-
-// The designer's own language.
-const wchar_t* const kDesignerCulture = L"zh-CN";
-
-// The entry a caption held per language shows and takes: the designer's
-// language, else the first entry; null for any other caption.
-_ov__MultiLanguageType_Lang* CurrentLanguageEntry(const ov__MultiLanguageType* caption)
-{
-    if (!caption || caption->__union_MultiLanguageType != SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Lang ||
-        !caption->union_MultiLanguageType.Lang || caption->union_MultiLanguageType.Lang->empty())
-        return nullptr;
-    std::vector<_ov__MultiLanguageType_Lang>& entries = *caption->union_MultiLanguageType.Lang;
-    for (_ov__MultiLanguageType_Lang& entry : entries) {
-        if (entry.Culture == kDesignerCulture)
-            return &entry;
-    }
-    return &entries.front();
-}
-
-} // namespace
-
 bool GetFieldDisplayText(const _ov__Field& field, std::wstring& text)
 {
     const ov__MultiLanguageType* caption = field.DisplayName;
-    if (const _ov__MultiLanguageType_Lang* entry = CurrentLanguageEntry(caption)) {
+    if (const _ov__MultiLanguageType_Lang* entry = ShownLanguageEntry(caption)) {
         text = entry->__item;
         return true;
     }
@@ -218,7 +196,7 @@ bool GetFieldDisplayText(const _ov__Field& field, std::wstring& text)
 
 void SetFieldDisplayText(struct soap* ctx, _ov__Field& field, const CString& text)
 {
-    if (_ov__MultiLanguageType_Lang* entry = CurrentLanguageEntry(field.DisplayName)) {
+    if (_ov__MultiLanguageType_Lang* entry = ShownLanguageEntry(field.DisplayName)) {
         entry->__item = text.str();
         return;
     }
