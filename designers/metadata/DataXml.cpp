@@ -137,6 +137,7 @@ CDataXml::CDataXml(CDataXmlContext& context)
 
 CDataXml::~CDataXml()
 {
+    FreeReadCopy();
     loomer::schema::DeleteContext(m_soap);
 }
 
@@ -186,9 +187,19 @@ bool CDataXml::LoadRead()
 void CDataXml::ForgetRead()
 {
     m_readFields.clear();
-    m_readFieldItems.clear();
+    FreeReadCopy();
     m_keptDisplays.clear();
     m_readPageControls.clear();
+}
+
+void CDataXml::FreeReadCopy()
+{
+    m_readText.clear();
+    m_readNames.clear();
+    m_pReadRoot = nullptr;
+    if (m_readSoap)
+        loomer::schema::DeleteContext(m_readSoap);
+    m_readSoap = nullptr;
 }
 
 void CDataXml::ConvertDocument()
@@ -202,6 +213,14 @@ bool CDataXml::Validate(CString& /*message*/)
 {
     // The main dialog checks the fields before it saves.
     return true;
+}
+
+CString CDataXml::ReadNameText(const CString& name)
+{
+    const auto [entry, added] = m_readNames.try_emplace(name.str());
+    if (added)
+        entry->second = GetNameText(name);
+    return entry->second;
 }
 
 CString CDataXml::GetNameText(const CString& name) const
@@ -241,26 +260,61 @@ void CDataXml::ReadFields()
     m_keptDisplays.clear();
     m_readPageControls.clear();
     m_readFields.clear();
-    m_readFieldItems.clear();
+    FreeReadCopy();
+    m_readText = m_strXml;
     _ov__Table& table = *m_pRoot->Table;
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     fields.reserve(fields.size() + table.Field.size());
-    m_readFieldItems.reserve(table.Field.size());
     m_readFields.reserve(table.Field.size());
     for (size_t i = 0; i < table.Field.size(); ++i) {
         if (!table.Field[i])
             continue;
         fields.emplace_back();
         ReadField(*table.Field[i], static_cast<unsigned>(i), fields.back());
-        if (m_readFields.emplace(table.Field[i], m_readFieldItems.size()).second)
-            m_readFieldItems.push_back(fields.back());
+        m_readFields.try_emplace(table.Field[i]).first->second.position = static_cast<unsigned>(i);
     }
 }
 
-const CFieldItem* CDataXml::AsRead(const _ov__Field& element) const
+const CFieldItem* CDataXml::AsRead(const _ov__Field& element)
 {
     const auto read = m_readFields.find(&element);
-    return read == m_readFields.end() ? nullptr : &m_readFieldItems[read->second];
+    if (read == m_readFields.end())
+        return nullptr;
+    ReadRecord& record = read->second;
+    if (!record.field) {
+        _ov__Field* original = ElementAsRead(record.position);
+        if (!original)
+            return nullptr;
+        // Read as the opening read it, leaving what this object holds for
+        // the save under way (and the form's flags) as they are.
+        const int dataType = m_nCurrentDataType;
+        const bool needsSave = Form().m_bNeedsSave;
+        m_bRemaking = true;
+        auto field = std::make_unique<CFieldItem>();
+        ReadField(*original, record.position, *field);
+        m_bRemaking = false;
+        m_nCurrentDataType = dataType;
+        Form().m_bNeedsSave = needsSave;
+        record.field = std::move(field);
+    }
+    return record.field.get();
+}
+
+_ov__Field* CDataXml::ElementAsRead(unsigned position)
+{
+    if (!m_pReadRoot && !m_readText.empty()) {
+        m_readSoap = loomer::schema::NewContext();
+        m_pReadRoot = soap_new__ov__Orvex(m_readSoap);
+        const int read = loomer::schema::ReadFromString(
+            m_readSoap, m_readText, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pReadRoot); });
+        // The text was read once already; a reader that refuses it now
+        // leaves every field to be written from the model.
+        if (read != SOAP_OK)
+            m_readText.clear();
+    }
+    if (!m_pReadRoot || m_readText.empty() || !m_pReadRoot->Table || position >= m_pReadRoot->Table->Field.size())
+        return nullptr;
+    return m_pReadRoot->Table->Field[position];
 }
 
 void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& field)
@@ -296,7 +350,7 @@ void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& fie
     // Order numbers run 10, 20, 30, ... in field order, in the model and in
     // the document alike.
     field.Order = static_cast<int>(10 * (position + 1));
-    if (element.Control)
+    if (element.Control && !m_bRemaking)
         element.Control->Order = static_cast<unsigned>(field.Order);
     ReadListDetail(element, field);
     field.ReadControlType = field.ControlType;
@@ -354,7 +408,7 @@ void CDataXml::ReadControl(const _ov__Field& element, CFieldItem& field)
     field.ControlType = element.Control->Control;
     // A control without entries of its own starts every save from none, as
     // one without a kept copy does.
-    if (!element.Control->Page.empty())
+    if (!element.Control->Page.empty() && !m_bRemaking)
         m_readPageControls[element.Control] = element.Control->Page;
     const std::wstring& show = element.Control->DefaultShow;
     if (show == L"All")
@@ -408,7 +462,7 @@ bool HoldsUnmodelledDisplay(const DisplayGroup& group)
 
 void CDataXml::KeepUnmodelledDisplay(ov__FieldDisplayType& element, const CDispay& display)
 {
-    if (element.ConditionDisplay || HoldsUnmodelledDisplay(GroupOf(element)))
+    if (!m_bRemaking && (element.ConditionDisplay || HoldsUnmodelledDisplay(GroupOf(element))))
         m_keptDisplays[&element] = display;
 }
 
@@ -510,11 +564,11 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
         WriteUpload(element, field);
     // The element now holds this save: the next save (after "应用") writes
     // what changes after it, also a change back to the value first read.
-    const auto [entry, added] = m_readFields.try_emplace(&element, m_readFieldItems.size());
-    if (added)
-        m_readFieldItems.push_back(std::move(field));
+    ReadRecord& record = m_readFields[&element];
+    if (record.field)
+        *record.field = std::move(field);
     else
-        m_readFieldItems[entry->second] = std::move(field);
+        record.field = std::make_unique<CFieldItem>(std::move(field));
 }
 
 bool CDataXml::IsUploadUntouched(const CFieldItem* read, const CFieldItem& field)
@@ -1214,7 +1268,7 @@ void CDataXml::ReadDecoration(const __ov__union_LinkDisplay_& entry, CDispay& di
         CustomUrlSetting& setting = display.LinkSetting = CustomUrlSetting();
         setting.m_nLinkKind = DevicesForm::LinkToForm;
         setting.m_strFormFile = content.FileName;
-        setting.m_strFormTitle = GetNameText(setting.m_strFormFile);
+        setting.m_strFormTitle = ReadNameText(setting.m_strFormFile);
         setting.m_strStyle = content.Style;
         setting.m_vecFormParams.clear();
         for (int i = 0; i < content.__size_KnContent_sequence && content.__KnContent_sequence; ++i) {
@@ -1233,7 +1287,7 @@ void CDataXml::ReadDecoration(const __ov__union_LinkDisplay_& entry, CDispay& di
         CustomUrlSetting& setting = display.LinkSetting = CustomUrlSetting();
         setting.m_nLinkKind = DevicesForm::LinkToReport;
         setting.m_strReportFile = content.FileName;
-        setting.m_strReportTitle = GetNameText(setting.m_strReportFile);
+        setting.m_strReportTitle = ReadNameText(setting.m_strReportFile);
         if (content.ShowParamPanel)
             setting.m_bShowParamPanel = *content.ShowParamPanel;
         if (content.DirectMakeReport)

@@ -7,6 +7,7 @@
 // are converted.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +52,9 @@ public:
     bool Load() override;
     // Load for a text the working context has just read into the root this
     // object shares (CDataXmlContext::LoadXml returned true): converts that
-    // tree instead of reading the text a second time.
+    // tree instead of reading the text a second time. m_strXml must hold
+    // that text: the fields as read are made again from it when a save
+    // first compares with them.
     bool LoadRead();
     // A new document: nothing was read, and what an earlier run read is
     // forgotten (its elements are freed).
@@ -108,6 +111,8 @@ private:
     void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
     void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
     void ReadDecoration(const OVDataXml::__ov__union_LinkDisplay_& entry, DevicesForm::CDispay& display);
+    // GetNameText for a link read: the host is asked once per name.
+    CString ReadNameText(const CString& name);
     DevicesForm::CDevicesForm& Form() const;
     wchar_t* Text(const CString& text);
     std::wstring* WString(const CString& text);
@@ -121,8 +126,12 @@ private:
 
     // The model's field as it was read from the element; null for a field
     // the user added.
-    const DevicesForm::CFieldItem* AsRead(const OVDataXml::_ov__Field& element) const;
+    const DevicesForm::CFieldItem* AsRead(const OVDataXml::_ov__Field& element);
     static bool IsUploadUntouched(const DevicesForm::CFieldItem* read, const DevicesForm::CFieldItem& field);
+    // The element at a place of the document as read, from a second reading
+    // of the text read, made on first use; null when there is none.
+    OVDataXml::_ov__Field* ElementAsRead(unsigned position);
+    void FreeReadCopy();
 
     CDataXmlContext& m_context;
     // Each field as read. A save updates the element in place and writes
@@ -130,13 +139,26 @@ private:
     // member the user did not touch keeps what the element holds, also what
     // the model cannot hold (a number above its range, an empty-value
     // marker, a kind of storage or decoration it does not model).
-    // The records lie in one block, each element leading to its own: a map
-    // holding the records themselves costs a large allocation per field,
-    // which makes the allocator sort every small block freed before it.
-    std::vector<DevicesForm::CFieldItem> m_readFieldItems;
+    // Opening copies no field: a field's record is made when a save first
+    // asks for it, from the element at its place in a second reading of the
+    // text. It cannot come from the element itself then, which the pages
+    // edit in place. After a save the record is the field saved.
+    struct ReadRecord {
+        unsigned position = 0; // the element's place in the text read
+        std::unique_ptr<DevicesForm::CFieldItem> field;
+    };
     // Looked up by element, never walked in order: hashed, so that reading
     // thousands of fields does not rebalance a tree for each.
-    std::unordered_map<const OVDataXml::_ov__Field*, size_t> m_readFields;
+    std::unordered_map<const OVDataXml::_ov__Field*, ReadRecord> m_readFields;
+    std::string m_readText;
+    struct soap* m_readSoap = nullptr;
+    OVDataXml::_ov__Orvex* m_pReadRoot = nullptr;
+    // The host's display names of the linked forms and reports asked while
+    // reading: a record made again gives the names the model was given.
+    std::unordered_map<std::wstring, CString> m_readNames;
+    // True while a record is made again: the reading then leaves this
+    // object's other state as it is.
+    bool m_bRemaking = false;
     std::unordered_map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
     // The per-page controls of each field's control as read. Every save
     // starts from them, so that an entry one save (an apply) added or removed

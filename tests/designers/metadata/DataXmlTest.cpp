@@ -710,6 +710,39 @@ TEST(DataXmlUntouchedSave, LengthGoesWithAChangeOfType)
     EXPECT_FALSE(Contains(run.document.Save(), "<ov:Length>"));
 }
 
+// The fields as read are made again when a save first compares with them:
+// from the text read, not from the elements the pages edited meanwhile, and
+// with the captions the host gave when the document was opened, which asks
+// it once per linked form.
+TEST(DataXmlUntouchedSave, ComparesWithTheFieldsAsOpened)
+{
+    static int calls = 0;
+    calls = 0;
+    MetadataDocument run;
+    run.context.m_pfnGetObjectName = [](HostContext, const CString& id, CString& name) {
+        name.Format(L"%s %d", id.GetString(), ++calls);
+        return true;
+    };
+    const std::string link = "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
+                             "<ov:KnHrefDisplay Base=\"/app\" Target=\"_top\"><ov:KnContent FileName=\"qvm_orders\" "
+                             "KnVolumeName=\"demo\" Style=\"Detail\"/></ov:KnHrefDisplay></ov:LinkDisplay>"
+                             "</ov:ListDisplay></ov:ListDetail>";
+    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", "<ov:Length>20</ov:Length>" + Control() + link, "a") +
+                                  Field("DataType=\"string\"", Control() + link, "b"))));
+    EXPECT_EQ(1, calls);
+    EXPECT_EQ(L"qvm_orders 1", run.FieldAt(1).ListDisplay.LinkSetting.m_strFormTitle);
+    // What the general page does: the element and the model both change.
+    run.FieldAt(0).DataType = DevicesForm::DataTypeInt;
+    run.ElementAt(0).DataType = ov__TkDataType__int;
+    const std::string saved = run.document.Save();
+    EXPECT_FALSE(Contains(saved, "<ov:Length>")) << saved;
+    EXPECT_EQ(1, calls);
+    MetadataDocument reread;
+    ASSERT_TRUE(reread.Open(saved));
+    EXPECT_EQ(L"_top", reread.FieldAt(1).ListDisplay.HrefTarget);
+    EXPECT_EQ(DevicesForm::DataTypeInt, reread.FieldAt(0).DataType);
+}
+
 // A link to a form keeps where it opens, and takes the place chosen.
 TEST(DataXml, FormLinkKeepsItsTarget)
 {
