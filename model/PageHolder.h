@@ -12,8 +12,7 @@
 
 namespace DevicesForm {
 
-template <class Page>
-class PageHolder {
+template <class Page> class PageHolder {
 public:
     // Reads as a freshly constructed page.
     PageHolder() : m_pStandard(&FreshPage()) {}

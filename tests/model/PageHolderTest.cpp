@@ -9,8 +9,8 @@ namespace {
 // Whether each of the eight pages of the table is made.
 std::vector<bool> MadePages(const CTable& table)
 {
-    return {table.m_PcList.IsMade(),     table.m_PcInsert.IsMade(),     table.m_PcUpdate.IsMade(),
-            table.m_PcDetail.IsMade(),   table.m_MobileList.IsMade(),   table.m_MobileInsert.IsMade(),
+    return {table.m_PcList.IsMade(),       table.m_PcInsert.IsMade(),    table.m_PcUpdate.IsMade(),
+            table.m_PcDetail.IsMade(),     table.m_MobileList.IsMade(),  table.m_MobileInsert.IsMade(),
             table.m_MobileUpdate.IsMade(), table.m_MobileDetail.IsMade()};
 }
 
