@@ -23,7 +23,18 @@ auto ComparedSettings(const CTable& t)
 
 CTable::CTable()
 {
-    Reset();
+    // The pages of a fresh table are their fresh pages already.
+    ResetSettings();
+}
+
+const CPageDetail& CTable::MobileDetailStandard()
+{
+    static const CPageDetail page = [] {
+        CPageDetail fresh;
+        fresh.m_bIgnoreEmptyField = true;
+        return fresh;
+    }();
+    return page;
 }
 
 CString CTable::GetResolverFileName() const
@@ -49,11 +60,25 @@ void CTable::ReadResolverFileName(const CString& name)
 
 bool CTable::HasWorkflowOperators() const
 {
-    return m_PcList.m_nOperatorsKind == ListWorkflowOperations ||
-           m_PcDetail.m_nOperatorsKind == DetailWorkflowOperations;
+    return m_PcList->m_nOperatorsKind == ListWorkflowOperations ||
+           m_PcDetail->m_nOperatorsKind == DetailWorkflowOperations;
 }
 
 void CTable::Reset()
+{
+    ResetSettings();
+    for (CPageList* page : {&*m_PcList, &*m_MobileList})
+        page->Reset();
+    for (CPageEdit* page : {&*m_PcInsert, &*m_PcUpdate, &*m_MobileInsert, &*m_MobileUpdate})
+        page->Reset();
+    for (CPageDetail* page : {&*m_PcDetail, &*m_MobileDetail})
+        page->Reset();
+    m_PcDetail->m_bIgnoreEmptyField = false;
+    m_MobileDetail->m_bIgnoreEmptyField = true;
+    m_bMobilePages = false;
+}
+
+void CTable::ResetSettings()
 {
     m_nColumnCount = 3;
     m_bCommitDetail = true;
@@ -85,26 +110,17 @@ void CTable::Reset()
     m_nFillMode = FillAll;
     m_strContext.Empty();
     m_strViewSql.Empty();
-    for (CPageList* page : {&m_PcList, &m_MobileList})
-        page->Reset();
-    for (CPageEdit* page : {&m_PcInsert, &m_PcUpdate, &m_MobileInsert, &m_MobileUpdate})
-        page->Reset();
-    for (CPageDetail* page : {&m_PcDetail, &m_MobileDetail})
-        page->Reset();
-    m_PcDetail.m_bIgnoreEmptyField = false;
-    m_MobileDetail.m_bIgnoreEmptyField = true;
-    m_bMobilePages = false;
 }
 
 bool CTable::IsDefault()
 {
     static const CTable fresh;
     bool pagesDefault = true;
-    for (CPageList* page : {&m_PcList, &m_MobileList})
+    for (CPageList* page : {&*m_PcList, &*m_MobileList})
         pagesDefault = page->IsDefault() && pagesDefault;
-    for (CPageEdit* page : {&m_PcInsert, &m_PcUpdate, &m_MobileInsert, &m_MobileUpdate})
+    for (CPageEdit* page : {&*m_PcInsert, &*m_PcUpdate, &*m_MobileInsert, &*m_MobileUpdate})
         pagesDefault = page->IsDefault() && pagesDefault;
-    for (CPageDetail* page : {&m_PcDetail, &m_MobileDetail})
+    for (CPageDetail* page : {&*m_PcDetail, &*m_MobileDetail})
         pagesDefault = page->IsDefault() && pagesDefault;
 
     const bool metaEmpty = m_Meta.IsEmpty();

@@ -8,6 +8,7 @@
 #include "model/JuelValue.h"
 #include "model/PageDetail.h"
 #include "model/PageEdit.h"
+#include "model/PageHolder.h"
 #include "model/PageList.h"
 #include "model/TableMeta.h"
 
@@ -113,17 +114,25 @@ public:
     // table the user added.
     int m_nRead = -1;
     bool m_bEmpty = false; // result of the last IsDefault
-    CPageList m_PcList;
-    CPageEdit m_PcInsert;
-    CPageEdit m_PcUpdate;
-    CPageDetail m_PcDetail;
+    // The pages are made when first changed: most tables of a large form
+    // keep every page as it stands.
+    PageHolder<CPageList> m_PcList;
+    PageHolder<CPageEdit> m_PcInsert;
+    PageHolder<CPageEdit> m_PcUpdate;
+    PageHolder<CPageDetail> m_PcDetail;
     bool m_bMobilePages = false; // "生成移动端页面"
-    CPageList m_MobileList;
-    CPageEdit m_MobileInsert;
-    CPageEdit m_MobileUpdate;
-    CPageDetail m_MobileDetail;
+    PageHolder<CPageList> m_MobileList;
+    PageHolder<CPageEdit> m_MobileInsert;
+    PageHolder<CPageEdit> m_MobileUpdate;
+    PageHolder<CPageDetail> m_MobileDetail{MobileDetailStandard()};
     CString m_strContext; // owner prefix, "___" and the connection id
     CString m_strViewSql; // required for a view-model form
+
+private:
+    // What Reset restores besides the pages.
+    void ResetSettings();
+    // A fresh mobile detail page: it leaves empty fields out.
+    static const CPageDetail& MobileDetailStandard();
 };
 
 } // namespace DevicesForm

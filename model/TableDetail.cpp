@@ -2,21 +2,42 @@
 
 namespace DevicesForm {
 
-CTableDetail::CTableDetail()
-{
-    m_PcList.m_nOperatorsKind = ListNoOperations;
-    m_PcList.m_nDetailOperatorPosition = 2;
-    ResetOperators();
-}
+namespace {
 
-void CTableDetail::ResetOperators()
+void ResetListOperators(CPageList& list)
 {
-    for (CustomUrlSetting* item : {&m_PcList.m_NewOperator, &m_PcList.m_EditOperator, &m_PcList.m_DeleteOperator}) {
+    for (CustomUrlSetting* item : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator}) {
         item->m_bEnabled = true;
         item->m_strIconClass.Empty();
         item->m_strDialogWidth = L"800";
         item->m_strDialogHeight = L"600";
     }
+}
+
+// The list page of a new detail table, shared by every detail table until
+// it changes its own.
+const CPageList& DetailListStandard()
+{
+    static const CPageList page = [] {
+        CPageList fresh;
+        fresh.m_nOperatorsKind = ListNoOperations;
+        fresh.m_nDetailOperatorPosition = 2;
+        ResetListOperators(fresh);
+        return fresh;
+    }();
+    return page;
+}
+
+} // namespace
+
+CTableDetail::CTableDetail()
+{
+    m_PcList = PageHolder<CPageList>(DetailListStandard());
+}
+
+void CTableDetail::ResetOperators()
+{
+    ResetListOperators(*m_PcList);
 }
 
 } // namespace DevicesForm

@@ -85,8 +85,8 @@ CString FirstNickName(const CTable& table)
 // table's first field; without such rights it names none.
 void ResetRowTitleField(CTable& table)
 {
-    const bool byValue = table.m_PcList.m_nRowRightKind == RowRightsByFieldValue;
-    table.m_PcList.SetRowTitleField(byValue ? FirstNickName(table) : CString());
+    const bool byValue = table.m_PcList->m_nRowRightKind == RowRightsByFieldValue;
+    table.m_PcList->SetRowTitleField(byValue ? FirstNickName(table) : CString());
 }
 
 } // namespace
@@ -97,11 +97,11 @@ void ResetAfterMetadataChange(CDevicesForm& form)
     ResetRowTitleField(main);
     if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
         main.m_strDataRightNickName = FirstNickName(main);
-    main.m_MobileList.SetRowLayout(CString());
+    main.m_MobileList->SetRowLayout(CString());
     main.m_vecStatFields.clear();
-    main.m_MobileInsert.m_nCollapsePosition = -1;
-    main.m_MobileUpdate.m_nCollapsePosition = -1;
-    main.m_MobileDetail.m_nCollapsePosition = -1;
+    main.m_MobileInsert->m_nCollapsePosition = -1;
+    main.m_MobileUpdate->m_nCollapsePosition = -1;
+    main.m_MobileDetail->m_nCollapsePosition = -1;
     for (CTableDetail& detail : form.m_vecDetailTables) {
         detail.m_strIndirectMasterField.Empty();
         detail.m_strDetailFields.Empty();

@@ -72,7 +72,7 @@ CString CheckDetailListOperations(const CPageList& list)
 
 void ClearUnusedDetailOperations(CTableDetail& table)
 {
-    CPageList& list = table.m_PcList;
+    CPageList& list = *table.m_PcList;
     if (list.m_nOperatorsKind == DetailListCustom) {
         ClearTemplateForm(list);
         table.ResetOperators();
@@ -86,7 +86,7 @@ void ClearUnusedDetailOperations(CTableDetail& table)
 
 void ResetDetailListOperations(CTableDetail& table)
 {
-    CPageList& list = table.m_PcList;
+    CPageList& list = *table.m_PcList;
     list.m_nOperatorsKind = DetailListNone;
     ClearTemplateForm(list);
     table.ResetOperators();

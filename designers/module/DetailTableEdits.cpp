@@ -121,7 +121,7 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation)
         detail.m_strRelationText.Empty();
         detail.SetManyToManyText(CString());
     }
-    CPageList& list = detail.m_PcList;
+    CPageList& list = *detail.m_PcList;
     const bool rowRights = !list.m_vecRowRights.empty();
     list.SetRowTitleField(rowRights && !detail.m_Meta.m_vecFields.empty() ? detail.m_Meta.m_vecFields.front().NickName
                                                                           : CString());

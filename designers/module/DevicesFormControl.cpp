@@ -76,7 +76,7 @@ void CDevicesFormControl::SelectDetailListForm(CWnd* owner)
     if (m_pForm->m_nCurrentIndex < 0 ||
         static_cast<size_t>(m_pForm->m_nCurrentIndex) >= m_pForm->m_vecDetailTables.size())
         return;
-    CPageList& list = m_pForm->GetCurrentDetailTable().m_PcList;
+    CPageList& list = *m_pForm->GetCurrentDetailTable().m_PcList;
     CXsdObject& host = Host();
     auto pick = HostProcAs<PickObjectProc>(host.m_pfnPickObject);
     CString id;

@@ -246,8 +246,8 @@ void CDlgModule::LoadFromForm()
     m_bTrackEdits = false;
     m_editTitle.SetWindowText(m_pForm->m_strTitle);
     CTable& table = m_pForm->m_MainTable;
-    m_nSavedListKind = table.m_PcList.m_nOperatorsKind;
-    m_nSavedDetailKind = table.m_PcDetail.m_nOperatorsKind;
+    m_nSavedListKind = table.m_PcList->m_nOperatorsKind;
+    m_nSavedDetailKind = table.m_PcDetail->m_nOperatorsKind;
     m_bWorkflow = m_nSavedListKind == ListWorkflowOperations && m_nSavedDetailKind == DetailWorkflowOperations;
 
     const int index = ModelIndexOfFormKind(m_pForm->m_nFormKind);
@@ -408,8 +408,8 @@ bool CDlgModule::SaveDocument()
         return false;
     NormalizeOperatorKinds(*m_pForm);
     if (!m_bWorkflow) {
-        m_nSavedListKind = m_pForm->m_MainTable.m_PcList.m_nOperatorsKind;
-        m_nSavedDetailKind = m_pForm->m_MainTable.m_PcDetail.m_nOperatorsKind;
+        m_nSavedListKind = m_pForm->m_MainTable.m_PcList->m_nOperatorsKind;
+        m_nSavedDetailKind = m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind;
     }
     const std::string text = WriteDocument();
     return !text.empty() && HandToHost(text);
@@ -547,7 +547,7 @@ void CDlgModule::OnModelChanged()
     // Master-detail pages edit their detail tables in the page itself: the
     // settings kept from another kind do not open them in a popup window.
     if (kind == FormMasterDetail)
-        m_pForm->m_MainTable.m_PcList.m_bIsDialog = false;
+        m_pForm->m_MainTable.m_PcList->m_bIsDialog = false;
     if (index == 1 && m_pForm->m_MainTable.GetTitle().IsEmpty())
         m_pForm->m_MainTable.SetTitle(m_pForm->m_MainTable.m_Meta.m_strCaption);
     ApplyModelIndex(index);
@@ -578,9 +578,9 @@ void CDlgModule::OnOtherSettings()
         m_pForm->m_nFormKind = mainTableOnly ? FormMasterOnly : FormMasterDetail;
         m_comboModel.SetCurSel(1);
         if (!mainTableOnly) {
-            m_pForm->m_MainTable.m_PcInsert.m_bEditDetails = true;
-            m_pForm->m_MainTable.m_PcUpdate.m_bEditDetails = true;
-            m_pForm->m_MainTable.m_PcList.m_bIsDialog = false;
+            m_pForm->m_MainTable.m_PcInsert->m_bEditDetails = true;
+            m_pForm->m_MainTable.m_PcUpdate->m_bEditDetails = true;
+            m_pForm->m_MainTable.m_PcList->m_bIsDialog = false;
         }
     }
     if (m_comboModel.GetCurSel() < 0)

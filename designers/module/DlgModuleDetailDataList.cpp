@@ -49,7 +49,7 @@ CDlgModuleDetailDataList::~CDlgModuleDetailDataList() = default;
 
 DevicesForm::CPageList& CDlgModuleDetailDataList::ListPage()
 {
-    return m_pForm->GetCurrentDetailTable().m_PcList;
+    return *m_pForm->GetCurrentDetailTable().m_PcList;
 }
 
 void CDlgModuleDetailDataList::DoDataExchange(CDataExchange* dx)

@@ -52,7 +52,7 @@ CDlgModuleDetailDataListDefault::~CDlgModuleDetailDataListDefault() = default;
 
 DevicesForm::CPageList& CDlgModuleDetailDataListDefault::ListPage()
 {
-    return m_pForm->GetCurrentDetailTable().m_PcList;
+    return *m_pForm->GetCurrentDetailTable().m_PcList;
 }
 
 void CDlgModuleDetailDataListDefault::DoDataExchange(CDataExchange* dx)

@@ -49,7 +49,7 @@ CDlgModuleDetailDataListDefaultDialog::~CDlgModuleDetailDataListDefaultDialog() 
 
 DevicesForm::CustomUrlSetting& CDlgModuleDetailDataListDefaultDialog::NewOperator()
 {
-    return m_pForm->GetCurrentDetailTable().m_PcList.m_NewOperator;
+    return m_pForm->GetCurrentDetailTable().m_PcList->m_NewOperator;
 }
 
 void CDlgModuleDetailDataListDefaultDialog::DoDataExchange(CDataExchange* dx)

@@ -69,7 +69,7 @@ CDlgModuleDetailDataListNormal::~CDlgModuleDetailDataListNormal() = default;
 
 DevicesForm::CPageList& CDlgModuleDetailDataListNormal::ListPage()
 {
-    return m_pForm->GetCurrentDetailTable().m_PcList;
+    return *m_pForm->GetCurrentDetailTable().m_PcList;
 }
 
 void CDlgModuleDetailDataListNormal::DoDataExchange(CDataExchange* dx)

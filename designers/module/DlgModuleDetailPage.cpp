@@ -58,7 +58,7 @@ CDlgModuleDetailPage::~CDlgModuleDetailPage() = default;
 
 DevicesForm::CPageList& CDlgModuleDetailPage::ListPage()
 {
-    return m_pForm->GetCurrentDetailTable().m_PcList;
+    return *m_pForm->GetCurrentDetailTable().m_PcList;
 }
 
 void CDlgModuleDetailPage::DoDataExchange(CDataExchange* dx)

@@ -61,7 +61,7 @@ CDlgModuleDetailPageOptbar::~CDlgModuleDetailPageOptbar() = default;
 
 DevicesForm::CPageList& CDlgModuleDetailPageOptbar::ListPage()
 {
-    return m_pForm->GetCurrentDetailTable().m_PcList;
+    return *m_pForm->GetCurrentDetailTable().m_PcList;
 }
 
 void CDlgModuleDetailPageOptbar::DoDataExchange(CDataExchange* dx)

@@ -76,8 +76,8 @@ BOOL CDlgModuleOther::OnInitDialog()
     GetDlgItem(IDC_MASTER_ONLY)->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_WORKFLOW)->ShowWindow(kind == DevicesForm::FormTree ? SW_HIDE : SW_SHOW);
     const DevicesForm::CTable& table = m_pForm->m_MainTable;
-    m_bStartWorkflow = table.m_PcList.m_nOperatorsKind == DevicesForm::ListWorkflowOperations &&
-                       table.m_PcDetail.m_nOperatorsKind == DevicesForm::DetailWorkflowOperations;
+    m_bStartWorkflow = table.m_PcList->m_nOperatorsKind == DevicesForm::ListWorkflowOperations &&
+                       table.m_PcDetail->m_nOperatorsKind == DevicesForm::DetailWorkflowOperations;
     m_nWorkflow = m_bStartWorkflow;
     FollowWorkflow();
     if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly)

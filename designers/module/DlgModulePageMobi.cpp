@@ -62,7 +62,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 
 bool MobileListMayDelete(const CTable& table)
 {
-    return table.m_PcList.m_DeleteOperator.m_bEnabled && table.m_PcList.m_nOperatorsKind != ListNoOperations;
+    return table.m_PcList->m_DeleteOperator.m_bEnabled && table.m_PcList->m_nOperatorsKind != ListNoOperations;
 }
 
 CDlgModulePageMobi::CDlgModulePageMobi(DevicesForm::CDevicesForm* form)

@@ -42,7 +42,7 @@ protected:
 
 private:
     bool TakeEdit();
-    DevicesForm::CPageList& Page() { return m_pForm->m_MainTable.m_MobileList; }
+    DevicesForm::CPageList& Page() { return *m_pForm->m_MainTable.m_MobileList; }
 
     CCueBannerEdit m_editRowLayout;
     CString m_strRowLayout;

@@ -37,7 +37,7 @@ protected:
 
 private:
     bool TakeEdit();
-    DevicesForm::CPageDetail& Page() { return m_pForm->m_MainTable.m_MobileDetail; }
+    DevicesForm::CPageDetail& Page() { return *m_pForm->m_MainTable.m_MobileDetail; }
 
     CComboBox m_comboCollapse;
     int m_nIgnoreEmpty = 0;

@@ -43,7 +43,7 @@ void CDlgModulePageMobiOther::DoDataExchange(CDataExchange* dx)
 BOOL CDlgModulePageMobiOther::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
-    m_strNoData = m_pForm->m_MainTable.m_MobileList.GetNoDataCaption();
+    m_strNoData = m_pForm->m_MainTable.m_MobileList->GetNoDataCaption();
     UpdateData(FALSE);
     m_bReady = true;
     return TRUE;
@@ -54,11 +54,11 @@ void CDlgModulePageMobiOther::OnNoDataChanged()
     if (!m_bReady)
         return;
     UpdateData(TRUE);
-    m_pForm->m_MainTable.m_MobileList.SetNoDataCaption(m_strNoData);
+    m_pForm->m_MainTable.m_MobileList->SetNoDataCaption(m_strNoData);
 }
 
 void CDlgModulePageMobiOther::OnScripts()
 {
     MarkModified(TRUE, TRUE);
-    CDlgModuleUserScripts::Edit(this, m_pForm, m_pForm->m_MainTable.m_MobileList.m_vecScripts);
+    CDlgModuleUserScripts::Edit(this, m_pForm, m_pForm->m_MainTable.m_MobileList->m_vecScripts);
 }

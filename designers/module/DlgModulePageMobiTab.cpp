@@ -137,7 +137,7 @@ void CDlgModulePageMobiTab::ShowPage()
     case MobileUpdate:
         m_pageList.ShowWindow(SW_HIDE);
         m_pageDetail.ShowWindow(SW_HIDE);
-        m_pageModify.SetPage(m_nPage == MobileInsert ? &main.m_MobileInsert : &main.m_MobileUpdate);
+        m_pageModify.SetPage(m_nPage == MobileInsert ? &*main.m_MobileInsert : &*main.m_MobileUpdate);
         m_pageModify.UpdateControls();
         show(m_pageModify, (m_nPage == MobileInsert ? insert : update) != 0);
         break;

@@ -129,7 +129,7 @@ void CDlgModulePagePC::RefreshPage(int subPage)
     m_editColumns.SetWindowText(columns);
 
     const int kind = m_pForm->m_nFormKind;
-    CPageList& list = table.m_PcList;
+    CPageList& list = *table.m_PcList;
     if (kind == FormSingleTable || kind == FormMasterOnly || kind == FormViewModel) {
         if (m_comboOpenMode.GetCount() < 2)
             m_comboOpenMode.AddString(LoadResString(IDS_OPEN_POPUP));
@@ -152,7 +152,7 @@ void CDlgModulePagePC::RefreshPage(int subPage)
     ShowChild(*this, IDC_TAB_STYLE, false);
     if (kind == FormMasterDetail) {
         ShowChild(*this, IDC_TAB_STYLE, true);
-        m_bTabStyle = table.m_PcInsert.m_bEditDetails || table.m_PcUpdate.m_bEditDetails;
+        m_bTabStyle = table.m_PcInsert->m_bEditDetails || table.m_PcUpdate->m_bEditDetails;
         CheckDlgButton(IDC_TAB_STYLE, m_bTabStyle ? BST_CHECKED : BST_UNCHECKED);
     }
     m_strMasterTitle = table.GetTitle();
@@ -235,7 +235,7 @@ void CDlgModulePagePC::ShowSubPage(int subPage)
     ParsePageOperations(table.GetDisablePage().str(), m_nListForbidden, m_nInsertForbidden, m_nUpdateForbidden,
                         m_nDetailForbidden, deleted);
     HidePages();
-    const CPageList& list = table.m_PcList;
+    const CPageList& list = *table.m_PcList;
     const bool operations = list.m_nOperatorsKind != ListNoOperations;
     const bool insertSize = operations && list.m_NewOperator.m_bEnabled;
     const bool updateSize = operations && list.m_EditOperator.m_bEnabled;
@@ -276,7 +276,7 @@ bool CDlgModulePagePC::CheckData()
 {
     const CTable& table = m_pForm->m_MainTable;
     CWnd* parent = GetParent();
-    const bool tabStyle = table.m_PcInsert.m_bEditDetails || table.m_PcUpdate.m_bEditDetails;
+    const bool tabStyle = table.m_PcInsert->m_bEditDetails || table.m_PcUpdate->m_bEditDetails;
     if (tabStyle && table.GetTitle().IsEmpty() && m_pForm->m_nFormKind == FormMasterDetail) {
         if (parent)
             parent->PostMessage(WM_SWITCHPAGE, kDesktopPages, SubPageList);
@@ -328,12 +328,12 @@ void CDlgModulePagePC::OnOpenModeChanged()
         MarkModified(TRUE, TRUE);
     CTable& table = m_pForm->m_MainTable;
     const bool popup = m_comboOpenMode.GetCurSel() == 1;
-    table.m_PcList.m_bIsDialog = popup;
+    table.m_PcList->m_bIsDialog = popup;
     // A popup window closes after saving: the pages shown after saving go
     // back to the default.
     if (popup) {
-        table.m_PcInsert.SetReturnPage(L"");
-        table.m_PcUpdate.SetReturnPage(L"");
+        table.m_PcInsert->SetReturnPage(L"");
+        table.m_PcUpdate->SetReturnPage(L"");
     }
     ShowSubPage(-1);
 }
@@ -357,7 +357,7 @@ void CDlgModulePagePC::OnTabStyleClicked()
 {
     m_bTabStyle = IsDlgButtonChecked(IDC_TAB_STYLE) == BST_CHECKED;
     CTable& table = m_pForm->m_MainTable;
-    table.m_PcInsert.m_bEditDetails = m_bTabStyle;
-    table.m_PcUpdate.m_bEditDetails = m_bTabStyle;
+    table.m_PcInsert->m_bEditDetails = m_bTabStyle;
+    table.m_PcUpdate->m_bEditDetails = m_bTabStyle;
     MarkModified(TRUE, TRUE);
 }

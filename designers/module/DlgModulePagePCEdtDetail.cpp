@@ -120,7 +120,7 @@ BOOL CDlgModulePagePCEdtDetail::OnInitDialog()
 CPageEdit& CDlgModulePagePCEdtDetail::EditRecord()
 {
     CTable& table = m_pForm->m_MainTable;
-    return m_nPageKind == KindUpdate ? table.m_PcUpdate : table.m_PcInsert;
+    return m_nPageKind == KindUpdate ? *table.m_PcUpdate : *table.m_PcInsert;
 }
 
 CPage* CDlgModulePagePCEdtDetail::PageRecord()
@@ -128,13 +128,13 @@ CPage* CDlgModulePagePCEdtDetail::PageRecord()
     if (IsEditPage())
         return &EditRecord();
     if (m_nPageKind == KindDetail)
-        return &m_pForm->m_MainTable.m_PcDetail;
+        return &*m_pForm->m_MainTable.m_PcDetail;
     return nullptr;
 }
 
 CustomUrlSetting& CDlgModulePagePCEdtDetail::SizeRecord()
 {
-    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CPageList& list = *m_pForm->m_MainTable.m_PcList;
     return m_nPageKind == KindUpdate ? list.m_EditOperator : list.m_NewOperator;
 }
 
@@ -142,7 +142,7 @@ void CDlgModulePagePCEdtDetail::LoadPage()
 {
     m_bReady = false;
     CTable& table = m_pForm->m_MainTable;
-    GetDlgItem(IDC_AFTER_SAVE)->EnableWindow(!table.m_PcList.m_bIsDialog);
+    GetDlgItem(IDC_AFTER_SAVE)->EnableWindow(!table.m_PcList->m_bIsDialog);
     const bool edit = IsEditPage();
     if (edit) {
         CPageEdit& page = EditRecord();
@@ -155,7 +155,7 @@ void CDlgModulePagePCEdtDetail::LoadPage()
         m_nWidth = ShownDialogSize(size.m_strDialogWidth, kDefaultDialogWidth);
         m_nHeight = ShownDialogSize(size.m_strDialogHeight, kDefaultDialogHeight);
     } else if (m_nPageKind == KindDetail) {
-        const CPageDetail& page = table.m_PcDetail;
+        const CPageDetail& page = *table.m_PcDetail;
         m_nShowTitle = page.m_bShowTitle ? 1 : 0;
         m_nHideEmpty = page.m_bIgnoreEmptyField ? 1 : 0;
         m_nSpacing = page.m_nSpaceMode;
@@ -307,13 +307,13 @@ void CDlgModulePagePCEdtDetail::OnHideEmptyClicked()
     if (m_nPageKind != KindDetail)
         return;
     MarkModified(TRUE, TRUE);
-    m_pForm->m_MainTable.m_PcDetail.m_bIgnoreEmptyField = m_nHideEmpty != 0;
+    m_pForm->m_MainTable.m_PcDetail->m_bIgnoreEmptyField = m_nHideEmpty != 0;
 }
 
 void CDlgModulePagePCEdtDetail::OnSpacingChanged()
 {
     MarkModified(TRUE, TRUE);
-    m_pForm->m_MainTable.m_PcDetail.m_nSpaceMode = m_nSpacing;
+    m_pForm->m_MainTable.m_PcDetail->m_nSpaceMode = m_nSpacing;
 }
 
 void CDlgModulePagePCEdtDetail::SizeTyped(int id, int& member, bool width)

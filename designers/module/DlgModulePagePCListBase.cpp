@@ -133,7 +133,7 @@ BOOL CDlgModulePagePCListBase::OnInitDialog()
 void CDlgModulePagePCListBase::LoadPage()
 {
     m_bReady = false;
-    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CPageList& list = *m_pForm->m_MainTable.m_PcList;
     const int kind = m_pForm->m_nFormKind;
     m_strNoData = list.GetNoDataCaption();
     m_nQueryDefaults = list.m_bAutoInsertQueryCondition ? 1 : 0;
@@ -187,7 +187,7 @@ void CDlgModulePagePCListBase::OnQueryModeChanged()
     if (item < 0)
         return;
     MarkModified(TRUE, TRUE);
-    m_pForm->m_MainTable.m_PcList.m_nSearchCheckBox = static_cast<int>(query->GetItemData(item));
+    m_pForm->m_MainTable.m_PcList->m_nSearchCheckBox = static_cast<int>(query->GetItemData(item));
 }
 
 void CDlgModulePagePCListBase::OnOptionClicked(UINT id)
@@ -195,7 +195,7 @@ void CDlgModulePagePCListBase::OnOptionClicked(UINT id)
     MarkModified(TRUE, TRUE);
     for (const OptionBox& box : kOptionBoxes) {
         if (box.id == static_cast<int>(id))
-            m_pForm->m_MainTable.m_PcList.*box.flag = IsDlgButtonChecked(box.id) == BST_CHECKED;
+            (*m_pForm->m_MainTable.m_PcList).*box.flag = IsDlgButtonChecked(box.id) == BST_CHECKED;
     }
 }
 
@@ -204,14 +204,14 @@ void CDlgModulePagePCListBase::OnNoDataChanged()
     if (!m_bReady)
         return;
     MarkModified(TRUE, TRUE);
-    m_pForm->m_MainTable.m_PcList.SetNoDataCaption(m_strNoData);
+    m_pForm->m_MainTable.m_PcList->SetNoDataCaption(m_strNoData);
 }
 
 void CDlgModulePagePCListBase::OnPositionChanged()
 {
     MarkModified(TRUE, TRUE);
     ShowChild(*this, IDC_OPERATION_COLUMN, m_nPosition != kPositionNone);
-    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CPageList& list = *m_pForm->m_MainTable.m_PcList;
     const int kind = m_pForm->m_nFormKind;
     OperatorPositionOf(list, kind) = m_nPosition;
     MultiDeleteOf(list, kind) = m_nMultiDelete != 0;
@@ -222,7 +222,7 @@ void CDlgModulePagePCListBase::OnOperationColumn()
     if (!m_pForm)
         return;
     CDlgModulePagePCListOptbar dialog(this, m_pForm);
-    for (const DirectOperation& operation : DirectOperationsOf(m_pForm->m_MainTable.m_PcList)) {
+    for (const DirectOperation& operation : DirectOperationsOf(*m_pForm->m_MainTable.m_PcList)) {
         dialog.m_OperationIds.Add(operation.id);
         dialog.m_OperationCaptions.Add(operation.caption);
     }
@@ -243,7 +243,7 @@ void CDlgModulePagePCListBase::OnStatistics()
 
 void CDlgModulePagePCListBase::OnScripts()
 {
-    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CPageList& list = *m_pForm->m_MainTable.m_PcList;
     CDlgModuleUserScripts dialog(this, m_pForm);
     dialog.m_vecScripts = list.m_vecScripts;
     if (dialog.DoModal() != IDOK)

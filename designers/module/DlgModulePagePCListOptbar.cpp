@@ -78,7 +78,7 @@ BOOL CDlgModulePagePCListOptbar::OnInitDialog()
     const wchar_t* styles[] = {L"平铺显示", L"下拉菜单显示", L"混合显示"};
     for (int index = 0; index < 3; ++index)
         style->SetItemData(style->AddString(styles[index]), static_cast<DWORD_PTR>(index));
-    const CPageList& list = m_pForm->m_MainTable.m_PcList;
+    const CPageList& list = *m_pForm->m_MainTable.m_PcList;
     CStringArray shown;
     SplitString(list.m_strFixOperatorIds, L" ", shown);
     m_strTitle = list.m_strOperationCaption;
@@ -131,7 +131,7 @@ void CDlgModulePagePCListOptbar::OnOK()
         caption->SetFocus();
         return;
     }
-    CPageList& list = m_pForm->m_MainTable.m_PcList;
+    CPageList& list = *m_pForm->m_MainTable.m_PcList;
     list.m_nOperatorWidth = width;
     list.m_strOperationCaption = m_strTitle;
     list.m_nRowOperatorStyle = m_nStyle;

@@ -119,7 +119,7 @@ void CDlgModulePagePCListStatOption::UpdateControls()
 {
     m_bReady = false;
     const CTable& table = m_pForm->m_MainTable;
-    const CPageList& list = table.m_PcList;
+    const CPageList& list = *table.m_PcList;
     m_strTotalCaption = list.m_strTotalCaption;
     m_nTotalPosition = list.m_nTotalPosition;
     m_nUseSubtotal = table.m_bUseSubTotal ? 1 : 0;
@@ -165,7 +165,7 @@ void CDlgModulePagePCListStatOption::EnableSettings()
 void CDlgModulePagePCListStatOption::StoreSettings()
 {
     CTable& table = m_pForm->m_MainTable;
-    CPageList& list = table.m_PcList;
+    CPageList& list = *table.m_PcList;
     list.m_strTotalCaption = m_strTotalCaption;
     list.m_nTotalPosition = m_nTotalPosition;
     table.m_bUseSubTotal = m_nUseSubtotal != 0;

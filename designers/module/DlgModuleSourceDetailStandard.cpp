@@ -84,7 +84,7 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
     if (!m_pForm || !GetSafeHwnd())
         return;
     DevicesForm::CTable& table = m_pForm->m_MainTable;
-    DevicesForm::CPageDetail& detail = table.m_PcDetail;
+    DevicesForm::CPageDetail& detail = *table.m_PcDetail;
     ParsePageOperations(table.GetDisablePage().str(), m_nListForbidden, m_nInsertForbidden, m_nUpdateForbidden,
                         m_nDetailForbidden, m_nDeleteForbidden);
     const bool allowed = m_nDetailForbidden == 0;
@@ -107,7 +107,7 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
     // Records that open in a pop-up window leave the detail page nothing to
     // operate on.
     EnableWindow(workflow || (kind != DevicesForm::FormSingleTable && kind != DevicesForm::FormMasterOnly) ||
-                         !table.m_PcList.m_bIsDialog
+                         !table.m_PcList->m_bIsDialog
                      ? TRUE
                      : FALSE);
     if (detail.m_nOperatorsKind == kNoOperators) {
@@ -136,7 +136,7 @@ void CDlgModuleSourceDetailStandard::SaveToModel()
 {
     if (!m_pForm || IsWorkflowMode(m_pForm->m_MainTable))
         return;
-    DevicesForm::CPageDetail& detail = m_pForm->m_MainTable.m_PcDetail;
+    DevicesForm::CPageDetail& detail = *m_pForm->m_MainTable.m_PcDetail;
     detail.m_nOperatorsKind = Checked(IDC_ENABLE) ? DevicesForm::DetailRegularOperations : kNoOperators;
     detail.m_EditOperator.m_bEnabled = Checked(IDC_UPDATE);
 }
@@ -155,7 +155,7 @@ void CDlgModuleSourceDetailStandard::OnEnableClicked()
     for (const int id : kOperationControls)
         Show(id, on);
     if (!on && !IsWorkflowMode(m_pForm->m_MainTable))
-        m_pForm->m_MainTable.m_PcDetail.m_nOperatorsKind = kNoOperators;
+        m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind = kNoOperators;
     Changed();
 }
 
@@ -163,7 +163,7 @@ void CDlgModuleSourceDetailStandard::OnUpdateClicked()
 {
     if (!m_pForm)
         return;
-    if (!Checked(IDC_UPDATE) && m_pForm->m_MainTable.m_PcDetail.m_vecCustomOperators.empty()) {
+    if (!Checked(IDC_UPDATE) && m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators.empty()) {
         Check(IDC_UPDATE, true);
         SystemMessageBox(this, LoadResString(IDS_ONE_OPERATION_REQUIRED), MB_OK | MB_ICONWARNING);
         return;
@@ -188,12 +188,12 @@ void CDlgModuleSourceDetailStandard::OnCustomButtons()
 {
     if (!m_pForm)
         return;
-    DevicesForm::CPageDetail& detail = m_pForm->m_MainTable.m_PcDetail;
+    DevicesForm::CPageDetail& detail = *m_pForm->m_MainTable.m_PcDetail;
     CDlgModuleSourceUserButtons dialog(this, m_pForm);
     dialog.m_vecOperators = detail.m_vecCustomOperators;
     dialog.m_bStandardOffered = Checked(IDC_UPDATE);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pForm->m_MainTable.m_PcDetail.m_vecCustomOperators = dialog.m_vecOperators;
+    m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators = dialog.m_vecOperators;
     Changed();
 }

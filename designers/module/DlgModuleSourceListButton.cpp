@@ -52,7 +52,7 @@ CDlgModuleSourceListButton::~CDlgModuleSourceListButton() = default;
 
 DevicesForm::CustomUrlSetting& CDlgModuleSourceListButton::Operator()
 {
-    DevicesForm::CPageList& list = m_pForm->m_MainTable.m_PcList;
+    DevicesForm::CPageList& list = *m_pForm->m_MainTable.m_PcList;
     if (m_bDelete)
         return list.m_DeleteOperator;
     return m_nMode == ModeUpdate ? list.m_EditOperator : list.m_NewOperator;

@@ -127,7 +127,7 @@ void CDlgModuleSourceListCfg::RefreshPanel()
     if (!m_pForm || !GetSafeHwnd())
         return;
     DevicesForm::CTable& table = m_pForm->m_MainTable;
-    DevicesForm::CPageList& list = table.m_PcList;
+    DevicesForm::CPageList& list = *table.m_PcList;
     ParsePageOperations(table.GetDisablePage().str(), m_nListForbidden, m_nInsertForbidden, m_nUpdateForbidden,
                         m_nDetailForbidden, m_nDeleteForbidden);
     const bool allowed = m_nListForbidden == 0;
@@ -207,7 +207,7 @@ void CDlgModuleSourceListCfg::OnEnableClicked()
         return;
     const bool on = Checked(IDC_ENABLE);
     ShowOperationControls(on);
-    DevicesForm::CPageList& list = m_pForm->m_MainTable.m_PcList;
+    DevicesForm::CPageList& list = *m_pForm->m_MainTable.m_PcList;
     if (!IsWorkflow())
         list.m_nOperatorsKind = on ? DevicesForm::ListRegularOperations : DevicesForm::ListNoOperations;
     if (on)
@@ -300,11 +300,11 @@ void CDlgModuleSourceListCfg::OnCustomButtons()
     if (!m_pForm)
         return;
     CDlgModuleSourceUserButtons dialog(this, m_pForm);
-    dialog.m_vecOperators = m_pForm->m_MainTable.m_PcList.m_vecCustomOperators;
+    dialog.m_vecOperators = m_pForm->m_MainTable.m_PcList->m_vecCustomOperators;
     dialog.m_bStandardOffered = Checked(IDC_INSERT) || Checked(IDC_UPDATE) || Checked(IDC_DELETE);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pForm->m_MainTable.m_PcList.m_vecCustomOperators = dialog.m_vecOperators;
+    m_pForm->m_MainTable.m_PcList->m_vecCustomOperators = dialog.m_vecOperators;
     Changed();
 }
 
@@ -313,7 +313,7 @@ void CDlgModuleSourceListCfg::OnRowRights()
     if (!m_pForm)
         return;
     DevicesForm::CTable& table = m_pForm->m_MainTable;
-    DevicesForm::CPageList& list = table.m_PcList;
+    DevicesForm::CPageList& list = *table.m_PcList;
     if (table.m_Meta.m_strName.IsEmpty()) {
         SystemMessageBox(this, LoadResString(IDS_SET_METADATA_FIRST), MB_OK | MB_ICONWARNING);
         if (CWnd* designer = OwningDesigner(this))

@@ -61,7 +61,7 @@ DevicesForm::CTable& CDlgModuleSourceListRight::Table()
 
 DevicesForm::CPageList& CDlgModuleSourceListRight::Page()
 {
-    return Table().m_PcList;
+    return *Table().m_PcList;
 }
 
 const DevicesForm::CTableMeta& CDlgModuleSourceListRight::Meta()

@@ -45,7 +45,7 @@ BOOL CDlgModuleSourceListRightOperater::OnInitDialog()
     m_list.InsertColumn(ColumnId, L"id", LVCFMT_LEFT, 0);
 
     const DevicesForm::CPageList* page =
-        m_bMaster ? &m_pForm->m_MainTable.m_PcList : RightsPageOf(*m_pForm, m_pForm->m_nCurrentIndex);
+        m_bMaster ? &*m_pForm->m_MainTable.m_PcList : RightsPageOf(*m_pForm, m_pForm->m_nCurrentIndex);
     if (!page)
         return TRUE;
     const std::vector<CString> chosen = OperationIds(m_strOperators);

@@ -55,7 +55,7 @@ CDlgModuleSourceUpdateButton::~CDlgModuleSourceUpdateButton() = default;
 BOOL CDlgModuleSourceUpdateButton::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
-    const DevicesForm::CustomUrlSetting& item = m_pForm->m_MainTable.m_PcDetail.m_EditOperator;
+    const DevicesForm::CustomUrlSetting& item = m_pForm->m_MainTable.m_PcDetail->m_EditOperator;
     m_strShownCaption = DevicesForm::ShownOperatorCaption(item, DevicesForm::kEditOperatorCaption);
     SetDlgItemText(IDC_CAPTION, m_strShownCaption);
     SetDlgItemText(IDC_ICON_CLASS, item.m_strIconClass);
@@ -68,7 +68,7 @@ BOOL CDlgModuleSourceUpdateButton::OnInitDialog()
 
 void CDlgModuleSourceUpdateButton::OnOK()
 {
-    DevicesForm::CustomUrlSetting& item = m_pForm->m_MainTable.m_PcDetail.m_EditOperator;
+    DevicesForm::CustomUrlSetting& item = m_pForm->m_MainTable.m_PcDetail->m_EditOperator;
     CString width;
     CString height;
     GetDlgItemText(IDC_WIDTH, width);

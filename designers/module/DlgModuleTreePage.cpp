@@ -108,7 +108,7 @@ void CDlgModuleTreePage::UpdateControls()
     m_strRootCaption = main.m_strNewRootCaption;
     m_strChildCaption = main.m_strNewChildCaption;
     UpdateData(FALSE);
-    m_comboOperations.SetCurSel(TreeDetailOperationsItem(main.m_PcDetail.m_nOperatorsKind));
+    m_comboOperations.SetCurSel(TreeDetailOperationsItem(main.m_PcDetail->m_nOperatorsKind));
     m_bReady = true;
 }
 
@@ -150,5 +150,5 @@ void CDlgModuleTreePage::OnOperationsChanged()
         return;
     const int item = m_comboOperations.GetCurSel();
     if (item >= 0)
-        m_pForm->m_MainTable.m_PcDetail.m_nOperatorsKind = TreeDetailOperationsKind(item);
+        m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind = TreeDetailOperationsKind(item);
 }

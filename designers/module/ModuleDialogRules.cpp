@@ -9,8 +9,8 @@ namespace {
 
 bool IsWorkflowKinds(const CTable& table)
 {
-    return table.m_PcList.m_nOperatorsKind == ListWorkflowOperations &&
-           table.m_PcDetail.m_nOperatorsKind == DetailWorkflowOperations;
+    return table.m_PcList->m_nOperatorsKind == ListWorkflowOperations &&
+           table.m_PcDetail->m_nOperatorsKind == DetailWorkflowOperations;
 }
 
 bool ListHasOperators(const CPageList& list)
@@ -84,24 +84,24 @@ void NormalizeOperatorKinds(CDevicesForm& form)
     CTable& table = form.m_MainTable;
     if (IsWorkflowKinds(table))
         return;
-    if (table.m_PcList.m_nOperatorsKind == ListRegularOperations && !ListHasOperators(table.m_PcList))
-        table.m_PcList.m_nOperatorsKind = kNoOperators;
-    if (table.m_PcDetail.m_nOperatorsKind == DetailRegularOperations && !DetailHasOperators(table.m_PcDetail))
-        table.m_PcDetail.m_nOperatorsKind = kNoOperators;
+    if (table.m_PcList->m_nOperatorsKind == ListRegularOperations && !ListHasOperators(*table.m_PcList))
+        table.m_PcList->m_nOperatorsKind = kNoOperators;
+    if (table.m_PcDetail->m_nOperatorsKind == DetailRegularOperations && !DetailHasOperators(*table.m_PcDetail))
+        table.m_PcDetail->m_nOperatorsKind = kNoOperators;
 }
 
 void SwitchWorkflowOperators(CDevicesForm& form, bool on, int& savedListKind, int& savedDetailKind)
 {
     CTable& table = form.m_MainTable;
     if (on) {
-        savedListKind = table.m_PcList.m_nOperatorsKind;
-        savedDetailKind = table.m_PcDetail.m_nOperatorsKind;
-        table.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
-        table.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+        savedListKind = table.m_PcList->m_nOperatorsKind;
+        savedDetailKind = table.m_PcDetail->m_nOperatorsKind;
+        table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
+        table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
         return;
     }
-    table.m_PcList.m_nOperatorsKind = savedListKind == ListWorkflowOperations ? ListRegularOperations : savedListKind;
-    table.m_PcDetail.m_nOperatorsKind =
+    table.m_PcList->m_nOperatorsKind = savedListKind == ListWorkflowOperations ? ListRegularOperations : savedListKind;
+    table.m_PcDetail->m_nOperatorsKind =
         savedDetailKind == DetailWorkflowOperations ? DetailRegularOperations : savedDetailKind;
 }
 
@@ -121,8 +121,8 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
         before.detail == after.detail)
         return;
     CTable& table = form.m_MainTable;
-    CPageList& list = table.m_PcList;
-    CPageDetail& detail = table.m_PcDetail;
+    CPageList& list = *table.m_PcList;
+    CPageDetail& detail = *table.m_PcDetail;
     if (insertChanged)
         list.m_NewOperator.m_bEnabled = after.insert == 0;
     if (updateChanged) {

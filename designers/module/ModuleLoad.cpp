@@ -215,7 +215,7 @@ private:
 
     template <class Meta> void ReadMainAttributes(const Meta& meta)
     {
-        CopyIf(meta.DisableAutoDetailLink, Main().m_PcList.m_bDisableAutoDetailLink);
+        CopyIf(meta.DisableAutoDetailLink, Main().m_PcList->m_bDisableAutoDetailLink);
         CopyIf(meta.JsonDataType, Main().m_nJsonDataType);
         CopyTextIf(meta.SearchCtrlMethod, Main().m_strSearchCtrlMethod);
         CopyTextIf(meta.TableName, Main().m_strSchemaTableName);
@@ -258,14 +258,14 @@ private:
         case MakerSingleDialogTemplate:
             // The dialog kinds say the list opens its pages in a popup window,
             // whatever its operators say (a view model's carry none).
-            Main().m_PcList.m_bIsDialog = true;
+            Main().m_PcList->m_bIsDialog = true;
             ReadDesktopItems(choice.SingleDialogTemplateMarkerPageMaker);
             break;
         case MakerSingleStatTemplate:
             ReadDesktopItems(choice.SingleStatTemplateMarkerPageMaker);
             break;
         case MakerSingleStatDialogTemplate:
-            Main().m_PcList.m_bIsDialog = true;
+            Main().m_PcList->m_bIsDialog = true;
             ReadDesktopItems(choice.SingleStatDialogTemplateMarkerPageMaker);
             break;
         case MakerSingleDetailListTemplate:
@@ -281,7 +281,7 @@ private:
             ReadDesktopItems(choice.SingleDetailListStatTemplateMarkerPageMaker);
             break;
         case MakerSingleDetailListStatDialogTemplate:
-            Main().m_PcList.m_bIsDialog = true;
+            Main().m_PcList->m_bIsDialog = true;
             ReadDesktopItems(choice.SingleDetailListStatDialogTemplateMarkerPageMaker);
             break;
         // Wherever a mobile page maker stands, its pages are the form's
@@ -391,7 +391,7 @@ private:
                 Unsupported();
             CTable& main = Main();
             if (style == L"List") {
-                CPageList& page = main.m_PcList;
+                CPageList& page = *main.m_PcList;
                 CopyTextIf(item.Template, page.m_strTemplate);
                 CopyIf(item.DataType, page.m_nDataType);
                 ReadScripts(item.Script, page);
@@ -401,7 +401,7 @@ private:
                     ReadStatListData(*data->NormalStatListData, page, m_form.m_nFormKind);
             } else if (style == L"Insert" || style == L"Update") {
                 const bool insert = style == L"Insert";
-                CPageEdit& page = insert ? main.m_PcInsert : main.m_PcUpdate;
+                CPageEdit& page = insert ? *main.m_PcInsert : *main.m_PcUpdate;
                 ReadReturn(item, page);
                 ReadScripts(item.Script, page);
                 if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
@@ -411,7 +411,7 @@ private:
                     ReadEditData(*data->NormalEditData, page);
                 }
             } else if (style == L"Detail") {
-                CPageDetail& page = main.m_PcDetail;
+                CPageDetail& page = *main.m_PcDetail;
                 ReadScripts(item.Script, page);
                 if (dataKind == DataNormalDetail && data->NormalDetailData) {
                     const ov__NormalDetailDataType& detail = *data->NormalDetailData;
@@ -425,7 +425,7 @@ private:
                 // whatever number its style carries.
                 const size_t index = detailList++;
                 if (index < m_form.m_vecDetailTables.size() && dataKind == DataNormalList && data->NormalListData)
-                    ReadDetailListData(*data->NormalListData, m_form.m_vecDetailTables[index].m_PcList);
+                    ReadDetailListData(*data->NormalListData, *m_form.m_vecDetailTables[index].m_PcList);
             }
         }
     }
@@ -501,7 +501,7 @@ private:
             if (dataKind == DataOpenContent || !MobileDataFits(style, dataKind))
                 Unsupported();
             if (style == L"List") {
-                CPageList& page = main.m_MobileList;
+                CPageList& page = *main.m_MobileList;
                 ReadScripts(item.Script, page);
                 const ov__MobileListDataType* list = nullptr;
                 if (dataKind == DataMobileList)
@@ -519,7 +519,7 @@ private:
                     CopyIf(data->MobileStatListData->AutoInsertQueryCondition, page.m_bAutoInsertQueryCondition);
                 }
             } else if (style == L"Insert" || style == L"Update") {
-                CPageEdit& page = style == L"Insert" ? main.m_MobileInsert : main.m_MobileUpdate;
+                CPageEdit& page = style == L"Insert" ? *main.m_MobileInsert : *main.m_MobileUpdate;
                 ReadReturn(item, page);
                 ReadScripts(item.Script, page);
                 if (dataKind == DataMobileEdit && data->MobileEditData) {
@@ -529,7 +529,7 @@ private:
                     CopyIf(edit.CollapseBaseOrder, page.m_nCollapsePosition);
                 }
             } else if (style == L"Detail") {
-                CPageDetail& page = main.m_MobileDetail;
+                CPageDetail& page = *main.m_MobileDetail;
                 ReadScripts(item.Script, page);
                 if (dataKind == DataMobileDetail && data->MobileDetailData) {
                     const _ov__MobileDetailData& detail = *data->MobileDetailData;

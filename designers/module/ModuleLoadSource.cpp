@@ -216,7 +216,7 @@ private:
         ReadDataRight(s.DataRight);
         ReadFilter(s.FilterSql, main);
         if (s.Operators)
-            ReadListOperators(*s.Operators, main.m_PcList);
+            ReadListOperators(*s.Operators, *main.m_PcList);
         ReadDetailOperators(s.DetailOperators);
     }
 
@@ -370,7 +370,7 @@ private:
         if (child->Relation)
             ReadRelation(*child->Relation, detail);
         if (child->Operators)
-            ReadListOperators(*child->Operators, detail.m_PcList);
+            ReadListOperators(*child->Operators, *detail.m_PcList);
     }
 
     void ReadRelation(const _ov__Relation& relation, CTableDetail& detail)
@@ -517,13 +517,13 @@ private:
     {
         if (!config)
             return;
-        CPageDetail& page = Main().m_PcDetail;
+        CPageDetail& page = *Main().m_PcDetail;
         const auto& choice = config->union_OperateRightConfig;
         page.m_nOperatorsKind = config->__union_OperateRightConfig;
         switch (config->__union_OperateRightConfig) {
         case OperatorsStandard:
             if (const _ov__StandardOperators* operators = choice.StandardOperators) {
-                ReadRight(operators->Right, page.m_nRowRightKind, Main().m_PcList, false);
+                ReadRight(operators->Right, page.m_nRowRightKind, *Main().m_PcList, false);
                 page.m_EditOperator.m_bEnabled = false;
                 page.m_vecCustomOperators.clear();
                 page.m_nOtherOperators = 0;

@@ -162,20 +162,20 @@ bool CModuleObject::Validate(CString& message)
     const bool mobileChecked = main.m_bMobilePages && (form.m_nFormKind == DevicesForm::FormSingleTable ||
                                                        form.m_nFormKind == DevicesForm::FormViewModel);
     if (mobileChecked) {
-        if (main.m_MobileList.m_strRowLayout.IsEmpty())
+        if (main.m_MobileList->m_strRowLayout.IsEmpty())
             return fail(L"移动列表页面明细行布局不能为空。");
-        if (main.m_MobileInsert.m_strSaveCaption.IsEmpty())
+        if (main.m_MobileInsert->m_strSaveCaption.IsEmpty())
             return fail(L"移动新增页面保存按钮名称不能为空。");
-        if (main.m_MobileUpdate.m_strSaveCaption.IsEmpty())
+        if (main.m_MobileUpdate->m_strSaveCaption.IsEmpty())
             return fail(L"移动修改页面保存按钮名称不能为空。");
         auto collapseUnset = [](const DevicesForm::CPage& page) {
             return page.m_bCollapseLast && page.m_nCollapsePosition < 1;
         };
-        if (collapseUnset(main.m_MobileInsert))
+        if (collapseUnset(*main.m_MobileInsert))
             return fail(L"移动新增页面折叠位置不能为空。");
-        if (collapseUnset(main.m_MobileUpdate))
+        if (collapseUnset(*main.m_MobileUpdate))
             return fail(L"移动修改页面折叠位置不能为空。");
-        if (collapseUnset(main.m_MobileDetail))
+        if (collapseUnset(*main.m_MobileDetail))
             return fail(L"移动详情页面折叠位置不能为空。");
     }
 

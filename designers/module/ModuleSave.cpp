@@ -306,7 +306,7 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveSchemaMetaData(_ov__SingleSchemaMe
     WriteVolumeScheme(m_ctx, meta->Scheme, main.m_Meta.m_strName, Form().GetKnVolumeName());
     ReuseValue(m_ctx, meta->ColumnCount, main.m_nColumnCount);
     ReuseValue(m_ctx, meta->CommitDetail, main.m_bCommitDetail);
-    SetValue(m_ctx, meta->DisableAutoDetailLink, main.m_PcList.m_bDisableAutoDetailLink);
+    SetValue(m_ctx, meta->DisableAutoDetailLink, main.m_PcList->m_bDisableAutoDetailLink);
     // The designer offers no way to set it: a value read stays.
     if (main.m_nJsonDataType != -1)
         SetValue(m_ctx, meta->JsonDataType, main.m_nJsonDataType);
@@ -575,7 +575,7 @@ void CModuleObject::SaveSource()
     ov__SourceType* choice = Present(m_ctx, m_pRoot->Module->Source, soap_new_ov__SourceType);
     int& selector = choice->__union_SourceType;
     auto& alternative = choice->union_SourceType;
-    const bool listInDialog = main.m_PcList.m_bIsDialog;
+    const bool listInDialog = main.m_PcList->m_bIsDialog;
     HeldChildren held(HeldChildTables(*choice));
 
     switch (form.m_nFormKind) {
@@ -634,7 +634,7 @@ void CModuleObject::SaveSource()
         WriteSourceHead(m_ctx, form, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
         source->DetailOperators =
-            SaveTreeDetailOperators(m_ctx, main.m_PcDetail.m_nOperatorsKind, source->DetailOperators);
+            SaveTreeDetailOperators(m_ctx, main.m_PcDetail->m_nOperatorsKind, source->DetailOperators);
         return;
     }
     case DevicesForm::FormViewModel: {

@@ -444,7 +444,7 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
 {
     const DevicesForm::CDevicesForm& form = Form();
     const CTable& owner = table ? *table : form.m_MainTable;
-    const CPageList& list = owner.m_PcList;
+    const CPageList& list = *owner.m_PcList;
     const int kind = list.m_nOperatorsKind;
     const bool insert = list.m_NewOperator.m_bEnabled;
     const bool update = list.m_EditOperator.m_bEnabled;
@@ -457,8 +457,8 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const DevicesForm::CDevicesForm* heldForm = HeldForm();
     const DevicesForm::CTableDetail* heldDetail =
         table ? HeldDetail(static_cast<const DevicesForm::CTableDetail&>(*table)) : nullptr;
-    const CPageList* heldList =
-        table ? (heldDetail ? &heldDetail->m_PcList : nullptr) : (heldForm ? &heldForm->m_MainTable.m_PcList : nullptr);
+    const CPageList* heldList = table ? (heldDetail ? &*heldDetail->m_PcList : nullptr)
+                                      : (heldForm ? &*heldForm->m_MainTable.m_PcList : nullptr);
     const bool openModeChanged = !heldList || heldList->m_bIsDialog != list.m_bIsDialog;
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
@@ -534,14 +534,14 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
 {
     const DevicesForm::CDevicesForm& form = Form();
     const CTable& main = form.m_MainTable;
-    const DevicesForm::CPageDetail& detail = main.m_PcDetail;
+    const DevicesForm::CPageDetail& detail = *main.m_PcDetail;
     const int kind = detail.m_nOperatorsKind;
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsSimpleDetail, kOperatorsEmpty,
                         kOperatorsWorkflowDetail}))
         return KeptConfiguration(config, kind);
     _ov__StandardOperators* previous = HeldStandardOperators(config);
     const DevicesForm::CDevicesForm* heldForm = HeldForm();
-    const bool openModeChanged = !heldForm || heldForm->m_MainTable.m_PcList.m_bIsDialog != main.m_PcList.m_bIsDialog;
+    const bool openModeChanged = !heldForm || heldForm->m_MainTable.m_PcList->m_bIsDialog != main.m_PcList->m_bIsDialog;
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
     auto& alternative = config->union_OperateRightConfig;
@@ -569,7 +569,7 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         if (!set)
             set = soap_new_ov__ov_USCOREov_USCORESimpleListOperatorsType(m_ctx, -1);
         if (openModeChanged || !set->IsDialog)
-            SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
+            SetValue(m_ctx, set->IsDialog, main.m_PcList->m_bIsDialog);
         alternative.SimpleListOperators = set;
         break;
     }
@@ -578,7 +578,7 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         if (!set)
             set = soap_new__ov__SimpleDetailOperators(m_ctx, -1);
         if (openModeChanged || !set->IsDialog)
-            SetValue(m_ctx, set->IsDialog, main.m_PcList.m_bIsDialog);
+            SetValue(m_ctx, set->IsDialog, main.m_PcList->m_bIsDialog);
         alternative.SimpleDetailOperators = set;
         break;
     }

@@ -291,12 +291,12 @@ void CModuleObject::SavePageMakers()
             if (!mobile->RowDisplay)
                 mobile->RowDisplay = soap_new_ov__MarkerOutputDataType(m_ctx, -1);
             SetValue(m_ctx, mobile->RowDisplay->ContentType, kContentTypeText);
-            mobile->RowDisplay->__item = main.m_MobileList.m_strRowLayout.str();
+            mobile->RowDisplay->__item = main.m_MobileList->m_strRowLayout.str();
             route->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
             route->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
         }
         SetDesktopPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType,
-                            main.m_PcList.m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
+                            main.m_PcList->m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
         selector = kMakerClientRoute;
         alternative.ClientRoutePageMaker = route;
         return;
@@ -312,7 +312,7 @@ void CModuleObject::SavePageMakers()
         else
             SetDesktopPageMaker(
                 selector, alternative,
-                main.m_PcList.m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
+                main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
         return;
     case DevicesForm::FormTree: {
         ov__SingleTreeMarkerPageMakerType* tree =
@@ -347,7 +347,7 @@ Item* CModuleObject::SavePcListItem(Item* item)
 {
     const CDevicesForm& form = Form();
     const CTable& main = form.m_MainTable;
-    const CPageList& list = main.m_PcList;
+    const CPageList& list = *main.m_PcList;
     item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
     _ov__NormalStatListData* data = CarriedAlternative(
@@ -466,20 +466,20 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
 Item* CModuleObject::SavePcInsertItem(Item* item)
 {
     const CDevicesForm* held = HeldForm();
-    return SaveEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_PcInsert,
-                        held ? &held->m_MainTable.m_PcInsert : nullptr, false);
+    return SaveEditItem(*this, m_ctx, item, L"Insert", *Form().m_MainTable.m_PcInsert,
+                        held ? &*held->m_MainTable.m_PcInsert : nullptr, false);
 }
 
 Item* CModuleObject::SavePcUpdateItem(Item* item)
 {
     const CDevicesForm* held = HeldForm();
-    return SaveEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_PcUpdate,
-                        held ? &held->m_MainTable.m_PcUpdate : nullptr, true);
+    return SaveEditItem(*this, m_ctx, item, L"Update", *Form().m_MainTable.m_PcUpdate,
+                        held ? &*held->m_MainTable.m_PcUpdate : nullptr, true);
 }
 
 Item* CModuleObject::SavePcDetailItem(Item* item)
 {
-    const CPageDetail& page = Form().m_MainTable.m_PcDetail;
+    const CPageDetail& page = *Form().m_MainTable.m_PcDetail;
     item = BeginItem(m_ctx, item, L"Detail");
     ov__PageDataType& pageData = *item->PageData;
     ov__NormalDetailDataType* data =
@@ -502,7 +502,7 @@ Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index, It
     ov__NormalListDataType* data =
         Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalListData, kPageNormalList,
                     soap_new_ov__NormalListDataType);
-    const CPageList& list = table.m_PcList;
+    const CPageList& list = *table.m_PcList;
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
     SetValue(m_ctx, data->ShowListHeader, list.m_bShowListHeader);
@@ -520,7 +520,7 @@ Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index, It
 Item* CModuleObject::SaveMobileListItem(Item* item)
 {
     const CDevicesForm& form = Form();
-    const CPageList& list = form.m_MainTable.m_MobileList;
+    const CPageList& list = *form.m_MainTable.m_MobileList;
     item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
     _ov__MobileStatListData* data = CarriedAlternative(
@@ -544,20 +544,20 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
 Item* CModuleObject::SaveMobileInsertItem(Item* item)
 {
     const CDevicesForm* held = HeldForm();
-    return SaveMobileEditItem(*this, m_ctx, item, L"Insert", Form().m_MainTable.m_MobileInsert,
-                              held ? &held->m_MainTable.m_MobileInsert : nullptr);
+    return SaveMobileEditItem(*this, m_ctx, item, L"Insert", *Form().m_MainTable.m_MobileInsert,
+                              held ? &*held->m_MainTable.m_MobileInsert : nullptr);
 }
 
 Item* CModuleObject::SaveMobileUpdateItem(Item* item)
 {
     const CDevicesForm* held = HeldForm();
-    return SaveMobileEditItem(*this, m_ctx, item, L"Update", Form().m_MainTable.m_MobileUpdate,
-                              held ? &held->m_MainTable.m_MobileUpdate : nullptr);
+    return SaveMobileEditItem(*this, m_ctx, item, L"Update", *Form().m_MainTable.m_MobileUpdate,
+                              held ? &*held->m_MainTable.m_MobileUpdate : nullptr);
 }
 
 Item* CModuleObject::SaveMobileDetailItem(Item* item)
 {
-    const CPageDetail& page = Form().m_MainTable.m_MobileDetail;
+    const CPageDetail& page = *Form().m_MainTable.m_MobileDetail;
     item = BeginItem(m_ctx, item, L"Detail");
     ov__PageDataType& pageData = *item->PageData;
     _ov__MobileDetailData* data =

@@ -50,10 +50,10 @@ CString WithoutOperation(const CString& list, const CString& id)
 CPageList* RightsPageOf(CDevicesForm& form, int detailIndex)
 {
     if (detailIndex < 0)
-        return &form.m_MainTable.m_PcList;
+        return &*form.m_MainTable.m_PcList;
     if (detailIndex >= static_cast<int>(form.m_vecDetailTables.size()))
         return nullptr;
-    return &form.m_vecDetailTables[static_cast<size_t>(detailIndex)].m_PcList;
+    return &*form.m_vecDetailTables[static_cast<size_t>(detailIndex)].m_PcList;
 }
 
 bool RowRightsName(const CPageList& page, const CString& id)
@@ -80,8 +80,8 @@ void RemoveFromRowRights(CPageList& page, const CString& id)
 
 bool IsWorkflowMode(const CTable& table)
 {
-    return table.m_PcList.m_nOperatorsKind == ListWorkflowOperations &&
-           table.m_PcDetail.m_nOperatorsKind == DetailWorkflowOperations;
+    return table.m_PcList->m_nOperatorsKind == ListWorkflowOperations &&
+           table.m_PcDetail->m_nOperatorsKind == DetailWorkflowOperations;
 }
 
 bool SomeListOperationRemains(const CTable& table, bool insert, bool update, bool del)
@@ -90,24 +90,24 @@ bool SomeListOperationRemains(const CTable& table, bool insert, bool update, boo
         return true;
     if (IsWorkflowMode(table))
         return false;
-    return !table.m_PcList.m_vecCustomOperators.empty();
+    return !table.m_PcList->m_vecCustomOperators.empty();
 }
 
 bool ListOperationUsedByRights(const CTable& table, const CString& id)
 {
-    return !IsWorkflowMode(table) && RowRightsName(table.m_PcList, id);
+    return !IsWorkflowMode(table) && RowRightsName(*table.m_PcList, id);
 }
 
 bool& MultiDeleteFlag(CDevicesForm& form)
 {
-    CPageList& list = form.m_MainTable.m_PcList;
+    CPageList& list = *form.m_MainTable.m_PcList;
     return form.m_nFormKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete;
 }
 
 void SaveListOperations(CDevicesForm& form, const ListOperationBoxes& boxes)
 {
     CTable& table = form.m_MainTable;
-    CPageList& list = table.m_PcList;
+    CPageList& list = *table.m_PcList;
     const bool workflow = IsWorkflowMode(table);
     if (!workflow)
         list.m_nOperatorsKind = ListRegularOperations;

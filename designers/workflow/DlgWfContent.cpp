@@ -242,7 +242,7 @@ void CDlgWfContent::LoadCurrentTable()
         m_nLayout = layout;
     m_nFieldSource = table->m_nFieldSource;
     m_nColumnCount = table->m_nColumnCount;
-    m_nNoDetailLink = table->m_PcList.m_bDisableAutoDetailLink ? BST_CHECKED : BST_UNCHECKED;
+    m_nNoDetailLink = table->m_PcList->m_bDisableAutoDetailLink ? BST_CHECKED : BST_UNCHECKED;
     m_strExceptText = table->m_strTableText;
     m_bTitleTyped = false;
     UpdateMoveButtons();
@@ -349,7 +349,7 @@ void CDlgWfContent::OnDetailLinkClicked()
     if (!table)
         return;
     MarkModified(TRUE, TRUE);
-    table->m_PcList.m_bDisableAutoDetailLink = m_nNoDetailLink == BST_CHECKED;
+    table->m_PcList->m_bDisableAutoDetailLink = m_nNoDetailLink == BST_CHECKED;
 }
 
 void CDlgWfContent::OnBusinessTitleChanged()

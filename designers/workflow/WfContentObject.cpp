@@ -31,7 +31,7 @@ template <class Element> void ReadSizes(const Element& element, CTableContent& t
     if (element.ColumnCount)
         table.m_nColumnCount = static_cast<int>(*element.ColumnCount);
     if (element.DisableAutoDetailLink)
-        table.m_PcList.m_bDisableAutoDetailLink = *element.DisableAutoDetailLink;
+        table.m_PcList->m_bDisableAutoDetailLink = *element.DisableAutoDetailLink;
 }
 
 template <class File> std::wstring SchemeFile(const File* file)
@@ -141,7 +141,7 @@ void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
     if (meta->ColumnCount ? *meta->ColumnCount != columns
                           : table.m_nLayout != kListStyleTable && (added || columns != kDefaultColumnCount))
         meta->ColumnCount = NewValue(ctx, soap_new_unsignedInt, columns);
-    const bool noDetailLink = table.m_PcList.m_bDisableAutoDetailLink;
+    const bool noDetailLink = table.m_PcList->m_bDisableAutoDetailLink;
     if (added || meta->DisableAutoDetailLink || noDetailLink)
         meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, noDetailLink);
     if (!ExcludesAsRead(meta->Except, table))

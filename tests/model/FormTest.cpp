@@ -42,7 +42,7 @@ TEST(FormTest, CopyEditedAndDroppedLeavesOriginalUnchanged)
         copy.m_MainTable.m_Meta.m_DisplayNames.Add(L"名称");
         copy.m_MainTable.m_Meta.m_NickNames.SetAt(0, L"changed");
         copy.m_MainTable.m_Meta.m_vecFields[0].NickName = L"changed";
-        copy.m_MainTable.m_PcList.m_strNoDataCaption = L"空";
+        copy.m_MainTable.m_PcList->m_strNoDataCaption = L"空";
         copy.GetDetailTable(0).m_Meta.m_DisplayNames.Add(L"x");
         copy.m_MainTable.m_Meta.Reset();
     }
@@ -53,7 +53,7 @@ TEST(FormTest, CopyEditedAndDroppedLeavesOriginalUnchanged)
     EXPECT_EQ(meta.m_NickNames[0], L"id");
     ASSERT_EQ(meta.m_vecFields.size(), 1u);
     EXPECT_EQ(meta.m_vecFields[0].NickName, L"id");
-    EXPECT_EQ(original.m_MainTable.m_PcList.GetNoDataCaption(), L"无数据");
+    EXPECT_EQ(original.m_MainTable.m_PcList->GetNoDataCaption(), L"无数据");
     EXPECT_TRUE(original.GetDetailTable(0).m_Meta.m_DisplayNames.IsEmpty());
 }
 
@@ -143,7 +143,7 @@ TEST(FormTest, FreshFormIsEmptyAndAnEditedOneIsNot)
     EXPECT_FALSE(withDetail.IsEmpty());
 
     CDevicesForm withCaption;
-    withCaption.m_MainTable.m_PcList.m_strTotalCaption = L"总计";
+    withCaption.m_MainTable.m_PcList->m_strTotalCaption = L"总计";
     EXPECT_FALSE(withCaption.IsEmpty());
 }
 
@@ -158,9 +158,9 @@ TEST(FormTest, TableResetRestoresDefaultsAndKeepsNamesAndWorkflowCaption)
     table.SetResolverTableName(L"orders");
     table.m_strWorkflowCaption = L"提交";
     table.m_bMobilePages = true;
-    table.m_PcDetail.m_bIgnoreEmptyField = true;
-    table.m_MobileDetail.m_bIgnoreEmptyField = false;
-    table.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
+    table.m_PcDetail->m_bIgnoreEmptyField = true;
+    table.m_MobileDetail->m_bIgnoreEmptyField = false;
+    table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
 
     table.Reset();
 
@@ -169,14 +169,14 @@ TEST(FormTest, TableResetRestoresDefaultsAndKeepsNamesAndWorkflowCaption)
     EXPECT_TRUE(table.m_FilterSql.IsDefault());
     EXPECT_TRUE(table.m_vecStatFields.empty());
     EXPECT_FALSE(table.m_bMobilePages);
-    EXPECT_FALSE(table.m_PcDetail.m_bIgnoreEmptyField);
-    EXPECT_TRUE(table.m_MobileDetail.m_bIgnoreEmptyField);
+    EXPECT_FALSE(table.m_PcDetail->m_bIgnoreEmptyField);
+    EXPECT_TRUE(table.m_MobileDetail->m_bIgnoreEmptyField);
     EXPECT_EQ(table.GetTitle(), L"订单");
     EXPECT_EQ(table.GetResolverTableName(), L"orders");
-    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(table.m_PcList->m_nOperatorsKind, ListWorkflowOperations);
     EXPECT_EQ(table.m_strWorkflowCaption, L"提交");
 
-    table.m_PcList.m_nOperatorsKind = ListRegularOperations;
+    table.m_PcList->m_nOperatorsKind = ListRegularOperations;
     table.Reset();
     EXPECT_EQ(table.m_strWorkflowCaption, L"发起");
 }
@@ -197,10 +197,10 @@ TEST(FormTest, NewTablesCarryTheirDefaults)
     EXPECT_EQ(table.m_Meta.m_nKind, 4);
 
     const CTableDetail detail;
-    EXPECT_EQ(detail.m_PcList.m_nOperatorsKind, ListNoOperations);
-    EXPECT_EQ(detail.m_PcList.m_nDetailOperatorPosition, 2);
+    EXPECT_EQ(detail.m_PcList->m_nOperatorsKind, ListNoOperations);
+    EXPECT_EQ(detail.m_PcList->m_nDetailOperatorPosition, 2);
     for (const CustomUrlSetting* item :
-         {&detail.m_PcList.m_NewOperator, &detail.m_PcList.m_EditOperator, &detail.m_PcList.m_DeleteOperator}) {
+         {&detail.m_PcList->m_NewOperator, &detail.m_PcList->m_EditOperator, &detail.m_PcList->m_DeleteOperator}) {
         EXPECT_TRUE(item->m_bEnabled);
         EXPECT_EQ(item->m_strDialogWidth, L"800");
         EXPECT_EQ(item->m_strDialogHeight, L"600");
@@ -218,7 +218,7 @@ TEST(FormTest, MembersWithoutADefaultOfTheirOwnStartDefined)
         EXPECT_EQ(form.m_nFormKind, FormSingleTable);
         EXPECT_FALSE(form.m_MainTable.m_bTableFlag);
         EXPECT_FALSE(form.m_MainTable.m_Meta.m_bEmpty);
-        EXPECT_FALSE(form.m_MainTable.m_PcList.m_bDefault);
+        EXPECT_FALSE(form.m_MainTable.m_PcList->m_bDefault);
     });
     CheckOverGarbage<CTableDetail>([](const CTableDetail& detail) {
         EXPECT_EQ(detail.m_nTop, 0);
@@ -295,12 +295,12 @@ TEST(FormTest, TableIsDefaultCountsItsSettingsAndPagesButNotWhatItLeavesOut)
         {"context", [](CTable& t) { t.m_strContext = L"loomer___demo"; }, false},
         {"view SQL", [](CTable& t) { t.m_strViewSql = L"select 1"; }, false},
         {"metadata", [](CTable& t) { t.m_Meta.m_strName = L"qvd_orders"; }, false},
-        {"a page", [](CTable& t) { t.m_MobileUpdate.m_strSaveCaption = L"提交"; }, false},
+        {"a page", [](CTable& t) { t.m_MobileUpdate->m_strSaveCaption = L"提交"; }, false},
         {"fill mode", [](CTable& t) { t.m_nFillMode = FillNone; }, true},
         {"workflow caption", [](CTable& t) { t.m_strWorkflowCaption = L"提交"; }, true},
         {"title", [](CTable& t) { t.SetTitle(L"订单"); }, true},
         {"key fields", [](CTable& t) { t.m_vecKeyFields.emplace_back(L"id", L"id"); }, true},
-        {"ignore empty fields", [](CTable& t) { t.m_PcDetail.m_bIgnoreEmptyField = true; }, true},
+        {"ignore empty fields", [](CTable& t) { t.m_PcDetail->m_bIgnoreEmptyField = true; }, true},
     };
     for (const Case& c : cases) {
         CTable table;

@@ -122,33 +122,33 @@ TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
     DevicesForm::CTable& main = form.m_MainTable;
     main.m_Meta.m_vecFields.emplace_back(L"col_a", L"a", L"A");
     main.m_Meta.m_vecFields.emplace_back(L"col_b", L"b", L"B");
-    main.m_PcList.m_nRowRightKind = DevicesForm::RowRightsByFieldValue;
-    main.m_PcList.SetRowTitleField(L"old");
+    main.m_PcList->m_nRowRightKind = DevicesForm::RowRightsByFieldValue;
+    main.m_PcList->SetRowTitleField(L"old");
     main.m_strDataRightNickName = L"old";
-    main.m_MobileList.SetRowLayout(L"{old}");
+    main.m_MobileList->SetRowLayout(L"{old}");
     main.m_vecStatFields.push_back({L"old", 0});
-    main.m_MobileInsert.m_nCollapsePosition = 2;
-    main.m_MobileDetail.m_nCollapsePosition = 1;
+    main.m_MobileInsert->m_nCollapsePosition = 2;
+    main.m_MobileDetail->m_nCollapsePosition = 1;
     DevicesForm::CTableDetail detail;
     detail.m_strMasterFields = L"old";
     detail.m_strDetailFields = L"x";
     detail.m_strRelationText = L"old-x";
     detail.m_strIndirectMasterField = L"old";
     detail.SetManyToManyText(L"old-l.m&l.d-x");
-    detail.m_PcList.SetRowTitleField(L"x");
+    detail.m_PcList->SetRowTitleField(L"x");
     form.m_vecDetailTables.push_back(detail);
 
     ResetAfterMetadataChange(form);
-    EXPECT_EQ(main.m_PcList.GetRowTitleField(), CString(L"a"));
+    EXPECT_EQ(main.m_PcList->GetRowTitleField(), CString(L"a"));
     EXPECT_EQ(main.m_strDataRightNickName, CString(L"a"));
-    EXPECT_EQ(main.m_MobileList.m_strRowLayout, CString());
+    EXPECT_EQ(main.m_MobileList->m_strRowLayout, CString());
     EXPECT_TRUE(main.m_vecStatFields.empty());
-    EXPECT_EQ(main.m_MobileInsert.m_nCollapsePosition, -1);
-    EXPECT_EQ(main.m_MobileDetail.m_nCollapsePosition, -1);
+    EXPECT_EQ(main.m_MobileInsert->m_nCollapsePosition, -1);
+    EXPECT_EQ(main.m_MobileDetail->m_nCollapsePosition, -1);
     const DevicesForm::CTableDetail& reset = form.m_vecDetailTables[0];
     for (const CString& text :
          {reset.m_strMasterFields, reset.m_strDetailFields, reset.m_strRelationText, reset.m_strIndirectMasterField,
-          reset.GetManyToManyText(), reset.m_PcList.GetRowTitleField()})
+          reset.GetManyToManyText(), reset.m_PcList->GetRowTitleField()})
         EXPECT_TRUE(text.IsEmpty()) << text.ToUtf8();
 }
 

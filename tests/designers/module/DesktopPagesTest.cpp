@@ -333,7 +333,7 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
 
     Reopen();
     const CTable& main = reopened.m_MainTable;
-    const CPageList& list = main.m_PcList;
+    const CPageList& list = *main.m_PcList;
     EXPECT_EQ(main.m_nColumnCount, 3);
     EXPECT_TRUE(list.m_bIsDialog);
     EXPECT_EQ(list.GetNoDataCaption(), CString(L"暂无订单"));
@@ -344,22 +344,22 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
     EXPECT_EQ(list.m_nRowOperatorStyle, 2);
     EXPECT_EQ(list.m_strMenuCaption, CString(L"更多"));
     EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Delete"));
-    EXPECT_EQ(main.m_PcInsert.m_strSaveCaption, CString(L"提交订单"));
+    EXPECT_EQ(main.m_PcInsert->m_strSaveCaption, CString(L"提交订单"));
     // A popup window returns to the default page after saving.
-    EXPECT_TRUE(main.m_PcInsert.m_strReturnPage.IsEmpty());
-    EXPECT_TRUE(main.m_PcUpdate.m_strReturnPage.IsEmpty());
+    EXPECT_TRUE(main.m_PcInsert->m_strReturnPage.IsEmpty());
+    EXPECT_TRUE(main.m_PcUpdate->m_strReturnPage.IsEmpty());
     EXPECT_EQ(list.m_NewOperator.m_strDialogWidth, CString(L"1024"));
-    EXPECT_EQ(main.m_PcUpdate.m_strAlertMessage, CString(L"已更新"));
-    EXPECT_FALSE(main.m_PcDetail.m_bIgnoreEmptyField);
-    EXPECT_EQ(main.m_PcDetail.m_nSpaceMode, 1);
-    ASSERT_EQ(main.m_PcDetail.m_vecScripts.size(), 1u);
-    EXPECT_EQ(main.m_PcDetail.m_vecScripts[0].m_strPath, CString(L"detail.js"));
+    EXPECT_EQ(main.m_PcUpdate->m_strAlertMessage, CString(L"已更新"));
+    EXPECT_FALSE(main.m_PcDetail->m_bIgnoreEmptyField);
+    EXPECT_EQ(main.m_PcDetail->m_nSpaceMode, 1);
+    ASSERT_EQ(main.m_PcDetail->m_vecScripts.size(), 1u);
+    EXPECT_EQ(main.m_PcDetail->m_vecScripts[0].m_strPath, CString(L"detail.js"));
     EXPECT_EQ(list.m_vecScripts.size(), 2u);
 }
 
 TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
 {
-    form.m_MainTable.m_PcList.m_bIsDialog = true;
+    form.m_MainTable.m_PcList->m_bIsDialog = true;
     Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver&) {
         DialogDriver insert(page.InsertPage());
         EXPECT_EQ(insert.Text(EditPage::IDC_WIDTH), CString(L"900"));
@@ -376,7 +376,7 @@ TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
             EXPECT_EQ(boxes.Last().text, CString(L"窗口宽度不能为空，取值范围为0至2000！"));
             EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
             EXPECT_EQ(insert.Text(EditPage::IDC_WIDTH), CString(c.kept));
-            EXPECT_EQ(form.m_MainTable.m_PcList.m_NewOperator.m_strDialogWidth, CString(c.kept));
+            EXPECT_EQ(form.m_MainTable.m_PcList->m_NewOperator.m_strDialogWidth, CString(c.kept));
             boxes.Clear();
         }
         // Left empty: the default comes back.
@@ -409,7 +409,7 @@ TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
         });
         DialogDriver(page.ListPage()).Click(ListPage::IDC_OPERATION_COLUMN);
     });
-    const CPageList& list = form.m_MainTable.m_PcList;
+    const CPageList& list = *form.m_MainTable.m_PcList;
     EXPECT_EQ(list.m_NewOperator.m_strDialogWidth, CString(L"0"));
     EXPECT_EQ(list.m_NewOperator.m_strDialogHeight, CString(L"600"));
     EXPECT_EQ(list.m_nOperatorWidth, 500);
@@ -465,7 +465,7 @@ TEST_F(DesktopPages, StatisticsRowsAreAddedAndDeletedWithTheirMessages)
     EXPECT_EQ(main.m_vecStatFields[0].m_nMethod, 2);
     EXPECT_EQ(main.m_vecStatFields[1].m_strNickName, CString(L"status"));
     EXPECT_EQ(main.m_vecStatFields[1].m_nMethod, 0);
-    EXPECT_EQ(main.m_PcList.m_strTotalCaption, CString(L"总计"));
+    EXPECT_EQ(main.m_PcList->m_strTotalCaption, CString(L"总计"));
 }
 
 TEST_F(DesktopPages, TotalSettingsWaitForTheFirstRowAndCancelKeepsTheForm)
@@ -492,7 +492,7 @@ TEST_F(DesktopPages, TotalSettingsWaitForTheFirstRowAndCancelKeepsTheForm)
 
 TEST_F(DesktopPages, AListWithoutOperationsShowsNoColumnAndLoadingChangesNothing)
 {
-    CPageList& list = form.m_MainTable.m_PcList;
+    CPageList& list = *form.m_MainTable.m_PcList;
     list.m_nOperatorsKind = ListNoOperations;
     for (int kind : {FormSingleTable, FormMasterOnly}) {
         form.m_nFormKind = kind;
@@ -528,7 +528,7 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
     for (const Case& c : cases) {
         form.m_nFormKind = c.kind;
         form.m_MainTable.SetDisablePage(c.forbidden);
-        form.m_MainTable.m_PcList.m_bIsDialog = true;
+        form.m_MainTable.m_PcList->m_bIsDialog = true;
         Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver& pc) {
             auto* tabs = dynamic_cast<CTabCtrl*>(pc.Item(PagePC::IDC_PAGE_TABS));
             auto* modes = dynamic_cast<CComboBox*>(pc.Item(PagePC::IDC_OPEN_MODE));
@@ -549,7 +549,7 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
             }
         });
         // Showing the pages changes nothing, whatever the kind offers.
-        EXPECT_TRUE(form.m_MainTable.m_PcList.m_bIsDialog) << c.kind;
+        EXPECT_TRUE(form.m_MainTable.m_PcList->m_bIsDialog) << c.kind;
         EXPECT_NE(caption.Right(1), CString(L"*")) << c.kind;
     }
 }
@@ -560,16 +560,16 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
 TEST_F(DesktopPages, AMasterDetailFormKeepsAStoredPopupFlagUntilTheUserPicks)
 {
     form.m_nFormKind = FormMasterDetail;
-    form.m_MainTable.m_PcList.m_bIsDialog = true;
+    form.m_MainTable.m_PcList->m_bIsDialog = true;
     Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) {
         EXPECT_EQ(pc.Text(PagePC::IDC_OPEN_MODE), CString(L""));
         ClickTab(pc, PagePC::IDC_PAGE_TABS, 1);
-        EXPECT_TRUE(form.m_MainTable.m_PcList.m_bIsDialog);
+        EXPECT_TRUE(form.m_MainTable.m_PcList->m_bIsDialog);
     });
-    EXPECT_TRUE(form.m_MainTable.m_PcList.m_bIsDialog);
+    EXPECT_TRUE(form.m_MainTable.m_PcList->m_bIsDialog);
     EXPECT_NE(caption.Right(1), CString(L"*"));
     Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) { pc.Select(PagePC::IDC_OPEN_MODE, 0); });
-    EXPECT_FALSE(form.m_MainTable.m_PcList.m_bIsDialog);
+    EXPECT_FALSE(form.m_MainTable.m_PcList->m_bIsDialog);
     EXPECT_EQ(caption.Right(1), CString(L"*"));
 }
 
@@ -578,7 +578,7 @@ TEST_F(DesktopPages, AMasterDetailFormKeepsAStoredPopupFlagUntilTheUserPicks)
 // form holds them.
 TEST_F(DesktopPages, ABoxOfTheListPageWritesItsOwnFlagOnly)
 {
-    CPageList& list = form.m_MainTable.m_PcList;
+    CPageList& list = *form.m_MainTable.m_PcList;
     list.m_nSearchCheckBox = 3; // "CheckBoxExactly"
     list.m_bShowPage = true;
     Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
@@ -606,8 +606,8 @@ TEST_F(DesktopPages, ABoxOfTheListPageWritesItsOwnFlagOnly)
 // the form holds them.
 TEST_F(DesktopPages, TypingAHintLeavesTheOtherSettingsOfThePage)
 {
-    CPageEdit& insert = form.m_MainTable.m_PcInsert;
-    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    CPageEdit& insert = *form.m_MainTable.m_PcInsert;
+    form.m_MainTable.m_PcList->m_bIsDialog = false;
     insert.SetReturnPage(L"Search");
     insert.m_strSaveCaption.Empty();
     Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver&) {
@@ -627,7 +627,7 @@ TEST_F(DesktopPages, TypingAHintLeavesTheOtherSettingsOfThePage)
 // page while the insert tab was not shown.
 TEST_F(DesktopPages, TheCheckReadsThePageAfterSavingAsTheFormHoldsIt)
 {
-    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    form.m_MainTable.m_PcList->m_bIsDialog = false;
     Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver& pc) {
         DialogDriver insert(page.InsertPage());
         insert.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
@@ -637,15 +637,15 @@ TEST_F(DesktopPages, TheCheckReadsThePageAfterSavingAsTheFormHoldsIt)
         EXPECT_TRUE(page.CheckData());
         EXPECT_EQ(boxes.Count(), 0);
     });
-    EXPECT_TRUE(form.m_MainTable.m_PcInsert.m_strReturnPage.IsEmpty());
+    EXPECT_TRUE(form.m_MainTable.m_PcInsert->m_strReturnPage.IsEmpty());
 }
 
 TEST_F(DesktopPages, ChecksBeforeSavingBringTheFailingTabForward)
 {
     form.m_nFormKind = FormMasterDetail;
-    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    form.m_MainTable.m_PcList->m_bIsDialog = false;
     form.m_MainTable.SetTitle(L"");
-    form.m_MainTable.m_PcInsert.m_bEditDetails = true;
+    form.m_MainTable.m_PcInsert->m_bEditDetails = true;
     Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver& pc) {
         boxes.Answer(IDOK);
         EXPECT_FALSE(page.CheckData());
@@ -671,8 +671,8 @@ TEST_F(DesktopPages, ChecksBeforeSavingBringTheFailingTabForward)
         EXPECT_TRUE(page.CheckData());
     });
     EXPECT_EQ(form.m_MainTable.GetTitle(), CString(L"订单主表"));
-    EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_strReturnPage, CString(L"Custom"));
-    EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_CustomReturnUrl.Text, CString(L"/done"));
+    EXPECT_EQ(form.m_MainTable.m_PcUpdate->m_strReturnPage, CString(L"Custom"));
+    EXPECT_EQ(form.m_MainTable.m_PcUpdate->m_CustomReturnUrl.Text, CString(L"/done"));
 }
 
 // Showing the update page leaves the stored window size alone, whatever it
@@ -683,7 +683,7 @@ TEST_F(DesktopPages, ShowingAnEditPageLeavesTheStoredSizeAsItWas)
         const wchar_t* stored;
         const wchar_t* shown;
     } cases[] = {{L"-1", L"800"}, {L"2500", L"2000"}, {L"-5", L"0"}, {L"", L"800"}};
-    CPageList& list = form.m_MainTable.m_PcList;
+    CPageList& list = *form.m_MainTable.m_PcList;
     list.m_bIsDialog = true;
     list.m_EditOperator.m_bEnabled = true;
     for (const auto& c : cases) {
@@ -699,16 +699,16 @@ TEST_F(DesktopPages, ShowingAnEditPageLeavesTheStoredSizeAsItWas)
         });
         EXPECT_EQ(list.m_EditOperator.m_strDialogWidth, CString(c.stored)) << CString(c.stored).ToUtf8();
         EXPECT_EQ(list.m_EditOperator.m_strDialogHeight, CString(L"-1"));
-        EXPECT_EQ(form.m_MainTable.m_PcUpdate.m_strAlertMessage, CString(L"已更新"));
+        EXPECT_EQ(form.m_MainTable.m_PcUpdate->m_strAlertMessage, CString(L"已更新"));
     }
 }
 
 // What is typed reaches the form at once, before the edit loses the focus.
 TEST_F(DesktopPages, TextTypedIntoAnEditPageReachesTheFormAsTyped)
 {
-    CPageEdit& update = form.m_MainTable.m_PcUpdate;
+    CPageEdit& update = *form.m_MainTable.m_PcUpdate;
     // Pages that open in the current window choose their page after saving.
-    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    form.m_MainTable.m_PcList->m_bIsDialog = false;
     Run(PagePC::SubPageUpdate, [&](PagePC& page, DialogDriver&) {
         DialogDriver edit(page.UpdatePage());
         edit.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");
@@ -731,7 +731,7 @@ TEST_F(DesktopPages, TextTypedIntoAnEditPageReachesTheFormAsTyped)
 // check reads what is forbidden when it runs.
 TEST_F(DesktopPages, APageForbiddenSinceItWasShownIsNotChecked)
 {
-    form.m_MainTable.m_PcList.m_bIsDialog = false;
+    form.m_MainTable.m_PcList->m_bIsDialog = false;
     Run(PagePC::SubPageInsert, [&](PagePC& page, DialogDriver&) {
         DialogDriver insert(page.InsertPage());
         insert.SelectText(EditPage::IDC_AFTER_SAVE, L"自定义页面");

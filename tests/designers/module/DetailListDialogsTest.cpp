@@ -75,7 +75,7 @@ CDevicesForm FormWithDetail(int operationsKind)
     form.m_vecDetailTables.emplace_back();
     form.m_vecDetailTables.emplace_back();
     form.m_nCurrentIndex = 1;
-    form.m_vecDetailTables[1].m_PcList.m_nOperatorsKind = operationsKind;
+    form.m_vecDetailTables[1].m_PcList->m_nOperatorsKind = operationsKind;
     return form;
 }
 
@@ -216,7 +216,7 @@ TEST_F(DetailDialogs, PageDisplayAndOperationColumnSurviveSaveAndReload)
     module_testing::FormRoundTrip trip;
     ASSERT_TRUE(trip.LoadMasterDetail());
     trip.form.m_nCurrentIndex = 0;
-    CPageList& list = trip.form.m_vecDetailTables[0].m_PcList;
+    CPageList& list = *trip.form.m_vecDetailTables[0].m_PcList;
     list.m_nOperatorsKind = DetailListCustom;
     list.m_vecCustomOperators = {Custom(L"c1", L"审核"), Custom(L"c2", L"退回")};
 
@@ -264,7 +264,7 @@ TEST_F(DetailDialogs, PageDisplayAndOperationColumnSurviveSaveAndReload)
     EXPECT_EQ(list.m_strFixOperatorIds, CString(L"c2"));
 
     ASSERT_TRUE(trip.SaveAndReload());
-    const CPageList& reloaded = trip.reloaded.m_vecDetailTables[0].m_PcList;
+    const CPageList& reloaded = *trip.reloaded.m_vecDetailTables[0].m_PcList;
     EXPECT_EQ(reloaded.GetNoDataCaption(), CString(L"没有明细"));
     EXPECT_EQ(reloaded.m_nDetailOperatorPosition, OperatorRight);
     EXPECT_TRUE(reloaded.m_bShowListHeader);
@@ -279,7 +279,7 @@ TEST_F(DetailDialogs, PageDisplayAndOperationColumnSurviveSaveAndReload)
 TEST_F(DetailDialogs, WithoutOperationsThePositionListIsDisabledAndTheTileStyleStoresNoIds)
 {
     CDevicesForm form = FormWithDetail(DetailListNone);
-    CPageList& list = form.m_vecDetailTables[1].m_PcList;
+    CPageList& list = *form.m_vecDetailTables[1].m_PcList;
     list.m_nDetailOperatorPosition = OperatorRight;
     CDlgModuleDetailPage dialog(nullptr, &form);
     driver.Expect(DialogId(CDlgModuleDetailPage::IDD), [&](DialogDriver& d) {
@@ -296,7 +296,7 @@ TEST_F(DetailDialogs, WithoutOperationsThePositionListIsDisabledAndTheTileStyleS
     list.m_nRowOperatorStyle = 2;
     list.m_strFixOperatorIds = L"Update";
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
-    const CPageList& edited = dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
     EXPECT_EQ(edited.m_nRowOperatorStyle, 0);
     EXPECT_TRUE(edited.m_strMenuCaption.IsEmpty());
     EXPECT_TRUE(edited.m_strFixOperatorIds.IsEmpty());
@@ -308,7 +308,7 @@ TEST_F(DetailDialogs, RegularOperationsNeedATemplateAndSurviveSaveAndReload)
     ASSERT_TRUE(trip.LoadMasterDetail());
     trip.form.m_nCurrentIndex = 1;
     CTableDetail& table = trip.form.m_vecDetailTables[1];
-    ASSERT_EQ(table.m_PcList.m_nOperatorsKind, DetailListNone);
+    ASSERT_EQ(table.m_PcList->m_nOperatorsKind, DetailListNone);
     host.pickId = L"demo___qvm_lines";
     host.pickName = L"明细表单";
 
@@ -352,10 +352,10 @@ TEST_F(DetailDialogs, RegularOperationsNeedATemplateAndSurviveSaveAndReload)
     ASSERT_EQ(dialog.DoModal(), IDOK);
     trip.form.Copy(*dialog.GetEditedForm());
     // Operations again after none: the operation column is back on the left.
-    EXPECT_EQ(table.m_PcList.m_nDetailOperatorPosition, OperatorLeft);
+    EXPECT_EQ(table.m_PcList->m_nDetailOperatorPosition, OperatorLeft);
 
     ASSERT_TRUE(trip.SaveAndReload());
-    const CPageList& reloaded = trip.reloaded.m_vecDetailTables[1].m_PcList;
+    const CPageList& reloaded = *trip.reloaded.m_vecDetailTables[1].m_PcList;
     EXPECT_EQ(reloaded.m_nOperatorsKind, DetailListRegular) << trip.saved;
     EXPECT_EQ(reloaded.GetFormFile(), CString(L"demo___qvm_lines"));
     EXPECT_EQ(reloaded.GetFormTitle(), CString(L"明细表单"));
@@ -370,7 +370,7 @@ TEST_F(DetailDialogs, RegularOperationsNeedATemplateAndSurviveSaveAndReload)
 TEST_F(DetailDialogs, CustomOperationsClearTheStandardOnesAndNoneTakesTheColumnAway)
 {
     CDevicesForm form = FormWithDetail(DetailListRegular);
-    CPageList& list = form.m_vecDetailTables[1].m_PcList;
+    CPageList& list = *form.m_vecDetailTables[1].m_PcList;
     list.m_strFormFile = L"qvm_lines";
     list.m_strFormTitle = L"明细表单";
     list.m_nDetailOperatorPosition = OperatorRight;
@@ -392,11 +392,11 @@ TEST_F(DetailDialogs, CustomOperationsClearTheStandardOnesAndNoneTakesTheColumnA
         page.Click(IDC_ROW_RIGHTS);
         EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
         page.Click(IDC_ALL_RIGHTS);
-        dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList.m_vecCustomOperators = {Custom(L"c1", L"审核")};
+        dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList->m_vecCustomOperators = {Custom(L"c1", L"审核")};
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    const CPageList& custom = dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& custom = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
     EXPECT_EQ(custom.m_nOperatorsKind, DetailListCustom);
     EXPECT_EQ(custom.m_nRowRightKind, RowRightsAll);
     EXPECT_TRUE(custom.GetFormFile().IsEmpty());
@@ -415,7 +415,7 @@ TEST_F(DetailDialogs, CustomOperationsClearTheStandardOnesAndNoneTakesTheColumnA
         d.Click(IDOK);
     });
     ASSERT_EQ(again.DoModal(), IDOK);
-    const CPageList& none = again.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& none = *again.GetEditedForm()->m_vecDetailTables[1].m_PcList;
     EXPECT_EQ(none.m_nOperatorsKind, DetailListNone);
     EXPECT_EQ(none.m_nDetailOperatorPosition, OperatorNone);
     EXPECT_EQ(none.m_vecCustomOperators.size(), 1u);
@@ -424,7 +424,7 @@ TEST_F(DetailDialogs, CustomOperationsClearTheStandardOnesAndNoneTakesTheColumnA
 TEST_F(DetailDialogs, ResetGoesBackToNoOperationsAndCancelKeepsTheForm)
 {
     CDevicesForm form = FormWithDetail(DetailListCustom);
-    CPageList& list = form.m_vecDetailTables[1].m_PcList;
+    CPageList& list = *form.m_vecDetailTables[1].m_PcList;
     list.m_vecCustomOperators = {Custom(L"c1", L"审核")};
     list.SetOperatorList(CString());
     list.m_nRowRightKind = RowRightsByRow;
@@ -440,7 +440,7 @@ TEST_F(DetailDialogs, ResetGoesBackToNoOperationsAndCancelKeepsTheForm)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
-    const CPageList& reset = dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& reset = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
     EXPECT_EQ(reset.m_nOperatorsKind, DetailListNone);
     EXPECT_TRUE(reset.m_vecCustomOperators.empty());
     EXPECT_EQ(reset.m_nRowRightKind, RowRightsAll);
@@ -539,7 +539,7 @@ TEST_F(DetailDialogs, AdvancedResetThenCancelLeavesTheFormAndOtherKindsKeepTheAu
 TEST_F(DetailDialogs, CustomPageEditsTheButtonsAndTheRowRightsOfTheCurrentTable)
 {
     CDevicesForm form = FormWithDetail(DetailListCustom);
-    CPageList& list = form.m_vecDetailTables[1].m_PcList;
+    CPageList& list = *form.m_vecDetailTables[1].m_PcList;
     list.m_vecCustomOperators = {Custom(L"c1", L"审核"), Custom(L"c2", L"退回")};
     list.SetOperatorList(CString());
     list.m_nRowRightKind = RowRightsByRow;
@@ -560,7 +560,7 @@ TEST_F(DetailDialogs, CustomPageEditsTheButtonsAndTheRowRightsOfTheCurrentTable)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
-    const CPageList& edited = dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
     ASSERT_EQ(edited.m_vecCustomOperators.size(), 1u);
     EXPECT_EQ(edited.m_vecCustomOperators[0].m_strId, CString(L"c2"));
     EXPECT_EQ(edited.m_strOperatorList, CString(L"退回"));

@@ -130,7 +130,7 @@ TEST_F(FormControlTest, TheDetailListFormIsStoredOnlyWhenChosen)
     control.SelectDetailListForm(nullptr); // no detail table: nothing
     form.m_vecDetailTables.resize(2);
     form.m_nCurrentIndex = 1;
-    CPageList& list = form.m_vecDetailTables[1].m_PcList;
+    CPageList& list = *form.m_vecDetailTables[1].m_PcList;
     list.m_strFormFile = L"qvm_old";
     control.SelectDetailListForm(nullptr);
     EXPECT_EQ(host.pickKind, PickForm);

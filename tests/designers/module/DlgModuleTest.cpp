@@ -372,8 +372,8 @@ TEST(DlgModule, OtherSettingsTurnTheWorkflowOn)
         d.Click(IDC_MODULE_OTHER_SETTINGS);
         EXPECT_TRUE(nav.IsControlVisible(L"btnWF"));
         EXPECT_EQ(d.Caption(), L"新建 跨设备表单*");
-        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcList.m_nOperatorsKind, DevicesForm::ListWorkflowOperations);
-        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail.m_nOperatorsKind, DevicesForm::DetailWorkflowOperations);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcList->m_nOperatorsKind, DevicesForm::ListWorkflowOperations);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail->m_nOperatorsKind, DevicesForm::DetailWorkflowOperations);
         d.Close();
     });
     MessageBoxHook boxes;
@@ -391,11 +391,11 @@ TEST(DlgModule, SwitchingToMasterDetailKeepingTheSettingsDropsThePopupWindow)
     driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
         MakeSaveable(d);
         DevicesForm::CDevicesForm& form = *GetDevicesForm();
-        form.m_MainTable.m_PcList.m_bIsDialog = true;
+        form.m_MainTable.m_PcList->m_bIsDialog = true;
         d.SelectText(IDC_MODULE_MODEL, L"主从模型");
         EXPECT_EQ(form.m_nFormKind, DevicesForm::FormMasterDetail);
         EXPECT_EQ(form.m_MainTable.m_Meta.m_strName, L"qvd_orders");
-        EXPECT_FALSE(form.m_MainTable.m_PcList.m_bIsDialog);
+        EXPECT_FALSE(form.m_MainTable.m_PcList->m_bIsDialog);
         d.Close();
     });
     MessageBoxHook boxes;

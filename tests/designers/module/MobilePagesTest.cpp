@@ -159,24 +159,24 @@ TEST(MobilePages, EachPageChangeIsSavedAndReadsBack)
     const DevicesForm::CDevicesForm saved = Reload(host.savedText);
     const DevicesForm::CTable& main = saved.m_MainTable;
     EXPECT_TRUE(main.m_bMobilePages);
-    EXPECT_EQ(main.m_MobileList.m_strRowLayout, L"<b>${no}</b>");
-    EXPECT_FALSE(main.m_MobileList.m_bSingleDelete);
-    EXPECT_FALSE(main.m_MobileList.m_bAutoInsertQueryCondition);
-    EXPECT_FALSE(main.m_MobileList.m_bAutoQuery);
-    EXPECT_EQ(main.m_MobileInsert.m_strSaveCaption, L"提交");
-    EXPECT_TRUE(main.m_MobileInsert.m_bCollapseLast);
-    EXPECT_EQ(main.m_MobileInsert.m_nCollapsePosition, 20);
-    EXPECT_EQ(main.m_MobileInsert.m_strReturnPage, L"Detail");
-    EXPECT_EQ(main.m_MobileInsert.m_strAlertMessage, L"已提交");
-    EXPECT_EQ(main.m_MobileUpdate.m_strSaveCaption, L"更新");
-    EXPECT_FALSE(main.m_MobileUpdate.m_bCollapseLast);
-    EXPECT_EQ(main.m_MobileUpdate.m_strReturnPage, L"List");
-    EXPECT_FALSE(main.m_MobileDetail.m_bIgnoreEmptyField);
-    EXPECT_TRUE(main.m_MobileDetail.m_bShowImage);
-    EXPECT_TRUE(main.m_MobileDetail.m_bCollapseLast);
-    EXPECT_EQ(main.m_MobileDetail.m_nCollapsePosition, 30);
+    EXPECT_EQ(main.m_MobileList->m_strRowLayout, L"<b>${no}</b>");
+    EXPECT_FALSE(main.m_MobileList->m_bSingleDelete);
+    EXPECT_FALSE(main.m_MobileList->m_bAutoInsertQueryCondition);
+    EXPECT_FALSE(main.m_MobileList->m_bAutoQuery);
+    EXPECT_EQ(main.m_MobileInsert->m_strSaveCaption, L"提交");
+    EXPECT_TRUE(main.m_MobileInsert->m_bCollapseLast);
+    EXPECT_EQ(main.m_MobileInsert->m_nCollapsePosition, 20);
+    EXPECT_EQ(main.m_MobileInsert->m_strReturnPage, L"Detail");
+    EXPECT_EQ(main.m_MobileInsert->m_strAlertMessage, L"已提交");
+    EXPECT_EQ(main.m_MobileUpdate->m_strSaveCaption, L"更新");
+    EXPECT_FALSE(main.m_MobileUpdate->m_bCollapseLast);
+    EXPECT_EQ(main.m_MobileUpdate->m_strReturnPage, L"List");
+    EXPECT_FALSE(main.m_MobileDetail->m_bIgnoreEmptyField);
+    EXPECT_TRUE(main.m_MobileDetail->m_bShowImage);
+    EXPECT_TRUE(main.m_MobileDetail->m_bCollapseLast);
+    EXPECT_EQ(main.m_MobileDetail->m_nCollapsePosition, 30);
     // The desktop detail page is a record of its own.
-    EXPECT_FALSE(main.m_PcDetail.m_bShowImage);
+    EXPECT_FALSE(main.m_PcDetail->m_bShowImage);
 }
 
 TEST(MobilePages, TheOtherSettingsReachTheFormOnlyAfterOk)
@@ -193,7 +193,7 @@ TEST(MobilePages, TheOtherSettingsReachTheFormOnlyAfterOk)
             });
             const CString opened = d.Caption();
             d.Page(IDD_MODULE_PAGE_MOBILE_LIST.value).Click(IDC_MOBILE_LIST_OTHER);
-            EXPECT_EQ(GetDevicesForm()->m_MainTable.m_MobileList.GetNoDataCaption(), ok ? L"暂无订单" : L"无数据");
+            EXPECT_EQ(GetDevicesForm()->m_MainTable.m_MobileList->GetNoDataCaption(), ok ? L"暂无订单" : L"无数据");
             EXPECT_EQ(d.Caption().Right(1) == L"*", ok);
             EXPECT_EQ(opened.Right(1) == L"*", false);
             d.Click(IDC_MODULE_CANCEL);
@@ -323,16 +323,16 @@ TEST(MobilePages, DeletingFollowsTheDesktopList)
     ModalDriver driver;
     driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
         DevicesForm::CTable& main = GetDevicesForm()->m_MainTable;
-        main.m_PcList.m_nOperatorsKind = DevicesForm::ListNoOperations;
+        main.m_PcList->m_nOperatorsKind = DevicesForm::ListNoOperations;
         OpenMobilePages(d);
         DialogDriver list = d.Page(IDD_MODULE_PAGE_MOBILE_LIST.value);
         EXPECT_FALSE(list.IsEnabled(IDC_MOBILE_LIST_ALLOW_DELETE));
-        EXPECT_FALSE(main.m_MobileList.m_bSingleDelete);
-        main.m_PcList.m_nOperatorsKind = DevicesForm::ListRegularOperations;
-        main.m_PcList.m_DeleteOperator.m_bEnabled = false;
+        EXPECT_FALSE(main.m_MobileList->m_bSingleDelete);
+        main.m_PcList->m_nOperatorsKind = DevicesForm::ListRegularOperations;
+        main.m_PcList->m_DeleteOperator.m_bEnabled = false;
         OpenMobilePages(d);
         EXPECT_FALSE(list.IsEnabled(IDC_MOBILE_LIST_ALLOW_DELETE));
-        main.m_PcList.m_DeleteOperator.m_bEnabled = true;
+        main.m_PcList->m_DeleteOperator.m_bEnabled = true;
         OpenMobilePages(d);
         EXPECT_TRUE(list.IsEnabled(IDC_MOBILE_LIST_ALLOW_DELETE));
         d.Click(IDC_MODULE_CANCEL);
@@ -363,7 +363,7 @@ TEST(MobilePages, TheTemplateWizardFillsTheRowLayout)
             wizard.Click(IDOK);
         });
         list.Click(IDC_MOBILE_LIST_TEMPLATE);
-        const CString layout = GetDevicesForm()->m_MainTable.m_MobileList.m_strRowLayout;
+        const CString layout = GetDevicesForm()->m_MainTable.m_MobileList->m_strRowLayout;
         EXPECT_EQ(WithoutReturns(list.Text(IDC_MOBILE_LIST_ROW_LAYOUT)), layout);
         EXPECT_EQ(layout.Find(L"OV_QV_"), -1) << layout.ToUtf8();
         EXPECT_GE(layout.Find(L"<a class=\"mui-navigate-right\">"), 0) << layout.ToUtf8();
@@ -380,7 +380,7 @@ TEST(MobilePages, TheTemplateWizardFillsTheRowLayout)
             wizard.Click(IDOK);
         });
         list.Click(IDC_MOBILE_LIST_TEMPLATE);
-        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_MobileList.m_strRowLayout, layout);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_MobileList->m_strRowLayout, layout);
 
         // Cancel changes nothing either.
         driver.Expect(IDD_MODULE_TEMPLATE_SEL, [](DialogDriver& wizard) { wizard.Click(IDCANCEL); });
@@ -434,7 +434,7 @@ TEST(MobilePages, TheScriptDialogReplacesThePageScriptsOnOkAndMarksEvenWhenCance
         driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [](DialogDriver& scripts) { scripts.Click(IDCANCEL); });
         modify.Click(IDC_MOBILE_SCRIPTS);
         EXPECT_EQ(d.Caption(), opened + L"*");
-        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_MobileUpdate.m_vecScripts.empty());
+        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_MobileUpdate->m_vecScripts.empty());
 
         driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [](DialogDriver& scripts) {
             DevicesForm::PageItem script;
@@ -443,10 +443,10 @@ TEST(MobilePages, TheScriptDialogReplacesThePageScriptsOnOkAndMarksEvenWhenCance
             scripts.Click(IDOK);
         });
         modify.Click(IDC_MOBILE_SCRIPTS);
-        const auto& scripts = GetDevicesForm()->m_MainTable.m_MobileUpdate.m_vecScripts;
+        const auto& scripts = GetDevicesForm()->m_MainTable.m_MobileUpdate->m_vecScripts;
         ASSERT_EQ(scripts.size(), 1u);
         EXPECT_EQ(scripts[0].m_strPath, L"js/mobile.js");
-        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_MobileInsert.m_vecScripts.empty());
+        EXPECT_TRUE(GetDevicesForm()->m_MainTable.m_MobileInsert->m_vecScripts.empty());
         d.Click(IDC_MODULE_CANCEL);
     });
     MessageBoxHook boxes;

@@ -56,28 +56,28 @@ TEST(ModuleDialogRules, PagesWithoutOperatorsSaveAsEmptyOperators)
 {
     CDevicesForm form;
     CTable& table = form.m_MainTable;
-    table.m_PcList.m_NewOperator.m_bEnabled = false;
-    table.m_PcList.m_EditOperator.m_bEnabled = false;
-    table.m_PcList.m_DeleteOperator.m_bEnabled = false;
-    table.m_PcDetail.m_EditOperator.m_bEnabled = false;
+    table.m_PcList->m_NewOperator.m_bEnabled = false;
+    table.m_PcList->m_EditOperator.m_bEnabled = false;
+    table.m_PcList->m_DeleteOperator.m_bEnabled = false;
+    table.m_PcDetail->m_EditOperator.m_bEnabled = false;
     NormalizeOperatorKinds(form);
-    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, kNoOperators);
-    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(table.m_PcList->m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(table.m_PcDetail->m_nOperatorsKind, kNoOperators);
 
     // The workflow kinds stay, whatever the operators.
-    table.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
-    table.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+    table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
+    table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
     NormalizeOperatorKinds(form);
-    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(table.m_PcList->m_nOperatorsKind, ListWorkflowOperations);
 
     // A custom operator keeps the standard kind.
     CDevicesForm custom;
-    custom.m_MainTable.m_PcList.m_NewOperator.m_bEnabled = false;
-    custom.m_MainTable.m_PcList.m_EditOperator.m_bEnabled = false;
-    custom.m_MainTable.m_PcList.m_DeleteOperator.m_bEnabled = false;
-    custom.m_MainTable.m_PcList.m_vecCustomOperators.emplace_back();
+    custom.m_MainTable.m_PcList->m_NewOperator.m_bEnabled = false;
+    custom.m_MainTable.m_PcList->m_EditOperator.m_bEnabled = false;
+    custom.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
+    custom.m_MainTable.m_PcList->m_vecCustomOperators.emplace_back();
     NormalizeOperatorKinds(custom);
-    EXPECT_EQ(custom.m_MainTable.m_PcList.m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(custom.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
 }
 
 TEST(ModuleDialogRules, ForbiddenPagesTakeTheirOperatorsAlong)
@@ -88,47 +88,47 @@ TEST(ModuleDialogRules, ForbiddenPagesTakeTheirOperatorsAlong)
     PageOperationFlags noUpdate;
     noUpdate.update = 1;
     ApplyForbiddenPageChanges(form, none, noUpdate);
-    EXPECT_FALSE(table.m_PcList.m_EditOperator.m_bEnabled);
-    EXPECT_FALSE(table.m_PcDetail.m_EditOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcList->m_EditOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcDetail->m_EditOperator.m_bEnabled);
     // The list keeps its new and delete operators; the detail page has none left.
-    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListRegularOperations);
-    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(table.m_PcList->m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(table.m_PcDetail->m_nOperatorsKind, kNoOperators);
 
     PageOperationFlags nothingAllowed = noUpdate;
     nothingAllowed.insert = 1;
     nothingAllowed.del = 1;
     ApplyForbiddenPageChanges(form, noUpdate, nothingAllowed);
-    EXPECT_FALSE(table.m_PcList.m_NewOperator.m_bEnabled);
-    EXPECT_FALSE(table.m_PcList.m_DeleteOperator.m_bEnabled);
-    EXPECT_FALSE(table.m_PcList.m_bMultiDelete); // single table: the statistics list's
-    EXPECT_TRUE(table.m_PcList.m_bSingleDelete);
-    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, kNoOperators);
+    EXPECT_FALSE(table.m_PcList->m_NewOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcList->m_DeleteOperator.m_bEnabled);
+    EXPECT_FALSE(table.m_PcList->m_bMultiDelete); // single table: the statistics list's
+    EXPECT_TRUE(table.m_PcList->m_bSingleDelete);
+    EXPECT_EQ(table.m_PcList->m_nOperatorsKind, kNoOperators);
 
     // Allowed again: the operators and the standard kinds come back.
     ApplyForbiddenPageChanges(form, nothingAllowed, none);
-    EXPECT_TRUE(table.m_PcList.m_EditOperator.m_bEnabled);
-    EXPECT_EQ(table.m_PcList.m_nOperatorsKind, ListRegularOperations);
-    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, DetailRegularOperations);
+    EXPECT_TRUE(table.m_PcList->m_EditOperator.m_bEnabled);
+    EXPECT_EQ(table.m_PcList->m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(table.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
 }
 
 TEST(ModuleDialogRules, TheWorkflowSwitchRemembersTheKinds)
 {
     CDevicesForm form;
-    form.m_MainTable.m_PcList.m_nOperatorsKind = kNoOperators;
+    form.m_MainTable.m_PcList->m_nOperatorsKind = kNoOperators;
     int savedList = 0;
     int savedDetail = 0;
     SwitchWorkflowOperators(form, true, savedList, savedDetail);
-    EXPECT_EQ(form.m_MainTable.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
-    EXPECT_EQ(form.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailWorkflowOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailWorkflowOperations);
     SwitchWorkflowOperators(form, false, savedList, savedDetail);
-    EXPECT_EQ(form.m_MainTable.m_PcList.m_nOperatorsKind, kNoOperators);
-    EXPECT_EQ(form.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailRegularOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
     // Remembered workflow kinds come back as the standard kinds.
     savedList = ListWorkflowOperations;
     savedDetail = DetailWorkflowOperations;
     SwitchWorkflowOperators(form, false, savedList, savedDetail);
-    EXPECT_EQ(form.m_MainTable.m_PcList.m_nOperatorsKind, ListRegularOperations);
-    EXPECT_EQ(form.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailRegularOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
 }
 
 } // namespace

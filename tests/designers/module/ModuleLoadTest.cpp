@@ -91,13 +91,13 @@ TEST_F(ModuleLoad, SingleTableForm)
 {
     ASSERT_TRUE(Load(ModuleFixture("form-single.xml")));
     const CTable& main = form.m_MainTable;
-    const CPageList& list = main.m_PcList;
+    const CPageList& list = *main.m_PcList;
     ASSERT_EQ(2u, list.m_vecCustomOperators.size()); // print and the report
     const CustomUrlSetting& print = list.m_vecCustomOperators[0];
     const CustomUrlSetting& report = list.m_vecCustomOperators[1];
     ASSERT_EQ(1u, report.m_vecReportParams.size());
-    ASSERT_EQ(1u, main.m_PcDetail.m_vecCustomOperators.size());
-    const CustomUrlSetting& customer = main.m_PcDetail.m_vecCustomOperators[0];
+    ASSERT_EQ(1u, main.m_PcDetail->m_vecCustomOperators.size());
+    const CustomUrlSetting& customer = main.m_PcDetail->m_vecCustomOperators[0];
     ASSERT_EQ(1u, customer.m_vecFormParams.size());
     ASSERT_EQ(1u, list.m_vecRowRights.size());
     ASSERT_EQ(2u, list.m_vecScripts.size());
@@ -166,12 +166,12 @@ TEST_F(ModuleLoad, SingleTableForm)
          report.m_vecReportParams[0].Name + Str(report.m_vecReportParams[0].NeedParse) +
              Str(report.m_vecReportParams[0].SQLInject) + report.m_vecReportParams[0].Value,
          L"yearfalsetrue2024"},
-        {"detail operators", Str(main.m_PcDetail.m_nOperatorsKind) + Str(main.m_PcDetail.m_nRowRightKind), L"12"},
+        {"detail operators", Str(main.m_PcDetail->m_nOperatorsKind) + Str(main.m_PcDetail->m_nRowRightKind), L"12"},
         {"detail edit operator",
-         Str(main.m_PcDetail.m_EditOperator.m_bIsDialog) + main.m_PcDetail.m_EditOperator.m_strCaption +
-             main.m_PcDetail.m_EditOperator.m_strDialogHeight,
+         Str(main.m_PcDetail->m_EditOperator.m_bIsDialog) + main.m_PcDetail->m_EditOperator.m_strCaption +
+             main.m_PcDetail->m_EditOperator.m_strDialogHeight,
          L"true编辑480"},
-        {"detail page dialog flag untouched", Str(main.m_PcDetail.m_bIsDialog), L"false"},
+        {"detail page dialog flag untouched", Str(main.m_PcDetail->m_bIsDialog), L"false"},
         {"form operator",
          Str(customer.m_nLinkKind) + customer.m_strFormFile + customer.m_strFormTitle + customer.m_strStyle +
              customer.m_vecFormParams[0].Name + customer.m_vecFormParams[0].Value,
@@ -196,33 +196,33 @@ TEST_F(ModuleLoad, SingleTableForm)
         {"row operator style", Str(list.m_nRowOperatorStyle) + list.m_strMenuCaption, L"1更多"},
         {"totals", list.m_strSubTotalCaption + Str(list.m_nTotalPosition) + Str(list.m_bAutoQuery), L"小结1false"},
         {"insert page",
-         main.m_PcInsert.m_strReturnPage + Str(main.m_PcInsert.m_bShowTitle) + main.m_PcInsert.m_strSaveCaption +
-             main.m_PcInsert.m_strAlertMessage + main.m_PcInsert.m_CustomReturnUrl.Text +
-             Str(main.m_PcInsert.m_bEditDetails),
+         main.m_PcInsert->m_strReturnPage + Str(main.m_PcInsert->m_bShowTitle) + main.m_PcInsert->m_strSaveCaption +
+             main.m_PcInsert->m_strAlertMessage + main.m_PcInsert->m_CustomReturnUrl.Text +
+             Str(main.m_PcInsert->m_bEditDetails),
          L"Detailfalse提交已保存/backtrue"},
         {"update page",
-         main.m_PcUpdate.m_strReturnPage + main.m_PcUpdate.m_strSaveCaption + Str(main.m_PcUpdate.m_bEditDetails),
+         main.m_PcUpdate->m_strReturnPage + main.m_PcUpdate->m_strSaveCaption + Str(main.m_PcUpdate->m_bEditDetails),
          L"List更新false"},
         {"detail page",
-         main.m_PcDetail.m_strTitleFormat + Str(main.m_PcDetail.m_bIgnoreEmptyField) +
-             Str(main.m_PcDetail.m_nSpaceMode),
+         main.m_PcDetail->m_strTitleFormat + Str(main.m_PcDetail->m_bIgnoreEmptyField) +
+             Str(main.m_PcDetail->m_nSpaceMode),
          L"订单 ${no}true2"},
         {"mobile list",
-         main.m_MobileList.GetNoDataCaption() + main.m_MobileList.m_strRowLayout +
-             Str(main.m_MobileList.m_bSingleDelete),
+         main.m_MobileList->GetNoDataCaption() + main.m_MobileList->m_strRowLayout +
+             Str(main.m_MobileList->m_bSingleDelete),
          L"空${no}false"},
         {"mobile insert",
-         main.m_MobileInsert.m_strSaveCaption + Str(main.m_MobileInsert.m_bCollapseLast) +
-             Str(main.m_MobileInsert.m_nCollapsePosition),
+         main.m_MobileInsert->m_strSaveCaption + Str(main.m_MobileInsert->m_bCollapseLast) +
+             Str(main.m_MobileInsert->m_nCollapsePosition),
          L"存true3"},
         // Read as on the desktop pages: the save writes it back.
         {"mobile script keeps its application-path flag",
-         Str(main.m_MobileInsert.m_vecScripts.size()) + Str(main.m_MobileInsert.m_vecScripts[0].m_nType) +
-             Str(main.m_MobileInsert.m_vecScripts[0].m_nUseAppPath),
+         Str(main.m_MobileInsert->m_vecScripts.size()) + Str(main.m_MobileInsert->m_vecScripts[0].m_nType) +
+             Str(main.m_MobileInsert->m_vecScripts[0].m_nUseAppPath),
          L"120"},
-        {"mobile detail", Str(main.m_MobileDetail.m_bIgnoreEmptyField) + Str(main.m_MobileDetail.m_bShowImage),
+        {"mobile detail", Str(main.m_MobileDetail->m_bIgnoreEmptyField) + Str(main.m_MobileDetail->m_bShowImage),
          L"falsetrue"},
-        {"mobile update untouched", main.m_MobileUpdate.m_strSaveCaption, L"保存"},
+        {"mobile update untouched", main.m_MobileUpdate->m_strSaveCaption, L"保存"},
     });
 }
 
@@ -245,16 +245,16 @@ TEST_F(ModuleLoad, MasterDetailForm)
          L"demo___qvd_order_lines订单明细3"},
         {"first detail layout",
          lines.GetTitle() + Str(lines.m_nListStyle) + Str(lines.m_bIsFix) + Str(lines.m_nColumnCount), L"明细1true4"},
-        {"detail link setting is the main table's", Str(lines.m_PcList.m_bDisableAutoDetailLink), L"false"},
+        {"detail link setting is the main table's", Str(lines.m_PcList->m_bDisableAutoDetailLink), L"false"},
         {"second detail layout", customers.GetTitle() + Str(customers.m_nListStyle) + Str(customers.m_bIsFix),
          L"客户0false"},
         {"simple list operators",
-         Str(main.m_PcList.m_nOperatorsKind) + Str(main.m_PcList.m_bIsDialog) +
-             Str(main.m_PcList.m_NewOperator.m_bEnabled) + Str(main.m_PcList.m_EditOperator.m_bEnabled) +
-             Str(main.m_PcList.m_DeleteOperator.m_bEnabled),
+         Str(main.m_PcList->m_nOperatorsKind) + Str(main.m_PcList->m_bIsDialog) +
+             Str(main.m_PcList->m_NewOperator.m_bEnabled) + Str(main.m_PcList->m_EditOperator.m_bEnabled) +
+             Str(main.m_PcList->m_DeleteOperator.m_bEnabled),
          L"1truetruetruefalse"},
         {"workflow",
-         Str(main.m_PcDetail.m_nOperatorsKind) + main.m_strWorkflowCaption + main.m_WorkflowName.Text +
+         Str(main.m_PcDetail->m_nOperatorsKind) + main.m_strWorkflowCaption + main.m_WorkflowName.Text +
              main.m_strFilePropertyName + main.m_strWfPrefix,
          L"8提交审批demo___qvwe_approval审批流程WF"},
         {"detail resolver", lines.GetResolverTableName() + Str(lines.m_bAutoUpdateKey), L"lines_ttrue"},
@@ -266,9 +266,9 @@ TEST_F(ModuleLoad, MasterDetailForm)
          L"no,cust|order_no|false"},
         {"uneven relation pairs what pairs", lines.m_strRelationText, L"订单号-所属订单"},
         {"detail operators",
-         Str(lines.m_PcList.m_nOperatorsKind) + Str(lines.m_PcList.m_nRowRightKind) +
-             Str(lines.m_PcList.m_NewOperator.m_bEnabled) + lines.m_PcList.m_NewOperator.m_strCaption +
-             Str(lines.m_PcList.m_EditOperator.m_bEnabled),
+         Str(lines.m_PcList->m_nOperatorsKind) + Str(lines.m_PcList->m_nRowRightKind) +
+             Str(lines.m_PcList->m_NewOperator.m_bEnabled) + lines.m_PcList->m_NewOperator.m_strCaption +
+             Str(lines.m_PcList->m_EditOperator.m_bEnabled),
          L"12true加一行false"},
         {"many-to-many",
          Str(customers.m_bManyToMany) + customers.GetManyToManyTable() + customers.GetManyToManyMasterField() +
@@ -277,20 +277,20 @@ TEST_F(ModuleLoad, MasterDetailForm)
          L"trueorder_customersorder_nocustomer_idcustid"},
         {"many-to-many text", customers.GetManyToManyText(),
          L"客户-order_customers.order_no&order_customers.customer_id-客户号"},
-        {"second detail keeps no operations", Str(customers.m_PcList.m_nOperatorsKind), L"4"},
+        {"second detail keeps no operations", Str(customers.m_PcList->m_nOperatorsKind), L"4"},
         {"main list",
-         Str(main.m_PcList.m_nDetailOperatorPosition) + Str(main.m_PcList.m_bSingleDelete) +
-             Str(main.m_PcList.m_bMultiDelete) + main.m_PcList.m_strTitleFormat,
+         Str(main.m_PcList->m_nDetailOperatorPosition) + Str(main.m_PcList->m_bSingleDelete) +
+             Str(main.m_PcList->m_bMultiDelete) + main.m_PcList->m_strTitleFormat,
          L"2falsetrue列表"},
         {"first detail list",
-         lines.m_PcList.GetNoDataCaption() + lines.m_PcList.m_strOperationCaption +
-             Str(lines.m_PcList.m_bShowListHeader) + Str(lines.m_PcList.m_nDetailOperatorPosition) +
-             Str(lines.m_PcList.m_nOperatorWidth) + Str(lines.m_PcList.m_bShowPage) +
-             Str(lines.m_PcList.m_nRowOperatorStyle) + lines.m_PcList.m_strFixOperatorIds,
+         lines.m_PcList->GetNoDataCaption() + lines.m_PcList->m_strOperationCaption +
+             Str(lines.m_PcList->m_bShowListHeader) + Str(lines.m_PcList->m_nDetailOperatorPosition) +
+             Str(lines.m_PcList->m_nOperatorWidth) + Str(lines.m_PcList->m_bShowPage) +
+             Str(lines.m_PcList->m_nRowOperatorStyle) + lines.m_PcList->m_strFixOperatorIds,
          L"无明细明细操作false080false2Update"},
         // The second list item has no page data and the third has no table.
         {"second detail list",
-         customers.m_PcList.GetNoDataCaption() + Str(customers.m_PcList.m_nDetailOperatorPosition), L"无数据2"},
+         customers.m_PcList->GetNoDataCaption() + Str(customers.m_PcList->m_nDetailOperatorPosition), L"无数据2"},
         {"no mobile pages", Str(main.m_bMobilePages), L"false"},
     });
 
@@ -303,7 +303,7 @@ TEST_F(ModuleLoad, MasterOnlyForm)
 {
     ASSERT_TRUE(Load(ModuleFixture("form-master-only.xml")));
     const CTable& main = form.m_MainTable;
-    const CPageList& list = main.m_PcList;
+    const CPageList& list = *main.m_PcList;
     // Two child tables, one detail table: the second child has no place.
     ASSERT_EQ(1u, form.m_vecDetailTables.size());
     const CTableDetail& lines = form.m_vecDetailTables[0];
@@ -341,7 +341,7 @@ TEST_F(ModuleLoad, TreeForm)
         {"source", form.GetConnectionName() + Str(main.m_bSupportData), L"maintrue"},
         {"tree resolver", main.m_Meta.m_strName + main.GetResolverTableName() + Str(main.m_bAutoUpdateKey),
          L"demo___qvd_ordersdepttrue"},
-        {"simple detail operators", Str(main.m_PcDetail.m_nOperatorsKind) + Str(main.m_PcDetail.m_bIsDialog),
+        {"simple detail operators", Str(main.m_PcDetail->m_nOperatorsKind) + Str(main.m_PcDetail->m_bIsDialog),
          L"1false"},
         {"tree buttons", Str(main.m_bShowNewRootButton) + Str(main.m_bShowUpDownButton), L"truefalse"},
         {"tree captions", main.m_strNewRootCaption + L"|" + main.m_strNewChildCaption, L"新建根节点|加子部门"},
@@ -367,7 +367,7 @@ TEST_F(ModuleLoad, ViewModelForm)
         {"view SQL", main.GetViewSql(), L"select cust, sum(amount) as total from orders group by cust"},
         {"resolver table", main.GetResolverTableName(), L"sales"},
         {"statistics field", main.m_vecStatFields[0].m_strNickName + Str(main.m_vecStatFields[0].m_nMethod), L"total0"},
-        {"list", Str(main.m_PcList.m_nDetailOperatorPosition) + Str(main.m_PcList.m_bAutoInsertQueryCondition),
+        {"list", Str(main.m_PcList->m_nDetailOperatorPosition) + Str(main.m_PcList->m_bAutoInsertQueryCondition),
          L"2false"},
     });
 }
@@ -535,13 +535,13 @@ TEST(ModuleLoadReturn, EachEditPageKeepsItsCustomReturnAddress)
     module_testing::FormRoundTrip trip;
     ASSERT_TRUE(trip.LoadMasterDetail());
     CTable& main = trip.form.m_MainTable;
-    main.m_PcInsert.m_strReturnPage = L"Custom";
-    main.m_PcInsert.m_CustomReturnUrl.Text = L"/inserted";
-    main.m_PcUpdate.m_strReturnPage = L"Custom";
-    main.m_PcUpdate.m_CustomReturnUrl.Text = L"/updated";
+    main.m_PcInsert->m_strReturnPage = L"Custom";
+    main.m_PcInsert->m_CustomReturnUrl.Text = L"/inserted";
+    main.m_PcUpdate->m_strReturnPage = L"Custom";
+    main.m_PcUpdate->m_CustomReturnUrl.Text = L"/updated";
     ASSERT_TRUE(trip.SaveAndReload());
     const CTable& back = trip.reloaded.m_MainTable;
-    EXPECT_EQ(back.m_PcInsert.m_CustomReturnUrl.Text, CString(L"/inserted"));
-    EXPECT_EQ(back.m_PcUpdate.m_CustomReturnUrl.Text, CString(L"/updated"));
-    EXPECT_EQ(back.m_PcUpdate.m_strReturnPage, CString(L"Custom"));
+    EXPECT_EQ(back.m_PcInsert->m_CustomReturnUrl.Text, CString(L"/inserted"));
+    EXPECT_EQ(back.m_PcUpdate->m_CustomReturnUrl.Text, CString(L"/updated"));
+    EXPECT_EQ(back.m_PcUpdate->m_strReturnPage, CString(L"Custom"));
 }

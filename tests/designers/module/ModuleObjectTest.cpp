@@ -40,7 +40,7 @@ TEST(ModuleValidate, FirstFailedCheckGivesItsMessage)
 {
     auto mobile = [](CDevicesForm& form) {
         form.m_MainTable.m_bMobilePages = true;
-        form.m_MainTable.m_MobileList.m_strRowLayout = L"${no}";
+        form.m_MainTable.m_MobileList->m_strRowLayout = L"${no}";
     };
     const ValidateCase cases[] = {
         {"complete single table", FormSingleTable, [](CDevicesForm&) {}, nullptr},
@@ -55,51 +55,51 @@ TEST(ModuleValidate, FirstFailedCheckGivesItsMessage)
         {"mobile insert caption in view model", FormViewModel,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileInsert.m_strSaveCaption.Empty();
+             f.m_MainTable.m_MobileInsert->m_strSaveCaption.Empty();
          },
          L"移动新增页面保存按钮名称不能为空。"},
         {"mobile update caption", FormSingleTable,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileUpdate.m_strSaveCaption.Empty();
+             f.m_MainTable.m_MobileUpdate->m_strSaveCaption.Empty();
          },
          L"移动修改页面保存按钮名称不能为空。"},
         {"master-detail skips mobile checks", FormMasterDetail,
          [&](CDevicesForm& f) {
              f.m_MainTable.m_bMobilePages = true;
-             f.m_MainTable.m_MobileInsert.m_strSaveCaption.Empty();
+             f.m_MainTable.m_MobileInsert->m_strSaveCaption.Empty();
          },
          nullptr},
         {"collapse off ignores position", FormSingleTable,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileInsert.m_nCollapsePosition = 0;
+             f.m_MainTable.m_MobileInsert->m_nCollapsePosition = 0;
          },
          nullptr},
         {"collapse position 1 passes", FormSingleTable,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileInsert.m_bCollapseLast = true;
-             f.m_MainTable.m_MobileInsert.m_nCollapsePosition = 1;
+             f.m_MainTable.m_MobileInsert->m_bCollapseLast = true;
+             f.m_MainTable.m_MobileInsert->m_nCollapsePosition = 1;
          },
          nullptr},
         {"insert collapse position 0", FormSingleTable,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileInsert.m_bCollapseLast = true;
-             f.m_MainTable.m_MobileInsert.m_nCollapsePosition = 0;
+             f.m_MainTable.m_MobileInsert->m_bCollapseLast = true;
+             f.m_MainTable.m_MobileInsert->m_nCollapsePosition = 0;
          },
          L"移动新增页面折叠位置不能为空。"},
         {"update collapse position -1", FormSingleTable,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileUpdate.m_bCollapseLast = true;
+             f.m_MainTable.m_MobileUpdate->m_bCollapseLast = true;
          },
          L"移动修改页面折叠位置不能为空。"},
         {"detail collapse position", FormSingleTable,
          [&](CDevicesForm& f) {
              mobile(f);
-             f.m_MainTable.m_MobileDetail.m_bCollapseLast = true;
+             f.m_MainTable.m_MobileDetail->m_bCollapseLast = true;
          },
          L"移动详情页面折叠位置不能为空。"},
         {"no detail tables", FormMasterOnly, [](CDevicesForm& f) { f.m_vecDetailTables.clear(); }, L"从表不能为空。"},

@@ -149,8 +149,8 @@ TEST(ModuleSaveKeeps, AMobilePageMakerWhereADesktopOneBelongs)
         const std::string kept = Element(run.saved, "<ov:Mobile>", "</ov:Mobile>");
         EXPECT_NE(kept.find("NoDataCaption=\"没有客户\""), std::string::npos) << run.saved;
         EXPECT_TRUE(run.reopened.m_MainTable.m_bMobilePages);
-        EXPECT_EQ(run.reopened.m_MainTable.m_MobileList.GetNoDataCaption(), L"没有客户");
-        EXPECT_EQ(run.reopened.m_MainTable.m_MobileList.m_strRowLayout, L"${no}");
+        EXPECT_EQ(run.reopened.m_MainTable.m_MobileList->GetNoDataCaption(), L"没有客户");
+        EXPECT_EQ(run.reopened.m_MainTable.m_MobileList->m_strRowLayout, L"${no}");
     }
 }
 
@@ -171,13 +171,13 @@ TEST(ModuleSaveKeeps, ADetailTablesTemplateFormOperators)
     EXPECT_NE(untouched.saved.find(stored), std::string::npos) << untouched.saved;
 
     const DesignerRun edited(read, L"vol", [](CDevicesForm& form) {
-        form.m_vecDetailTables.front().m_PcList.m_DeleteOperator.m_bEnabled = false;
+        form.m_vecDetailTables.front().m_PcList->m_DeleteOperator.m_bEnabled = false;
     });
     EXPECT_NE(edited.saved.find("<ov:KnSimpleDetailListOperators FileName=\"qvm_lines\" DialogWidth=\"-1\" "
                                 "DialogHeight=\"300\" Operators=\"Insert Update \">"),
               std::string::npos)
         << edited.saved;
-    const CPageList& list = edited.reopened.m_vecDetailTables.front().m_PcList;
+    const CPageList& list = *edited.reopened.m_vecDetailTables.front().m_PcList;
     EXPECT_EQ(list.m_nOperatorsKind, 10);
     EXPECT_TRUE(list.m_NewOperator.m_bEnabled && list.m_EditOperator.m_bEnabled);
     EXPECT_FALSE(list.m_DeleteOperator.m_bEnabled);
@@ -220,15 +220,15 @@ TEST(ModuleSaveKeeps, TheMainListsOperationColumnOfAMasterDetailForm)
         EXPECT_EQ(Element(untouched.saved, "<ov:NormalStatListData", ">"), stored);
 
         const DesignerRun edited(read, L"vol", [](CDevicesForm& form) {
-            OperatorPositionOf(form.m_MainTable.m_PcList, form.m_nFormKind) = 1;
-            MultiDeleteOf(form.m_MainTable.m_PcList, form.m_nFormKind) = true;
+            OperatorPositionOf(*form.m_MainTable.m_PcList, form.m_nFormKind) = 1;
+            MultiDeleteOf(*form.m_MainTable.m_PcList, form.m_nFormKind) = true;
         });
         const std::string list = Element(edited.saved, "<ov:NormalStatListData", ">");
         EXPECT_NE(list.find("OperatorPosition=\"Right\""), std::string::npos) << list;
         EXPECT_NE(list.find("ShowMultiDelete=\"true\""), std::string::npos) << list;
         CDevicesForm back = edited.reopened;
-        EXPECT_EQ(OperatorPositionOf(back.m_MainTable.m_PcList, back.m_nFormKind), 1);
-        EXPECT_TRUE(MultiDeleteOf(back.m_MainTable.m_PcList, back.m_nFormKind));
+        EXPECT_EQ(OperatorPositionOf(*back.m_MainTable.m_PcList, back.m_nFormKind), 1);
+        EXPECT_TRUE(MultiDeleteOf(*back.m_MainTable.m_PcList, back.m_nFormKind));
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(ModuleSave, FirstSaveOfEachFormKindEqualsItsGoldenFile)
          [] {
              CDevicesForm form = NewForm(FormSingleTable);
              form.m_MainTable.m_bMobilePages = true;
-             form.m_MainTable.m_MobileList.m_strRowLayout = L"${no}";
+             form.m_MainTable.m_MobileList->m_strRowLayout = L"${no}";
              return form;
          }},
         {"master-detail.xml", [] { return NewForm(FormMasterDetail, 1); }},
@@ -235,7 +235,7 @@ TEST_F(ModuleSave, WhatTheDesignerDoesNotModelSurvivesASave)
     const std::string read = ReadFile(kDataDir / "single-table-extras.xml");
     ASSERT_TRUE(Reads(read));
     CDevicesForm form = NewForm(FormSingleTable);
-    form.m_MainTable.m_PcUpdate.m_CustomReturnUrl.Text = L"new.html";
+    form.m_MainTable.m_PcUpdate->m_CustomReturnUrl.Text = L"new.html";
     const std::string saved = SaveForm(form, read);
     EXPECT_TRUE(Reads(saved));
     // The update page's return address takes the model's text into the
@@ -272,13 +272,13 @@ TEST_F(ModuleSave, OperatorsTheDesignerDoesNotWriteAreKept)
     const Case cases[] = {
         {"detail-list operators of kind 6",
          listOperators("<ov:SimpleDetailListOperators Source=\"lines\" Operators=\"All\"/>"),
-         [](CDevicesForm& f) { f.m_MainTable.m_PcList.m_nOperatorsKind = 6; },
+         [](CDevicesForm& f) { f.m_MainTable.m_PcList->m_nOperatorsKind = 6; },
          {"<ov:SimpleDetailListOperators Source=\"lines\""}},
         // The model as the load leaves it: nothing changed, nothing written.
         {"Kn detail-list operators of kind 10",
          listOperators("<ov:KnSimpleDetailListOperators FileName=\"lines\" Operators=\"None\"/>"),
          [](CDevicesForm& f) {
-             CPageList& list = f.m_MainTable.m_PcList;
+             CPageList& list = *f.m_MainTable.m_PcList;
              list.m_nOperatorsKind = 10;
              list.m_strFormFile = L"lines";
              for (CustomUrlSetting* op : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator})
@@ -298,11 +298,11 @@ TEST_F(ModuleSave, OperatorsTheDesignerDoesNotWriteAreKept)
         {"a registered right",
          Replaced(base, "<ov:EmptyOperateRight></ov:EmptyOperateRight>",
                   "<ov:RegOperateRight>rights</ov:RegOperateRight>"),
-         [](CDevicesForm& f) { f.m_MainTable.m_PcList.m_nRowRightKind = 4; },
+         [](CDevicesForm& f) { f.m_MainTable.m_PcList->m_nRowRightKind = 4; },
          {"<ov:RegOperateRight>rights</ov:RegOperateRight>"}},
         {"a right kind without a right read",
          base,
-         [](CDevicesForm& f) { f.m_MainTable.m_PcList.m_nRowRightKind = 6; },
+         [](CDevicesForm& f) { f.m_MainTable.m_PcList->m_nRowRightKind = 6; },
          {"<ov:EmptyOperateRight>"}},
         {"a data right kind without a data right read",
          base,
@@ -330,7 +330,7 @@ TEST_F(ModuleSave, TreeDetailOperatorsNeverLeaveAnEmptyOperatorSet)
     for (int kind : {2, 6, 7}) {
         SCOPED_TRACE(kind);
         CDevicesForm form = NewForm(FormTree);
-        form.m_MainTable.m_PcDetail.m_nOperatorsKind = kind;
+        form.m_MainTable.m_PcDetail->m_nOperatorsKind = kind;
         const std::string saved = SaveForm(form, base);
         EXPECT_TRUE(Reads(saved));
         EXPECT_EQ(saved.find("<ov:DetailOperators"), std::string::npos) << saved;
@@ -339,7 +339,7 @@ TEST_F(ModuleSave, TreeDetailOperatorsNeverLeaveAnEmptyOperatorSet)
     const std::string read = Replaced(base, "<ov:SimpleTreeDetailOperators></ov:SimpleTreeDetailOperators>",
                                       "<ov:SimpleDetailListOperators Source=\"s\"/>");
     CDevicesForm form = NewForm(FormTree);
-    form.m_MainTable.m_PcDetail.m_nOperatorsKind = 6;
+    form.m_MainTable.m_PcDetail->m_nOperatorsKind = 6;
     const std::string saved = SaveForm(form, read);
     EXPECT_NE(saved.find("<ov:SimpleDetailListOperators Source=\"s\""), std::string::npos) << saved;
 }

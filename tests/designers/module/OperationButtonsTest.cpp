@@ -257,7 +257,7 @@ TEST(OperationButtons, CustomButtonRefusesAnIncompleteOperator)
 TEST(OperationButtons, AnOperatorARowRightNamesStaysInTheRow)
 {
     CDevicesForm form;
-    CPageList& list = form.m_MainTable.m_PcList;
+    CPageList& list = *form.m_MainTable.m_PcList;
     list.m_vecCustomOperators = {Operator(L"审核", L"user_operator_1")};
     list.m_vecRowRights = {Right(L"1", L"Update,user_operator_1")};
     CDlgModuleSourceUserButton dialog(nullptr, &form);
@@ -321,8 +321,8 @@ TEST(OperationButtons, RemovingSelectedOperatorsChecksEveryRowAgainstTheEditedTa
     {
         CDevicesForm form;
         form.m_vecDetailTables.resize(1);
-        form.m_MainTable.m_PcList.m_vecRowRights = {Right(L"main", L"user_operator_3")};
-        form.m_vecDetailTables[0].m_PcList.m_vecRowRights = {Right(L"a", L"Update,user_operator_2")};
+        form.m_MainTable.m_PcList->m_vecRowRights = {Right(L"main", L"user_operator_3")};
+        form.m_vecDetailTables[0].m_PcList->m_vecRowRights = {Right(L"a", L"Update,user_operator_2")};
         Buttons dialog(nullptr, &form);
         dialog.m_vecOperators = three;
         dialog.m_nDetailIndex = 0;
@@ -343,8 +343,8 @@ TEST(OperationButtons, RemovingSelectedOperatorsChecksEveryRowAgainstTheEditedTa
         ASSERT_EQ(dialog.DoModal(), IDOK);
         ASSERT_EQ(dialog.m_vecOperators.size(), 1u);
         EXPECT_EQ(dialog.m_vecOperators[0].m_strId, L"user_operator_2");
-        EXPECT_EQ(form.m_vecDetailTables[0].m_PcList.m_vecRowRights[0].m_strOperations, L"Update,user_operator_2");
-        EXPECT_EQ(form.m_MainTable.m_PcList.m_vecRowRights[0].m_strOperations, L"user_operator_3");
+        EXPECT_EQ(form.m_vecDetailTables[0].m_PcList->m_vecRowRights[0].m_strOperations, L"Update,user_operator_2");
+        EXPECT_EQ(form.m_MainTable.m_PcList->m_vecRowRights[0].m_strOperations, L"user_operator_3");
     }
     // Removing an operator takes it out of the rights of the list given.
     CPageList rights;
@@ -405,12 +405,12 @@ TEST(OperationButtons, StandardListOperatorsTakeTheirCaptionAndTheDeleteQuestion
             d.Click(IDOK);
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
-        const CPageList& list = dialog.GetEditedForm()->m_MainTable.m_PcList;
+        const CPageList& list = *dialog.GetEditedForm()->m_MainTable.m_PcList;
         const CustomUrlSetting& edited =
             c.del ? list.m_DeleteOperator : (c.mode == 1 ? list.m_EditOperator : list.m_NewOperator);
         EXPECT_EQ(edited.m_strCaption, L"按钮") << c.title;
         EXPECT_EQ(edited.m_strConfirm, c.del ? L"确认删除？" : L"") << c.title;
-        EXPECT_EQ(form.m_MainTable.m_PcList.m_NewOperator.m_strCaption, L"新建") << "the caller takes it back";
+        EXPECT_EQ(form.m_MainTable.m_PcList->m_NewOperator.m_strCaption, L"新建") << "the caller takes it back";
     }
 }
 
@@ -431,9 +431,9 @@ TEST(OperationButtons, StandardOperatorsStoredWithoutACaptionShowTheirOwn)
     for (const Case& c : cases) {
         for (const wchar_t* typed : {static_cast<const wchar_t*>(nullptr), L"编辑"}) {
             CDevicesForm form;
-            CPageList& list = form.m_MainTable.m_PcList;
+            CPageList& list = *form.m_MainTable.m_PcList;
             for (CustomUrlSetting* item : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator,
-                                           &form.m_MainTable.m_PcDetail.m_EditOperator})
+                                           &form.m_MainTable.m_PcDetail->m_EditOperator})
                 item->m_strCaption.Empty();
             ModalDriver driver;
             const auto script = [&](DialogDriver& d) {
@@ -448,14 +448,14 @@ TEST(OperationButtons, StandardOperatorsStoredWithoutACaptionShowTheirOwn)
                 driver.Expect(DialogId(CDlgModuleSourceUpdateButton::IDD), script);
                 dialog = std::make_unique<CDlgModuleSourceUpdateButton>(nullptr, &form);
                 ASSERT_EQ(dialog->DoModal(), IDOK);
-                edited = &dialog->GetEditedForm()->m_MainTable.m_PcDetail.m_EditOperator;
+                edited = &dialog->GetEditedForm()->m_MainTable.m_PcDetail->m_EditOperator;
             } else {
                 driver.Expect(DialogId(CDlgModuleSourceListButton::IDD), script);
                 auto button = std::make_unique<CDlgModuleSourceListButton>(nullptr, &form);
                 button->m_nMode = c.mode;
                 button->m_bDelete = c.del;
                 ASSERT_EQ(button->DoModal(), IDOK);
-                const CPageList& result = button->GetEditedForm()->m_MainTable.m_PcList;
+                const CPageList& result = *button->GetEditedForm()->m_MainTable.m_PcList;
                 edited =
                     c.del ? &result.m_DeleteOperator : (c.mode == 1 ? &result.m_EditOperator : &result.m_NewOperator);
                 dialog = std::move(button);
@@ -487,7 +487,7 @@ TEST(OperationButtons, UpdateButtonShowsTheWindowSizeOnlyForADialog)
 {
     for (const bool isDialog : {false, true}) {
         CDevicesForm form;
-        CustomUrlSetting& update = form.m_MainTable.m_PcDetail.m_EditOperator;
+        CustomUrlSetting& update = form.m_MainTable.m_PcDetail->m_EditOperator;
         update.m_bIsDialog = isDialog;
         CDlgModuleSourceUpdateButton dialog(nullptr, &form);
         ModalDriver driver;

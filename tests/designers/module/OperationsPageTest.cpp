@@ -138,14 +138,14 @@ TEST(OperationsPage, TheLastStandardOperationStaysWithoutCustomOperators)
             EXPECT_TRUE(panel.IsEnabled(List::IDC_DELETE_SETTINGS));
         },
         after);
-    const CPageList& list = after.m_MainTable.m_PcList;
+    const CPageList& list = *after.m_MainTable.m_PcList;
     EXPECT_FALSE(list.m_NewOperator.m_bEnabled);
     EXPECT_FALSE(list.m_EditOperator.m_bEnabled);
     EXPECT_TRUE(list.m_DeleteOperator.m_bEnabled);
 
     // What the panel wrote survives a save and a load.
     const CDevicesForm loaded = SavedAndLoaded(after);
-    const CPageList& read = loaded.m_MainTable.m_PcList;
+    const CPageList& read = *loaded.m_MainTable.m_PcList;
     EXPECT_FALSE(read.m_NewOperator.m_bEnabled);
     EXPECT_FALSE(read.m_EditOperator.m_bEnabled);
     EXPECT_TRUE(read.m_DeleteOperator.m_bEnabled);
@@ -181,7 +181,7 @@ TEST(OperationsPage, AnOperationARowRightUsesCannotBeUnchecked)
     OnOperationsPage(
         driver, boxes,
         [](CDevicesForm& form) {
-            CPageList& list = form.m_MainTable.m_PcList;
+            CPageList& list = *form.m_MainTable.m_PcList;
             list.m_vecCustomOperators = {Custom(L"审核", L"user_operator_1")};
             RowOperationRight right;
             right.m_strValue = L"vip";
@@ -208,13 +208,13 @@ TEST(OperationsPage, AnOperationARowRightUsesCannotBeUnchecked)
             EXPECT_EQ(designer.Caption().Right(1), L"*");
         },
         after);
-    const CPageList& list = after.m_MainTable.m_PcList;
+    const CPageList& list = *after.m_MainTable.m_PcList;
     EXPECT_TRUE(list.m_EditOperator.m_bEnabled);
     ASSERT_EQ(list.m_vecRowRights.size(), 1u);
     EXPECT_EQ(list.m_vecRowRights[0].m_strOperations, L"Update,user_operator_1");
 
     const CDevicesForm loaded = SavedAndLoaded(after);
-    const CPageList& read = loaded.m_MainTable.m_PcList;
+    const CPageList& read = *loaded.m_MainTable.m_PcList;
     ASSERT_EQ(read.m_vecRowRights.size(), 1u);
     EXPECT_EQ(read.m_vecRowRights[0].m_strOperations, L"Update,user_operator_1");
     EXPECT_EQ(read.m_vecRowRights[0].m_strValue, L"vip");
@@ -236,20 +236,20 @@ TEST(OperationsPage, SwitchingListOperationsOffAndOn)
             EXPECT_FALSE(panel.IsVisible(List::IDC_ROW_RIGHTS));
         },
         off);
-    EXPECT_EQ(off.m_MainTable.m_PcList.m_nOperatorsKind, ListNoOperations);
-    EXPECT_EQ(off.m_MainTable.m_PcList.m_nDetailOperatorPosition, 2);
+    EXPECT_EQ(off.m_MainTable.m_PcList->m_nOperatorsKind, ListNoOperations);
+    EXPECT_EQ(off.m_MainTable.m_PcList->m_nDetailOperatorPosition, 2);
     // A master-detail form saves its source with its detail tables; the kind
     // is the same for a single table.
     CDevicesForm single = off;
     single.m_nFormKind = FormSingleTable;
-    EXPECT_EQ(SavedAndLoaded(single).m_MainTable.m_PcList.m_nOperatorsKind, ListNoOperations);
+    EXPECT_EQ(SavedAndLoaded(single).m_MainTable.m_PcList->m_nOperatorsKind, ListNoOperations);
 
     CDevicesForm on;
     OnOperationsPage(
         driver, boxes,
         [](CDevicesForm& form) {
-            form.m_MainTable.m_PcList.m_nOperatorsKind = ListNoOperations;
-            form.m_MainTable.m_PcList.m_NewOperator.m_bEnabled = false;
+            form.m_MainTable.m_PcList->m_nOperatorsKind = ListNoOperations;
+            form.m_MainTable.m_PcList->m_NewOperator.m_bEnabled = false;
         },
         0,
         [](DialogDriver&, DialogDriver& panel) {
@@ -259,8 +259,8 @@ TEST(OperationsPage, SwitchingListOperationsOffAndOn)
             EXPECT_FALSE(panel.IsChecked(List::IDC_INSERT));
         },
         on);
-    EXPECT_EQ(on.m_MainTable.m_PcList.m_nOperatorsKind, ListRegularOperations);
-    EXPECT_FALSE(on.m_MainTable.m_PcList.m_NewOperator.m_bEnabled);
+    EXPECT_EQ(on.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
+    EXPECT_FALSE(on.m_MainTable.m_PcList->m_NewOperator.m_bEnabled);
 }
 
 TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrLoseTheirOperatorUnmarked)
@@ -288,7 +288,7 @@ TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrLoseTheirOperatorUnmarked)
             EXPECT_NE(designer.Caption().Right(1), L"*");
         },
         after);
-    EXPECT_FALSE(after.m_MainTable.m_PcList.m_EditOperator.m_bEnabled);
+    EXPECT_FALSE(after.m_MainTable.m_PcList->m_EditOperator.m_bEnabled);
 }
 
 TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
@@ -300,8 +300,8 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
     OnOperationsPage(
         driver, boxes,
         [](CDevicesForm& form) {
-            form.m_MainTable.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
-            form.m_MainTable.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+            form.m_MainTable.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
         },
         1,
         [](DialogDriver&, DialogDriver& panel) {
@@ -313,11 +313,11 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
             EXPECT_FALSE(panel.IsEnabled(Detail::IDC_CUSTOM_BUTTONS));
         },
         after);
-    EXPECT_EQ(after.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailWorkflowOperations);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailWorkflowOperations);
 
     // A single-table form whose records open in a pop-up window.
     OnOperationsPage(
-        driver, boxes, [](CDevicesForm& form) { form.m_MainTable.m_PcList.m_bIsDialog = true; }, 1,
+        driver, boxes, [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bIsDialog = true; }, 1,
         [](DialogDriver&, DialogDriver& panel) { EXPECT_FALSE(panel.Dialog().IsWindowEnabled()); }, after);
 
     // The update operation is the last one; switching the page off is not.
@@ -331,8 +331,8 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
             EXPECT_FALSE(panel.IsVisible(Detail::IDC_UPDATE));
         },
         after);
-    EXPECT_EQ(after.m_MainTable.m_PcDetail.m_nOperatorsKind, kNoOperators);
-    EXPECT_EQ(SavedAndLoaded(after).m_MainTable.m_PcDetail.m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail->m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(SavedAndLoaded(after).m_MainTable.m_PcDetail->m_nOperatorsKind, kNoOperators);
 }
 
 TEST(OperationsPage, WorkflowListPanelOffersOnlyTheStandardBoxes)
@@ -343,8 +343,8 @@ TEST(OperationsPage, WorkflowListPanelOffersOnlyTheStandardBoxes)
     OnOperationsPage(
         driver, boxes,
         [](CDevicesForm& form) {
-            form.m_MainTable.m_PcList.m_nOperatorsKind = ListWorkflowOperations;
-            form.m_MainTable.m_PcDetail.m_nOperatorsKind = DetailWorkflowOperations;
+            form.m_MainTable.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
         },
         0,
         [](DialogDriver&, DialogDriver& panel) {
@@ -355,9 +355,9 @@ TEST(OperationsPage, WorkflowListPanelOffersOnlyTheStandardBoxes)
             panel.Click(List::IDC_UPDATE);
         },
         after);
-    EXPECT_FALSE(after.m_MainTable.m_PcList.m_EditOperator.m_bEnabled);
-    EXPECT_EQ(after.m_MainTable.m_PcList.m_nOperatorsKind, ListWorkflowOperations);
-    EXPECT_EQ(after.m_MainTable.m_PcDetail.m_nOperatorsKind, DetailWorkflowOperations);
+    EXPECT_FALSE(after.m_MainTable.m_PcList->m_EditOperator.m_bEnabled);
+    EXPECT_EQ(after.m_MainTable.m_PcList->m_nOperatorsKind, ListWorkflowOperations);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailWorkflowOperations);
 }
 
 TEST(OperationsPage, RowRightsButtonNeedsMetadataAndAnOperation)
@@ -378,8 +378,8 @@ TEST(OperationsPage, RowRightsButtonNeedsMetadataAndAnOperation)
         driver, boxes,
         [](CDevicesForm& form) {
             form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
-            form.m_MainTable.m_PcList.m_EditOperator.m_bEnabled = false;
-            form.m_MainTable.m_PcList.m_DeleteOperator.m_bEnabled = false;
+            form.m_MainTable.m_PcList->m_EditOperator.m_bEnabled = false;
+            form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
         },
         0,
         [&](DialogDriver&, DialogDriver& panel) {
@@ -418,12 +418,12 @@ TEST(OperationsPage, ARowRightAddedThroughThePickerIsSaved)
             CTable& table = form.m_MainTable;
             table.m_Meta.m_strName = L"qvd_orders";
             table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
-            table.m_PcList.m_DeleteOperator.m_bEnabled = false;
-            table.m_PcList.m_vecCustomOperators = {Custom(L"导出", L"user_operator_9", 1),
-                                                   Custom(L"审核", L"user_operator_1")};
+            table.m_PcList->m_DeleteOperator.m_bEnabled = false;
+            table.m_PcList->m_vecCustomOperators = {Custom(L"导出", L"user_operator_9", 1),
+                                                    Custom(L"审核", L"user_operator_1")};
         },
         0, [](DialogDriver&, DialogDriver& panel) { panel.Click(List::IDC_ROW_RIGHTS); }, after);
-    const CPageList& list = after.m_MainTable.m_PcList;
+    const CPageList& list = *after.m_MainTable.m_PcList;
     ASSERT_EQ(list.m_vecRowRights.size(), 1u);
     EXPECT_EQ(list.m_vecRowRights[0].m_strOperations, L"user_operator_1");
     EXPECT_EQ(list.m_vecRowRights[0].m_strOperationCaptions, L"审核");
@@ -433,7 +433,7 @@ TEST(OperationsPage, ARowRightAddedThroughThePickerIsSaved)
     EXPECT_EQ(list.m_nRowRightKind, RowRightsByFieldValue);
 
     const CDevicesForm loaded = SavedAndLoaded(after);
-    const CPageList& read = loaded.m_MainTable.m_PcList;
+    const CPageList& read = *loaded.m_MainTable.m_PcList;
     ASSERT_EQ(read.m_vecRowRights.size(), 1u);
     EXPECT_EQ(read.m_vecRowRights[0].m_strOperations, L"user_operator_1");
     EXPECT_TRUE(read.m_vecRowRights[0].m_bContainsNull);
@@ -477,8 +477,8 @@ TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
     RowOperationRight right;
     right.m_strValue = L"1";
     right.m_strOperations = L"Update";
-    table.m_PcList.m_vecRowRights = {right};
-    table.m_PcList.SetRowTitleField(L"gone");
+    table.m_PcList->m_vecRowRights = {right};
+    table.m_PcList->SetRowTitleField(L"gone");
 
     // The stored field is not among the fields: the first is shown, the
     // stored one kept.
@@ -505,7 +505,7 @@ TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_TRUE(off.Page().m_vecRowRights.empty());
     EXPECT_EQ(off.Page().GetRowTitleField(), L"");
-    EXPECT_EQ(table.m_PcList.m_vecRowRights.size(), 1u) << "the caller takes the copy back";
+    EXPECT_EQ(table.m_PcList->m_vecRowRights.size(), 1u) << "the caller takes the copy back";
 }
 
 TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
@@ -515,12 +515,12 @@ TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
     form.m_nCurrentIndex = 1;
     CTableDetail& detail = form.m_vecDetailTables[1];
     detail.m_Meta.m_vecFields = {Field(L"qty", L"数量")};
-    detail.m_PcList.m_vecCustomOperators = {Custom(L"拆分", L"user_operator_2", 1)};
+    detail.m_PcList->m_vecCustomOperators = {Custom(L"拆分", L"user_operator_2", 1)};
     RowOperationRight right;
     right.m_strValue = L"0";
     right.m_strOperations = L"user_operator_2";
-    detail.m_PcList.m_vecRowRights = {right};
-    detail.m_PcList.SetRowTitleField(L"qty");
+    detail.m_PcList->m_vecRowRights = {right};
+    detail.m_PcList->SetRowTitleField(L"qty");
 
     Rights dialog(nullptr, &form);
     dialog.SetMasterTable(false);
@@ -541,8 +541,8 @@ TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
     EXPECT_EQ(boxes.Last().caption, L"Quorvane");
     EXPECT_TRUE(dialog.Page().m_vecRowRights.empty());
 
-    const std::vector<OfferedOperation> offered = OfferedOperations(detail.m_PcList, false);
+    const std::vector<OfferedOperation> offered = OfferedOperations(*detail.m_PcList, false);
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0].id, L"user_operator_2");
-    EXPECT_EQ(OfferedOperations(detail.m_PcList, true).size(), 2u) << "update and delete, not the global one";
+    EXPECT_EQ(OfferedOperations(*detail.m_PcList, true).size(), 2u) << "update and delete, not the global one";
 }

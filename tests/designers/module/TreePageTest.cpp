@@ -90,7 +90,7 @@ TEST(TreePage, EveryChangeMarksTheDocumentAndIsSaved)
         page.SetText(IDC_TREE_PAGE_CHILD_CAPTION, L"新建科室");
         page.SetText(IDC_TREE_PAGE_ROOT_CAPTION, L"");
         page.Select(IDC_TREE_PAGE_OPERATIONS, 1);
-        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail.m_nOperatorsKind, 4);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail->m_nOperatorsKind, 4);
         EXPECT_EQ(GetDevicesForm()->m_MainTable.m_strNewRootCaption, L"");
         MakeSaveable(d);
         d.Close();
@@ -103,7 +103,7 @@ TEST(TreePage, EveryChangeMarksTheDocumentAndIsSaved)
     EXPECT_FALSE(saved.m_MainTable.m_bShowNewRootButton);
     EXPECT_TRUE(saved.m_MainTable.m_bShowUpDownButton);
     EXPECT_EQ(saved.m_MainTable.m_strNewChildCaption, L"新建科室");
-    EXPECT_EQ(saved.m_MainTable.m_PcDetail.m_nOperatorsKind, 4);
+    EXPECT_EQ(saved.m_MainTable.m_PcDetail->m_nOperatorsKind, 4);
 }
 
 TEST(TreePage, RegularOperationsOfATreeAreStoredAsFive)
@@ -115,7 +115,7 @@ TEST(TreePage, RegularOperationsOfATreeAreStoredAsFive)
         DialogDriver page = d.Page(IDD_MODULE_TREE_PAGE.value);
         page.Select(IDC_TREE_PAGE_OPERATIONS, 1);
         page.Select(IDC_TREE_PAGE_OPERATIONS, 0);
-        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail.m_nOperatorsKind, 5);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail->m_nOperatorsKind, 5);
         d.Close();
     });
     MessageBoxHook boxes;

@@ -305,7 +305,7 @@ TEST_F(UserScriptsDialogs, ScriptsOfAPageSurviveSaveAndReload)
 {
     module_testing::FormRoundTrip trip;
     ASSERT_TRUE(trip.LoadMasterDetail());
-    DevicesForm::CPageList& page = trip.form.m_MainTable.m_PcList;
+    DevicesForm::CPageList& page = *trip.form.m_MainTable.m_PcList;
     driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& d) {
         driver.Expect(DialogId(CDlgModuleUserScript::IDD), [](DialogDriver& s) {
             s.SelectText(IDC_TYPE, L"JS");
@@ -323,7 +323,7 @@ TEST_F(UserScriptsDialogs, ScriptsOfAPageSurviveSaveAndReload)
     ASSERT_TRUE(CDlgModuleUserScripts::Edit(nullptr, &trip.form, page.m_vecScripts));
 
     ASSERT_TRUE(trip.SaveAndReload());
-    const std::vector<PageItem>& reloaded = trip.reloaded.m_MainTable.m_PcList.m_vecScripts;
+    const std::vector<PageItem>& reloaded = trip.reloaded.m_MainTable.m_PcList->m_vecScripts;
     ASSERT_EQ(reloaded.size(), 2u) << trip.saved;
     EXPECT_EQ(reloaded[0].m_nType, ScriptJavascriptFile);
     EXPECT_EQ(reloaded[0].m_strPath, CString(L"js/list.js"));

@@ -139,7 +139,7 @@ TEST_F(WorkflowPage, ChangesSurviveSaveAndReopen)
     });
     EXPECT_EQ(caption.Right(1), CString(L"*"));
     const DevicesForm::CTable table = module_testing::SavedAndReopened(form).m_MainTable;
-    EXPECT_EQ(table.m_PcDetail.m_nOperatorsKind, DevicesForm::DetailWorkflowOperations);
+    EXPECT_EQ(table.m_PcDetail->m_nOperatorsKind, DevicesForm::DetailWorkflowOperations);
     EXPECT_EQ(table.m_WorkflowName.Text, CString(L"qvwr_order_approval"));
     EXPECT_EQ(table.m_strFilePropertyName, CString(L"qvwr_order_approval"));
     EXPECT_EQ(table.m_strWorkflowCaption, CString(L"提交审批"));
