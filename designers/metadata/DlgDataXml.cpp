@@ -334,20 +334,22 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_strTableName = table->TableName;
     m_editTableName.SetWindowText(m_strTableName);
 
+    // Entry i + 1 of the name-field list is field i, shown by the text its
+    // list row shows: each field's text is looked up once for both.
+    NameFieldChoice choice = NameFieldEntries(*table);
     std::vector<std::vector<CString>> rows(table->Field.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         // A missing element keeps an empty row, so that row i stays on field i.
         if (const _ov__Field* field = table->Field[i]) {
             rows[i].reserve(2);
             rows[i].emplace_back(field->FieldName);
-            rows[i].push_back(ListText(*field));
+            rows[i].push_back(choice.entries[i + 1].text);
         }
     }
     m_listFields.InsertItems(0, std::move(rows));
     m_listFields.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     m_listFields.SetSelectionMark(0);
 
-    NameFieldChoice choice = NameFieldEntries(*table);
     FillNameFieldCombo(std::move(choice.entries));
     int remembered = choice.selected;
     if (initial && table->NameField && table->NameField->empty())

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -135,12 +135,12 @@ void Key(QWidget* target, int key, const QString& text = QString())
     QApplication::sendEvent(target, &release);
 }
 
-QTableWidget* ListAt(DialogDriver& d, int id, int row, int column)
+QTableView* ListAt(DialogDriver& d, int id, int row, int column)
 {
-    auto* list = Reach<QTableWidget>(d, id);
+    auto* list = Reach<QTableView>(d, id);
     if (!list)
         return nullptr;
-    if (row < 0 || row >= list->rowCount() || column < 0 || column >= list->columnCount()) {
+    if (row < 0 || row >= list->model()->rowCount() || column < 0 || column >= list->model()->columnCount()) {
         ReportFailure(Name(id) + " has no row " + std::to_string(row) + ", column " + std::to_string(column) + ".");
         return nullptr;
     }
@@ -148,7 +148,7 @@ QTableWidget* ListAt(DialogDriver& d, int id, int row, int column)
     return list;
 }
 
-QPoint CellCenter(QTableWidget* list, int row, int column)
+QPoint CellCenter(QTableView* list, int row, int column)
 {
     return list->visualRect(list->model()->index(row, column)).center();
 }
@@ -218,18 +218,18 @@ void ToggleListCheck(DialogDriver& d, int id, int row)
     auto* list = ListAt(d, id, row, 0);
     if (!list)
         return;
-    QTableWidgetItem* first = list->item(row, 0);
-    if (!first || !(first->flags() & Qt::ItemIsUserCheckable)) {
+    const QModelIndex first = list->model()->index(row, 0);
+    if (!(first.flags() & Qt::ItemIsUserCheckable)) {
         ReportFailure(Name(id) + " has no check box in row " + std::to_string(row) + ".");
         return;
     }
     // The click selects the row; where the first column is narrow it lands
     // on the check box and ticks it itself, and the tick is not given twice.
-    const Qt::CheckState before = first->checkState();
+    const QVariant before = first.data(Qt::CheckStateRole);
     Click(list->viewport(), CellCenter(list, row, 0));
-    first = list->item(row, 0);
-    if (first && first->checkState() == before)
-        first->setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    const QModelIndex after = list->model()->index(row, 0);
+    if (after.isValid() && after.data(Qt::CheckStateRole) == before)
+        list->model()->setData(after, before.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 void ClickTreeItem(DialogDriver& d, int id, HTREEITEM handle)

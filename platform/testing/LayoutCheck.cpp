@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -103,7 +103,7 @@ void CheckText(const Control& control, unsigned dialog, std::vector<LayoutProble
 
 void CheckColumns(const Control& control, unsigned dialog, std::vector<LayoutProblem>& problems)
 {
-    auto* table = qobject_cast<QTableWidget*>(control.widget);
+    auto* table = qobject_cast<QTableView*>(control.widget);
     if (!table || !table->horizontalHeader())
         return;
     int columns = table->horizontalHeader()->length();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -99,9 +100,9 @@ QTreeWidgetItem* NthTreeItem(QTreeWidget* tree, int index)
 
 // The column a person reads a list view's rows by: the first one shown
 // (lists often keep a key in a column of width 0).
-int ShownColumn(QTableWidget* list)
+int ShownColumn(QTableView* list)
 {
-    for (int column = 0; column < list->columnCount(); ++column) {
+    for (int column = 0; column < list->model()->columnCount(); ++column) {
         if (!list->isColumnHidden(column) && list->columnWidth(column) > 0)
             return column;
     }
@@ -109,23 +110,29 @@ int ShownColumn(QTableWidget* list)
 }
 
 // The selected row (the first of several), or -1.
-int SelectedRow(QTableWidget* list)
+int SelectedRow(QTableView* list)
 {
-    for (int row = 0; row < list->rowCount(); ++row) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
         if (list->selectionModel()->isRowSelected(row, QModelIndex()))
             return row;
     }
     return -1;
 }
 
-int ListRowWithText(QTableWidget* list, const QString& text)
+int ListRowWithText(QTableView* list, const QString& text)
 {
     const int column = ShownColumn(list);
-    for (int row = 0; row < list->rowCount(); ++row) {
-        if (list->item(row, column) && list->item(row, column)->text() == text)
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->index(row, column).data().toString() == text)
             return row;
     }
     return -1;
+}
+
+// The text of a list view's cell, empty outside the list.
+QString ListCellText(QTableView* list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
 }
 
 // The bar of a tab control (a tab bar over a frame).
@@ -472,17 +479,17 @@ void ScriptRunner::Impl::SetItemCheck(DialogDriver& d, const ScriptAction& actio
         d.ToggleItemCheck(action.id, action.item);
         return;
     }
-    auto* list = qobject_cast<QTableWidget*>(widget);
+    auto* list = qobject_cast<QTableView*>(widget);
     if (!list || action.itemColumn >= 0) {
         Fail(&action, ControlName(action) + " has no check boxes by row (not a list view, check-list box or grid)");
         return;
     }
-    const QTableWidgetItem* item = list->item(action.item, 0);
-    if (!item) {
+    const QModelIndex item = list->model()->index(action.item, 0);
+    if (!item.isValid()) {
         Fail(&action, ControlName(action) + " has no row " + std::to_string(action.item));
         return;
     }
-    if ((item->checkState() == Qt::Checked) != wanted)
+    if ((item.data(Qt::CheckStateRole).toInt() == Qt::Checked) != wanted)
         ToggleListCheck(d, action.id, action.item);
 }
 
@@ -522,7 +529,7 @@ void ScriptRunner::Impl::ChooseRow(DialogDriver& d, const ScriptAction& action)
         (void)list;
         return;
     }
-    if (auto* list = qobject_cast<QTableWidget*>(widget)) {
+    if (auto* list = qobject_cast<QTableView*>(widget)) {
         const int row = action.byText ? ListRowWithText(list, text) : action.row;
         if (row < 0) {
             Fail(&action, ControlName(action) + " has no row " + Quoted(text));
@@ -626,11 +633,9 @@ QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
                                             : grid->FindCell(grid->currentRow() + 1, grid->currentColumn());
         return item ? item->text() : QString();
     }
-    if (auto* list = qobject_cast<QTableWidget*>(widget)) {
-        const QTableWidgetItem* item =
-            cell ? list->item(action.row, action.column) : list->item(SelectedRow(list), ShownColumn(list));
-        return item ? item->text() : QString();
-    }
+    if (auto* list = qobject_cast<QTableView*>(widget))
+        return cell ? ListCellText(list, action.row, action.column)
+                    : ListCellText(list, SelectedRow(list), ShownColumn(list));
     if (cell) {
         Fail(&action, ControlName(action) + " has no cells (not a list view or grid)");
         return QString();

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextBlock>
+#include <QValidator>
 #include <cctype>
 #include <map>
 #include <string>
@@ -66,6 +66,22 @@ int FromWidgetPosition(const QString& widgetText, int position)
 }
 
 namespace {
+
+// Takes ASCII digits and nothing else, as a digits-only edit does (checked
+// by hand: a pattern would be compiled afresh for every such edit made).
+class DigitsOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input) {
+            if (c < u'0' || c > u'9')
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
 
 void DrawOverlay(QWidget* widget, QWidget* surface)
 {
@@ -222,7 +238,7 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent)
     if (control.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);
     if (control.style & ES_NUMBER)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(new DigitsOnly(edit));
     DWORD align = control.style & 0x3;
     edit->setAlignment(align == ES_CENTER ? Qt::AlignHCenter : align == ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { NotifyParent(edit, EN_CHANGE); });

@@ -1,12 +1,16 @@
-// The list view over a QTableWidget: one table row per item, the item data
-// and the last reported check state on the row's first cell.
+// The list view over a QTableView and an item model of its own: each item
+// keeps its texts as given, its item data and its check, and a text becomes
+// Qt text only when the view shows or something reads it, so that a long
+// list fills at the cost of moving its texts in.
 
 #include "platform/ui/ListCtrl.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
+#include <functional>
 #include <utility>
 
 #include "platform/ui/ControlRegistry.h"
@@ -19,13 +23,201 @@ using platform::ui::ToQString;
 
 namespace {
 
-constexpr int kDataRole = Qt::UserRole + 1;
-constexpr int kCheckRole = Qt::UserRole + 2;
-
-class ListViewWidget : public QTableWidget {
+// The items of a list view, one row each, and its column headings.
+class ListItemModel : public QAbstractTableModel {
 public:
-    explicit ListViewWidget(QWidget* parent) : QTableWidget(parent)
+    struct Item {
+        // The texts of the first columns; a column past the end is empty.
+        std::vector<CString> texts;
+        LPARAM data = 0;
+        // The last check state reported (or set while the list had no check
+        // boxes).
+        bool checked = false;
+    };
+    struct Heading {
+        QString text;
+        Qt::Alignment align = Qt::AlignLeft;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Told of every change of an item's check, after the model holds it.
+    std::function<void(int row, bool before, bool now)> checkChanged;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
+        return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    }
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_headings.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!Valid(index))
+            return QVariant();
+        const Item& item = At(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return ToQString(Text(item, index.column()));
+        case Qt::CheckStateRole:
+            if (index.column() == 0 && m_checkBoxes)
+                return item.checked ? Qt::Checked : Qt::Unchecked;
+            return QVariant();
+        default:
+            return QVariant();
+        }
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!Valid(index))
+            return false;
+        if (role == Qt::CheckStateRole && index.column() == 0) {
+            SetChecked(index.row(), value.toInt() == Qt::Checked, true);
+            return true;
+        }
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            SetText(index.row(), index.column(), FromQString(value.toString()));
+            return true;
+        }
+        return false;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!Valid(index))
+            return Qt::NoItemFlags;
+        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (index.column() == 0 && m_checkBoxes)
+            flags |= Qt::ItemIsUserCheckable;
+        return flags;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        const Heading& heading = m_headings[static_cast<size_t>(section)];
+        if (role == Qt::DisplayRole)
+            return heading.text;
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(heading.align | Qt::AlignVCenter);
+        return QVariant();
+    }
+
+    const Item& At(int row) const { return m_items[static_cast<size_t>(row)]; }
+
+    void InsertColumn(int column, Heading heading)
+    {
+        beginInsertColumns(QModelIndex(), column, column);
+        m_headings.insert(m_headings.begin() + column, std::move(heading));
+        for (Item& item : m_items) {
+            if (column < static_cast<int>(item.texts.size()))
+                item.texts.insert(item.texts.begin() + column, CString());
+        }
+        endInsertColumns();
+    }
+
+    void RemoveColumn(int column)
+    {
+        beginRemoveColumns(QModelIndex(), column, column);
+        m_headings.erase(m_headings.begin() + column);
+        for (Item& item : m_items) {
+            if (column < static_cast<int>(item.texts.size()))
+                item.texts.erase(item.texts.begin() + column);
+        }
+        endRemoveColumns();
+    }
+
+    // Places the items at `row` with one insertion; texts past the last
+    // column are dropped.
+    void Insert(int row, std::vector<Item> items)
+    {
+        if (items.empty())
+            return;
+        for (Item& item : items) {
+            if (item.texts.size() > m_headings.size())
+                item.texts.resize(m_headings.size());
+        }
+        beginInsertRows(QModelIndex(), row, row + static_cast<int>(items.size()) - 1);
+        m_items.insert(m_items.begin() + row, std::make_move_iterator(items.begin()),
+                       std::make_move_iterator(items.end()));
+        endInsertRows();
+    }
+
+    void Remove(int row, int count)
+    {
+        if (count <= 0)
+            return;
+        beginRemoveRows(QModelIndex(), row, row + count - 1);
+        m_items.erase(m_items.begin() + row, m_items.begin() + row + count);
+        endRemoveRows();
+    }
+
+    void SetText(int row, int column, CString text)
+    {
+        std::vector<CString>& texts = m_items[static_cast<size_t>(row)].texts;
+        if (column >= static_cast<int>(texts.size()))
+            texts.resize(static_cast<size_t>(column) + 1);
+        texts[static_cast<size_t>(column)] = std::move(text);
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    }
+
+    void SetData(int row, LPARAM data) { m_items[static_cast<size_t>(row)].data = data; }
+
+    // Holds the check; `notify` tells checkChanged when it changes.
+    void SetChecked(int row, bool checked, bool notify)
+    {
+        bool& held = m_items[static_cast<size_t>(row)].checked;
+        if (held == checked)
+            return;
+        held = checked;
+        if (m_checkBoxes) {
+            const QModelIndex changed = index(row, 0);
+            emit dataChanged(changed, changed, {Qt::CheckStateRole});
+        }
+        if (notify && checkChanged)
+            checkChanged(row, !checked, checked);
+    }
+
+    bool CheckBoxes() const { return m_checkBoxes; }
+
+    void SetCheckBoxes(bool on)
+    {
+        if (on == m_checkBoxes)
+            return;
+        m_checkBoxes = on;
+        if (!m_items.empty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    }
+
+private:
+    std::vector<Item> m_items;
+    std::vector<Heading> m_headings;
+    bool m_checkBoxes = false;
+
+    bool Valid(const QModelIndex& index) const
+    {
+        return index.isValid() && index.row() < rowCount() && index.column() < columnCount();
+    }
+
+    static const CString& Text(const Item& item, int column)
+    {
+        static const CString empty;
+        return column < static_cast<int>(item.texts.size()) ? item.texts[static_cast<size_t>(column)] : empty;
+    }
+};
+
+class ListViewWidget : public QTableView {
+public:
+    explicit ListViewWidget(QWidget* parent) : QTableView(parent), items(new ListItemModel(this))
+    {
+        setModel(items);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setShowGrid(false);
@@ -39,15 +231,9 @@ public:
         setItemDelegate(new platform::ui::CustomDrawDelegate(
             this,
             [this](const QModelIndex& index, const QStyleOptionViewItem& option) { return AskColors(index, option); }));
-        connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { OnItemChanged(item); });
-    }
-
-    DWORD extendedStyle = 0;
-    int selectionMark = -1;
-    bool customDrawItems = false;
-
-    void ConnectSelection()
-    {
+        items->checkChanged = [this](int row, bool before, bool now) {
+            NotifyChanged(row, INDEXTOSTATEIMAGEMASK(before ? 2 : 1), INDEXTOSTATEIMAGEMASK(now ? 2 : 1));
+        };
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this](const QItemSelection& selected, const QItemSelection& deselected) {
                     NotifyRows(deselected, LVIS_SELECTED, false);
@@ -55,6 +241,13 @@ public:
                 });
     }
 
+    ListItemModel* const items;
+    DWORD extendedStyle = 0;
+    int selectionMark = -1;
+    bool customDrawItems = false;
+
+    int RowCount() const { return items->rowCount(); }
+    int ColumnCount() const { return items->columnCount(); }
     bool IsRowSelected(int row) const { return selectionModel()->isRowSelected(row, QModelIndex()); }
 
     void NotifyChanged(int row, UINT oldState, UINT newState)
@@ -64,8 +257,8 @@ public:
         info.uChanged = LVIF_STATE;
         info.uOldState = oldState;
         info.uNewState = newState;
-        if (QTableWidgetItem* first = item(row, 0))
-            info.lParam = static_cast<LPARAM>(first->data(kDataRole).toLongLong());
+        if (row >= 0 && row < RowCount())
+            info.lParam = items->At(row).data;
         NotifyParent(this, LVN_ITEMCHANGED, info.hdr);
     }
 
@@ -75,12 +268,12 @@ protected:
         NMLVCUSTOMDRAW draw;
         draw.nmcd.dwDrawStage = CDDS_PREPAINT;
         customDrawItems = (NotifyParent(this, NM_CUSTOMDRAW, draw.nmcd.hdr) & CDRF_NOTIFYITEMDRAW) != 0;
-        QTableWidget::paintEvent(event);
+        QTableView::paintEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QTableWidget::mouseReleaseEvent(event);
+        QTableView::mouseReleaseEvent(event);
         // The release that ends a double click is no click of its own.
         if (std::exchange(m_doubleClicked, false))
             return;
@@ -90,7 +283,7 @@ protected:
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        QTableWidget::mouseDoubleClickEvent(event);
+        QTableView::mouseDoubleClickEvent(event);
         m_doubleClicked = true;
         if (event->button() == Qt::LeftButton)
             NotifyActivate(NM_DBLCLK, event->position().toPoint());
@@ -101,7 +294,7 @@ protected:
         NMLVKEYDOWN info;
         info.wVKey = static_cast<unsigned short>(platform::ui::VirtualKeyOf(event->key()));
         NotifyParent(this, LVN_KEYDOWN, info.hdr);
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
     }
 
 private:
@@ -129,21 +322,6 @@ private:
         }
     }
 
-    void OnItemChanged(QTableWidgetItem* changed)
-    {
-        if (changed->column() != 0 || !(changed->flags() & Qt::ItemIsUserCheckable))
-            return;
-        bool checked = changed->checkState() == Qt::Checked;
-        bool before = changed->data(kCheckRole).toBool();
-        if (checked == before)
-            return;
-        // Remember first: the owner's handler may read the state back.
-        QSignalBlocker quiet(this);
-        changed->setData(kCheckRole, checked);
-        quiet.unblock();
-        NotifyChanged(changed->row(), INDEXTOSTATEIMAGEMASK(before ? 2 : 1), INDEXTOSTATEIMAGEMASK(checked ? 2 : 1));
-    }
-
     platform::ui::CustomDrawDelegate::Colors AskColors(const QModelIndex& index, const QStyleOptionViewItem& option)
     {
         if (!customDrawItems)
@@ -152,40 +330,12 @@ private:
         draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
         draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(index.row());
         draw.nmcd.uItemState = (option.state & QStyle::State_Selected) ? static_cast<UINT>(CDIS_SELECTED) : 0u;
-        if (QTableWidgetItem* first = item(index.row(), 0))
-            draw.nmcd.lItemlParam = static_cast<LPARAM>(first->data(kDataRole).toLongLong());
+        if (index.row() < RowCount())
+            draw.nmcd.lItemlParam = items->At(index.row()).data;
         draw.iSubItem = index.column();
         NotifyParent(this, NM_CUSTOMDRAW, draw.nmcd.hdr);
         return {draw.clrText, draw.clrTextBk};
     }
-};
-
-// A cell filled in bulk: it keeps the text it was given and makes Qt text
-// of it only when something shows or reads it (for a long list, only the
-// rows in view). A text set later is an ordinary item's.
-class TextCell : public QTableWidgetItem {
-public:
-    explicit TextCell(CString text) : m_text(std::move(text)) {}
-
-    QVariant data(int role) const override
-    {
-        if (m_kept && (role == Qt::DisplayRole || role == Qt::EditRole))
-            return ToQString(m_text);
-        return QTableWidgetItem::data(role);
-    }
-
-    void setData(int role, const QVariant& value) override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            m_kept = false;
-        QTableWidgetItem::setData(role, value);
-    }
-
-    QTableWidgetItem* clone() const override { return new TextCell(*this); }
-
-private:
-    CString m_text;
-    bool m_kept = true;
 };
 
 ListViewWidget* View(const CWnd* wnd)
@@ -195,31 +345,7 @@ ListViewWidget* View(const CWnd* wnd)
 
 bool ValidRow(const ListViewWidget* view, int row)
 {
-    return view && row >= 0 && row < view->rowCount();
-}
-
-QTableWidgetItem* Cell(ListViewWidget* view, int row, int column)
-{
-    QTableWidgetItem* cell = view->item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem();
-        view->setItem(row, column, cell);
-    }
-    return cell;
-}
-
-void ApplyCheckBoxes(ListViewWidget* view)
-{
-    bool checks = (view->extendedStyle & LVS_EX_CHECKBOXES) != 0;
-    QSignalBlocker quiet(view);
-    for (int row = 0; row < view->rowCount(); ++row) {
-        QTableWidgetItem* first = Cell(view, row, 0);
-        first->setFlags(checks ? first->flags() | Qt::ItemIsUserCheckable : first->flags() & ~Qt::ItemIsUserCheckable);
-        if (checks)
-            first->setCheckState(first->data(kCheckRole).toBool() ? Qt::Checked : Qt::Unchecked);
-        else
-            first->setData(Qt::CheckStateRole, QVariant());
-    }
+    return view && row >= 0 && row < view->RowCount();
 }
 
 QWidget* CreateListView(const ControlTemplate& control, QWidget* parent)
@@ -229,7 +355,6 @@ QWidget* CreateListView(const ControlTemplate& control, QWidget* parent)
                                                            : QAbstractItemView::ExtendedSelection);
     if (control.style & LVS_NOHEADER)
         view->horizontalHeader()->hide();
-    view->ConnectSelection();
     return view;
 }
 
@@ -257,7 +382,7 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style)
     DWORD previous = view->extendedStyle;
     view->extendedStyle = style;
     view->setShowGrid((style & LVS_EX_GRIDLINES) != 0);
-    ApplyCheckBoxes(view);
+    view->items->SetCheckBoxes((style & LVS_EX_CHECKBOXES) != 0);
     return previous;
 }
 
@@ -293,14 +418,11 @@ int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int 
     auto* view = View(this);
     if (!view || column < 0)
         return -1;
-    column = std::min(column, view->columnCount());
-    view->insertColumn(column);
-    auto* header = new QTableWidgetItem(ToQString(heading));
-    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
-                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                    : Qt::AlignLeft;
-    header->setTextAlignment(align | Qt::AlignVCenter);
-    view->setHorizontalHeaderItem(column, header);
+    column = std::min(column, view->ColumnCount());
+    ListItemModel::Heading header;
+    header.text = ToQString(heading);
+    header.align = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    view->items->InsertColumn(column, std::move(header));
     SetColumnWidth(column, width < 0 ? 100 : width);
     return column;
 }
@@ -308,22 +430,22 @@ int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int 
 BOOL CListCtrl::DeleteColumn(int column)
 {
     auto* view = View(this);
-    if (!view || column < 0 || column >= view->columnCount())
+    if (!view || column < 0 || column >= view->ColumnCount())
         return FALSE;
-    view->removeColumn(column);
+    view->items->RemoveColumn(column);
     return TRUE;
 }
 
 int CListCtrl::GetColumnCount() const
 {
     auto* view = View(this);
-    return view ? view->columnCount() : 0;
+    return view ? view->ColumnCount() : 0;
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width)
 {
     auto* view = View(this);
-    if (!view || column < 0 || column >= view->columnCount())
+    if (!view || column < 0 || column >= view->ColumnCount())
         return FALSE;
     if (width < 0) {
         view->resizeColumnToContents(column);
@@ -338,7 +460,7 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
 int CListCtrl::GetColumnWidth(int column) const
 {
     auto* view = View(this);
-    if (!view || column < 0 || column >= view->columnCount() || view->isColumnHidden(column))
+    if (!view || column < 0 || column >= view->ColumnCount() || view->isColumnHidden(column))
         return 0;
     return view->columnWidth(column);
 }
@@ -346,7 +468,7 @@ int CListCtrl::GetColumnWidth(int column) const
 int CListCtrl::GetItemCount() const
 {
     auto* view = View(this);
-    return view ? view->rowCount() : 0;
+    return view ? view->RowCount() : 0;
 }
 
 int CListCtrl::InsertItem(int item, const wchar_t* text)
@@ -359,19 +481,11 @@ int CListCtrl::InsertItem(UINT mask, int item, const wchar_t* text, UINT state, 
     auto* view = View(this);
     if (!view || item < 0)
         return -1;
-    item = std::min(item, view->rowCount());
-    {
-        QSignalBlocker quiet(view);
-        view->insertRow(item);
-        auto* first = new QTableWidgetItem(ToQString(text));
-        first->setData(kDataRole, QVariant::fromValue<qlonglong>((mask & LVIF_PARAM) ? lParam : 0));
-        first->setData(kCheckRole, false);
-        if (view->extendedStyle & LVS_EX_CHECKBOXES) {
-            first->setFlags(first->flags() | Qt::ItemIsUserCheckable);
-            first->setCheckState(Qt::Unchecked);
-        }
-        view->setItem(item, 0, first);
-    }
+    item = std::min(item, view->RowCount());
+    std::vector<ListItemModel::Item> inserted(1);
+    inserted[0].texts.emplace_back(text ? text : L"");
+    inserted[0].data = (mask & LVIF_PARAM) ? lParam : 0;
+    view->items->Insert(item, std::move(inserted));
     if (view->selectionMark >= item)
         ++view->selectionMark;
     if ((mask & LVIF_STATE) && stateMask)
@@ -384,32 +498,14 @@ int CListCtrl::InsertItems(int item, std::vector<std::vector<CString>> rows)
     auto* view = View(this);
     if (!view || item < 0)
         return -1;
-    item = std::min(item, view->rowCount());
+    item = std::min(item, view->RowCount());
     const int count = static_cast<int>(rows.size());
     if (count == 0)
         return item;
-    const bool checks = (view->extendedStyle & LVS_EX_CHECKBOXES) != 0;
-    const int columns = view->columnCount();
-    {
-        QSignalBlocker quiet(view);
-        const bool updates = view->updatesEnabled();
-        view->setUpdatesEnabled(false);
-        view->model()->insertRows(item, count);
-        for (int r = 0; r < count; ++r) {
-            std::vector<CString>& texts = rows[static_cast<size_t>(r)];
-            // Every item has its first cell, which holds its data and check;
-            // a cell without them reads as 0 and unchecked.
-            auto* first = new TextCell(texts.empty() ? CString() : std::move(texts[0]));
-            if (checks) {
-                first->setFlags(first->flags() | Qt::ItemIsUserCheckable);
-                first->setCheckState(Qt::Unchecked);
-            }
-            view->setItem(item + r, 0, first);
-            for (int c = 1; c < static_cast<int>(texts.size()) && c < columns; ++c)
-                view->setItem(item + r, c, new TextCell(std::move(texts[static_cast<size_t>(c)])));
-        }
-        view->setUpdatesEnabled(updates);
-    }
+    std::vector<ListItemModel::Item> inserted(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        inserted[r].texts = std::move(rows[r]);
+    view->items->Insert(item, std::move(inserted));
     if (view->selectionMark >= item)
         view->selectionMark += count;
     return item;
@@ -420,7 +516,7 @@ BOOL CListCtrl::DeleteItem(int item)
     auto* view = View(this);
     if (!ValidRow(view, item))
         return FALSE;
-    view->removeRow(item);
+    view->items->Remove(item, 1);
     if (view->selectionMark == item)
         view->selectionMark = -1;
     else if (view->selectionMark > item)
@@ -433,7 +529,7 @@ BOOL CListCtrl::DeleteAllItems()
     auto* view = View(this);
     if (!view)
         return FALSE;
-    view->setRowCount(0);
+    view->items->Remove(0, view->RowCount());
     view->selectionMark = -1;
     return TRUE;
 }
@@ -441,20 +537,19 @@ BOOL CListCtrl::DeleteAllItems()
 BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text)
 {
     auto* view = View(this);
-    if (!ValidRow(view, item) || subItem < 0 || subItem >= view->columnCount())
+    if (!ValidRow(view, item) || subItem < 0 || subItem >= view->ColumnCount())
         return FALSE;
-    QSignalBlocker quiet(view);
-    Cell(view, item, subItem)->setText(ToQString(text));
+    view->items->SetText(item, subItem, CString(text ? text : L""));
     return TRUE;
 }
 
 CString CListCtrl::GetItemText(int item, int subItem) const
 {
     auto* view = View(this);
-    if (!ValidRow(view, item) || subItem < 0 || subItem >= view->columnCount())
+    if (!ValidRow(view, item) || subItem < 0 || subItem >= view->ColumnCount())
         return CString();
-    QTableWidgetItem* cell = view->item(item, subItem);
-    return cell ? FromQString(cell->text()) : CString();
+    const std::vector<CString>& texts = view->items->At(item).texts;
+    return subItem < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(subItem)] : CString();
 }
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
@@ -462,17 +557,16 @@ BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
     auto* view = View(this);
     if (!ValidRow(view, item))
         return FALSE;
-    QSignalBlocker quiet(view);
-    Cell(view, item, 0)->setData(kDataRole, QVariant::fromValue<qlonglong>(static_cast<qlonglong>(data)));
+    view->items->SetData(item, static_cast<LPARAM>(data));
     return TRUE;
 }
 
 DWORD_PTR CListCtrl::GetItemData(int item) const
 {
     auto* view = View(this);
-    if (!ValidRow(view, item) || !view->item(item, 0))
+    if (!ValidRow(view, item))
         return 0;
-    return static_cast<DWORD_PTR>(view->item(item, 0)->data(kDataRole).toLongLong());
+    return static_cast<DWORD_PTR>(view->items->At(item).data);
 }
 
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask)
@@ -481,7 +575,7 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask)
     if (!view)
         return FALSE;
     if (item == -1) {
-        for (int row = 0; row < view->rowCount(); ++row)
+        for (int row = 0; row < view->RowCount(); ++row)
             SetItemState(row, state, mask);
         return TRUE;
     }
@@ -523,9 +617,7 @@ UINT CListCtrl::GetItemState(int item, UINT mask) const
 BOOL CListCtrl::GetCheck(int item) const
 {
     auto* view = View(this);
-    if (!ValidRow(view, item) || !view->item(item, 0))
-        return FALSE;
-    return view->item(item, 0)->data(kCheckRole).toBool();
+    return ValidRow(view, item) && view->items->At(item).checked;
 }
 
 BOOL CListCtrl::SetCheck(int item, BOOL check)
@@ -533,13 +625,8 @@ BOOL CListCtrl::SetCheck(int item, BOOL check)
     auto* view = View(this);
     if (!ValidRow(view, item))
         return FALSE;
-    QTableWidgetItem* first = Cell(view, item, 0);
-    if (!(view->extendedStyle & LVS_EX_CHECKBOXES)) {
-        first->setData(kCheckRole, check != FALSE);
-        return TRUE;
-    }
-    // The change notification comes from the item, as for a person's tick.
-    first->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    // With check boxes the change is told as for a person's tick.
+    view->items->SetChecked(item, check != FALSE, view->items->CheckBoxes());
     return TRUE;
 }
 
@@ -548,7 +635,7 @@ int CListCtrl::GetNextItem(int start, UINT flags) const
     auto* view = View(this);
     if (!view)
         return -1;
-    for (int row = start + 1; row < view->rowCount(); ++row) {
+    for (int row = start + 1; row < view->RowCount(); ++row) {
         UINT state = GetItemState(row, LVIS_SELECTED | LVIS_FOCUSED);
         if ((flags & LVNI_SELECTED) && !(state & LVIS_SELECTED))
             continue;
@@ -631,7 +718,7 @@ BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT) const
     if (!ValidRow(view, item) || !rect)
         return FALSE;
     QRect row;
-    for (int column = 0; column < view->columnCount(); ++column)
+    for (int column = 0; column < view->ColumnCount(); ++column)
         row |= view->visualRect(view->model()->index(item, column));
     QPoint topLeft = view->viewport()->mapTo(view, row.topLeft());
     *rect = CRect(topLeft.x(), topLeft.y(), topLeft.x() + row.width(), topLeft.y() + row.height());
@@ -641,7 +728,7 @@ BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT) const
 BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect& rect) const
 {
     auto* view = View(this);
-    if (!ValidRow(view, item) || subItem < 0 || subItem >= view->columnCount())
+    if (!ValidRow(view, item) || subItem < 0 || subItem >= view->ColumnCount())
         return FALSE;
     QRect cell = view->visualRect(view->model()->index(item, subItem));
     QPoint topLeft = view->viewport()->mapTo(view, cell.topLeft());
@@ -661,7 +748,7 @@ BOOL CListCtrl::EnsureVisible(int item, BOOL)
 int CListCtrl::GetTopIndex() const
 {
     auto* view = View(this);
-    if (!view || view->rowCount() == 0)
+    if (!view || view->RowCount() == 0)
         return 0;
     return std::max(0, view->rowAt(0));
 }

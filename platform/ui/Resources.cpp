@@ -52,6 +52,13 @@ std::map<std::pair<int, unsigned>, QByteArray>& ImageData()
     return data;
 }
 
+// Images read from files, by path.
+std::map<std::wstring, QPixmap>& FileImages()
+{
+    static std::map<std::wstring, QPixmap> images;
+    return images;
+}
+
 CString ImageFile(ResourceKind kind, unsigned id)
 {
     switch (kind) {
@@ -101,7 +108,17 @@ QPixmap ResourceImage(ResourceKind kind, unsigned id)
     if (data != ImageData().end() && image.loadFromData(data->second, "PNG"))
         return image;
     CString path = ImageFile(kind, id);
-    return path.IsEmpty() ? QPixmap() : QPixmap(ToQString(path));
+    if (path.IsEmpty())
+        return QPixmap();
+    // A file is read once: the images are the program's own and do not
+    // change while it runs, and dialogs load the same few again and again.
+    auto read = FileImages().find(path.str());
+    if (read != FileImages().end())
+        return read->second;
+    image = QPixmap(ToQString(path));
+    if (!image.isNull())
+        FileImages().emplace(path.str(), image);
+    return image;
 }
 
 } // namespace platform::ui

@@ -30,24 +30,59 @@ CString FromQString(const QString& text)
     return CString(text.toStdWString());
 }
 
+namespace {
+
+// A control's id and styles, held beside its widget for as long as it lives:
+// a dialog looks its controls up by id all the time, and a look-up here costs
+// far less than reading a property of the widget by its name.
+struct ControlTag {
+    int id = 0;
+    DWORD style = 0;
+};
+
+// Never destroyed: widgets that outlive the program's statics still leave.
+std::unordered_map<const QWidget*, ControlTag>& ControlTags()
+{
+    static auto* tags = new std::unordered_map<const QWidget*, ControlTag>();
+    return *tags;
+}
+
+ControlTag& TagOf(QWidget* widget)
+{
+    auto [tag, added] = ControlTags().try_emplace(widget);
+    if (added)
+        QObject::connect(widget, &QObject::destroyed, [widget] { ControlTags().erase(widget); });
+    return tag->second;
+}
+
+const ControlTag* FindTag(const QWidget* widget)
+{
+    auto tag = ControlTags().find(widget);
+    return tag == ControlTags().end() ? nullptr : &tag->second;
+}
+
+} // namespace
+
 int ControlId(const QWidget* widget)
 {
-    return widget ? widget->property("loomer.id").toInt() : 0;
+    const ControlTag* tag = FindTag(widget);
+    return tag ? tag->id : 0;
 }
 
 void SetControlId(QWidget* widget, int id)
 {
-    widget->setProperty("loomer.id", id);
+    TagOf(widget).id = id;
 }
 
 DWORD ControlStyle(const QWidget* widget)
 {
-    return widget ? static_cast<DWORD>(widget->property("loomer.style").toULongLong()) : 0;
+    const ControlTag* tag = FindTag(widget);
+    return tag ? tag->style : 0;
 }
 
 void SetControlStyle(QWidget* widget, DWORD style)
 {
-    widget->setProperty("loomer.style", static_cast<qulonglong>(style));
+    TagOf(widget).style = style;
 }
 
 CWnd* NearestWnd(const QWidget* widget)

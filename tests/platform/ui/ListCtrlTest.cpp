@@ -292,6 +292,52 @@ TEST(ListCtrlTest, InsertsManyItemsInOneStep)
     });
 }
 
+// A check the program sets while the list shows no check boxes is kept
+// quietly and shows once the boxes come.
+TEST(ListCtrlTest, ACheckSetWithoutCheckBoxesShowsWhenTheyCome)
+{
+    CDlgList dialog;
+    RunList(dialog, [&](DialogDriver& d) {
+        CListCtrl& list = dialog.m_list;
+        list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+        dialog.log.clear();
+        list.SetCheck(1, TRUE);
+        EXPECT_TRUE(list.GetCheck(1));
+        list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
+        d.ProcessEvents();
+        EXPECT_TRUE(dialog.log.empty());
+        EXPECT_TRUE(list.GetCheck(1));
+        EXPECT_EQ(list.GetItemState(1, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(2));
+        // The box shows the check: a person's tick clears it.
+        platform::testing::ToggleListCheck(d, IDC_LIST, 1);
+        EXPECT_FALSE(list.GetCheck(1));
+        EXPECT_EQ(dialog.log.back(), "changed 1 data 101 -check");
+    });
+}
+
+// A column inserted or deleted among items moves the texts of the columns
+// after it; each item keeps its data and check.
+TEST(ListCtrlTest, AColumnInsertedAmongItemsMovesTheTextsAfterIt)
+{
+    CDlgList dialog;
+    RunList(dialog, [&](DialogDriver&) {
+        CListCtrl& list = dialog.m_list;
+        list.SetCheck(2, TRUE);
+        EXPECT_EQ(list.InsertColumn(1, L"新", LVCFMT_LEFT, 40), 1);
+        EXPECT_EQ(list.GetColumnCount(), 4);
+        EXPECT_EQ(list.GetItemText(2, 0), L"字段2");
+        EXPECT_EQ(list.GetItemText(2, 1), L"");
+        EXPECT_EQ(list.GetItemText(2, 2), L"secret");
+        EXPECT_EQ(list.GetItemText(2, 3), L"string");
+        list.SetItemText(2, 1, L"值");
+        EXPECT_TRUE(list.DeleteColumn(2));
+        EXPECT_EQ(list.GetItemText(2, 1), L"值");
+        EXPECT_EQ(list.GetItemText(2, 2), L"string");
+        EXPECT_EQ(list.GetItemData(2), 102u);
+        EXPECT_TRUE(list.GetCheck(2));
+    });
+}
+
 TEST(ListCtrlTest, SelectedRowDrawnInOwnersColoursWithoutFocus)
 {
     CDlgList dialog;
