@@ -89,7 +89,7 @@ protected:
     }                                                                                                                  \
     const MessageMap* theClass::GetThisMessageMap()                                                                    \
     {                                                                                                                  \
-        using ThisClass = theClass;                                                                                    \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
         using TheBaseClass = baseClass;                                                                                \
         static const MessageMapEntry entries[] = {
 

@@ -541,8 +541,9 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
             const bool forbidden = !CString(c.forbidden).IsEmpty();
             EXPECT_EQ(page.InsertPage().IsWindowVisible(), c.kind != FormViewModel && !forbidden) << c.kind;
             EXPECT_EQ(page.DetailPage().IsWindowVisible(), c.kind == FormViewModel) << c.kind;
-            if (c.kind == FormViewModel)
+            if (c.kind == FormViewModel) {
                 EXPECT_EQ(pc.Text(PagePC::IDC_COLUMN_NOTE), CString(L"详情页面可显示的最大列数。"));
+            }
             if (forbidden) {
                 ClickTab(pc, PagePC::IDC_PAGE_TABS, 0);
                 EXPECT_TRUE(page.ListPage().IsWindowVisible());

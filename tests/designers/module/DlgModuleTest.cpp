@@ -347,8 +347,9 @@ TEST(DlgModule, OpensMarkedModifiedWhenTheLoadAdjustedTheDocument)
             boxes.Expect(L"是否保存对【订单】的更改？", IDYES);
         EXPECT_EQ(c.modified ? 1 : 0, host.Run(L"订单", c.text)) << c.text;
         EXPECT_EQ(c.modified ? 1 : 0, host.saves);
-        if (c.modified)
+        if (c.modified) {
             EXPECT_NE(host.savedText.find("Context=\"loomer___demo\""), std::string::npos) << host.savedText;
+        }
     }
 }
 

@@ -26,14 +26,6 @@ struct Fact {
     CString expected;
 };
 
-CString Str(const CString& text)
-{
-    return text;
-}
-CString Str(const wchar_t* text)
-{
-    return CString(text);
-}
 CString Str(bool value)
 {
     return value ? L"true" : L"false";

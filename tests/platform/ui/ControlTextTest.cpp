@@ -206,7 +206,8 @@ TEST(LayoutCheck, FindsAGroupBoxThatKeepsRoomForControlsItNoLongerShows)
     EXPECT_EQ(kinds, (std::vector<std::string>{"empty " + std::to_string(IDC_FITTED_GROUP),
                                                "room " + std::to_string(IDC_TALL_GROUP)}));
     for (const LayoutProblem& problem : found) {
-        if (problem.kind == LayoutProblem::GroupRoom)
+        if (problem.kind == LayoutProblem::GroupRoom) {
             EXPECT_LT(problem.needs.cy, problem.has.cy) << problem.Line();
+        }
     }
 }
