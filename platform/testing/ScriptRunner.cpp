@@ -119,20 +119,20 @@ int SelectedRow(QTableView* list)
     return -1;
 }
 
-int ListRowWithText(QTableView* list, const QString& text)
-{
-    const int column = ShownColumn(list);
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        if (list->model()->index(row, column).data().toString() == text)
-            return row;
-    }
-    return -1;
-}
-
 // The text of a list view's cell, empty outside the list.
 QString ListCellText(QTableView* list, int row, int column)
 {
     return list->model()->index(row, column).data().toString();
+}
+
+int ListRowWithText(QTableView* list, const QString& text)
+{
+    const int column = ShownColumn(list);
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (ListCellText(list, row, column) == text)
+            return row;
+    }
+    return -1;
 }
 
 // The bar of a tab control (a tab bar over a frame).
