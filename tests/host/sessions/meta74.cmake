@@ -146,3 +146,17 @@ expect_match(meta74-hint-placeholder "document" "${saved_hint-placeholder}" "<ov
 expect_match(meta74-upload-format "document" "${saved_upload-format}" "FileExt=\".gif,.svg\"")
 expect_match(meta74-form-link "document" "${saved_form-link}" "<ov:KnHrefDisplay Base=\"/app\" Target=\"_blank\">")
 expect_match(meta74-report-link "document" "${saved_report-link}" "SubmitType=\"2\"")
+
+# A type chosen on the general tab is compared with the type read, though the
+# tab has changed the field's element already: a type without a length drops
+# it; the other fields keep theirs.
+run_saved(meta74-type-drops-length design qvd_customers.xml meta74-type-drops-length.script)
+expect_match(meta74-type-drops-length "document" "${after}" "<ov:Field DataType=\"int\"[^>]*>[\r\n\t ]*<ov:FieldName>city<")
+string(FIND "${after}" "<ov:FieldName>city<" at)
+string(SUBSTRING "${after}" ${at} -1 city)
+string(FIND "${city}" "</ov:Field>" end)
+string(SUBSTRING "${city}" 0 ${end} city)
+if(city MATCHES "<ov:Length>")
+  message(FATAL_ERROR "meta74-type-drops-length: the city field keeps its length:\n${city}")
+endif()
+expect_match(meta74-type-drops-length "document" "${after}" "<ov:Length>100</ov:Length>")
