@@ -350,7 +350,7 @@ void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& fie
     // Order numbers run 10, 20, 30, ... in field order, in the model and in
     // the document alike.
     field.Order = static_cast<int>(10 * (position + 1));
-    if (element.Control && !m_bRemaking)
+    if (element.Control)
         element.Control->Order = static_cast<unsigned>(field.Order);
     ReadListDetail(element, field);
     field.ReadControlType = field.ControlType;
