@@ -57,8 +57,6 @@ CFieldItem MakeImportedField(const ImportedColumn& column, int order)
     field.DefaultShow = L"Detail Insert List Update";
     field.DataType = DataTypeFromHostType(column.m_nHostType);
     field.ControlType = ControlKindForColumn(field.DataType, column.m_bIsKey);
-    field.ListDisplay.DisplayType = 0;
-    field.DetailDisplay.DisplayType = 0;
     return field;
 }
 

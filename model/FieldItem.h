@@ -7,6 +7,7 @@
 
 #include "model/Dispay.h"
 #include "model/JuelValue.h"
+#include "model/PageHolder.h"
 
 namespace DevicesForm {
 
@@ -125,8 +126,11 @@ public:
     bool TextHead = false;
     int QueryMode = 1; // Search: 0 "true", 1 "false", 2 "only"
     bool Span = false; // range query; numeric and date types only
-    CDispay ListDisplay;
-    CDispay DetailDisplay;
+    // The list and detail pages' display settings, made when somebody first
+    // changes them: most fields keep the standard ones, and a table may hold
+    // thousands of fields.
+    PageHolder<CDispay> ListDisplay;
+    PageHolder<CDispay> DetailDisplay;
     bool ReadOnly = false;
     JuelValue DefaultValue;
     JuelValue QueryDefaultValue;

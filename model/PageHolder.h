@@ -1,12 +1,13 @@
 #pragma once
-// One page of a table, made only when somebody changes it. Until then the
-// holder reads as its standard page, a shared page that outlives every
-// holder (a function-local static), and costs two pointers: a form may hold
-// thousands of tables whose pages nobody asks for.
+// A part of the model made only when somebody changes it: one page of a
+// table, a field's display settings. Until then the holder reads as its
+// standard part, a shared one that outlives every holder (a function-local
+// static), and costs two pointers: a form may hold thousands of tables and
+// fields whose parts nobody asks for.
 //
-// A value type: a copy holds a page of its own equal to the one copied, a
-// move takes the page along. A const read never makes the page; any
-// non-const use makes it, a copy of the standard page, first.
+// A value type: a copy holds a part of its own equal to the one copied, a
+// move takes the part along. A const read never makes the part; any
+// non-const use makes it, a copy of the standard part, first.
 
 #include <memory>
 

@@ -435,12 +435,12 @@ void CDataXml::ReadListDetail(const _ov__Field& element, CFieldItem& field)
     if (listDetail->TextHead)
         field.TextHead = *listDetail->TextHead;
     if (listDetail->ListDisplay) {
-        ReadDisplay(*listDetail->ListDisplay, field.ListDisplay);
-        KeepUnmodelledDisplay(*listDetail->ListDisplay, field.ListDisplay);
+        ReadDisplay(*listDetail->ListDisplay, *field.ListDisplay);
+        KeepUnmodelledDisplay(*listDetail->ListDisplay, *field.ListDisplay);
     }
     if (listDetail->DetailDisplay) {
-        ReadDisplay(*listDetail->DetailDisplay, field.DetailDisplay);
-        KeepUnmodelledDisplay(*listDetail->DetailDisplay, field.DetailDisplay);
+        ReadDisplay(*listDetail->DetailDisplay, *field.DetailDisplay);
+        KeepUnmodelledDisplay(*listDetail->DetailDisplay, *field.DetailDisplay);
     }
 }
 
@@ -765,9 +765,10 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
         target = soap_new_ov__FieldDisplayType(m_soap);
         WriteDisplay(*target, display);
     };
-    writePage(L"List", field.ListDisplay, listDetail.ListDisplay, readDisplays ? &readDisplays->ListDisplay : nullptr);
-    writePage(L"Detail", field.DetailDisplay, listDetail.DetailDisplay,
-              readDisplays ? &readDisplays->DetailDisplay : nullptr);
+    writePage(L"List", *field.ListDisplay, listDetail.ListDisplay,
+              readDisplays ? &*readDisplays->ListDisplay : nullptr);
+    writePage(L"Detail", *field.DetailDisplay, listDetail.DetailDisplay,
+              readDisplays ? &*readDisplays->DetailDisplay : nullptr);
 }
 
 void CDataXml::WriteEdit(_ov__Field& element, const CFieldItem& field)

@@ -140,7 +140,7 @@ CDispay* CDlgDataDisplay::PageDisplay() const
     CFieldItem* field = CurrentField();
     if (!field)
         return nullptr;
-    return m_nPage == DisplayPageList ? &field->ListDisplay : &field->DetailDisplay;
+    return m_nPage == DisplayPageList ? &*field->ListDisplay : &*field->DetailDisplay;
 }
 
 CDlgDataDisplayConfig* CDlgDataDisplay::PanelOf(int displayType)

@@ -159,7 +159,7 @@ BOOL CDlgDataDisplayConfig::Create(unsigned dialogId, CWnd* parent, int page, in
         m_pForm = given;
     }
     CFieldItem* field = m_pForm->m_MainTable.m_Meta.GetCurrentField();
-    m_pDisplay = field ? (page == 0 ? &field->ListDisplay : &field->DetailDisplay) : nullptr;
+    m_pDisplay = field ? (page == 0 ? &*field->ListDisplay : &*field->DetailDisplay) : nullptr;
     return CDataCacheDialog::Create(DialogId(dialogId), parent);
 }
 

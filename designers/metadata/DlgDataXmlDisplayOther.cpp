@@ -141,7 +141,7 @@ CDispay* CDlgDataXmlDisplayOther::Record() const
     CFieldItem* field = CurrentField();
     if (!field)
         return nullptr;
-    return m_nPage == DisplayPageList ? &field->ListDisplay : &field->DetailDisplay;
+    return m_nPage == DisplayPageList ? &*field->ListDisplay : &*field->DetailDisplay;
 }
 
 BOOL CDlgDataXmlDisplayOther::OnInitDialog()

@@ -79,7 +79,7 @@ CDispay* CDlgDisplayAdavced::Record() const
     DevicesForm::CFieldItem* field = m_pForm->m_MainTable.m_Meta.GetCurrentField();
     if (!field)
         return nullptr;
-    return m_nPage == DisplayPageList ? &field->ListDisplay : &field->DetailDisplay;
+    return m_nPage == DisplayPageList ? &*field->ListDisplay : &*field->DetailDisplay;
 }
 
 BOOL CDlgDisplayAdavced::OnInitDialog()

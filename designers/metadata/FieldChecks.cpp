@@ -301,7 +301,7 @@ FieldCheckResult CheckFieldControlData(const DevicesForm::FieldList& fields)
 FieldCheckResult CheckFieldDisplaySettings(const DevicesForm::FieldList& fields)
 {
     for (const DevicesForm::CFieldItem& field : fields) {
-        if (const wchar_t* problem = DisplayProblem(field.ListDisplay))
+        if (const wchar_t* problem = DisplayProblem(*field.ListDisplay))
             return ControlFailure(field, problem, 1);
     }
     return FieldCheckResult();

@@ -85,8 +85,8 @@ TEST(FieldTest, ImportedColumnBecomesAField)
         EXPECT_EQ(field.Order, 20);
         EXPECT_EQ(field.DataType, item.dataType) << item.hostType;
         EXPECT_EQ(field.ControlType, item.controlKind) << item.hostType << " key " << item.isKey;
-        EXPECT_EQ(field.ListDisplay.DisplayType, 0);
-        EXPECT_EQ(field.DetailDisplay.DisplayType, 0);
+        EXPECT_EQ(field.ListDisplay->DisplayType, 0);
+        EXPECT_EQ(field.DetailDisplay->DisplayType, 0);
     }
 }
 

@@ -234,11 +234,11 @@ TEST(FormTest, MembersWithoutADefaultOfTheirOwnStartDefined)
         EXPECT_EQ(field.Length, 0);
         EXPECT_EQ(field.Layout, 0);
         EXPECT_FALSE(field.ReadOnly);
-        EXPECT_EQ(field.ListDisplay.DisplayType, 0);
-        EXPECT_EQ(field.ListDisplay.LinkKind, 0);
-        EXPECT_EQ(field.ListDisplay.MaskMode, 0);
-        EXPECT_FALSE(field.DetailDisplay.Bold || field.DetailDisplay.Italic || field.DetailDisplay.StrikeOut ||
-                     field.DetailDisplay.Underline);
+        EXPECT_EQ(field.ListDisplay->DisplayType, 0);
+        EXPECT_EQ(field.ListDisplay->LinkKind, 0);
+        EXPECT_EQ(field.ListDisplay->MaskMode, 0);
+        EXPECT_FALSE(field.DetailDisplay->Bold || field.DetailDisplay->Italic || field.DetailDisplay->StrikeOut ||
+                     field.DetailDisplay->Underline);
     });
 }
 

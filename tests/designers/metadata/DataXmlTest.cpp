@@ -349,10 +349,10 @@ TEST(DataXml, TimeDisplayKeepsATimeFormat)
                               "<ov:DetailDisplay><ov:DateTimeDisplay Format=\"yyyy/MM/dd HH:mm\"/>"
                               "</ov:DetailDisplay></ov:ListDetail>";
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"DateTime\"", times))));
-    EXPECT_EQ(L"HH:mm:ss", run.FieldAt(0).ListDisplay.TimeFormat);
-    EXPECT_EQ(L"yyyy/MM/dd HH:mm", run.FieldAt(0).DetailDisplay.DateTimeFormat);
+    EXPECT_EQ(L"HH:mm:ss", run.FieldAt(0).ListDisplay->TimeFormat);
+    EXPECT_EQ(L"yyyy/MM/dd HH:mm", run.FieldAt(0).DetailDisplay->DateTimeFormat);
 
-    run.FieldAt(0).DetailDisplay.DisplayType = 8; // a time display never shown before
+    run.FieldAt(0).DetailDisplay->DisplayType = 8; // a time display never shown before
     const std::string saved = run.document.Save();
     EXPECT_TRUE(Contains(saved, "<ov:TimeDisplay Format=\"HH:mm:ss\"")) << saved;
     EXPECT_TRUE(
@@ -364,7 +364,7 @@ TEST(DataXml, LinkDecorationsAreWrittenInTheirOrder)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    DevicesForm::CDispay& display = run.FieldAt(0).ListDisplay;
+    DevicesForm::CDispay& display = *run.FieldAt(0).ListDisplay;
     display.DisplayType = 2;
     display.LinkKind = 2;
     display.LinkSetting.m_nLinkKind = DevicesForm::LinkToCustomUrl;
@@ -388,7 +388,7 @@ TEST(DataXml, FormLinkNamesTheOwnerAndReadsItsCaptionFromTheHost)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    DevicesForm::CDispay& display = run.FieldAt(0).DetailDisplay;
+    DevicesForm::CDispay& display = *run.FieldAt(0).DetailDisplay;
     display.DisplayType = 2;
     display.LinkKind = 2;
     display.LinkSetting.m_nLinkKind = DevicesForm::LinkToForm;
@@ -404,8 +404,8 @@ TEST(DataXml, FormLinkNamesTheOwnerAndReadsItsCaptionFromTheHost)
     MetadataDocument reread;
     reread.context.m_pfnGetObjectName = run.context.m_pfnGetObjectName;
     ASSERT_TRUE(reread.Open(saved));
-    const DevicesForm::CustomUrlSetting& link = reread.FieldAt(0).DetailDisplay.LinkSetting;
-    EXPECT_EQ(2, reread.FieldAt(0).DetailDisplay.LinkKind);
+    const DevicesForm::CustomUrlSetting& link = reread.FieldAt(0).DetailDisplay->LinkSetting;
+    EXPECT_EQ(2, reread.FieldAt(0).DetailDisplay->LinkKind);
     EXPECT_EQ(DevicesForm::LinkToForm, link.m_nLinkKind);
     EXPECT_EQ(L"qvm_orders", link.m_strFormFile);
     EXPECT_EQ(L"Caption of qvm_orders", link.m_strFormTitle);
@@ -417,7 +417,7 @@ TEST(DataXml, ReportLinkRoundTrips)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    DevicesForm::CDispay& display = run.FieldAt(0).ListDisplay;
+    DevicesForm::CDispay& display = *run.FieldAt(0).ListDisplay;
     display.DisplayType = 2;
     display.LinkKind = 2;
     DevicesForm::CustomUrlSetting& link = display.LinkSetting;
@@ -431,7 +431,7 @@ TEST(DataXml, ReportLinkRoundTrips)
 
     MetadataDocument reread;
     ASSERT_TRUE(reread.Open(run.document.Save()));
-    const DevicesForm::CustomUrlSetting& read = reread.FieldAt(0).ListDisplay.LinkSetting;
+    const DevicesForm::CustomUrlSetting& read = reread.FieldAt(0).ListDisplay->LinkSetting;
     EXPECT_EQ(DevicesForm::LinkToReport, read.m_nLinkKind);
     EXPECT_EQ(L"rpt_sales", read.m_strReportFile);
     EXPECT_EQ(1, read.m_nWriteMode);
@@ -449,16 +449,16 @@ TEST(DataXml, DisplayKindTheControlCannotShowIsWrittenAutomatic)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    run.FieldAt(0).ListDisplay.DisplayType = 10;
+    run.FieldAt(0).ListDisplay->DisplayType = 10;
     run.document.Save();
     const ov__FieldDisplayType* list = run.ElementAt(0).ListDetail->ListDisplay;
     EXPECT_EQ(0, list->__union_FieldDisplayType);
     EXPECT_NE(nullptr, list->AutoDisplay);
-    EXPECT_EQ(10, run.FieldAt(0).ListDisplay.DisplayType) << "the model keeps its kind";
+    EXPECT_EQ(10, run.FieldAt(0).ListDisplay->DisplayType) << "the model keeps its kind";
 
     run.FieldAt(0).ControlType = 16;
-    run.FieldAt(0).ListDisplay.DisplayType = 18;
-    run.FieldAt(0).DetailDisplay.DisplayType = 7;
+    run.FieldAt(0).ListDisplay->DisplayType = 18;
+    run.FieldAt(0).DetailDisplay->DisplayType = 7;
     run.document.Save();
     EXPECT_EQ(18, run.ElementAt(0).ListDetail->ListDisplay->__union_FieldDisplayType);
     EXPECT_EQ(0, run.ElementAt(0).ListDetail->DetailDisplay->__union_FieldDisplayType);
@@ -468,7 +468,7 @@ TEST(DataXml, ListReferenceWrapsTheDisplayKind)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"Date\"", Control("Date")))));
-    DevicesForm::CDispay& display = run.FieldAt(0).ListDisplay;
+    DevicesForm::CDispay& display = *run.FieldAt(0).ListDisplay;
     display.LinkKind = 1;
     display.DialogWidth = L"800";
     display.DialogHeight = L"600";
@@ -479,17 +479,17 @@ TEST(DataXml, ListReferenceWrapsTheDisplayKind)
 
     MetadataDocument reread;
     ASSERT_TRUE(reread.Open(saved));
-    EXPECT_EQ(1, reread.FieldAt(0).ListDisplay.LinkKind);
-    EXPECT_EQ(7, reread.FieldAt(0).ListDisplay.DisplayType);
+    EXPECT_EQ(1, reread.FieldAt(0).ListDisplay->LinkKind);
+    EXPECT_EQ(7, reread.FieldAt(0).ListDisplay->DisplayType);
 }
 
 TEST(DataXml, AbbreviationEndLengthOnlyInTheMiddleModeUnlessWrapped)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    run.FieldAt(0).ListDisplay.DisplayType = 9;
-    run.FieldAt(0).DetailDisplay.DisplayType = 9;
-    run.FieldAt(0).DetailDisplay.Italic = true;
+    run.FieldAt(0).ListDisplay->DisplayType = 9;
+    run.FieldAt(0).DetailDisplay->DisplayType = 9;
+    run.FieldAt(0).DetailDisplay->Italic = true;
     const std::string saved = run.document.Save();
     const std::string direct = Between(saved, "<ov:ListDisplay", "</ov:ListDisplay>");
     const std::string linked = Between(saved, "<ov:DetailDisplay", "</ov:DetailDisplay>");
@@ -502,42 +502,42 @@ TEST(DataXml, SeparatorAloneWritesAnAppendedHintWithoutPosition)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    run.FieldAt(0).ListDisplay.DisplayType = 2;
-    run.FieldAt(0).ListDisplay.Seperator = L"/";
+    run.FieldAt(0).ListDisplay->DisplayType = 2;
+    run.FieldAt(0).ListDisplay->Seperator = L"/";
     const std::string saved = run.document.Save();
     EXPECT_TRUE(Contains(saved, "<ov:AppendHintDisplay Seperator=\"/\"")) << saved;
 
     MetadataDocument reread;
     ASSERT_TRUE(reread.Open(saved));
-    EXPECT_EQ(-1, reread.FieldAt(0).ListDisplay.HintPosition);
-    EXPECT_EQ(L"/", reread.FieldAt(0).ListDisplay.Seperator);
+    EXPECT_EQ(-1, reread.FieldAt(0).ListDisplay->HintPosition);
+    EXPECT_EQ(L"/", reread.FieldAt(0).ListDisplay->Seperator);
 }
 
 TEST(DataXml, DecoratedAutomaticDisplayStaysReadable)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    run.FieldAt(0).ListDisplay.DisplayType = 0;
-    run.FieldAt(0).ListDisplay.Color = L"#00FF00";
+    run.FieldAt(0).ListDisplay->DisplayType = 0;
+    run.FieldAt(0).ListDisplay->Color = L"#00FF00";
     const std::string saved = run.document.Save();
 
     MetadataDocument reread;
     ASSERT_TRUE(reread.Open(saved)) << saved;
-    EXPECT_EQ(L"#00FF00", reread.FieldAt(0).ListDisplay.Color);
+    EXPECT_EQ(L"#00FF00", reread.FieldAt(0).ListDisplay->Color);
 }
 
 TEST(DataXml, FormatWithFlagsButNoTextWritesNoElement)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    run.FieldAt(0).ListDisplay.DisplayType = 2;
-    run.FieldAt(0).ListDisplay.FormatExpression.NeedParse = true;
+    run.FieldAt(0).ListDisplay->DisplayType = 2;
+    run.FieldAt(0).ListDisplay->FormatExpression.NeedParse = true;
     const std::string saved = run.document.Save();
     EXPECT_FALSE(Contains(saved, "FormatDisplay")) << saved;
 
     MetadataDocument reread;
     ASSERT_TRUE(reread.Open(saved)) << saved;
-    EXPECT_TRUE(reread.FieldAt(0).ListDisplay.FormatExpression.IsDefault());
+    EXPECT_TRUE(reread.FieldAt(0).ListDisplay->FormatExpression.IsDefault());
 }
 
 TEST(DataXml, PasswordFieldIsNeverQueried)
@@ -730,7 +730,7 @@ TEST(DataXmlUntouchedSave, ComparesWithTheFieldsAsOpened)
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", "<ov:Length>20</ov:Length>" + Control() + link, "a") +
                                   Field("DataType=\"string\"", Control() + link, "b"))));
     EXPECT_EQ(1, calls);
-    EXPECT_EQ(L"qvm_orders 1", run.FieldAt(1).ListDisplay.LinkSetting.m_strFormTitle);
+    EXPECT_EQ(L"qvm_orders 1", run.FieldAt(1).ListDisplay->LinkSetting.m_strFormTitle);
     // What the general page does: the element and the model both change.
     run.FieldAt(0).DataType = DevicesForm::DataTypeInt;
     run.ElementAt(0).DataType = ov__TkDataType__int;
@@ -739,7 +739,7 @@ TEST(DataXmlUntouchedSave, ComparesWithTheFieldsAsOpened)
     EXPECT_EQ(1, calls);
     MetadataDocument reread;
     ASSERT_TRUE(reread.Open(saved));
-    EXPECT_EQ(L"_top", reread.FieldAt(1).ListDisplay.HrefTarget);
+    EXPECT_EQ(L"_top", reread.FieldAt(1).ListDisplay->HrefTarget);
     EXPECT_EQ(DevicesForm::DataTypeInt, reread.FieldAt(0).DataType);
 }
 
@@ -752,11 +752,11 @@ TEST(DataXml, FormLinkKeepsItsTarget)
                              "KnVolumeName=\"demo\" Style=\"Detail\"/></ov:KnHrefDisplay></ov:LinkDisplay>"
                              "</ov:ListDisplay></ov:ListDetail>";
     ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control() + link))));
-    EXPECT_EQ(L"_top", run.FieldAt(0).ListDisplay.HrefTarget);
-    run.FieldAt(0).ListDisplay.Bold = true;
+    EXPECT_EQ(L"_top", run.FieldAt(0).ListDisplay->HrefTarget);
+    run.FieldAt(0).ListDisplay->Bold = true;
     std::string saved = run.document.Save();
     EXPECT_TRUE(Contains(saved, "Base=\"/app\" Target=\"_top\"")) << saved;
-    run.FieldAt(0).ListDisplay.HrefTarget = L"_blank";
+    run.FieldAt(0).ListDisplay->HrefTarget = L"_blank";
     saved = run.document.Save();
     EXPECT_TRUE(Contains(saved, "Target=\"_blank\"")) << saved;
 }

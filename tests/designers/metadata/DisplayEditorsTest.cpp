@@ -165,7 +165,7 @@ TEST(DisplayDialogs, AListBoxOffersNoTypeOnTheListPageAndAllOnTheDetailPage)
 TEST(DisplayDialogs, AStoredTypeTheControlDoesNotOfferSelectsAutoAndStaysUntilPicked)
 {
     DevicesForm::CDevicesForm form = OneField(0);
-    FirstField(form).ListDisplay.DisplayType = 4; // 转码 on a single-line text
+    FirstField(form).ListDisplay->DisplayType = 4; // 转码 on a single-line text
     ModalDriver driver;
     CDlgDataDisplay dialog(nullptr, &form);
     driver.Expect(kListDisplay, [&](DialogDriver& d) {
@@ -177,7 +177,7 @@ TEST(DisplayDialogs, AStoredTypeTheControlDoesNotOfferSelectsAutoAndStaysUntilPi
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     const DevicesForm::CFieldItem& edited = FirstField(*dialog.GetEditedForm());
-    EXPECT_EQ(edited.ListDisplay.DisplayType, 4);
+    EXPECT_EQ(edited.ListDisplay->DisplayType, 4);
     EXPECT_EQ(edited.Align, 2);
     EXPECT_EQ(edited.TitleAlign, 1);
     EXPECT_EQ(edited.ListWidth, 0);
@@ -190,8 +190,8 @@ TEST(DisplayDialogs, NumbersTooLargeForAFieldAreRefused)
 {
     DevicesForm::CDevicesForm form = OneField(0);
     FirstField(form).ListWidth = 80;
-    FirstField(form).ListDisplay.DisplayType = 9; // 缩略
-    FirstField(form).ListDisplay.AbbrMaxLength = 10;
+    FirstField(form).ListDisplay->DisplayType = 9; // 缩略
+    FirstField(form).ListDisplay->AbbrMaxLength = 10;
     ModalDriver driver;
     MessageBoxHook boxes;
     for (int i = 0; i < 3; ++i)
@@ -216,14 +216,14 @@ TEST(DisplayDialogs, NumbersTooLargeForAFieldAreRefused)
     EXPECT_EQ(boxes.Last().Icon(), MB_ICONWARNING);
     const DevicesForm::CFieldItem& edited = FirstField(*dialog.GetEditedForm());
     EXPECT_EQ(edited.ListWidth, 2147483647);
-    EXPECT_EQ(edited.ListDisplay.AbbrMaxLength, 12);
+    EXPECT_EQ(edited.ListDisplay->AbbrMaxLength, 12);
 }
 
 TEST(DisplayDialogs, PickingATypeResetsTheListRecordButNotTheDetailRecord)
 {
     DevicesForm::CDevicesForm form = OneField(0);
-    FirstField(form).ListDisplay.DateFormat = L"yy";
-    FirstField(form).DetailDisplay.DateFormat = L"yy";
+    FirstField(form).ListDisplay->DateFormat = L"yy";
+    FirstField(form).DetailDisplay->DateFormat = L"yy";
     ModalDriver driver;
     CDlgDataDisplay list(nullptr, &form);
     driver.Expect(kListDisplay, [&](DialogDriver& d) {
@@ -235,7 +235,7 @@ TEST(DisplayDialogs, PickingATypeResetsTheListRecordButNotTheDetailRecord)
         d.Click(IDOK);
     });
     ASSERT_EQ(list.DoModal(), IDOK);
-    EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay.DateFormat, L"yyyy-MM-dd");
+    EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay->DateFormat, L"yyyy-MM-dd");
 
     CDlgDataDisplayDetail detail(nullptr, &form);
     driver.Expect(kDetailDisplay, [&](DialogDriver& d) {
@@ -244,13 +244,13 @@ TEST(DisplayDialogs, PickingATypeResetsTheListRecordButNotTheDetailRecord)
         d.Click(IDOK);
     });
     ASSERT_EQ(detail.DoModal(), IDOK);
-    EXPECT_EQ(FirstField(*detail.GetEditedForm()).DetailDisplay.DateFormat, L"yy");
+    EXPECT_EQ(FirstField(*detail.GetEditedForm()).DetailDisplay->DateFormat, L"yy");
 }
 
 TEST(DisplayPanels, AbbreviationAndBooleanPanelsWriteTheirPagesRecordOnly)
 {
     DevicesForm::CDevicesForm form = OneField(7); // check box: 布尔 on the detail page
-    FirstField(form).DetailDisplay.DisplayType = 10;
+    FirstField(form).DetailDisplay->DisplayType = 10;
     ModalDriver driver;
     CDlgDataDisplayDetail detail(nullptr, &form);
     driver.Expect(kDetailDisplay, [&](DialogDriver& d) {
@@ -259,12 +259,12 @@ TEST(DisplayPanels, AbbreviationAndBooleanPanelsWriteTheirPagesRecordOnly)
         d.Click(IDOK);
     });
     ASSERT_EQ(detail.DoModal(), IDOK);
-    EXPECT_EQ(FirstField(*detail.GetEditedForm()).DetailDisplay.CheckValue, L"9");
-    EXPECT_EQ(FirstField(*detail.GetEditedForm()).ListDisplay.CheckValue, L"1");
+    EXPECT_EQ(FirstField(*detail.GetEditedForm()).DetailDisplay->CheckValue, L"9");
+    EXPECT_EQ(FirstField(*detail.GetEditedForm()).ListDisplay->CheckValue, L"1");
 
     DevicesForm::CDevicesForm text = OneField(0);
-    FirstField(text).ListDisplay.DisplayType = 9;
-    FirstField(text).ListDisplay.AbbrMode = 1;
+    FirstField(text).ListDisplay->DisplayType = 9;
+    FirstField(text).ListDisplay->AbbrMode = 1;
     CDlgDataDisplay list(nullptr, &text);
     driver.Expect(kListDisplay, [&](DialogDriver& d) {
         DialogDriver panel(Panel(d, 9));
@@ -275,14 +275,14 @@ TEST(DisplayPanels, AbbreviationAndBooleanPanelsWriteTheirPagesRecordOnly)
         d.Click(IDOK);
     });
     ASSERT_EQ(list.DoModal(), IDOK);
-    EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay.AbbrMode, 0);
+    EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay->AbbrMode, 0);
 }
 
 TEST(DisplayPanels, TheIntegerFormatChangesOnlyWithTheFormatDialogsOk)
 {
     DevicesForm::CDevicesForm form = OneField(0, 15 /* int */);
-    FirstField(form).ListDisplay.DisplayType = 3;
-    FirstField(form).ListDisplay.IntegerFormat = L"#,##0.00";
+    FirstField(form).ListDisplay->DisplayType = 3;
+    FirstField(form).ListDisplay->IntegerFormat = L"#,##0.00";
     ModalDriver driver;
     CDlgDataDisplay dialog(nullptr, &form);
     CString offered;
@@ -298,7 +298,7 @@ TEST(DisplayPanels, TheIntegerFormatChangesOnlyWithTheFormatDialogsOk)
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(offered, L"#,##0");
-    EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay.IntegerFormat, L"#,##0.00");
+    EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay->IntegerFormat, L"#,##0.00");
 }
 
 TEST(WindowSize, EachWrongSizeGetsItsWarningAndZeroIsAccepted)
@@ -335,7 +335,7 @@ TEST(WindowSize, EachWrongSizeGetsItsWarningAndZeroIsAccepted)
 TEST(OtherDisplay, AWebAddressDisplayHasNoLinkGroupAndASearchBoxKeepsTheHintGroup)
 {
     DevicesForm::CDevicesForm form = OneField(0);
-    FirstField(form).ListDisplay.DisplayType = 13;
+    FirstField(form).ListDisplay->DisplayType = 13;
     ModalDriver driver;
     CDlgDataXmlDisplayOther web(nullptr, 0, &form);
     CRect fontGroup, linkGroup;
@@ -352,7 +352,7 @@ TEST(OtherDisplay, AWebAddressDisplayHasNoLinkGroupAndASearchBoxKeepsTheHintGrou
     EXPECT_EQ(fontGroup.top, linkGroup.top); // moved up into the link group's place
 
     DevicesForm::CDevicesForm search = OneField(10);
-    FirstField(search).ListDisplay.DisplayType = 2;
+    FirstField(search).ListDisplay->DisplayType = 2;
     CDlgDataXmlDisplayOther normal(nullptr, 0, &search);
     driver.Expect(kOther, [&](DialogDriver& d) {
         EXPECT_FALSE(d.IsVisible(IDC_LINK_GROUP));
@@ -365,8 +365,8 @@ TEST(OtherDisplay, AWebAddressDisplayHasNoLinkGroupAndASearchBoxKeepsTheHintGrou
 TEST(OtherDisplay, BlackIsAColourAndAStoredColourShowsAgain)
 {
     DevicesForm::CDevicesForm form = OneField(0);
-    FirstField(form).ListDisplay.DisplayType = 2;
-    FirstField(form).ListDisplay.Color = L"#00FF00";
+    FirstField(form).ListDisplay->DisplayType = 2;
+    FirstField(form).ListDisplay->Color = L"#00FF00";
     ModalDriver driver;
     CDlgDataXmlDisplayOther dialog(nullptr, 0, &form);
     driver.Expect(kOther, [&](DialogDriver& d) {
@@ -375,7 +375,7 @@ TEST(OtherDisplay, BlackIsAColourAndAStoredColourShowsAgain)
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay.Color, L"#000000");
+    EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay->Color, L"#000000");
     EXPECT_EQ(ColorText(RGB(0x12, 0xAB, 0x0F)), L"#12AB0F");
     EXPECT_EQ(ColorOfText(L"12AB0F"), RGB(0x12, 0xAB, 0x0F));
     EXPECT_EQ(ColorOfText(L"#12"), RGB(0, 0, 0));
@@ -391,8 +391,8 @@ TEST(OtherDisplay, NoColourShowsAsNoColour)
     } cases[] = {{L"", false}, {L"#000000", true}};
     for (const auto& c : cases) {
         DevicesForm::CDevicesForm form = OneField(0);
-        FirstField(form).ListDisplay.DisplayType = 2;
-        FirstField(form).ListDisplay.Color = c.stored;
+        FirstField(form).ListDisplay->DisplayType = 2;
+        FirstField(form).ListDisplay->Color = c.stored;
         ModalDriver driver;
         CDlgDataXmlDisplayOther dialog(nullptr, 0, &form);
         COLORREF swatch = 0;
@@ -408,14 +408,14 @@ TEST(OtherDisplay, NoColourShowsAsNoColour)
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(swatch == RGB(0, 0, 0), c.black) << c.stored;
         EXPECT_EQ(shown == RGB(0, 0, 0), c.black) << c.stored;
-        EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay.Color, CString(c.stored));
+        EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay->Color, CString(c.stored));
     }
 }
 
 TEST(OtherDisplay, DetailLinkInADialogSetsTheWindowSizeOfItsOwnPage)
 {
     DevicesForm::CDevicesForm form = OneField(0);
-    FirstField(form).DetailDisplay.DisplayType = 2;
+    FirstField(form).DetailDisplay->DisplayType = 2;
     ModalDriver driver;
     CDlgDataXmlDisplayOther dialog(nullptr, 1, &form);
     driver.Expect(kOther, [&](DialogDriver& d) {
@@ -434,10 +434,10 @@ TEST(OtherDisplay, DetailLinkInADialogSetsTheWindowSizeOfItsOwnPage)
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     const DevicesForm::CFieldItem& edited = FirstField(*dialog.GetEditedForm());
-    EXPECT_EQ(edited.DetailDisplay.LinkKind, 1);
-    EXPECT_EQ(edited.DetailDisplay.OpenMode, 0);
-    EXPECT_EQ(edited.DetailDisplay.DialogWidth, L"1024");
-    EXPECT_EQ(edited.ListDisplay.DialogWidth, L"800");
+    EXPECT_EQ(edited.DetailDisplay->LinkKind, 1);
+    EXPECT_EQ(edited.DetailDisplay->OpenMode, 0);
+    EXPECT_EQ(edited.DetailDisplay->DialogWidth, L"1024");
+    EXPECT_EQ(edited.ListDisplay->DialogWidth, L"800");
 }
 
 TEST(DisplayChain, EachLevelCommitsOnlyOnItsOwnOk)
@@ -445,7 +445,7 @@ TEST(DisplayChain, EachLevelCommitsOnlyOnItsOwnOk)
     // Tab -> list display -> "其他" strip -> other settings -> custom link.
     const auto run = [](bool linkOk, bool otherOk, bool listOk) {
         DevicesForm::CDevicesForm form = OneField(0);
-        FirstField(form).ListDisplay.DisplayType = 2;
+        FirstField(form).ListDisplay->DisplayType = 2;
         ModalDriver driver;
         OnDisplayTab(form, driver, [&](DialogDriver& tab) {
             driver.Expect(kListDisplay, [&](DialogDriver& list) {
@@ -466,7 +466,7 @@ TEST(DisplayChain, EachLevelCommitsOnlyOnItsOwnOk)
             });
             tab.Click(IDC_LIST_SETTINGS);
         });
-        return FirstField(form).ListDisplay;
+        return *FirstField(form).ListDisplay;
     };
     const DevicesForm::CDispay all = run(true, true, true);
     EXPECT_EQ(all.LinkKind, 2);
@@ -548,7 +548,7 @@ TEST(DisplayDialogs, EachTypePickedIsWrittenAsItsElementAndReadBackIntoItsPanel)
 TEST(DisplayPanels, PanelsSitInsideTheDialogsMargins)
 {
     DevicesForm::CDevicesForm form = OneField(0);
-    FirstField(form).ListDisplay.DisplayType = 9;
+    FirstField(form).ListDisplay->DisplayType = 9;
     ModalDriver driver;
     CDlgDataDisplay list(nullptr, &form);
     driver.Expect(kListDisplay, [&](DialogDriver& d) {

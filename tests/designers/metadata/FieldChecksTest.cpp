@@ -211,20 +211,20 @@ TEST(ControlDataCheck, CheckValuesAndUploadFieldsMustDiffer)
 TEST(DisplayCheck, AbbreviationTailAndBooleanValues)
 {
     DevicesForm::CFieldItem field(L"f", L"f", L"字段");
-    field.ListDisplay.DisplayType = 9;
-    field.ListDisplay.AbbrEndLength = 40;
-    field.ListDisplay.AbbrMaxLength = 30;
+    field.ListDisplay->DisplayType = 9;
+    field.ListDisplay->AbbrEndLength = 40;
+    field.ListDisplay->AbbrMaxLength = 30;
     EXPECT_TRUE(CheckFieldDisplaySettings({field}).passed) << "the End mode takes any lengths";
-    field.ListDisplay.AbbrMode = 1;
+    field.ListDisplay->AbbrMode = 1;
     FieldCheckResult result = CheckFieldDisplaySettings({field});
     EXPECT_EQ(CString(L"尾部长度不能大于显示长度。"), result.message);
     EXPECT_EQ(1, result.tab);
 
-    field.ListDisplay.DisplayType = 10;
-    field.ListDisplay.CheckValue = L"1";
-    field.ListDisplay.UncheckValue = L"1";
+    field.ListDisplay->DisplayType = 10;
+    field.ListDisplay->CheckValue = L"1";
+    field.ListDisplay->UncheckValue = L"1";
     EXPECT_EQ(CString(L"勾选值和非勾选值不能相同。"), CheckFieldDisplaySettings({field}).message);
-    field.ListDisplay.UncheckValue = L"";
+    field.ListDisplay->UncheckValue = L"";
     EXPECT_EQ(CString(L"勾选值和非勾选值不能为空。"), CheckFieldDisplaySettings({field}).message);
 }
 

@@ -258,7 +258,7 @@ DevicesForm::CDispay FromDisplayPanel(const DevicesForm::CDispay& display, const
     enum : int { IDC_PANEL_FORMAT = 3009, IDC_PANEL_FORMAT_TEXT = 2004 };
     DevicesForm::CDevicesForm form;
     DevicesForm::CFieldItem field(L"a", L"a", L"a caption");
-    field.ListDisplay = display;
+    *field.ListDisplay = display;
     form.m_MainTable.m_Meta.m_vecFields.push_back(field);
     form.m_MainTable.m_Meta.SetCurrentFieldName(L"a");
     ModalDriver driver;
@@ -275,7 +275,7 @@ DevicesForm::CDispay FromDisplayPanel(const DevicesForm::CDispay& display, const
         d.Click(IDOK);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());
-    return dialog.GetEditedForm()->m_MainTable.m_Meta.m_vecFields.front().ListDisplay;
+    return *dialog.GetEditedForm()->m_MainTable.m_Meta.m_vecFields.front().ListDisplay;
 }
 
 TEST(FormatDialog, OpensFromTheDisplayPanelsWhichKeepItsFormat)

@@ -58,9 +58,9 @@ TEST(KeptDisplays, ADisplayTheUserChangedIsWrittenFromTheModel)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(ThreeFields()));
-    run.FieldAt(0).ListDisplay.Reset();
-    run.FieldAt(0).ListDisplay.DisplayType = 2;
-    run.FieldAt(1).ListDisplay.Bold = true;
+    run.FieldAt(0).ListDisplay->Reset();
+    run.FieldAt(0).ListDisplay->DisplayType = 2;
+    run.FieldAt(1).ListDisplay->Bold = true;
     const std::string saved = run.document.Save();
     EXPECT_FALSE(Contains(saved, "orderState")) << saved;
     EXPECT_TRUE(Contains(saved, "<ov:EvaluatorDisplay>")) << saved; // the detail display was left alone
