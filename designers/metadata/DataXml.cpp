@@ -271,14 +271,24 @@ void CDataXml::ReadFields()
             continue;
         fields.emplace_back();
         ReadField(*table.Field[i], static_cast<unsigned>(i), fields.back());
-        m_readFields.try_emplace(table.Field[i]).first->second.position = static_cast<unsigned>(i);
+        m_readFields.emplace_back(table.Field[i], ReadRecord{static_cast<unsigned>(i), nullptr});
     }
+    std::sort(m_readFields.begin(), m_readFields.end(),
+              [](const auto& a, const auto& b) { return std::less<const _ov__Field*>()(a.first, b.first); });
+}
+
+CDataXml::ReadRecords::iterator CDataXml::ReadRecordPlace(const _ov__Field& element)
+{
+    return std::lower_bound(m_readFields.begin(), m_readFields.end(), &element,
+                            [](const ReadRecords::value_type& entry, const _ov__Field* e) {
+                                return std::less<const _ov__Field*>()(entry.first, e);
+                            });
 }
 
 const CFieldItem* CDataXml::AsRead(const _ov__Field& element)
 {
-    const auto read = m_readFields.find(&element);
-    if (read == m_readFields.end())
+    const auto read = ReadRecordPlace(element);
+    if (read == m_readFields.end() || read->first != &element)
         return nullptr;
     ReadRecord& record = read->second;
     if (!record.field) {
@@ -331,8 +341,7 @@ void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& fie
         field.PlaceHolder = *element.PlaceHolder;
     field.Name = element.FieldName;
     field.NickName = element.NickName;
-    std::wstring caption;
-    if (GetFieldDisplayText(element, caption))
+    if (const wchar_t* caption = FieldDisplayTextOf(element))
         field.DisplayName = caption;
     ReadHint(element, field);
     if (element.Length)
@@ -564,7 +573,10 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
         WriteUpload(element, field);
     // The element now holds this save: the next save (after "应用") writes
     // what changes after it, also a change back to the value first read.
-    ReadRecord& record = m_readFields[&element];
+    auto place = ReadRecordPlace(element);
+    if (place == m_readFields.end() || place->first != &element)
+        place = m_readFields.insert(place, {&element, ReadRecord{}});
+    ReadRecord& record = place->second;
     if (record.field)
         *record.field = std::move(field);
     else

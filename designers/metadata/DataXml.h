@@ -147,9 +147,13 @@ private:
         unsigned position = 0; // the element's place in the text read
         std::unique_ptr<DevicesForm::CFieldItem> field;
     };
-    // Looked up by element, never walked in order: hashed, so that reading
-    // thousands of fields does not rebalance a tree for each.
-    std::unordered_map<const OVDataXml::_ov__Field*, ReadRecord> m_readFields;
+    // Looked up by element, never walked in order: sorted by the element's
+    // address once the opening has read every field, so that reading
+    // thousands of fields makes no node for each.
+    using ReadRecords = std::vector<std::pair<const OVDataXml::_ov__Field*, ReadRecord>>;
+    ReadRecords m_readFields;
+    // Where the element's record is, or would go.
+    ReadRecords::iterator ReadRecordPlace(const OVDataXml::_ov__Field& element);
     std::string m_readText;
     struct soap* m_readSoap = nullptr;
     OVDataXml::_ov__Orvex* m_pReadRoot = nullptr;

@@ -180,17 +180,23 @@ template <class Marker> void ClearMarker(Marker* marker)
 
 } // namespace
 
-bool GetFieldDisplayText(const _ov__Field& field, std::wstring& text)
+const wchar_t* FieldDisplayTextOf(const _ov__Field& field)
 {
     const ov__MultiLanguageType* caption = field.DisplayName;
-    if (const _ov__MultiLanguageType_Lang* entry = ShownLanguageEntry(caption)) {
-        text = entry->__item;
-        return true;
-    }
+    if (const _ov__MultiLanguageType_Lang* entry = ShownLanguageEntry(caption))
+        return entry->__item.c_str();
     if (!caption || caption->__union_MultiLanguageType != kMultiLanguageContent ||
         !caption->union_MultiLanguageType.Content)
+        return nullptr;
+    return caption->union_MultiLanguageType.Content;
+}
+
+bool GetFieldDisplayText(const _ov__Field& field, std::wstring& text)
+{
+    const wchar_t* shown = FieldDisplayTextOf(field);
+    if (!shown)
         return false;
-    text = caption->union_MultiLanguageType.Content;
+    text = shown;
     return true;
 }
 

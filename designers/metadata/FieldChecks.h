@@ -46,6 +46,8 @@ struct FieldCheckResult {
 // plain text (an empty text counts), or its text in the designer's language
 // when it is held per language; false when it has none.
 bool GetFieldDisplayText(const OVDataXml::_ov__Field& field, std::wstring& text);
+// The same text where the field holds it, null when it has none.
+const wchar_t* FieldDisplayTextOf(const OVDataXml::_ov__Field& field);
 // Stores the typed caption: a caption held per language takes it as its
 // text in the designer's language (the other languages stay); any other
 // becomes one plain text.

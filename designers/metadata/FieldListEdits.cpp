@@ -104,9 +104,8 @@ NameFieldChoice NameFieldEntries(const _ov__Table& table)
             choice.entries.push_back({});
             continue;
         }
-        std::wstring display;
-        const bool hasDisplay = GetFieldDisplayText(*field, display);
-        choice.entries.push_back({hasDisplay ? CString(display) : CString(field->FieldName), CString(field->NickName)});
+        const wchar_t* display = FieldDisplayTextOf(*field);
+        choice.entries.push_back({CString(display ? display : field->FieldName.c_str()), CString(field->NickName)});
         // The field named shows as chosen whatever its caption holds.
         if (table.NameField && *table.NameField == field->NickName)
             choice.selected = static_cast<int>(choice.entries.size()) - 1;
