@@ -54,8 +54,8 @@ void PaintNow(WaitingBox* box)
 {
     QWindow* window = box->windowHandle();
     if (window && !window->isExposed()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                        QEventLoop::X11ExcludeTimers);
+        platform::ui::ProcessPendingEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                           QEventLoop::X11ExcludeTimers);
     }
     box->repaint();
 }

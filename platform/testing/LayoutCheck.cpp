@@ -310,7 +310,7 @@ std::vector<LayoutProblem> CheckLayout(CWnd& dialog)
     QWidget* widget = dialog.GetWidget();
     if (!widget)
         return problems;
-    QApplication::processEvents();
+    platform::ui::ProcessPendingEvents();
     widget->ensurePolished();
     unsigned id = 0;
     if (auto* top = dynamic_cast<CDialog*>(&dialog))

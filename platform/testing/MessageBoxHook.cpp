@@ -1,10 +1,10 @@
 #include "platform/testing/MessageBoxHook.h"
 
-#include <QApplication>
 #include <deque>
 
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WndInternal.h"
 
 namespace platform::testing {
 
@@ -110,7 +110,7 @@ bool AnswerMessageBox(const MessageBoxRecord& box, int& result)
     if (!g_boxes && !IsTestEnvironment())
         return false;
     // A shown box keeps the queue moving while it waits.
-    QApplication::processEvents();
+    platform::ui::ProcessPendingEvents();
     MessageBoxHook::Impl* hook = g_boxes;
     if (!hook || hook->answers.empty()) {
         ReportFailure("Unexpected message box: \"" + box.text.ToUtf8() + "\"");

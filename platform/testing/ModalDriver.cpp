@@ -136,7 +136,7 @@ void RunScript(CDialog& dialog, ModalDriver::Script script)
     }
     if (!widget)
         return;
-    QApplication::processEvents();
+    platform::ui::ProcessPendingEvents();
     if (widget && dialog.IsModal() && !dialog.HasEnded()) {
         ReportFailure("Modal dialog " + DialogName(dialog) + " was left open by its script.");
         dialog.EndDialog(IDCANCEL);
@@ -520,7 +520,7 @@ void DialogDriver::Close()
 
 void DialogDriver::ProcessEvents()
 {
-    QApplication::processEvents();
+    platform::ui::ProcessPendingEvents();
     platform::ui::FirePendingTimers(&m_dialog);
 }
 

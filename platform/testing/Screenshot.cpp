@@ -75,7 +75,7 @@ private:
         QTimer::singleShot(0, window, [target, act = std::move(act)] {
             if (!target)
                 return;
-            QApplication::processEvents();
+            platform::ui::ProcessPendingEvents();
             if (target)
                 act();
         });

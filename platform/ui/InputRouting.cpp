@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -246,7 +247,17 @@ void EnsureApplication()
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         EnsureRuntimeFolder();
+        // Qt's own event loop rather than GLib's: a designer posts hundreds
+        // of events while it builds its windows, and GLib's loop takes a
+        // system call to wake up for each. Nothing here lives in a GLib
+        // loop. A host that sets the variable itself keeps its choice; the
+        // programs a host starts do not inherit ours.
+        const bool hostChose = qEnvironmentVariableIsSet("QT_NO_GLIB");
+        if (!hostChose)
+            qputenv("QT_NO_GLIB", "1");
         new QApplication(argc, argv);
+        if (!hostChose)
+            qunsetenv("QT_NO_GLIB");
     }
     static bool filtered = false;
     if (filtered)
@@ -254,6 +265,15 @@ void EnsureApplication()
     filtered = true;
     static InputFilter filter;
     QApplication::instance()->installEventFilter(&filter);
+}
+
+void ProcessPendingEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+    // Qt's own loop forgets a stop asked before these events were delivered
+    // once they are: let the loop around this handler look at its flag again.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->interrupt();
 }
 
 void SetInputModifiers(Qt::KeyboardModifiers modifiers, bool active)

@@ -2,6 +2,7 @@
 // The platform's own plumbing between Qt widgets and CWnd objects. Included
 // only by platform code (it includes Qt).
 
+#include <QEventLoop>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,11 @@ CString FromQString(const QString& text);
 
 // Creates the application object when the host has not made one.
 void EnsureApplication();
+
+// Delivers the events waiting now (as QCoreApplication::processEvents) from
+// inside a handler. A modal loop that a handler ended meanwhile still stops:
+// the events delivered here may include the wake-up that asked it to.
+void ProcessPendingEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
 // The control id kept on a widget (0 when it has none).
 int ControlId(const QWidget* widget);

@@ -441,6 +441,20 @@ TEST(DialogTest, OneShotTimerFiresOnceBeforeTheScript)
     EXPECT_EQ(dialog.timerFires, 1);
 }
 
+TEST(DialogTest, ADialogEndedBeforeTheWaitingEventsAreLetInStopsAtOnce)
+{
+    CDlgSample dialog;
+    ModalDriver driver;
+    // The driver lets the waiting events in once the script is done.
+    driver.Expect(kSampleDialog, [&](DialogDriver& d) {
+        // Only this timer would wake a loop that missed its stop.
+        dialog.SetTimer(2, 3000);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.timerFires, 1) << "the loop waited for the next timer to see its stop";
+}
+
 TEST(DialogTest, RepeatingTimerKeepsFiringUntilKilled)
 {
     CDlgSample dialog;
