@@ -237,10 +237,16 @@ bool CDataXmlContext::LoadXml(const std::string& text)
         return false;
     // Records are built for the fields the pages show, from the field first
     // read under the name: a designer shows few of many fields.
+    size_t names = 0;
+    for (const _ov__Field* field : m_pRoot->Table->Field)
+        names += field ? field->FieldName.size() : 0;
+    m_readNames.reserve(names);
     m_readFields.reserve(m_pRoot->Table->Field.size());
     for (const _ov__Field* field : m_pRoot->Table->Field) {
-        if (field)
-            m_readFields.emplace_back(field->FieldName, field);
+        if (!field)
+            continue;
+        m_readFields.push_back({m_readNames.size(), field->FieldName.size(), field});
+        m_readNames += field->FieldName;
     }
     return true;
 }
@@ -257,6 +263,7 @@ void CDataXmlContext::NewDocument()
 void CDataXmlContext::ClearSettings()
 {
     m_readFields.clear();
+    m_readNames.clear();
     m_fieldSettings.clear();
     m_displaySettings[DisplayPageList].clear();
     m_displaySettings[DisplayPageDetail].clear();
@@ -368,10 +375,10 @@ bool CDataXmlContext::BuildCurrentRecords()
         return false;
     if (m_fieldSettings.count(m_strCurrentFieldName))
         return true;
-    for (const auto& [name, field] : m_readFields) {
-        if (name == m_strCurrentFieldName) {
-            FlattenFieldSetting(name, *field);
-            FlattenDisplaySettings(name, *field);
+    for (const ReadField& read : m_readFields) {
+        if (m_readNames.compare(read.nameStart, read.nameLength, m_strCurrentFieldName) == 0) {
+            FlattenFieldSetting(m_strCurrentFieldName, *read.field);
+            FlattenDisplaySettings(m_strCurrentFieldName, *read.field);
             return true;
         }
     }

@@ -117,8 +117,15 @@ private:
     OVDataXml::_ov__Field* m_pCurrentField = nullptr;
     struct soap* m_soap;
     OVDataXml::_ov__Orvex* m_pRoot;
-    // Each field read, under its name as read, in document order.
-    std::vector<std::pair<std::wstring, const OVDataXml::_ov__Field*>> m_readFields;
+    // Each field read, under its name as read, in document order. The pages
+    // rename elements in place, so the names are copied, all into one text.
+    struct ReadField {
+        size_t nameStart;
+        size_t nameLength;
+        const OVDataXml::_ov__Field* field;
+    };
+    std::vector<ReadField> m_readFields;
+    std::wstring m_readNames;
     FieldSettings m_fieldSettings;
     DisplaySettings m_displaySettings[2];
     // Handed out for a field without records; reset on every hand-out.
