@@ -102,16 +102,6 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-// What the list and the name-field list show for a field: its display
-// text, else its field name.
-CString ListText(const _ov__Field& field)
-{
-    std::wstring text;
-    if (GetFieldDisplayText(field, text))
-        return CString(text);
-    return CString(field.FieldName);
-}
-
 bool EndsWithName(const std::wstring& identifier)
 {
     std::wstring lower = identifier;
@@ -288,14 +278,14 @@ void CDlgDataXml::SelectRow(int row)
 void CDlgDataXml::InsertRow(int row, const _ov__Field& field)
 {
     m_listFields.InsertItem(row, field.FieldName.c_str());
-    m_listFields.SetItemText(row, 1, ListText(field));
+    m_listFields.SetItemText(row, 1, FieldListText(field));
 }
 
 void CDlgDataXml::ShowRow(int row)
 {
     if (const _ov__Field* field = FieldAt(row); field && row < m_listFields.GetItemCount()) {
         m_listFields.SetItemText(row, 0, field->FieldName.c_str());
-        m_listFields.SetItemText(row, 1, ListText(*field));
+        m_listFields.SetItemText(row, 1, FieldListText(*field));
     }
 }
 

@@ -94,6 +94,12 @@ int MoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, int positi
     return target;
 }
 
+CString FieldListText(const _ov__Field& field)
+{
+    const wchar_t* display = FieldDisplayTextOf(field);
+    return CString(display ? display : field.FieldName.c_str());
+}
+
 NameFieldChoice NameFieldEntries(const _ov__Table& table)
 {
     NameFieldChoice choice;
@@ -104,8 +110,7 @@ NameFieldChoice NameFieldEntries(const _ov__Table& table)
             choice.entries.push_back({});
             continue;
         }
-        const wchar_t* display = FieldDisplayTextOf(*field);
-        choice.entries.push_back({CString(display ? display : field->FieldName.c_str()), CString(field->NickName)});
+        choice.entries.push_back({FieldListText(*field), CString(field->NickName)});
         // The field named shows as chosen whatever its caption holds.
         if (table.NameField && *table.NameField == field->NickName)
             choice.selected = static_cast<int>(choice.entries.size()) - 1;

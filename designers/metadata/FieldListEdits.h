@@ -15,6 +15,7 @@ struct soap;
 
 namespace OVDataXml {
 class _ov__Table;
+class _ov__Field;
 } // namespace OVDataXml
 
 // Field i is ordered (i + 1) times the step: 10, 20, 30...
@@ -38,8 +39,12 @@ bool RemoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::Fi
 // both and renumbers them; the new position, or -1 when it cannot move.
 int MoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields, int position, int step);
 
+// What the field list and the name-field combo show for a field: its
+// display text, else its field name.
+CString FieldListText(const OVDataXml::_ov__Field& field);
+
 // The entries of the name-field combo: an empty one, then one per field
-// (its display text, else its field name) with the field's identifier; the
+// (its FieldListText) with the field's identifier; the
 // entry of the table's name field (the last field with its identifier), or
 // -1 when it has none. A stored name field that names no field gets an
 // entry of its own after the fields, showing the identifier as stored, so

@@ -171,14 +171,13 @@ unsigned InputLengthFromText(const CString& text, bool& clamped)
 
 bool HasPlainDisplayName(const _ov__Field& field)
 {
-    std::wstring text;
-    return GetFieldDisplayText(field, text);
+    return FieldDisplayTextOf(field) != nullptr;
 }
 
 CString PlainDisplayName(const _ov__Field& field)
 {
-    std::wstring text;
-    return GetFieldDisplayText(field, text) ? CString(text) : CString();
+    const wchar_t* text = FieldDisplayTextOf(field);
+    return text ? CString(text) : CString();
 }
 
 bool IsFieldNameUnique(const _ov__Table* table, const _ov__Field* current, const std::wstring& text)
