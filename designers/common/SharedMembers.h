@@ -17,3 +17,22 @@
     {                                                                                                                  \
         CarryMember_##name(from, to, 0);                                                                               \
     }
+
+struct soap;
+
+// The object of `alternative` in a choice (its selector and the slot of the
+// alternative): the one the choice holds when it holds this alternative;
+// else a new one, handed to `carry` (which copies into it what the object
+// the choice held shares with it), that becomes the choice's alternative.
+template <class T, class Carry>
+T* AlternativeCarrying(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int),
+                       Carry carry)
+{
+    if (selector == alternative && slot)
+        return slot;
+    T* made = create(ctx, -1);
+    carry(*made);
+    slot = made;
+    selector = alternative;
+    return made;
+}

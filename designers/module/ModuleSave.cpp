@@ -650,13 +650,9 @@ template <class Visit> void VisitHeldSource(const ov__SourceType& choice, Visit 
 template <class T>
 T* CarriedSource(struct soap* ctx, ov__SourceType& choice, T*& slot, int alternative, T* (*create)(struct soap*, int))
 {
-    if (choice.__union_SourceType == alternative && slot)
-        return slot;
-    T* made = create(ctx, -1);
-    VisitHeldSource(choice, [made](const auto& held) { CarrySharedMembers(held, *made); });
-    slot = made;
-    choice.__union_SourceType = alternative;
-    return made;
+    return AlternativeCarrying(ctx, choice.__union_SourceType, slot, alternative, create, [&choice](T& made) {
+        VisitHeldSource(choice, [&made](const auto& held) { CarrySharedMembers(held, made); });
+    });
 }
 
 } // namespace

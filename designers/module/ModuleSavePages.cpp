@@ -182,13 +182,9 @@ template <class Visit> void VisitPageData(const ov__PageDataType& choice, Visit 
 template <class T>
 T* PageDataOf(struct soap* ctx, ov__PageDataType& choice, T*& slot, int alternative, T* (*create)(struct soap*, int))
 {
-    if (choice.__union_PageDataType == alternative && slot)
-        return slot;
-    T* made = create(ctx, -1);
-    VisitPageData(choice, [made](const auto& held) { CarryPageData(held, *made); });
-    slot = made;
-    choice.__union_PageDataType = alternative;
-    return made;
+    return AlternativeCarrying(ctx, choice.__union_PageDataType, slot, alternative, create, [&choice](T& made) {
+        VisitPageData(choice, [&made](const auto& held) { CarryPageData(held, made); });
+    });
 }
 
 // The start of every page writer: the item (new when none is given), its

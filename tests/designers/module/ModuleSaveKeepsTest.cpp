@@ -466,3 +466,20 @@ TEST(ModuleSaveKeeps, WhatASingleTableFormDoesNotShowStays)
         << run.saved;
     EXPECT_TRUE(Has(run.saved, "Template=\"rows.html\"")) << run.saved;
 }
+
+// A view model read with insert and update items (which it does not show)
+// keeps them with what they hold; one the user makes a view model has none.
+TEST(ModuleSaveKeeps, AViewModelsInsertAndUpdateItemsAsRead)
+{
+    const std::string items = "<ov:Item Style=\"Insert\" Template=\"insert.html\"></ov:Item>"
+                              "<ov:Item Style=\"Update\" DestUrl=\"List\"></ov:Item>";
+    const std::string read =
+        Replaced(Golden("view-model.xml"), "<ov:Item Style=\"Detail\"", items + "<ov:Item Style=\"Detail\"");
+    const DesignerRun untouched(read);
+    EXPECT_TRUE(Has(untouched.saved, "<ov:Item Style=\"Insert\" Template=\"insert.html\"")) << untouched.saved;
+    EXPECT_TRUE(Has(untouched.saved, "<ov:Item Style=\"Update\" DestUrl=\"List\"")) << untouched.saved;
+
+    const DesignerRun made(Golden("single-table.xml"), L"vol",
+                           [](CDevicesForm& form) { form.m_nFormKind = FormViewModel; });
+    EXPECT_FALSE(Has(made.saved, "Style=\"Insert\"")) << made.saved;
+}
