@@ -838,8 +838,11 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 {
     const CTable& main = Form().m_MainTable;
     const int kind = main.m_nDataRightKind;
+    // A right the form did not read (a tree's, carried into another kind)
+    // stays while the user leaves the data right as read: a row-level
+    // restriction goes only when the user removes it.
     if (kind == 0)
-        return nullptr;
+        return HeldForm() && HeldForm()->m_MainTable.m_nDataRightKind == 0 ? right : nullptr;
     const bool held = right && right->__union_DataRightType == kind;
     // The right read is updated; one of another owner kind is carried into
     // the new kind with all it holds (its error message among them).
