@@ -59,6 +59,7 @@ enum OperatorConfigKind {
     OperatorsStandard = 1,
     OperatorsSimpleList = 2,
     OperatorsSimpleDetail = 3,
+    OperatorsEmpty = 4,
     OperatorsSimpleWorkflowList = 7,
     OperatorsSimpleWorkflowDetail = 8,
     OperatorsKnSimpleDetailList = 10,
@@ -521,6 +522,7 @@ private:
         // A detail page stored without operators has none: not even the
         // update operator a new form starts with.
         if (!config) {
+            page.m_nOperatorsKind = OperatorsEmpty;
             page.m_EditOperator.m_bEnabled = false;
             return;
         }

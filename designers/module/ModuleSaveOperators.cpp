@@ -452,9 +452,17 @@ template <class Set> Set* SaveTemplateFormOperators(struct soap* ctx, Set* held,
 
 namespace ModuleSave {
 
+// The operator kind of a detail page: the standard kind with no operator
+// in it is none, as the designer saves it.
+static int EffectiveDetailKind(const DevicesForm::CPageDetail& page)
+{
+    const bool none = !page.m_EditOperator.m_bEnabled && page.m_vecCustomOperators.empty();
+    return page.m_nOperatorsKind == kOperatorsStandard && none ? kOperatorsEmpty : page.m_nOperatorsKind;
+}
+
 bool DetailOperatorsChanged(const DevicesForm::CPageDetail& held, const DevicesForm::CPageDetail& now)
 {
-    return held.m_nOperatorsKind != now.m_nOperatorsKind ||
+    return EffectiveDetailKind(held) != EffectiveDetailKind(now) ||
            held.m_EditOperator.m_bEnabled != now.m_EditOperator.m_bEnabled ||
            held.m_vecCustomOperators.size() != now.m_vecCustomOperators.size();
 }

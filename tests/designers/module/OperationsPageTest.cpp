@@ -324,7 +324,12 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
     // (A detail page stored without operators has none: this one has the
     // update operation.)
     OnOperationsPage(
-        driver, boxes, [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = true; }, 1,
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = DetailRegularOperations;
+            form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = true;
+        },
+        1,
         [&](DialogDriver&, DialogDriver& panel) {
             boxes.Expect(kOneRequired, IDOK);
             panel.Click(Detail::IDC_UPDATE);
