@@ -8,8 +8,9 @@ set(ws "[ \t\r\n]*")
 
 # A master-detail source of the kind without statistics is written in the
 # designer's kind with its registered data right, tab sheets and metadata
-# flag.
+# flag; its detail table keeps how it is updated.
 file(READ ${REPO}/qvm_orders.xml stored)
+string(REPLACE "<ov:Detail UpdateMode=\"Merge\">" "<ov:Detail UpdateMode=\"DelIns\">" stored "${stored}")
 string(REPLACE "MasterDetailDbStatSource" "MasterDetailDbSource" stored "${stored}")
 string(REPLACE "<ov:MasterDetailDbSource " "<ov:MasterDetailDbSource UseMetaData=\"false\" " stored "${stored}")
 string(REPLACE "<ov:FilterSql NeedParse=\"true\"" "${read_right}${tab_sheets}<ov:FilterSql NeedParse=\"true\""
@@ -19,6 +20,7 @@ expect_match(module-source-carried "example" "${stored}" "<ov:MasterDetailDbSour
 file(WRITE ${OUT}/repo/qvm_orders_plain.xml "${stored}")
 again_saved(module-source-carried qvm_orders_plain.xml module-save.script)
 expect_match(module-source-carried "document" "${after}" "<ov:MasterDetailDbStatSource [^>]*UseMetaData=\"false\"")
+expect_match(module-source-carried "document" "${after}" "<ov:Detail UpdateMode=\"DelIns\">")
 expect_match(module-source-carried "document" "${after}"
              "<ov:DataRight>${ws}<ov:RegDataRight>reg_orders</ov:RegDataRight>${ws}</ov:DataRight>${ws}<ov:TabSheets>")
 
