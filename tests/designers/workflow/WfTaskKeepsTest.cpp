@@ -29,20 +29,7 @@ namespace {
 
 using Tables = CDlgWKFProcBusinessTable;
 
-// Metadata whose fields a and b are both shown as 名称.
-const std::string kTwins =
-    "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table TableName=\"twins\">"
-    "<ov:TableDesc><ov:Content>双名</ov:Content></ov:TableDesc>"
-    "<ov:Field DataType=\"int\" IsKey=\"true\"><ov:FieldName>id</ov:FieldName><ov:NickName>id</ov:NickName>"
-    "<ov:DisplayName><ov:Content>编号</ov:Content></ov:DisplayName>"
-    "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>"
-    "<ov:Field DataType=\"string\"><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName>"
-    "<ov:DisplayName><ov:Content>名称</ov:Content></ov:DisplayName>"
-    "<ov:Control Control=\"Text\" Order=\"20\" DefaultShow=\"All\"/></ov:Field>"
-    "<ov:Field DataType=\"string\"><ov:FieldName>b</ov:FieldName><ov:NickName>b</ov:NickName>"
-    "<ov:DisplayName><ov:Content>名称</ov:Content></ov:DisplayName>"
-    "<ov:Control Control=\"Text\" Order=\"30\" DefaultShow=\"All\"/></ov:Field>"
-    "</ov:Table></ov:Orvex>";
+const std::string kTwins = wftask_testing::TwinFieldMetadata();
 
 std::string Document(const std::string& children)
 {
