@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "designers/common/SoapText.h"
 #include "model/JuelValue.h"
 #include "platform/core/CString.h"
 
@@ -50,6 +51,19 @@ template <class MultiLanguage> CString GetShownLanguageText(const MultiLanguage*
     return GetMultiLanguageText(value);
 }
 
+// Writes the text a designer shows of a multi-language value: into the
+// shown entry of a text held per language, the other languages staying as
+// they are; any other value becomes the text alternative holding the text.
+template <class MultiLanguage> void SetShownLanguageText(struct soap* ctx, MultiLanguage& value, const CString& text)
+{
+    if (auto* entry = ShownLanguageEntry(&value)) {
+        entry->__item = text.str();
+        return;
+    }
+    value.__union_MultiLanguageType = kMultiLanguageContent;
+    value.union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
+}
+
 // An expression item as a value; no item gives the defaults (NeedParse off,
 // SQLInject on, no text).
 template <class Item> DevicesForm::JuelValue ReadJuelConfigItem(const Item* item)
@@ -73,4 +87,28 @@ template <class Item> Item* FillJuelConfigItem(const DevicesForm::JuelValue& val
     item->SQLInject = value.SQLInject;
     item->__item = value.Text.str();
     return item;
+}
+
+// Writes the value into the stored item in place, so that what the value
+// does not hold (EmptyMarco) stays as read. A missing item is made with
+// `create` for a value with a text; an item left with neither a text nor an
+// EmptyMarco is removed, as no item is written for a value without a text.
+template <class Item>
+void WriteJuelConfigItem(struct soap* ctx, Item*& item, const DevicesForm::JuelValue& value,
+                         Item* (*create)(struct soap*, int))
+{
+    if (!item) {
+        if (value.Text.IsEmpty())
+            return;
+        item = create(ctx, -1);
+        if (!item)
+            return;
+    }
+    if (value.Text.IsEmpty() && !item->EmptyMarco) {
+        item = nullptr;
+        return;
+    }
+    item->NeedParse = value.NeedParse;
+    item->SQLInject = value.SQLInject;
+    item->__item = value.Text.str();
 }
