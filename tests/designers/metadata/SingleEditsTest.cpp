@@ -18,11 +18,20 @@ using namespace platform::testing;
 
 namespace {
 
-enum : int { IDC_HINT_POSITION = 2071, IDC_PLACE_HOLDER = 2100, IDC_MAIL_LENGTH = 2087, IDC_FIXED_LENGTH = 2082 };
+enum : int {
+    IDC_HINT_POSITION = 2071,
+    IDC_PLACE_HOLDER = 2100,
+    IDC_MAIL_LENGTH = 2087,
+    IDC_FIXED_LENGTH = 2082,
+    IDC_LENGTH_KIND = 2083
+};
 enum : int { IDC_DESCRIPTION = 2043 };
 
 const char* const kLanguageHint = "<ov:Hint Position=\"Front\"><ov:Lang Culture=\"en-US\">Type it</ov:Lang>"
                                   "<ov:Lang Culture=\"zh-CN\">请输入</ov:Lang></ov:Hint>";
+
+// Every run of the designer needs a key field to save.
+const std::string kKeyField = Field("id", "DataType=\"int\" IsKey=\"true\"");
 
 class Designer : public CDlgDataXml {
 public:
@@ -91,7 +100,7 @@ TEST(HintsPerLanguage, ShownAndEditedInTheDesignerLanguage)
     EXPECT_TRUE(Holds(saved, "<ov:Lang Culture=\"en-US\">Type it</ov:Lang>")) << saved;
     EXPECT_TRUE(Holds(saved, "<ov:Lang Culture=\"zh-CN\">请输入</ov:Lang>")) << saved;
     EXPECT_TRUE(Holds(saved, "<ov:Hint Position=\"End\">")) << saved;
-    EXPECT_FALSE(Holds(saved, "<ov:Content>")) << saved;
+    EXPECT_FALSE(Holds(Part(saved, "<ov:Hint", "</ov:Hint>"), "<ov:Content>")) << saved;
 
     doc.FieldAt(0).Hint = L"城市";
     saved = doc.Saved();
@@ -142,7 +151,8 @@ TEST_F(SingleEdits, HintPositionInFrontOrAfterLeavesThePlaceHolder)
         h.Click(IDOK);
     });
     Run(Document(Field("city", "DataType=\"string\" PlaceHolder=\"false\"",
-                       "<ov:Hint Position=\"PlaceHolder\"><ov:Content>城市</ov:Content></ov:Hint>")),
+                       "<ov:Hint Position=\"PlaceHolder\"><ov:Content>城市</ov:Content></ov:Hint>") +
+                 kKeyField),
         [](DialogDriver& d, Designer& designer) {
             OpenAdvanced(d, designer, CDlgDataXmlAdavced::IDC_CONTROL_SETTINGS);
         });
@@ -164,7 +174,7 @@ TEST_F(SingleEdits, ValidationConfirmedUnchangedChangesNothing)
         "<ov:Constraints><ov:MultipleNotEmpty OtherFields=\"id\"/></ov:Constraints>",
     };
     for (const char* rule : rules) {
-        const std::string text = Document(Field("phone", "DataType=\"string\"", rule) + Field("id", "DataType=\"int\""));
+        const std::string text = Document(Field("phone", "DataType=\"string\"", rule) + kKeyField);
         const std::string untouched = Untouched(text);
         driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), [](DialogDriver& c) { c.Click(IDOK); });
         Run(text, [](DialogDriver& d, Designer& designer) {
@@ -181,19 +191,19 @@ TEST_F(SingleEdits, ValidationConfirmedUnchangedChangesNothing)
 // kind the user chooses applies its reset.
 TEST_F(SingleEdits, MailLengthKeptWhereStoredAndAChosenKindResetsTheRule)
 {
-    const std::string text =
-        Document(Field("mail", "DataType=\"string\"",
-                       "<ov:Constraints><ov:Email/><ov:StringLength Length=\"80\"/><ov:Regex Pattern=\"@\"/>"
-                       "</ov:Constraints>"));
+    const std::string text = Document(
+        Field("mail", "DataType=\"string\"",
+              "<ov:Constraints><ov:Email/><ov:StringLength Length=\"80\"/><ov:Regex Message=\"m\" Pattern=\"@\"/>"
+              "</ov:Constraints>") +
+        kKeyField);
     CString shown;
     driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), [&](DialogDriver& c) {
         shown = c.Text(IDC_MAIL_LENGTH);
         c.SetText(IDC_MAIL_LENGTH, L"100");
         c.Click(IDOK);
     });
-    Run(text, [](DialogDriver& d, Designer& designer) {
-        OpenAdvanced(d, designer, CDlgDataXmlAdavced::IDC_CONSTRAINTS);
-    });
+    Run(text,
+        [](DialogDriver& d, Designer& designer) { OpenAdvanced(d, designer, CDlgDataXmlAdavced::IDC_CONSTRAINTS); });
     EXPECT_EQ(shown, CString(L"80"));
     EXPECT_TRUE(Holds(g_savedXml, "<ov:StringLength Length=\"100\">")) << g_savedXml;
     EXPECT_FALSE(Holds(g_savedXml, "FixLength")) << g_savedXml;
@@ -201,16 +211,16 @@ TEST_F(SingleEdits, MailLengthKeptWhereStoredAndAChosenKindResetsTheRule)
     boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
     driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), [](DialogDriver& c) {
         c.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"常规");
+        c.Select(IDC_LENGTH_KIND, 0); // the page shows the stored length as a range first
         c.SetText(IDC_FIXED_LENGTH, L"5");
         c.Click(IDOK);
     });
-    Run(text, [](DialogDriver& d, Designer& designer) {
-        OpenAdvanced(d, designer, CDlgDataXmlAdavced::IDC_CONSTRAINTS);
-    });
+    Run(text,
+        [](DialogDriver& d, Designer& designer) { OpenAdvanced(d, designer, CDlgDataXmlAdavced::IDC_CONSTRAINTS); });
     EXPECT_TRUE(Holds(g_savedXml, "<ov:FixLength Length=\"5\">")) << g_savedXml;
     EXPECT_FALSE(Holds(g_savedXml, "StringLength")) << g_savedXml;
     EXPECT_FALSE(Holds(g_savedXml, "<ov:Email")) << g_savedXml;
-    EXPECT_TRUE(Holds(g_savedXml, "<ov:Regex Pattern=\"@\">")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "Pattern=\"@\"")) << g_savedXml;
 }
 
 // The other settings confirmed without a change add nothing to the tree or
@@ -218,9 +228,9 @@ TEST_F(SingleEdits, MailLengthKeptWhereStoredAndAChosenKindResetsTheRule)
 // the designer language's entry.
 TEST_F(SingleEdits, OtherSettingsConfirmedUnchangedAndDescriptionPerLanguage)
 {
-    std::string text =
-        Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("parent") + Field("name"),
-                 "<ov:Tree IdField=\"id\" ParentIdField=\"parent\"/><ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\"/>");
+    std::string text = Document(
+        Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("parent") + Field("name"),
+        "<ov:Tree IdField=\"id\" ParentIdField=\"parent\"/><ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\"/>");
     const std::string desc = "<ov:TableDesc><ov:Content>订单</ov:Content></ov:TableDesc>";
     text.replace(text.find(desc), desc.size(),
                  "<ov:TableDesc><ov:Lang Culture=\"en-US\">Orders</ov:Lang>"

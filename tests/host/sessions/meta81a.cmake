@@ -107,6 +107,13 @@ endif()
 expect_kept(meta81a-rules "${after}" "Pattern=\"^1[0-9]{10}$\"" "<ov:StringLength Length=\"80\">")
 expect_absent(meta81a-rules "${after}" "StringMinLength" "SearchType" "AllowNull")
 
+# The other settings alone confirmed without a change: the tree keeps its
+# search type unset, the soft delete its null flag.
+again_saved(meta81a-other qvd_meta81a_rules.xml meta81a-other.script)
+if(NOT after STREQUAL untouched)
+  message(FATAL_ERROR "meta81a-other: the other settings confirmed without a change changed the save:\n${after}")
+endif()
+
 # The mail page's length changed: the stored maximum length takes it.
 again_saved(meta81a-mail-length qvd_meta81a_rules.xml meta81a-mail-length.script)
 expect_kept(meta81a-mail-length "${after}" "<ov:Email>" "<ov:StringLength Length=\"120\">")
