@@ -51,7 +51,7 @@ CFieldItem MakeImportedField(const ImportedColumn& column, int order)
     field.DisplayName = field.NickName;
     field.IsKey = column.m_bIsKey;
     field.IsAutoInc = column.m_bIsAutoInc;
-    field.IsEmpty = column.m_bIsNullable;
+    field.IsEmpty = column.m_bIsNullable && !column.m_bIsKey; // a key is never empty
     field.PlaceHolder = true;
     field.Order = order;
     field.DefaultShow = L"Detail Insert List Update";

@@ -88,3 +88,27 @@ template <class Item> Item* FillJuelConfigItem(const DevicesForm::JuelValue& val
     item->__item = value.Text.str();
     return item;
 }
+
+// Writes the value into the stored item in place, so that what the value
+// does not hold (EmptyMarco) stays as read. A missing item is made with
+// `create` for a value with a text; an item left with neither a text nor an
+// EmptyMarco is removed, as no item is written for a value without a text.
+template <class Item>
+void WriteJuelConfigItem(struct soap* ctx, Item*& item, const DevicesForm::JuelValue& value,
+                         Item* (*create)(struct soap*, int))
+{
+    if (!item) {
+        if (value.Text.IsEmpty())
+            return;
+        item = create(ctx, -1);
+        if (!item)
+            return;
+    }
+    if (value.Text.IsEmpty() && !item->EmptyMarco) {
+        item = nullptr;
+        return;
+    }
+    item->NeedParse = value.NeedParse;
+    item->SQLInject = value.SQLInject;
+    item->__item = value.Text.str();
+}

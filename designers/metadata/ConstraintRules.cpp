@@ -245,6 +245,122 @@ void WriteKindValues(struct soap* ctx, ov__ConstraintsType& rules, const Constra
     }
 }
 
+// The element the mail page's length is in: a fixed length, else a stored
+// maximum length, else (for a length the user gives) a fixed length.
+ov__LengthType*& MailLengthElement(ov__ConstraintsType& rules)
+{
+    return !rules.FixLength && rules.StringLength ? rules.StringLength : rules.FixLength;
+}
+
+void WriteGeneralChanges(struct soap* ctx, ov__ConstraintsType& rules, const ConstraintValues& read,
+                         const ConstraintValues& values)
+{
+    if (values.lengthKind != read.lengthKind) {
+        rules.FixLength = nullptr;
+        rules.StringLength = nullptr;
+        rules.StringMinLength = nullptr;
+        WriteKindValues(ctx, rules, values, nullptr, nullptr);
+        return;
+    }
+    if (values.lengthKind == 0) {
+        if (values.fixedLength != read.fixedLength)
+            rules.FixLength = NewLength(ctx, values.fixedLength);
+        return;
+    }
+    if (values.maxLength != read.maxLength)
+        rules.StringLength = NewLength(ctx, LeadingDecimal(values.maxLength));
+    if (values.minLength == read.minLength && values.trim == read.trim)
+        return;
+    const bool made = !rules.StringMinLength;
+    if (made)
+        rules.StringMinLength = soap_new__ov__StringMinLength(ctx, -1);
+    if (made || values.minLength != read.minLength)
+        rules.StringMinLength->MinLength = values.minLength.str();
+    if (made || values.trim != read.trim) {
+        rules.StringMinLength->TrimValue = soap_new_bool(ctx, -1);
+        *rules.StringMinLength->TrimValue = values.trim;
+    }
+}
+
+void WriteDateChanges(struct soap* ctx, ov__ConstraintsType& rules, const ConstraintValues& read,
+                      const ConstraintValues& values)
+{
+    if (values.dateKind != read.dateKind) {
+        rules.CurrentDate = nullptr;
+        rules.DateRange = nullptr;
+        rules.DateAfter = nullptr;
+        ConstraintValues date = values;
+        date.kind = CheckDate;
+        WriteKindValues(ctx, rules, date, nullptr, nullptr);
+        return;
+    }
+    if (values.dateKind == DateInRange && (values.startDate != read.startDate || values.endDate != read.endDate)) {
+        const bool made = !rules.DateRange;
+        if (made)
+            rules.DateRange = soap_new__ov__DateRange(ctx, -1);
+        if (made || values.startDate != read.startDate)
+            rules.DateRange->LowValue = NewText(ctx, values.startDate);
+        if (made || values.endDate != read.endDate)
+            rules.DateRange->HighValue = NewText(ctx, values.endDate);
+    }
+    if (values.dateKind == DateAfterField && values.dateField != read.dateField) {
+        if (!rules.DateAfter)
+            rules.DateAfter = soap_new_ov__CompareConstraintType(ctx, -1);
+        rules.DateAfter->BeforeNickName = values.dateField.str();
+    }
+}
+
+// Whether the user changed a value of the kind's page.
+bool KindValuesChanged(const ConstraintValues& read, const ConstraintValues& values)
+{
+    switch (values.kind) {
+    case CheckMail:
+        return values.mailLength != read.mailLength;
+    case CheckGeneral:
+        if (values.lengthKind != read.lengthKind)
+            return true;
+        if (values.lengthKind == 0)
+            return values.fixedLength != read.fixedLength;
+        return values.maxLength != read.maxLength || values.minLength != read.minLength || values.trim != read.trim;
+    case CheckDouble:
+    case CheckInt:
+        return values.boundsChanged;
+    case CheckDate:
+    case CheckDateTime:
+        return values.dateKind != read.dateKind || values.startDate != read.startDate ||
+               values.endDate != read.endDate || values.dateField != read.dateField;
+    default:
+        return false;
+    }
+}
+
+void WriteKindChanges(struct soap* ctx, ov__ConstraintsType& rules, const ConstraintValues& read,
+                      const ConstraintValues& values)
+{
+    switch (values.kind) {
+    case CheckMail:
+        if (values.mailLength != read.mailLength) {
+            ov__LengthType*& length = MailLengthElement(rules);
+            length = values.mailLength > 0 ? NewLength(ctx, values.mailLength) : nullptr;
+        }
+        break;
+    case CheckGeneral:
+        WriteGeneralChanges(ctx, rules, read, values);
+        break;
+    case CheckDouble:
+    case CheckInt:
+        if (values.boundsChanged)
+            WriteKindValues(ctx, rules, values, nullptr, nullptr);
+        break;
+    case CheckDate:
+    case CheckDateTime:
+        WriteDateChanges(ctx, rules, read, values);
+        break;
+    default:
+        break;
+    }
+}
+
 // A "yyyy-MM-dd" text as a comparable number; false for any other text.
 bool DateNumber(const CString& text, long& number)
 {
@@ -477,4 +593,31 @@ bool ParseBound(const CString& text, double& value)
     wchar_t* end = nullptr;
     value = std::wcstod(text.GetString(), &end);
     return end && *end == 0 && std::isfinite(value);
+}
+
+void WriteConstraintChanges(struct soap* ctx, _ov__Field& field, const ConstraintValues& read,
+                            const ConstraintValues& values)
+{
+    if (values.kind != read.kind) {
+        WriteConstraintValues(ctx, field, values);
+        return;
+    }
+    const bool commonChanged = values.unique != read.unique || values.otherFields != read.otherFields;
+    if (!commonChanged && !KindValuesChanged(read, values))
+        return;
+    if (!field.Constraints)
+        field.Constraints = soap_new_ov__ConstraintsType(ctx, -1);
+    ov__ConstraintsType& rules = *field.Constraints;
+    WriteKindChanges(ctx, rules, read, values);
+    if (values.unique != read.unique)
+        rules.SingleValue = values.unique ? soap_new_ov__MessageType(ctx, -1) : nullptr;
+    if (values.otherFields != read.otherFields) {
+        if (values.otherFields.IsEmpty()) {
+            rules.MultipleNotEmpty = nullptr;
+        } else {
+            if (!rules.MultipleNotEmpty)
+                rules.MultipleNotEmpty = soap_new__ov__MultipleNotEmpty(ctx, -1);
+            rules.MultipleNotEmpty->OtherFields = NewText(ctx, values.otherFields);
+        }
+    }
 }

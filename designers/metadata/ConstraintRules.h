@@ -103,6 +103,13 @@ bool IsDateRangeAccepted(const CString& start, const CString& end);
 // stays as it was stored.
 void WriteConstraintValues(struct soap* ctx, OVDataXml::_ov__Field& field, const ConstraintValues& values);
 
+// Writes what the user changed on the page of a kind kept since the
+// dialog opened with `read`: each changed value in place, every other
+// element as stored; nothing when nothing changed. Values of another kind
+// are written by WriteConstraintValues.
+void WriteConstraintChanges(struct soap* ctx, OVDataXml::_ov__Field& field, const ConstraintValues& read,
+                            const ConstraintValues& values);
+
 // A stored number as the numeric page shows it: the shortest text that reads
 // back to the same value ("0.5", "-5", "12").
 CString BoundText(double value);

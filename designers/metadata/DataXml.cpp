@@ -8,6 +8,7 @@
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DisplayGroup.h"
+#include "designers/metadata/DocumentValues.h"
 #include "designers/metadata/FieldChecks.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -50,33 +51,6 @@ constexpr int kSearchNotQueried = 1; // "false"
 bool IsOneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct soap*, int), Value value)
-{
-    Value* stored = create(ctx, -1);
-    *stored = value;
-    return stored;
-}
-
-unsigned* NewUnsigned(struct soap* ctx, int value)
-{
-    return NewValue(ctx, soap_new_unsignedInt, static_cast<unsigned>(std::max(value, 0)));
-}
-
-bool* NewBool(struct soap* ctx, bool value)
-{
-    return NewValue(ctx, soap_new_bool, value);
-}
-
-template <class Enum> Enum* NewEnum(struct soap* ctx, Enum* (*create)(struct soap*, int), int code)
-{
-    return NewValue(ctx, create, static_cast<Enum>(code));
-}
-
-const wchar_t* BoolText(bool value)
-{
-    return value ? L"true" : L"false";
 }
 
 // A number the host wrote as decimal text; anything else is 0.
@@ -188,7 +162,6 @@ void CDataXml::ForgetRead()
 {
     m_readFields.clear();
     FreeReadCopy();
-    m_keptDisplays.clear();
     m_readPageControls.clear();
 }
 
@@ -240,7 +213,7 @@ void CDataXml::ReadTableHead()
     if (table.NameField)
         main.m_strNameField = *table.NameField;
     if (table.TableDesc)
-        main.m_strTitle = GetMultiLanguageText(table.TableDesc);
+        main.m_strTitle = GetShownLanguageText(table.TableDesc);
 }
 
 void CDataXml::ReadFakeDeleteInfo()
@@ -257,7 +230,6 @@ void CDataXml::ReadFakeDeleteInfo()
 
 void CDataXml::ReadFields()
 {
-    m_keptDisplays.clear();
     m_readPageControls.clear();
     m_readFields.clear();
     FreeReadCopy();
@@ -383,8 +355,7 @@ void CDataXml::ReadHint(const _ov__Field& element, CFieldItem& field)
     field.HintKind = 2;
     if (element.Hint->Position)
         field.HintPosition = *element.Hint->Position;
-    if (element.Hint->__union_MultiLanguageType == kMultiLanguageContent)
-        field.Hint = GetMultiLanguageText(element.Hint);
+    field.Hint = GetShownLanguageText(element.Hint);
 }
 
 void CDataXml::ReadCodeTableLookup(const _ov__Field& element, CFieldItem& field)
@@ -443,42 +414,10 @@ void CDataXml::ReadListDetail(const _ov__Field& element, CFieldItem& field)
         field.Span = *listDetail->Span;
     if (listDetail->TextHead)
         field.TextHead = *listDetail->TextHead;
-    if (listDetail->ListDisplay) {
+    if (listDetail->ListDisplay)
         ReadDisplay(*listDetail->ListDisplay, *field.ListDisplay);
-        KeepUnmodelledDisplay(*listDetail->ListDisplay, *field.ListDisplay);
-    }
-    if (listDetail->DetailDisplay) {
+    if (listDetail->DetailDisplay)
         ReadDisplay(*listDetail->DetailDisplay, *field.DetailDisplay);
-        KeepUnmodelledDisplay(*listDetail->DetailDisplay, *field.DetailDisplay);
-    }
-}
-
-namespace {
-
-bool HoldsUnmodelledDisplay(const DisplayGroup& group)
-{
-    const int kind = *group.selector;
-    if (kind == DisplayReg || kind == DisplayEvaluator)
-        return true;
-    if (_ov__ListRefDisplay* listRef = ListRefOf(group))
-        return listRef->ConditionDisplay || HoldsUnmodelledDisplay(GroupOf(*listRef));
-    if (group.link && *group.link && HoldsUnmodelledDisplay(GroupOf(**group.link)))
-        return true;
-    return false;
-}
-
-} // namespace
-
-void CDataXml::KeepUnmodelledDisplay(ov__FieldDisplayType& element, const CDispay& display)
-{
-    if (!m_bRemaking && (element.ConditionDisplay || HoldsUnmodelledDisplay(GroupOf(element))))
-        m_keptDisplays[&element] = display;
-}
-
-bool CDataXml::IsKeptUnchanged(const ov__FieldDisplayType* element, const CDispay& display) const
-{
-    const auto kept = m_keptDisplays.find(element);
-    return kept != m_keptDisplays.end() && kept->second == display;
 }
 
 void CDataXml::ReadExtension(const _ov__Field& element, CFieldItem& field)
@@ -628,11 +567,19 @@ void CDataXml::WriteHint(_ov__Field& element, const CFieldItem& field)
     }
     if (field.HintKind != 2)
         return;
-    ov__HintDataType* hint = soap_new_ov__HintDataType(m_soap);
-    hint->Position = NewEnum(m_soap, soap_new_ov__HintPosition, field.HintPosition);
-    hint->__union_MultiLanguageType = kMultiLanguageContent;
-    hint->union_MultiLanguageType.Content = NewSoapContentText(m_soap, field.Hint);
-    element.Hint = hint;
+    // A hint read is updated in place: its position and its text change
+    // only when the user changed them, the text in the designer language's
+    // entry of a hint held per language.
+    const CFieldItem* read = element.Hint ? AsRead(element) : nullptr;
+    const bool readHint = read && read->HintKind == 2;
+    if (!element.Hint)
+        element.Hint = soap_new_ov__HintDataType(m_soap);
+    ov__HintDataType& hint = *element.Hint;
+    if (!readHint || read->HintPosition != field.HintPosition)
+        hint.Position =
+            field.HintPosition >= 0 ? NewEnum(m_soap, soap_new_ov__HintPosition, field.HintPosition) : nullptr;
+    if (!readHint || read->Hint != field.Hint)
+        SetShownLanguageText(m_soap, hint, field.Hint);
 }
 
 void CDataXml::WriteCodeTableLookup(_ov__Field& element, const CFieldItem& field)
@@ -743,11 +690,11 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
         if (!listDetail.Search || !kindAsRead || !Untouched(read, field, &CFieldItem::QueryMode))
             listDetail.Search = NewEnum(m_soap, soap_new_ov__ListDetailType_Search, field.QueryMode);
         if (!kindAsRead || !Untouched(read, field, &CFieldItem::QueryDefaultValue))
-            listDetail.QueryDefaultValue =
-                FillJuelConfigItem(field.QueryDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+            WriteJuelConfigItem(m_soap, listDetail.QueryDefaultValue, field.QueryDefaultValue,
+                                soap_new_ov__JuelConfigItem);
         if (!kindAsRead || !Untouched(read, field, &CFieldItem::QueryEndDefaultValue))
-            listDetail.QueryEndDefaultValue =
-                FillJuelConfigItem(field.QueryEndDefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+            WriteJuelConfigItem(m_soap, listDetail.QueryEndDefaultValue, field.QueryEndDefaultValue,
+                                soap_new_ov__JuelConfigItem);
         const bool ranged =
             IsOneOf(field.DataType,
                     {ov__TkDataType__Date, ov__TkDataType__Decimal, ov__TkDataType__double, ov__TkDataType__long,
@@ -757,30 +704,33 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
     }
     if (!listDetail.TextHead || !Untouched(read, field, &CFieldItem::TextHead))
         listDetail.TextHead = NewBool(m_soap, field.TextHead);
-    // A display the user did not touch, on pages the user did not change,
-    // stays as read.
-    const bool displaysAsRead = Untouched(read, field, &CFieldItem::ControlType, &CFieldItem::DefaultShow);
-    const CFieldItem* readDisplays = displaysAsRead ? read : nullptr;
-
+    // A display the user did not touch stays as read; one the user changed
+    // is updated in place. A control kind the user changed, or a display
+    // kind, is fitted: a display kind the control cannot show becomes the
+    // automatic one.
+    const bool pagesAsRead = Untouched(read, field, &CFieldItem::DefaultShow);
+    const bool controlAsRead = Untouched(read, field, &CFieldItem::ControlType);
     auto writePage = [&](const wchar_t* page, CDispay& display, ov__FieldDisplayType*& target,
                          const CDispay* displayRead) {
-        if (target && displayRead && *displayRead == display)
-            return;
+        const bool asRead = target && displayRead && *displayRead == display;
         if (field.DefaultShow.Find(page) < 0) {
-            target = nullptr;
+            if (!asRead || !pagesAsRead)
+                target = nullptr;
             return;
         }
-        if (IsKeptUnchanged(target, display))
-            return;
-        if (field.ControlType <= ControlUpload)
+        const bool fits = controlAsRead && displayRead && displayRead->DisplayType == display.DisplayType;
+        if (!fits && field.ControlType <= ControlUpload)
             display.FitToControlKind(field.ControlType);
+        if (target && displayRead) {
+            if (*displayRead != display)
+                UpdateDisplay(target, *displayRead, display);
+            return;
+        }
         target = soap_new_ov__FieldDisplayType(m_soap);
         WriteDisplay(*target, display);
     };
-    writePage(L"List", *field.ListDisplay, listDetail.ListDisplay,
-              readDisplays ? &*readDisplays->ListDisplay : nullptr);
-    writePage(L"Detail", *field.DetailDisplay, listDetail.DetailDisplay,
-              readDisplays ? &*readDisplays->DetailDisplay : nullptr);
+    writePage(L"List", *field.ListDisplay, listDetail.ListDisplay, read ? &*read->ListDisplay : nullptr);
+    writePage(L"Detail", *field.DetailDisplay, listDetail.DetailDisplay, read ? &*read->DetailDisplay : nullptr);
 }
 
 void CDataXml::WriteEdit(_ov__Field& element, const CFieldItem& field)
@@ -793,7 +743,7 @@ void CDataXml::WriteEdit(_ov__Field& element, const CFieldItem& field)
     if (!element.Edit->ReadOnly || !Untouched(read, field, &CFieldItem::ReadOnly))
         element.Edit->ReadOnly = NewBool(m_soap, field.ReadOnly);
     if (!Untouched(read, field, &CFieldItem::DefaultValue))
-        element.Edit->DefaultValue = FillJuelConfigItem(field.DefaultValue, soap_new_ov__JuelConfigItem(m_soap));
+        WriteJuelConfigItem(m_soap, element.Edit->DefaultValue, field.DefaultValue, soap_new_ov__JuelConfigItem);
 }
 
 void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
@@ -844,259 +794,6 @@ void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field)
         database->OutputFileName = NewBool(m_soap, field.ShowFileName);
         upload.__union_UploadProcessorType = kStorageDatabase;
         upload.union_UploadProcessorType.DbUploadProcessor = database;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Displays, model to document
-
-void CDataXml::WriteDisplay(ov__FieldDisplayType& element, const CDispay& display)
-{
-    if (display.LinkKind == 1) {
-        _ov__ListRefDisplay* listRef = soap_new__ov__ListRefDisplay(m_soap);
-        listRef->Mode = NewEnum(m_soap, soap_new_ov__LinkMode, display.OpenMode);
-        listRef->DialogHeight = display.DialogHeight.str();
-        listRef->DialogWidth = display.DialogWidth.str();
-        element.__union_FieldDisplayType = DisplayListRef;
-        element.union_FieldDisplayType.ListRefDisplay = listRef;
-        if (display.CountLinkDecorations() == 0) {
-            WriteWrappedDisplayKind(*listRef, display);
-            return;
-        }
-        listRef->LinkDisplay = soap_new__ov__LinkDisplay(m_soap);
-        WriteLinkDisplay(*listRef->LinkDisplay, display);
-        return;
-    }
-    if (display.CountLinkDecorations() == 0) {
-        WriteDisplayKind(element, display);
-        return;
-    }
-    element.LinkDisplay = soap_new__ov__LinkDisplay(m_soap);
-    WriteLinkDisplay(*element.LinkDisplay, display);
-}
-
-void CDataXml::WriteDisplayKind(ov__FieldDisplayType& element, const CDispay& display)
-{
-    WriteKind(GroupOf(element), display, false);
-}
-
-void CDataXml::WriteWrappedDisplayKind(_ov__ListRefDisplay& element, const CDispay& display)
-{
-    WriteKind(GroupOf(element), display, true);
-}
-
-void CDataXml::WriteLinkDisplay(_ov__LinkDisplay& link, const CDispay& display)
-{
-    WriteKind(GroupOf(link), display, true);
-    WriteDecorations(link, display);
-}
-
-void CDataXml::WriteKind(const DisplayGroup& group, const CDispay& display, bool alwaysEndLength)
-{
-    _ov__union_FieldDisplayType& choice = *group.choice;
-    int kind = display.DisplayType;
-    if (kind == DisplayAuto) {
-        if (group.autoDisplay) {
-            *group.autoDisplay = soap_new__ov__AutoDisplay(m_soap);
-            return;
-        }
-        // A link display cannot be read back without an alternative: an
-        // automatic display with decorations shows its value as it is.
-        kind = DisplayNormal;
-    }
-    switch (kind) {
-    case DisplayStatic:
-        choice.StaticDisplay = soap_new__ov__StaticDisplay(m_soap);
-        choice.StaticDisplay->EscapeString = NewBool(m_soap, display.EscapeString);
-        break;
-    case DisplayNormal:
-        choice.NormalDisplay = soap_new__ov__NormalDisplay(m_soap);
-        choice.NormalDisplay->EscapeString = NewBool(m_soap, display.EscapeString);
-        break;
-    case DisplayDouble:
-        choice.DoubleDisplay = soap_new__ov__DoubleDisplay(m_soap);
-        choice.DoubleDisplay->Format =
-            WString(DevicesForm::IsIntegerDataType(m_nCurrentDataType) ? display.IntegerFormat : display.DecimalFormat);
-        break;
-    case DisplayDecoder:
-    case DisplayMultipleDecoder:
-    case DisplayMailTo:
-    case DisplayUpload:
-    case DisplayRelativeDate:
-        // These alternatives share one member type: an empty marker.
-        choice.DecoderDisplay = NewValue(m_soap, soap_new_ov__EmptyType, static_cast<ov__EmptyType>(0));
-        break;
-    case DisplayDateTime:
-        choice.DateTimeDisplay = soap_new__ov__DateTimeDisplay(m_soap);
-        choice.DateTimeDisplay->Format = WString(display.DateTimeFormat);
-        break;
-    case DisplayTime:
-        choice.TimeDisplay = soap_new__ov__TimeDisplay(m_soap);
-        choice.TimeDisplay->Format = WString(display.TimeFormat);
-        break;
-    case DisplayDate:
-        choice.DateDisplay = soap_new__ov__DateDisplay(m_soap);
-        choice.DateDisplay->Format = WString(display.DateFormat);
-        break;
-    case DisplayAbbr: {
-        _ov__AbbrDisplay* abbr = soap_new__ov__AbbrDisplay(m_soap);
-        abbr->AbbrString = WString(display.AbbrString);
-        abbr->DisplayMode = NewEnum(m_soap, soap_new_ov__AbbrDisplay_DisplayMode, display.AbbrMode);
-        abbr->MaxLength = NewUnsigned(m_soap, display.AbbrMaxLength);
-        if (alwaysEndLength || display.AbbrMode == ov__AbbrDisplay_DisplayMode__Middle)
-            abbr->EndLength = NewUnsigned(m_soap, display.AbbrEndLength);
-        choice.AbbrDisplay = abbr;
-        break;
-    }
-    case DisplayChecked:
-        choice.CheckedDisplay = soap_new__ov__CheckedDisplay(m_soap);
-        choice.CheckedDisplay->CheckValue = WString(display.CheckValue);
-        choice.CheckedDisplay->UncheckValue = WString(display.UncheckValue);
-        break;
-    case DisplayMask: {
-        _ov__MaskDisplay* mask = soap_new__ov__MaskDisplay(m_soap);
-        mask->DisplayMode = NewEnum(m_soap, soap_new_ov__MaskDisplay_DisplayMode, display.MaskMode);
-        mask->EndLength = NewUnsigned(m_soap, display.MaskEndLength);
-        mask->FixLength = NewUnsigned(m_soap, display.MaskFixLength);
-        mask->HeadLength = NewUnsigned(m_soap, display.MaskHeadLength);
-        mask->MaskChar = WString(display.MaskChar);
-        choice.MaskDisplay = mask;
-        break;
-    }
-    case DisplayHttp:
-        choice.HttpDisplay = soap_new__ov__HttpDisplay(m_soap);
-        choice.HttpDisplay->Target = WString(display.HttpTarget);
-        break;
-    case DisplayReg:
-    case DisplayEvaluator:
-        // The model keeps no content for these; the alternative writes nothing.
-        choice.RegDisplay = nullptr;
-        break;
-    case DisplayUploadImg:
-        choice.UploadImgDisplay = soap_new__ov__UploadImgDisplay(m_soap);
-        choice.UploadImgDisplay->Class = WString(display.ImageClass);
-        choice.UploadImgDisplay->Style = WString(display.ImageStyle);
-        break;
-    default:
-        return;
-    }
-    *group.selector = kind;
-}
-
-void CDataXml::WriteDecorations(_ov__LinkDisplay& link, const CDispay& display)
-{
-    const int count = display.CountLinkDecorations();
-    link.__size_LinkDisplay_ = count;
-    link.__union_LinkDisplay_ = count > 0 ? soap_new___ov__union_LinkDisplay_(m_soap, count) : nullptr;
-    int next = 0;
-    auto add = [&](int code) -> _ov__union_LinkDisplay_& {
-        __ov__union_LinkDisplay_& entry = link.__union_LinkDisplay_[next++];
-        entry.__union_Decoration = code;
-        return entry.union_Decoration;
-    };
-    const CustomUrlSetting& setting = display.LinkSetting;
-    const CString owner = Form().GetKnVolumeName();
-
-    if (display.LinkKind == 2) {
-        if (setting.m_nLinkKind == DevicesForm::LinkToForm) {
-            _ov__KnHrefDisplay* form = soap_new__ov__KnHrefDisplay(m_soap);
-            form->Base = WString(display.HrefBase);
-            form->Target = WString(display.HrefTarget);
-            form->KnContent.FileName = setting.m_strFormFile.str();
-            form->KnContent.KnVolumeName = owner.str();
-            form->KnContent.Style = setting.m_strStyle.str();
-            const int n = static_cast<int>(setting.m_vecFormParams.size());
-            form->KnContent.__size_KnContent_sequence = n;
-            form->KnContent.__KnContent_sequence =
-                n > 0 ? soap_new___ov__KnHrefDisplay_KnContent_sequence(m_soap, n) : nullptr;
-            for (int i = 0; i < n; ++i) {
-                ov__KnParameterType* parameter = soap_new_ov__KnParameterType(m_soap);
-                parameter->Name = setting.m_vecFormParams[i].Name.str();
-                parameter->__item = setting.m_vecFormParams[i].Value.str();
-                form->KnContent.__KnContent_sequence[i].Parameter = parameter;
-            }
-            add(DecorationKnHref).KnHrefDisplay = form;
-        } else if (setting.m_nLinkKind == DevicesForm::LinkToReport) {
-            _ov__KnReportHrefDisplay* report = soap_new__ov__KnReportHrefDisplay(m_soap);
-            report->Base = WString(display.HrefBase);
-            report->Target = WString(display.HrefTarget);
-            auto& content = report->ReportContent;
-            content.FileName = setting.m_strReportFile.str();
-            content.KnVolumeName = owner.str();
-            content.ShowParamPanel = NewBool(m_soap, setting.m_bShowParamPanel);
-            content.DirectMakeReport = NewBool(m_soap, setting.m_bDirectMakeReport);
-            content.ShowToolbar = NewBool(m_soap, setting.m_bShowToolbar);
-            if (setting.m_nWriteMode == 1) {
-                CString number;
-                number.Format(L"%d", setting.m_nReportMode);
-                content.WriteMode.ReportMode = WString(number);
-                number.Format(L"%d", setting.m_nSubmitType);
-                content.WriteMode.SubmitType = WString(number);
-                content.WriteMode.AutoRefresh = WString(BoolText(setting.m_bAutoRefresh));
-                content.WriteMode.SubmitVerify = WString(BoolText(setting.m_bSubmitVerify));
-            }
-            const int n = static_cast<int>(setting.m_vecReportParams.size());
-            content.Parameters = soap_new__ov__KnReportHrefDisplay_ReportContent_Parameters(m_soap);
-            content.Parameters->__size_Parameters_sequence = n;
-            content.Parameters->__Parameters_sequence =
-                n > 0 ? soap_new___ov__KnReportHrefDisplay_ReportContent_Parameters_sequence(m_soap, n) : nullptr;
-            for (int i = 0; i < n; ++i) {
-                const NamedValue& value = setting.m_vecReportParams[i];
-                auto* parameter = soap_new__ov__KnReportHrefDisplay_ReportContent_Parameters_Parameter(m_soap);
-                parameter->Name = value.Name.str();
-                parameter->__item = value.Value.str();
-                parameter->Enable = WString(BoolText(value.SQLInject));
-                parameter->Display = WString(BoolText(value.NeedParse));
-                content.Parameters->__Parameters_sequence[i].Parameter = parameter;
-            }
-            add(DecorationKnReportHref).KnReportHrefDisplay = report;
-        } else if (setting.m_nLinkKind == DevicesForm::LinkToCustomUrl) {
-            _ov__HrefDisplay* href = soap_new__ov__HrefDisplay(m_soap);
-            href->__item = setting.m_Content.Text.str();
-            href->Base = WString(display.HrefBase);
-            href->Target = WString(display.HrefTarget);
-            add(DecorationHref).HrefDisplay = href;
-        } else {
-            add(0); // counted, but there is no link to write
-        }
-    }
-    if (!display.Color.IsEmpty()) {
-        _ov__HtmlColorDisplay* color = soap_new__ov__HtmlColorDisplay(m_soap);
-        color->Color = display.Color.str();
-        add(DecorationHtmlColor).HtmlColorDisplay = color;
-    }
-    const struct {
-        bool on;
-        ov__HtmlFontStyleDisplay_Style style;
-    } styles[] = {
-        {display.Bold, ov__HtmlFontStyleDisplay_Style__Bold},
-        {display.Italic, ov__HtmlFontStyleDisplay_Style__Italic},
-        {display.StrikeOut, ov__HtmlFontStyleDisplay_Style__Strikeout},
-        {display.Underline, ov__HtmlFontStyleDisplay_Style__Underline},
-    };
-    for (const auto& style : styles) {
-        if (!style.on)
-            continue;
-        _ov__HtmlFontStyleDisplay* font = soap_new__ov__HtmlFontStyleDisplay(m_soap);
-        font->Style = style.style;
-        add(DecorationFontStyle).HtmlFontStyleDisplay = font;
-    }
-    if (!display.CssClass.IsEmpty() || !display.CssStyle.IsEmpty() || display.ElementType != 0) {
-        _ov__HtmlClassDisplay* css = soap_new__ov__HtmlClassDisplay(m_soap);
-        css->Class = WString(display.CssClass);
-        css->ElementType = NewEnum(m_soap, soap_new_ov__HtmlClassDisplay_ElementType, display.ElementType);
-        css->Style = WString(display.CssStyle);
-        add(DecorationHtmlClass).HtmlClassDisplay = css;
-    }
-    if (!display.FormatExpression.IsDefault())
-        add(DecorationFormat).FormatDisplay =
-            FillJuelConfigItem(display.FormatExpression, soap_new_ov__JuelConfigItem(m_soap));
-    if (display.HintPosition != -1 || !display.Seperator.IsEmpty()) {
-        _ov__AppendHintDisplay* hint = soap_new__ov__AppendHintDisplay(m_soap);
-        if (display.HintPosition != -1)
-            hint->Position = NewEnum(m_soap, soap_new_ov__AppendHintDisplay_Position, display.HintPosition);
-        hint->Seperator = WString(display.Seperator);
-        add(DecorationAppendHint).AppendHintDisplay = hint;
     }
 }
 

@@ -101,6 +101,17 @@ public:
     // The data type of the field being converted (number formats follow it).
     int m_nCurrentDataType = 0;
 
+    // The groups of a link display's decorations, in the order they are
+    // written.
+    enum DecorationGroup {
+        DecorationsLink,
+        DecorationsColor,
+        DecorationsFont,
+        DecorationsClass,
+        DecorationsFormat,
+        DecorationsAppendHint
+    };
+
 private:
     void ConvertDocument();
     void ReadTableHead();
@@ -108,21 +119,38 @@ private:
     // Fills a new model field (as CFieldItem() makes it) from the element.
     void ReadField(OVDataXml::_ov__Field& element, unsigned position, DevicesForm::CFieldItem& field);
     void WriteField(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
+    using Decorations = std::vector<OVDataXml::__ov__union_LinkDisplay_>;
     void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
     void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
+    void StoreDecorations(OVDataXml::_ov__LinkDisplay& link, const Decorations& entries);
+    // Appends the entries the display writes for one decoration group.
+    void MakeDecorations(const DevicesForm::CDispay& display, int group, Decorations& entries);
+    void MakeLinkDecoration(const DevicesForm::CDispay& display, OVDataXml::__ov__union_LinkDisplay_& entry);
+
+    // A display the document holds, updated from `before` (the display as
+    // the element holds it) to `after`: only what differs is written, in
+    // place; what the model does not hold stays. A display switched to or
+    // from a list reference is replaced, keeping its condition display.
+    void UpdateDisplay(OVDataXml::ov__FieldDisplayType*& element, const DevicesForm::CDispay& before,
+                       const DevicesForm::CDispay& after);
+    void UpdateDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& before,
+                           const DevicesForm::CDispay& after);
+    void UpdateFontStyles(Decorations& entries, const DevicesForm::CDispay& after);
+    void UpdateDecorationGroup(Decorations& entries, const DevicesForm::CDispay& after, int group);
+    // False when the entry cannot take the display's values in place.
+    bool UpdateDecoration(OVDataXml::__ov__union_LinkDisplay_& entry, const DevicesForm::CDispay& after);
+    void UpdateKind(const DisplayGroup& group, const DevicesForm::CDispay& before, const DevicesForm::CDispay& after,
+                    bool alwaysEndLength);
+    void ReplaceKind(const DisplayGroup& group, const DevicesForm::CDispay& after, bool alwaysEndLength);
+    // False when the group does not hold the element of the display's kind.
+    bool UpdateKindMembers(const DisplayGroup& group, const DevicesForm::CDispay& before,
+                           const DevicesForm::CDispay& after, bool alwaysEndLength);
     void ReadDecoration(const OVDataXml::__ov__union_LinkDisplay_& entry, DevicesForm::CDispay& display);
     // GetNameText for a link read: the host is asked once per name.
     CString ReadNameText(const CString& name);
     DevicesForm::CDevicesForm& Form() const;
     wchar_t* Text(const CString& text);
     std::wstring* WString(const CString& text);
-
-    // A list or detail display that holds what the model has no place for
-    // (a registered or evaluator display, a condition display) is kept as
-    // read, with the model's display as read: it is written back unchanged
-    // while the model's display still equals that.
-    void KeepUnmodelledDisplay(OVDataXml::ov__FieldDisplayType& element, const DevicesForm::CDispay& display);
-    bool IsKeptUnchanged(const OVDataXml::ov__FieldDisplayType* element, const DevicesForm::CDispay& display) const;
 
     // The model's field as it was read from the element; null for a field
     // the user added.
@@ -163,7 +191,6 @@ private:
     // True while a record is made again: the reading then leaves this
     // object's other state as it is.
     bool m_bRemaking = false;
-    std::unordered_map<const OVDataXml::ov__FieldDisplayType*, DevicesForm::CDispay> m_keptDisplays;
     // The per-page controls of each field's control as read. Every save
     // starts from them, so that an entry one save (an apply) added or removed
     // comes back as read when the user returns to what was read.

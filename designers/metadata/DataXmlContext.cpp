@@ -342,7 +342,9 @@ _ov__Field* CDataXmlContext::AppendImportedField(const CHostFieldInfo* column, u
         field->IsKey = NewValue(m_soap, soap_new_bool, true);
     if (column->m_bAutoIncrement)
         field->IsAutoInc = NewValue(m_soap, soap_new_bool, true);
-    if (!column->m_bNullable)
+    // A key is never empty, whatever the database says of its column (a
+    // SQLite "INTEGER PRIMARY KEY" is reported nullable).
+    if (!column->m_bNullable || column->m_bPrimaryKey)
         field->IsEmpty = NewValue(m_soap, soap_new_bool, false);
     const int dataType = column->GetDataType();
     field->DataType = static_cast<ov__TkDataType>(dataType);

@@ -147,14 +147,15 @@ void CDlgDataControlHint::ApplyPosition()
     const int position = m_comboPosition.GetCurSel();
     if (!field || position < 0)
         return;
-    // A chosen position ticks the place-holder box, and the field holds
-    // what the box shows.
-    CheckDlgButton(IDC_PLACE_HOLDER, BST_CHECKED);
-    field->PlaceHolder = true;
     field->HintPosition = position;
-    // Inside the control the display name is the place holder.
-    if (position == 0)
+    // Inside the control the display name is the place holder; in front of
+    // it or after it the place holder stays the user's own choice, and the
+    // box shows what the field holds.
+    if (position == 0) {
+        field->PlaceHolder = true;
         placeHolder->EnableWindow(FALSE);
+    }
+    CheckDlgButton(IDC_PLACE_HOLDER, field->PlaceHolder ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CDlgDataControlHint::OnHintKindChanged()

@@ -85,7 +85,11 @@ BOOL CDlgDataXmlConstraints::OnInitDialog()
     m_nKind = choice.kind;
     m_nLastIndex = choice.index;
     m_bWriteMarker = !m_pField->Constraints || HasKindMarker(*m_pField->Constraints, m_nKind);
+    // A kind offered for a field without a rule is written as chosen on OK;
+    // a stored rule changes only where the user changes it.
+    m_bKindChosen = !m_pField->Constraints && m_nKind != CheckNone;
     ShowPage(m_nKind);
+    m_read = CollectValues();
     return TRUE;
 }
 
@@ -159,6 +163,7 @@ void CDlgDataXmlConstraints::OnKindChanged()
     m_nKind = kind;
     m_nLastIndex = index;
     m_bWriteMarker = true;
+    m_bKindChosen = true;
     ShowPage(kind);
 }
 
@@ -195,8 +200,10 @@ void CDlgDataXmlConstraints::OnOK()
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
         return;
     }
-    if (m_pField && m_soap)
+    if (m_pField && m_soap && m_bKindChosen)
         WriteConstraintValues(m_soap, *m_pField, values);
+    else if (m_pField && m_soap)
+        WriteConstraintChanges(m_soap, *m_pField, m_read, values);
     EndDialog(IDOK);
 }
 

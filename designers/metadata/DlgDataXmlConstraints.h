@@ -1,10 +1,12 @@
 #pragma once
 // The validation rule of the current field ("校验设置"): a validation kind
 // from the kinds its data type allows, and below it the page of that kind.
-// Works on the working document itself, but only on OK: opening and
-// Cancel leave the field as it was. The kind chosen last per field is
-// remembered for the advanced tab.
+// Works on the working document itself, but only on OK, and only where the
+// user changed something: opening, Cancel and OK without a change leave the
+// field as it was. The kind chosen last per field is remembered for the
+// advanced tab.
 
+#include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/DlgDataXmlAdavced.h"
 #include "designers/metadata/DlgDataXmlConstraintsDate.h"
 #include "designers/metadata/DlgDataXmlConstraintsMPS.h"
@@ -13,8 +15,6 @@
 #include "designers/metadata/DlgDataXmlConstraintsNumeric.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
-
-struct ConstraintValues;
 
 class CDlgDataXmlConstraints : public CDialogEx {
 public:
@@ -61,6 +61,10 @@ private:
     int m_nLastIndex = -1;
     // Off while the field shows the kind of a rule stored without its marker.
     bool m_bWriteMarker = true;
+    // On once the user picked a kind: OK then writes the rule of that kind.
+    bool m_bKindChosen = false;
+    // The values the dialog opened with, to write only what changed.
+    ConstraintValues m_read;
     CComboBox m_comboKind;
     CDlgDataXmlConstraintsMail m_pageMail;
     CDlgDataXmlConstraintsNoraml m_pageGeneral;

@@ -43,9 +43,12 @@ void CDlgDataXmlConstraintsMail::LoadFromField()
         return;
     }
     SetDlgItemText(IDC_LENGTH, L"");
-    if (rules->FixLength && rules->FixLength->Length != 0) {
-        m_nLength = static_cast<int>(rules->FixLength->Length);
-        SetDlgItemInt(IDC_LENGTH, rules->FixLength->Length, FALSE);
+    // A mail address stored with a maximum length instead of a fixed one
+    // shows that length, and keeps it where it is.
+    const OVDataXml::ov__LengthType* length = rules->FixLength ? rules->FixLength : rules->StringLength;
+    if (length && length->Length != 0) {
+        m_nLength = static_cast<int>(length->Length);
+        SetDlgItemInt(IDC_LENGTH, length->Length, FALSE);
     }
     LoadCommonValues();
     m_bLoading = false;

@@ -68,7 +68,8 @@ BOOL CDlgDataXmlOthSet::OnInitDialog()
     CDialogEx::OnInitDialog();
     ApplyButtonIcon(m_btnHelp);
     if (m_pTable) {
-        m_settings = ReadOtherTableSettings(*m_pTable);
+        m_read = ReadOtherTableSettings(*m_pTable);
+        m_settings = m_read;
         m_editDescription.SetWindowText(m_settings.description);
     }
     return TRUE;
@@ -108,7 +109,7 @@ void CDlgDataXmlOthSet::OnOK()
 {
     m_settings.description = m_editDescription.GetWindowText();
     if (m_pTable && m_soap)
-        WriteOtherTableSettings(m_soap, *m_pTable, m_settings);
+        WriteOtherTableSettings(m_soap, *m_pTable, m_read, m_settings);
     EndDialog(IDOK);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The table settings no field tab covers: the description, the soft-delete
 // setting and the tree setting. The two settings are chosen in their own
-// dialogs; everything reaches the document only on this dialog's OK.
+// dialogs; what the user changed reaches the document on this dialog's OK.
 
 #include "designers/metadata/TableSettingsEdits.h"
 #include "frame/SelectAllEdit.h"
@@ -44,6 +44,7 @@ private:
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Orvex* m_pRoot = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
+    OtherTableSettings m_read; // as the dialog opened on them
     OtherTableSettings m_settings;
 
     CSelectAllEdit m_editDescription;

@@ -1,5 +1,8 @@
 #include "designers/metadata/TableSettingsEdits.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "OVDataXmlH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
@@ -20,63 +23,79 @@ std::wstring* NewWString(struct soap* ctx, const CString& text)
     return stored;
 }
 
-bool HoldsContent(const ov__MultiLanguageType* text)
+bool SameSoftDelete(const SoftDeleteSetting& a, const SoftDeleteSetting& b)
 {
-    return text && text->__union_MultiLanguageType == kMultiLanguageContent;
+    return a.field == b.field && a.value == b.value && a.allowNull == b.allowNull;
 }
 
-bool HoldsLanguageList(const ov__MultiLanguageType* text)
+bool SameTree(const TreeSetting& a, const TreeSetting& b)
 {
-    return text && text->__union_MultiLanguageType == SOAP_UNION_OVDataXml__ov__union_MultiLanguageType_Lang &&
-           text->union_MultiLanguageType.Lang;
+    return std::equal(std::begin(a.fields), std::end(a.fields), std::begin(b.fields)) && a.rootId == b.rootId &&
+           a.searchType == b.searchType;
 }
 
-// A description read from an empty element holds no alternative; what the
-// user typed for it is kept as its text. A per-language list is replaced
-// only by a typed text.
-void WriteDescription(struct soap* ctx, _ov__Table& table, const CString& text)
+// A description typed over one held per language goes into the designer
+// language's entry; the other languages stay.
+void WriteDescription(struct soap* ctx, _ov__Table& table, const CString& read, const CString& text)
 {
-    if (HoldsLanguageList(table.TableDesc) && text.IsEmpty())
+    if (text == read)
         return;
     if (!table.TableDesc)
         table.TableDesc = soap_new_ov__MultiLanguageType(ctx, -1);
-    table.TableDesc->__union_MultiLanguageType = kMultiLanguageContent;
-    table.TableDesc->union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
+    SetShownLanguageText(ctx, *table.TableDesc, text);
 }
 
-void WriteSoftDelete(struct soap* ctx, _ov__Table& table, const SoftDeleteSetting& setting)
+// Updated in place: a member the user left as read stays as stored, an
+// absent "AllowNull" too.
+void WriteSoftDelete(struct soap* ctx, _ov__Table& table, const SoftDeleteSetting& read,
+                     const SoftDeleteSetting& setting)
 {
+    if (SameSoftDelete(read, setting))
+        return;
     if (setting.field.IsEmpty()) {
         table.FakeDeleteInfo = nullptr;
         return;
     }
-    if (!table.FakeDeleteInfo)
+    const bool made = !table.FakeDeleteInfo;
+    if (made)
         table.FakeDeleteInfo = soap_new_ov__FakeDeleteType(ctx, -1);
-    table.FakeDeleteInfo->FieldName = setting.field.str();
-    table.FakeDeleteInfo->Value = setting.value.str();
-    if (!table.FakeDeleteInfo->AllowNull)
-        table.FakeDeleteInfo->AllowNull = soap_new_bool(ctx, -1);
-    *table.FakeDeleteInfo->AllowNull = setting.allowNull;
+    ov__FakeDeleteType& info = *table.FakeDeleteInfo;
+    if (made || setting.field != read.field)
+        info.FieldName = setting.field.str();
+    if (made || setting.value != read.value)
+        info.Value = setting.value.str();
+    if (made || setting.allowNull != read.allowNull) {
+        info.AllowNull = soap_new_bool(ctx, -1);
+        *info.AllowNull = setting.allowNull;
+    }
 }
 
-void WriteTree(struct soap* ctx, _ov__Table& table, const TreeSetting& setting)
+// Updated in place as the soft-delete setting is; a tree naming no field is
+// removed.
+void WriteTree(struct soap* ctx, _ov__Table& table, const TreeSetting& read, const TreeSetting& setting)
 {
-    table.Tree = nullptr;
-    bool anyField = false;
-    for (const CString& field : setting.fields)
-        anyField = anyField || !field.IsEmpty();
-    if (!anyField)
+    if (SameTree(read, setting))
         return;
-    ov__DbTreeType* tree = soap_new_ov__DbTreeType(ctx, -1);
-    for (int i = 0; i < kTreeFieldCount; ++i) {
-        if (!setting.fields[i].IsEmpty())
-            tree->*kTreeMembers[i] = NewWString(ctx, setting.fields[i]);
+    if (std::all_of(std::begin(setting.fields), std::end(setting.fields),
+                    [](const CString& field) { return field.IsEmpty(); })) {
+        table.Tree = nullptr;
+        return;
     }
-    if (!setting.rootId.IsEmpty())
-        tree->RootId = NewSoapWideText(ctx, setting.rootId);
-    tree->SearchType = soap_new_ov__DbTreeType_SearchType(ctx, -1);
-    *tree->SearchType = setting.searchType == 1 ? ov__DbTreeType_SearchType__Id : ov__DbTreeType_SearchType__ParentId;
-    table.Tree = tree;
+    const bool made = !table.Tree;
+    if (made)
+        table.Tree = soap_new_ov__DbTreeType(ctx, -1);
+    ov__DbTreeType& tree = *table.Tree;
+    for (int i = 0; i < kTreeFieldCount; ++i) {
+        if (made || setting.fields[i] != read.fields[i])
+            tree.*kTreeMembers[i] = setting.fields[i].IsEmpty() ? nullptr : NewWString(ctx, setting.fields[i]);
+    }
+    if (made || setting.rootId != read.rootId)
+        tree.RootId = NewSoapWideText(ctx, setting.rootId);
+    if (made || setting.searchType != read.searchType) {
+        tree.SearchType = soap_new_ov__DbTreeType_SearchType(ctx, -1);
+        *tree.SearchType =
+            setting.searchType == 1 ? ov__DbTreeType_SearchType__Id : ov__DbTreeType_SearchType__ParentId;
+    }
 }
 
 } // namespace
@@ -84,8 +103,7 @@ void WriteTree(struct soap* ctx, _ov__Table& table, const TreeSetting& setting)
 OtherTableSettings ReadOtherTableSettings(const _ov__Table& table)
 {
     OtherTableSettings settings;
-    if (HoldsContent(table.TableDesc))
-        settings.description = GetMultiLanguageText(table.TableDesc);
+    settings.description = GetShownLanguageText(table.TableDesc);
     if (const ov__FakeDeleteType* info = table.FakeDeleteInfo) {
         settings.softDelete.field = info->FieldName;
         settings.softDelete.value = info->Value;
@@ -105,11 +123,12 @@ OtherTableSettings ReadOtherTableSettings(const _ov__Table& table)
     return settings;
 }
 
-void WriteOtherTableSettings(struct soap* ctx, _ov__Table& table, const OtherTableSettings& settings)
+void WriteOtherTableSettings(struct soap* ctx, _ov__Table& table, const OtherTableSettings& read,
+                             const OtherTableSettings& settings)
 {
-    WriteDescription(ctx, table, settings.description);
-    WriteSoftDelete(ctx, table, settings.softDelete);
-    WriteTree(ctx, table, settings.tree);
+    WriteDescription(ctx, table, read.description, settings.description);
+    WriteSoftDelete(ctx, table, read.softDelete, settings.softDelete);
+    WriteTree(ctx, table, read.tree, settings.tree);
 }
 
 std::vector<OfferedField> FieldsWithPlainCaption(const _ov__Table* table)

@@ -35,9 +35,12 @@ struct OtherTableSettings {
 };
 
 OtherTableSettings ReadOtherTableSettings(const OVDataXml::_ov__Table& table);
-// Writes the description, the soft-delete setting (removed when it names no
-// field) and the tree setting (removed when it names no field).
-void WriteOtherTableSettings(struct soap* ctx, OVDataXml::_ov__Table& table, const OtherTableSettings& settings);
+// Writes what the user changed from the settings as read (`read`): the
+// description, the soft-delete setting (removed when it names no field) and
+// the tree setting (removed when it names no field), each updated in place.
+// Settings left as read change nothing.
+void WriteOtherTableSettings(struct soap* ctx, OVDataXml::_ov__Table& table, const OtherTableSettings& read,
+                             const OtherTableSettings& settings);
 
 // A field offered by its caption: fields whose caption is one plain text,
 // in document order.

@@ -98,7 +98,9 @@ TEST(DataXmlContext, ImportAppendsOnlyColumnsWhoseNameIsFree)
     CDataXmlContext context;
     ASSERT_TRUE(context.LoadXml(Document(Field("DataType=\"string\"", Control(), "B"))));
     COVArrayT columns;
-    columns.Add(Column(L"A", L"", 2, true));
+    CHostFieldInfo* key = Column(L"A", L"", 2, true);
+    key->m_bNullable = true; // as SQLite reports an "INTEGER PRIMARY KEY"
+    columns.Add(key);
     columns.Add(Column(L"B", L"Bee", 6));
     columns.Add(Column(L"A", L"Again", 6));
     context.AppendImportedFields(columns);
@@ -110,6 +112,8 @@ TEST(DataXmlContext, ImportAppendsOnlyColumnsWhoseNameIsFree)
     EXPECT_STREQ(L"A", a.DisplayName->union_MultiLanguageType.Content);
     ASSERT_NE(nullptr, a.IsKey);
     EXPECT_TRUE(*a.IsKey);
+    ASSERT_NE(nullptr, a.IsEmpty) << "a key is never empty";
+    EXPECT_FALSE(*a.IsEmpty);
     EXPECT_EQ(ov__ControlType__Hidden, a.Control->Control);
     EXPECT_EQ(10u, a.Control->Order);
     EXPECT_EQ(ov__TkDataType__int, a.DataType);

@@ -170,17 +170,23 @@ TEST(TableSettingsEdits, SettingsReadAndWrittenBack)
     EXPECT_EQ(settings.softDelete.field, CString(L"a"));
     EXPECT_TRUE(settings.softDelete.allowNull);
 
+    // Settings left as read change nothing.
+    const OtherTableSettings read = settings;
+    WriteOtherTableSettings(doc.context.GetSoap(), *table, read, settings);
+    EXPECT_EQ(Saved(doc).find("AllowNull"), std::string::npos);
+
     settings.tree.fields[0] = L"a";
     settings.tree.rootId = L"-1";
-    WriteOtherTableSettings(doc.context.GetSoap(), *table, settings);
+    WriteOtherTableSettings(doc.context.GetSoap(), *table, read, settings);
     const std::string xml = Saved(doc);
-    EXPECT_NE(xml.find("AllowNull=\"true\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("AllowNull"), std::string::npos) << "the soft delete was left alone\n" << xml;
     EXPECT_NE(xml.find("IdField=\"a\""), std::string::npos) << xml;
-    EXPECT_NE(xml.find("SearchType=\"ParentId\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("SearchType=\"ParentId\""), std::string::npos) << "a new tree says how it searches\n" << xml;
 
+    const OtherTableSettings written = settings;
     settings.tree.fields[0] = L"";
     settings.softDelete.field = L"";
-    WriteOtherTableSettings(doc.context.GetSoap(), *table, settings);
+    WriteOtherTableSettings(doc.context.GetSoap(), *table, written, settings);
     EXPECT_EQ(table->Tree, nullptr);
     EXPECT_EQ(table->FakeDeleteInfo, nullptr);
 }
@@ -195,8 +201,9 @@ TEST(TableSettingsEdits, DescriptionOfAnEmptyElementIsKept)
     auto* table = doc.context.GetTable();
     OtherTableSettings settings = ReadOtherTableSettings(*table);
     EXPECT_TRUE(settings.description.IsEmpty());
+    const OtherTableSettings read = settings;
     settings.description = L"客户";
-    WriteOtherTableSettings(doc.context.GetSoap(), *table, settings);
+    WriteOtherTableSettings(doc.context.GetSoap(), *table, read, settings);
     EXPECT_NE(Saved(doc).find("客户"), std::string::npos);
 }
 

@@ -1,8 +1,12 @@
 // List and detail displays that the form model has no place for (a
 // registered display, an evaluator display, a condition display) survive a
-// save as they were read while the user leaves them alone.
+// save as they were read while the user leaves them alone, and an edit of a
+// display updates it in place: what the user did not change stays.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "MetadataFixture.h"
 
@@ -54,7 +58,7 @@ TEST(KeptDisplays, UnchangedDisplaysTheModelCannotHoldAreWrittenBackAsRead)
     EXPECT_EQ(saved, again);
 }
 
-TEST(KeptDisplays, ADisplayTheUserChangedIsWrittenFromTheModel)
+TEST(KeptDisplays, ADisplayTheUserChangedIsUpdatedInPlace)
 {
     MetadataDocument run;
     ASSERT_TRUE(run.Open(ThreeFields()));
@@ -62,8 +66,94 @@ TEST(KeptDisplays, ADisplayTheUserChangedIsWrittenFromTheModel)
     run.FieldAt(0).ListDisplay->DisplayType = 2;
     run.FieldAt(1).ListDisplay->Bold = true;
     const std::string saved = run.document.Save();
-    EXPECT_FALSE(Contains(saved, "orderState")) << saved;
+    EXPECT_FALSE(Contains(saved, "orderState")) << saved;           // the kind the user replaced
     EXPECT_TRUE(Contains(saved, "<ov:EvaluatorDisplay>")) << saved; // the detail display was left alone
-    EXPECT_FALSE(Contains(saved, "ConditionDisplay")) << saved;
-    EXPECT_TRUE(Contains(saved, "Bold")) << saved;
+    EXPECT_TRUE(Contains(saved, "${row.state == 1}</ov:Condition>")) << saved;
+    EXPECT_TRUE(Contains(saved, "<ov:MailToDisplay")) << saved;
+    EXPECT_TRUE(Contains(saved, "Style=\"Bold\"")) << saved;
+}
+
+namespace {
+
+// A stored display of the first field, one edit of it, and what the save
+// must then hold beside the edit.
+struct SingleEdit {
+    const char* what;
+    std::string list;
+    std::string detail;
+    std::function<void(DevicesForm::CFieldItem&)> edit;
+    std::vector<std::string> kept;
+    std::vector<std::string> gone;
+};
+
+const std::string kDecorated = "<ov:LinkDisplay><ov:NormalDisplay/><ov:HtmlClassDisplay Class=\"c\"/>"
+                               "<ov:FormatDisplay NeedParse=\"true\" EmptyMarco=\"-\">${row.x}</ov:FormatDisplay>"
+                               "<ov:AppendHintDisplay/><ov:RetUrlDisplay>/back</ov:RetUrlDisplay></ov:LinkDisplay>";
+
+std::vector<SingleEdit> SingleEdits()
+{
+    using DevicesForm::CFieldItem;
+    return {
+        {"escaping turned off keeps the condition",
+         "<ov:AutoDisplay/>",
+         "<ov:NormalDisplay EscapeString=\"true\"/>" + kCondition,
+         [](CFieldItem& f) { f.DetailDisplay->EscapeString = false; },
+         {"<ov:NormalDisplay EscapeString=\"false\">", "${row.state == 1}</ov:Condition>", "<ov:MailToDisplay"},
+         {"EscapeString=\"true\""}},
+        {"italic keeps every other decoration as stored",
+         kDecorated,
+         "<ov:AutoDisplay/>",
+         [](CFieldItem& f) { f.ListDisplay->Italic = true; },
+         {"<ov:HtmlClassDisplay Class=\"c\">", "EmptyMarco=\"-\">${row.x}</ov:FormatDisplay>", "<ov:AppendHintDisplay>",
+          "/back</ov:RetUrlDisplay>", "Style=\"Italic\""},
+         {"ElementType"}},
+        {"a font style taken off keeps the return link",
+         "<ov:LinkDisplay><ov:NormalDisplay/>"
+         "<ov:HtmlFontStyleDisplay Style=\"Bold\"/><ov:RetUrlDisplay>/back</ov:RetUrlDisplay></ov:LinkDisplay>",
+         "<ov:AutoDisplay/>",
+         [](CFieldItem& f) { f.ListDisplay->Bold = false; },
+         {"<ov:LinkDisplay>", "/back</ov:RetUrlDisplay>"},
+         {"Bold"}},
+        {"the last decoration taken off unwraps the kind",
+         "<ov:LinkDisplay><ov:DateDisplay Format=\"yyyy\"/>"
+         "<ov:HtmlColorDisplay Color=\"#FF0000\"/></ov:LinkDisplay>" +
+             kCondition,
+         "<ov:AutoDisplay/>",
+         [](CFieldItem& f) { f.ListDisplay->Color.Empty(); },
+         {"<ov:DateDisplay Format=\"yyyy\">", "${row.state == 1}</ov:Condition>"},
+         {"LinkDisplay", "Color"}},
+        {"another kind keeps the condition",
+         "<ov:DoubleDisplay Format=\"0.0\"/>" + kCondition,
+         "<ov:AutoDisplay/>",
+         [](CFieldItem& f) { f.ListDisplay->DisplayType = 7; },
+         {"<ov:DateDisplay", "${row.state == 1}</ov:Condition>"},
+         {"DoubleDisplay"}},
+        {"every page ticked keeps the automatic display's style",
+         "<ov:AutoDisplay Style=\"Edit\"/>",
+         "<ov:AutoDisplay Style=\"Detail\"/>",
+         [](CFieldItem& f) { f.DefaultShow = L"Insert Detail List Update "; },
+         {"<ov:AutoDisplay Style=\"Edit\">", "<ov:AutoDisplay Style=\"Detail\">"},
+         {}},
+    };
+}
+
+} // namespace
+
+TEST(KeptDisplays, OneEditOfADisplayChangesThatAndNothingElse)
+{
+    for (const SingleEdit& edit : SingleEdits()) {
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control() + Displays(edit.list, edit.detail)))))
+            << edit.what;
+        edit.edit(run.FieldAt(0));
+        const std::string saved = run.document.Save();
+        for (const std::string& part : edit.kept)
+            EXPECT_TRUE(Contains(saved, part)) << edit.what << ": " << part << "\n" << saved;
+        for (const std::string& part : edit.gone)
+            EXPECT_FALSE(Contains(saved, part)) << edit.what << ": " << part << "\n" << saved;
+        // Saved again (Apply, then OK): the same text, and it reads back.
+        EXPECT_EQ(run.document.Save(), saved) << edit.what;
+        MetadataDocument reopened;
+        EXPECT_TRUE(reopened.Open(saved)) << edit.what << "\n" << saved;
+    }
 }
