@@ -80,6 +80,23 @@ TEST_F(EasySearchDesigner, OlderKindOpensMarkedAndSavesAsTheListKind)
     EXPECT_EQ(std::string::npos, saved.find("KnEasySearch ")) << saved;
 }
 
+// An older tree stored where the older list is declared (named by its
+// xsi:type) stays a tree.
+TEST_F(EasySearchDesigner, OlderTreeOfADerivedKindStaysATree)
+{
+    host().metadata = WithTree(MetadataDocument());
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_EQ(EasySearchStandardTree, Designer(d).Page().Values().mode);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnEasySearch xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:type=\"ov:KnTreeEasySearch\" OnlyLeafSelected=\"true\" FileName=\"qvd_orders\" "
+                     "RegName=\"old\" Context=\"V___bdcMain\"/>")));
+    EXPECT_NE(std::string::npos, host().savedText.find("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"true\""))
+        << host().savedText;
+}
+
 // A save the host answers with 0 rebuilds the working form from the text
 // as the host left it: nothing of the earlier document is kept.
 TEST_F(EasySearchDesigner, NothingSavedReloadsTheTextAsTheHostLeftIt)
