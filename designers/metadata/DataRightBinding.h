@@ -17,6 +17,7 @@
 //   WriteDataRight<EasySearchRights>(ctx, list->DataRight, values);
 
 #include "designers/common/DataRightFlags.h"
+#include "designers/common/OwnerRightSwitch.h"
 #include "model/DataRight.h"
 #include "platform/core/CString.h"
 
@@ -84,13 +85,15 @@ template <class Rights> DataRightValues ReadDataRight(const typename Rights::Rig
 }
 
 // Writes the values into `right`: an index of 0 or below removes the data
-// right; another kind than the one held replaces the old content; the held
-// content of the same kind keeps what the dialog does not edit (its error
-// message).
+// right; the held content of the same kind keeps what the dialog does not
+// edit (its error message); another owner kind than the one held carries
+// what the two share (the error message among them).
 template <class Rights>
 void WriteDataRight(struct soap* ctx, typename Rights::Right*& right, const DataRightValues& values)
 {
     using namespace data_right_detail;
+    using Owner = typename Rights::Owner;
+    using Manager = typename Rights::Manager;
     if (values.index <= 0) {
         right = nullptr;
         return;
@@ -100,9 +103,15 @@ void WriteDataRight(struct soap* ctx, typename Rights::Right*& right, const Data
         right = Rights::NewRight(ctx);
     auto& choice = right->union_DataRightType;
     if (right->__union_DataRightType != code) {
+        Owner* held = HeldOwnerRight(right);
+        if (code == ManagerCode) {
+            choice.OrvexManagerDataRight = OwnerRightOfKind<Manager>(held, [ctx] { return Rights::NewManager(ctx); });
+        } else {
+            Owner* owner = OwnerRightOfKind<Owner>(held, [ctx] { return Rights::NewOwner(ctx); });
+            choice.OrvexManagerDataRight = nullptr; // every alternative is one pointer
+            OwnerSlot<Rights>(*right, code) = owner;
+        }
         right->__union_DataRightType = code;
-        choice.OrvexManagerDataRight = nullptr; // every alternative is one pointer
-        OwnerSlot<Rights>(*right, OwnerCode) = nullptr;
     }
     if (code == ManagerCode) {
         if (!choice.OrvexManagerDataRight)
@@ -111,7 +120,7 @@ void WriteDataRight(struct soap* ctx, typename Rights::Right*& right, const Data
         WriteIsDirect(choice.OrvexManagerDataRight->IsDirect, values.direct, [ctx] { return Rights::NewBool(ctx); });
         return;
     }
-    typename Rights::Owner*& owner = OwnerSlot<Rights>(*right, code);
+    Owner*& owner = OwnerSlot<Rights>(*right, code);
     if (!owner)
         owner = Rights::NewOwner(ctx);
     owner->NickName = values.field.str();

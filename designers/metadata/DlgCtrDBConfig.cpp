@@ -60,7 +60,7 @@ void CDlgCtrDBConfig::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgCtrDBConfig::OnInitDialog()
 {
-    const CString presets[kFieldCount] = {m_strTexts[0], m_strTexts[1], m_strTexts[2], m_strTexts[3]};
+    const CString stored[kFieldCount] = {m_strNickNames[0], m_strNickNames[1], m_strNickNames[2], m_strNickNames[3]};
     CDialogEx::OnInitDialog();
     const OVDataXml::_ov__Table* table = GetDataXmlContext()->GetTable();
     if (!table)
@@ -73,16 +73,29 @@ BOOL CDlgCtrDBConfig::OnInitDialog()
             const int item = combo.AddString(UploadFieldCaption(*field));
             combo.SetItemDataText(item, field->NickName.c_str());
         }
-        combo.SetCurSel(0);
-        if (!presets[i].IsEmpty()) {
-            const int found = combo.FindString(-1, presets[i]);
-            if (found >= 0)
-                combo.SetCurSel(found);
-        }
+        SelectStored(combo, stored[i]);
     }
     TakeChoices();
     UpdateData(TRUE);
     return TRUE;
+}
+
+// Found by its nick name, never by a caption another field's may begin with.
+void CDlgCtrDBConfig::SelectStored(CComboBox& combo, const CString& nickName)
+{
+    combo.SetCurSel(-1);
+    if (nickName.IsEmpty())
+        return;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        if (combo.GetItemDataText(i) == nickName) {
+            combo.SetCurSel(i);
+            return;
+        }
+    }
+    // A field the table no longer has stays named until the user picks one.
+    const int item = combo.AddString(nickName);
+    combo.SetItemDataText(item, nickName);
+    combo.SetCurSel(item);
 }
 
 void CDlgCtrDBConfig::TakeChoices()

@@ -1,8 +1,9 @@
 #pragma once
 // Which fields of the table receive an uploaded file's path, type, size and
-// content ("数据库设置"). The caller presets the four captions shown; after
-// OK it reads the four chosen nick names. Four different fields are
-// required.
+// content ("数据库设置"). The caller presets the four stored nick names; each
+// list shows the field of that nick name, a stored name no field has as
+// written, none for an empty one. After OK the caller reads the four chosen
+// nick names. Four different fields are required.
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -19,6 +20,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    // The captions shown, and the nick names they stand for.
     CString m_strTexts[kFieldCount];
     CString m_strNickNames[kFieldCount];
 
@@ -30,6 +32,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void SelectStored(CComboBox& combo, const CString& nickName);
     void TakeChoices();
 
     CComboBox m_combos[kFieldCount];

@@ -90,7 +90,7 @@ BOOL CDlgDataControl::OnInitDialog()
     CDataCacheDialog::OnInitDialog();
     ApplyButtonIcon(m_btnHelp);
     m_btnHelp.SetFlatStyle();
-    FillControlTypes(-1);
+    FillKinds(-1);
     m_pageUpload.SetForm(m_pForm);
     m_pageUpload.Create(CDlgDataXmlControlUpload::IDD, this);
     PlaceBelow(GetDlgItem(IDC_ALLOW_EMPTY), &m_pageUpload);
@@ -105,23 +105,28 @@ int CDlgDataControl::SelectedKind() const
     return index < 0 ? -1 : static_cast<int>(m_comboKind.GetItemData(index));
 }
 
-void CDlgDataControl::FillControlTypes(int dataType)
+bool CDlgDataControl::FillKinds(int dataType)
 {
     m_comboKind.ResetContent();
     for (int kind : ControlKindsForDataType(dataType)) {
         const int index = m_comboKind.AddString(ControlKindCaption(kind).c_str());
         m_comboKind.SetItemData(index, static_cast<DWORD_PTR>(kind));
     }
-    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
-    if (!field || m_comboKind.GetCount() == 0)
-        return;
+    const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (!field)
+        return false;
     const int found = m_comboKind.FindStringExact(-1, ControlKindCaption(field->ControlType).c_str());
-    if (found >= 0) {
-        m_comboKind.SetCurSel(found);
+    m_comboKind.SetCurSel(found);
+    return found >= 0;
+}
+
+void CDlgDataControl::FillControlTypes(int dataType)
+{
+    DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+    if (FillKinds(dataType) || !field || m_comboKind.GetCount() == 0)
         return;
-    }
-    // A kind the data type does not offer becomes its first; loading a field
-    // this way is no edit of the user's.
+    // The new data type does not offer the field's kind: it becomes the
+    // type's first, as part of the user's change of type.
     m_comboKind.SetCurSel(0);
     field->ControlType = static_cast<int>(m_comboKind.GetItemData(0));
     m_nPreviousKind = field->ControlType;
@@ -136,7 +141,13 @@ void CDlgDataControl::UpdateControls()
     DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
     if (!element || !field)
         return;
-    FillControlTypes(static_cast<int>(element->DataType));
+    if (!FillKinds(static_cast<int>(element->DataType))) {
+        // A stored kind the data type does not offer is shown with the
+        // offered ones and stays as read until the user picks another.
+        const int index = m_comboKind.AddString(ControlKindCaption(field->ControlType).c_str());
+        m_comboKind.SetItemData(index, static_cast<DWORD_PTR>(field->ControlType));
+        m_comboKind.SetCurSel(index);
+    }
     m_nPreviousKind = field->ControlType;
     m_bAllowEmpty = field->IsEmpty ? 1 : 0;
     m_strSourceName = SourceNameFor(*field);

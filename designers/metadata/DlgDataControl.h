@@ -25,8 +25,9 @@ public:
     void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
 
     void UpdateControls() override;
-    // Fills the kind list for a data type and selects the field's kind; a
-    // kind the type does not offer becomes the list's first.
+    // The user chose another data type: fills the kind list for it and
+    // selects the field's kind; a kind the type does not offer becomes the
+    // list's first.
     void FillControlTypes(int dataType);
     // The user made the field a key (or not): a key may not be empty, so
     // the check box is cleared and disabled, and the field follows.
@@ -57,6 +58,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Fills the kind list for a data type and selects the field's kind;
+    // false when the list does not offer it.
+    bool FillKinds(int dataType);
     int SelectedKind() const;
     void ShowControlsForKind();
     // The main dialog's field tabs: only "常规设置" for a hidden field, all

@@ -224,6 +224,7 @@ void CDlgDataNormal::LoadField()
     if (!m_pField || !m_editFieldName.GetSafeHwnd())
         return;
     m_nUpdating = 1;
+    m_pRejectedEdit = nullptr;
     m_editFieldName.SetWindowText(m_pField->FieldName.c_str());
     m_editNickName.SetWindowText(m_pField->NickName.c_str());
     if (HasPlainDisplayName(*m_pField))
@@ -276,7 +277,11 @@ void CDlgDataNormal::DropDownDataType()
 
 void CDlgDataNormal::Reject(CEdit& edit, const CString& text, const CString& caption)
 {
-    if (!m_bQuiet)
+    const CString typed = edit.GetWindowText();
+    const bool reported = m_bInputError && m_pRejectedEdit == &edit && m_strRejectedText == typed;
+    m_pRejectedEdit = &edit;
+    m_strRejectedText = typed;
+    if (!m_bQuiet && !reported)
         MessageBox(text, caption, MB_ICONWARNING);
     FocusEdit(edit);
     m_bInputError = true;

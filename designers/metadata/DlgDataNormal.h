@@ -88,8 +88,8 @@ private:
     void FillDataTypes(int code);
     void ShowLength(bool show);
     void FocusEdit(CEdit& edit);
-    // Shows a rejected text's message (unless quiet), puts the focus back
-    // and keeps the error.
+    // Shows a rejected text's message (unless quiet, or already shown for
+    // this text of this edit), puts the focus back and keeps the error.
     void Reject(CEdit& edit, const CString& text, const CString& caption);
     void MarkChanged(const std::wstring& before, const std::wstring& after);
 
@@ -97,6 +97,11 @@ private:
     OVDataXml::_ov__Table* m_pTable = nullptr;
     OVDataXml::_ov__Field* m_pField = nullptr;
     int m_nDataType = -1;
+    // The edit and text the last message was about: a text the user left
+    // unchanged is not reported again (putting the focus back makes the
+    // edit lose it once more as the focus moves on).
+    CEdit* m_pRejectedEdit = nullptr;
+    CString m_strRejectedText;
 
     CEdit m_editFieldName;
     CEdit m_editNickName;

@@ -1,6 +1,5 @@
 #include "designers/metadata/DlgDataXmlControlUpload.h"
 
-#include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgCtrDBConfig.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/SingleInstances.h"
@@ -134,17 +133,21 @@ void CDlgDataXmlControlUpload::OnDatabaseFields()
     DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
     if (!field)
         return;
-    const OVDataXml::_ov__Table* table = GetDataXmlContext()->GetTable();
     CDlgCtrDBConfig dialog;
-    dialog.m_strTexts[0] = UploadFieldPreset(table, field->ServerPathField);
-    dialog.m_strTexts[1] = UploadFieldPreset(table, field->MimeTypeField);
-    dialog.m_strTexts[2] = UploadFieldPreset(table, field->SizeField);
-    dialog.m_strTexts[3] = UploadFieldPreset(table, field->ContentField);
+    dialog.m_strNickNames[0] = field->ServerPathField;
+    dialog.m_strNickNames[1] = field->MimeTypeField;
+    dialog.m_strNickNames[2] = field->SizeField;
+    dialog.m_strNickNames[3] = field->ContentField;
     if (dialog.DoModal() != IDOK)
         return;
+    CString* stored[CDlgCtrDBConfig::kFieldCount] = {&field->ServerPathField, &field->MimeTypeField, &field->SizeField,
+                                                     &field->ContentField};
+    bool changed = false;
+    for (int i = 0; i < CDlgCtrDBConfig::kFieldCount; ++i)
+        changed = changed || *stored[i] != dialog.m_strNickNames[i];
+    if (!changed)
+        return;
     MarkModified(TRUE, TRUE);
-    field->ServerPathField = dialog.m_strNickNames[0];
-    field->MimeTypeField = dialog.m_strNickNames[1];
-    field->SizeField = dialog.m_strNickNames[2];
-    field->ContentField = dialog.m_strNickNames[3];
+    for (int i = 0; i < CDlgCtrDBConfig::kFieldCount; ++i)
+        *stored[i] = dialog.m_strNickNames[i];
 }

@@ -182,17 +182,6 @@ CString UploadFieldCaption(const OVDataXml::_ov__Field& field)
     return HasPlainDisplayName(field) && !caption.IsEmpty() ? caption : CString(field.NickName);
 }
 
-CString UploadFieldPreset(const OVDataXml::_ov__Table* table, const CString& nickName)
-{
-    if (!table || nickName.IsEmpty())
-        return CString();
-    for (const OVDataXml::_ov__Field* field : table->Field) {
-        if (field && CString(field->NickName) == nickName)
-            return UploadFieldCaption(*field);
-    }
-    return CString();
-}
-
 bool HasRepeatedText(const std::vector<CString>& texts)
 {
     for (size_t i = 0; i < texts.size(); ++i) {

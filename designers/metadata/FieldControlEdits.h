@@ -81,9 +81,6 @@ int LeadingDecimal(const CString& text);
 // The caption a combo of the database field dialog shows for a field: its
 // plain caption, else its nick name.
 CString UploadFieldCaption(const OVDataXml::_ov__Field& field);
-// The preset caption for a stored nick name: the caption of the document
-// field with that nick name; empty when none has it.
-CString UploadFieldPreset(const OVDataXml::_ov__Table* table, const CString& nickName);
 // True when two of the texts are equal.
 bool HasRepeatedText(const std::vector<CString>& texts);
 

@@ -91,6 +91,10 @@ void RenameInField(_ov__Field& field, const std::wstring& from, const std::wstri
         return;
     if (constraints->DateAfter)
         Rename(constraints->DateAfter->BeforeNickName, from, to);
+    if (constraints->NumberAfter)
+        Rename(constraints->NumberAfter->BeforeNickName, from, to);
+    if (constraints->NumberBefore)
+        Rename(constraints->NumberBefore->AfterNickName, from, to);
     if (constraints->MultipleNotEmpty && constraints->MultipleNotEmpty->OtherFields) {
         std::wstring& list = *constraints->MultipleNotEmpty->OtherFields;
         list = RenameListEntries(list, from, to);

@@ -60,9 +60,10 @@ bool IsDisplayNameTaken(const OVDataXml::_ov__Table* table, const OVDataXml::_ov
                         const std::wstring& text);
 
 // Replaces every reference to the identifier `from` by `to`: the table's name
-// field, soft-delete field and tree fields, the fields' lookup pairs, date
-// constraint and not-all-empty list in the document, and the lookup pairs
-// and upload fields of the form's fields. Nothing happens unless both are
+// field, soft-delete field and tree fields, the fields' lookup pairs and
+// every validation rule that names a field (the date and number
+// comparisons, the not-all-empty list) in the document, and the lookup
+// pairs and upload fields of the form's fields. Nothing happens unless both are
 // non-empty and differ.
 void RenameNickNameReferences(struct soap* ctx, OVDataXml::_ov__Table* table, DevicesForm::CTableMeta* meta,
                               const std::wstring& from, const std::wstring& to);

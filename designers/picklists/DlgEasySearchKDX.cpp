@@ -269,9 +269,10 @@ void CDlgEasySearchKDX::ShowNoTreeWarning()
 
 bool CDlgEasySearchKDX::CheckTreeMode()
 {
-    // A standard tree stored on its metadata is saved as it was read; the
-    // check is for a tree the user sets on other metadata.
-    if (m_values.mode != EasySearchStandardTree || m_bHasTree || !m_bMetadataChosen)
+    // The same condition as the red warning: a standard tree over metadata
+    // without a tree is not saved, whether the user chose that metadata now
+    // or the document was stored so.
+    if (m_values.mode != EasySearchStandardTree || m_bHasTree)
         return true;
     SystemMessageBox(this, LoadResString(IDS_METADATA_HAS_NO_TREE), MB_OK | MB_ICONERROR);
     return false;
@@ -314,21 +315,20 @@ void CDlgEasySearchKDX::OnPick()
     if (id.Compare(m_strMetadataId) == 0)
         return;
     m_strMetadataId = id;
-    m_bMetadataChosen = true;
     m_editName.SetWindowText(name);
     if (list)
         list->FileName = id.str();
     LoadFields(id);
+    // Sort, filter condition and count start anew on other metadata; the
+    // filter's flags and the text it stands for when empty ("EmptyMarco"),
+    // the short-code field and the data right, with all it holds, stay.
     if (list) {
         list->OrderBy = nullptr;
-        list->FilterSql = nullptr;
         list->TopCount = nullptr;
-        list->DataRight = nullptr;
     }
     m_values.sort.Empty();
     m_values.filter.Empty();
     m_values.topCount = 15;
-    m_values.rightOfOtherKind = false;
     m_values.leafOnly = false;
     m_checkLeafOnly.SetCheck(BST_UNCHECKED);
     FillTreeLists(true);

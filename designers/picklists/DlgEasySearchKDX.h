@@ -57,8 +57,7 @@ public:
 
     // Reloads the page from the working form.
     void LoadFromDocument();
-    // False, after its message, for a standard tree on metadata without one
-    // that the user chose.
+    // False, after its message, for a standard tree on metadata without one.
     bool CheckTreeMode();
     // Writes the page's values into the working form.
     void WriteToDocument();
@@ -101,8 +100,6 @@ private:
     CStringArray m_displayNames;
     CStringArray m_nickNames;
     bool m_bHasTree = false;
-    // Set once the user chose other metadata than the document's.
-    bool m_bMetadataChosen = false;
     bool m_bLoading = false;
     EasySearchPageValues m_values;
 

@@ -139,6 +139,21 @@ void TakeOlder(struct soap* ctx, const ov__KnEasySearchType& old, ov__KnVolumeEa
         list.TopCount = NewCount(ctx, kDefaultTopCount);
 }
 
+// An older kind, list or tree, as the working list form; a tree's mode and
+// leaf flag go into the page.
+void TakeOlderKind(struct soap* ctx, _ov__Orvex* root, const ov__KnEasySearchType* old,
+                   const _ov__KnTreeEasySearch* tree, EasySearchPageValues& page)
+{
+    ov__KnVolumeEasySearchType* list = NewListForm(ctx, root);
+    if (!old || !list)
+        return;
+    TakeOlder(ctx, *old, *list);
+    if (!tree)
+        return;
+    page.mode = EasySearchStandardTree;
+    page.leafOnly = tree->OnlyLeafSelected && *tree->OnlyLeafSelected;
+}
+
 } // namespace
 
 _ov__Orvex* NewEasySearchRoot(struct soap* ctx)
@@ -189,20 +204,15 @@ bool ConvertToListForm(struct soap* ctx, _ov__Orvex* root, EasySearchPageValues&
     }
     switch (entry->__union_Orvex) {
     case kKnSelector: {
+        // Stored where the older list is declared, an older tree (named by
+        // its xsi:type) is still a tree.
         const ov__KnEasySearchType* old = entry->union_Orvex.KnEasySearch;
-        ov__KnVolumeEasySearchType* list = NewListForm(ctx, root);
-        if (old && list)
-            TakeOlder(ctx, *old, *list);
+        TakeOlderKind(ctx, root, old, dynamic_cast<const _ov__KnTreeEasySearch*>(old), page);
         return true;
     }
     case kKnTreeSelector: {
         const _ov__KnTreeEasySearch* old = entry->union_Orvex.KnTreeEasySearch;
-        ov__KnVolumeEasySearchType* list = NewListForm(ctx, root);
-        if (old && list) {
-            TakeOlder(ctx, *old, *list);
-            page.mode = EasySearchStandardTree;
-            page.leafOnly = old->OnlyLeafSelected && *old->OnlyLeafSelected;
-        }
+        TakeOlderKind(ctx, root, old, old, page);
         return true;
     }
     case kTreeSelector: {

@@ -196,6 +196,26 @@ TEST(Designer, LeavingTheGeneralTabOverADuplicateIdentifierWarnsAsAUniquenessChe
     EXPECT_EQ(CString(L"唯一性检查"), boxes.Last().caption);
 }
 
+// An identifier typed twice over is reported once when the user moves to
+// another field, as a uniqueness check; the move goes ahead.
+TEST(Designer, ADuplicateIdentifierTypedWarnsOnceWhenMovingToAnotherField)
+{
+    FakeHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(L"【字段2】的字段标识【a】已存在，请重新设置！", IDOK);
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) {
+        platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+        d.Page(IDD_DATA_NORMAL.value).SetText(2027, L"a");
+        platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 0, 1);
+        EXPECT_EQ(1, boxes.Count());
+        d.Click(IDC_DATAXML_CANCEL);
+    });
+    EXPECT_EQ(0, Design(host, Document(Field("field1", "a", "字段1", kKey) + Field("field2", "b", "字段2"))));
+    ASSERT_GE(boxes.Count(), 1);
+    EXPECT_EQ(CString(L"唯一性检查"), boxes.Boxes()[0].caption);
+}
+
 TEST(Designer, ATableWithoutKeyFieldIsNotSaved)
 {
     FakeHost host;

@@ -89,7 +89,7 @@ TEST(GeneralFieldEdits, RenamingAnIdentifierFollowsEveryReference)
     MetadataDocument doc;
     const std::string constraints =
         "<ov:Constraints><ov:MultipleNotEmpty OtherFields=\"a,ab,a\"/><ov:DateAfter BeforeNickName=\"a\"/>"
-        "</ov:Constraints>";
+        "<ov:NumberAfter BeforeNickName=\"a\"/><ov:NumberBefore AfterNickName=\"a\"/></ov:Constraints>";
     ASSERT_TRUE(doc.Open(
         Document(Field("DataType=\"string\"",
                        "<ov:EasySearch RegName=\"demo___s\"><ov:AdditionInfo DecoderNickName=\"x\" DataNickName=\"a\"/>"
@@ -107,6 +107,8 @@ TEST(GeneralFieldEdits, RenamingAnIdentifierFollowsEveryReference)
     const auto& field = doc.ElementAt(0);
     EXPECT_EQ(*field.Constraints->MultipleNotEmpty->OtherFields, L"b,ab,b");
     EXPECT_EQ(field.Constraints->DateAfter->BeforeNickName, L"b");
+    EXPECT_EQ(field.Constraints->NumberAfter->BeforeNickName, L"b");
+    EXPECT_EQ(field.Constraints->NumberBefore->AfterNickName, L"b");
     EXPECT_EQ(field.union_Field.EasySearch->AdditionInfo.at(0).DataNickName, L"b");
     EXPECT_EQ(field.union_Field.EasySearch->RefValue.at(0).Field, L"b");
     EXPECT_EQ(doc.FieldAt(0).RefValue.at(0).first, CString(L"b"));

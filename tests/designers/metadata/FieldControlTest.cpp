@@ -173,32 +173,41 @@ TEST(FieldControlEdits, SettingsDialogByKindAndSmallRules)
     EXPECT_EQ(CheckValuesProblem(L"1", L"0"), CString());
 }
 
-TEST_F(FieldControl, GuidFieldIsHiddenAndTheHiddenKindTakesTheTabsAway)
+// A Guid field stored as a single-line text shows that kind beside the two
+// its type offers and keeps it, looked at or not, until the user picks
+// another; the hidden kind takes the tabs away.
+TEST_F(FieldControl, StoredKindTheTypeDoesNotOfferStaysAndTheHiddenKindTakesTheTabsAway)
 {
+    const std::string guids =
+        ControlField("guid", "标识", "Guid", "Text") + ControlField("guid2", "标识二", "Guid", "Text");
     int tabsAtOpen = 0;
-    int tabsAfterLabel = 0;
     int tabsAfterHidden = 0;
+    Run(Doc(guids), [&](DialogDriver& d, Designer& designer) {
+        DialogDriver page(designer.ControlPage());
+        EXPECT_EQ(page.Text(IDC_KIND), CString(L"单行文本"));
+        EXPECT_TRUE(page.IsVisible(CDlgDataControl::IDC_ALLOW_EMPTY));
+        tabsAtOpen = TabCount(designer);
+        ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+        EXPECT_EQ(page.Text(IDC_KIND), CString(L"单行文本"));
+        EXPECT_EQ(d.Caption(), CString(L"修改 订单"));
+        d.Click(IDC_DATAXML_OK);
+    });
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_FALSE(Holds(g_savedXml, "Control=\"Hidden\"")) << g_savedXml;
+    EXPECT_EQ(tabsAtOpen, 3);
+
     boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
-    Run(Doc(ControlField("guid", "标识", "Guid", "Text") + ControlField("name", "名称", "string", "Text")),
-        [&](DialogDriver& d, Designer& designer) {
-            DialogDriver page(designer.ControlPage());
-            EXPECT_EQ(page.Text(IDC_KIND), CString(L"隐藏域"));
-            EXPECT_FALSE(page.IsVisible(CDlgDataControl::IDC_ALLOW_EMPTY));
-            tabsAtOpen = TabCount(designer);
-            EXPECT_EQ(d.Caption(), CString(L"修改 订单"));
-            page.SelectText(IDC_KIND, L"文本标签");
-            tabsAfterLabel = TabCount(designer);
-            EXPECT_EQ(d.Caption(), CString(L"修改 订单*"));
-            page.SelectText(IDC_KIND, L"隐藏域");
-            tabsAfterHidden = TabCount(designer);
-            // Another field of another kind brings the tabs back.
-            ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
-            EXPECT_EQ(TabCount(designer), 3);
-            EXPECT_EQ(page.Text(IDC_KIND), CString(L"单行文本"));
-            d.Click(IDC_DATAXML_CANCEL);
-        });
-    EXPECT_EQ(tabsAtOpen, 1);
-    EXPECT_EQ(tabsAfterLabel, 3);
+    Run(Doc(guids), [&](DialogDriver& d, Designer& designer) {
+        DialogDriver page(designer.ControlPage());
+        page.SelectText(IDC_KIND, L"隐藏域");
+        tabsAfterHidden = TabCount(designer);
+        EXPECT_EQ(d.Caption(), CString(L"修改 订单*"));
+        // Another field of another kind brings the tabs back.
+        ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+        EXPECT_EQ(TabCount(designer), 3);
+        EXPECT_EQ(page.Text(IDC_KIND), CString(L"单行文本"));
+        d.Click(IDC_DATAXML_CANCEL);
+    });
     EXPECT_EQ(tabsAfterHidden, 1);
 }
 
@@ -467,6 +476,41 @@ TEST_F(FieldControl, UploadPageRefusesEqualDatabaseFieldsAndKeepsItsChoices)
     EXPECT_TRUE(Holds(g_savedXml, "SizeField=\"size\"")) << g_savedXml;
     EXPECT_TRUE(Holds(g_savedXml, "ContentField=\"file\"")) << g_savedXml;
     EXPECT_TRUE(Holds(g_savedXml, "FileUploadProcessor")) << g_savedXml;
+}
+
+// The database field dialog shows each stored field by its nick name: "名称"
+// is not taken for "名称编号", whose caption begins with it, and a stored
+// name no field has stays named. Changing one list changes that one field.
+TEST_F(FieldControl, DatabaseFieldsAreFoundByNickNameAndOnlyTheChangedOneIsWritten)
+{
+    CString shown[4];
+    driver.Expect(DialogId(CDlgCtrDBConfig::IDD), [&](DialogDriver& c) {
+        const int ids[4] = {2112, 2001, 2002, 2003};
+        for (int i = 0; i < 4; ++i)
+            shown[i] = c.Text(ids[i]);
+        c.SelectText(2002, L"大小");
+        c.Click(IDOK);
+    });
+    const std::string upload =
+        metadata_xml::FieldXml("file").Caption("文件").DataType("string").Control("Upload").AfterControl(
+            "<ov:Upload ServerPathField=\"name\" MimeTypeField=\"gone\" "
+            "SizeField=\"code\" ContentField=\"file\"/>");
+    const std::string text =
+        Doc(upload + ControlField("code", "名称编号", "string", "Text") +
+            ControlField("name", "名称", "string", "Text") + ControlField("size", "大小", "int", "Text"));
+    Run(text, [&](DialogDriver& d, Designer& designer) {
+        DialogDriver(designer.ControlPage().UploadPage()).Click(IDC_DATABASE_FIELDS);
+        d.Click(IDC_DATAXML_OK);
+    });
+    EXPECT_EQ(shown[0], CString(L"名称"));
+    EXPECT_EQ(shown[1], CString(L"gone"));
+    EXPECT_EQ(shown[2], CString(L"名称编号"));
+    EXPECT_EQ(shown[3], CString(L"文件"));
+    ASSERT_EQ(g_saves, 1);
+    EXPECT_TRUE(Holds(g_savedXml, "ServerPathField=\"name\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "MimeTypeField=\"gone\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "SizeField=\"size\"")) << g_savedXml;
+    EXPECT_TRUE(Holds(g_savedXml, "ContentField=\"file\"")) << g_savedXml;
 }
 
 TEST_F(FieldControl, DefaultValueCancelKeepsAndOkWrites)

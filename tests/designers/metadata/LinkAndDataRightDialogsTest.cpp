@@ -486,9 +486,12 @@ TEST(DataRightDocument, EachKindRoundTripsThroughAnEasySearchDocument)
         {{5, L"owner", true}, "ov:OrvexUserDataRight"},
     };
     for (const auto& c : cases) {
-        // Written into a search that held another right, read back from text.
+        // Written into a search that held another right, read back from text;
+        // every kind carries the message the right held.
         char text[1024];
-        std::snprintf(text, sizeof text, kSearch, "<ov:DataRight><ov:OwnerDataRight NickName=\"x\"/></ov:DataRight>");
+        std::snprintf(text, sizeof text, kSearch,
+                      "<ov:DataRight><ov:OwnerDataRight NickName=\"x\"><ov:ErrorMessage><ov:Content>无权</ov:Content>"
+                      "</ov:ErrorMessage></ov:OwnerDataRight></ov:DataRight>");
         SoapContext ctx;
         OVEasySearch::_ov__Orvex root;
         ASSERT_EQ(SOAP_OK,
@@ -500,6 +503,7 @@ TEST(DataRightDocument, EachKindRoundTripsThroughAnEasySearchDocument)
         ASSERT_EQ(SOAP_OK,
                   WriteToString(ctx, written, [&](soap* s) { return OVEasySearch::soap_write__ov__Orvex(s, &root); }));
         EXPECT_NE(written.find(c.element), std::string::npos) << written;
+        EXPECT_NE(written.find("<ov:Content>无权</ov:Content>"), std::string::npos) << written;
 
         SoapContext again;
         OVEasySearch::_ov__Orvex reread;

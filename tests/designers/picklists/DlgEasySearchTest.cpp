@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PickListHost.h"
 #include "designers/picklists/DlgEasySearch.h"
 #include "designers/picklists/DlgEasySearchKDXAdv.h"
@@ -33,6 +35,13 @@ std::string WithTree(std::string metadata)
 {
     metadata.insert(metadata.find("<ov:Field "), "<ov:Tree IdField=\"no\" ParentIdField=\"no\" NameField=\"no\"/>");
     return metadata;
+}
+
+// The text without the line breaks and indents between its elements.
+std::string Compact(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\t'; }), text.end());
+    return text;
 }
 
 CDlgEasySearch& Designer(DialogDriver& d)
@@ -69,6 +78,23 @@ TEST_F(EasySearchDesigner, OlderKindOpensMarkedAndSavesAsTheListKind)
     EXPECT_NE(std::string::npos, saved.find("Context=\"V___bdcMain\" OrderBy=\"no\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find(">a = 1</ov:FilterSql>")) << saved;
     EXPECT_EQ(std::string::npos, saved.find("KnEasySearch ")) << saved;
+}
+
+// An older tree stored where the older list is declared (named by its
+// xsi:type) stays a tree.
+TEST_F(EasySearchDesigner, OlderTreeOfADerivedKindStaysATree)
+{
+    host().metadata = WithTree(MetadataDocument());
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        EXPECT_EQ(EasySearchStandardTree, Designer(d).Page().Values().mode);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnEasySearch xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:type=\"ov:KnTreeEasySearch\" OnlyLeafSelected=\"true\" FileName=\"qvd_orders\" "
+                     "RegName=\"old\" Context=\"V___bdcMain\"/>")));
+    EXPECT_NE(std::string::npos, host().savedText.find("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"true\""))
+        << host().savedText;
 }
 
 // A save the host answers with 0 rebuilds the working form from the text
@@ -142,6 +168,103 @@ TEST_F(EasySearchDesigner, DataRightTheUserSetsWinsOverAKeptEmptyOne)
     EXPECT_EQ(1, RunEasySearchEntryPoint(text));
     EXPECT_EQ(std::string::npos, host().savedText.find("EmptyDataRight")) << host().savedText;
     EXPECT_NE(std::string::npos, host().savedText.find("<ov:OwnerDataRight NickName=\"no\"")) << host().savedText;
+}
+
+// Other metadata starts sort, filter condition and count anew; the data
+// right, whatever its kind and with its message, and the filter's text for
+// an empty value stay.
+TEST_F(EasySearchDesigner, OtherMetadataKeepsTheDataRightAndTheFiltersEmptyValue)
+{
+    const char* const rights[] = {
+        "<ov:EmptyDataRight AllowAll=\"false\"><ov:ErrorMessage><ov:Content>无权查看</ov:Content></ov:ErrorMessage>"
+        "</ov:EmptyDataRight>",
+        "<ov:OwnerDataRight NickName=\"no\"><ov:ErrorMessage><ov:Content>无权查看</ov:Content></ov:ErrorMessage>"
+        "</ov:OwnerDataRight>",
+        "<ov:RegDataRight>规则</ov:RegDataRight>",
+    };
+    for (const char* right : rights) {
+        SCOPED_TRACE(right);
+        driver.Expect(kDesigner, [this](DialogDriver& d) {
+            host().pickId = L"qvd_other";
+            host().pickName = L"其他";
+            d.Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
+            d.Click(CDlgEasySearch::IDC_SAVE);
+        });
+        EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                         "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                         "Context=\"V___bdcMain\" OrderBy=\"no\" TopCount=\"30\"><ov:FilterSql EmptyMarco=\"1=1\">a = 1"
+                         "</ov:FilterSql><ov:DataRight>" +
+                         std::string(right) + "</ov:DataRight></ov:KnVolumeEasySearch>")));
+        const std::string& saved = host().savedText;
+        EXPECT_NE(std::string::npos, saved.find("FileName=\"qvd_other\" TopCount=\"15\"")) << saved;
+        EXPECT_EQ(std::string::npos, saved.find("OrderBy")) << saved;
+        EXPECT_EQ(std::string::npos, saved.find("a = 1")) << saved;
+        EXPECT_NE(std::string::npos, saved.find("EmptyMarco=\"1=1\"")) << saved;
+        EXPECT_NE(std::string::npos, Compact(saved).find(right)) << saved;
+    }
+}
+
+// A switch between owner kinds of data right carries the message both hold;
+// a right of a derived kind the user leaves alone keeps its kind.
+TEST_F(EasySearchDesigner, DataRightKindSwitchCarriesTheMessageAndAnUntouchedDerivedKindStays)
+{
+    const struct {
+        const char* stored;
+        int index; // the kind the user picks; -1 none
+        const char* saved;
+    } cases[] = {
+        {"<ov:OwnerDataRight NickName=\"no\"><ov:ErrorMessage><ov:Content>无权</ov:Content></ov:ErrorMessage>"
+         "</ov:OwnerDataRight>",
+         2, "<ov:OwnerOrgDataRight NickName=\"no\"><ov:ErrorMessage><ov:Content>无权</ov:Content>"},
+        {"<ov:OwnerDataRight NickName=\"no\"><ov:ErrorMessage><ov:Content>无权</ov:Content></ov:ErrorMessage>"
+         "</ov:OwnerDataRight>",
+         3, "<ov:OrvexManagerDataRight IsDirect=\"true\" NickName=\"no\"><ov:ErrorMessage><ov:Content>无权"},
+        {"<ov:OrvexManagerDataRight NickName=\"no\" IsDirect=\"false\"><ov:ErrorMessage><ov:Content>无权</ov:Content>"
+         "</ov:ErrorMessage></ov:OrvexManagerDataRight>",
+         5, "<ov:OrvexUserDataRight NickName=\"no\"><ov:ErrorMessage><ov:Content>无权"},
+        {"<ov:OwnerDataRight xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:type=\"ov:OrvexManagerDataRight\" NickName=\"no\" IsDirect=\"false\"/>",
+         -1, "xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"false\" NickName=\"no\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        driver.Expect(kDesigner, [&c](DialogDriver& d) {
+            if (c.index >= 0) {
+                DataRightValues& right = Designer(d).Page().Values().right;
+                right.index = c.index;
+                right.direct = true;
+            }
+            d.Click(CDlgEasySearch::IDC_SAVE);
+        });
+        EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                         "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                         "Context=\"V___bdcMain\"><ov:DataRight>" +
+                         std::string(c.stored) + "</ov:DataRight></ov:KnVolumeEasySearch>")));
+        EXPECT_NE(std::string::npos, Compact(host().savedText).find(c.saved)) << host().savedText;
+    }
+}
+
+// A standard tree over metadata without a tree shows the red warning and
+// is not saved until the user picks another display mode.
+TEST_F(EasySearchDesigner, StandardTreeOverMetadataWithoutATreeIsNotSaved)
+{
+    boxes.Expect(
+        L"您目前所选的元数据未设置相关树，下拉面板展示方式不支持“树型展示（标准方式）”，请选择其他方式或在所选元"
+        L"数据中设置树。",
+        IDOK);
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        EXPECT_TRUE(d.IsVisible(CDlgEasySearchKDX::IDC_NO_TREE_WARNING));
+        d.Click(CDlgEasySearch::IDC_SAVE);
+        EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Last().Icon());
+        EXPECT_EQ(0, host().saves);
+        d.Select(CDlgEasySearchKDX::IDC_MODE, 0);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeTreeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"r\" "
+                     "Context=\"V___bdcMain\" OnlyLeafSelected=\"true\"/>")));
+    EXPECT_EQ(1, host().saves);
+    EXPECT_NE(std::string::npos, host().savedText.find("<ov:KnVolumeEasySearch ")) << host().savedText;
 }
 
 // "是" to the close question saves; a successful save confirms the run.

@@ -126,29 +126,28 @@ TEST_F(UntouchedPickList, EasySearchSavedWithoutAnEditKeepsEveryStoredValue)
     }
 }
 
-// A standard tree stored on metadata that has no tree (any more) is saved as
-// read; the check stands for other metadata the user chooses.
-TEST_F(UntouchedPickList, StoredStandardTreeSavesOnMetadataWithoutATree)
+// A standard tree over metadata without a tree is not saved, whether stored
+// so or set on other metadata the user chooses.
+TEST_F(UntouchedPickList, StandardTreeOnMetadataWithoutATreeIsNotSaved)
 {
     host().metadata = MetadataDocument();
     const std::string text =
         CodeTableDocument("<ov:KnVolumeTreeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"V___N\" "
                           "Context=\"V___bdcMain\" OnlyLeafSelected=\"true\"/>");
-    driver.Expect(kEasySearch, [](DialogDriver& d) { d.Click(CDlgEasySearch::IDC_SAVE); });
-    EXPECT_EQ(1, RunEasySearch(text));
-    EXPECT_NE(std::string::npos, host().savedText.find("<ov:KnVolumeTreeEasySearch OnlyLeafSelected=\"true\""))
-        << host().savedText;
-
+    boxes.Expect(LoadResString(IDS_METADATA_HAS_NO_TREE), IDOK);
+    boxes.Expect(LoadResString(IDS_METADATA_HAS_NO_TREE), IDOK);
     host().pickId = L"qvd_other";
     host().pickName = L"其他";
     driver.Expect(kEasySearch, [](DialogDriver& d) {
+        d.Click(CDlgEasySearch::IDC_SAVE);
+        EXPECT_FALSE(d.Dialog().HasEnded());
         DialogDriver(EasySearch(d).Page()).Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
         d.Click(CDlgEasySearch::IDC_SAVE);
         EXPECT_FALSE(d.Dialog().HasEnded());
         d.Dialog().EndDialog(IDCANCEL);
     });
-    boxes.Expect(LoadResString(IDS_METADATA_HAS_NO_TREE), IDOK);
     EXPECT_EQ(0, RunEasySearch(text));
+    EXPECT_EQ(0, host().saves);
 }
 
 // The code table's filter is updated in place: its empty-value macro stays.
