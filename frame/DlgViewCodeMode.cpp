@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "frame/CodeViewText.h"
 #include "frame/DocumentObjects.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/EditText.h"
 #include "platform/ui/MessageBox.h"
-#include "schema/XmlConformance.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int WorkflowSaveKindOfMode(int mode)
 void ShowCodeText(CEdit& edit, const std::string& stored)
 {
     std::string decoded;
-    SetEditTextUtf8(edit, loomer::schema::DecodeDocumentText(stored, decoded) ? decoded : stored);
+    SetEditTextUtf8(edit, DecodeStoredDocument(stored, decoded) ? decoded : stored);
 }
 
 CString NormaliseLineBreaks(const CString& text)
@@ -107,8 +107,19 @@ void TrimUtf8(std::string& text)
 
 } // namespace
 
-bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml)
+bool TakeCodeText(CWnd* owner, const CEdit& edit, const std::string& given, std::string& xml)
 {
+    if (!IsEditTextModified(edit)) {
+        // Nothing was typed: the text goes back as it came, in its own
+        // encoding and with its own line breaks.
+        if (given.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
+            SystemMessageBox(owner, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
+            return false;
+        }
+        if (&xml != &given)
+            xml = given;
+        return true;
+    }
     // Read as UTF-8 straight from the box: a large text is not held again
     // in wide form. With its length: a NUL the user typed or pasted is
     // saved, and the reader refuses it with its line, instead of the text
@@ -119,6 +130,8 @@ bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml)
         SystemMessageBox(owner, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
         return false;
     }
+    // Saved in UTF-8 whatever encoding a pasted declaration names.
+    DeclareUtf8(converted);
     xml = std::move(converted);
     return true;
 }
@@ -171,7 +184,7 @@ BOOL CDlgViewCodeMode::OnInitDialog()
 
 void CDlgViewCodeMode::OnOK()
 {
-    if (!TakeCodeText(this, m_editCode, m_strXml))
+    if (!TakeCodeText(this, m_editCode, *m_pXml, m_strXml))
         return;
     m_pXml = &m_strXml;
     if (SaveThroughHost(this, true, [this](CString& error) { return SaveXml(error); }) > 0)

@@ -78,19 +78,22 @@ private:
 
 // What the code views (this one and the table-metadata source view) share.
 
-// Shows a stored document in the box as the readers decode it: a document
-// in another encoding is shown converted, with its declaration naming UTF-8,
-// so that what OK saves (always UTF-8) reads alike. Ill-formed bytes arrive
-// as replacement characters: the text is shown rather than refused, and the
-// user sees where it was damaged. Every line break is shown as CR LF.
+// Shows a stored document in the box decoded (DecodeStoredDocument): a
+// document in another encoding is shown converted, with its declaration
+// naming UTF-8, as an edit would save it. A byte that does not decode is
+// shown as a replacement character: the text is shown rather than refused,
+// and the user sees where it was damaged. Every line break is shown as
+// CR LF.
 void ShowCodeText(CEdit& edit, const std::string& stored);
 
 // CR LF, CR and LF line breaks all become CR LF.
 CString NormaliseLineBreaks(const CString& text);
 
-// The box's text, trimmed, as UTF-8 into `xml`. False, after telling the
-// user that nothing can be written, when no text is left (`xml` is kept).
-bool TakeCodeText(CWnd* owner, const CEdit& edit, std::string& xml);
+// What OK saves, into `xml`: when nothing was typed in the box, `given`, the
+// text it was shown from, byte for byte; else the box's text, trimmed, in
+// UTF-8 with a declaration that says so. False, after telling the user that
+// nothing can be written, when no text is left (`xml` is kept).
+bool TakeCodeText(CWnd* owner, const CEdit& edit, const std::string& given, std::string& xml);
 
 // Ctrl+A in the box selects the whole text (the key then goes on as usual);
 // a right click on the box does nothing. True when the message is consumed.

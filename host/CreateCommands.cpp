@@ -118,7 +118,8 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
                                                              FetchMetadataXml, Wide(options.prefix), Wide(id), text);
     if (created != 1) {
         std::fprintf(stderr, "loomer-host: nothing created: the library built no document for %s%s\n", source.c_str(),
-                     codeTable ? " (a code table is built over table metadata, qvd_..., or a data view, bdv_...)" : "");
+                     codeTable ? " (a code table is built over table metadata, qvd_..., or a data view, bdv_...)"
+                               : " (an easy search is built over table metadata, qvd_..., that can be read)");
         return 1;
     }
     if (!WriteFileAtomically(session.documentPath, text, error) ||

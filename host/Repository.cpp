@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace host {
 
@@ -83,12 +83,26 @@ std::vector<std::string> Repository::DocumentIds() const
     return FilesEndingWith(m_folder, ".xml");
 }
 
-std::map<std::string, std::string> Repository::ReadIndex(std::vector<std::string>* lines) const
+bool Repository::ReadIndex(std::map<std::string, std::string>& names, std::vector<std::string>* lines,
+                           std::string& error) const
 {
-    std::map<std::string, std::string> names;
-    std::ifstream in(m_folder + "/index.txt");
-    std::string line;
-    while (std::getline(in, line)) {
+    // Read as a document is: an index that is no regular file (a FIFO
+    // would wait for a writer) is refused without being opened for long.
+    // No index at all holds no names.
+    const std::string path = m_folder + "/index.txt";
+    std::string text;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return true;
+    if (!ReadTextFile(path, text, error))
+        return false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (lines)
@@ -100,12 +114,15 @@ std::map<std::string, std::string> Repository::ReadIndex(std::vector<std::string
             continue;
         names[line.substr(0, tab)] = line.substr(tab + 1);
     }
-    return names;
+    return true;
 }
 
 std::string Repository::DisplayName(const std::string& id) const
 {
-    const std::map<std::string, std::string> names = ReadIndex();
+    // An index that cannot be read names nothing: the object id stands in.
+    std::map<std::string, std::string> names;
+    std::string error;
+    ReadIndex(names, nullptr, error);
     const auto found = names.find(id);
     return found == names.end() ? std::string() : found->second;
 }
@@ -129,19 +146,69 @@ bool Repository::CheckNameCanBeSet(const std::string& id, const std::string& nam
 {
     if (!CanHoldName(id, name, error))
         return false;
-    if (!CheckWritable(m_folder + "/index.txt", error)) {
+    std::map<std::string, std::string> names;
+    if (!CheckWritable(m_folder + "/index.txt", error) || !ReadIndex(names, nullptr, error)) {
         error = "the index cannot be updated: " + error;
         return false;
     }
     return true;
 }
 
+namespace {
+
+// Holds the repository folder's lock while it lives: the index is read,
+// changed and renamed into place by one run at a time, so that runs at the
+// same moment do not drop each other's names. The folder itself is locked,
+// since the rename replaces the index file.
+class IndexLock {
+public:
+    explicit IndexLock(const std::string& folder)
+        : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_folder(folder)
+    {
+        while (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0) {
+            if (errno == EINTR)
+                continue;
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~IndexLock()
+    {
+        if (m_fd >= 0)
+            close(m_fd); // drops the lock
+    }
+    IndexLock(const IndexLock&) = delete;
+    IndexLock& operator=(const IndexLock&) = delete;
+
+    bool Held(std::string& error) const
+    {
+        if (m_fd < 0)
+            error = SystemError("cannot lock the index in", m_folder);
+        return m_fd >= 0;
+    }
+
+private:
+    int m_fd;
+    std::string m_folder;
+};
+
+} // namespace
+
 bool Repository::SetDisplayName(const std::string& id, const std::string& name, std::string& error) const
 {
     if (!CanHoldName(id, name, error))
         return false;
+    const IndexLock lock(m_folder);
+    if (!lock.Held(error))
+        return false;
+    // The other names are written back as read: an index that cannot be
+    // read is not replaced by one holding only this name.
+    std::map<std::string, std::string> names;
     std::vector<std::string> lines;
-    ReadIndex(&lines);
+    if (!ReadIndex(names, &lines, error)) {
+        error = "the index cannot be updated: " + error;
+        return false;
+    }
     std::string text;
     bool replaced = false;
     for (const std::string& line : lines) {

@@ -40,7 +40,11 @@ public:
     std::string ConnectionPath(const std::string& name) const;
 
 private:
-    std::map<std::string, std::string> ReadIndex(std::vector<std::string>* lines = nullptr) const;
+    // The names of the index and, when asked, its lines; false with the
+    // reason for an index that exists and cannot be read (no index holds
+    // no names).
+    bool ReadIndex(std::map<std::string, std::string>& names, std::vector<std::string>* lines,
+                   std::string& error) const;
 
     std::string m_folder;
 };

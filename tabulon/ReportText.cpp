@@ -1,12 +1,12 @@
 #include "tabulon/ReportText.h"
 
-#include <iconv.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "platform/core/FileNames.h"
+#include "platform/core/TextDecoding.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -56,45 +56,14 @@ bool IsValidUtf8(const std::string& bytes)
     return true;
 }
 
-std::wstring FromUtf16(const std::string& bytes, size_t start, bool bigEndian)
+// The bytes after `mark` in `encoding`, a byte that does not decode marked
+// where it stands; false when the system cannot convert the encoding.
+bool Decode(const std::string& bytes, size_t mark, const char* encoding, CString& text)
 {
-    std::wstring text;
-    for (size_t i = start; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        const unsigned unit = bigEndian ? (a << 8 | b) : (b << 8 | a);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-            const auto c = static_cast<unsigned char>(bytes[i + 2]);
-            const auto d = static_cast<unsigned char>(bytes[i + 3]);
-            const unsigned low = bigEndian ? (c << 8 | d) : (d << 8 | c);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                text += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        text += (unit >= 0xD800 && unit <= 0xDFFF) ? L'\uFFFD' : static_cast<wchar_t>(unit);
-    }
-    return text;
-}
-
-bool FromGb18030(const std::string& bytes, std::wstring& text)
-{
-    iconv_t converter = iconv_open("WCHAR_T", "GB18030");
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    std::string utf8;
+    if (!DecodeMarkingBadBytes(std::string_view(bytes).substr(mark), encoding, utf8))
         return false;
-    std::string input = bytes;
-    std::wstring output(bytes.size() + 1, L'\0');
-    char* in = input.data();
-    size_t inLeft = input.size();
-    char* out = reinterpret_cast<char*>(output.data());
-    size_t outLeft = output.size() * sizeof(wchar_t);
-    const size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    if (done == static_cast<size_t>(-1) || inLeft != 0)
-        return false;
-    output.resize(output.size() - outLeft / sizeof(wchar_t));
-    text = output;
+    text = CString(Utf8ToWideText(utf8));
     return true;
 }
 
@@ -102,21 +71,22 @@ bool FromGb18030(const std::string& bytes, std::wstring& text)
 
 CString DecodeReportText(const std::string& bytes)
 {
+    CString text;
     if (StartsWith(bytes, "\xEF\xBB\xBF", 3))
         return CString(Utf8ToWideText(bytes.substr(3)));
-    if (StartsWith(bytes, "\xFF\xFE", 2))
-        return CString(FromUtf16(bytes, 2, false));
-    if (StartsWith(bytes, "\xFE\xFF", 2))
-        return CString(FromUtf16(bytes, 2, true));
+    if (StartsWith(bytes, "\xFF\xFE", 2) && Decode(bytes, 2, "UTF-16LE", text))
+        return text;
+    if (StartsWith(bytes, "\xFE\xFF", 2) && Decode(bytes, 2, "UTF-16BE", text))
+        return text;
     if (IsValidUtf8(bytes))
         return CString(Utf8ToWideText(bytes));
-    std::wstring text;
-    if (FromGb18030(bytes, text))
-        return CString(text);
-    text.clear();
+    // One stray byte in a GB18030 report is marked; the rest still reads.
+    if (Decode(bytes, 0, "GB18030", text))
+        return text;
+    std::wstring latin1;
     for (char byte : bytes)
-        text += static_cast<wchar_t>(static_cast<unsigned char>(byte));
-    return CString(text);
+        latin1 += static_cast<wchar_t>(static_cast<unsigned char>(byte));
+    return CString(latin1);
 }
 
 bool ReadReportFile(const CString& path, CString& text)

@@ -3,7 +3,9 @@
 // included, and its encoding is found from its bytes: a byte-order mark
 // (UTF-8, UTF-16 little or big endian), else UTF-8 when the bytes are valid
 // UTF-8, else GB18030 (the code page such files were written in before),
-// and Latin-1 as a last resort, so that no byte is ever dropped.
+// decoded as far as it goes: a byte that does not decode is marked with
+// U+FFFD and the rest still reads. Latin-1 only where the system cannot
+// convert GB18030 at all.
 
 #include <string>
 

@@ -56,7 +56,7 @@ BOOL CDlgDataViewCode::OnInitDialog()
 void CDlgDataViewCode::OnOK()
 {
     std::string xml;
-    if (!TakeCodeText(this, m_editCode, xml))
+    if (!TakeCodeText(this, m_editCode, m_strXml, xml))
         return;
     CDataXmlContext* context = GetDataXmlContext();
     const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, [&](CString& error) {

@@ -23,7 +23,8 @@ CEasySearchAutoCreator::CEasySearchAutoCreator(const CString& contextName, const
     if (!m_pRoot)
         return;
     m_pRoot->version = L"1.0";
-    if (!Build(MetadataHasTreeSetting()))
+    bool tree = false;
+    if (!FetchMetadata(tree) || !Build(tree))
         return;
     const int rc = loomer::schema::WriteToString(m_pSoap, m_strXml,
                                                  [this](struct soap* s) { return soap_write__ov__Orvex(s, m_pRoot); });
@@ -42,7 +43,7 @@ CEasySearchAutoCreator::~CEasySearchAutoCreator()
         loomer::schema::DeleteContext(m_pSoap);
 }
 
-bool CEasySearchAutoCreator::MetadataHasTreeSetting() const
+bool CEasySearchAutoCreator::FetchMetadata(bool& tree) const
 {
     if (!m_pfnFetchMetadata)
         return false;
@@ -50,7 +51,7 @@ bool CEasySearchAutoCreator::MetadataHasTreeSetting() const
     CString error;
     if (!m_pfnFetchMetadata(m_pHostContext, m_strMetadataId, text, error))
         return false;
-    return MetadataHasTree(text);
+    return ReadMetadataTree(text, tree);
 }
 
 bool CEasySearchAutoCreator::Build(bool tree)

@@ -21,14 +21,16 @@ public:
     CEasySearchAutoCreator(const CEasySearchAutoCreator&) = delete;
     CEasySearchAutoCreator& operator=(const CEasySearchAutoCreator&) = delete;
 
-    // 1 when the document was written, else 0.
+    // 1 when the document was written, else 0 (also when the metadata
+    // could not be fetched or read).
     int GetResult() const { return m_nResult; }
     std::string GetXml() const { return m_strXml; }
 
 private:
-    // Whether the metadata the host hands over has a tree setting; a fetch
-    // that fails (or a host without the callback) counts as none.
-    bool MetadataHasTreeSetting() const;
+    // Fetches the metadata through the host and tells whether it has a tree
+    // setting. False, and nothing is built, when the host has no fetch
+    // callback, refuses, or hands over a text that is not table metadata.
+    bool FetchMetadata(bool& tree) const;
     bool Build(bool tree);
 
     struct soap* m_pSoap = nullptr;

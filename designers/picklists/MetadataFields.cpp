@@ -27,11 +27,18 @@ _ov__Table* ReadTable(struct soap* ctx, const std::string& text)
 
 } // namespace
 
-bool MetadataHasTree(const std::string& text)
+bool ReadMetadataTree(const std::string& text, bool& tree)
 {
     loomer::schema::SoapContext ctx;
     const _ov__Table* table = ReadTable(ctx, text);
-    return table && table->Tree;
+    tree = table && table->Tree;
+    return table != nullptr;
+}
+
+bool MetadataHasTree(const std::string& text)
+{
+    bool tree = false;
+    return ReadMetadataTree(text, tree) && tree;
 }
 
 bool CollectMetadataFields(const std::string& text, CStringArray& displayNames, CStringArray& nickNames)

@@ -28,6 +28,9 @@ bool CollectMetadataFields(const std::string& text, CStringArray& displayNames, 
 // Whether the text reads as table metadata whose table holds a tree
 // setting; false for anything else.
 bool MetadataHasTree(const std::string& text);
+// Whether the text reads as table metadata (a document with a table), and
+// into `tree` whether that table holds a tree setting.
+bool ReadMetadataTree(const std::string& text, bool& tree);
 
 // Empties the lists, then fetches the metadata document `id` through the
 // host into `text` and collects its fields into the lists. A host refusal

@@ -319,3 +319,12 @@ std::string GetEditTextUtf8(const CEdit& edit)
     text->ForEachPiece([&](QStringView piece) { AppendPieceAsUtf8(utf8, piece); });
     return utf8;
 }
+
+bool IsEditTextModified(const CEdit& edit)
+{
+    if (auto* line = LineEdit(&edit))
+        return line->isModified();
+    if (auto* text = TextEdit(&edit))
+        return text->document()->isModified();
+    return false;
+}

@@ -2,11 +2,6 @@
 // dialog keys (Enter, Escape) and the controls' own input handlers; and the
 // application object that carries them.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +12,7 @@
 
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/InstanceLink.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -226,18 +222,15 @@ namespace platform::ui {
 
 // Qt wants a private runtime folder and complains on every start when the
 // session names none (a console login, CI). Give it the one it would fall
-// back to anyway, quietly.
+// back to anyway, quietly: the folder the instance lock took before the
+// application existed, so that the window is published beside that lock.
 static void EnsureRuntimeFolder()
 {
     if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
         return;
-    const QByteArray folder = QByteArray("/tmp/runtime-") + QByteArray::number(getuid());
-    if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-        return;
-    struct stat info {};
-    if (stat(folder.constData(), &info) != 0 || info.st_uid != getuid() || (info.st_mode & 077) != 0)
-        return;
-    qputenv("XDG_RUNTIME_DIR", folder);
+    const std::string folder = PrivateRuntimeFolder();
+    if (!folder.empty())
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
 }
 
 void EnsureApplication()

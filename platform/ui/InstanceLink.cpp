@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -250,7 +251,22 @@ CString RuntimeFolder()
     const char* folder = std::getenv("XDG_RUNTIME_DIR");
     if (folder && *folder)
         return CString(folder);
+    const std::string own = PrivateRuntimeFolder();
+    if (!own.empty())
+        return CString(own.c_str());
     return FromQString(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+}
+
+std::string PrivateRuntimeFolder()
+{
+    const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::string();
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+        (info.st_mode & 077) != 0)
+        return std::string();
+    return folder;
 }
 
 CInstanceLock::CInstanceLock(const CString& name)

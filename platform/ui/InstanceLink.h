@@ -12,6 +12,7 @@
 // before the next is sent.
 
 #include <memory>
+#include <string>
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
@@ -20,9 +21,17 @@ class CWnd;
 
 namespace platform::ui {
 
-// The user's runtime folder: $XDG_RUNTIME_DIR, else a private folder that
-// the toolkit makes for the user.
+// The user's runtime folder, where the instance lock and socket live:
+// $XDG_RUNTIME_DIR, else PrivateRuntimeFolder(), which the application
+// names in XDG_RUNTIME_DIR when it starts in a session that names none; so
+// a start finds the same folder before its application exists as after.
+// Only when that folder cannot be made, the one the toolkit falls back to.
 CString RuntimeFolder();
+
+// The private folder made for the user when the session names no runtime
+// folder: /tmp/runtime-UID, owned by the user and closed to others (made
+// so when missing); empty when it cannot be made or is not so.
+std::string PrivateRuntimeFolder();
 
 class CInstanceLock {
 public:

@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -92,22 +93,39 @@ int ShowCode(FakeHost& host, int kind, const std::string& text, const CString& n
 
 const DialogId kCodeView = IDD_VIEW_CODE_MODE;
 
-TEST(CodeView, ShowsEveryLineBreakAsCrLfAndSavesThem)
+// Types one letter at the end of the box's text, as a user's edit.
+void TypeAtTheEnd(DialogDriver& d, int id, wchar_t letter)
 {
-    FakeHost host;
-    ModalDriver driver;
-    CString shown;
-    CString caption;
-    driver.Expect(kCodeView, [&](DialogDriver& d) {
-        shown = d.Text(IDC_EDIT_CODE);
-        caption = d.Caption();
-        d.Click(IDOK);
-    });
-    EXPECT_EQ(1, ShowCode(host, 5, "a\nb\rc\r\nd"));
-    EXPECT_EQ(CString(L"a\r\nb\r\nc\r\nd"), shown);
-    EXPECT_EQ(CString(L"修改 订单"), caption);
-    ASSERT_EQ(1u, host.calls.size());
-    EXPECT_EQ("a\r\nb\r\nc\r\nd", host.calls[0].xml);
+    auto* edit = static_cast<CEdit*>(d.Item(id));
+    d.Focus(id);
+    const int end = static_cast<int>(d.Text(id).GetLength());
+    edit->SetSel(end, end);
+    d.PressKey(static_cast<UINT>(std::towupper(letter)));
+}
+
+// Every line break is shown as CR LF. OK without an edit saves the text as
+// it came; an edit saves the box's text, CR LF throughout.
+TEST(CodeView, ShowsEveryLineBreakAsCrLfAndAnEditSavesThem)
+{
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        FakeHost host;
+        ModalDriver driver;
+        CString shown;
+        CString caption;
+        driver.Expect(kCodeView, [&](DialogDriver& d) {
+            shown = d.Text(IDC_EDIT_CODE);
+            caption = d.Caption();
+            if (edit)
+                TypeAtTheEnd(d, IDC_EDIT_CODE, L'e');
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, ShowCode(host, 5, "a\nb\rc\r\nd"));
+        EXPECT_EQ(CString(L"a\r\nb\r\nc\r\nd"), shown);
+        EXPECT_EQ(CString(L"修改 订单"), caption);
+        ASSERT_EQ(1u, host.calls.size());
+        EXPECT_EQ(edit ? "a\r\nb\r\nc\r\nde" : "a\nb\rc\r\nd", host.calls[0].xml);
+    }
 }
 
 // A NUL is no end of the text: the whole text is shown and reaches the save,
@@ -128,13 +146,72 @@ TEST(CodeView, ShowsAndSavesATextWithANulWhole)
     EXPECT_EQ(text, host.calls[0].xml);
 }
 
-// A document stored in another encoding is shown as the readers decode it,
-// with its declaration naming UTF-8, and OK without an edit saves that text:
-// the same document, in UTF-8.
-TEST(CodeView, ShowsADocumentInAnotherEncodingDecodedAndSavesItInUtf8)
+// A document stored in another encoding is shown decoded, with its
+// declaration naming UTF-8. OK without an edit writes back the stored bytes;
+// an edit saves the text in UTF-8, its declaration saying so.
+TEST(CodeView, ShowsADocumentInAnotherEncodingDecodedAndAnEditSavesItInUtf8)
 {
     const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单</a>";
     for (const std::string& stored : {Encoded(utf8, "GB18030"), Encoded(utf8, "UTF-16LE", "\xFF\xFE")}) {
+        for (const bool edit : {false, true}) {
+            SCOPED_TRACE(edit);
+            FakeHost host;
+            ModalDriver driver;
+            CString shown;
+            driver.Expect(kCodeView, [&](DialogDriver& d) {
+                shown = d.Text(IDC_EDIT_CODE);
+                if (edit)
+                    TypeAtTheEnd(d, IDC_EDIT_CODE, L'e');
+                d.Click(IDOK);
+            });
+            EXPECT_EQ(1, ShowCode(host, 0, stored));
+            EXPECT_EQ(CString(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单</a>"), shown);
+            ASSERT_EQ(1u, host.calls.size());
+            EXPECT_EQ(edit ? utf8 + "e" : stored, host.calls[0].xml);
+        }
+    }
+}
+
+// The bytes are decoded as they are: 8-bit bytes under a 16-bit name read
+// as UTF-8, a byte that does not decode is marked alone and the rest still
+// reads, GB2312 and GBK read as GB18030, and a 16-bit form is found by its
+// first bytes. OK without an edit writes back the stored bytes.
+TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string stored;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"UTF-8 under a UTF-16 name", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<a>订单</a>",
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>订单</a>"},
+        {"UTF-8 under a UCS-4 name, single quotes", "<?xml version='1.0' encoding='ucs-4'?><a>订单</a>",
+         L"<?xml version='1.0' encoding='UTF-8'?><a>订单</a>"},
+        {"GB18030 with a stray byte in a comment",
+         Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>销售订单<!-- STRAY --><b>客户</b></a>", "GB18030"),
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单<!-- \uFFFD --><b>客户</b></a>"},
+        {"GB18030 cut off at the end", Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单", "GB18030") + "\xB5",
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单\uFFFD"},
+        {"GB2312 name with a GBK character", Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>镕钢</a>", "GBK"),
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>镕钢</a>"},
+        {"UTF-16 without a byte-order mark",
+         Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单</a>", "UTF-16LE"),
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单</a>"},
+        {"UTF-16 with a lone surrogate",
+         Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订", "UTF-16BE", "\xFE\xFF") + "\xD8\x00"s +
+             "\x53\x55\x00<\x00/\x00"
+             "a\x00>"s,
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订\uFFFD单</a>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string stored = c.stored;
+        if (const size_t stray = stored.find("STRAY"); stray != std::string::npos)
+            stored.replace(stray, 5, "\x81");
+        if (std::string(c.what) == "GB2312 name with a GBK character")
+            stored.replace(stored.find("GBK"), 3, "GB2312");
         FakeHost host;
         ModalDriver driver;
         CString shown;
@@ -142,10 +219,43 @@ TEST(CodeView, ShowsADocumentInAnotherEncodingDecodedAndSavesItInUtf8)
             shown = d.Text(IDC_EDIT_CODE);
             d.Click(IDOK);
         });
-        EXPECT_EQ(1, ShowCode(host, 0, stored));
-        EXPECT_EQ(CString(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单</a>"), shown);
+        EXPECT_EQ(1, ShowCode(host, 5, stored));
+        EXPECT_EQ(CString(c.shown), shown);
         ASSERT_EQ(1u, host.calls.size());
-        EXPECT_EQ(utf8, host.calls[0].xml);
+        EXPECT_TRUE(host.calls[0].xml == stored) << "OK without an edit changed the stored bytes";
+    }
+}
+
+// What an edit saves is UTF-8 with a declaration that says so, whatever
+// encoding the text's own declaration named (a text pasted from a file in
+// another encoding); a declaration naming UTF-8, and a text without one,
+// are saved as typed.
+TEST(CodeView, AnEditSavesUtf8UnderADeclarationSayingSo)
+{
+    struct Case {
+        const wchar_t* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {L"<?xml version=\"1.0\" encoding=\"GB18030\"?>\n<a>订单</a>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>订单</a>"},
+        {L"<?xml version='1.0' encoding = 'UTF-16' standalone='yes'?><a/>",
+         "<?xml version='1.0' encoding = 'UTF-8' standalone='yes'?><a/>"},
+        {L"<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>", "<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>"},
+        {L"<?xml version=\"1.0\"?><a encoding=\"GB18030\"/>", "<?xml version=\"1.0\"?><a encoding=\"GB18030\"/>"},
+        {L"<a>encoding=\"GB18030\"</a>", "<a>encoding=\"GB18030\"</a>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        FakeHost host;
+        ModalDriver driver;
+        driver.Expect(kCodeView, [&](DialogDriver& d) {
+            d.SetText(IDC_EDIT_CODE, c.typed);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, ShowCode(host, 6, "<x/>"));
+        ASSERT_EQ(1u, host.calls.size());
+        EXPECT_EQ(c.saved, host.calls[0].xml);
     }
 }
 
@@ -356,18 +466,14 @@ TEST(CodeView, IllFormedUtf8IsShownNotRefused)
 }
 
 // A large document is shown whole with its lines in a few layout blocks
-// (a block a line cost seconds and tens of times its size), and OK sends
-// it back as shown.
-TEST(CodeView, ShowsALargeDocumentInFewBlocksAndSavesItAsShown)
+// (a block a line cost seconds and tens of times its size), and OK without
+// an edit sends it back as it came.
+TEST(CodeView, ShowsALargeDocumentInFewBlocksAndSavesItAsItCame)
 {
     constexpr int kLines = 30000;
     std::string text;
-    std::string crlf;
-    for (int i = 0; i < kLines; ++i) {
-        const std::string line = "<ov:Field Name=\"f" + std::to_string(i) + "\">值</ov:Field>";
-        text += line + "\n";
-        crlf += (i ? "\r\n" : "") + line;
-    }
+    for (int i = 0; i < kLines; ++i)
+        text += "<ov:Field Name=\"f" + std::to_string(i) + "\">值</ov:Field>\n";
     FakeHost host;
     ModalDriver driver;
     int blocks = 0;
@@ -382,7 +488,7 @@ TEST(CodeView, ShowsALargeDocumentInFewBlocksAndSavesItAsShown)
     EXPECT_LE(blocks, kLines / 16);
     EXPECT_EQ(kLines + 1, lines);
     ASSERT_EQ(1u, host.calls.size());
-    EXPECT_EQ(crlf, host.calls[0].xml);
+    EXPECT_TRUE(text == host.calls[0].xml) << "the saved text differs from the text as it came";
 }
 
 // A document written on one line is shown over blocks of bounded size, and

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/DesignerKind.h"
 #include "host/Repository.h"
@@ -144,6 +147,73 @@ TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
     EXPECT_EQ("", repository.DocumentPath("../etc/passwd"));
     EXPECT_EQ("", repository.DocumentPath(""));
     EXPECT_EQ(folder + "/qvd_orders.xml", repository.DocumentPath("qvd_orders"));
+}
+
+// Runs at the same moment each add their name to the index; none is lost.
+// The children wait at one barrier, then all write at once, several rounds.
+TEST(HostRepository, NamesSetAtTheSameMomentAreAllKept)
+{
+    const TemporaryFolder temporary;
+    const host::Repository repository(temporary.Path());
+    constexpr int kRuns = 24;
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        int barrier[2];
+        ASSERT_EQ(0, pipe(barrier));
+        std::vector<pid_t> children;
+        for (int run = 0; run < kRuns; ++run) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(barrier[1]);
+                char go = 0;
+                const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
+                std::string error;
+                const std::string id = "qvct_" + std::to_string(round) + "_" + std::to_string(run);
+                _exit(started && repository.SetDisplayName(id, "名称" + std::to_string(run), error) ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        close(barrier[0]);
+        close(barrier[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(child, waitpid(child, &status, 0));
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        for (int run = 0; run < kRuns; ++run) {
+            const std::string id = "qvct_" + std::to_string(round) + "_" + std::to_string(run);
+            EXPECT_EQ("名称" + std::to_string(run), repository.DisplayName(id)) << id;
+        }
+    }
+}
+
+// An index that is no regular file is not waited on: a FIFO names nothing
+// and takes no name; one that cannot be read is not replaced.
+TEST(HostRepository, AnIndexThatIsNoFileNamesNothingAndIsNotReplaced)
+{
+    const TemporaryFolder temporary;
+    const std::string index = temporary.Path() + "/index.txt";
+    const host::Repository repository(temporary.Path());
+    ASSERT_EQ(0, mkfifo(index.c_str(), 0644));
+    std::string error;
+    EXPECT_EQ("", repository.DisplayName("qvd_orders"));
+    EXPECT_FALSE(repository.CheckNameCanBeSet("qvd_orders", "订单", error));
+    EXPECT_FALSE(repository.SetDisplayName("qvd_orders", "订单", error));
+    EXPECT_NE(std::string::npos, error.find("is a FIFO")) << error;
+
+    if (geteuid() == 0)
+        return; // root reads a file whatever its mode
+    unlink(index.c_str());
+    std::ofstream(index) << "qvd_customers\t客户\n";
+    chmod(index.c_str(), 0200);
+    EXPECT_FALSE(repository.CheckNameCanBeSet("qvd_orders", "订单", error));
+    EXPECT_FALSE(repository.SetDisplayName("qvd_orders", "订单", error));
+    chmod(index.c_str(), 0644);
+    EXPECT_EQ("客户", repository.DisplayName("qvd_customers"));
+    EXPECT_EQ("", repository.DisplayName("qvd_orders"));
 }
 
 TEST(HostKinds, DocumentsAreDesignedByTheirIdPrefix)

@@ -560,20 +560,24 @@ file(READ ${OUT}/repo/qvm_notice.xml after)
 expect_match(module-dingtalk "document" "${after}" "<ov:OAMessage xsi:nil=\"true\"/>")
 
 # Module: a large document the designer cannot read (forty thousand lines,
-# each with a no-break space) opens in the code view, which saves it as it
-# was read, its line breaks as CR LF; check then finds the same fault on the
+# each with a no-break space) opens in the code view, whose OK without an
+# edit writes it back byte for byte; check then finds the same fault on the
 # same line.
 string(REPEAT "  <ov:Unknown Name=\"f\">销售 订单</ov:Unknown>\n" 40000 large_lines)
 string(CONCAT large_text "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
        "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n<ov:Module>\n"
        "${large_lines}</ov:Module></ov:Orvex>")
 file(WRITE ${OUT}/repo/qvm_large.xml "${large_text}\n")
+file(SHA256 ${OUT}/repo/qvm_large.xml large_stored_hash)
 execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_large.xml --script ${SCRIPTS}/module-large-unreadable.script
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
   message(FATAL_ERROR "module-large-unreadable: ${rc}\n${out}${err}")
 endif()
-expect_saved_bytes(module-large-unreadable qvm_large.xml "${large_text}")
+file(SHA256 ${OUT}/repo/qvm_large.xml large_saved_hash)
+if(NOT large_saved_hash STREQUAL large_stored_hash)
+  message(FATAL_ERROR "module-large-unreadable: OK without an edit changed the stored bytes")
+endif()
 execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_large.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_large.xml:4: ")
   message(FATAL_ERROR "module-large-unreadable: check does not find the fault on line 4: ${rc}\n${out}${err}")
@@ -614,9 +618,11 @@ execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_unwritten.xml --script ${
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
   message(FATAL_ERROR "module-unwritten-kinds: ${rc}\n${out}${err}")
 endif()
-# The code view saves the text without its last line break.
-string(REGEX REPLACE "\n$" "" unwritten "${unwritten}")
-expect_saved_bytes(module-unwritten-kinds qvm_unwritten.xml "${unwritten}")
+# OK without an edit in the code view writes the text back as stored.
+file(READ ${OUT}/repo/qvm_unwritten.xml unwritten_saved)
+if(NOT unwritten_saved STREQUAL unwritten)
+  message(FATAL_ERROR "module-unwritten-kinds: OK without an edit changed the stored text:\n${unwritten_saved}")
+endif()
 expect_check(module-unwritten-kinds qvm_unwritten.xml)
 
 # Module: the order overview (a main-table-only form) whose first child table

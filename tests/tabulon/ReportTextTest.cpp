@@ -27,6 +27,11 @@ TEST(ReportText, EncodingComesFromTheBytes)
         {"UTF-16 big endian", "\xFE\xFF\x62\xA5\x88\x68\x00\x41"s, L"报表A"},
         {"UTF-16 surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE"s, L"\U0001F600"},
         {"GB18030", "\xB1\xA8\xB1\xED"s, L"报表"},
+        // A byte that does not decode is marked alone; the rest still reads.
+        {"GB18030 with a stray byte", "\xD4\xC2\xB6\xC8\xCF\xFA\xCA\xDB\xB1\xA8\xB1\xED\t\x81-1\n\xB1\xA8"s,
+         L"月度销售报表\t\uFFFD-1\n报"},
+        {"GB18030 cut off at the end", "\xB1\xA8\xB1"s, L"报\uFFFD"},
+        {"UTF-16 with a lone surrogate", "\xFF\xFE\x00\xD8\x41\x00"s, L"\uFFFDA"},
         {"a zero byte inside", "a\0b"s, L"a"},
         {"empty", ""s, L""},
     };

@@ -3,7 +3,11 @@
 // file to the running instance.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <atomic>
 #include <chrono>
@@ -451,6 +455,68 @@ TEST(Tabulon, OneInstanceHoldsTheLockUntilItEnds)
     EXPECT_FALSE(platform::ui::CInstanceLock(name).IsFirst());
     first.reset();
     EXPECT_TRUE(platform::ui::CInstanceLock(name).IsFirst());
+}
+
+// The variable unset while it lives, as in a session that names no
+// runtime folder (a console login, a service).
+class UnsetEnvironment {
+public:
+    explicit UnsetEnvironment(const char* name) : m_name(name)
+    {
+        const char* value = std::getenv(name);
+        m_had = value != nullptr;
+        m_value = value ? value : "";
+        unsetenv(name);
+    }
+    ~UnsetEnvironment()
+    {
+        if (m_had)
+            setenv(m_name.c_str(), m_value.c_str(), 1);
+    }
+
+private:
+    std::string m_name;
+    bool m_had = false;
+    std::string m_value;
+};
+
+// Without XDG_RUNTIME_DIR the program takes its lock before its application
+// exists and publishes its window once it does, both in one folder: a
+// second start finds the lock taken and hands its file over.
+TEST(Tabulon, SecondStartReachesTheProgramWithoutARuntimeFolderNamed)
+{
+    const std::string name = "tabulon-test-" + std::to_string(getpid()) + "-unnamed-runtime";
+    const std::string report = TempFile("tabulon-unnamed-runtime.tbr", "华东\t39455");
+    const UnsetEnvironment unnamed("XDG_RUNTIME_DIR");
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind("TABULON_INSTANCE=", 0) != 0 && variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            environment.push_back(variable);
+    }
+    environment.push_back("TABULON_INSTANCE=" + name);
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char program[] = TABULON_PROGRAM;
+    char* argv[] = {program, nullptr};
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execve(program, argv, envp.data());
+        _exit(127);
+    }
+    const bool handedOver = HandOverToRunningInstance(CString(name.c_str()), CString(report.c_str()), 20000);
+    const bool lockTaken = !platform::ui::CInstanceLock(CString(name.c_str())).IsFirst();
+    kill(first, SIGTERM);
+    waitpid(first, nullptr, 0);
+    const std::string folder = platform::ui::RuntimeFolder().ToUtf8();
+    unlink((folder + "/" + name + ".socket").c_str());
+    unlink((folder + "/" + name + ".lock").c_str());
+    EXPECT_TRUE(handedOver);
+    EXPECT_TRUE(lockTaken);
 }
 
 TEST(Tabulon, ReportOfTheCommandLineLoadsAfterStart)

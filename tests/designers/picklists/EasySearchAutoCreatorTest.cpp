@@ -12,7 +12,7 @@ using namespace picklists_testing;
 
 namespace {
 
-enum class Fetched { Tree, NoTree, Fails, Empty, Unreadable };
+enum class Fetched { Tree, NoTree };
 
 struct EasySearchCase {
     const char* name;
@@ -45,15 +45,6 @@ TEST_P(AutoCreateEasySearchCases, WritesTheKindTheMetadataAsksFor)
     case Fetched::NoTree:
         scope.host.metadata = MetadataDocument();
         break;
-    case Fetched::Fails:
-        break;
-    case Fetched::Empty:
-        scope.host.metadata = "";
-        scope.host.fetchSucceedsEmpty = true;
-        break;
-    case Fetched::Unreadable:
-        scope.host.metadata = "<ov:Orvex";
-        break;
     }
     SYSTEMTIME today;
     today.wYear = 2026;
@@ -78,12 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
         EasySearchCase{"NoTree", Fetched::NoTree, L"demo", L"V", L"N",
                        "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"V___N\" "
                        "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" Context=\"V___demo\">"},
-        EasySearchCase{"FetchFails", Fetched::Fails, L"demo", L"V", L"N",
-                       "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"V___N\""},
-        EasySearchCase{"EmptyText", Fetched::Empty, L"demo", L"V", L"N",
-                       "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"V___N\""},
-        EasySearchCase{"UnreadableText", Fetched::Unreadable, L"demo", L"V", L"N",
-                       "<ov:KnVolumeEasySearch KnVolumeName=\"V\""},
         EasySearchCase{"MarkedNames", Fetched::Tree, L"W___bdcMain", L"V", L"W___qves_N",
                        "<ov:KnVolumeTreeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" "
                        "RegName=\"W___qves_N\" Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" "
@@ -98,12 +83,37 @@ INSTANTIATE_TEST_SUITE_P(
                        "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\">"}),
     [](const ::testing::TestParamInfo<EasySearchCase>& info) { return std::string(info.param.name); });
 
-// A host without the fetch callback gets a list, as for a failed fetch.
-TEST(AutoCreateEasySearch, WithoutAFetchCallbackBuildsAList)
+// Nothing is built over metadata that was not fetched or cannot be read:
+// the result is 0 and the text is left as it was.
+TEST(AutoCreateEasySearch, BuildsNothingWithoutReadableMetadata)
 {
-    std::string out;
-    ASSERT_EQ(1, AutoCreateEasySearch(L"demo", L"qvd_orders", nullptr, nullptr, L"V", L"N", out));
-    EXPECT_NE(std::string::npos, out.find("<ov:KnVolumeEasySearch ")) << out;
+    struct Case {
+        const char* name;
+        bool callback;
+        bool fetched;
+        const char* metadata;
+    };
+    const Case cases[] = {
+        {"no fetch callback", false, false, ""},
+        {"fetch refused", true, false, ""},
+        {"empty text", true, true, ""},
+        {"not XML", true, true, "<ov:Orvex"},
+        {"no table", true, true,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" "
+         "version=\"1.0\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostScope scope;
+        if (c.fetched) {
+            scope.host.metadata = c.metadata;
+            scope.host.fetchSucceedsEmpty = true;
+        }
+        std::string out = "before";
+        EXPECT_EQ(
+            0, AutoCreateEasySearch(L"demo", L"qvd_orders", Context(), c.callback ? Fetch : nullptr, L"V", L"N", out));
+        EXPECT_EQ("before", out);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-# The code view on documents stored in another encoding than UTF-8: shown as
-# the readers decode them, OK without an edit saves them in UTF-8 (their
-# declaration saying so), and what it saved reads with the same texts.
+# The code view on documents stored in another encoding than UTF-8: OK
+# without an edit writes back the stored bytes, and what it saved reads with
+# the same texts.
 find_program(ICONV iconv REQUIRED)
 file(READ ${REPO}/qvm_customers.xml customers)
 foreach(encoding UTF-16 GB18030)
@@ -14,6 +14,7 @@ foreach(encoding UTF-16 GB18030)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${document}: iconv failed")
   endif()
+  file(SHA256 ${OUT}/repo/${document} stored_hash)
   expect_check(codeview-${encoding}-before ${document})
   execute_process(COMMAND ${HOST} format ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE before)
   execute_process(COMMAND ${HOST} code ${OUT}/repo/${document} --script ${SCRIPTS}/codeview-ok-untouched.script
@@ -27,7 +28,8 @@ foreach(encoding UTF-16 GB18030)
   if(NOT after STREQUAL before OR before STREQUAL "")
     message(FATAL_ERROR "codeview-${encoding}: the saved document reads otherwise:\n${before}\n---\n${after}")
   endif()
-  file(READ ${OUT}/repo/${document} saved)
-  expect_match(codeview-${encoding} "the saved text" "${saved}" "^<\\?xml version=\"1.0\" encoding=\"UTF-8\"\\?>")
-  expect_match(codeview-${encoding} "the saved text" "${saved}" "<ov:Content>客户</ov:Content>")
+  file(SHA256 ${OUT}/repo/${document} saved_hash)
+  if(NOT saved_hash STREQUAL stored_hash)
+    message(FATAL_ERROR "codeview-${encoding}: OK without an edit changed the stored bytes")
+  endif()
 endforeach()

@@ -1,0 +1,140 @@
+#include "frame/CodeViewText.h"
+
+#include <strings.h>
+
+#include <string_view>
+
+#include "platform/core/TextDecoding.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where the encoding name of the declaration that opens `text` stands
+// (after a UTF-8 byte-order mark); false when there is no such name.
+bool DeclaredEncodingAt(std::string_view text, size_t& at, size_t& length)
+{
+    const size_t start = StartsWith(text, kUtf8Mark) ? kUtf8Mark.size() : 0;
+    if (text.substr(start, 5) != "<?xml" || text.size() <= start + 5 || !IsBlank(text[start + 5]))
+        return false;
+    const size_t end = text.find("?>", start);
+    size_t i = text.find("encoding", start);
+    if (end == std::string_view::npos || i == std::string_view::npos || i > end)
+        return false;
+    i += 8;
+    const auto skipBlanks = [&] {
+        while (i < end && IsBlank(text[i]))
+            ++i;
+    };
+    skipBlanks();
+    if (i >= end || text[i] != '=')
+        return false;
+    ++i;
+    skipBlanks();
+    if (i >= end || (text[i] != '"' && text[i] != '\''))
+        return false;
+    const size_t close = text.find(text[i], i + 1);
+    if (close == std::string_view::npos || close > end)
+        return false;
+    at = i + 1;
+    length = close - at;
+    return true;
+}
+
+bool NameIs(const std::string& name, std::initializer_list<const char*> names)
+{
+    for (const char* known : names) {
+        if (strcasecmp(name.c_str(), known) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool NamesUtf8(const std::string& name)
+{
+    return NameIs(name, {"UTF-8", "UTF8"});
+}
+
+// A name of a 16- or 32-bit form, which text whose first bytes are 8-bit
+// cannot be in.
+bool NamesWideForm(const std::string& name)
+{
+    return strncasecmp(name.c_str(), "UTF-16", 6) == 0 || strncasecmp(name.c_str(), "UTF-32", 6) == 0 ||
+           strncasecmp(name.c_str(), "UCS-2", 5) == 0 || strncasecmp(name.c_str(), "UCS-4", 5) == 0 ||
+           NameIs(name, {"ISO-10646-UCS-2", "ISO-10646-UCS-4", "UNICODE"});
+}
+
+// The form the first bytes show, with the length of its byte-order mark;
+// nullptr for a text whose first bytes are 8-bit.
+const char* WideFormOf(std::string_view text, size_t& mark)
+{
+    struct Form {
+        std::string_view start;
+        const char* encoding;
+        size_t mark;
+    };
+    using namespace std::string_view_literals;
+    static const Form forms[] = {
+        {"\xFF\xFE\0\0"sv, "UTF-32LE", 4}, {"\0\0\xFE\xFF"sv, "UTF-32BE", 4}, {"\xFF\xFE"sv, "UTF-16LE", 2},
+        {"\xFE\xFF"sv, "UTF-16BE", 2},     {"<\0\0\0"sv, "UTF-32LE", 0},      {"\0\0\0<"sv, "UTF-32BE", 0},
+        {"<\0?\0"sv, "UTF-16LE", 0},       {"\0<\0?"sv, "UTF-16BE", 0},
+    };
+    for (const Form& form : forms) {
+        if (StartsWith(text, form.start)) {
+            mark = form.mark;
+            return form.encoding;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DeclareUtf8(std::string& xml)
+{
+    size_t at = 0;
+    size_t length = 0;
+    if (DeclaredEncodingAt(xml, at, length) && !NamesUtf8(xml.substr(at, length)))
+        xml.replace(at, length, "UTF-8");
+}
+
+bool DecodeStoredDocument(const std::string& stored, std::string& utf8)
+{
+    size_t mark = 0;
+    if (const char* form = WideFormOf(stored, mark)) {
+        if (!DecodeMarkingBadBytes(std::string_view(stored).substr(mark), form, utf8))
+            return false;
+        if (StartsWith(utf8, kUtf8Mark))
+            utf8.erase(0, kUtf8Mark.size());
+        DeclareUtf8(utf8);
+        return true;
+    }
+    size_t at = 0;
+    size_t length = 0;
+    if (StartsWith(stored, kUtf8Mark) || !DeclaredEncodingAt(stored, at, length))
+        return false;
+    const std::string name = stored.substr(at, length);
+    if (NamesUtf8(name))
+        return false;
+    if (NamesWideForm(name)) {
+        // 8-bit bytes under a 16- or 32-bit name: the name is wrong, the
+        // bytes are read as UTF-8.
+        utf8 = stored;
+    } else {
+        const bool gb = NameIs(name, {"GB2312", "GBK", "CP936", "EUC-CN", "X-GBK", "WINDOWS-936"});
+        if (!DecodeMarkingBadBytes(stored, gb ? "GB18030" : name.c_str(), utf8))
+            return false;
+    }
+    DeclareUtf8(utf8);
+    return true;
+}
