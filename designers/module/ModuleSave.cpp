@@ -4,6 +4,7 @@
 // own files.
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
@@ -60,10 +61,12 @@ CString DialogSize(const CString& size)
 
 namespace {
 
-// The data-connection key of the sources: volume, "___", connection.
-CString SourceContext(const CDevicesForm& form)
+// The data-connection key of a source that was read with `read`: the key
+// read while it names the connection, with whatever owner; else volume, "___",
+// connection.
+CString SourceContext(const CDevicesForm& form, const std::wstring* read)
 {
-    return CString(QualifyName(form.GetKnVolumeName(), form.GetConnectionName()));
+    return CString(ReferenceKey(read ? *read : std::wstring(), form.GetConnectionName().str(), form.GetKnVolumeName()));
 }
 
 // A table's metadata document in a scheme, qualified by the volume name. The
@@ -75,8 +78,8 @@ _ov__KnVolumeLoomerDataXml* WriteVolumeScheme(struct soap* ctx, ov__TableSchemeE
     _ov__KnVolumeLoomerDataXml* xml =
         Alternative(ctx, element->__union_TableSchemeExType, element->union_TableSchemeExType.KnVolumeLoomerDataXml,
                     kSchemeKnVolumeLoomerDataXml, soap_new__ov__KnVolumeLoomerDataXml);
+    xml->KnVolumeName = ReferenceOwner(xml->KnVolumeName, xml->FileName, fileName.str(), volume);
     xml->FileName = fileName.str();
-    xml->KnVolumeName = volume.str();
     return xml;
 }
 
@@ -351,7 +354,7 @@ template <class Source> void WriteSourceHead(struct soap* ctx, const CDevicesFor
     // Until a connection is picked (the designer asks for one before it
     // saves) the source keeps the connection it was read with, or none.
     if (!form.GetConnectionName().IsEmpty())
-        SetText(ctx, source.Context, SourceContext(form));
+        SetText(ctx, source.Context, SourceContext(form, source.Context));
     SetValue(ctx, source.SupportData, form.m_MainTable.m_bSupportData);
     // Carried over from the document read; the designer has no control for it.
     if (!form.m_MainTable.m_bUseMetaData)
@@ -716,8 +719,10 @@ template <class Resolver> void CModuleObject::FillResolver(Resolver& resolver, c
 ov__KnVolumeDataXmlResolverType* CModuleObject::FillVolumeResolver(ov__KnVolumeDataXmlResolverType* resolver,
                                                                    const CTableDetail* table)
 {
+    const std::wstring readOwner = resolver->KnVolumeName;
+    const std::wstring readFile = resolver->FileName;
     FillResolver(*resolver, table);
-    resolver->KnVolumeName = Form().GetKnVolumeName().str();
+    resolver->KnVolumeName = ReferenceOwner(readOwner, readFile, resolver->FileName, Form().GetKnVolumeName());
     return resolver;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "OVCodeTableH.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
 #include "designers/picklists/PickListFilter.h"
 #include "designers/picklists/PickListRoot.h"
@@ -248,8 +249,9 @@ namespace {
 template <class Table>
 void ApplyNames(struct soap* ctx, Table& table, const CString& volumeName, const CString& codeTableName)
 {
+    // The owner of the document the code table rests on stays as read.
     if (!volumeName.IsEmpty())
-        table.KnVolumeName = volumeName.str();
+        table.KnVolumeName = KeptOwner(table.KnVolumeName, volumeName);
     if (!codeTableName.IsEmpty())
         table.RegName = RegisteredName(volumeName, codeTableName, L"___qvct_");
     SetOptional(ctx, table.CreateDate, TodayText());
@@ -294,6 +296,9 @@ std::wstring ContextOfConnection(const CString& connection, const CString& volum
 {
     if (connection.IsEmpty())
         return std::wstring();
+    // A connection that names its owner is another owner's, or ours: kept.
+    if (NamesOwner(connection.str()))
+        return connection.str();
     return RegisteredName(volumeName, connection, kConnectionMarker);
 }
 

@@ -316,8 +316,11 @@ void CDlgEasySearchKDX::OnPick()
     m_strMetadataId = id;
     m_bMetadataChosen = true;
     m_editName.SetWindowText(name);
-    if (list)
+    // Another document, of the owner the host hands over.
+    if (list) {
         list->FileName = id.str();
+        list->KnVolumeName.clear();
+    }
     LoadFields(id);
     if (list) {
         list->OrderBy = nullptr;
