@@ -3,6 +3,7 @@
 // its metadata and its data source; operators and page makers have their
 // own files.
 
+#include "designers/common/DerivedKinds.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
@@ -770,12 +771,10 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
     case kDataRightOrvexOrg: {
         if (!right)
             right = soap_new_ov__DataRightType(m_ctx);
-        ov__ov_USCOREtk_USCOREOwnerRightType* value = was;
-        if (!value || dynamic_cast<_ov__OrvexManagerDataRight*>(value)) {
-            value = soap_new_ov__ov_USCOREtk_USCOREOwnerRightType(m_ctx);
-            if (was)
-                *value = *was;
-        }
+        // A right of a derived kind (a manager's right where an owner's is
+        // declared) keeps its kind while the user keeps the right's.
+        ov__ov_USCOREtk_USCOREOwnerRightType* value =
+            KeptKind(m_ctx, was, held, soap_new_ov__ov_USCOREtk_USCOREOwnerRightType);
         value->NickName = main.m_strDataRightNickName.str();
         auto& alternative = right->union_DataRightType;
         if (kind == kDataRightOwner)

@@ -54,8 +54,11 @@ std::vector<Document> Fixtures()
     std::sort(paths.begin(), paths.end());
     std::vector<Document> fixtures;
     for (const fs::path& path : paths) {
-        fixtures.push_back({fs::relative(path, source / "tests/designers").string(), path.stem().string(),
-                            ReadAll(path.string()), {}, {}});
+        fixtures.push_back({fs::relative(path, source / "tests/designers").string(),
+                            path.stem().string(),
+                            ReadAll(path.string()),
+                            {},
+                            {}});
     }
     return fixtures;
 }
@@ -90,6 +93,22 @@ std::vector<Document> ForeignOwnerExamples()
         foreign.push_back(std::move(example));
     }
     return foreign;
+}
+
+std::vector<Document> DerivedKindExamples()
+{
+    std::vector<Document> derived;
+    for (Document example : Examples()) {
+        const bool holds = ReplaceAll(example.text, "<ov:OrvexManagerDataRight IsDirect=\"false\" ",
+                                      "<ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" ");
+        if (!holds)
+            continue;
+        ReplaceAll(example.text, "<ov:Orvex ", "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ");
+        ReplaceAll(example.text, "</ov:OrvexManagerDataRight>", "</ov:OwnerDataRight>");
+        example.name = example.id + "_derived.xml";
+        derived.push_back(std::move(example));
+    }
+    return derived;
 }
 
 rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind)
@@ -234,7 +253,8 @@ struct Run {
 Run StartRun(const std::string& text, const HostRun& host)
 {
     const saved_differences::DocumentReferences references = saved_differences::ReferencesOf(text);
-    Run run{host::HostSession{host::Repository(host.repository)}, host.volume.empty() ? references.volume : host.volume};
+    Run run{host::HostSession{host::Repository(host.repository)},
+            host.volume.empty() ? references.volume : host.volume};
     run.session.documentPath = host.repository + "/untouched-save.xml";
     run.session.connection = references.connection;
     run.session.holdSaves = true;
@@ -286,12 +306,12 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const H
     return outcome;
 }
 
-Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host,
-                         const std::string& id, const std::string& script)
+Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host, const std::string& id,
+                         const std::string& script)
 {
     const auto [dialogId, okId] = DesignerDialog(kind);
-    const std::string whole = "dialog " + std::to_string(dialogId) + "\n" + script + "\nclick " +
-                              std::to_string(okId) + "\n";
+    const std::string whole =
+        "dialog " + std::to_string(dialogId) + "\n" + script + "\nclick " + std::to_string(okId) + "\n";
     Outcome outcome;
     const platform::testing::ScriptParse parse = platform::testing::ParseScript(whole);
     if (!parse.error.empty()) {

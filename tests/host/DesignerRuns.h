@@ -36,6 +36,10 @@ std::vector<Document> Fixtures();
 // rewritten to refer to another owner's ("shared", "other___..."), opened by
 // the host's owner: "qvm_orders_foreign.xml".
 std::vector<Document> ForeignOwnerExamples();
+// Each example that holds a manager's data right, rewritten to hold it as a
+// kind derived from the owner's right that is declared there (xsi:type):
+// "qvm_customers_derived.xml".
+std::vector<Document> DerivedKindExamples();
 // The rich documents of one kind, grown from its examples by the schema of
 // its binding; each reads with the binding, as `check` reads it.
 rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind);
@@ -77,8 +81,8 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const H
 // The user opens the document and does what `script` says (ScriptParser.h),
 // from the line after the designer's "dialog" line to the click on OK, which
 // the run adds.
-Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host,
-                         const std::string& id, const std::string& script);
+Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host, const std::string& id,
+                         const std::string& script);
 
 std::string Joined(const std::vector<std::string>& lines, const char* separator);
 

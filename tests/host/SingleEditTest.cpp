@@ -384,8 +384,8 @@ TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
                 break;
             auto found = untouched.find(document->name);
             if (found == untouched.end())
-                found = untouched.emplace(document->name,
-                                          OpenAndPressOk(table.designer, document->text, host, document->id))
+                found = untouched
+                            .emplace(document->name, OpenAndPressOk(table.designer, document->text, host, document->id))
                             .first;
             const Outcome& base = found->second;
             // A document the designer does not save untouched, or saves only
@@ -403,8 +403,7 @@ TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
             EXPECT_TRUE(run.unmeant.empty()) << document->name << ": the save changed more than the edit:\n"
                                              << Joined(run.unmeant, "\n");
         }
-        std::cout << table.kind << ": " << c->name << ": " << applied << " documents, " << changed
-                  << " changed\n";
+        std::cout << table.kind << ": " << c->name << ": " << applied << " documents, " << changed << " changed\n";
         EXPECT_GT(applied, 0U) << "the case applies to no document tried:\n" << Joined(notApplied, "\n");
         if (!c->may.empty()) {
             EXPECT_GT(changed, 0U) << "the edit changed no document";

@@ -1,7 +1,10 @@
 // Every example document, every document fixture of the tests and every
 // rich document (each example grown by its binding's schema with every member
 // it may hold, and one document per alternative of each choice:
-// savediff/RichDocuments.h), opened in its designer through the entry point
+// savediff/RichDocuments.h), the examples rewritten to refer to another
+// owner's documents and connections, and those that hold a data right
+// rewritten to hold it as a derived kind (tests/host/DesignerRuns.h), each
+// opened in its designer through the entry point
 // as the reference host opens it, and saved with OK without an edit: the
 // saved text reads back through the binding, and differs from the stored one,
 // and from the binding's own rewrite of it (what the document-object fuzz
@@ -12,7 +15,9 @@
 //
 // With LOOMER_RICH_OUT naming a folder, the rich documents are written there
 // (KIND/ID_richNNN.xml, with KIND/index.txt saying what each holds) and, per
-// kind, the differences no entry covers (differences-KIND.txt).
+// kind, the differences no entry covers (differences-KIND.txt). The test
+// prints, per kind, how many documents opened in the designer and how many
+// in the code view.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,8 @@ std::vector<Document> Documents()
         documents.push_back(std::move(fixture));
     for (Document& foreign : ForeignOwnerExamples())
         documents.push_back(std::move(foreign));
+    for (Document& derived : DerivedKindExamples())
+        documents.push_back(std::move(derived));
     for (const rich_documents::Kind& kind : rich_documents::kKinds) {
         const rich_documents::Generation generation = RichDocumentsOf(kind);
         EXPECT_EQ(generation.error, "") << kind.label;

@@ -47,3 +47,20 @@ foreign_owner_session(easysearch qves_customers.xml easysearch-untouched-save.sc
 foreign_owner_session(tree-easysearch qves_order_lines.xml easysearch-untouched-save.script)
 foreign_owner_session(wfcontent qvwr_order_approval.xml wfcontent-ok.script)
 foreign_owner_session(wfprocess qvwe_order_approval.xml wfprocess-ok.script)
+
+# A manager's data right held where an owner's is declared (xsi:type) keeps
+# its kind and its own member through a save without an edit.
+file(READ ${REPO}/qvm_customers.xml text)
+string(REPLACE "<ov:Orvex " "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" " text "${text}")
+string(REPLACE "<ov:OrvexManagerDataRight IsDirect=\"false\" "
+               "<ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" " text "${text}")
+file(WRITE ${OUT}/repo/qvm_customers.xml "${text}")
+execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_customers.xml --script ${SCRIPTS}/module-save.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+  message(FATAL_ERROR "derived-right: ${rc}\n${out}${err}")
+endif()
+expect_check(derived-right qvm_customers.xml)
+file(READ ${OUT}/repo/qvm_customers.xml saved)
+expect_match(derived-right "the saved document" "${saved}"
+             "<ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" NickName=\"created\"")
