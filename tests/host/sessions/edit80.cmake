@@ -3,6 +3,21 @@
 # another's ("shared", "other___..."), opened by the owner "loomer" and saved
 # with OK without an edit; every such reference is written back as read.
 
+# edit80_save(NAME DOCUMENT SCRIPT TEXT [OPTIONS...]): writes TEXT as
+# DOCUMENT, runs its designer with SCRIPT, which must save a document that
+# reads back; `saved` is what it saved.
+function(edit80_save name document script text)
+  file(WRITE ${OUT}/repo/${document} "${text}")
+  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
+    message(FATAL_ERROR "${name}: ${rc}\n${out}${err}")
+  endif()
+  expect_check(${name} ${document})
+  file(READ ${OUT}/repo/${document} saved)
+  set(saved "${saved}" PARENT_SCOPE)
+endfunction()
+
 # foreign_owner_session(NAME DOCUMENT SCRIPT)
 function(foreign_owner_session name document script)
   file(READ ${REPO}/${document} text)
@@ -11,14 +26,7 @@ function(foreign_owner_session name document script)
   string(REPLACE " RegName=\"loomer___qves_" " RegName=\"other___qves_" text "${text}")
   string(REPLACE " Context=\"loomer___demo\"" " Context=\"other___demo\"" text "${text}")
   string(REPLACE " Context=\"demo\"" " Context=\"other___demo\"" text "${text}")
-  file(WRITE ${OUT}/repo/${document} "${text}")
-  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script} --volume loomer
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
-    message(FATAL_ERROR "${name}: ${rc}\n${out}${err}")
-  endif()
-  expect_check(${name} ${document})
-  file(READ ${OUT}/repo/${document} saved)
+  edit80_save(${name} ${document} ${script} "${text}" --volume loomer)
   # A code table or easy search registers itself under its own name (the
   # host's): only the pickers a field names are references.
   set(references "KnVolumeName=\"shared\"" "Context=\"other___demo\"")
@@ -54,13 +62,6 @@ file(READ ${REPO}/qvm_customers.xml text)
 string(REPLACE "<ov:Orvex " "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" " text "${text}")
 string(REPLACE "<ov:OrvexManagerDataRight IsDirect=\"false\" "
                "<ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" " text "${text}")
-file(WRITE ${OUT}/repo/qvm_customers.xml "${text}")
-execute_process(COMMAND ${HOST} design ${OUT}/repo/qvm_customers.xml --script ${SCRIPTS}/module-save.script
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
-  message(FATAL_ERROR "derived-right: ${rc}\n${out}${err}")
-endif()
-expect_check(derived-right qvm_customers.xml)
-file(READ ${OUT}/repo/qvm_customers.xml saved)
+edit80_save(derived-right qvm_customers.xml module-save.script "${text}")
 expect_match(derived-right "the saved document" "${saved}"
              "<ov:OwnerDataRight xsi:type=\"ov:OrvexManagerDataRight\" IsDirect=\"true\" NickName=\"created\"")
