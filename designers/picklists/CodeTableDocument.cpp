@@ -283,9 +283,8 @@ const wchar_t* const kConnectionMarker = L"___bdc";
 
 CString ConnectionFromContext(const std::wstring& context, const CString& volumeName)
 {
-    const size_t marker = context.find(kConnectionMarker);
-    if (marker != std::wstring::npos)
-        return CString(context.substr(marker + 3));
+    // Only the saving owner's own prefix is left out: another owner's
+    // connection is kept whole, so that a save names it as read.
     const std::wstring owner = volumeName.str() + kNamePrefixSeparator;
     if (!volumeName.IsEmpty() && context.compare(0, owner.size(), owner) == 0)
         return CString(context.substr(owner.size()));
