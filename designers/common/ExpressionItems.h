@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "designers/common/SoapText.h"
 #include "model/JuelValue.h"
 #include "platform/core/CString.h"
 
@@ -48,6 +49,19 @@ template <class MultiLanguage> CString GetShownLanguageText(const MultiLanguage*
     if (const auto* entry = ShownLanguageEntry(value))
         return CString(entry->__item);
     return GetMultiLanguageText(value);
+}
+
+// Writes the text a designer shows of a multi-language value: into the
+// shown entry of a text held per language, the other languages staying as
+// they are; any other value becomes the text alternative holding the text.
+template <class MultiLanguage> void SetShownLanguageText(struct soap* ctx, MultiLanguage& value, const CString& text)
+{
+    if (auto* entry = ShownLanguageEntry(&value)) {
+        entry->__item = text.str();
+        return;
+    }
+    value.__union_MultiLanguageType = kMultiLanguageContent;
+    value.union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
 }
 
 // An expression item as a value; no item gives the defaults (NeedParse off,

@@ -2,7 +2,9 @@
 
 #include "designers/workflow/DlgWKFProcAdvDef.h"
 #include "designers/workflow/DlgWfContentExcept.h"
+#include "designers/workflow/WfProcessObject.h"
 #include "designers/workflow/WfValueGrid.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "platform/ui/DialogTemplate.h"
@@ -74,6 +76,10 @@ BOOL CDlgWKFProcAdv::OnInitDialog()
     const DevicesForm::CTableProcess& table = m_pForm->GetCurrentProcessTable();
     CheckDlgButton(IDC_AUTO_TRACK, table.m_bAutoTrackField ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemText(IDC_EXCEPT_TEXT, table.m_strTableText);
+    // What a save cannot write of the table is shown, not offered.
+    const CWfProcessObject& document = *GetWfProcessObject();
+    GetDlgItem(IDC_AUTO_TRACK)->EnableWindow(document.HoldsResolverFlags(table));
+    GetDlgItem(IDC_SELECT_EXCEPT)->EnableWindow(document.WritesMetadata(table));
     RefillValueGrid(m_grid, table.m_Meta, table.m_vecDefaultValues);
     return TRUE;
 }

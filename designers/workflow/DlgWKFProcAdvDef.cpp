@@ -101,16 +101,23 @@ BOOL CDlgWKFProcAdvDef::OnInitDialog()
     }
     const DevicesForm::CTableMeta& meta = TargetTable().m_Meta;
     const int count = meta.m_DisplayNames.GetSize();
+    // An item holds its field by its place in the lists: two fields may
+    // share a display name.
     if (count > 0 && count == meta.m_NickNames.GetSize()) {
         for (int i = 0; i < count; ++i) {
             if (IsFieldAvailable(meta.m_NickNames[i]))
-                m_comboField.AddString(meta.m_DisplayNames[i]);
+                m_comboField.SetItemData(m_comboField.AddString(meta.m_DisplayNames[i]), static_cast<DWORD_PTR>(i));
         }
     }
     const DevicesForm::NamedValueList& values = TargetValues();
     if (m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size())) {
         const NamedValue& value = values[static_cast<size_t>(m_nEditIndex)];
-        m_comboField.SetCurSel(m_comboField.FindStringExact(-1, meta.LabelToDisplay(value.Name)));
+        for (int item = 0; item < m_comboField.GetCount(); ++item) {
+            if (meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(item))] == value.Name) {
+                m_comboField.SetCurSel(item);
+                break;
+            }
+        }
         SetDlgItemText(IDC_VALUE, value.Value);
         CheckDlgButton(IDC_NEED_PARSE, value.NeedParse ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(IDC_SQL_INJECT, value.SQLInject ? BST_CHECKED : BST_UNCHECKED);
@@ -152,9 +159,7 @@ void CDlgWKFProcAdvDef::OnOK()
         GetDlgItem(IDC_VALUE)->SetFocus();
         return;
     }
-    CString displayName;
-    m_comboField.GetLBText(selected, displayName);
-    const NamedValue value(TargetTable().m_Meta.DisplayToLabel(displayName),
+    const NamedValue value(TargetTable().m_Meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(selected))],
                            IsDlgButtonChecked(IDC_NEED_PARSE) == BST_CHECKED,
                            IsDlgButtonChecked(IDC_SQL_INJECT) == BST_CHECKED, text);
     DevicesForm::NamedValueList& values = TargetValues();

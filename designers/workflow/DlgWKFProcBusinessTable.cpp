@@ -1,8 +1,10 @@
 #include "designers/workflow/DlgWKFProcBusinessTable.h"
 
 #include "designers/workflow/DlgWKFProcAdv.h"
+#include "designers/workflow/WfProcessObject.h"
 #include "designers/workflow/WfTaskShared.h"
 #include "designers/workflow/WfTaskTables.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/WindowFunctions.h"
@@ -170,8 +172,14 @@ void CDlgWKFProcBusinessTable::Refresh()
         SelectComboCode(m_comboEditMode, kEditUpdate);
     }
     SetButtonStates();
-    for (int id : {IDC_AUTO_KEY, IDC_COMMIT_DETAIL, IDC_LAYOUT, IDC_EDIT_MODE, IDC_ADVANCED})
+    for (int id : {IDC_LAYOUT, IDC_EDIT_MODE, IDC_ADVANCED})
         GetDlgItem(id)->EnableWindow(hasRows);
+    // A flag a save cannot write (the resolver or the metadata element is
+    // of a kind kept as read) is shown, not offered.
+    const CTableProcess* table = SelectedTable();
+    const CWfProcessObject& document = *GetWfProcessObject();
+    GetDlgItem(IDC_AUTO_KEY)->EnableWindow(table && document.HoldsResolverFlags(*table));
+    GetDlgItem(IDC_COMMIT_DETAIL)->EnableWindow(table && document.WritesMetadata(*table));
     m_bRefreshing = false;
 }
 

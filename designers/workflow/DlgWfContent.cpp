@@ -245,6 +245,10 @@ void CDlgWfContent::LoadCurrentTable()
     m_nNoDetailLink = table->m_PcList->m_bDisableAutoDetailLink ? BST_CHECKED : BST_UNCHECKED;
     m_strExceptText = table->m_strTableText;
     m_bTitleTyped = false;
+    // What lives in a metadata element kept as read is shown, not offered.
+    const bool metadata = GetWfContentObject()->WritesMetadata(*table);
+    for (int id : {IDC_BUSINESS_TITLE, IDC_COLUMN_COUNT, IDC_COLUMN_SPIN, IDC_NO_DETAIL_LINK, IDC_SELECT_EXCEPT})
+        GetDlgItem(id)->EnableWindow(metadata);
     UpdateMoveButtons();
     ShowColumnControls(m_nLayout == kLayoutMainTable);
     m_bSpinStep = false;
@@ -383,6 +387,8 @@ void CDlgWfContent::OnBusinessTitleKillFocus()
     // other control's click goes on.
     const CWnd* focus = CWnd::GetFocus();
     const bool toList = focus && focus->GetDlgCtrlID() == IDC_TABLES;
+    // Said once: the next click goes where the user clicks.
+    m_bTitleTyped = false;
     SystemMessageBox(this, L"该业务标题已经存在，请重新设置。", MB_ICONINFORMATION);
     GetDlgItem(IDC_BUSINESS_TITLE)->SetFocus();
     SelectTableListRow(m_listTables, m_nCurrent);

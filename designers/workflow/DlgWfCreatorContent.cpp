@@ -19,7 +19,6 @@ using Dlg = CDlgWfCreatorContent;
 using DevicesForm::CTable;
 using DevicesForm::FillAll;
 using DevicesForm::FillMainOnly;
-using DevicesForm::FillNone;
 
 namespace {
 
@@ -56,10 +55,6 @@ const DialogTemplate kTemplate{
         {ControlClass::Button, Dlg::IDC_DETAIL_SETTINGS, L"设置...", {260, 158, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
-
-// A fill mode the designer does not offer, shown as stored when a document
-// holds it.
-const wchar_t* const kFillNoneCaption = L"不填充";
 
 } // namespace
 
@@ -121,17 +116,27 @@ void CDlgWfCreatorContent::FillKeyFieldList()
 {
     const CTable& main = MainTable();
     m_comboKeyField.ResetContent();
-    for (const DevicesForm::CFieldItem& field : main.m_Meta.m_vecFields) {
+    const auto& fields = main.m_Meta.m_vecFields;
+    for (size_t index = 0; index < fields.size(); ++index) {
         bool laterKey = false;
         for (size_t pair = 1; pair < main.m_vecKeyFields.size(); ++pair)
-            laterKey = laterKey || main.m_vecKeyFields[pair].first == field.NickName;
+            laterKey = laterKey || main.m_vecKeyFields[pair].first == fields[index].NickName;
         if (!laterKey)
-            m_comboKeyField.AddString(field.DisplayName);
+            AddKeyFieldItem(index);
     }
+}
+
+void CDlgWfCreatorContent::AddKeyFieldItem(size_t field)
+{
+    // An item holds its field: two fields may share a display name.
+    const int item = m_comboKeyField.AddString(MainTable().m_Meta.m_vecFields[field].DisplayName);
+    m_comboKeyField.SetItemData(item, static_cast<DWORD_PTR>(field));
 }
 
 void CDlgWfCreatorContent::ShowFillMode()
 {
+    // A mode the combo does not offer ("None") leaves the choice as it was;
+    // the model keeps the mode until the user picks one.
     const int mode = MainTable().m_nFillMode;
     for (int item = 0; item < m_comboFillMode.GetCount(); ++item) {
         if (static_cast<int>(m_comboFillMode.GetItemData(item)) == mode) {
@@ -139,11 +144,6 @@ void CDlgWfCreatorContent::ShowFillMode()
             return;
         }
     }
-    if (mode != FillNone)
-        return; // any other value leaves the choice as it was
-    const int item = m_comboFillMode.AddString(kFillNoneCaption);
-    m_comboFillMode.SetItemData(item, FillNone);
-    m_nFillModeIndex = item;
 }
 
 void CDlgWfCreatorContent::UpdateControls()
@@ -215,7 +215,9 @@ void CDlgWfCreatorContent::OnKeyFieldChanged()
         return;
     MarkModified(TRUE, TRUE);
     CTable& main = MainTable();
-    const CString nick = main.m_Meta.DisplayToLabel(m_strKeyField);
+    const int item = m_comboKeyField.GetCurSel();
+    const size_t field = item < 0 ? main.m_Meta.m_vecFields.size() : m_comboKeyField.GetItemData(item);
+    const CString nick = field < main.m_Meta.m_vecFields.size() ? main.m_Meta.m_vecFields[field].NickName : CString();
     if (main.m_vecKeyFields.empty())
         main.m_vecKeyFields.emplace_back(nick, nick);
     else
@@ -250,8 +252,8 @@ void CDlgWfCreatorContent::OnSelectMetadata()
     main.m_Meta.m_strCaption = name;
     m_strMetadataCaption = name;
     if (ReadMainMetadata(id)) {
-        for (const DevicesForm::CFieldItem& field : main.m_Meta.m_vecFields)
-            m_comboKeyField.AddString(field.DisplayName);
+        for (size_t field = 0; field < main.m_Meta.m_vecFields.size(); ++field)
+            AddKeyFieldItem(field);
         m_strKeyField.Empty();
         CString keyNick;
         for (const DevicesForm::CFieldItem& field : main.m_Meta.m_vecFields) {

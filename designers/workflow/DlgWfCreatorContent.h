@@ -61,6 +61,7 @@ protected:
 private:
     DevicesForm::CTable& MainTable() const;
     void FillKeyFieldList();
+    void AddKeyFieldItem(size_t field);
     void ShowFillMode();
     // Data exchange to the controls without their change handlers running.
     void ShowMembers();

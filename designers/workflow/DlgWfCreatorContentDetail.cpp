@@ -5,6 +5,7 @@
 #include "designers/workflow/WfCreatorChecks.h"
 #include "designers/workflow/WfCreatorObject.h"
 #include "designers/workflow/WfTaskShared.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "designers/workflow/WorkflowGrid.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -171,6 +172,10 @@ void CDlgWfCreatorContentDetail::FillGrid()
         return;
     m_bAutoUpdateKey = table->m_bAutoUpdateKey;
     m_bAutoTrackField = table->m_bAutoTrackField;
+    // A resolver of a kind without the flags has none to show or change.
+    const bool flags = GetWfCreatorObject()->HoldsResolverFlags(*table);
+    GetDlgItem(IDC_AUTO_UPDATE_KEY)->EnableWindow(flags);
+    GetDlgItem(IDC_AUTO_TRACK)->EnableWindow(flags);
     m_grid.ClearRows();
     const DevicesForm::CTableMeta& main = m_pForm->m_MainTable.m_Meta;
     for (const auto& [keyField, paramName] : table->m_vecKeyFields)
@@ -310,8 +315,8 @@ void CDlgWfCreatorContentDetail::OnDeleteKey()
         if (pair < table->m_vecKeyFields.size())
             table->m_vecKeyFields.erase(table->m_vecKeyFields.begin() + static_cast<std::ptrdiff_t>(pair));
     }
-    // The row that took the removed one's place is the current one now.
-    m_nSelectedRow = CurrentDataRow(m_grid);
+    ForgetCurrentRow(m_grid);
+    m_nSelectedRow = 0;
     EnableKeyMoves(m_nSelectedRow);
 }
 
@@ -347,9 +352,10 @@ void CDlgWfCreatorContentDetail::StoreKeyRow(long row)
     CTableDetail* table = CurrentTable();
     if (!table || row < 1 || static_cast<size_t>(row) > table->m_vecKeyFields.size())
         return;
+    // Each cell keeps the field its pair holds while it still shows it.
     auto& pair = table->m_vecKeyFields[static_cast<size_t>(row - 1)];
-    pair.first = table->m_Meta.DisplayToLabel(m_grid.GetCellText(row, ColumnKeyField));
-    pair.second = m_pForm->m_MainTable.m_Meta.DisplayToLabel(m_grid.GetCellText(row, ColumnParamName));
+    pair.first = RowField(table->m_Meta, pair.first, m_grid.GetCellText(row, ColumnKeyField));
+    pair.second = RowField(m_pForm->m_MainTable.m_Meta, pair.second, m_grid.GetCellText(row, ColumnParamName));
 }
 
 void CDlgWfCreatorContentDetail::OnOK()

@@ -74,13 +74,15 @@ BOOL CDlgWfCreatorContentMaster::OnInitDialog()
     CreateGridOverPlaceholder(*this, m_grid, IDC_GRID_PLACE, IDC_GRID, {{L"序号", 50}, {L"主键字段", 210}});
     for (int id : {IDC_DELETE, IDC_UP, IDC_DOWN})
         GetDlgItem(id)->EnableWindow(FALSE);
-    for (const auto& pair : main.m_vecKeyFields)
-        AppendRow(main.m_Meta.LabelToDisplay(pair.first));
+    m_shownPairs = main.m_vecKeyFields;
+    for (size_t pair = 0; pair < m_shownPairs.size(); ++pair)
+        AppendRow(main.m_Meta.LabelToDisplay(m_shownPairs[pair].first), static_cast<int>(pair));
     return TRUE;
 }
 
-void CDlgWfCreatorContentMaster::AppendRow(const CString& text)
+void CDlgWfCreatorContentMaster::AppendRow(const CString& text, int pair)
 {
+    m_rowPairs.push_back(pair);
     const long row = AppendNumberedRow(m_grid);
     m_grid.SetCellList(row, ColumnKeyField, m_pForm->m_MainTable.m_Meta.m_DisplayNames);
     m_grid.SetCellText(row, ColumnKeyField, text);
@@ -89,16 +91,18 @@ void CDlgWfCreatorContentMaster::AppendRow(const CString& text)
 void CDlgWfCreatorContentMaster::OnAdd()
 {
     UpdateData(TRUE);
-    AppendRow(CString());
+    AppendRow(CString(), -1);
 }
 
 void CDlgWfCreatorContentMaster::OnDelete()
 {
     if (!ConfirmGridRowDelete(this, m_grid, m_nSelectedRow))
         return;
-    // The row that took the removed one's place is the current one now.
-    m_nSelectedRow = CurrentDataRow(m_grid);
-    GetDlgItem(IDC_DELETE)->EnableWindow(m_nSelectedRow > 0);
+    if (m_nSelectedRow >= 1 && static_cast<size_t>(m_nSelectedRow) <= m_rowPairs.size())
+        m_rowPairs.erase(m_rowPairs.begin() + (m_nSelectedRow - 1));
+    ForgetCurrentRow(m_grid);
+    m_nSelectedRow = 0;
+    GetDlgItem(IDC_DELETE)->EnableWindow(FALSE);
 }
 
 void CDlgWfCreatorContentMaster::OnGridEvent(long kind, long row, long /*column*/)
@@ -133,14 +137,23 @@ void CDlgWfCreatorContentMaster::OnOK()
             SystemMessageBox(this, L"主键字段值不能为空！", MB_OK | MB_ICONWARNING);
             return;
         }
-        const CString nick = main.m_Meta.DisplayToLabel(text);
+        // A row still showing the field of the pair it was filled from keeps
+        // that pair as it was (its parameter name too); any other row names
+        // a new key, whose parameter is the key field itself.
+        const size_t index = static_cast<size_t>(row - 1);
+        const int from = index < m_rowPairs.size() ? m_rowPairs[index] : -1;
+        std::pair<CString, CString> key;
+        if (from >= 0 && main.m_Meta.LabelToDisplay(m_shownPairs[static_cast<size_t>(from)].first) == text)
+            key = m_shownPairs[static_cast<size_t>(from)];
+        else
+            key = {main.m_Meta.DisplayToLabel(text), main.m_Meta.DisplayToLabel(text)};
         for (const auto& pair : main.m_vecKeyFields) {
-            if (pair.first == nick) {
+            if (pair.first == key.first) {
                 SystemMessageBox(this, L"主键字段不能相同！", MB_OK | MB_ICONWARNING);
                 return;
             }
         }
-        main.m_vecKeyFields.emplace_back(nick, nick);
+        main.m_vecKeyFields.push_back(key);
     }
     if (main.m_vecKeyFields.empty()) {
         SystemMessageBox(this, L"主键不能为空！", MB_OK | MB_ICONWARNING);

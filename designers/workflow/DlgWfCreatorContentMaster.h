@@ -3,6 +3,9 @@
 // whole key-field list in a grid and its two resolver flags. Works on a
 // private copy of the model; OK rebuilds the copy's key list from the rows.
 
+#include <utility>
+#include <vector>
+
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
 
@@ -41,8 +44,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void AppendRow(const CString& text);
+    void AppendRow(const CString& text, int pair);
 
     COVGridCtrlImpl m_grid;
+    // The key pair each data row was filled from (row r at r - 1), -1 for a
+    // row the user added: a row showing its pair's field keeps the pair as
+    // it was read.
+    std::vector<int> m_rowPairs;
+    std::vector<std::pair<CString, CString>> m_shownPairs;
     long m_nSelectedRow = 0;
 };

@@ -131,8 +131,8 @@ void CDlgWfCreatorVariable::OnDelete()
     const size_t index = static_cast<size_t>(m_nSelectedRow - 1);
     if (index < variables.size())
         variables.erase(variables.begin() + static_cast<std::ptrdiff_t>(index));
-    // The row that took the removed one's place is the current one now.
-    m_nSelectedRow = CurrentDataRow(m_grid);
-    GetDlgItem(IDC_DELETE)->EnableWindow(m_nSelectedRow > 0);
+    ForgetCurrentRow(m_grid);
+    m_nSelectedRow = 0;
+    GetDlgItem(IDC_DELETE)->EnableWindow(FALSE);
     MarkModified(TRUE, TRUE);
 }

@@ -1,7 +1,11 @@
 #include "designers/workflow/DlgWfCreatorVariableConfig.h"
 
+#include "designers/workflow/DlgWfCreatorVariable.h"
+#include "designers/workflow/WfCreatorObject.h"
 #include "frame/DlgDataControlJUEL.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
+#include "model/DevicesForm.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
@@ -123,6 +127,12 @@ void CDlgWfCreatorVariableConfig::OnFormula()
     editor.m_nDocumentKind = m_nDocumentKind;
     editor.SetDocumentKind(m_nDocumentKind);
     editor.m_nTableIndex = -2;
+    // The editor offers every detail table's fields: a creator's detail
+    // tables read from the document get theirs when first shown.
+    if (m_nDocumentKind == CDlgWfCreatorVariable::KindWfCreator) {
+        for (DevicesForm::CTableDetail& detail : m_pForm->m_vecDetailTables)
+            GetWfCreatorObject()->FillReadMetadata(detail);
+    }
     if (m_nDocumentKind == 5)
         editor.m_nExcludeMode = 2;
     editor.m_strExpression = m_strValue;

@@ -146,16 +146,18 @@ void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
         meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, noDetailLink);
     if (!ExcludesAsRead(meta->Except, table))
         meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
-    // The title as read, in whichever form, while the title shown from it
-    // is not changed.
-    if (table.m_strTitle != GetMultiLanguageText(meta->TableDesc)) {
+    // The title as read while the title shown from it is not changed; a
+    // changed one goes into the entry shown of a title held per language,
+    // the other languages kept.
+    if (table.m_strTitle == GetShownLanguageText(meta->TableDesc))
+        return;
+    if (!ShownLanguageEntry(meta->TableDesc) && table.m_strTitle.IsEmpty()) {
         meta->TableDesc = nullptr;
-        if (!table.m_strTitle.IsEmpty()) {
-            meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
-            meta->TableDesc->__union_MultiLanguageType = SOAP_UNION_WfContent__ov__union_MultiLanguageType_Content;
-            meta->TableDesc->union_MultiLanguageType.Content = soap_wstrdup(ctx, table.m_strTitle.GetString());
-        }
+        return;
     }
+    if (!meta->TableDesc)
+        meta->TableDesc = soap_new_ov__MultiLanguageType(ctx);
+    SetShownLanguageText(ctx, *meta->TableDesc, table.m_strTitle);
 }
 
 void CWfContentObject::DocumentToModel(CDevicesForm& form)
@@ -212,10 +214,16 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
         }
         if (meta) {
             ReadExcludedFields(meta->Except, table);
-            table.m_strTitle = GetMultiLanguageText(meta->TableDesc);
+            table.m_strTitle = GetShownLanguageText(meta->TableDesc);
         }
         form.m_vecContentTables.push_back(table);
     }
+}
+
+bool CWfContentObject::WritesMetadata(const CTableContent& table) const
+{
+    const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
+    return !read || HoldsWritableMetadata(*read);
 }
 
 CString CWfContentObject::GetTableCaption(const CString& name)

@@ -44,6 +44,11 @@ public:
     // false when the host or the text failed.
     bool FetchTableFields(const CString& name, DevicesForm::CTable& table);
 
+    // Whether a save writes the table's metadata element (its title, column
+    // count, detail link and excluded fields): false for a table read with
+    // one of a kind kept as read.
+    bool WritesMetadata(const DevicesForm::CTableContent& table) const;
+
     CString m_strKnVolumeName; // owner prefix of registration names
 
 private:

@@ -58,6 +58,8 @@ bool CWfCreatorControl::ParseMetaData(bool detail, CString& error, const std::st
     DevicesForm::CTable& target = detail ? m_pForm->m_vecDetailTables.back() : m_pForm->m_MainTable;
     MetadataParseOptions options;
     options.clearBeforeRead = true;
+    // A table based on another document has that one's table name, or none.
+    options.clearTableNameBeforeRead = true;
     options.keyFlag = true;
     options.listFallbackDisplayNames = true;
     const MetadataParseResult result = ParseTableMetadata(text, target, options);

@@ -131,9 +131,19 @@ std::string CWfCreatorObject::Save()
     }
 
     creator->Content.clear();
-    SaveContent(main, true);
-    for (const CTableDetail& detail : form.m_vecDetailTables)
-        SaveContent(detail, false);
+    // The main table goes back where it was read among the detail tables
+    // (after those read before it); a new one comes first.
+    size_t mainPlace = 0;
+    for (const CTableDetail& detail : form.m_vecDetailTables) {
+        if (main.m_nRead >= 0 && detail.m_nRead >= 0 && detail.m_nRead < main.m_nRead)
+            ++mainPlace;
+    }
+    for (size_t place = 0; place <= form.m_vecDetailTables.size(); ++place) {
+        if (place == mainPlace)
+            SaveContent(main, true);
+        if (place < form.m_vecDetailTables.size())
+            SaveContent(form.m_vecDetailTables[place], false);
+    }
 
     creator->ActivitiVariable.clear();
     for (const NamedValue& value : form.m_vecVariables) {
@@ -166,37 +176,79 @@ void CWfCreatorObject::SaveContent(const CTable& table, bool isMain)
     content.Resolver = SaveDocumentResolver(m_soap, read ? read->Resolver : nullptr, table.m_Meta.m_strName,
                                             m_strKnVolumeName, &table.m_bAutoUpdateKey, &table.m_bAutoTrackField,
                                             soap_new_ov__ResolverType, soap_new_ov__KnVolumeDataXmlResolverType);
-    // The keys go back into the records they were read from while there are
-    // as many; else into one record.
-    size_t readKeys = 0;
-    if (read) {
-        for (const _ov__Creator_Content_Record& record : read->Record)
-            readKeys += record.Key.size();
-    }
-    auto pair = table.m_vecKeyFields.begin();
-    auto fill = [&pair](_ov__Creator_Content_Record_Key& key) {
-        key.NickName = pair->first.str();
-        key.ParamName = pair->second.str();
-        ++pair;
-    };
-    if (read && readKeys == table.m_vecKeyFields.size() && readKeys > 0) {
-        for (_ov__Creator_Content_Record& record : content.Record) {
-            for (_ov__Creator_Content_Record_Key& key : record.Key)
-                fill(key);
-        }
-    } else {
-        _ov__Creator_Content_Record record;
-        if (read && !read->Record.empty())
-            record = read->Record.front();
-        record.Key.clear();
-        while (pair != table.m_vecKeyFields.end()) {
-            _ov__Creator_Content_Record_Key key;
-            fill(key);
-            record.Key.push_back(key);
-        }
-        content.Record.assign(1, record);
-    }
+    SaveChangedTableName(read, content, table);
+    content.Record = SaveRecords(read, table);
     m_pRoot->Creator->Content.push_back(content);
+}
+
+void CWfCreatorObject::SaveChangedTableName(const _ov__Creator_Content* read, _ov__Creator_Content& content,
+                                            const CTable& table)
+{
+    // A table the user based on another document names that document's
+    // database table, not the one the old document named.
+    ResolverReference reference;
+    if (!read || !ReferenceOf(read->Resolver, reference) || table.m_Meta.m_strName == CString(*reference.fileName))
+        return;
+    if (!content.Resolver ||
+        content.Resolver->__union_ResolverType != SOAP_UNION_WfCreator__ov__union_ResolverType_KnVolumeDataXmlResolver)
+        return;
+    ov__KnVolumeDataXmlResolverType* resolver = content.Resolver->union_ResolverType.KnVolumeDataXmlResolver;
+    resolver->TableName = table.m_strDbTableName.IsEmpty() ? nullptr : NewString(m_soap, table.m_strDbTableName);
+}
+
+std::vector<_ov__Creator_Content_Record> CWfCreatorObject::SaveRecords(const _ov__Creator_Content* read,
+                                                                       const CTable& table)
+{
+    // The records as read, emptied; a table read without any (or a new one)
+    // gets one.
+    std::vector<_ov__Creator_Content_Record> records;
+    std::vector<std::pair<size_t, const _ov__Creator_Content_Record_Key*>> readKeys;
+    std::vector<bool> readEmpty;
+    if (read) {
+        for (const _ov__Creator_Content_Record& record : read->Record) {
+            for (const _ov__Creator_Content_Record_Key& key : record.Key)
+                readKeys.emplace_back(records.size(), &key);
+            readEmpty.push_back(record.Key.empty());
+            records.push_back(record);
+            records.back().Key.clear();
+        }
+    }
+    if (records.empty()) {
+        records.emplace_back();
+        readEmpty.push_back(true);
+    }
+    // Each key goes back into the record it was read from, found by its two
+    // names, as it was read; a key the user added joins the record of the
+    // key before it.
+    std::vector<bool> used(readKeys.size(), false);
+    size_t current = 0;
+    for (const auto& [nickName, paramName] : table.m_vecKeyFields) {
+        _ov__Creator_Content_Record_Key key;
+        bool found = false;
+        for (size_t k = 0; k < readKeys.size() && !found; ++k) {
+            const _ov__Creator_Content_Record_Key& stored = *readKeys[k].second;
+            if (used[k] || CString(stored.NickName) != nickName || CString(stored.ParamName) != paramName)
+                continue;
+            used[k] = found = true;
+            key = stored;
+            current = readKeys[k].first;
+        }
+        if (!found) {
+            key.NickName = nickName.str();
+            key.ParamName = paramName.str();
+        }
+        records[current].Key.push_back(key);
+    }
+    // A record whose keys the user all removed goes; one read empty stays,
+    // and a table keeps one record.
+    std::vector<_ov__Creator_Content_Record> kept;
+    for (size_t r = 0; r < records.size(); ++r) {
+        if (!records[r].Key.empty() || readEmpty[r])
+            kept.push_back(records[r]);
+    }
+    if (kept.empty())
+        kept.push_back(records.front());
+    return kept;
 }
 
 bool CWfCreatorObject::Validate(CString& message)
@@ -255,14 +307,22 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
     // detail tables, each built in place, get their fields when shown.
     m_readDocuments.clear();
     int place = 0;
+    bool mainRead = false;
     form.m_vecDetailTables.reserve(creator.Content.size());
     for (const _ov__Creator_Content& content : creator.Content) {
+        if (content.IsMain && mainRead) {
+            // The designer holds one main table: a creator with two opens in
+            // the code view rather than merging them.
+            m_bUnsupportedNodes = true;
+            ++place;
+            continue;
+        }
+        mainRead = mainRead || content.IsMain;
         CTable& table = content.IsMain ? main : form.m_vecDetailTables.emplace_back();
         table.m_nRead = place++;
+        ReadResolverFlags(content.Resolver, table);
         ResolverReference reference;
         if (ReferenceOf(content.Resolver, reference)) {
-            table.m_bAutoUpdateKey = reference.autoUpdateKey;
-            table.m_bAutoTrackField = reference.autoTrackField;
             table.m_Meta.m_strName = *reference.fileName;
             auto [entry, first] = m_readDocuments.try_emplace(*reference.fileName);
             if (first)
@@ -302,6 +362,12 @@ void CWfCreatorObject::ReadDocument::ApplyFieldsTo(CTable& table) const
     table.m_strDbTableName = parsed.m_strDbTableName;
     table.m_Meta.m_vecFields = parsed.m_Meta.m_vecFields;
     table.m_Meta.m_DisplayNames = parsed.m_Meta.m_DisplayNames;
+}
+
+bool CWfCreatorObject::HoldsResolverFlags(const CTable& table) const
+{
+    const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
+    return !read || VisitResolverFlags(read->Resolver, [](const auto&) {});
 }
 
 void CWfCreatorObject::FillReadMetadata(CTable& table) const

@@ -19,6 +19,7 @@ struct soap;
 namespace WfCreator {
 class _ov__Orvex;
 class _ov__Creator_Content;
+class _ov__Creator_Content_Record;
 class _ov__ActivitiVariable;
 } // namespace WfCreator
 namespace DevicesForm {
@@ -51,6 +52,9 @@ public:
     // the fields its metadata document gave at the load; any other table
     // stays as it is.
     void FillReadMetadata(DevicesForm::CTable& table) const;
+    // Whether a save writes the table's AutoUpdateKey and AutoTrackField:
+    // false for a table read with a resolver of a kind without them.
+    bool HoldsResolverFlags(const DevicesForm::CTable& table) const;
 
     CString m_strKnVolumeName; // owner prefix: KnVolumeName and the connection key's prefix
     CString m_strRegName;      // the registration name given by the host
@@ -79,6 +83,10 @@ private:
     // Each metadata document the tables read name, read once per load.
     std::map<std::wstring, ReadDocument> m_readDocuments;
     void SaveContent(const DevicesForm::CTable& table, bool isMain);
+    void SaveChangedTableName(const WfCreator::_ov__Creator_Content* read, WfCreator::_ov__Creator_Content& content,
+                              const DevicesForm::CTable& table);
+    std::vector<WfCreator::_ov__Creator_Content_Record> SaveRecords(const WfCreator::_ov__Creator_Content* read,
+                                                                    const DevicesForm::CTable& table);
 
     // The business tables and variables as read: a save updates each in
     // place, every table and variable of the form finding its own by the

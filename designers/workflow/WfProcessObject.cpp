@@ -51,27 +51,20 @@ NamedValue ReadNamedValue(const std::wstring& name, const ov__JuelConfigItem* it
     return value;
 }
 
-// A table's resolver as read: the document it names, its table name and
-// flags; `older` for the forms the next save writes in the current one.
+// A table's resolver as read: the document it names; `older` for the forms
+// the next save writes in the current one.
 struct ResolverRead {
     bool found = false;
     bool older = false;
     std::wstring fileName;
-    std::wstring tableName;
-    bool autoUpdateKey = false;
-    bool autoTrackField = false;
 };
 
-template <class Resolver> ResolverRead ResolverOf(const Resolver& resolver, const std::wstring& fileName, bool older)
+template <class Resolver> ResolverRead ResolverOf(const Resolver&, const std::wstring& fileName, bool older)
 {
     ResolverRead read;
     read.found = true;
     read.older = older;
     read.fileName = fileName;
-    if (resolver.TableName)
-        read.tableName = *resolver.TableName;
-    read.autoUpdateKey = resolver.AutoUpdateKey;
-    read.autoTrackField = resolver.AutoTrackField;
     return read;
 }
 
@@ -404,12 +397,9 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
         // The resolver names the document whose fields the designer shows;
         // the metadata element only when the resolver names none.
         const ResolverRead resolver = ReadResolver(element.TableResolver);
-        if (resolver.found) {
-            table.m_bAutoUpdateKey = resolver.autoUpdateKey;
-            table.m_bAutoTrackField = resolver.autoTrackField;
-            if (!resolver.fileName.empty())
-                TakeMetadata(CString(resolver.fileName), table);
-        }
+        ReadResolverFlags(element.TableResolver, table);
+        if (resolver.found && !resolver.fileName.empty())
+            TakeMetadata(CString(resolver.fileName), table);
         const MetadataRead meta = ReadMetadata(element);
         if (table.m_Meta.m_strName.IsEmpty() && !meta.fileName.empty())
             TakeMetadata(CString(meta.fileName), table);
@@ -465,6 +455,18 @@ void CWfProcessObject::VariablesFromDocument(CDevicesForm& form)
         }
         ++place;
     }
+}
+
+bool CWfProcessObject::HoldsResolverFlags(const CTableProcess& table) const
+{
+    const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
+    return !read || VisitResolverFlags(read->TableResolver, [](const auto&) {});
+}
+
+bool CWfProcessObject::WritesMetadata(const CTableProcess& table) const
+{
+    const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
+    return !read || HoldsWritableMetadata(*read);
 }
 
 CString CWfProcessObject::GetTableCaption(const CString& name)

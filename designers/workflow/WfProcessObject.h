@@ -50,6 +50,15 @@ public:
     // when the host or the text failed.
     bool FetchTableFields(const CString& name, DevicesForm::CTable& table);
 
+    // Whether a save writes the business table's AutoUpdateKey and
+    // AutoTrackField: false for a table read with a resolver of a kind
+    // without them.
+    bool HoldsResolverFlags(const DevicesForm::CTableProcess& table) const;
+    // Whether a save writes the business table's metadata element (its
+    // CommitDetail and excluded fields): false for a table read with one of
+    // a kind kept as read.
+    bool WritesMetadata(const DevicesForm::CTableProcess& table) const;
+
     CString m_strKnVolumeName; // owner prefix of registration names
 
 private:

@@ -82,10 +82,76 @@ constexpr int kSingleSchemaMetaData = 3;
 constexpr int kSchemeLoomerDataXml = 1;
 constexpr int kSchemeKnLoomerDataXml = 2;
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
+constexpr int kResolverTableName = 2;
 constexpr int kResolverDataXml = 3;
 constexpr int kResolverKnDataXml = 5;
 constexpr int kResolverKnVolumeDataXml = 6;
+constexpr int kResolverTreeDataXml = 8;
+constexpr int kResolverKnTreeDataXml = 9;
+constexpr int kResolverKnVolumeTreeDataXml = 10;
 } // namespace WfChoice
+
+// Calls `visit` with the alternative of `resolver` when it is of a kind that
+// holds the AutoUpdateKey and AutoTrackField flags; false for a kind
+// without them, or no resolver.
+template <class Resolver, class Visit> bool VisitResolverFlags(Resolver* resolver, Visit visit)
+{
+    if (!resolver)
+        return false;
+    auto& choice = resolver->union_ResolverType;
+    auto take = [&visit](auto* alternative) {
+        if (!alternative)
+            return false;
+        visit(*alternative);
+        return true;
+    };
+    switch (resolver->__union_ResolverType) {
+    case WfChoice::kResolverTableName:
+        return take(choice.TableNameResolver);
+    case WfChoice::kResolverDataXml:
+        return take(choice.DataXmlResolver);
+    case WfChoice::kResolverKnDataXml:
+        return take(choice.KnDataXmlResolver);
+    case WfChoice::kResolverKnVolumeDataXml:
+        return take(choice.KnVolumeDataXmlResolver);
+    case WfChoice::kResolverTreeDataXml:
+        return take(choice.TreeDataXmlResolver);
+    case WfChoice::kResolverKnTreeDataXml:
+        return take(choice.KnTreeDataXmlResolver);
+    case WfChoice::kResolverKnVolumeTreeDataXml:
+        return take(choice.KnVolumeTreeDataXmlResolver);
+    default:
+        return false;
+    }
+}
+
+// The two flags of a resolver of any kind that holds them into the table;
+// false, the table untouched, for a kind without them.
+template <class Resolver> bool ReadResolverFlags(const Resolver* resolver, DevicesForm::CTable& table)
+{
+    return VisitResolverFlags(resolver, [&table](const auto& flags) {
+        table.m_bAutoUpdateKey = flags.AutoUpdateKey;
+        table.m_bAutoTrackField = flags.AutoTrackField;
+    });
+}
+
+// Whether a business table read as `element` has its metadata in a form a
+// save writes (the current one, or an older one it converts); one of
+// another kind is kept as read, and nothing of it can be edited.
+template <class Element> bool HoldsWritableMetadata(const Element& element)
+{
+    const auto& choice = element.union_Orvex_Table;
+    switch (element.__union_Orvex_Table) {
+    case WfChoice::kSingleSchemaMetaData:
+        return choice.SingleSchemaMetaData != nullptr;
+    case WfChoice::kSingleKnXmlMetaData:
+        return choice.SingleKnXmlMetaData != nullptr;
+    case WfChoice::kSingleXmlMetaData:
+        return choice.SingleXmlMetaData != nullptr;
+    default:
+        return false;
+    }
+}
 
 // A table scheme in the current form: an older file reference converted
 // into one under `volume`, carrying its document and table name; the
@@ -208,6 +274,20 @@ Schema* SaveTableMetadataElement(struct soap* ctx, Element& element, bool added,
     return meta;
 }
 
+// A resolver of a kind kept as read, with the flags given (null: as read)
+// written where its kind holds them.
+template <class Resolver>
+Resolver* KeepResolverWithFlags(Resolver* read, const bool* autoUpdateKey, const bool* autoTrackField)
+{
+    VisitResolverFlags(read, [&](auto& flags) {
+        if (autoUpdateKey)
+            flags.AutoUpdateKey = *autoUpdateKey;
+        if (autoTrackField)
+            flags.AutoTrackField = *autoTrackField;
+    });
+    return read;
+}
+
 // The resolver a save writes for a table read with `read` (null for one the
 // user added): a document resolver in the current form as a copy updated
 // with the document `fileName` under `volume` and the flags given (null:
@@ -233,7 +313,7 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
         else if (read->__union_ResolverType == WfChoice::kResolverDataXml && choice.DataXmlResolver)
             carry(choice.DataXmlResolver);
         else
-            return read;
+            return KeepResolverWithFlags(read, autoUpdateKey, autoTrackField);
     }
     target->KnVolumeName = ReferenceOwner(target->KnVolumeName, target->FileName, fileName.str(), volume);
     target->FileName = fileName.str();
@@ -245,6 +325,14 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
     resolver->__union_ResolverType = WfChoice::kResolverKnVolumeDataXml;
     resolver->union_ResolverType.KnVolumeDataXmlResolver = target;
     return resolver;
+}
+
+// The field a row holds after its cell shows `text`: the field it held
+// while the text still shows that one (two fields may share a display
+// name), else the first field with that display name (empty when none).
+inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
+{
+    return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
 }
 
 // The entry at `index`; null past either end.

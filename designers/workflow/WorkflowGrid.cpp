@@ -77,9 +77,7 @@ bool ConfirmGridRowDelete(CWnd* owner, COVGridCtrl& grid, long selectedRow)
     return true;
 }
 
-long CurrentDataRow(const COVGridCtrl& grid)
+void ForgetCurrentRow(COVGridCtrl& grid)
 {
-    long row = -1;
-    grid.GetCurrentCell(&row, nullptr);
-    return row >= 1 && row < grid.GetRowCount() ? row : 0;
+    grid.ClearCurrentCell();
 }

@@ -31,6 +31,7 @@ void RenumberRows(COVGridCtrl& grid);
 // when the row was removed.
 bool ConfirmGridRowDelete(CWnd* owner, COVGridCtrl& grid, long selectedRow);
 
-// The data row that is current in the grid, however it became current (a
-// removed row hands its place on without a selection); 0 for none.
-long CurrentDataRow(const COVGridCtrl& grid);
+// After a row was removed no row is chosen, so that "-" waits for the next
+// click, which chooses one (the row that took the removed one's place
+// included).
+void ForgetCurrentRow(COVGridCtrl& grid);

@@ -143,17 +143,22 @@ TEST(DlgWfCreator, OlderResolverOpensModifiedAndApplyClearsTheMark)
     EXPECT_NE(scope.host.savedText.find("<ov:KnVolumeDataXmlResolver"), std::string::npos);
 }
 
-TEST(DlgWfCreator, StoredFillModeNoneShowsAsStoredAndSavesUnchanged)
+// The combo offers its two modes only: a stored "None" shows "全部填充" and
+// is saved as read until the user picks a mode.
+TEST(DlgWfCreator, StoredFillModeNoneShowsAllAndSavesUnchanged)
 {
     HostScope scope(CreatorDocument("loomer___demo", "KnVolumeDataXmlResolver", "None"));
     ModalDriver driver;
     CString shown;
+    int choices = 0;
     driver.Expect(kCreator, [&](DialogDriver& d) {
         shown = d.Text(PageControlId(kContentPage, 2001));
+        choices = static_cast<CComboBox*>(d.Item(PageControlId(kContentPage, 2001)))->GetCount();
         d.Click(IDOK);
     });
     EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
-    EXPECT_EQ(shown, CString(L"不填充"));
+    EXPECT_EQ(shown, CString(L"全部填充"));
+    EXPECT_EQ(choices, 2);
     EXPECT_NE(scope.host.savedText.find("FillMode=\"None\""), std::string::npos);
 }
 

@@ -91,6 +91,23 @@ inline std::string TwoFieldMetadata()
            "</ov:Table></ov:Orvex>";
 }
 
+// A metadata document whose fields a and b are both shown as 名称.
+inline std::string TwinFieldMetadata()
+{
+    return "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Table TableName=\"twins\">"
+           "<ov:TableDesc><ov:Content>双名</ov:Content></ov:TableDesc>"
+           "<ov:Field DataType=\"int\" IsKey=\"true\"><ov:FieldName>id</ov:FieldName><ov:NickName>id</ov:NickName>"
+           "<ov:DisplayName><ov:Content>编号</ov:Content></ov:DisplayName>"
+           "<ov:Control Control=\"Text\" Order=\"10\" DefaultShow=\"All\"/></ov:Field>"
+           "<ov:Field DataType=\"string\"><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName>"
+           "<ov:DisplayName><ov:Content>名称</ov:Content></ov:DisplayName>"
+           "<ov:Control Control=\"Text\" Order=\"20\" DefaultShow=\"All\"/></ov:Field>"
+           "<ov:Field DataType=\"string\"><ov:FieldName>b</ov:FieldName><ov:NickName>b</ov:NickName>"
+           "<ov:DisplayName><ov:Content>名称</ov:Content></ov:DisplayName>"
+           "<ov:Control Control=\"Text\" Order=\"30\" DefaultShow=\"All\"/></ov:Field>"
+           "</ov:Table></ov:Orvex>";
+}
+
 // Installs the host's callbacks and text in a document object.
 inline void Attach(DevicesForm::CXsdObject& document, const std::string& text = std::string())
 {

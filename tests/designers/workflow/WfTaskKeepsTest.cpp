@@ -1,0 +1,226 @@
+// The task designers write what the user did and nothing else: a value's
+// row holds its field, a resolver's flags are shown and written whatever
+// its kind, what lives in a metadata element kept as read is not offered, a
+// title held per language is edited in the designer's language, and the
+// duplicate-title message is said once.
+
+#include <gtest/gtest.h>
+
+#include "designers/workflow/DlgWKFProcAdv.h"
+#include "designers/workflow/DlgWKFProcAdvDef.h"
+#include "designers/workflow/DlgWKFProcess.h"
+#include "designers/workflow/DlgWfContent.h"
+#include "designers/workflow/WfContentObject.h"
+#include "designers/workflow/WfProcessObject.h"
+#include "frame/SingleInstances.h"
+#include "model/DevicesForm.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/testing/ModalDriver.h"
+#include "tests/designers/workflow/WfTaskHost.h"
+
+using platform::testing::DialogDriver;
+using platform::testing::MessageBoxHook;
+using platform::testing::ModalDriver;
+using platform::testing::PageControlId;
+using namespace wftask_testing;
+
+namespace {
+
+using Tables = CDlgWKFProcBusinessTable;
+
+const std::string kTwins = wftask_testing::TwinFieldMetadata();
+
+std::string Document(const std::string& children)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" "
+           "version=\"1.0\">" +
+           children + "</ov:Orvex>";
+}
+
+std::string Scheme(const std::string& file)
+{
+    return "<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"" + file + "\"/></ov:Scheme>";
+}
+
+// A business table of the task edit content with its metadata element and
+// resolver as given.
+std::string BusinessTable(const std::string& metadata, const std::string& resolver,
+                          const std::string& values = std::string())
+{
+    return "<ov:Table ListStyle=\"None\" Action=\"Update\" UpdateMode=\"OneRow\">" + metadata + "<ov:TableResolver>" +
+           resolver + "</ov:TableResolver>" + values + "</ov:Table>";
+}
+
+const std::string kOrdersMetadata =
+    "<ov:SingleSchemaMetaData CommitDetail=\"true\">" + Scheme("qvd_orders") + "</ov:SingleSchemaMetaData>";
+const std::string kOpenMetadata = "<ov:SingleClassMetaData ClassName=\"orders\"/>";
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class WfTaskKeeps : public ProcessHostTest {
+protected:
+    void SetUp() override
+    {
+        ProcessHostTest::SetUp();
+        ResetWfContentObject();
+        host.metadata[L"qvd_twins"] = kTwins;
+    }
+    void TearDown() override
+    {
+        ResetWfContentObject();
+        ProcessHostTest::TearDown();
+    }
+
+    // Runs the designer on the text; the test's driver does what the user
+    // does.
+    int RunProcess(const std::string& text)
+    {
+        CWfProcessObject& object = *GetWfProcessObject();
+        Attach(object, text);
+        object.m_strKnVolumeName = L"loomer";
+        CDlgWKFProcess dialog;
+        dialog.SetTitle(L"修改 审批");
+        return dialog.DoModal();
+    }
+
+    int RunContent(const std::string& text)
+    {
+        CWfContentObject& object = *GetWfContentObject();
+        Attach(object, text);
+        object.m_strKnVolumeName = L"loomer";
+        CDlgWfContent dialog;
+        dialog.SetTitle(L"修改 审批");
+        return dialog.DoModal();
+    }
+};
+
+// Changing only the value of field b's default value (b shown as 名称, as a
+// is) keeps field b; so does its association value.
+TEST_F(WfTaskKeeps, AValueKeepsItsFieldWhenOnlyTheValueChanges)
+{
+    const std::string text = Document(
+        BusinessTable("<ov:SingleSchemaMetaData>" + Scheme("qvd_twins") + "</ov:SingleSchemaMetaData>",
+                      "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_twins\"/>",
+                      "<ov:DefaultValue NickName=\"b\">old</ov:DefaultValue>") +
+        "<ov:Content><ov:Resolver><ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_twins\"/>"
+        "</ov:Resolver><ov:Record><ov:Key NickName=\"b\"><ov:Value>old</ov:Value></ov:Key></ov:Record></ov:Content>");
+    CWfProcessObject& object = *GetWfProcessObject();
+    Attach(object, text);
+    ASSERT_TRUE(object.Load());
+    DevicesForm::CDevicesForm& form = *GetDevicesForm();
+    for (bool defaults : {true, false}) {
+        ModalDriver driver;
+        driver.Expect(DialogId(CDlgWKFProcAdvDef::IDD), [](DialogDriver& d) {
+            d.SetText(CDlgWKFProcAdvDef::IDC_VALUE, L"new");
+            d.Click(IDOK);
+        });
+        CDlgWKFProcAdvDef dialog(nullptr, &form, defaults);
+        dialog.m_nEditIndex = 0;
+        ASSERT_EQ(IDOK, dialog.DoModal());
+        form.Copy(*dialog.GetEditedForm());
+    }
+    EXPECT_EQ(DevicesForm::NamedValue(L"b", false, true, L"new"), form.m_vecProcessTables[0].m_vecDefaultValues[0]);
+    EXPECT_EQ(DevicesForm::NamedValue(L"b", false, true, L"new"),
+              form.m_vecAddedInfoTables[0].m_vecAssociationValues[0]);
+}
+
+// A business table whose resolver names its database table shows its
+// AutoUpdateKey as stored and saves a change; one whose resolver holds no
+// flags offers neither.
+TEST_F(WfTaskKeeps, ResolverFlagsOfEveryKindAreShownAndWritten)
+{
+    const std::string text = Document(
+        BusinessTable(kOrdersMetadata, "<ov:TableNameResolver TableName=\"orders\" AutoUpdateKey=\"false\"/>") +
+        BusinessTable(kOrdersMetadata, "<ov:RegResolver>loomer___orders</ov:RegResolver>"));
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgWKFProcess::IDD), [](DialogDriver& d) {
+        const int autoKey = PageControlId(Tables::IDD, Tables::IDC_AUTO_KEY);
+        EXPECT_FALSE(d.IsChecked(autoKey));
+        d.SetCheck(autoKey, true);
+        platform::testing::ClickListItem(d, PageControlId(Tables::IDD, Tables::IDC_TABLES), 1);
+        EXPECT_FALSE(d.IsEnabled(autoKey));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, RunProcess(text));
+    EXPECT_TRUE(Contains(host.savedText, "<ov:TableNameResolver TableName=\"orders\" AutoUpdateKey=\"true\""))
+        << host.savedText;
+}
+
+// A metadata element of a kind kept as read: nothing that lives in it is
+// offered, in either task designer.
+TEST_F(WfTaskKeeps, WhatLivesInMetadataKeptAsReadIsNotOffered)
+{
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgWKFProcess::IDD), [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(PageControlId(Tables::IDD, Tables::IDC_COMMIT_DETAIL)));
+        EXPECT_TRUE(d.IsEnabled(PageControlId(Tables::IDD, Tables::IDC_AUTO_KEY)));
+        d.Click(PageControlId(Tables::IDD, Tables::IDC_ADVANCED));
+        d.Click(IDCANCEL);
+    });
+    driver.Expect(DialogId(CDlgWKFProcAdv::IDD), [](DialogDriver& adv) {
+        EXPECT_FALSE(adv.IsEnabled(CDlgWKFProcAdv::IDC_SELECT_EXCEPT));
+        adv.Click(IDCANCEL);
+    });
+    RunProcess(Document(BusinessTable(kOpenMetadata, "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" "
+                                                     "FileName=\"qvd_orders\"/>")));
+    driver.Expect(DialogId(CDlgWfContent::IDD), [](DialogDriver& d) {
+        EXPECT_FALSE(GetWfContentObject()->WritesMetadata(GetDevicesForm()->m_vecContentTables.at(0)));
+        for (int id : {CDlgWfContent::IDC_BUSINESS_TITLE, CDlgWfContent::IDC_NO_DETAIL_LINK,
+                       CDlgWfContent::IDC_SELECT_EXCEPT, CDlgWfContent::IDC_COLUMN_COUNT})
+            EXPECT_FALSE(d.IsEnabled(id)) << id;
+        EXPECT_TRUE(d.IsEnabled(CDlgWfContent::IDC_LAYOUT));
+        d.Click(IDCANCEL);
+    });
+    RunContent(Document("<ov:Table ListStyle=\"None\" Action=\"Detail\">" + kOpenMetadata + "</ov:Table>"));
+}
+
+// A title held per language shows and edits the designer's language; the
+// other languages stay.
+TEST_F(WfTaskKeeps, ATitleHeldPerLanguageEditsTheShownLanguage)
+{
+    const std::string text =
+        Document("<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:TableDesc>"
+                 "<ov:Lang Culture=\"en-US\">Orders</ov:Lang><ov:Lang Culture=\"zh-CN\">订单</ov:Lang></ov:TableDesc>" +
+                 Scheme("qvd_orders") + "</ov:SingleSchemaMetaData></ov:Table>");
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgWfContent::IDD), [](DialogDriver& d) {
+        EXPECT_EQ(CString(L"订单"), d.Text(CDlgWfContent::IDC_BUSINESS_TITLE));
+        d.SetText(CDlgWfContent::IDC_BUSINESS_TITLE, L"销售订单");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, RunContent(text));
+    EXPECT_TRUE(Contains(host.savedText, "<ov:Lang Culture=\"en-US\">Orders</ov:Lang>")) << host.savedText;
+    EXPECT_TRUE(Contains(host.savedText, "<ov:Lang Culture=\"zh-CN\">销售订单</ov:Lang>")) << host.savedText;
+}
+
+// After the duplicate-title message the next click goes where it is aimed:
+// the message is not said again, and OK saves at once.
+TEST_F(WfTaskKeeps, TheDuplicateTitleMessageIsSaidOnce)
+{
+    auto table = [](const char* file, const char* title) {
+        return std::string("<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:TableDesc>"
+                           "<ov:Content>") +
+               title + "</ov:Content></ov:TableDesc>" + Scheme(file) + "</ov:SingleSchemaMetaData></ov:Table>";
+    };
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgWfContent::IDD), [&](DialogDriver& d) {
+        d.SetText(CDlgWfContent::IDC_BUSINESS_TITLE, L"乙");
+        boxes.Expect(L"该业务标题已经存在，请重新设置。", IDOK);
+        d.Focus(CDlgWfContent::IDC_FIELD_SOURCE);
+        EXPECT_EQ(1, boxes.Count());
+        d.Focus(CDlgWfContent::IDC_FIELD_SOURCE);
+        d.Focus(CDlgWfContent::IDC_BUSINESS_TITLE);
+        d.Focus(CDlgWfContent::IDC_LAYOUT);
+        EXPECT_EQ(1, boxes.Count());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, RunContent(Document(table("qvd_orders", "甲") + table("qvd_leave", "乙"))));
+    EXPECT_EQ(1, host.saves);
+}
+
+} // namespace
