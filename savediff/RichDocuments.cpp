@@ -441,19 +441,41 @@ struct Added {
 class Grower {
 public:
     Grower(const Schema& schema, const Values& values) : m_schema(schema), m_values(values) {}
+    // Grows nothing the document holds already but `only` (an alternative
+    // just taken; none: nothing at all), and what is added there.
+    Grower(const Schema& schema, const Values& values, pugi::xml_node only)
+        : m_schema(schema), m_values(values), m_plain(true), m_only(only)
+    {
+    }
 
     void Grow(pugi::xml_node element, const std::string& type)
+    {
+        const bool entering = m_plain && m_only && element == m_only;
+        m_inside += entering ? 1 : 0;
+        GrowType(element, type);
+        m_inside -= entering ? 1 : 0;
+    }
+
+    std::vector<ChoicePoint> points;
+    Added added;
+
+private:
+    // Whether members may be added here.
+    bool Adding() const { return !m_plain || m_inside > 0 || m_fresh > 0; }
+
+    void GrowType(pugi::xml_node element, const std::string& type)
     {
         const std::string local = Local(type);
         if (local == "anyType" && IsBuiltIn(type))
             return;
         if (!m_schema.Complex(type)) {
-            SetText(element, type);
+            if (Adding())
+                SetText(element, type);
             return;
         }
         ++m_open[local];
         for (const Attribute* attribute : m_schema.Attributes(type)) {
-            if (element.attribute(attribute->name.c_str()))
+            if (element.attribute(attribute->name.c_str()) || !Adding())
                 continue;
             element.append_attribute(attribute->name.c_str())
                 .set_value(m_values
@@ -463,7 +485,7 @@ public:
             added.attributes[KeyOf(element)].push_back(attribute->name);
         }
         const std::string textType = m_schema.TextType(type);
-        if (!textType.empty())
+        if (!textType.empty() && Adding())
             SetText(element, textType);
         std::set<NodeKey> claimed;
         pugi::xml_node cursor;
@@ -472,10 +494,6 @@ public:
         --m_open[local];
     }
 
-    std::vector<ChoicePoint> points;
-    Added added;
-
-private:
     void SetText(pugi::xml_node element, const std::string& type)
     {
         for (const pugi::xml_node& child : element.children()) {
@@ -547,7 +565,7 @@ private:
                 Grow(child, particle.type);
             }
             const bool isOptional = optional || particle.min == 0;
-            if (found.empty() && (!isOptional || MayAdd(particle)))
+            if (found.empty() && (!isOptional || (Adding() && MayAdd(particle))))
                 claimed.insert(KeyOf(Add(element, cursor, particle, isOptional)));
             return;
         }
@@ -566,7 +584,7 @@ private:
                     Grow(child, alternative.type);
                 }
             }
-            if (any || !MayAdd(particle))
+            if (any || !Adding() || !MayAdd(particle))
                 return;
             for (size_t i = 0; i < particle.items.size(); ++i) {
                 const Particle& alternative = particle.items[i];
@@ -589,6 +607,9 @@ private:
 
     const Schema& m_schema;
     const Values& m_values;
+    bool m_plain = false;
+    pugi::xml_node m_only;
+    int m_inside = 0;
     std::map<std::string, int> m_open;
     int m_fresh = 0;
 };
@@ -744,6 +765,10 @@ struct Pending {
     std::shared_ptr<pugi::xml_document> document;
     std::string id; // the example's
     std::string what;
+    // As written but for one alternative: the example with nothing grown
+    // but the alternative taken (at `taken`; the example itself when empty).
+    bool plain = false;
+    std::vector<size_t> taken;
 };
 
 std::string Numbered(const std::string& id, size_t number)
@@ -785,26 +810,39 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
             return generation;
         }
         rootTypes[example.id] = rootType;
-        pending.push_back({first, example.id, "every member"});
+        pending.push_back({first, example.id, "every member", false, {}});
+        // The same alternatives taken in the example as written, which
+        // holds only what its designer shows: each reaches the designer
+        // where the designer shows it.
+        auto plain = std::make_shared<pugi::xml_document>();
+        plain->reset(*first);
+        pending.push_back({plain, example.id, "as written", true, {}});
     }
     std::map<std::string, size_t> made;
     while (!pending.empty() && generation.documents.size() < options.limit) {
         Pending next = pending.front();
         pending.pop_front();
         pugi::xml_document& document = *next.document;
-        Grower grower(schema, values);
+        Grower grower =
+            next.plain ? Grower(schema, values, next.taken.empty() ? pugi::xml_node() : Follow(document, next.taken))
+                       : Grower(schema, values);
         grower.Grow(document.document_element(), rootTypes[next.id]);
         std::set<NodeKey> removed;
         std::string why;
-        if (!Mend(document, grower.added, check, removed, why)) {
+        const bool asExample = next.plain && next.taken.empty();
+        if (!asExample && !Mend(document, grower.added, check, removed, why)) {
             generation.dropped.push_back(next.id + ": " + next.what + ": " + why);
             continue;
         }
-        generation.documents.push_back({Numbered(next.id, made[next.id]++), next.what, Print(document)});
+        if (!asExample)
+            generation.documents.push_back({Numbered(next.id, made[next.id]++), next.what, Print(document)});
         for (const ChoicePoint& point : grower.points) {
-            if (removed.count(KeyOf(point.taken)) || covered.count(point.key))
+            // Each alternative in every example it can occur in, once grown
+            // and once as written.
+            const std::string key = (next.plain ? "plain|" : "grown|") + next.id + "|" + point.key;
+            if (removed.count(KeyOf(point.taken)) || covered.count(key))
                 continue;
-            covered.insert(point.key);
+            covered.insert(key);
             const std::vector<size_t> indices = IndicesOf(point.taken);
             const std::string where = PathOf(point.taken.parent());
             for (size_t i = 0; i < point.choice->items.size(); ++i) {
@@ -819,7 +857,8 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
                 const std::string name = Prefix(taken.name()) + alternative.name;
                 taken.parent().insert_child_before(name.c_str(), taken);
                 taken.parent().remove_child(taken);
-                pending.push_back({copy, next.id, where + ": " + alternative.name});
+                pending.push_back({copy, next.id, (next.plain ? "as written, " : "") + where + ": " + alternative.name,
+                                   next.plain, indices});
             }
         }
     }

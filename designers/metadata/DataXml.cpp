@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
@@ -533,13 +534,17 @@ bool CDataXml::IsUploadUntouched(const CFieldItem* read, const CFieldItem& field
 
 void CDataXml::QualifyLookup(_ov__Field& element, const CFieldItem& field)
 {
-    // The lookup stays as read, its name qualified with the current owner.
+    // The lookup stays as read, with the owner it names; a name read
+    // without one is qualified with the current owner.
     const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
     const CString owner = Form().GetKnVolumeName();
-    if (element.__union_Field == kLookupCodeTable && element.union_Field.CodeTable)
-        element.union_Field.CodeTable->RegName = QualifyName(owner, label ? field.LabelDecoder : field.CodeTable);
-    else if (element.__union_Field == kLookupEasySearch && element.union_Field.EasySearch)
-        element.union_Field.EasySearch->RegName = QualifyName(owner, label ? field.LabelDecoder : field.EasySearch);
+    if (element.__union_Field == kLookupCodeTable && element.union_Field.CodeTable) {
+        std::wstring& name = element.union_Field.CodeTable->RegName;
+        name = ReferenceKey(name, (label ? field.LabelDecoder : field.CodeTable).str(), owner);
+    } else if (element.__union_Field == kLookupEasySearch && element.union_Field.EasySearch) {
+        std::wstring& name = element.union_Field.EasySearch->RegName;
+        name = ReferenceKey(name, (label ? field.LabelDecoder : field.EasySearch).str(), owner);
+    }
 }
 
 void CDataXml::WriteLookup(_ov__Field& element, const CFieldItem& field)

@@ -4,7 +4,9 @@
 // own files.
 
 #include "designers/common/DataRightFlags.h"
+#include "designers/common/DerivedKinds.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SharedMembers.h"
 #include "designers/common/SoapText.h"
 #include "designers/module/ModuleObject.h"
@@ -62,10 +64,12 @@ CString DialogSize(const CString& size)
 
 namespace {
 
-// The data-connection key of the sources: volume, "___", connection.
-CString SourceContext(const CDevicesForm& form)
+// The data-connection key of a source that was read with `read`: the key
+// read while it names the connection, with whatever owner; else volume, "___",
+// connection.
+CString SourceContext(const CDevicesForm& form, const std::wstring* read)
 {
-    return CString(QualifyName(form.GetKnVolumeName(), form.GetConnectionName()));
+    return CString(ReferenceKey(read ? *read : std::wstring(), form.GetConnectionName().str(), form.GetKnVolumeName()));
 }
 
 // A table's metadata document in a scheme, qualified by the volume name. The
@@ -77,8 +81,8 @@ _ov__KnVolumeLoomerDataXml* WriteVolumeScheme(struct soap* ctx, ov__TableSchemeE
     _ov__KnVolumeLoomerDataXml* xml =
         Alternative(ctx, element->__union_TableSchemeExType, element->union_TableSchemeExType.KnVolumeLoomerDataXml,
                     kSchemeKnVolumeLoomerDataXml, soap_new__ov__KnVolumeLoomerDataXml);
+    xml->KnVolumeName = ReferenceOwner(xml->KnVolumeName, xml->FileName, fileName.str(), volume);
     xml->FileName = fileName.str();
-    xml->KnVolumeName = volume.str();
     return xml;
 }
 
@@ -353,7 +357,7 @@ template <class Source> void WriteSourceHead(struct soap* ctx, const CDevicesFor
     // Until a connection is picked (the designer asks for one before it
     // saves) the source keeps the connection it was read with, or none.
     if (!form.GetConnectionName().IsEmpty())
-        SetText(ctx, source.Context, SourceContext(form));
+        SetText(ctx, source.Context, SourceContext(form, source.Context));
     SetValue(ctx, source.SupportData, form.m_MainTable.m_bSupportData);
     // Carried over from the document read; the designer has no control for it.
     if (!form.m_MainTable.m_bUseMetaData)
@@ -802,8 +806,10 @@ template <class Resolver> void CModuleObject::FillResolver(Resolver& resolver, c
 ov__KnVolumeDataXmlResolverType* CModuleObject::FillVolumeResolver(ov__KnVolumeDataXmlResolverType* resolver,
                                                                    const CTableDetail* table)
 {
+    const std::wstring readOwner = resolver->KnVolumeName;
+    const std::wstring readFile = resolver->FileName;
     FillResolver(*resolver, table);
-    resolver->KnVolumeName = Form().GetKnVolumeName().str();
+    resolver->KnVolumeName = ReferenceOwner(readOwner, readFile, resolver->FileName, Form().GetKnVolumeName());
     return resolver;
 }
 
@@ -854,12 +860,10 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
     case kDataRightOrvexOrg: {
         if (!right)
             right = soap_new_ov__DataRightType(m_ctx);
-        ov__ov_USCOREtk_USCOREOwnerRightType* value = was;
-        if (!value || dynamic_cast<_ov__OrvexManagerDataRight*>(value)) {
-            value = soap_new_ov__ov_USCOREtk_USCOREOwnerRightType(m_ctx);
-            if (was)
-                *value = *was;
-        }
+        // A right of a derived kind (a manager's right where an owner's is
+        // declared) keeps its kind while the user keeps the right's.
+        ov__ov_USCOREtk_USCOREOwnerRightType* value =
+            KeptKind(m_ctx, was, held, soap_new_ov__ov_USCOREtk_USCOREOwnerRightType);
         value->NickName = main.m_strDataRightNickName.str();
         auto& alternative = right->union_DataRightType;
         if (kind == kDataRightOwner)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
@@ -221,8 +222,9 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         _ov__KnVolumeOperator* op = read ? read->KnVolumeOperator : soap_new__ov__KnVolumeOperator(m_ctx, -1);
         WriteCustomHead(*op, setting);
         auto& content = op->KnContent;
+        content.KnVolumeName =
+            ReferenceOwner(content.KnVolumeName, content.FileName, setting.m_strFormFile.str(), volume);
         content.FileName = setting.m_strFormFile.str();
-        content.KnVolumeName = volume.str();
         content.Style = setting.m_strStyle.str();
         std::vector<const NamedValue*> parameters;
         for (const NamedValue& value : setting.m_vecFormParams)
@@ -246,8 +248,9 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
             read ? read->KnVolumeReportOperator : soap_new__ov__KnVolumeReportOperator(m_ctx, -1);
         WriteCustomHead(*op, setting);
         auto& content = op->ReportContent;
+        content.KnVolumeName =
+            ReferenceOwner(content.KnVolumeName, content.FileName, setting.m_strReportFile.str(), volume);
         content.FileName = setting.m_strReportFile.str();
-        content.KnVolumeName = volume.str();
         SetValue(m_ctx, content.ShowParamPanel, setting.m_bShowParamPanel);
         SetValue(m_ctx, content.DirectMakeReport, setting.m_bDirectMakeReport);
         SetValue(m_ctx, content.ShowToolbar, setting.m_bShowToolbar);
@@ -555,9 +558,11 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     case kOperatorsKnVolumeDetailList: {
         _ov__KnVolumeSimpleDetailListOperators* held =
             config->__union_OperateRightConfig == kind ? alternative.KnVolumeSimpleDetailListOperators : nullptr;
+        const std::wstring readOwner = held ? held->KnVolumeName : std::wstring();
+        const std::wstring readFile = held ? held->FileName : std::wstring();
         _ov__KnVolumeSimpleDetailListOperators* set = SaveTemplateFormOperators(
             m_ctx, held, held ? nullptr : soap_new__ov__KnVolumeSimpleDetailListOperators(m_ctx, -1), list);
-        set->KnVolumeName = form.GetKnVolumeName().str();
+        set->KnVolumeName = ReferenceOwner(readOwner, readFile, set->FileName, form.GetKnVolumeName());
         alternative.KnVolumeSimpleDetailListOperators = set;
         break;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "OVCodeTableH.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
 #include "designers/picklists/PickListFilter.h"
 #include "designers/picklists/PickListRoot.h"
@@ -248,8 +249,9 @@ namespace {
 template <class Table>
 void ApplyNames(struct soap* ctx, Table& table, const CString& volumeName, const CString& codeTableName)
 {
+    // The owner of the document the code table rests on stays as read.
     if (!volumeName.IsEmpty())
-        table.KnVolumeName = volumeName.str();
+        table.KnVolumeName = KeptOwner(table.KnVolumeName, volumeName);
     if (!codeTableName.IsEmpty())
         table.RegName = RegisteredName(volumeName, codeTableName, L"___qvct_");
     SetOptional(ctx, table.CreateDate, TodayText());
@@ -281,9 +283,8 @@ const wchar_t* const kConnectionMarker = L"___bdc";
 
 CString ConnectionFromContext(const std::wstring& context, const CString& volumeName)
 {
-    const size_t marker = context.find(kConnectionMarker);
-    if (marker != std::wstring::npos)
-        return CString(context.substr(marker + 3));
+    // Only the saving owner's own prefix is left out: another owner's
+    // connection is kept whole, so that a save names it as read.
     const std::wstring owner = volumeName.str() + kNamePrefixSeparator;
     if (!volumeName.IsEmpty() && context.compare(0, owner.size(), owner) == 0)
         return CString(context.substr(owner.size()));
@@ -294,6 +295,9 @@ std::wstring ContextOfConnection(const CString& connection, const CString& volum
 {
     if (connection.IsEmpty())
         return std::wstring();
+    // A connection that names its owner is another owner's, or ours: kept.
+    if (NamesOwner(connection.str()))
+        return connection.str();
     return RegisteredName(volumeName, connection, kConnectionMarker);
 }
 

@@ -79,9 +79,9 @@ void ApplyCodeTableNames(struct soap* ctx, OVCodeTable::_ov__Orvex* root, const 
 // else empty.
 CString SaveIdArgument(const CString& currentId, const CString& loadedId, bool alwaysSend);
 
-// The data connection a stored Context names: from "___bdc" on its "bdc"
-// part ("V___bdcMain" gives "bdcMain"); else without the owner prefix
-// ("V___Main" gives "Main"); else as stored.
+// The data connection a stored Context names: without the owner prefix
+// `volumeName` ("V___Main" and "V___bdcMain" give "Main" and "bdcMain");
+// another owner's ("W___Main") or one named alone as stored.
 CString ConnectionFromContext(const std::wstring& context, const CString& volumeName);
 // The Context a connection is stored as: empty for no connection; the
 // connection itself when it holds "___bdc" or there is no owner prefix;

@@ -157,8 +157,11 @@ void CDlgCodeTableBD::OnPick()
         return;
     if (table && id.Compare(current) == 0)
         return;
-    if (table)
+    // Another document, of the owner the host hands over.
+    if (table) {
         table->FileName = id.str();
+        table->KnVolumeName.clear();
+    }
     m_editName.SetWindowText(name);
     FillColumns(id);
     MarkParentModified();

@@ -116,8 +116,11 @@ void CDlgCodeTableKNDX::OnPick()
         return;
     if (table && id.Compare(current) == 0)
         return;
-    if (table)
+    // Another document, of the owner the host hands over.
+    if (table) {
         table->FileName = id.str();
+        table->KnVolumeName.clear();
+    }
     FetchFields(id);
     m_editName.SetWindowText(name);
     MarkParentModified();

@@ -316,8 +316,11 @@ void CDlgEasySearchKDX::OnPick()
         return;
     m_strMetadataId = id;
     m_editName.SetWindowText(name);
-    if (list)
+    // Another document, of the owner the host hands over.
+    if (list) {
         list->FileName = id.str();
+        list->KnVolumeName.clear();
+    }
     LoadFields(id);
     // Sort, filter condition and count start anew on other metadata; the
     // filter's flags and the text it stands for when empty ("EmptyMarco"),

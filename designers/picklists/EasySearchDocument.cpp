@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "OVEasySearchH.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
 #include "designers/picklists/CodeTableDocument.h"
 #include "designers/picklists/PickListFilter.h"
@@ -386,7 +387,7 @@ void WriteScheme(struct soap* ctx, _ov__PoorDbTree& tree, const ov__KnVolumeEasy
         tree.TableScheme->union_TableSchemeExType.KnVolumeLoomerDataXml = source;
     }
     if (!volumeName.IsEmpty())
-        source->KnVolumeName = volumeName.str();
+        source->KnVolumeName = KeptOwner(source->KnVolumeName, volumeName);
 }
 
 // The simple tree: the one read, updated in place (its tree's
@@ -436,8 +437,9 @@ bool BuildStoredKind(struct soap* ctx, _ov__Orvex* root, const EasySearchPageVal
     if (!list)
         return false;
     __ov__union_Orvex& entry = *FirstEasySearch(root);
+    // The owner of the document the search rests on stays as read.
     if (!volumeName.IsEmpty())
-        list->KnVolumeName = volumeName.str();
+        list->KnVolumeName = KeptOwner(list->KnVolumeName, volumeName);
     ApplyNames(ctx, *list, volumeName, name);
     if (page.mode == EasySearchList)
         return true;

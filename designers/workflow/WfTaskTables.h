@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/TableMetadataParse.h"
 #include "model/TableContent.h"
 
@@ -314,8 +315,8 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
         else
             return KeepResolverWithFlags(read, autoUpdateKey, autoTrackField);
     }
+    target->KnVolumeName = ReferenceOwner(target->KnVolumeName, target->FileName, fileName.str(), volume);
     target->FileName = fileName.str();
-    target->KnVolumeName = volume.str();
     if (autoUpdateKey)
         target->AutoUpdateKey = *autoUpdateKey;
     if (autoTrackField)

@@ -68,4 +68,31 @@ TEST(RichDocuments, EveryOptionalMemberWithAValueOtherThanItsDefaultAndOneDocume
     EXPECT_EQ(generation.documents[1].text.find("<ov:One"), std::string::npos);
 }
 
+// Every alternative in every example that takes the choice, and once more in
+// the example as written, with nothing grown but the alternative: that one
+// holds no member its designer does not show.
+TEST(RichDocuments, EachAlternativeInEveryExampleAndInTheExampleAsWritten)
+{
+    const rich_documents::Checker reads = [](const std::string&) { return rich_documents::CheckResult{true, 0, ""}; };
+    const rich_documents::Generation generation =
+        rich_documents::Generate(kSchema,
+                                 {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\"><ov:One/></ov:Root>"},
+                                  {"qvx_b", "<ov:Root xmlns:ov=\"urn:x\" Name=\"b\"><ov:One/></ov:Root>"}},
+                                 reads, {});
+    ASSERT_EQ(generation.error, "");
+    std::vector<std::string> made;
+    for (const rich_documents::RichDocument& document : generation.documents)
+        made.push_back(document.name + " " + document.what);
+    const std::vector<std::string> expected = {
+        "qvx_a_rich000.xml every member", "qvx_b_rich000.xml every member",
+        "qvx_a_rich001.xml Root: Two",    "qvx_a_rich002.xml as written, Root: Two",
+        "qvx_b_rich001.xml Root: Two",    "qvx_b_rich002.xml as written, Root: Two",
+    };
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(generation.documents[3].text, "<?xml version=\"1.0\"?>\n"
+                                            "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\">\n"
+                                            "\t<ov:Two Kind=\"Wide\" Shown=\"false\" Refused=\"richRefused\" />\n"
+                                            "</ov:Root>\n");
+}
+
 } // namespace

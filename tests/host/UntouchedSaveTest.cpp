@@ -1,7 +1,10 @@
 // Every example document, every document fixture of the tests and every
 // rich document (each example grown by its binding's schema with every member
 // it may hold, and one document per alternative of each choice:
-// savediff/RichDocuments.h), opened in its designer through the entry point
+// savediff/RichDocuments.h), the examples rewritten to refer to another
+// owner's documents and connections, and those that hold a data right
+// rewritten to hold it as a derived kind (tests/host/DesignerRuns.h), each
+// opened in its designer through the entry point
 // as the reference host opens it, and saved with OK without an edit: the
 // saved text reads back through the binding, and differs from the stored one,
 // and from the binding's own rewrite of it (what the document-object fuzz
@@ -12,7 +15,9 @@
 //
 // With LOOMER_RICH_OUT naming a folder, the rich documents are written there
 // (KIND/ID_richNNN.xml, with KIND/index.txt saying what each holds) and, per
-// kind, the differences no entry covers (differences-KIND.txt).
+// kind, the differences no entry covers (differences-KIND.txt). The test
+// prints, per kind, how many documents opened in the designer and how many
+// in the code view.
 
 #include <gtest/gtest.h>
 
@@ -24,64 +29,17 @@
 #include <set>
 #include <sstream>
 
-#include "frame/DlgViewCodeMode.h"
-#include "frame/EntryPoints.h"
-#include "host/DesignerKind.h"
 #include "host/DocumentCheck.h"
-#include "host/DocumentKind.h"
-#include "host/HostCallbacks.h"
-#include "platform/core/Utf.h"
-#include "platform/testing/MessageBoxHook.h"
-#include "platform/testing/ModalDriver.h"
-#include "platform/ui/Dialog.h"
 #include "savediff/DocumentReferences.h"
 #include "savediff/RichDocuments.h"
 #include "savediff/SavedDifferences.h"
+#include "tests/host/DesignerRuns.h"
 
 using namespace saved_differences;
+using namespace designer_runs;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Document {
-    // As the list names it: "qvm_orders.xml", "module/golden/tree.xml", "qvm_orders_rich004.xml".
-    std::string name;
-    std::string id; // the object id the designer is given
-    std::string text;
-    std::string rich; // the kind of a rich document ("module"), empty for an example or fixture
-};
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<fs::path> ExamplePaths()
-{
-    std::vector<fs::path> examples;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(LOOMER_SOURCE_TREE) / "examples/repo")) {
-        if (entry.path().extension() == ".xml")
-            examples.push_back(entry.path());
-    }
-    std::sort(examples.begin(), examples.end());
-    return examples;
-}
-
-// The rich documents of one kind, grown from its examples by the schema of
-// its binding; each reads with the binding, as `check` reads it.
-rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind)
-{
-    const host::DocumentKind documentKind = *host::KindOfDocument(kind.prefix + std::string("rich.xml"), "");
-    const auto check = [&](const std::string& text) {
-        const host::ReformatResult result = host::Reformat(documentKind, text);
-        return rich_documents::CheckResult{result.ok, result.line, result.error};
-    };
-    return rich_documents::GenerateKind(kind, (fs::path(LOOMER_SOURCE_TREE) / "examples/repo").string(),
-                                        LOOMER_DOCUMENT_SCHEMAS, check);
-}
 
 // Where the rich documents and the differences no entry covers are written
 // for a reader, when LOOMER_RICH_OUT names a folder.
@@ -91,216 +49,41 @@ std::string RichOut()
     return out ? out : "";
 }
 
+void WriteRichDocuments(const rich_documents::Kind& kind, const rich_documents::Generation& generation)
+{
+    const std::string out = RichOut();
+    if (out.empty())
+        return;
+    const fs::path folder = fs::path(out) / kind.label;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream index(folder / "index.txt");
+    for (const rich_documents::RichDocument& document : generation.documents) {
+        std::ofstream(folder / document.name, std::ios::binary) << document.text;
+        index << document.name << "\t" << document.what << "\n";
+    }
+    std::ofstream dropped(folder / "dropped.txt");
+    for (const std::string& line : generation.dropped)
+        dropped << line << "\n";
+}
+
 std::vector<Document> Documents()
 {
-    std::vector<Document> documents;
-    const fs::path source(LOOMER_SOURCE_TREE);
-    for (const fs::path& path : ExamplePaths())
-        documents.push_back({path.filename().string(), path.stem().string(), ReadAll(path), {}});
-    std::vector<fs::path> fixtures;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source / "tests")) {
-        if (entry.is_regular_file() && entry.path().extension() == ".xml")
-            fixtures.push_back(entry.path());
-    }
-    std::sort(fixtures.begin(), fixtures.end());
-    for (const fs::path& path : fixtures) {
-        documents.push_back(
-            {fs::relative(path, source / "tests/designers").string(), path.stem().string(), ReadAll(path), {}});
-    }
+    std::vector<Document> documents = Examples();
+    for (Document& fixture : Fixtures())
+        documents.push_back(std::move(fixture));
+    for (Document& foreign : ForeignOwnerExamples())
+        documents.push_back(std::move(foreign));
+    for (Document& derived : DerivedKindExamples())
+        documents.push_back(std::move(derived));
     for (const rich_documents::Kind& kind : rich_documents::kKinds) {
         const rich_documents::Generation generation = RichDocumentsOf(kind);
         EXPECT_EQ(generation.error, "") << kind.label;
-        const std::string out = RichOut();
-        if (!out.empty()) {
-            const fs::path folder = fs::path(out) / kind.label;
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            std::ofstream index(folder / "index.txt");
-            for (const rich_documents::RichDocument& document : generation.documents) {
-                std::ofstream(folder / document.name, std::ios::binary) << document.text;
-                index << document.name << "\t" << document.what << "\n";
-            }
-            std::ofstream dropped(folder / "dropped.txt");
-            for (const std::string& line : generation.dropped)
-                dropped << line << "\n";
-        }
-        for (const rich_documents::RichDocument& document : generation.documents) {
-            const std::string id = document.name.substr(0, document.name.rfind("_rich"));
-            documents.push_back({document.name, id, document.text, kind.label});
-        }
+        WriteRichDocuments(kind, generation);
+        for (Document& document : RichDocuments(kind, generation))
+            documents.push_back(std::move(document));
     }
     return documents;
-}
-
-// The example repository, with stand-ins for what the fixtures name and the
-// examples lack: the detail metadata of the multi-detail fixtures and the
-// connections of the fixtures' contexts.
-std::string HostRepository()
-{
-    const fs::path repo = fs::path(LOOMER_UNTOUCHED_REPO);
-    fs::remove_all(repo);
-    fs::create_directories(repo);
-    fs::copy(LOOMER_EXAMPLE_REPO, repo, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* id : {"qvd_lines0", "qvd_lines1"})
-        fs::copy_file(repo / "qvd_order_lines.xml", repo / (std::string(id) + ".xml"));
-    for (const char* connection : {"conn", "main"})
-        fs::copy_file(repo / "connections/demo.db", repo / "connections" / (std::string(connection) + ".db"));
-    return repo.string();
-}
-
-std::optional<host::DesignerKind> DesignerOf(host::DocumentKind kind)
-{
-    switch (kind) {
-    case host::DocumentKind::TableMetadata:
-        return host::DesignerKind::TableMetadata;
-    case host::DocumentKind::CodeTable:
-        return host::DesignerKind::CodeTable;
-    case host::DocumentKind::EasySearch:
-        return host::DesignerKind::EasySearch;
-    case host::DocumentKind::Module:
-        return host::DesignerKind::Module;
-    case host::DocumentKind::WfCreator:
-        return host::DesignerKind::WfCreator;
-    case host::DocumentKind::WfContent:
-        return host::DesignerKind::WfContent;
-    case host::DocumentKind::WfProcess:
-        return host::DesignerKind::WfProcess;
-    }
-    return std::nullopt;
-}
-
-// The designer's dialog and its OK button.
-std::pair<int, int> DesignerDialog(host::DesignerKind kind)
-{
-    switch (kind) {
-    case host::DesignerKind::TableMetadata:
-        return {2000, 2120};
-    case host::DesignerKind::CodeTable:
-        return {2036, 2156};
-    case host::DesignerKind::EasySearch:
-        return {2034, 2188};
-    case host::DesignerKind::Module:
-        return {2044, 2195};
-    case host::DesignerKind::WfCreator:
-        return {2128, IDOK};
-    case host::DesignerKind::WfContent:
-        return {2144, IDOK};
-    case host::DesignerKind::WfProcess:
-        return {2142, IDOK};
-    }
-    return {0, 0};
-}
-
-CString Wide(const std::string& text)
-{
-    return CString(Utf8ToWideText(text));
-}
-
-int CallDesigner(host::DesignerKind kind, const std::string& text, host::HostSession& session, const std::string& id,
-                 const std::string& volumeName)
-{
-    using namespace host;
-    const CString name = Wide(id);
-    const CString volume = Wide(volumeName);
-    HostContext context = &session;
-    switch (kind) {
-    case DesignerKind::TableMetadata:
-        return ShowDesignDataDlg(name, Wide(session.connection), text, context, nullptr, SaveNamed, ListDataConnections,
-                                 host::ListTablesAndViews, GetTableFields, PickObject, GetObjectName,
-                                 GetReportParameters, volume);
-    case DesignerKind::CodeTable:
-        return ShowDesignCodeTableDlg(name, text, context, nullptr, SaveNamed, ListDataConnections,
-                                      host::ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
-                                      FetchMetadataXml, volume, name, false);
-    case DesignerKind::EasySearch:
-        return ShowDesignEasySearchDlg(name, text, context, nullptr, SaveNamed, ListDataConnections,
-                                       host::ListTablesAndViews, PickObject, GetObjectName, GetDataViewColumns,
-                                       FetchMetadataXml, volume, name, false);
-    case DesignerKind::Module:
-        return ShowModuleDlg(name, text, context, nullptr, SavePlain, ListDataConnections, host::ListTablesAndViews,
-                             GetTableViewFields, PickObject, GetObjectName, FetchMetadataXml, GetReportParameters,
-                             volume);
-    case DesignerKind::WfCreator:
-        return ShowWfCreatorDlg(name, text, context, nullptr, SaveWorkflow, ListDataConnections,
-                                host::ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName,
-                                FetchMetadataXml, volume, volume + L"___" + name);
-    case DesignerKind::WfContent:
-        return ShowWfContentDlg(name, text, context, nullptr, SaveWorkflow, ListDataConnections,
-                                host::ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName,
-                                FetchMetadataXml, volume);
-    case DesignerKind::WfProcess:
-        return ShowWfProcessDlg(name, text, context, nullptr, SaveWorkflow, ListDataConnections,
-                                host::ListTablesAndViews, GetTableFieldsByTable, PickObject, GetObjectName,
-                                FetchMetadataXml, volume);
-    }
-    return 0;
-}
-
-struct Outcome {
-    bool saved = false;
-    bool codeView = false; // the designer sent the document to the code view (a part it does not implement)
-    std::string text;
-    std::vector<std::string> boxes; // the texts of the boxes the run showed
-};
-
-// The user opens the document and presses OK; every box is answered as a
-// careful user answers one nobody announced (Cancel, else No, else OK), and
-// a designer that stays open after OK is closed. The hooks report each box
-// and each dialog but the designer's as unexpected: those reports are the
-// run's outcome here, not failures.
-Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const std::string& repository,
-                       const std::string& id)
-{
-    const DocumentReferences references = ReferencesOf(text);
-    host::HostSession session{host::Repository(repository)};
-    session.documentPath = repository + "/untouched-save.xml";
-    session.connection = references.connection;
-    session.holdSaves = true;
-
-    Outcome outcome;
-    const auto reporter = platform::testing::GetFailureReporter();
-    platform::testing::SetFailureReporter([&](const std::string& message) {
-        const std::string box = "Unexpected message box: \"";
-        if (message.rfind(box, 0) == 0)
-            outcome.boxes.push_back(message.substr(box.size(), message.size() - box.size() - 1));
-        else
-            outcome.boxes.push_back(message);
-    });
-    {
-        platform::testing::ModalDriver driver;
-        platform::testing::MessageBoxHook boxes;
-        const auto [dialogId, okId] = DesignerDialog(kind);
-        driver.Expect(DialogId(dialogId), [okId = okId](platform::testing::DialogDriver& d) {
-            d.Click(okId);
-            d.ProcessEvents();
-            if (!d.Dialog().HasEnded())
-                d.Dialog().EndDialog(IDCANCEL);
-        });
-        driver.ExpectClass<CDlgViewCodeMode>([&outcome](platform::testing::DialogDriver& d) {
-            outcome.codeView = true;
-            d.Dialog().EndDialog(IDCANCEL);
-        });
-        CallDesigner(kind, text, session, id, references.volume);
-    }
-    platform::testing::SetFailureReporter(reporter);
-    // Only one of the two dialogs opens.
-    outcome.boxes.erase(std::remove_if(outcome.boxes.begin(), outcome.boxes.end(),
-                                       [](const std::string& box) {
-                                           return box.rfind("Dialog ", 0) == 0 &&
-                                                  box.find(" was expected but never opened.") != std::string::npos;
-                                       }),
-                        outcome.boxes.end());
-    outcome.saved = session.held;
-    outcome.text = session.heldText;
-    return outcome;
-}
-
-std::string Joined(const std::vector<std::string>& lines, const char* separator)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : separator) + line;
-    return text;
 }
 
 } // namespace
@@ -427,7 +210,7 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
 {
     const ConversionList& list = MeantConversions();
     ASSERT_EQ(list.error, "") << LOOMER_MEANT_CONVERSIONS;
-    const std::string repository = HostRepository();
+    const std::string repository = HostRepository(LOOMER_UNTOUCHED_REPO);
     std::set<const Conversion*> used;
     // By kind, for LOOMER_RICH_OUT: what no entry covers, or only a fault
     // being mended.
@@ -435,6 +218,9 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
     int codeViews = 0;
     int opened = 0;
     int saved = 0;
+    // By kind: how many documents opened in the designer, and how many in
+    // the code view.
+    std::map<std::string, std::pair<int, int>> reached;
     for (const Document& document : Documents()) {
         SCOPED_TRACE(document.name);
         const std::string& text = document.text;
@@ -442,9 +228,11 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
         ASSERT_TRUE(kind.has_value()) << "not a document of a designer";
         const std::optional<host::DesignerKind> designer = DesignerOf(*kind);
         ASSERT_TRUE(designer.has_value());
-        const Outcome outcome = OpenAndPressOk(*designer, text, repository, document.id);
+        const Outcome outcome = OpenAndPressOk(*designer, text, {repository, document.volume}, document.id);
         ++opened;
         saved += outcome.saved ? 1 : 0;
+        std::pair<int, int>& where = reached[document.rich.empty() ? std::string(KindLabel(*kind)) : document.rich];
+        ++(outcome.codeView ? where.second : where.first);
 
         // Compared with the stored text, and with the text as the binding
         // reads and writes it, the form the document-object fuzz targets
@@ -490,6 +278,9 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
     }
     std::cout << "untouched save: " << opened << " documents, " << saved << " saved, " << codeViews
               << " sent to the code view\n";
+    for (const auto& [label, where] : reached)
+        std::cout << "  " << label << ": " << where.first << " in the designer, " << where.second
+                  << " in the code view\n";
     if (!RichOut().empty()) {
         for (const rich_documents::Kind& kind : rich_documents::kKinds) {
             std::ofstream out(fs::path(RichOut()) / (std::string("differences-") + kind.label + ".txt"));

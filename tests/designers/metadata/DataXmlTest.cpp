@@ -106,7 +106,9 @@ TEST(DataXml, PageKindsAreWrittenAsTheModelHoldsThem)
     EXPECT_NE(nullptr, run.ElementAt(1).ListDetail->DetailDisplay);
 }
 
-TEST(DataXml, LookupNamesAreReadBareAndWrittenWithTheCurrentOwner)
+// A lookup names another owner's code table: kept as read; one the user
+// sets takes the current owner.
+TEST(DataXml, LookupNamesAreReadBareAndWrittenWithTheOwnerTheyName)
 {
     MetadataDocument run;
     const std::string combo = "<ov:CodeTable RegName=\"old___qvct_status\"><ov:AdditionInfo DataNickName=\"a\" "
@@ -121,9 +123,14 @@ TEST(DataXml, LookupNamesAreReadBareAndWrittenWithTheCurrentOwner)
     run.document.Save();
     const ov__DecoderType* lookup = run.ElementAt(0).union_Field.CodeTable;
     ASSERT_EQ(1, run.ElementAt(0).__union_Field);
-    EXPECT_EQ(L"tenant___qvct_status", lookup->RegName);
+    EXPECT_EQ(L"old___qvct_status", lookup->RegName);
     ASSERT_EQ(1u, lookup->AdditionInfo.size());
     EXPECT_EQ(L"a", lookup->AdditionInfo[0].DataNickName);
+
+    run.FieldAt(0).CodeTable = L"qvct_orders";
+    run.document.Save();
+    ASSERT_EQ(1, run.ElementAt(0).__union_Field);
+    EXPECT_EQ(L"tenant___qvct_orders", run.ElementAt(0).union_Field.CodeTable->RegName);
 }
 
 TEST(DataXml, LookupNameWithoutOwnerIsTakenWholeAndOffersASave)

@@ -21,13 +21,14 @@ TEST(CodeTableDocument, ContextAndConnectionReadAndWriteBack)
 {
     const ContextCase cases[] = {
         {L"V___bdcMain", L"V", L"bdcMain", L"V___bdcMain"},
-        {L"W___bdcMain", L"V", L"bdcMain", L"V___bdcMain"},
+        // Another owner's connection is kept as read.
+        {L"W___bdcMain", L"V", L"W___bdcMain", L"W___bdcMain"},
         {L"Main", L"V", L"Main", L"V___Main"},
         {L"V___Main", L"V", L"Main", L"V___Main"},
-        {L"W___Main", L"V", L"W___Main", L"V___W___Main"},
+        {L"W___Main", L"V", L"W___Main", L"W___Main"},
         // Without an owner prefix the connection is stored as it is.
         {L"Main", L"", L"Main", L"Main"},
-        {L"V___bdcMain", L"", L"bdcMain", L"bdcMain"},
+        {L"V___bdcMain", L"", L"V___bdcMain", L"V___bdcMain"},
         {L"", L"V", L"", L""},
     };
     for (const ContextCase& c : cases) {

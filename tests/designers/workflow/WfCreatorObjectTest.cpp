@@ -64,7 +64,7 @@ TEST(WfCreatorObject, KeptValuesSurviveARoundTrip)
     for (const char* part : {"FillMode=\"None\"", "Context=\"loomer___demo\"", "RegName=\"loomer___qvwc_test\"",
                              "Description=\"订单 审批 说明\"", "Author=\"张三\"", "CreateDate=\"2026-03-01\"",
                              "EmptyMarco=\"空名\"", "EmptyMarco=\"无人\"", "TableName=\"T_ORDERS\"",
-                             "KnVolumeName=\"loomer\"", ">审批 ${order_no}</ov:WorkflowName>"})
+                             "KnVolumeName=\"old\"", ">审批 ${order_no}</ov:WorkflowName>"})
         EXPECT_TRUE(Contains(saved, part)) << part << "\n" << saved;
 }
 

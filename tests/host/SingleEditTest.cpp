@@ -1,0 +1,428 @@
+// One edit changes one thing. For each designer a table of cases, each one
+// edit or one settings dialog confirmed without a change, run through the
+// entry point over documents of its kind (the examples and the rich
+// documents, sampled per case in a fixed order), as a user runs them: the
+// document opened, the case's dialog script played, OK pressed. Each save is
+// compared with the untouched save of the same document: a dialog confirmed
+// without a change saves the same document, and an edit changes only what
+// the case says it may.
+//
+// A case is a dialog script (platform/testing/ScriptParser.h) from the line
+// after the designer's "dialog" line; the run adds the click on OK. "dialog
+// 0" stands for whichever dialog opens there (a settings dialog whose kind
+// depends on the document). A case applies to a document when its script
+// runs to its end there; each case must apply to some document.
+//
+// A case of a fault someone is mending names that fault's issue: the cases
+// of an issue form a test of their own that is skipped until the mend lands
+// (LOOMER_RUN_MENDING=1 runs them, to see whether it has).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "host/DocumentCheck.h"
+#include "savediff/SavedDifferences.h"
+#include "tests/host/DesignerRuns.h"
+
+using namespace designer_runs;
+
+namespace {
+
+struct EditCase {
+    const char* name;
+    const char* script;
+    // The differences the edit may make, as globs over the lines of the
+    // comparison (SavedDifferences.h); none for a null edit.
+    std::vector<std::string> may;
+    // The issue of the fault that makes this case fail while it is mended
+    // ("issue 82"); null for a case that runs.
+    const char* mending = nullptr;
+};
+
+struct DesignerCases {
+    const char* kind; // the label of its rich documents: "module"
+    host::DesignerKind designer;
+    std::vector<EditCase> cases;
+};
+
+// How many documents each case runs on.
+constexpr size_t kDocumentsPerCase = 6;
+// How many documents a case is tried on before it gives up looking for ones
+// it applies to.
+constexpr size_t kTriesPerCase = 200;
+
+// clang-format off
+const std::vector<DesignerCases>& Tables()
+{
+    static const std::vector<DesignerCases> tables = {
+        {"metadata", host::DesignerKind::TableMetadata, {
+            {"table name typed",
+             "text 2004 rich_renamed",
+             {"changed attribute ov:Orvex/ov:Table/@TableName \"*\" -> \"rich_renamed\""}},
+            {"field caption typed on the general tab",
+             "row 2299 0\ntext 2001:2028 改过的标题",
+             {"changed text ov:Orvex/ov:Table/ov:Field*/ov:DisplayName* \"*\" -> \"改过的标题\"",
+              "changed text ov:Orvex/ov:Table/ov:Field*/ov:DisplayName*/ov:Content \"*\" -> \"改过的标题\""}},
+            {"every field looked at, nothing changed",
+             "row 2299 1\nrow 2299 0\ntab 2006 1\ntab 2006 2\ntab 2006 0",
+             {}},
+            {"query settings confirmed unchanged",
+             "click 2296\n  dialog 2087\n  click IDOK",
+             {}, "issue 81"},
+            {"other settings confirmed unchanged",
+             "click 5007\n  dialog 2150\n  click IDOK",
+             {}},
+            {"field shown on the insert page or not",
+             "row 2299 0\ntab 2006 1\nclick 2134:2035",
+             {"changed attribute ov:Orvex/ov:Table/ov:Field*/ov:Control/@DefaultShow \"*\" -> \"*\""}},
+            {"detail display confirmed unchanged",
+             "row 2299 0\ntab 2006 1\nclick 2134:2012\n  dialog 2159\n  click IDOK",
+             {}},
+            {"validation range typed",
+             "row 2299 数量\ntab 2006 2\nclick 2151/5009\n  dialog 2023\n  expect 2075 整型\n  text 2096 998\n  click IDOK",
+             {"*/ov:Constraints*"}},
+            {"list display confirmed unchanged",
+             "row 2299 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDOK",
+             {}},
+            {"list display alignment chosen",
+             "row 2299 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2001 居中\n  select 2001 左对齐\n"
+             "  click IDOK",
+             {"*/ov:ListDetail/*", "*/ov:Extension/@Align*"}},
+            {"control settings confirmed unchanged",
+             "row 2299 0\ntab 2006 2\nclick 2151/5008\n  dialog 0\n  click IDOK",
+             {}},
+            {"validation settings confirmed unchanged",
+             "row 2299 0\ntab 2006 2\nclick 2151/5009\n  dialog 2023\n  click IDOK",
+             {}, "issue 81"},
+        }},
+        {"codetable", host::DesignerKind::CodeTable, {
+            {"filter and sort confirmed unchanged",
+             "click 2032/5004\n  dialog 2166\n  click IDOK",
+             {}},
+            {"sort typed",
+             "click 2032/5004\n  dialog 2166\n  text 2143 \"rich_sort desc\"\n  click IDOK",
+             {"* ov:Orvex/*/@OrderBy *"}},
+        }},
+        {"easysearch", host::DesignerKind::EasySearch, {
+            {"search settings confirmed unchanged",
+             "click 2035/5004\n  dialog 2167\n  click IDOK",
+             {}},
+            {"data right confirmed unchanged",
+             "click 2035/5004\n  dialog 2167\n  click 2010\n    dialog 2069\n    click IDOK\n  click IDOK",
+             {}},
+            {"row count typed",
+             "click 2035/5004\n  dialog 2167\n  text 2008 37\n  click IDOK",
+             {"* ov:Orvex/*/@TopCount *"}},
+        }},
+        {"module", host::DesignerKind::Module, {
+            {"title typed",
+             "text 2181 改过的模块",
+             {"changed text ov:Orvex/ov:Module/ov:Title* \"*\" -> \"改过的模块\"",
+              "changed text ov:Orvex/ov:Module/ov:Title*/ov:Content \"*\" -> \"改过的模块\""}},
+            {"every page looked at, nothing changed",
+             "row 2179 btnSource\nrow 2179 btnAction\nrow 2179 btnPcPage\nrow 2179 btnMobiPage\nrow 2179 btnSource",
+             {}},
+            {"other settings confirmed unchanged",
+             "click 5007\n  dialog 2168\n  click IDOK",
+             {}, "issue 82"},
+            {"advanced settings confirmed unchanged",
+             "row 2179 btnSource\nclick 2056:2009\n  dialog 2060\n  click IDOK",
+             {}, "issue 82"},
+            {"data right confirmed unchanged",
+             "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  click IDOK",
+             {}, "issue 82"},
+            {"custom buttons confirmed unchanged",
+             "row 2179 btnAction\nclick 2059:2212\n  dialog 2067\n  click IDOK",
+             {}},
+            {"row rights confirmed unchanged",
+             "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  click IDOK",
+             {}, "issue 82"},
+            {"list operation column confirmed unchanged",
+             "row 2179 btnPcPage\nclick 2074:2007\n  dialog 2077\n  click IDOK",
+             {}, "issue 82"},
+            {"insert page message typed",
+             "row 2179 btnPcPage\ntab 2055:2196 新增页面\ntext 2072:2008 已改的提示",
+             {"*已改的提示*"}},
+            {"mobile row layout typed",
+             "row 2179 btnMobiPage\ntext 2135:2198 \"<b>{rich}</b>\"",
+             {"*/ov:RowDisplay \"*\" -> \"<b>{rich}</b>\""}},
+            {"list empty text typed",
+             "row 2179 btnPcPage\ntext 2074:2253 暂无记录了",
+             {"*\"暂无记录了\"*"}},
+            {"detail table caption typed",
+             "row 2179 btnDetail\ntext 2107:2006 改过的从表",
+             {"*\"改过的从表\"*"}},
+            {"tree page caption typed",
+             "row 2179 btnTreePcPage\ntext 2126:2004 新建部门甲",
+             {"*\"新建部门甲\"*"}},
+            {"multi-delete ticked or cleared",
+             "row 2179 btnAction\nclick 2059:2012",
+             {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""}, "issue 82"},
+        }},
+        {"wfcreator", host::DesignerKind::WfCreator, {
+            {"process name typed",
+             "text 2129:2219 改过的流程",
+             {"* ov:Orvex/ov:Creator/ov:WorkflowName* \"*\" -> \"改过的流程\""}},
+            {"main key settings confirmed unchanged",
+             "click 2129:2011\n  dialog 2131\n  click IDOK",
+             {}},
+            {"detail table settings confirmed unchanged",
+             "click 2129:2012\n  dialog 2132\n  click IDOK",
+             {}},
+            {"variables looked at, nothing changed",
+             "tab 2196 1\ntab 2196 0",
+             {}},
+            {"variable added",
+             "tab 2196 1\nclick 2130:2007\n  dialog 2149\n  text 2219 rich_var\n  text 2005 rich_value\n  click IDOK",
+             {"added element ov:Orvex/ov:Creator/ov:ActivitiVariable* = \"*rich_var*\"",
+              "added element ov:Orvex/ov:Creator/ov:ActivitiVariables* = \"*rich_var*\""}},
+        }},
+        {"wfcontent", host::DesignerKind::WfContent, {
+            {"tables looked at, nothing changed",
+             "row 2005 0",
+             {}},
+            {"table title typed",
+             "row 2005 0\ntext 5092 改过的标题",
+             {"*\"改过的标题\"*"}},
+            {"list style chosen",
+             "row 2005 0\nselect 2000 1\nselect 2000 0",
+             {"* ov:Orvex/*@ListStyle *"}},
+        }},
+        {"wfprocess", host::DesignerKind::WfProcess, {
+            {"advanced settings confirmed unchanged",
+             "click 2141:2012\n  dialog 2146\n  click IDOK",
+             {}},
+            {"tabs looked at, nothing changed",
+             "tab 2196 1\ntab 2196 2\ntab 2196 0",
+             {}},
+            {"variable added",
+             "tab 2196 2\nclick 2130:2007\n  dialog 2149\n  text 2219 rich_var\n  text 2005 rich_value\n  click IDOK",
+             {"added element ov:Orvex/ov:ActivitiVariable* = \"*rich_var*\""}},
+        }},
+    };
+    return tables;
+}
+// clang-format on
+
+uint32_t Hash(const std::string& text)
+{
+    uint32_t hash = 2166136261U;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    return hash;
+}
+
+// The documents of a kind a case may run on: its examples and its rich
+// documents.
+std::vector<Document> DocumentsOfKind(const char* label)
+{
+    const rich_documents::Kind* kind = nullptr;
+    for (const rich_documents::Kind& each : rich_documents::kKinds) {
+        if (std::string(each.label) == label)
+            kind = &each;
+    }
+    std::vector<Document> documents;
+    if (!kind)
+        return documents;
+    for (Document& example : Examples()) {
+        if (example.id.rfind(kind->prefix, 0) == 0)
+            documents.push_back(std::move(example));
+    }
+    const rich_documents::Generation generation = RichDocumentsOf(*kind);
+    EXPECT_EQ(generation.error, "") << label;
+    for (Document& document : RichDocuments(*kind, generation))
+        documents.push_back(std::move(document));
+    return documents;
+}
+
+// Where a script names "dialog 0": the dialog that opened there instead.
+bool ResolveAnyDialog(std::string& script, const std::string& failure)
+{
+    const std::string instead = " opened instead";
+    if (failure.size() < instead.size() || failure.compare(failure.size() - instead.size(), instead.size(), instead))
+        return false;
+    int line = 0;
+    if (std::sscanf(failure.c_str(), "line %d:", &line) != 1)
+        return false;
+    const size_t dialog = failure.rfind("dialog ");
+    const std::string id = failure.substr(dialog + 7, failure.size() - instead.size() - dialog - 7);
+    // The designer's own "dialog" line comes first.
+    std::istringstream lines(script);
+    std::string each;
+    std::string resolved;
+    int number = 1;
+    bool replaced = false;
+    while (std::getline(lines, each)) {
+        ++number;
+        if (number == line && each.find("dialog 0") != std::string::npos) {
+            each.replace(each.find("dialog 0"), 8, "dialog " + id);
+            replaced = true;
+        }
+        resolved += each + "\n";
+    }
+    script = resolved;
+    return replaced;
+}
+
+bool Matches(const std::vector<std::string>& globs, const std::string& difference)
+{
+    return std::any_of(globs.begin(), globs.end(),
+                       [&](const std::string& glob) { return saved_differences::GlobMatches(glob, difference); });
+}
+
+struct Group {
+    const DesignerCases* table = nullptr;
+    std::string mending; // empty: the cases that run
+};
+
+std::vector<Group> Groups()
+{
+    std::vector<Group> groups;
+    for (const DesignerCases& table : Tables()) {
+        groups.push_back({&table, {}});
+        std::vector<std::string> issues;
+        for (const EditCase& c : table.cases) {
+            if (c.mending && std::find(issues.begin(), issues.end(), c.mending) == issues.end())
+                issues.push_back(c.mending);
+        }
+        for (const std::string& issue : issues)
+            groups.push_back({&table, issue});
+    }
+    return groups;
+}
+
+void PrintTo(const Group& group, std::ostream* out)
+{
+    *out << group.table->kind << (group.mending.empty() ? "" : ", ") << group.mending;
+}
+
+class SingleEdits : public testing::TestWithParam<Group> {};
+
+// One case on one document: what its save changed beyond the untouched one.
+struct CaseRun {
+    bool applied = false;
+    std::string why; // where it did not apply
+    std::vector<std::string> unmeant;
+    bool changed = false;
+};
+
+CaseRun RunCase(const EditCase& c, const DesignerCases& table, const Document& document, const Outcome& untouched,
+                const HostRun& host)
+{
+    CaseRun run;
+    std::string script = c.script;
+    Outcome outcome = OpenAndRunScript(table.designer, document.text, host, document.id, script);
+    for (int attempt = 0; attempt < 3 && ResolveAnyDialog(script, outcome.failure); ++attempt)
+        outcome = OpenAndRunScript(table.designer, document.text, host, document.id, script);
+    if (!outcome.failure.empty()) {
+        run.why = outcome.failure;
+        return run;
+    }
+    run.applied = true;
+    if (!outcome.saved) {
+        run.unmeant.push_back("the designer saved nothing");
+        return run;
+    }
+    const host::DocumentKind kind = *host::KindOfDocument(document.id + ".xml", document.text);
+    const host::ReformatResult check = host::Reformat(kind, outcome.text);
+    if (!check.ok)
+        run.unmeant.push_back("the save does not read back, line " + std::to_string(check.line) + ": " + check.error);
+    std::vector<std::string> differences;
+    std::string error;
+    if (!saved_differences::Differences(untouched.text, outcome.text, differences, error)) {
+        run.unmeant.push_back(error);
+        return run;
+    }
+    run.changed = !differences.empty();
+    for (const std::string& difference : differences) {
+        if (!Matches(c.may, difference))
+            run.unmeant.push_back(difference);
+    }
+    return run;
+}
+
+TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
+{
+    const Group& group = GetParam();
+    const DesignerCases& table = *group.table;
+    std::vector<const EditCase*> cases;
+    for (const EditCase& c : table.cases) {
+        if ((c.mending ? c.mending : "") == group.mending)
+            cases.push_back(&c);
+    }
+    if (!group.mending.empty() && !std::getenv("LOOMER_RUN_MENDING")) {
+        std::string names;
+        for (const EditCase* c : cases)
+            names += std::string(names.empty() ? "" : "; ") + c->name;
+        GTEST_SKIP() << "while " << group.mending << " is mended: " << names;
+    }
+    const std::vector<Document> documents = DocumentsOfKind(table.kind);
+    ASSERT_FALSE(documents.empty());
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-edits-" + table.kind), {}};
+    std::map<std::string, Outcome> untouched;
+    for (const EditCase* c : cases) {
+        SCOPED_TRACE(c->name);
+        // A fixed order of its own for each case, so that the cases together
+        // see many documents.
+        std::vector<const Document*> order;
+        for (const Document& document : documents)
+            order.push_back(&document);
+        std::sort(order.begin(), order.end(), [&](const Document* a, const Document* b) {
+            return Hash(std::string(c->name) + a->name) < Hash(std::string(c->name) + b->name);
+        });
+        size_t applied = 0;
+        size_t tried = 0;
+        size_t changed = 0;
+        std::vector<std::string> notApplied;
+        for (const Document* document : order) {
+            if (applied == kDocumentsPerCase || tried == kTriesPerCase)
+                break;
+            auto found = untouched.find(document->name);
+            if (found == untouched.end())
+                found = untouched
+                            .emplace(document->name, OpenAndPressOk(table.designer, document->text, host, document->id))
+                            .first;
+            const Outcome& base = found->second;
+            // A document the designer does not save untouched, or saves only
+            // after boxes, is the untouched-save test's to judge.
+            if (!base.saved || base.codeView || !base.boxes.empty())
+                continue;
+            ++tried;
+            const CaseRun run = RunCase(*c, table, *document, base, host);
+            if (!run.applied) {
+                notApplied.push_back(document->name + ": " + run.why);
+                continue;
+            }
+            ++applied;
+            changed += run.changed ? 1 : 0;
+            EXPECT_TRUE(run.unmeant.empty()) << document->name << ": the save changed more than the edit:\n"
+                                             << Joined(run.unmeant, "\n");
+        }
+        std::cout << table.kind << ": " << c->name << ": " << applied << " documents, " << changed << " changed\n";
+        EXPECT_GT(applied, 0U) << "the case applies to no document tried:\n" << Joined(notApplied, "\n");
+        if (!c->may.empty()) {
+            EXPECT_GT(changed, 0U) << "the edit changed no document";
+        }
+    }
+}
+
+std::string GroupName(const testing::TestParamInfo<Group>& info)
+{
+    std::string name = info.param.table->kind;
+    for (const char ch : info.param.mending) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += ch;
+    }
+    if (!info.param.mending.empty())
+        name.insert(std::string(info.param.table->kind).size(), "_");
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, SingleEdits, testing::ValuesIn(Groups()), GroupName);
+
+} // namespace
