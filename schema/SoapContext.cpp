@@ -29,12 +29,12 @@ namespace loomer::schema {
 
 namespace {
 
+// How much of a value a message quotes.
+constexpr size_t kQuotedLength = 60;
+
 constexpr soap_mode kInputMode = SOAP_XML_STRICT | SOAP_C_UTFSTRING;
 // Written in blocks (SOAP_IO_BUFFER) rather than token by token.
 constexpr soap_mode kOutputMode = SOAP_IO_BUFFER | SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_TREE | SOAP_C_UTFSTRING;
-
-// How much of a value a message quotes.
-constexpr size_t kQuotedLength = 60;
 
 // What a context reads from or writes to; it hangs off soap::user, which
 // belongs to this file for every context made by NewContext.
@@ -56,12 +56,14 @@ struct StringChannel {
     // The value read last (an attribute, or the text of a name, number or
     // boolean), for the sentence of a failed read. Only a fault needs its
     // element and its words, so a read that goes well notes where gSOAP
-    // stood and the first of the value, and no more.
+    // stood and where the value is, and copies nothing. The value stays
+    // where it is until gSOAP reads the next start tag, and a fault's
+    // sentence quotes it only when none was read since (see NotedOf).
     struct {
         size_t at = 0;                   // where gSOAP stood; 0 for nothing noted
         const char* attribute = nullptr; // the reader's own name (static); null for the element's text
-        char value[kQuotedLength + 1] = {};
-        size_t length = 0; // of the whole value
+        const char* value = nullptr;     // gSOAP's text of the attribute, or the element's in the input
+        size_t length = 0;               // of an element's text; an attribute's ends with a zero
         bool present = false;
         int kind = 0; // 1 a name, 2 a number, 3 a boolean, 0 any other text
     } noted;
@@ -183,7 +185,13 @@ std::string NotAValueOf(int kind)
 // The value noted last as a message quotes it: a long one cut short.
 std::string QuotedValue(const StringChannel& ch)
 {
-    return ch.noted.value + std::string(ch.noted.length > kQuotedLength ? "..." : "");
+    if (!ch.noted.value)
+        return std::string();
+    const std::string_view value =
+        ch.noted.attribute ? std::string_view(ch.noted.value) : std::string_view(ch.noted.value, ch.noted.length);
+    if (value.size() <= kQuotedLength)
+        return std::string(value);
+    return std::string(value.substr(0, kQuotedLength)) + "...";
 }
 
 // Whether the value noted last belongs to `element`.
@@ -480,20 +488,16 @@ const loomer::schema::ConformedElement* ElementBefore(loomer::schema::StringChan
 }
 
 // Notes a value read for the sentence of the read, should it fail: where
-// gSOAP stood and the value's first characters (all a message quotes).
-void NoteValue(loomer::schema::StringChannel& ch, size_t at, const char* attribute, std::string_view value,
-               bool present, int kind)
+// gSOAP stood and where the value is.
+void NoteValue(loomer::schema::StringChannel& ch, size_t at, const char* attribute, const char* value, size_t length,
+               int kind)
 {
-    using namespace loomer::schema;
     ch.noted.at = at;
     ch.noted.attribute = attribute;
-    ch.noted.present = present;
+    ch.noted.value = value;
+    ch.noted.length = length;
+    ch.noted.present = value != nullptr;
     ch.noted.kind = kind;
-    ch.noted.length = value.size();
-    const size_t quoted = std::min(value.size(), kQuotedLength);
-    if (quoted > 0)
-        std::memcpy(ch.noted.value, value.data(), quoted);
-    ch.noted.value[quoted] = '\0';
 }
 
 } // namespace
@@ -551,9 +555,8 @@ extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return value;
-    const std::string_view written = value ? std::string_view(value) : std::string_view();
-    NoteValue(*ch, ReadOffset(ctx, *ch), name, written, value != nullptr, kind);
-    if (value && kind != 0 && BlankAround(written, false)) {
+    NoteValue(*ch, ReadOffset(ctx, *ch), name, value, 0, kind);
+    if (value && kind != 0 && BlankAround(value, false)) {
         ctx->error = SOAP_TYPE;
         return nullptr;
     }
@@ -646,7 +649,7 @@ extern "C" const char* loomer_exact_text(struct soap* ctx, int kind)
     if (!element)
         return value;
     const std::string_view content = ContentOf(ch->input, *element);
-    NoteValue(*ch, at, nullptr, content, true, kind);
+    NoteValue(*ch, at, nullptr, content.data() ? content.data() : "", content.size(), kind);
     if (BlankAround(content, true)) {
         ctx->error = SOAP_TYPE;
         return nullptr;
