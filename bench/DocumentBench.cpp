@@ -7,7 +7,8 @@
 // settings, the sides taking turns over three rounds, and the ratios at the
 // end compare the least minima. Then comes opening the
 // designer on the document, against the binding read alone, and the parts of
-// the round trip apart (the first pass, gSOAP's parse, the write).
+// the read and of the round trip apart (the first pass, gSOAP's parse, the
+// readers' own checks, the write).
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -561,6 +562,16 @@ int main(int argc, char** argv)
         std::printf("open parts (minima, ms): read %.3f, settings records %.3f, build model %.3f, fill list %.3f, "
                     "dialog and first field's pages %.3f\n",
                     read, context - read, model - context, designer - model - oneField, oneField);
+    // Where the read's time goes: the first pass, gSOAP's own parse of the
+    // plain text it makes, and the rest, which is what the readers check and
+    // note through the read's channel beside gSOAP's parse (and the channel's
+    // setting up and letting go).
+    const double firstPass = reporter.Min("ConformanceOnly");
+    const double gsoapParse = reporter.Min("GsoapParseOnly");
+    if (read > 0 && firstPass > 0 && gsoapParse > 0)
+        std::printf("read parts (minima, ms): read %.3f, first pass %.3f, gSOAP parse of plain text %.3f, "
+                    "the readers' own checks and the rest %.3f\n",
+                    read, firstPass, gsoapParse, read - firstPass - gsoapParse);
     // What bounds the round trip: gSOAP's parse of plain text and the write
     // are the least the binding can cost with gSOAP's runtime, whatever the
     // first pass costs.

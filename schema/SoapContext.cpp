@@ -29,6 +29,9 @@ namespace loomer::schema {
 
 namespace {
 
+// How much of a value a message quotes.
+constexpr size_t kQuotedLength = 60;
+
 constexpr soap_mode kInputMode = SOAP_XML_STRICT | SOAP_C_UTFSTRING;
 // Written in blocks (SOAP_IO_BUFFER) rather than token by token.
 constexpr soap_mode kOutputMode = SOAP_IO_BUFFER | SOAP_XML_INDENT | SOAP_XML_NOTYPE | SOAP_XML_TREE | SOAP_C_UTFSTRING;
@@ -47,12 +50,20 @@ struct StringChannel {
     size_t unknownAt = 0;        // where gSOAP stood when it met that child
     std::string textOnlyFault;   // an element of text only that holds an element
     int textOnlyLine = 0;
+    // The element a hook asked for last: reading moves forward, so the next
+    // one is found from there in a step or two (see ElementBefore).
+    size_t cursor = 0;
     // The value read last (an attribute, or the text of a name, number or
-    // boolean), for the sentence of a failed read.
+    // boolean), for the sentence of a failed read. Only a fault needs its
+    // element and its words, so a read that goes well notes where gSOAP
+    // stood and where the value is, and copies nothing. The value stays
+    // where it is until gSOAP reads the next start tag, and a fault's
+    // sentence quotes it only when none was read since (see NotedOf).
     struct {
-        size_t element = static_cast<size_t>(-1); // its element in input.elements
-        std::string attribute;                    // empty for the element's text
-        std::string value;
+        size_t at = 0;                   // where gSOAP stood; 0 for nothing noted
+        const char* attribute = nullptr; // the reader's own name (static); null for the element's text
+        const char* value = nullptr;     // gSOAP's text of the attribute, or the element's in the input
+        size_t length = 0;               // of an element's text; an attribute's ends with a zero
         bool present = false;
         int kind = 0; // 1 a name, 2 a number, 3 a boolean, 0 any other text
     } noted;
@@ -61,6 +72,10 @@ struct StringChannel {
     std::string occursTag;
     bool occursTooOften = false;
     bool occursNoted = false;
+    // An xsi:type that names none of the element's types, and where gSOAP
+    // stood when it met it.
+    std::string unexpectedType;
+    size_t unexpectedTypeAt = 0;
     std::string* output = nullptr;
 };
 
@@ -167,26 +182,47 @@ std::string NotAValueOf(int kind)
     }
 }
 
-// The value as a message quotes it: a long one cut short.
-std::string Quote(const std::string& value)
+// The value noted last as a message quotes it: a long one cut short.
+std::string QuotedValue(const StringChannel& ch)
 {
-    constexpr size_t kLongest = 60;
-    return value.size() <= kLongest ? value : value.substr(0, kLongest) + "...";
+    if (!ch.noted.value)
+        return std::string();
+    const std::string_view value =
+        ch.noted.attribute ? std::string_view(ch.noted.value) : std::string_view(ch.noted.value, ch.noted.length);
+    if (value.size() <= kQuotedLength)
+        return std::string(value);
+    return std::string(value.substr(0, kQuotedLength)) + "...";
 }
 
-// Whether `element` has a child of that name ("<ov:Control>").
-bool HasChildNamed(const ConformedText& input, const ConformedElement& element, const std::string& name)
+// Whether the value noted last belongs to `element`.
+bool NotedOf(const ConformedText& input, const StringChannel& ch, const ConformedElement* element)
+{
+    return element && ch.noted.at != 0 && ElementAt(input, ch.noted.at - 1) == element;
+}
+
+// The first child of `element` of that name ("<ov:Control>"), or nullptr.
+const ConformedElement* ChildNamed(const ConformedText& input, const ConformedElement& element, const std::string& name)
 {
     const auto& elements = input.elements;
     size_t i = static_cast<size_t>(&element - elements.data()) + 1;
     while (i < elements.size() && elements[i].start < element.end) {
         if (NameOf(input, elements[i]) == name)
-            return true;
+            return &elements[i];
         const size_t childEnd = elements[i].end;
         while (i < elements.size() && elements[i].start < childEnd)
             ++i;
     }
-    return false;
+    return nullptr;
+}
+
+// Whether the start tag of `element` marks it nil (the plain text writes the
+// attribute under the prefix xsi).
+bool IsNil(const ConformedText& input, const ConformedElement& element)
+{
+    const std::string_view text(input.text);
+    const std::string_view tag = text.substr(element.start, text.find('>', element.start) - element.start);
+    return tag.find(" xsi:nil=\"true\"") != std::string_view::npos ||
+           tag.find(" xsi:nil=\"1\"") != std::string_view::npos;
 }
 
 struct ReadFault {
@@ -227,11 +263,18 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
         return at(open ? open : last, "the element " + name + " ends without an element it must hold");
     }
     case SOAP_TYPE:
-        if (last && ch.noted.element == static_cast<size_t>(last - input.elements.data()) && ch.noted.present) {
+        if (!ch.unexpectedType.empty()) {
+            const size_t typed = ch.unexpectedTypeAt;
+            const ConformedElement* element = ElementAt(input, typed == 0 ? 0 : typed - 1);
+            const std::string name = element ? NameOf(input, *element) : lastName;
+            return at(element, "the element " + name + " has xsi:type=\"" + ch.unexpectedType +
+                                   "\", which is neither its type nor one derived from it");
+        }
+        if (NotedOf(input, ch, last) && ch.noted.present) {
             const std::string what = NotAValueOf(ch.noted.kind);
-            if (ch.noted.attribute.empty())
-                return at(last, "the text \"" + Quote(ch.noted.value) + "\" of the element " + lastName + " " + what);
-            return at(last, "the attribute " + ch.noted.attribute + "=\"" + Quote(ch.noted.value) +
+            if (!ch.noted.attribute)
+                return at(last, "the text \"" + QuotedValue(ch) + "\" of the element " + lastName + " " + what);
+            return at(last, "the attribute " + std::string(ch.noted.attribute) + "=\"" + QuotedValue(ch) +
                                 "\" of the element " + lastName + " " + what);
         }
         [[fallthrough]];
@@ -271,16 +314,20 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             return at(element, "the element " + name + " holds the element " + child + " more often than it may");
         if (ch.occursTag.empty())
             return at(element, "the element " + name + " lacks the element of its choice, which it requires");
-        if (element && HasChildNamed(input, *element, child))
+        const ConformedElement* held = element ? ChildNamed(input, *element, child) : nullptr;
+        if (held && IsNil(input, *held))
             return at(element, "the element " + child + " of " + name +
                                    " is nil (xsi:nil), but it is required and so counts as missing");
+        if (held)
+            return at(element, "the element " + name + " lacks the element " + child +
+                                   ", which it requires: the one it holds was taken for another of its elements, one "
+                                   "that may be any element");
         return at(element, "the element " + name + " lacks the element " + child + ", which it requires");
     }
     case SOAP_REQUIRED:
-        if (last && ch.noted.element == static_cast<size_t>(last - input.elements.data()) && !ch.noted.present &&
-            !ch.noted.attribute.empty())
-            return at(last,
-                      "the element " + lastName + " lacks the attribute " + ch.noted.attribute + ", which it requires");
+        if (NotedOf(input, ch, last) && !ch.noted.present && ch.noted.attribute)
+            return at(last, "the element " + lastName + " lacks the attribute " + std::string(ch.noted.attribute) +
+                                ", which it requires");
         return at(last, "the element " + lastName + " lacks an attribute it requires");
     case SOAP_PROHIBITED:
         return at(last, "the element " + lastName + " has an attribute it may not have");
@@ -409,6 +456,50 @@ int RefuseElementInside(struct soap* ctx, loomer::schema::StringChannel& ch,
     return ctx->error = SOAP_SYNTAX_ERROR;
 }
 
+// Where gSOAP stands in the plain text.
+size_t ReadOffset(struct soap* ctx, const loomer::schema::StringChannel& ch)
+{
+    return ch.chunkStart + ctx->bufidx;
+}
+
+// The element whose start tag is the last one before `at`, where gSOAP
+// stands. gSOAP reads forward, so the element is almost always the one found
+// last or one of the next few: those are looked at before the whole list is
+// searched.
+const loomer::schema::ConformedElement* ElementBefore(loomer::schema::StringChannel& ch, size_t at)
+{
+    using namespace loomer::schema;
+    const size_t offset = at == 0 ? 0 : at - 1;
+    const auto& elements = ch.input.elements;
+    constexpr size_t kSteps = 4;
+    if (ch.cursor < elements.size() && elements[ch.cursor].start <= offset) {
+        const size_t last = std::min(elements.size(), ch.cursor + kSteps);
+        for (size_t i = ch.cursor; i < last; ++i) {
+            if (i + 1 == elements.size() || elements[i + 1].start > offset) {
+                ch.cursor = i;
+                return &elements[i];
+            }
+        }
+    }
+    const ConformedElement* found = ElementAt(ch.input, offset);
+    if (found)
+        ch.cursor = static_cast<size_t>(found - elements.data());
+    return found;
+}
+
+// Notes a value read for the sentence of the read, should it fail: where
+// gSOAP stood and where the value is.
+void NoteValue(loomer::schema::StringChannel& ch, size_t at, const char* attribute, const char* value, size_t length,
+               int kind)
+{
+    ch.noted.at = at;
+    ch.noted.attribute = attribute;
+    ch.noted.value = value;
+    ch.noted.length = length;
+    ch.noted.present = value != nullptr;
+    ch.noted.kind = kind;
+}
+
 } // namespace
 
 // Called by the text readers of every binding right after an element's
@@ -419,8 +510,7 @@ extern "C" int loomer_text_only(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return SOAP_OK;
-    const size_t at = ch->chunkStart + ctx->bufidx;
-    return RefuseElementInside(ctx, *ch, ElementAt(ch->input, at == 0 ? 0 : at - 1));
+    return RefuseElementInside(ctx, *ch, ElementBefore(*ch, ReadOffset(ctx, *ch)));
 }
 
 // Called by the readers of a whole text element right after its end tag.
@@ -430,7 +520,7 @@ extern "C" int loomer_text_only_read(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return SOAP_OK;
-    return RefuseElementInside(ctx, *ch, ElementEndedBy(ch->input, ch->chunkStart + ctx->bufidx));
+    return RefuseElementInside(ctx, *ch, ElementEndedBy(ch->input, ReadOffset(ctx, *ch)));
 }
 
 namespace {
@@ -456,6 +546,7 @@ bool BlankAround(std::string_view text, bool plain)
 } // namespace
 
 // Called by the readers of every binding for each attribute they look up.
+// `name` is the reader's own text, which lives as long as the program.
 extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name, int flag, int occurs, int kind)
 {
     using namespace loomer::schema;
@@ -464,13 +555,7 @@ extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return value;
-    const size_t at = ch->chunkStart + ctx->bufidx;
-    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
-    ch->noted.element = element ? static_cast<size_t>(element - ch->input.elements.data()) : static_cast<size_t>(-1);
-    ch->noted.attribute = name;
-    ch->noted.present = value != nullptr;
-    ch->noted.value = value ? value : "";
-    ch->noted.kind = kind;
+    NoteValue(*ch, ReadOffset(ctx, *ch), name, value, 0, kind);
     if (value && kind != 0 && BlankAround(value, false)) {
         ctx->error = SOAP_TYPE;
         return nullptr;
@@ -483,13 +568,35 @@ extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name
 extern "C" int loomer_occurs(struct soap* ctx, int fails, const char* tag, int kind)
 {
     using namespace loomer::schema;
+    if (!fails)
+        return 0;
     StringChannel* ch = Channel(ctx);
-    if (fails && ch && ch->reading && !ch->occursNoted) {
+    if (ch && ch->reading && !ch->occursNoted) {
         ch->occursNoted = true;
         ch->occursTag = tag ? tag : "";
         ch->occursTooOften = kind == 1;
     }
     return fails;
+}
+
+// Called by the readers of every binding right after an element's start tag
+// that carries an xsi:type.
+extern "C" int loomer_unexpected_type(struct soap* ctx, const char* names)
+{
+    using namespace loomer::schema;
+    for (const char* name = names; *name;) {
+        const char* end = std::strchr(name, ' ');
+        const std::string one = end ? std::string(name, end) : std::string(name);
+        if (soap_match_tag(ctx, ctx->type, one.c_str()) == SOAP_OK)
+            return 0;
+        name = end ? end + 1 : name + one.size();
+    }
+    StringChannel* ch = Channel(ctx);
+    if (ch && ch->reading && ch->unexpectedType.empty()) {
+        ch->unexpectedType = ctx->type;
+        ch->unexpectedTypeAt = ReadOffset(ctx, *ch);
+    }
+    return ctx->error = SOAP_TYPE;
 }
 
 // Called by the readers of an element whose content is one choice, right
@@ -500,8 +607,17 @@ extern "C" int loomer_blank_content(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return 0;
-    const size_t at = ch->chunkStart + ctx->bufidx;
-    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
+    // Most such elements hold their choice: gSOAP's buffer shows a child's
+    // start tag after the blanks, and nothing need be looked up.
+    for (size_t i = ctx->bufidx; i < ctx->buflen; ++i) {
+        const char c = ctx->buf[i];
+        if (IsBlankByte(c))
+            continue;
+        if (c == '<' && i + 1 < ctx->buflen && ctx->buf[i + 1] != '/')
+            return 0;
+        break;
+    }
+    const ConformedElement* element = ElementBefore(*ch, ReadOffset(ctx, *ch));
     if (!element)
         return 0;
     std::string_view content = ContentOf(ch->input, *element);
@@ -525,19 +641,15 @@ extern "C" const char* loomer_exact_text(struct soap* ctx, int kind)
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return soap_value(ctx);
-    const size_t at = ch->chunkStart + ctx->bufidx;
-    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
+    const size_t at = ReadOffset(ctx, *ch);
+    const ConformedElement* element = ElementBefore(*ch, at);
     if (RefuseElementInside(ctx, *ch, element))
         return nullptr;
     const char* value = soap_value(ctx);
     if (!element)
         return value;
     const std::string_view content = ContentOf(ch->input, *element);
-    ch->noted.element = static_cast<size_t>(element - ch->input.elements.data());
-    ch->noted.attribute.clear();
-    ch->noted.present = true;
-    ch->noted.value.assign(content.data(), content.size());
-    ch->noted.kind = kind;
+    NoteValue(*ch, at, nullptr, content.data() ? content.data() : "", content.size(), kind);
     if (BlankAround(content, true)) {
         ctx->error = SOAP_TYPE;
         return nullptr;
@@ -617,8 +729,10 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->unknownAt = 0;
     ch->textOnlyFault.clear();
     ch->textOnlyLine = 0;
-    ch->noted.element = static_cast<size_t>(-1);
+    ch->noted.at = 0;
+    ch->cursor = 0;
     ch->occursNoted = false;
+    ch->unexpectedType.clear();
     ch->lastLine = 0;
     ch->refusal.clear();
     ch->readError.clear();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,10 @@ constexpr std::string_view kXsiNamespace = "http://www.w3.org/2001/XMLSchema-ins
 // More attributes than any element of the documents declares: gSOAP reads
 // such a start tag without those it would not look up (see FullStartTag).
 constexpr int kManyAttributes = 64;
+
+// How deep elements may nest. libxml2 stops at 256 unless told otherwise;
+// the readers take what gSOAP takes.
+constexpr unsigned kDeepestNesting = 10000;
 
 // The local names of the attributes that gSOAP reads: those the readers of
 // the bindings look up (registered by the generated code) and those the
@@ -413,6 +418,7 @@ struct OpenElement {
 struct Pass {
     xmlParserCtxtPtr parser = nullptr;
     ConformedText* out = nullptr;
+    bool undecodable = false; // a byte did not decode in the declared encoding
     std::string_view documentNs;
     std::vector<OpenElement> open;
     std::vector<Declaration> declarations;
@@ -571,6 +577,13 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         Refuse(pass,
                "the element <" + pass.open.back().qname + "> is nil (xsi:nil) but holds the element <" +
                    (documentNs ? "ov:" : "") + std::string(View(localname)) + ">: a nil element has no content",
+               CurrentLine(pass));
+        return;
+    }
+    if (pass.open.size() >= kDeepestNesting) {
+        Refuse(pass,
+               "the elements are nested deeper than " + std::to_string(kDeepestNesting) +
+                   " levels, the most the readers take",
                CurrentLine(pass));
         return;
     }
@@ -1107,6 +1120,56 @@ private:
 
 namespace {
 
+// Whether the text is in UTF-32 (found by its first bytes, with or
+// without a byte-order mark), which libxml2 reads as an empty text.
+bool IsUtf32(const std::string& input)
+{
+    if (input.size() < 4)
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const xmlCharEncoding found = xmlDetectCharEncoding(bytes, 4);
+    if (found == XML_CHAR_ENCODING_UCS4LE || found == XML_CHAR_ENCODING_UCS4BE ||
+        found == XML_CHAR_ENCODING_UCS4_2143 || found == XML_CHAR_ENCODING_UCS4_3412)
+        return true;
+    // The byte-order marks, in every order of the four bytes.
+    const std::string_view first(input.data(), 4);
+    for (const std::string_view mark : {std::string_view("\xFF\xFE\0\0", 4), std::string_view("\0\0\xFE\xFF", 4),
+                                        std::string_view("\0\0\xFF\xFE", 4), std::string_view("\xFE\xFF\0\0", 4)})
+        if (first == mark)
+            return true;
+    return false;
+}
+
+// libxml2 reports a byte that does not decode without naming the parser,
+// so its report goes to the thread's handler, which prints it by default.
+// While a pass parses, such a report marks the pass instead.
+void OnUnparsedError(void* context, xmlErrorPtr error)
+{
+    if (!error || error->level < XML_ERR_ERROR)
+        return;
+    // Only marked: the parser is amid switching or filling its input, which
+    // stopping it would free; what it says next is replaced after the pass.
+    if (error->domain == XML_FROM_I18N || (error->domain == XML_FROM_IO && error->code == XML_IO_ENCODER))
+        static_cast<Pass*>(context)->undecodable = true;
+}
+
+class QuietDecoding {
+public:
+    explicit QuietDecoding(Pass& pass) : m_handler(xmlStructuredError), m_context(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(&pass, OnUnparsedError);
+    }
+    ~QuietDecoding() { xmlSetStructuredErrorFunc(m_context, m_handler); }
+    QuietDecoding(const QuietDecoding&) = delete;
+    QuietDecoding& operator=(const QuietDecoding&) = delete;
+
+private:
+    xmlStructuredErrorFunc m_handler;
+    void* m_context;
+};
+
+std::string UndecodableByte(const std::string& input, int& line);
+
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
              ManyAttributes many);
 
@@ -1140,8 +1203,14 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     }
 
     // libxml2 sets up its tables once per process, before any thread uses it.
-    static const bool initialised = (xmlInitParser(), true);
+    // Its nesting limit is for the process; ours is checked by every pass.
+    static const bool initialised = (xmlInitParser(), xmlParserMaxDepth = kDeepestNesting + 1, true);
     (void)initialised;
+    if (IsUtf32(*source)) {
+        out.error = "the text is in UTF-32, an encoding the readers do not take (save it as UTF-8)";
+        out.errorLine = 1;
+        return false;
+    }
     std::string stripped;
     std::vector<TakenOutTag> taken;
     const bool takeOut = many == ManyAttributes::CheckedFirst && AsciiCompatible(*source) &&
@@ -1167,7 +1236,15 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
-    xmlParseDocument(parser);
+    {
+        const QuietDecoding quiet(pass);
+        xmlParseDocument(parser);
+    }
+    if (pass.undecodable) {
+        // What the parser says after such a byte follows from it.
+        out.error = UndecodableByte(*source, out.errorLine);
+        pass.failed = true;
+    }
     if (!pass.failed && (!parser->wellFormed || !parser->nsWellFormed))
         Refuse(pass, "the text is not XML", parser->input ? parser->input->line : 0);
     if (!pass.failed && pass.open.size() != 0)
@@ -1260,9 +1337,10 @@ bool NamesUtf8(std::string_view name)
 void IgnoreGenericError(void* /*context*/, const char* /*message*/, ...) {}
 
 // `input` converted to UTF-8 by `handler`; false when some byte does not
-// convert.
-bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, std::string& utf8)
+// convert, with `stop` at the first byte that does not.
+bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, std::string& utf8, size_t& stop)
 {
+    stop = 0;
     if (input.size() > static_cast<size_t>(INT32_MAX / 4))
         return false;
     xmlBufferPtr in = xmlBufferCreateSize(input.size() + 1);
@@ -1281,6 +1359,8 @@ bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, 
             converted = false;
     }
     xmlSetGenericErrorFunc(ownContext, ownError);
+    if (in)
+        stop = input.size() - static_cast<size_t>(xmlBufferLength(in));
     if (converted)
         utf8.assign(reinterpret_cast<const char*>(xmlBufferContent(out)), static_cast<size_t>(xmlBufferLength(out)));
     if (in)
@@ -1288,6 +1368,56 @@ bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, 
     if (out)
         xmlBufferFree(out);
     return converted;
+}
+
+bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, std::string& utf8)
+{
+    size_t stop = 0;
+    return ConvertToUtf8(handler, input, utf8, stop);
+}
+
+// The encoding a document is read in: the one its first bytes show, else
+// the one its declaration names (empty for UTF-8).
+std::string EncodingOf(const std::string& input)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const xmlCharEncoding detected = input.size() < 4 ? XML_CHAR_ENCODING_NONE : xmlDetectCharEncoding(bytes, 4);
+    if (detected == XML_CHAR_ENCODING_UTF16LE)
+        return "UTF-16LE";
+    if (detected == XML_CHAR_ENCODING_UTF16BE)
+        return "UTF-16BE";
+    size_t at = 0;
+    size_t length = 0;
+    if (input.compare(0, 3, "\xEF\xBB\xBF") == 0 || !DeclaredEncodingAt(input, at, length))
+        return std::string();
+    return input.substr(at, length);
+}
+
+} // namespace
+
+namespace {
+
+// Why a text that libxml2 could not decode is refused, naming the first
+// byte that is no character of its encoding; `line` becomes that byte's
+// line where the encoding keeps line ends as single bytes.
+std::string UndecodableByte(const std::string& input, int& line)
+{
+    const std::string encoding = EncodingOf(input);
+    xmlCharEncodingHandlerPtr handler = encoding.empty() ? nullptr : xmlFindCharEncodingHandler(encoding.c_str());
+    if (!handler)
+        return "the text is not in the encoding it declares";
+    std::string converted;
+    size_t stop = 0;
+    const bool decodes = ConvertToUtf8(handler, input, converted, stop);
+    xmlCharEncCloseFunc(handler);
+    if (decodes || stop >= input.size())
+        return "the text is not in the encoding it declares (" + encoding + ")";
+    if (AsciiCompatible(input))
+        line = 1 + static_cast<int>(std::count(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(input[stop]));
+    return "the text is not in the encoding it declares: the byte " + std::string(byte) + " is not part of a " +
+           encoding + " character";
 }
 
 } // namespace

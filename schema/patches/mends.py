@@ -574,23 +574,6 @@ def attribute_order(g, args):
     return [cls for cls in sorted(g.classes) if g.attributes(cls)]
 
 
-# ov:Constraints: a maximum length of 0 means "no maximum". The length-range
-# check has been stored with an ov:StringLength of 0 when the user gave only
-# a minimum, which the server reads as "at most 0 characters". The writer
-# leaves such an element out.
-
-def touch_constraints(g, cls, args):
-    old = 'if (soap_out_PointerToov__LengthType(soap, "ov:StringLength", -1, &a->ov__ConstraintsType::StringLength, ""))'
-    new = ('if (a->ov__ConstraintsType::StringLength && a->ov__ConstraintsType::StringLength->Length != 0 && '
-           'soap_out_PointerToov__LengthType(soap, "ov:StringLength", -1, &a->ov__ConstraintsType::StringLength, ""))')
-    g.edit_function(writer(cls), lambda body: replace_once(body, old, new, "string length"))
-
-
-@mend("unbounded-string-length", touch_constraints)
-def unbounded_string_length(g, args):
-    return ["ov__ConstraintsType"] if "ov__ConstraintsType" in g.classes else []
-
-
 # A derived kind stored where its base is declared reads back as that kind.
 # The writer writes no type attribute, so such an object would be written
 # with its own attributes and children under the base's element, and the
@@ -995,6 +978,59 @@ def nil_items(g, args):
     return sorted(t for t in g.types if t.startswith("std__vectorTemplateOfPointerTo"))
 
 
+# A text held by value (a member that is no pointer, so cannot stay null)
+# may not be nil: gSOAP's text readers read a nil element as an empty text,
+# which a save would then write as an element that says nothing. A pointer
+# reader looks at nil itself before it calls them, so only a value, or an
+# entry of a list, meets this check; it fails with the nil error.
+
+def touch_nil_text(g, name, args):
+    g.edit_function(reader(name), lambda body: replace_once(
+        body, "soap_element_begin_in(soap, tag, 1, NULL)", "soap_element_begin_in(soap, tag, 0, NULL)",
+        "reader of " + name))
+
+
+@mend("nil-texts-refused", touch_nil_text)
+def nil_texts_refused(g, args):
+    names = ["std__wstring"] + [name for name, ctype in sorted(g.typedefs.items()) if ctype == "std::wstring"]
+    return [name for name in names if g.has_type(name)]
+
+
+# An xsi:type names the element's own type or one derived from it, whose
+# class the pointer readers then build; any other name (a type of another
+# place, of another namespace, or of none) fails the read with the type
+# error, which the read's channel (schema/SoapContext.cpp) words with the
+# element and the name. gSOAP itself builds the declared class and reads on.
+
+EXPECTED_TYPE_HELPERS = """
+// Whether the element just begun carries an xsi:type that is none of
+// `names` (space-separated); fails the read with the type error if so.
+extern "C" int loomer_unexpected_type(struct soap *soap, const char *names);
+"""
+
+BEGIN_IN = re.compile(r"(\tif \(soap_element_begin_in\(soap, tag, [01], NULL\)\)\n\t\treturn NULL;\n)")
+
+
+def touch_expected_type(g, place, args):
+    cls, names = place
+    check = ("\tif (*soap->type && tag && *tag != '-' && loomer_unexpected_type(soap, \"%s\"))\n\t\treturn NULL;\n"
+             % " ".join(names))
+    g.edit_function(reader(cls), lambda body: sub_once(BEGIN_IN, lambda m: m.group(1) + check, body,
+                                                        "reader of " + cls))
+
+
+def finish_expected_types(g, args, places):
+    if places:
+        g.add_helper(EXPECTED_TYPE_HELPERS)
+
+
+@mend("expected-types", touch_expected_type, finish_expected_types)
+def expected_types(g, args):
+    kinds = derived_kinds(g)
+    return [(cls, tuple([xml_name(cls)] + sorted(set(xml_name(d) for d in kinds.get(cls, ())))))
+            for cls in sorted(g.classes) if g.has_type(cls) and (cls.startswith("ov__") or cls.startswith("_ov__"))]
+
+
 # A number, a boolean or a name of an enumeration is the value and nothing
 # around it, in an attribute and in an element's text alike: blanks before or
 # after it fail the read with the type error, as anything else after the
@@ -1080,7 +1116,9 @@ extern "C" int loomer_occurs(struct soap *soap, int fails, const char *tag, int 
 """
 
 
-def occurs_term(g, cls, term):
+def occurs_parts(g, cls, term):
+    """(tag, kind) of one term of an occurrence check: the child's tag (empty
+    for one of a choice's) and 0 for missing, 1 for held too often."""
     members = dict((m.name, m) for _, m in g.all_members(cls))
     found = re.fullmatch(r"!a->\w+::(\w+)", term)
     if found:
@@ -1096,7 +1134,12 @@ def occurs_term(g, cls, term):
     expect(member in members, "occurrence check %s of %s names no member" % (term, cls))
     element = members[member].element
     tag = element[0] if element else ""  # a choice: one of its alternatives
-    return 'loomer_occurs(soap, %s, "%s", %d)' % (term, tag, kind)
+    return tag, kind
+
+
+# An element written in the empty form fails at once when it has a child it
+# requires; the first such child is the one named.
+EMPTY_FORM_CHECK = "\telse if ((soap->mode & SOAP_XML_STRICT) && *soap->href != '#')\n\t{\tsoap->error = SOAP_OCCURS;"
 
 
 def touch_named_occurs(g, cls, args):
@@ -1104,8 +1147,15 @@ def touch_named_occurs(g, cls, args):
         checks = list(OCCURS_CHECK.finditer(body))
         expect(len(checks) == 1, "occurrence check of %s not found" % cls)
         terms = checks[0].group(2).split(" || ")
-        named = " || ".join(occurs_term(g, cls, term) for term in terms)
-        return OCCURS_CHECK.sub(lambda m: m.group(1) + named + m.group(3), body)
+        parts = [occurs_parts(g, cls, term) for term in terms]
+        named = " || ".join('loomer_occurs(soap, %s, "%s", %d)' % (term, tag, kind)
+                            for term, (tag, kind) in zip(terms, parts))
+        body = OCCURS_CHECK.sub(lambda m: m.group(1) + named + m.group(3), body)
+        required = [tag for tag, kind in parts if kind == 0]
+        if EMPTY_FORM_CHECK in body and required:
+            body = body.replace(EMPTY_FORM_CHECK, EMPTY_FORM_CHECK.replace(
+                "*soap->href != '#')", "*soap->href != '#' && loomer_occurs(soap, 1, \"%s\", 0))" % required[0]))
+        return body
 
     g.edit_function(reader(cls), change)
 

@@ -414,13 +414,7 @@ TEST(Conformance, DecodedTextReadsAlike)
 TEST(Conformance, ParserFaultsAreSaidInOurWords)
 {
     const Kind& kind = Kinds()[0];
-    std::string deep;
-    for (int i = 0; i < 300; ++i)
-        deep += "<x:a xmlns:x=\"urn:x\">";
-    for (int i = 0; i < 300; ++i)
-        deep += "</x:a>";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {kind.document(Open(deep)), "nested deeper than a document may go"},
         {kind.document(WithProlog("<!DOCTYPE ov:Orvex [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]>", "&a;")),
          "refer to each other in a loop"},
         {kind.document(Text("a&nbsp;b")), "the entity &nbsp; is not declared"},
@@ -432,6 +426,61 @@ TEST(Conformance, ParserFaultsAreSaidInOurWords)
         EXPECT_NE(std::string::npos, read.text.find(says)) << read.text;
         for (const char* own : {"XML_PARSE", "Detected", "Excessive", "Entity '", "Extra content"})
             EXPECT_EQ(std::string::npos, read.text.find(own)) << read.text;
+    }
+}
+
+// Open content `levels` elements deep.
+std::string Nested(int levels)
+{
+    std::string deep;
+    for (int i = 0; i < levels; ++i)
+        deep += "<x:a xmlns:x=\"urn:x\">";
+    for (int i = 0; i < levels; ++i)
+        deep += "</x:a>";
+    return deep;
+}
+
+// Elements nest as deep as 10000 levels; deeper is refused with the limit,
+// not as text that is not XML.
+TEST(Conformance, ElementsNestTenThousandLevelsDeep)
+{
+    const Kind& kind = Kinds()[0];
+    for (const int levels : {300, 9990}) {
+        SCOPED_TRACE(levels);
+        const Formatted read = kind.format(kind.document(Open(Nested(levels))));
+        ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
+        ExpectSettled(kind, read);
+    }
+    const Formatted deeper = kind.format(kind.document(Open(Nested(10001))));
+    ASSERT_FALSE(deeper.ok);
+    EXPECT_NE(std::string::npos, deeper.text.find("nested deeper than 10000 levels")) << deeper.text;
+    EXPECT_EQ(std::string::npos, deeper.text.find("not XML")) << deeper.text;
+}
+
+// A text in an encoding the readers do not take, or with a byte its
+// encoding does not have, is refused for that, and libxml2 prints nothing.
+TEST(Conformance, UndecodableTextSaysWhy)
+{
+    const Kind& kind = Kinds()[0];
+    const std::string text = kind.document(Both("销售订单"));
+    std::string strayByte = Encoded(text, "GB18030");
+    const size_t root = strayByte.find("<ov:Orvex");
+    strayByte.insert(root, "<!-- \x81 -->\n");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {Encoded(text, "UTF-32LE", std::string("\xFF\xFE\0\0", 4)), {"UTF-32", "do not take"}},
+        {Encoded(text, "UTF-32BE", std::string("\0\0\xFE\xFF", 4)), {"UTF-32", "do not take"}},
+        {strayByte, {"not in the encoding it declares", "0x81", "GB18030"}},
+    };
+    for (const auto& [given, says] : cases) {
+        testing::internal::CaptureStderr();
+        const Formatted read = kind.format(given);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(read.ok);
+        for (const std::string& words : says)
+            EXPECT_NE(std::string::npos, read.text.find(words)) << read.text;
+        for (const char* wrong : {"comment", "empty"})
+            EXPECT_EQ(std::string::npos, read.text.find(wrong)) << read.text;
+        EXPECT_EQ("", printed);
     }
 }
 

@@ -467,6 +467,85 @@ TEST(ReadFaults, SayWhatIsWrongWithWhichElement)
     }
 }
 
+// What the reader met and why it refuses it, with gSOAP's error code: an
+// xsi:type that is not the element's type nor one derived from it (the type
+// error), a text held by value that is nil (the nil error), and a required
+// child named however the element is written.
+TEST(ReadFaults, TypesNilValuesAndMissingChildrenAreNamed)
+{
+    struct CodedCase {
+        RefusedCase refused;
+        int code;
+    };
+    const std::string resolver = "<ov:TableResolver><ov:RegResolver>r</ov:RegResolver></ov:TableResolver>";
+    const std::string field = "<ov:Field DataType=\"string\"><ov:FieldName>g</ov:FieldName>";
+    const std::vector<CodedCase> cases = {
+        {{"table metadata: a caption of a type of another place",
+          &kTableMetadata,
+          Document({"<ov:Table TableName=\"t\"><ov:TableDesc xsi:type=\"ov:LayoutType\" Layout=\"PerLine\">"
+                    "<ov:Content>t</ov:Content></ov:TableDesc></ov:Table>"}),
+          3,
+          {"the element <ov:TableDesc> has xsi:type=\"ov:LayoutType\", which is neither its type nor one derived "
+           "from it"}},
+         SOAP_TYPE},
+        {{"table metadata: a hint of the extension's type",
+          &kTableMetadata,
+          Metadata("<ov:Hint xsi:type=\"ov:FieldExtensionType\"><ov:Content>h</ov:Content></ov:Hint>"),
+          7,
+          {"<ov:Hint> has xsi:type=\"ov:FieldExtensionType\""}},
+         SOAP_TYPE},
+        {{"table metadata: a type of another namespace",
+          &kTableMetadata,
+          Metadata("<ov:Hint xmlns:f=\"urn:foreign\" xsi:type=\"f:HintDataType\"><ov:Content>h</ov:Content></ov:Hint>"),
+          7,
+          {"<ov:Hint> has xsi:type=\"f:HintDataType\""}},
+         SOAP_TYPE},
+        {{"module: a type nobody declares",
+          &kModule,
+          ModuleText("", "", "<ov:Title xsi:type=\"ov:NoSuchType\"><ov:Content>t</ov:Content></ov:Title>"),
+          3,
+          {"<ov:Title> has xsi:type=\"ov:NoSuchType\""}},
+         SOAP_TYPE},
+        {{"table metadata: a nil field name",
+          &kTableMetadata,
+          Metadata("", "<ov:Field DataType=\"string\"><ov:FieldName xsi:nil=\"true\"/></ov:Field>"),
+          10,
+          {"the element <ov:FieldName> is nil (xsi:nil) where a value is required"}},
+         SOAP_NULL},
+        {{"table metadata: a nil nick name",
+          &kTableMetadata,
+          Metadata("", field + "<ov:NickName xsi:nil=\"1\"></ov:NickName></ov:Field>"),
+          10,
+          {"the element <ov:NickName> is nil"}},
+         SOAP_NULL},
+        {{"table metadata: a field in the empty form",
+          &kTableMetadata,
+          Metadata("", "<ov:Field DataType=\"string\"/>"),
+          10,
+          {"the element <ov:Field> lacks the element <ov:FieldName>, which it requires"}},
+         SOAP_OCCURS},
+        {{"module: a module in the empty form",
+          &kModule,
+          Document({"<ov:Module/>"}),
+          3,
+          {"the element <ov:Module> lacks the element <ov:"}},
+         SOAP_OCCURS},
+        {{"task edit content: a table without its metadata",
+          &kWfProcess,
+          Document({"<ov:Table ListStyle=\"Table\" Action=\"Insert\">" + resolver + "</ov:Table>"}),
+          3,
+          {"the element <ov:Table> lacks the element <ov:TableResolver>, which it requires: the one it holds was "
+           "taken for another of its elements"}},
+         SOAP_OCCURS},
+    };
+    for (const CodedCase& c : cases) {
+        SCOPED_TRACE(c.refused.what);
+        ExpectRefused(*c.refused.format, c.refused.given, c.refused.line, c.refused.says);
+        EXPECT_EQ(c.code, (*c.refused.format)(c.refused.given).code);
+        EXPECT_EQ(std::string::npos, (*c.refused.format)(c.refused.given).text.find("nil (xsi:nil), but"));
+    }
+}
+
 // A derived kind given by xsi:type where its base is declared keeps what it
 // adds: it is written with its type, reads back as the same kind, and
 // settles under `format`, in every binding whose documents hold such a place.

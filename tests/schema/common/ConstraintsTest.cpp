@@ -78,9 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                   InConstraints("<ov:Regex Message=\"\" Pattern=\"\"></ov:Regex>")},
         WriteCase{"option given as code", InConstraints("<ov:Regex Message=\"m\" Pattern=\"p\" Options=\"1\"/>"),
                   "Options=\"IgnoreCase\""},
-        WriteCase{"no maximum length is left out",
+        WriteCase{"no maximum length is kept as 0",
                   InConstraints("<ov:StringMinLength MinLength=\"3\"/><ov:StringLength Length=\"0\"/>"),
-                  InConstraints("<ov:StringMinLength MinLength=\"3\"></ov:StringMinLength>")},
+                  InConstraints("<ov:StringLength Length=\"0\"></ov:StringLength>"
+                                "<ov:StringMinLength MinLength=\"3\"></ov:StringMinLength>")},
         WriteCase{"message of a unique check",
                   InConstraints("<ov:SingleValue><ov:Message><ov:Content>重复</ov:Content></ov:Message>"
                                 "</ov:SingleValue>"),
@@ -131,7 +132,8 @@ TEST(Constraints, ReadsTheFlagsAndTheValues)
     EXPECT_EQ(1, static_cast<int>(*checks.Regex->Options));
 }
 
-TEST(Constraints, LengthRangeWithoutMaximumWritesNoMaximum)
+// A length range without a maximum writes its maximum as 0, as stored.
+TEST(Constraints, LengthRangeWithoutMaximumWritesMaximumZero)
 {
     loomer::schema::SoapContext ctx;
     Constraints::ov__ConstraintsType* checks = Constraints::soap_new_ov__ConstraintsType(ctx);
@@ -144,7 +146,7 @@ TEST(Constraints, LengthRangeWithoutMaximumWritesNoMaximum)
     std::string out;
     ASSERT_EQ(SOAP_OK, loomer::schema::WriteToString(
                            ctx, out, [&](soap* s) { return Constraints::soap_write__ov__Orvex(s, &root); }));
-    EXPECT_EQ(std::string::npos, out.find("StringLength")) << out;
+    EXPECT_NE(std::string::npos, out.find("<ov:StringLength Length=\"0\"")) << out;
     EXPECT_NE(std::string::npos, out.find("<ov:StringMinLength MinLength=\"4\"")) << out;
 
     checks->StringLength->Length = 8;
