@@ -81,7 +81,7 @@ CString OfferedOperationCaptions(const CPageList& list)
         {&list.m_EditOperator, DevicesForm::kEditOperatorCaption},
         {&list.m_DeleteOperator, DevicesForm::kDeleteOperatorCaption}};
     for (const auto& [item, standard] : standards) {
-        if (item->m_bEnabled)
+        if (list.m_nOperatorsKind == DetailListCustom && item->m_bEnabled)
             text += DevicesForm::ShownOperatorCaption(*item, standard) + L",";
     }
     text += DevicesForm::JoinOperatorCaptions(list.m_vecCustomOperators);

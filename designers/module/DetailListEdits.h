@@ -33,8 +33,8 @@ enum DetailRowRights : int { RowRightsAll = 2, RowRightsByRow = 3 };
 CString CheckDetailListOperations(const DevicesForm::CPageList& list, int openedKind);
 
 // The operations a list page of custom operations offers, as its button
-// list shows them: the standard operators it enables, then the custom
-// buttons, their captions joined by ",".
+// list shows them: the standard operators it enables (while its kind is
+// custom operations), then the custom buttons, their captions joined by ",".
 CString OfferedOperationCaptions(const DevicesForm::CPageList& list);
 
 // After OK: clears what the list page's kind does not use. Custom
