@@ -16,6 +16,7 @@
 //   DataRightValues values = ReadDataRight<EasySearchRights>(list->DataRight);
 //   WriteDataRight<EasySearchRights>(ctx, list->DataRight, values);
 
+#include "designers/common/DataRightFlags.h"
 #include "model/DataRight.h"
 #include "platform/core/CString.h"
 
@@ -73,8 +74,7 @@ template <class Rights> DataRightValues ReadDataRight(const typename Rights::Rig
         if (!choice.OrvexManagerDataRight)
             return values;
         values.field = choice.OrvexManagerDataRight->NickName;
-        if (choice.OrvexManagerDataRight->IsDirect)
-            values.direct = *choice.OrvexManagerDataRight->IsDirect;
+        values.direct = ReadIsDirect(choice.OrvexManagerDataRight->IsDirect);
         return values;
     }
     const typename Rights::Owner* owner = OwnerSlot<Rights>(const_cast<typename Rights::Right&>(*right), code);
@@ -108,9 +108,7 @@ void WriteDataRight(struct soap* ctx, typename Rights::Right*& right, const Data
         if (!choice.OrvexManagerDataRight)
             choice.OrvexManagerDataRight = Rights::NewManager(ctx);
         choice.OrvexManagerDataRight->NickName = values.field.str();
-        if (!choice.OrvexManagerDataRight->IsDirect)
-            choice.OrvexManagerDataRight->IsDirect = Rights::NewBool(ctx);
-        *choice.OrvexManagerDataRight->IsDirect = values.direct;
+        WriteIsDirect(choice.OrvexManagerDataRight->IsDirect, values.direct, [ctx] { return Rights::NewBool(ctx); });
         return;
     }
     typename Rights::Owner*& owner = OwnerSlot<Rights>(*right, code);

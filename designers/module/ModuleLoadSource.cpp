@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ModuleH.h"
+#include "designers/common/DataRightFlags.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
 #include "designers/module/ModuleLoadParts.h"
@@ -58,6 +59,7 @@ enum OperatorConfigKind {
     OperatorsStandard = 1,
     OperatorsSimpleList = 2,
     OperatorsSimpleDetail = 3,
+    OperatorsEmpty = 4,
     OperatorsSimpleWorkflowList = 7,
     OperatorsSimpleWorkflowDetail = 8,
     OperatorsKnSimpleDetailList = 10,
@@ -216,7 +218,7 @@ private:
         ReadDataRight(s.DataRight);
         ReadFilter(s.FilterSql, main);
         if (s.Operators)
-            ReadListOperators(*s.Operators, *main.m_PcList);
+            ReadListOperators(*s.Operators, main);
         ReadDetailOperators(s.DetailOperators);
     }
 
@@ -320,7 +322,7 @@ private:
         case RightManager:
             if (const _ov__OrvexManagerDataRight* manager = choice.OrvexManagerDataRight) {
                 owner = manager;
-                CopyIf(manager->IsDirect, main.m_bDataRightIsDirect);
+                main.m_bDataRightIsDirect = ReadIsDirect(manager->IsDirect);
             }
             break;
         default:
@@ -370,7 +372,7 @@ private:
         if (child->Relation)
             ReadRelation(*child->Relation, detail);
         if (child->Operators)
-            ReadListOperators(*child->Operators, *detail.m_PcList);
+            ReadListOperators(*child->Operators, detail);
     }
 
     void ReadRelation(const _ov__Relation& relation, CTableDetail& detail)
@@ -411,8 +413,10 @@ private:
             page.m_NewOperator.m_strDialogHeight = CString(operators.DialogHeight);
     }
 
-    void ReadListOperators(const ov__OperateRightConfig& config, CPageList& page)
+    // The list operators of a table (the main table or a detail table).
+    void ReadListOperators(const ov__OperateRightConfig& config, CTable& table)
     {
+        CPageList& page = *table.m_PcList;
         const auto& choice = config.union_OperateRightConfig;
         page.m_nOperatorsKind = config.__union_OperateRightConfig;
         switch (config.__union_OperateRightConfig) {
@@ -430,7 +434,7 @@ private:
         case OperatorsSimpleWorkflowList:
             if (const _ov__SimpleWorkflowListOperators* workflow = choice.SimpleWorkflowListOperators) {
                 ReadOperatorTokens(workflow->Operators, page);
-                CopyTextIf(workflow->WfPrefix, Main().m_strWfPrefix);
+                CopyTextIf(workflow->WfPrefix, table.m_strWfPrefix);
             }
             break;
         case OperatorsKnSimpleDetailList:
@@ -451,18 +455,17 @@ private:
         }
     }
 
-    // The row right of a standard set; ov:FieldOperateRight replaces the
-    // list page's row operation rights.
-    void ReadRight(const ov__OperateRightType* right, int& rightKind, CPageList& rightsPage, bool setTitleField)
+    // The row right of a list's standard set; ov:FieldOperateRight replaces
+    // the list page's row operation rights.
+    static void ReadRight(const ov__OperateRightType* right, CPageList& rightsPage)
     {
         if (!right)
             return;
-        rightKind = right->__union_OperateRightType;
-        if (rightKind != RightField || !right->union_OperateRightType.FieldOperateRight)
+        rightsPage.m_nRowRightKind = right->__union_OperateRightType;
+        if (rightsPage.m_nRowRightKind != RightField || !right->union_OperateRightType.FieldOperateRight)
             return;
         const ov__FieldOperateRightType& field = *right->union_OperateRightType.FieldOperateRight;
-        if (setTitleField)
-            rightsPage.SetRowTitleField(CString(field.FieldName));
+        rightsPage.SetRowTitleField(CString(field.FieldName));
         std::vector<RowOperationRight> rights;
         for (const _ov__FieldOperateRightType_Item& item : field.Item) {
             RowOperationRight entry;
@@ -476,7 +479,7 @@ private:
 
     void ReadStandardListOperators(const _ov__StandardOperators& operators, CPageList& page)
     {
-        ReadRight(operators.Right, page.m_nRowRightKind, page, true);
+        ReadRight(operators.Right, page);
         if (page.m_nRowRightKind == RightSimpleList)
             page.m_nRowRightKind = RightAll;
         page.m_vecCustomOperators.clear();
@@ -515,15 +518,24 @@ private:
 
     void ReadDetailOperators(const ov__OperateRightConfig* config)
     {
-        if (!config)
-            return;
         CPageDetail& page = *Main().m_PcDetail;
+        // A detail page stored without operators has none: not even the
+        // update operator a new form starts with.
+        if (!config) {
+            page.m_nOperatorsKind = OperatorsEmpty;
+            page.m_EditOperator.m_bEnabled = false;
+            return;
+        }
         const auto& choice = config->union_OperateRightConfig;
         page.m_nOperatorsKind = config->__union_OperateRightConfig;
         switch (config->__union_OperateRightConfig) {
         case OperatorsStandard:
             if (const _ov__StandardOperators* operators = choice.StandardOperators) {
-                ReadRight(operators->Right, page.m_nRowRightKind, *Main().m_PcList, false);
+                // The detail page's right is its own: the list's row rights
+                // stay those of the list's operators (the save keeps the
+                // detail page's right as read).
+                if (operators->Right)
+                    page.m_nRowRightKind = operators->Right->__union_OperateRightType;
                 page.m_EditOperator.m_bEnabled = false;
                 page.m_vecCustomOperators.clear();
                 page.m_nOtherOperators = 0;

@@ -3,7 +3,9 @@
 // its metadata and its data source; operators and page makers have their
 // own files.
 
+#include "designers/common/DataRightFlags.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/SharedMembers.h"
 #include "designers/common/SoapText.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
@@ -427,21 +429,9 @@ std::vector<ChildTable*> HeldChildTables(const ov__SourceType& choice)
     }
 }
 
-// The metadata document a child table's resolver names, if it names one.
-const std::wstring* ResolverFileName(const ov__ResolverType* resolver)
-{
-    if (!resolver)
-        return nullptr;
-    const auto& alternative = resolver->union_ResolverType;
-    if (resolver->__union_ResolverType == kResolverKnDataXml && alternative.KnDataXmlResolver)
-        return &alternative.KnDataXmlResolver->FileName;
-    if (resolver->__union_ResolverType == kResolverKnVolumeDataXml && alternative.KnVolumeDataXmlResolver)
-        return &alternative.KnVolumeDataXmlResolver->FileName;
-    return nullptr;
-}
-
-// The detail tables' child tables as read, each found by the metadata
-// document its resolver names (the tables may have moved or gone since).
+// The detail tables' child tables as read, each found by the place its
+// table was read from (the tables may have moved or gone since; two tables
+// may rest on one metadata document).
 class HeldChildren {
 public:
     explicit HeldChildren(std::vector<ChildTable*> children) : m_children(std::move(children)) {}
@@ -450,15 +440,12 @@ public:
     // table at most.
     const ChildTable* Take(const CTableDetail& table)
     {
-        for (ChildTable*& child : m_children) {
-            const std::wstring* name = child ? ResolverFileName(child->Resolver) : nullptr;
-            if (name && CString(*name) == table.GetResolverFileName()) {
-                const ChildTable* held = child;
-                child = nullptr;
-                return held;
-            }
-        }
-        return nullptr;
+        const int at = table.m_nReadIndex;
+        if (at < 0 || static_cast<size_t>(at) >= m_children.size())
+            return nullptr;
+        const ChildTable* held = m_children[static_cast<size_t>(at)];
+        m_children[static_cast<size_t>(at)] = nullptr;
+        return held;
     }
 
 private:
@@ -480,8 +467,15 @@ ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* NewMergedChildTable(CModuleObje
                                                                      const CTableDetail& table, HeldChildren& held)
 {
     auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
-    SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
-    FillChildTable(self, *child, table, held.Take(table));
+    const ChildTable* was = held.Take(table);
+    // How the table is updated has no control in the designer: a child
+    // table read keeps its own (or none), a new one merges.
+    const auto* full = dynamic_cast<const ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(was);
+    if (full)
+        child->UpdateMode = full->UpdateMode;
+    else if (!was)
+        SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
+    FillChildTable(self, *child, table, was);
     return child;
 }
 
@@ -568,6 +562,101 @@ ov__OperateRightConfig* SaveTreeDetailOperators(struct soap* ctx, int kind, ov__
 
 } // namespace
 
+namespace {
+
+// The members the kinds of source share (not all of one line of descent).
+LOOMER_SHARED_MEMBER(SupportData)
+LOOMER_SHARED_MEMBER(Context)
+LOOMER_SHARED_MEMBER(UseMetaData)
+LOOMER_SHARED_MEMBER(DisablePage)
+LOOMER_SHARED_MEMBER(PageSize)
+LOOMER_SHARED_MEMBER(SortQuery)
+LOOMER_SHARED_MEMBER(OrderBy)
+LOOMER_SHARED_MEMBER(FillDetailData)
+LOOMER_SHARED_MEMBER(DataRight)
+LOOMER_SHARED_MEMBER(TabSheets)
+LOOMER_SHARED_MEMBER(FilterSql)
+LOOMER_SHARED_MEMBER(Operators)
+LOOMER_SHARED_MEMBER(DetailOperators)
+LOOMER_SHARED_MEMBER(Stat)
+
+// The main table's resolver, ov:Resolver or ov:MasterResolver by the kind.
+template <class Source> ov__ResolverType*& MainResolver(Source& source)
+{
+    if constexpr (std::is_base_of_v<ov__MasterDetailDbSourceType, Source>)
+        return source.MasterResolver;
+    else
+        return source.Resolver;
+}
+
+template <class From, class To> void CarrySharedMembers(const From& from, To& to)
+{
+    CarryMember_SupportData(from, to);
+    CarryMember_Context(from, to);
+    CarryMember_UseMetaData(from, to);
+    CarryMember_DisablePage(from, to);
+    CarryMember_PageSize(from, to);
+    CarryMember_SortQuery(from, to);
+    CarryMember_OrderBy(from, to);
+    CarryMember_FillDetailData(from, to);
+    CarryMember_DataRight(from, to);
+    CarryMember_TabSheets(from, to);
+    CarryMember_FilterSql(from, to);
+    CarryMember_Operators(from, to);
+    CarryMember_DetailOperators(from, to);
+    CarryMember_Stat(from, to);
+    MainResolver(to) = MainResolver(const_cast<From&>(from));
+}
+
+// Calls `visit` with the source the choice holds, for the kinds the
+// designer reads; nothing for the others.
+template <class Visit> void VisitHeldSource(const ov__SourceType& choice, Visit visit)
+{
+    const auto& source = choice.union_SourceType;
+    auto call = [&visit](const auto* held) {
+        if (held)
+            visit(*held);
+    };
+    switch (choice.__union_SourceType) {
+    case kSourceSingleDb:
+        return call(source.SingleDbSource);
+    case kSourceSingleDbStat:
+        return call(source.SingleDbStatSource);
+    case kSourceMasterDetailDb:
+        return call(source.MasterDetailDbSource);
+    case kSourceMasterDetailDbStat:
+        return call(source.MasterDetailDbStatSource);
+    case kSourceMasterMultiDetailDb:
+        return call(source.MasterMultiDetailDbSource);
+    case kSourceMasterMultiDetailDbStat:
+        return call(source.MasterMultiDetailDbStatSource);
+    case kSourceSingleDbDetailList:
+        return call(source.SingleDbDetailListSource);
+    case kSourceSingleDbStatDetailList:
+        return call(source.SingleDbStatDetailListSource);
+    case kSourceSingleDbTree:
+        return call(source.SingleDbTreeSource);
+    case kSourceSqlStat:
+        return call(source.SqlStatSource);
+    default:
+        return;
+    }
+}
+
+// The source of the alternative: the one the choice holds when it holds
+// this alternative; else a new one carrying every member it shares with the
+// source the choice held (its data right, tab sheets, operators, filter and
+// the rest), which becomes the choice's alternative.
+template <class T>
+T* CarriedSource(struct soap* ctx, ov__SourceType& choice, T*& slot, int alternative, T* (*create)(struct soap*, int))
+{
+    return AlternativeCarrying(ctx, choice.__union_SourceType, slot, alternative, create, [&choice](T& made) {
+        VisitHeldSource(choice, [&made](const auto& held) { CarrySharedMembers(held, made); });
+    });
+}
+
+} // namespace
+
 void CModuleObject::SaveSource()
 {
     const CDevicesForm& form = Form();
@@ -582,33 +671,27 @@ void CModuleObject::SaveSource()
     case DevicesForm::FormSingleTable: {
         // A source without statistics stays so while none are added; with
         // them it becomes one with statistics, keeping all it had.
-        if (selector == kSourceSingleDb && alternative.SingleDbSource) {
-            if (main.m_vecStatFields.empty()) {
-                WriteListedSource(*this, m_ctx, *alternative.SingleDbSource, alternative.SingleDbSource->Resolver,
-                                  !listInDialog);
-                return;
-            }
-            _ov__SingleDbStatSource* stat = soap_new__ov__SingleDbStatSource(m_ctx, -1);
-            static_cast<ov__ov_USCORE_USCOREtk_USCORESingleDbSourceType&>(*stat) = *alternative.SingleDbSource;
-            alternative.SingleDbStatSource = stat;
-            selector = kSourceSingleDbStat;
+        if (selector == kSourceSingleDb && alternative.SingleDbSource && main.m_vecStatFields.empty()) {
+            WriteListedSource(*this, m_ctx, *alternative.SingleDbSource, alternative.SingleDbSource->Resolver,
+                              !listInDialog);
+            return;
         }
-        _ov__SingleDbStatSource* source = Alternative(m_ctx, selector, alternative.SingleDbStatSource,
-                                                      kSourceSingleDbStat, soap_new__ov__SingleDbStatSource);
+        _ov__SingleDbStatSource* source = CarriedSource(m_ctx, *choice, alternative.SingleDbStatSource,
+                                                        kSourceSingleDbStat, soap_new__ov__SingleDbStatSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
         return;
     }
     case DevicesForm::FormMasterDetail:
         if (form.m_vecDetailTables.size() == 1) {
             _ov__MasterDetailDbStatSource* source =
-                Alternative(m_ctx, selector, alternative.MasterDetailDbStatSource, kSourceMasterDetailDbStat,
-                            soap_new__ov__MasterDetailDbStatSource);
+                CarriedSource(m_ctx, *choice, alternative.MasterDetailDbStatSource, kSourceMasterDetailDbStat,
+                              soap_new__ov__MasterDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->MasterResolver, true);
             source->Detail = NewMergedChildTable(*this, m_ctx, form.m_vecDetailTables.front(), held);
         } else if (form.m_vecDetailTables.size() >= 2) {
             _ov__MasterMultiDetailDbStatSource* source =
-                Alternative(m_ctx, selector, alternative.MasterMultiDetailDbStatSource, kSourceMasterMultiDetailDbStat,
-                            soap_new__ov__MasterMultiDetailDbStatSource);
+                CarriedSource(m_ctx, *choice, alternative.MasterMultiDetailDbStatSource, kSourceMasterMultiDetailDbStat,
+                              soap_new__ov__MasterMultiDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->Resolver, true);
             source->ChildTable.clear();
             for (const CTableDetail& table : form.m_vecDetailTables)
@@ -617,8 +700,8 @@ void CModuleObject::SaveSource()
         return;
     case DevicesForm::FormMasterOnly: {
         _ov__SingleDbStatDetailListSource* source =
-            Alternative(m_ctx, selector, alternative.SingleDbStatDetailListSource, kSourceSingleDbStatDetailList,
-                        soap_new__ov__SingleDbStatDetailListSource);
+            CarriedSource(m_ctx, *choice, alternative.SingleDbStatDetailListSource, kSourceSingleDbStatDetailList,
+                          soap_new__ov__SingleDbStatDetailListSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
         // Carried over from the document read; the designer has no control for it.
         if (main.m_bFillDetailData)
@@ -629,17 +712,20 @@ void CModuleObject::SaveSource()
         return;
     }
     case DevicesForm::FormTree: {
-        _ov__SingleDbTreeSource* source = Alternative(m_ctx, selector, alternative.SingleDbTreeSource,
-                                                      kSourceSingleDbTree, soap_new__ov__SingleDbTreeSource);
+        _ov__SingleDbTreeSource* source = CarriedSource(m_ctx, *choice, alternative.SingleDbTreeSource,
+                                                        kSourceSingleDbTree, soap_new__ov__SingleDbTreeSource);
         WriteSourceHead(m_ctx, form, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
-        source->DetailOperators =
-            SaveTreeDetailOperators(m_ctx, main.m_PcDetail->m_nOperatorsKind, source->DetailOperators);
+        const CDevicesForm* heldForm = HeldForm();
+        if (source->DetailOperators || !heldForm ||
+            DetailOperatorsChanged(*heldForm->m_MainTable.m_PcDetail, *main.m_PcDetail))
+            source->DetailOperators =
+                SaveTreeDetailOperators(m_ctx, main.m_PcDetail->m_nOperatorsKind, source->DetailOperators);
         return;
     }
     case DevicesForm::FormViewModel: {
-        _ov__SourceType_SqlStatSource* source = Alternative(m_ctx, selector, alternative.SqlStatSource, kSourceSqlStat,
-                                                            soap_new__ov__SourceType_SqlStatSource);
+        _ov__SourceType_SqlStatSource* source = CarriedSource(m_ctx, *choice, alternative.SqlStatSource, kSourceSqlStat,
+                                                              soap_new__ov__SourceType_SqlStatSource);
         WriteSourceHead(m_ctx, form, *source);
         WriteListSettings(m_ctx, main, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
@@ -752,8 +838,11 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 {
     const CTable& main = Form().m_MainTable;
     const int kind = main.m_nDataRightKind;
+    // A right the form did not read (a tree's, carried into another kind)
+    // stays while the user leaves the data right as read: a row-level
+    // restriction goes only when the user removes it.
     if (kind == 0)
-        return nullptr;
+        return HeldForm() && HeldForm()->m_MainTable.m_nDataRightKind == 0 ? right : nullptr;
     const bool held = right && right->__union_DataRightType == kind;
     // The right read is updated; one of another owner kind is carried into
     // the new kind with all it holds (its error message among them).
@@ -793,7 +882,7 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
             if (was)
                 static_cast<ov__ov_USCOREtk_USCOREOwnerRightType&>(*manager) = *was;
         }
-        SetValue(m_ctx, manager->IsDirect, main.m_bDataRightIsDirect);
+        WriteIsDirect(manager->IsDirect, main.m_bDataRightIsDirect, [this] { return NewValue(m_ctx, false); });
         manager->NickName = main.m_strDataRightNickName.str();
         right->union_DataRightType.OrvexManagerDataRight = manager;
         right->__union_DataRightType = kind;
@@ -808,16 +897,26 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
     }
 }
 
+namespace {
+
+// A table's filter into the item read (a new one when none): none for an
+// empty condition, except that an item read without a condition (its flags
+// alone) stays while the user leaves the filter as `read` holds it.
+ov__JuelConfigItem* SaveFilterItem(struct soap* ctx, ov__JuelConfigItem* filter, const DevicesForm::JuelValue& value,
+                                   const DevicesForm::JuelValue* read)
+{
+    if (value.Text.IsEmpty())
+        return filter && read && *read == value ? filter : nullptr;
+    return FillJuelConfigItem(value, filter ? filter : soap_new_ov__JuelConfigItem(ctx, -1));
+}
+
+} // namespace
+
 ov__JuelConfigItem* CModuleObject::SaveFilterSql(ov__JuelConfigItem* filter)
 {
-    const DevicesForm::JuelValue& value = Form().m_MainTable.m_FilterSql;
-    // A filter read without a condition stays while the user leaves it so.
-    if (value.Text.IsEmpty())
-        return filter && !Changed(HeldForm(), Form(),
-                                  [](const CDevicesForm& form) { return form.m_MainTable.m_FilterSql; })
-                   ? filter
-                   : nullptr;
-    return FillJuelConfigItem(value, filter ? filter : soap_new_ov__JuelConfigItem(m_ctx));
+    const CDevicesForm* held = HeldForm();
+    return SaveFilterItem(m_ctx, filter, Form().m_MainTable.m_FilterSql,
+                          held ? &held->m_MainTable.m_FilterSql : nullptr);
 }
 
 _ov__Stat* CModuleObject::SaveStat(_ov__Stat* held)
@@ -851,11 +950,9 @@ _ov__Relation* CModuleObject::SaveRelation(_ov__Relation* relation, const CTable
     SetText(m_ctx, relation->MasterFields, table->GetMasterFields());
     SetText(m_ctx, relation->DetailFields, table->GetDetailFields());
     SetText(m_ctx, relation->OrderBy, table->GetOrderBy());
+    const CTableDetail* read = HeldDetail(*table);
     relation->FilterSql =
-        table->m_FilterSql.Text.IsEmpty()
-            ? nullptr
-            : FillJuelConfigItem(table->m_FilterSql,
-                                 relation->FilterSql ? relation->FilterSql : soap_new_ov__JuelConfigItem(m_ctx, -1));
+        SaveFilterItem(m_ctx, relation->FilterSql, table->m_FilterSql, read ? &read->m_FilterSql : nullptr);
     SetText(m_ctx, relation->Name, table->GetRelationName());
     SetValue(m_ctx, relation->Top, table->m_nTop);
     relation->ManyToMany = nullptr;

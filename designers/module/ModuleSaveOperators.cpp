@@ -355,8 +355,10 @@ ov__OperateRightConfig* KeptConfiguration(ov__OperateRightConfig* config, int ki
     return config && config->__union_OperateRightConfig == kind ? config : nullptr;
 }
 
-// The right of a list page's standard set, by its row-right kind.
-ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, ov__OperateRightType* previous)
+// The right of a list page's standard set, by its row-right kind; `held`
+// is the list as the tree holds it, if any.
+ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, ov__OperateRightType* previous,
+                                       const CPageList* held)
 {
     const int kind = list.m_nRowRightKind;
     // A right given by its list of operations reads as all rights, which is
@@ -377,7 +379,15 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
         return right;
     case kRightField: {
         ov__FieldOperateRightType* field = soap_new_ov__FieldOperateRightType(ctx, -1);
-        SetText(ctx, field->Empty, GlobalOperations(list));
+        // The operations above the list as read stay while those they stand
+        // for (inserting, the custom operators placed there) stay as read.
+        const ov__FieldOperateRightType* was = previous && previous->__union_OperateRightType == kRightField
+                                                   ? previous->union_OperateRightType.FieldOperateRight
+                                                   : nullptr;
+        if (was && held && GlobalOperations(*held) == GlobalOperations(list))
+            field->Empty = was->Empty;
+        else
+            SetText(ctx, field->Empty, GlobalOperations(list));
         field->FieldName = list.GetRowTitleField().str();
         for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights) {
             _ov__FieldOperateRightType_Item item;
@@ -440,6 +450,25 @@ template <class Set> Set* SaveTemplateFormOperators(struct soap* ctx, Set* held,
 
 } // namespace
 
+namespace ModuleSave {
+
+// The operator kind of a detail page: the standard kind with no operator
+// in it is none, as the designer saves it.
+static int EffectiveDetailKind(const DevicesForm::CPageDetail& page)
+{
+    const bool none = !page.m_EditOperator.m_bEnabled && page.m_vecCustomOperators.empty();
+    return page.m_nOperatorsKind == kOperatorsStandard && none ? kOperatorsEmpty : page.m_nOperatorsKind;
+}
+
+bool DetailOperatorsChanged(const DevicesForm::CPageDetail& held, const DevicesForm::CPageDetail& now)
+{
+    return EffectiveDetailKind(held) != EffectiveDetailKind(now) ||
+           held.m_EditOperator.m_bEnabled != now.m_EditOperator.m_bEnabled ||
+           held.m_vecCustomOperators.size() != now.m_vecCustomOperators.size();
+}
+
+} // namespace ModuleSave
+
 ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig* config, const CTable* table)
 {
     const DevicesForm::CDevicesForm& form = Form();
@@ -467,7 +496,7 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     switch (kind) {
     case kOperatorsStandard: {
         _ov__StandardOperators* set = previous ? previous : soap_new__ov__StandardOperators(m_ctx, -1);
-        set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr);
+        set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr, heldList);
         OperatorListWriter writer(*this, m_ctx, previous, false);
         if (insert)
             writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog);
@@ -500,12 +529,19 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         // The set read is updated: its open mode changes only with the
         // list's, its other members stay.
         auto* set = HeldSet(config, kind, alternative.SimpleWorkflowListOperators);
-        if (!set)
+        // A new set takes the main table's prefix; one read keeps its own
+        // (a detail table's may differ) until the user changes it.
+        const CTable* heldOwner = table ? heldDetail : (heldForm ? &heldForm->m_MainTable : nullptr);
+        if (!set) {
             set = soap_new__ov__SimpleWorkflowListOperators(m_ctx, -1);
-        else if (openModeChanged)
-            SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
+            SetText(m_ctx, set->WfPrefix, form.m_MainTable.m_strWfPrefix);
+        } else {
+            if (openModeChanged)
+                SetValue(m_ctx, set->IsDialog, list.m_bIsDialog);
+            if (!heldOwner || heldOwner->m_strWfPrefix != owner.m_strWfPrefix)
+                SetText(m_ctx, set->WfPrefix, owner.m_strWfPrefix);
+        }
         SaveOperatorKeywords(m_ctx, set->Operators, list, false);
-        SetText(m_ctx, set->WfPrefix, form.m_MainTable.m_strWfPrefix);
         alternative.SimpleWorkflowListOperators = set;
         break;
     }
@@ -539,8 +575,11 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsSimpleDetail, kOperatorsEmpty,
                         kOperatorsWorkflowDetail}))
         return KeptConfiguration(config, kind);
-    _ov__StandardOperators* previous = HeldStandardOperators(config);
     const DevicesForm::CDevicesForm* heldForm = HeldForm();
+    // A detail page read without operators gets none while the user adds none.
+    if (!config && heldForm && !DetailOperatorsChanged(*heldForm->m_MainTable.m_PcDetail, detail))
+        return nullptr;
+    _ov__StandardOperators* previous = HeldStandardOperators(config);
     const bool openModeChanged = !heldForm || heldForm->m_MainTable.m_PcList->m_bIsDialog != main.m_PcList->m_bIsDialog;
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
@@ -589,12 +628,16 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         // The set read is updated, so that what the model does not hold of
         // it (its icon) stays.
         auto* set = HeldSet(config, kind, alternative.SimpleWorkflowDetailOperators);
+        const bool held = set != nullptr;
         if (!set)
             set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
         if (!heldForm || heldForm->m_MainTable.m_strWorkflowCaption != main.m_strWorkflowCaption || !set->Caption)
             WriteMultiLanguage(set->Caption, main.m_strWorkflowCaption);
         set->WorkflowName = main.m_WorkflowName.Text.str();
-        SetText(m_ctx, set->WfPrefix, main.m_strWfPrefix);
+        // A prefix read stays while the user leaves the main table's as read
+        // (the list's operators may have said another).
+        if (!held || !heldForm || heldForm->m_MainTable.m_strWfPrefix != main.m_strWfPrefix)
+            SetText(m_ctx, set->WfPrefix, main.m_strWfPrefix);
         SetText(m_ctx, set->FilePropertyName, main.m_strFilePropertyName);
         alternative.SimpleWorkflowDetailOperators = set;
         break;

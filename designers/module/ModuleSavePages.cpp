@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/SharedMembers.h"
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
@@ -32,6 +33,159 @@ using Items = std::vector<Item>;
 using ItemWriter = Item* (CModuleObject::*)(Item*);
 
 const wchar_t* const kDetailListStyle = L"CDetailList";
+
+// The members the kinds of page data share (their templates, buttons and
+// control groups among them).
+LOOMER_SHARED_MEMBER(Header)
+LOOMER_SHARED_MEMBER(Main)
+LOOMER_SHARED_MEMBER(Footer)
+LOOMER_SHARED_MEMBER(FreeMarkerField)
+LOOMER_SHARED_MEMBER(NoDataCaption)
+LOOMER_SHARED_MEMBER(OperationCaption)
+LOOMER_SHARED_MEMBER(ShowListHeader)
+LOOMER_SHARED_MEMBER(OperatorPosition)
+LOOMER_SHARED_MEMBER(OperatorWidth)
+LOOMER_SHARED_MEMBER(SearchCheckBox)
+LOOMER_SHARED_MEMBER(ShowTitle)
+LOOMER_SHARED_MEMBER(ShowHintInHead)
+LOOMER_SHARED_MEMBER(TitleFormat)
+LOOMER_SHARED_MEMBER(ShowMultiDelete)
+LOOMER_SHARED_MEMBER(ShowPage)
+LOOMER_SHARED_MEMBER(AutoInsertQueryCondition)
+LOOMER_SHARED_MEMBER(Query)
+LOOMER_SHARED_MEMBER(TabSheet)
+LOOMER_SHARED_MEMBER(ListWidth)
+LOOMER_SHARED_MEMBER(ListHeader)
+LOOMER_SHARED_MEMBER(RowDisplay)
+LOOMER_SHARED_MEMBER(RowOperator)
+LOOMER_SHARED_MEMBER(RowOperatorStyle)
+LOOMER_SHARED_MEMBER(SubTotalCaption)
+LOOMER_SHARED_MEMBER(SubTotalPosition)
+LOOMER_SHARED_MEMBER(TotalCaption)
+LOOMER_SHARED_MEMBER(TotalPosition)
+LOOMER_SHARED_MEMBER(AutoQuery)
+LOOMER_SHARED_MEMBER(FieldDisplay)
+LOOMER_SHARED_MEMBER(IgnoreEmptyField)
+LOOMER_SHARED_MEMBER(DialogMode)
+LOOMER_SHARED_MEMBER(NormalCancelCaption)
+LOOMER_SHARED_MEMBER(DialogCancelCaption)
+LOOMER_SHARED_MEMBER(SpaceMode)
+LOOMER_SHARED_MEMBER(AdditionData)
+LOOMER_SHARED_MEMBER(Buttons)
+LOOMER_SHARED_MEMBER(ControlGroup)
+LOOMER_SHARED_MEMBER(SaveButtonCaption)
+LOOMER_SHARED_MEMBER(FormAction)
+LOOMER_SHARED_MEMBER(InsertFormat)
+LOOMER_SHARED_MEMBER(EditFormat)
+LOOMER_SHARED_MEMBER(CollapseLast)
+LOOMER_SHARED_MEMBER(CollapseBaseOrder)
+LOOMER_SHARED_MEMBER(ContainerType)
+LOOMER_SHARED_MEMBER(ShowImage)
+LOOMER_SHARED_MEMBER(Image)
+LOOMER_SHARED_MEMBER(Direction)
+LOOMER_SHARED_MEMBER(ShowDeleteButton)
+LOOMER_SHARED_MEMBER(UseTabStyle)
+LOOMER_SHARED_MEMBER(TableData)
+
+template <class From, class To> void CarryPageData(const From& from, To& to)
+{
+    CarryMember_Header(from, to);
+    CarryMember_Main(from, to);
+    CarryMember_Footer(from, to);
+    CarryMember_FreeMarkerField(from, to);
+    CarryMember_NoDataCaption(from, to);
+    CarryMember_OperationCaption(from, to);
+    CarryMember_ShowListHeader(from, to);
+    CarryMember_OperatorPosition(from, to);
+    CarryMember_OperatorWidth(from, to);
+    CarryMember_SearchCheckBox(from, to);
+    CarryMember_ShowTitle(from, to);
+    CarryMember_ShowHintInHead(from, to);
+    CarryMember_TitleFormat(from, to);
+    CarryMember_ShowMultiDelete(from, to);
+    CarryMember_ShowPage(from, to);
+    CarryMember_AutoInsertQueryCondition(from, to);
+    CarryMember_Query(from, to);
+    CarryMember_TabSheet(from, to);
+    CarryMember_ListWidth(from, to);
+    CarryMember_ListHeader(from, to);
+    CarryMember_RowDisplay(from, to);
+    CarryMember_RowOperator(from, to);
+    CarryMember_RowOperatorStyle(from, to);
+    CarryMember_SubTotalCaption(from, to);
+    CarryMember_SubTotalPosition(from, to);
+    CarryMember_TotalCaption(from, to);
+    CarryMember_TotalPosition(from, to);
+    CarryMember_AutoQuery(from, to);
+    CarryMember_FieldDisplay(from, to);
+    CarryMember_IgnoreEmptyField(from, to);
+    CarryMember_DialogMode(from, to);
+    CarryMember_NormalCancelCaption(from, to);
+    CarryMember_DialogCancelCaption(from, to);
+    CarryMember_SpaceMode(from, to);
+    CarryMember_AdditionData(from, to);
+    CarryMember_Buttons(from, to);
+    CarryMember_ControlGroup(from, to);
+    CarryMember_SaveButtonCaption(from, to);
+    CarryMember_FormAction(from, to);
+    CarryMember_InsertFormat(from, to);
+    CarryMember_EditFormat(from, to);
+    CarryMember_CollapseLast(from, to);
+    CarryMember_CollapseBaseOrder(from, to);
+    CarryMember_ContainerType(from, to);
+    CarryMember_ShowImage(from, to);
+    CarryMember_Image(from, to);
+    CarryMember_Direction(from, to);
+    CarryMember_ShowDeleteButton(from, to);
+    CarryMember_UseTabStyle(from, to);
+    CarryMember_TableData(from, to);
+}
+
+// Calls `visit` with the page data the choice holds; nothing for open
+// content or none.
+template <class Visit> void VisitPageData(const ov__PageDataType& choice, Visit visit)
+{
+    const auto& data = choice.union_PageDataType;
+    auto call = [&visit](const auto* held) {
+        if (held)
+            visit(*held);
+    };
+    switch (choice.__union_PageDataType) {
+    case kPageNormalDetail:
+        return call(data.NormalDetailData);
+    case kPageNormalEdit:
+        return call(data.NormalEditData);
+    case kPageNormalList:
+        return call(data.NormalListData);
+    case kPageMobileEdit:
+        return call(data.MobileEditData);
+    case kPageMobileDetail:
+        return call(data.MobileDetailData);
+    case kPageMobileList:
+        return call(data.MobileListData);
+    case kPageNormalStatList:
+        return call(data.NormalStatListData);
+    case kPageMobileStatList:
+        return call(data.MobileStatListData);
+    case kPageNormalTree:
+        return call(data.NormalTreeData);
+    case kPageNormalMultiEdit:
+        return call(data.NormalMultiEditData);
+    default:
+        return;
+    }
+}
+
+// The page data of the alternative a writer writes: the object the choice
+// holds when it holds this alternative; else a new one carrying every member
+// it shares with the page data of another kind the choice held.
+template <class T>
+T* PageDataOf(struct soap* ctx, ov__PageDataType& choice, T*& slot, int alternative, T* (*create)(struct soap*, int))
+{
+    return AlternativeCarrying(ctx, choice.__union_PageDataType, slot, alternative, create, [&choice](T& made) {
+        VisitPageData(choice, [&made](const auto& held) { CarryPageData(held, made); });
+    });
+}
 
 // The start of every page writer: the item (new when none is given), its
 // style and its page data. The model holds no return settings of a list or
@@ -109,6 +263,27 @@ _ov__NormalListDataType_RowOperatorStyle* NewRowOperatorStyle(struct soap* ctx, 
     return style;
 }
 
+// Whether the mobile list's row layout is as the tree holds it.
+bool RowLayoutAsRead(const CModuleObject& object)
+{
+    const CDevicesForm* held = object.HeldForm();
+    return held &&
+           held->m_MainTable.m_MobileList->m_strRowLayout == object.Form().m_MainTable.m_MobileList->m_strRowLayout;
+}
+
+// A row template: the one read stays, its kind (a template file, static
+// text) and content, while the user leaves the row layout as read; else it
+// holds the layout as text.
+void WriteRowTemplate(struct soap* ctx, ov__MarkerOutputDataType*& display, const CString& layout, bool asRead)
+{
+    if (display && asRead)
+        return;
+    if (!display)
+        display = soap_new_ov__MarkerOutputDataType(ctx, -1);
+    SetValue(ctx, display->ContentType, kContentTypeText);
+    display->__item = layout.str();
+}
+
 Items::iterator FindItem(Items& items, const wchar_t* style)
 {
     return std::find_if(items.begin(), items.end(), [style](const Item& item) { return item.Style == style; });
@@ -138,8 +313,14 @@ void WritePageItems(CModuleObject& object, Items& items, bool mobile)
     const bool viewModel = object.Form().m_nFormKind == DevicesForm::FormViewModel;
     WriteItem(object, items, L"List", mobile ? &CModuleObject::SaveMobileListItem : &CModuleObject::SavePcListItem);
     if (viewModel) {
-        RemoveItem(items, L"Insert");
-        RemoveItem(items, L"Update");
+        // A view model has no insert and update pages: the items of a form
+        // the user made a view model go; a view model read keeps those it
+        // holds (their settings and templates), which it does not show.
+        const CDevicesForm* held = object.HeldForm();
+        if (!held || held->m_nFormKind != DevicesForm::FormViewModel) {
+            RemoveItem(items, L"Insert");
+            RemoveItem(items, L"Update");
+        }
     } else {
         WriteItem(object, items, L"Insert",
                   mobile ? &CModuleObject::SaveMobileInsertItem : &CModuleObject::SavePcInsertItem);
@@ -192,6 +373,20 @@ ov__SingleMobileTemplateMarkerPageMakerType* MobilePageMaker(int selector, _ov__
     }
 }
 
+// The client-route page maker the choice holds and those nested in its
+// desktop part, outermost first; none when the choice holds no route.
+std::vector<_ov__ClientRoutePageMaker*> RouteChain(int selector, _ov__union_PageMakerType& alternative)
+{
+    std::vector<_ov__ClientRoutePageMaker*> routes;
+    _ov__ClientRoutePageMaker* route = selector == kMakerClientRoute ? alternative.ClientRoutePageMaker : nullptr;
+    while (route) {
+        routes.push_back(route);
+        const _ov__ClientRoutePageMaker_PC& pc = route->PC;
+        route = pc.__union_PageMakerType == kMakerClientRoute ? pc.union_PageMakerType.ClientRoutePageMaker : nullptr;
+    }
+    return routes;
+}
+
 void SetDesktopPageMaker(int& selector, _ov__union_PageMakerType& alternative, int code,
                          ov__SingleMarkerPageMakerType* maker)
 {
@@ -233,21 +428,39 @@ void CModuleObject::SavePageMakers()
     // The page makers to reuse. A mobile page maker found where a desktop
     // one belongs (the whole page maker, or the desktop part) holds the
     // mobile pages the load read from it: it is kept as the mobile one.
+    // A route nested in the desktop part of another is walked down: the
+    // innermost holds the desktop pages, the first with a mobile part the
+    // mobile ones, and every route keeps its place.
     ov__SingleMarkerPageMakerType* desktop = nullptr;
     ov__SingleMobileTemplateMarkerPageMakerType* mobile = nullptr;
-    if (selector == kMakerClientRoute && alternative.ClientRoutePageMaker) {
-        _ov__ClientRoutePageMaker* route = alternative.ClientRoutePageMaker;
-        desktop = DesktopPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
-        if (route->Mobile)
-            mobile = MobilePageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+    const std::vector<_ov__ClientRoutePageMaker*> routes = RouteChain(selector, alternative);
+    _ov__ClientRoutePageMaker* mobileRoute = nullptr;
+    if (!routes.empty()) {
+        for (_ov__ClientRoutePageMaker* route : routes) {
+            if (!mobile && route->Mobile) {
+                mobile = MobilePageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+                mobileRoute = mobile ? route : nullptr;
+            }
+        }
+        _ov__ClientRoutePageMaker_PC& pc = routes.back()->PC;
+        desktop = DesktopPageMaker(pc.__union_PageMakerType, pc.union_PageMakerType);
         if (!mobile)
-            mobile = MobilePageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
+            mobile = MobilePageMaker(pc.__union_PageMakerType, pc.union_PageMakerType);
     } else {
         desktop = DesktopPageMaker(selector, alternative);
         mobile = MobilePageMaker(selector, alternative);
     }
-    if (!desktop)
+    // The pages read from the page maker of another form kind are carried
+    // into the one this kind writes: a tree's items into a desktop page
+    // maker, a desktop page maker's into a tree's.
+    ov__SingleTreeMarkerPageMakerType* heldTree =
+        selector == kMakerSingleTree ? alternative.SingleTreeTemplateMarkerPageMaker : nullptr;
+    const ov__SingleMarkerPageMakerType* heldDesktop = desktop;
+    if (!desktop) {
         desktop = soap_new_ov__SingleMarkerPageMakerType(m_ctx, -1);
+        if (heldTree)
+            desktop->Item = heldTree->Item;
+    }
     if (!mobile)
         mobile = soap_new_ov__SingleMobileTemplateMarkerPageMakerType(m_ctx, -1);
 
@@ -277,28 +490,27 @@ void CModuleObject::SavePageMakers()
     case DevicesForm::FormViewModel: {
         // The route read is updated, so that what it holds besides the
         // desktop and mobile pages (the tablet pages) stays.
-        _ov__ClientRoutePageMaker* route = selector == kMakerClientRoute && alternative.ClientRoutePageMaker
-                                               ? alternative.ClientRoutePageMaker
-                                               : soap_new__ov__ClientRoutePageMaker(m_ctx, -1);
+        _ov__ClientRoutePageMaker* outer =
+            routes.empty() ? soap_new__ov__ClientRoutePageMaker(m_ctx, -1) : routes.front();
+        _ov__ClientRoutePageMaker* inner = routes.empty() ? outer : routes.back();
         // Detail tables' list items read with a form of one table, which
         // shows none, stay as read while the user keeps the form's kind.
         if (HeldForm() && HeldForm()->m_nFormKind == kind)
             desktop->Item.insert(desktop->Item.end(), detailLists.begin(), detailLists.end());
-        route->Mobile = nullptr;
+        for (_ov__ClientRoutePageMaker* route : routes)
+            route->Mobile = nullptr;
         if (main.m_bMobilePages) {
+            _ov__ClientRoutePageMaker* route = mobileRoute ? mobileRoute : inner;
             route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             WritePageItems(*this, mobile->Item, true);
-            if (!mobile->RowDisplay)
-                mobile->RowDisplay = soap_new_ov__MarkerOutputDataType(m_ctx, -1);
-            SetValue(m_ctx, mobile->RowDisplay->ContentType, kContentTypeText);
-            mobile->RowDisplay->__item = main.m_MobileList->m_strRowLayout.str();
+            WriteRowTemplate(m_ctx, mobile->RowDisplay, main.m_MobileList->m_strRowLayout, RowLayoutAsRead(*this));
             route->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
             route->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
         }
-        SetDesktopPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType,
+        SetDesktopPageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType,
                             main.m_PcList->m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
         selector = kMakerClientRoute;
-        alternative.ClientRoutePageMaker = route;
+        alternative.ClientRoutePageMaker = outer;
         return;
     }
     case DevicesForm::FormMasterDetail:
@@ -315,9 +527,14 @@ void CModuleObject::SavePageMakers()
                 main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
         return;
     case DevicesForm::FormTree: {
-        ov__SingleTreeMarkerPageMakerType* tree =
-            Alternative(m_ctx, selector, alternative.SingleTreeTemplateMarkerPageMaker, kMakerSingleTree,
-                        soap_new_ov__SingleTreeMarkerPageMakerType);
+        ov__SingleTreeMarkerPageMakerType* tree = heldTree;
+        if (!tree) {
+            tree = soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
+            if (heldDesktop)
+                tree->Item = heldDesktop->Item;
+            selector = kMakerSingleTree;
+            alternative.SingleTreeTemplateMarkerPageMaker = tree;
+        }
         SetValue(m_ctx, tree->ShowNewRootButton, main.m_bShowNewRootButton);
         SetValue(m_ctx, tree->ShowUpDownButton, main.m_bShowUpDownButton);
         // A caption read stays while the user leaves it; one the user
@@ -350,9 +567,8 @@ Item* CModuleObject::SavePcListItem(Item* item)
     const CPageList& list = *main.m_PcList;
     item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__NormalStatListData* data = CarriedAlternative(
-        m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalStatListData, kPageNormalStatList,
-        soap_new__ov__NormalStatListData, kPageNormalList, pageData.union_PageDataType.NormalListData);
+    _ov__NormalStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalStatListData,
+                                               kPageNormalStatList, soap_new__ov__NormalStatListData);
     if (!main.m_vecStatFields.empty()) {
         if (main.m_bUseSubTotal) {
             SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
@@ -407,10 +623,10 @@ Item* CModuleObject::SavePcListItem(Item* item)
 
 namespace {
 
-// The desktop insert and update pages; an update page read with the detail
-// tables' edit data keeps its object as plain edit data.
+// The desktop insert and update pages; a page read with the detail tables'
+// edit data keeps what plain edit data holds of it on a form without them.
 Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page,
-                   const CPageEdit* held, bool keepMultiEdit)
+                   const CPageEdit* held)
 {
     const int kind = object.Form().m_nFormKind;
     item = BeginEditItem(ctx, item, style, page, held);
@@ -418,14 +634,13 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
     int& selector = pageData.__union_PageDataType;
     auto& alternative = pageData.union_PageDataType;
     if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly) {
-        _ov__NormalMultiEditData* data =
-            CarriedAlternative(ctx, selector, alternative.NormalMultiEditData, kPageNormalMultiEdit,
-                               soap_new__ov__NormalMultiEditData, kPageNormalEdit, alternative.NormalEditData);
+        _ov__NormalMultiEditData* data = PageDataOf(ctx, pageData, alternative.NormalMultiEditData,
+                                                    kPageNormalMultiEdit, soap_new__ov__NormalMultiEditData);
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
         SetValue(ctx, data->UseTabStyle, page.m_bEditDetails);
     } else {
-        if (keepMultiEdit && selector == kPageNormalMultiEdit && alternative.NormalMultiEditData) {
+        if (selector == kPageNormalMultiEdit && alternative.NormalMultiEditData) {
             // What plain edit data holds of the object read stays; the detail
             // tables' part goes. A copy of the base, not the object itself:
             // the derived object would be written with an xsi:type.
@@ -435,7 +650,7 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
             selector = kPageNormalEdit;
         }
         ov__NormalEditDataType* data =
-            Alternative(ctx, selector, alternative.NormalEditData, kPageNormalEdit, soap_new_ov__NormalEditDataType);
+            PageDataOf(ctx, pageData, alternative.NormalEditData, kPageNormalEdit, soap_new_ov__NormalEditDataType);
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
     }
@@ -451,9 +666,8 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
 {
     item = BeginEditItem(ctx, item, style, page, held);
     ov__PageDataType& pageData = *item->PageData;
-    ov__MobileEditDataType* data =
-        Alternative(ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileEditData, kPageMobileEdit,
-                    soap_new_ov__MobileEditDataType);
+    ov__MobileEditDataType* data = PageDataOf(ctx, pageData, pageData.union_PageDataType.MobileEditData,
+                                              kPageMobileEdit, soap_new_ov__MobileEditDataType);
     SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
     SetValue(ctx, data->CollapseLast, page.m_bCollapseLast);
     if (page.m_bCollapseLast)
@@ -472,14 +686,14 @@ Item* CModuleObject::SavePcInsertItem(Item* item)
 {
     const CDevicesForm* held = HeldForm();
     return SaveEditItem(*this, m_ctx, item, L"Insert", *Form().m_MainTable.m_PcInsert,
-                        held ? &*held->m_MainTable.m_PcInsert : nullptr, false);
+                        held ? &*held->m_MainTable.m_PcInsert : nullptr);
 }
 
 Item* CModuleObject::SavePcUpdateItem(Item* item)
 {
     const CDevicesForm* held = HeldForm();
     return SaveEditItem(*this, m_ctx, item, L"Update", *Form().m_MainTable.m_PcUpdate,
-                        held ? &*held->m_MainTable.m_PcUpdate : nullptr, true);
+                        held ? &*held->m_MainTable.m_PcUpdate : nullptr);
 }
 
 Item* CModuleObject::SavePcDetailItem(Item* item)
@@ -487,9 +701,8 @@ Item* CModuleObject::SavePcDetailItem(Item* item)
     const CPageDetail& page = *Form().m_MainTable.m_PcDetail;
     item = BeginItem(m_ctx, item, L"Detail");
     ov__PageDataType& pageData = *item->PageData;
-    ov__NormalDetailDataType* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalDetailData,
-                    kPageNormalDetail, soap_new_ov__NormalDetailDataType);
+    ov__NormalDetailDataType* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalDetailData,
+                                                kPageNormalDetail, soap_new_ov__NormalDetailDataType);
     SetValue(m_ctx, data->ShowTitle, page.m_bShowTitle);
     SetValue(m_ctx, data->IgnoreEmptyField, page.m_bIgnoreEmptyField);
     SetValue(m_ctx, data->SpaceMode, page.m_nSpaceMode);
@@ -504,9 +717,8 @@ Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index, It
         style.Format(L"CDetailList%d", index);
     item = BeginItem(m_ctx, item, style.GetString());
     ov__PageDataType& pageData = *item->PageData;
-    ov__NormalListDataType* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.NormalListData, kPageNormalList,
-                    soap_new_ov__NormalListDataType);
+    ov__NormalListDataType* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalListData,
+                                              kPageNormalList, soap_new_ov__NormalListDataType);
     const CPageList& list = *table.m_PcList;
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
@@ -528,15 +740,11 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
     const CPageList& list = *form.m_MainTable.m_MobileList;
     item = BeginItem(m_ctx, item, L"List");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__MobileStatListData* data = CarriedAlternative(
-        m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileStatListData, kPageMobileStatList,
-        soap_new__ov__MobileStatListData, kPageMobileList, pageData.union_PageDataType.MobileListData);
+    _ov__MobileStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.MobileStatListData,
+                                               kPageMobileStatList, soap_new__ov__MobileStatListData);
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetValue(m_ctx, data->ShowDeleteButton, list.m_bSingleDelete);
-    if (!data->RowDisplay)
-        data->RowDisplay = soap_new_ov__MarkerOutputDataType(m_ctx, -1);
-    SetValue(m_ctx, data->RowDisplay->ContentType, kContentTypeText);
-    data->RowDisplay->__item = list.m_strRowLayout.str();
+    WriteRowTemplate(m_ctx, data->RowDisplay, list.m_strRowLayout, RowLayoutAsRead(*this));
     SetValue(m_ctx, data->AutoQuery, list.m_bAutoQuery);
     // A view model's list has no insert page to take the query into: the
     // setting goes when a form becomes one, and stays as read in a form
@@ -570,9 +778,8 @@ Item* CModuleObject::SaveMobileDetailItem(Item* item)
     const CPageDetail& page = *Form().m_MainTable.m_MobileDetail;
     item = BeginItem(m_ctx, item, L"Detail");
     ov__PageDataType& pageData = *item->PageData;
-    _ov__MobileDetailData* data =
-        Alternative(m_ctx, pageData.__union_PageDataType, pageData.union_PageDataType.MobileDetailData,
-                    kPageMobileDetail, soap_new__ov__MobileDetailData);
+    _ov__MobileDetailData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.MobileDetailData,
+                                             kPageMobileDetail, soap_new__ov__MobileDetailData);
     SetValue(m_ctx, data->IgnoreEmptyField, page.m_bIgnoreEmptyField);
     ReuseValue(m_ctx, data->ShowImage, page.m_bShowImage);
     SetValue(m_ctx, data->CollapseLast, page.m_bCollapseLast);

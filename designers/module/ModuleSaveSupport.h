@@ -14,6 +14,10 @@
 
 #include "platform/core/CString.h"
 
+namespace DevicesForm {
+class CPageDetail;
+}
+
 namespace ModuleSave {
 
 // ov:MetaData
@@ -103,6 +107,7 @@ constexpr int kPageMobileDetail = 5;
 constexpr int kPageMobileList = 6;
 constexpr int kPageNormalStatList = 7;
 constexpr int kPageMobileStatList = 8;
+constexpr int kPageNormalTree = 10;
 constexpr int kPageNormalMultiEdit = 11;
 
 // Enumeration codes the writers use.
@@ -121,23 +126,6 @@ T* Alternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*
         selector = alternative;
     }
     return slot;
-}
-
-// As Alternative, but a choice holding `base`, an object of the base kind the
-// alternative extends (the older or plainer form of it), carries it over:
-// the new object starts with every member the two share.
-template <class T, class Base>
-T* CarriedAlternative(struct soap* ctx, int& selector, T*& slot, int alternative, T* (*create)(struct soap*, int),
-                      int baseAlternative, const Base* base)
-{
-    if (selector == alternative && slot)
-        return slot;
-    T* made = create(ctx, -1);
-    if (selector == baseAlternative && base)
-        static_cast<Base&>(*made) = *base;
-    slot = made;
-    selector = alternative;
-    return made;
 }
 
 // The member itself, created when absent.
@@ -216,5 +204,10 @@ CString OperatorKeywords(bool insert, bool update, bool remove, bool allowAll);
 
 // A dialog size as the custom operators write it: "-1" for no size.
 CString DialogSize(const CString& size);
+
+// Whether the user changed the operators of the main table's detail page
+// from those the tree holds (their kind, the update operator, the custom
+// ones): a page read without operators keeps none until then.
+bool DetailOperatorsChanged(const DevicesForm::CPageDetail& held, const DevicesForm::CPageDetail& now);
 
 } // namespace ModuleSave

@@ -526,3 +526,23 @@ TEST(DataRightDocument, NoControlRemovesTheRightAndAnEmptyRightReadsAsNoControl)
     WriteDataRight<EasySearchRights>(ctx, right, DataRightValues{0, L"", true});
     EXPECT_EQ(right, nullptr);
 }
+
+// A right over subordinate users that does not say whether it is direct
+// reads as the module designer reads it (not direct), and stays without
+// saying so while the flag keeps that meaning.
+TEST(DataRightDocument, AnAbsentDirectFlagMeansNotDirectAndStaysAbsent)
+{
+    loomer::schema::SoapContext ctx;
+    OVEasySearch::ov__DataRightType* right = EasySearchRights::NewRight(ctx);
+    right->__union_DataRightType = 7;
+    right->union_DataRightType.OrvexManagerDataRight = EasySearchRights::NewManager(ctx);
+    right->union_DataRightType.OrvexManagerDataRight->NickName = L"owner";
+    const DataRightValues read = ReadDataRight<EasySearchRights>(right);
+    EXPECT_EQ(read.index, 3);
+    EXPECT_FALSE(read.direct);
+    WriteDataRight<EasySearchRights>(ctx, right, read);
+    EXPECT_EQ(right->union_DataRightType.OrvexManagerDataRight->IsDirect, nullptr);
+    WriteDataRight<EasySearchRights>(ctx, right, DataRightValues{3, L"owner", true});
+    ASSERT_NE(right->union_DataRightType.OrvexManagerDataRight->IsDirect, nullptr);
+    EXPECT_TRUE(*right->union_DataRightType.OrvexManagerDataRight->IsDirect);
+}

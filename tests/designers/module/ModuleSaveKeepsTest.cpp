@@ -278,3 +278,208 @@ TEST(ModuleSaveKeeps, TheExampleModulesAgreeWithThemselves)
     const DesignerRun customers(ExampleDocument("qvm_customers.xml"), L"loomer");
     EXPECT_EQ(customers.saved.find("TotalCaption"), std::string::npos);
 }
+
+namespace {
+
+// The text from the first `open` on: where a part of the source starts.
+size_t At(const std::string& text, const std::string& open)
+{
+    const size_t at = text.find(open);
+    EXPECT_NE(at, std::string::npos) << open;
+    return at == std::string::npos ? 0 : at;
+}
+
+// Every `from` of the text replaced by `to`.
+std::string ReplacedAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const char* const kReadRight = "<ov:DataRight><ov:RegDataRight>reg_orders</ov:RegDataRight></ov:DataRight>";
+const char* const kTabSheets = "<ov:TabSheets><ov:CodeTabSheet CodeRegName=\"vol___qvct_states\" "
+                               "NickName=\"state\"/></ov:TabSheets>";
+
+} // namespace
+
+// A source of another kind than the designer writes is carried into its
+// kind with every member the two share: the row-level data right, the tab
+// sheets, the flags the designer has no control for.
+TEST(ModuleSaveKeeps, ASourceOfAnotherKindCarriesWhatItShares)
+{
+    std::string masterDetail =
+        ReplacedAll(Golden("master-detail.xml"), "MasterDetailDbStatSource", "MasterDetailDbSource");
+    masterDetail =
+        Replaced(masterDetail, "<ov:MasterDetailDbSource ", "<ov:MasterDetailDbSource UseMetaData=\"false\" ");
+    masterDetail = Replaced(masterDetail, "</ov:Detail>", std::string("</ov:Detail>") + kReadRight + kTabSheets,
+                            At(masterDetail, "<ov:Source>"));
+    std::string masterOnly =
+        ReplacedAll(Golden("master-only.xml"), "SingleDbStatDetailListSource", "SingleDbDetailListSource");
+    masterOnly = Replaced(masterOnly, "<ov:SingleDbDetailListSource ",
+                          "<ov:SingleDbDetailListSource FillDetailData=\"false\" UseMetaData=\"false\" ");
+    masterOnly = Replaced(masterOnly, "</ov:Resolver>", std::string("</ov:Resolver>") + kReadRight + kTabSheets,
+                          At(masterOnly, "<ov:Source>"));
+    const struct {
+        const char* name;
+        std::string read;
+        const char* written;
+        const char* flags;
+    } cases[] = {
+        {"master-detail", masterDetail, "<ov:MasterDetailDbStatSource ", "UseMetaData=\"false\""},
+        {"main table only", masterOnly, "<ov:SingleDbStatDetailListSource ", "FillDetailData=\"false\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignerRun run(c.read);
+        const std::string source = Element(run.saved, c.written, "</ov:Source>");
+        EXPECT_NE(source.find(c.flags), std::string::npos) << source;
+        EXPECT_NE(Compact(source).find(kReadRight), std::string::npos) << source;
+        EXPECT_NE(Compact(source).find("<ov:CodeTabSheet CodeRegName=\"vol___qvct_states\""), std::string::npos)
+            << source;
+        EXPECT_EQ(run.reopened.m_MainTable.m_nDataRightKind, 1);
+    }
+}
+
+// Changing a single table into a tree and back carries the source's data
+// right and the pages' items (with their templates) into the new kinds.
+TEST(ModuleSaveKeeps, ATreeAndASingleTableCarryEachOthersSourceAndPages)
+{
+    std::string single = Golden("single-table.xml");
+    single = Replaced(single, "</ov:Resolver>", std::string("</ov:Resolver>") + kReadRight);
+    single = Replaced(single, "<ov:Item Style=\"List\"", "<ov:Item Style=\"List\" Template=\"rows.html\"");
+    const DesignerRun toTree(single, L"vol", [](CDevicesForm& form) { form.m_nFormKind = FormTree; });
+    EXPECT_TRUE(Has(Compact(Element(toTree.saved, "<ov:SingleDbTreeSource", "</ov:Source>")), kReadRight))
+        << toTree.saved;
+    EXPECT_TRUE(Has(Element(toTree.saved, "<ov:SingleTreeTemplateMarkerPageMaker", "</ov:PageMaker>"),
+                    "<ov:Item Style=\"List\" Template=\"rows.html\""))
+        << toTree.saved;
+
+    const DesignerRun back(toTree.saved, L"vol", [](CDevicesForm& form) { form.m_nFormKind = FormSingleTable; });
+    EXPECT_TRUE(Has(Compact(Element(back.saved, "<ov:SingleDbStatSource", "</ov:Source>")), kReadRight)) << back.saved;
+    EXPECT_TRUE(Has(Element(back.saved, "<ov:PC>", "</ov:PC>"), "Template=\"rows.html\"")) << back.saved;
+}
+
+// Deleting the first of two detail tables on one metadata document leaves
+// the second with its own child table, not the first's operators.
+TEST(ModuleSaveKeeps, ADeletedDetailTableTakesItsChildTableAlong)
+{
+    std::string read = ReplacedAll(Golden("master-multi-detail.xml"), "qvd_lines1", "qvd_lines0");
+    const size_t first = At(read, "<ov:ChildTable");
+    read = Replaced(read, "<ov:EmptyOperators></ov:EmptyOperators>",
+                    "<ov:StandardOperators><ov:Right><ov:EmptyOperateRight/></ov:Right>"
+                    "<ov:InsertDetailOperator DialogWidth=\"1\" DialogHeight=\"2\"/>"
+                    "<ov:DeleteOperator UseAjax=\"true\"/></ov:StandardOperators>",
+                    first);
+    const DesignerRun untouched(read);
+    EXPECT_TRUE(Has(untouched.saved, "InsertDetailOperator")) << untouched.saved;
+
+    const DesignerRun deleted(read, L"vol",
+                              [](CDevicesForm& form) { form.m_vecDetailTables.erase(form.m_vecDetailTables.begin()); });
+    EXPECT_FALSE(Has(deleted.saved, "InsertDetailOperator")) << deleted.saved;
+    EXPECT_FALSE(Has(deleted.saved, "UseAjax")) << deleted.saved;
+    ASSERT_EQ(deleted.reopened.m_vecDetailTables.size(), 1u);
+    EXPECT_EQ(deleted.reopened.m_vecDetailTables.front().m_PcList->m_nOperatorsKind, 4);
+}
+
+// What a detail table's child table says that the designer does not show,
+// and what belongs to one table only, stays with it: its update mode, the
+// flags of a relation filter without a condition, a workflow prefix of its
+// own; the detail page's right does not replace the list's row rights.
+TEST(ModuleSaveKeeps, WhatEachTableSaysStaysItsOwn)
+{
+    const std::string base = Golden("master-detail.xml");
+    const size_t child = At(base, "<ov:Detail UpdateMode=");
+    std::string read = Replaced(base, "<ov:Detail UpdateMode=\"Merge\">", "<ov:Detail UpdateMode=\"DelIns\">");
+    read = Replaced(read, "</ov:DetailFields>",
+                    "</ov:DetailFields><ov:FilterSql NeedParse=\"true\" SQLInject=\"false\"/>", child);
+    read = Replaced(read, "<ov:EmptyOperators></ov:EmptyOperators>",
+                    "<ov:SimpleWorkflowListOperators Operators=\"All\" WfPrefix=\"line_\"/>", child);
+    const size_t list = At(read, "</ov:Detail>\n\t\t\t\t<ov:Operators>");
+    read = Replaced(read, "<ov:EmptyOperateRight></ov:EmptyOperateRight>",
+                    "<ov:FieldOperateRight FieldName=\"paid\"><ov:Empty>print</ov:Empty>"
+                    "<ov:Item Value=\"0\" ContainsNull=\"false\">Update,Delete</ov:Item>"
+                    "<ov:Item Value=\"1\" ContainsNull=\"false\">print</ov:Item></ov:FieldOperateRight>",
+                    list);
+    read = Replaced(read, "<ov:EmptyOperateRight></ov:EmptyOperateRight>",
+                    "<ov:FieldOperateRight FieldName=\"paid\"><ov:Item Value=\"0\" "
+                    "ContainsNull=\"false\">Update</ov:Item></ov:FieldOperateRight>",
+                    At(read, "<ov:DetailOperators>"));
+
+    const DesignerRun run(read);
+    const std::string saved = Compact(run.saved);
+    EXPECT_TRUE(Has(saved, "<ov:Detail UpdateMode=\"DelIns\">")) << run.saved;
+    EXPECT_TRUE(Has(saved, "</ov:DetailFields><ov:FilterSql NeedParse=\"true\" SQLInject=\"false\"")) << run.saved;
+    EXPECT_TRUE(Has(saved, "WfPrefix=\"line_\"")) << run.saved;
+    EXPECT_TRUE(Has(saved, "<ov:Empty>print</ov:Empty><ov:Item Value=\"0\" ContainsNull=\"false\">Update,Delete"
+                           "</ov:Item><ov:Item Value=\"1\" ContainsNull=\"false\">print</ov:Item>"))
+        << run.saved;
+    EXPECT_TRUE(run.form.m_MainTable.m_strWfPrefix.IsEmpty());
+    EXPECT_EQ(run.form.m_MainTable.m_PcList->m_vecRowRights.size(), 2u);
+    EXPECT_EQ(run.reopened.m_vecDetailTables.front().m_FilterSql.NeedParse, true);
+}
+
+// The pages' settings a single-table form reads and does not show stay: the
+// mobile row template's kind, the insert page's edit settings read with the
+// detail tables' kind, a route nested in the desktop part, a manager data
+// right that does not say whether it is direct; a detail page stored
+// without operators gets none, and shows none.
+TEST(ModuleSaveKeeps, WhatASingleTableFormDoesNotShowStays)
+{
+    std::string mobile = Golden("single-table-mobile.xml");
+    mobile = ReplacedAll(mobile, "<ov:RowDisplay ContentType=\"Text\">${no}</ov:RowDisplay>",
+                         "<ov:RowDisplay ContentType=\"TemplateFile\">rows/customer.html</ov:RowDisplay>");
+    const DesignerRun mobileRun(mobile);
+    EXPECT_FALSE(Has(mobileRun.saved, "ContentType=\"Text\"")) << mobileRun.saved;
+    EXPECT_TRUE(Has(mobileRun.saved, "<ov:RowDisplay ContentType=\"TemplateFile\">rows/customer.html</ov:RowDisplay>"))
+        << mobileRun.saved;
+
+    const std::string single = Golden("single-table.xml");
+    std::string read = Replaced(single,
+                                "<ov:NormalEditData ShowTitle=\"true\" SaveButtonCaption=\"保存\" "
+                                "CollapseLast=\"false\"></ov:NormalEditData>",
+                                "<ov:NormalMultiEditData UseTabStyle=\"true\" DialogMode=\"true\" ShowTitle=\"true\" "
+                                "NormalCancelCaption=\"放弃\" SaveButtonCaption=\"保存\"/>");
+    read = Replaced(read, Element(read, "<ov:DetailOperators>", "</ov:DetailOperators>"), "");
+    read = Replaced(read, "</ov:Resolver>",
+                    "</ov:Resolver><ov:DataRight><ov:OrvexManagerDataRight NickName=\"owner\"/></ov:DataRight>");
+    const std::string pc = Element(read, "<ov:PC>", "</ov:PC>");
+    read = Replaced(read, pc,
+                    "<ov:PC><ov:ClientRoutePageMaker>" +
+                        Replaced(pc, "<ov:Item Style=\"List\"", "<ov:Item Style=\"List\" Template=\"rows.html\"") +
+                        "</ov:ClientRoutePageMaker></ov:PC>");
+    const DesignerRun run(read);
+    const std::string insert = Element(run.saved, "<ov:Item Style=\"Insert\"", "</ov:Item>");
+    EXPECT_TRUE(Has(insert, "DialogMode=\"true\"")) << insert;
+    EXPECT_TRUE(Has(insert, "NormalCancelCaption=\"放弃\"")) << insert;
+    EXPECT_FALSE(Has(run.saved, "DetailOperators")) << run.saved;
+    EXPECT_FALSE(run.form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled);
+    EXPECT_TRUE(Has(run.saved, "<ov:OrvexManagerDataRight NickName=\"owner\"")) << run.saved;
+    EXPECT_FALSE(Has(run.saved, "IsDirect")) << run.saved;
+    EXPECT_TRUE(
+        Has(Compact(run.saved), "<ov:PC><ov:ClientRoutePageMaker><ov:PC><ov:SingleStatTemplateMarkerPageMaker>"))
+        << run.saved;
+    EXPECT_TRUE(Has(run.saved, "Template=\"rows.html\"")) << run.saved;
+}
+
+// A view model read with insert and update items (which it does not show)
+// keeps them with what they hold; one the user makes a view model has none.
+TEST(ModuleSaveKeeps, AViewModelsInsertAndUpdateItemsAsRead)
+{
+    const std::string items = "<ov:Item Style=\"Insert\" Template=\"insert.html\"></ov:Item>"
+                              "<ov:Item Style=\"Update\" DestUrl=\"List\"></ov:Item>";
+    const std::string read =
+        Replaced(Golden("view-model.xml"), "<ov:Item Style=\"Detail\"", items + "<ov:Item Style=\"Detail\"");
+    const DesignerRun untouched(read);
+    EXPECT_TRUE(Has(untouched.saved, "<ov:Item Style=\"Insert\" Template=\"insert.html\"")) << untouched.saved;
+    EXPECT_TRUE(Has(untouched.saved, "<ov:Item Style=\"Update\" DestUrl=\"List\"")) << untouched.saved;
+
+    const DesignerRun made(Golden("single-table.xml"), L"vol",
+                           [](CDevicesForm& form) { form.m_nFormKind = FormViewModel; });
+    EXPECT_FALSE(Has(made.saved, "Style=\"Insert\"")) << made.saved;
+}

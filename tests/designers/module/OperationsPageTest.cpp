@@ -322,8 +322,15 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
         [](DialogDriver&, DialogDriver& panel) { EXPECT_FALSE(panel.Dialog().IsWindowEnabled()); }, after);
 
     // The update operation is the last one; switching the page off is not.
+    // (A detail page stored without operators has none: this one has the
+    // update operation.)
     OnOperationsPage(
-        driver, boxes, [](CDevicesForm&) {}, 1,
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = DetailRegularOperations;
+            form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = true;
+        },
+        1,
         [&](DialogDriver&, DialogDriver& panel) {
             boxes.Expect(kOneRequired, IDOK);
             panel.Click(Detail::IDC_UPDATE);
