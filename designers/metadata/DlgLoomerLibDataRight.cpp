@@ -78,7 +78,7 @@ BOOL CDlgLoomerLibDataRight::OnInitDialog()
         m_nRightKind = 0;
     }
     ShowKind(m_nRightKind);
-    FillFields();
+    FillFields(true);
     return TRUE;
 }
 
@@ -100,7 +100,7 @@ void CDlgLoomerLibDataRight::ShowKind(int kind)
     m_comboKind.SetCurSel(kind);
 }
 
-void CDlgLoomerLibDataRight::FillFields()
+void CDlgLoomerLibDataRight::FillFields(bool keepUnlisted)
 {
     if (m_nRightKind <= 0)
         return;
@@ -122,15 +122,19 @@ void CDlgLoomerLibDataRight::FillFields()
     }
     if (m_arrFieldsOffered.empty())
         return;
-    int selected = 0;
+    int selected = -1;
     for (size_t i = 0; i < m_arrFieldsOffered.size(); ++i) {
         if (m_arrFieldsOffered[i] == m_strRightField) {
             selected = static_cast<int>(i);
             break;
         }
     }
-    m_comboField.SetCurSel(selected);
-    m_strRightField = m_arrFieldsOffered[static_cast<size_t>(selected)];
+    m_comboField.SetCurSel(selected < 0 ? 0 : selected);
+    // A field handed in that the list does not offer stays until the user
+    // picks one: confirming the dialog must not replace it.
+    if (selected < 0 && keepUnlisted && !m_strRightField.IsEmpty())
+        return;
+    m_strRightField = m_arrFieldsOffered[static_cast<size_t>(selected < 0 ? 0 : selected)];
 }
 
 void CDlgLoomerLibDataRight::OnKindChanged()
@@ -139,7 +143,7 @@ void CDlgLoomerLibDataRight::OnKindChanged()
     const int kind = item < 0 ? 0 : static_cast<int>(static_cast<std::intptr_t>(m_comboKind.GetItemData(item)));
     ShowKind(kind);
     m_nRightKind = kind;
-    FillFields();
+    FillFields(false);
 }
 
 void CDlgLoomerLibDataRight::OnFieldChanged()

@@ -53,7 +53,9 @@ protected:
 
 private:
     void ShowKind(int kind);
-    void FillFields();
+    // Lists the fields and selects the one of m_strRightField; a field not
+    // listed becomes the first unless `keepUnlisted`.
+    void FillFields(bool keepUnlisted);
 
     // Set when the caller handed in a form model of its own: only then are
     // its fields offered. Without one the process-wide model may hold the

@@ -41,6 +41,16 @@ CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll)
     return text.IsEmpty() ? CString(L"None") : text;
 }
 
+bool SetForbiddenPages(CTable& table, const ForbiddenPages& pages, bool allowAll)
+{
+    const ForbiddenPages read = ForbiddenPagesFromText(table.GetDisablePage());
+    if (read.insert == pages.insert && read.update == pages.update && read.detail == pages.detail &&
+        read.list == pages.list && read.del == pages.del)
+        return false;
+    table.SetDisablePage(ForbiddenPagesText(pages, allowAll));
+    return true;
+}
+
 bool ParsePageSize(const CString& text, int& size)
 {
     if (text.IsEmpty() || text.GetLength() > 4)
@@ -68,8 +78,12 @@ void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, boo
     const bool hiddenKind = table.m_nDataRightKind != 0 && DataRightIndexOfTable(table) == 0;
     if (index == 0 && hiddenKind)
         return;
-    table.m_nDataRightKind = DataRightKindFromIndex(index);
-    table.m_bSupportData = index > 0 && index <= 5;
+    // The kind, and the support flag with it, change only when the user
+    // picked another kind: a kind confirmed as it was keeps both as read.
+    if (index != DataRightIndexOfTable(table)) {
+        table.m_nDataRightKind = DataRightKindFromIndex(index);
+        table.m_bSupportData = index > 0 && index <= 5;
+    }
     table.m_strDataRightNickName = nickName;
     table.m_bDataRightIsDirect = direct;
 }

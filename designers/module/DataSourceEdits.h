@@ -30,6 +30,11 @@ ForbiddenPages ForbiddenPagesFromText(const CString& text);
 // delete give "All" with the list and "AllNoList" without it.
 CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll);
 
+// Stores the boxes as the table's forbidden-pages text (ForbiddenPagesText)
+// when they differ from those its text ticks; a text that ticks the same
+// boxes stays as written. True when the text changed.
+bool SetForbiddenPages(DevicesForm::CTable& table, const ForbiddenPages& pages, bool allowAll);
+
 // Rows per page as typed: true, and the number, for 1 to 1000 written in
 // digits only.
 bool ParsePageSize(const CString& text, int& size);
@@ -39,7 +44,9 @@ int DataRightIndexOfTable(const DevicesForm::CTable& table);
 
 // Stores what the data-right dialog returned. A kind the dialog cannot show
 // (it opens at "不控制") that comes back unchanged as "不控制" is kept, with
-// its nick name and flags: confirming the dialog must not delete it.
+// its nick name and flags: confirming the dialog must not delete it. The
+// kind and the sample-data flag it implies change only when another kind
+// came back.
 void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& nickName, bool direct);
 
 // After the main table's metadata document was replaced: the row-title

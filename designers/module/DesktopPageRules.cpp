@@ -47,6 +47,11 @@ bool& MultiDeleteOf(CPageList& list, int formKind)
     return formKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete;
 }
 
+bool ListOffersOperations(const CDevicesForm& form)
+{
+    return form.m_nFormKind != FormViewModel && form.m_MainTable.m_PcList->m_nOperatorsKind != ListNoOperations;
+}
+
 int OperatorPositionOf(const CPageList& list, int formKind)
 {
     return OperatorPositionOf(const_cast<CPageList&>(list), formKind);

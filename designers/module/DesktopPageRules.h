@@ -21,6 +21,9 @@ int& OperatorPositionOf(DevicesForm::CPageList& list, int formKind);
 bool& MultiDeleteOf(DevicesForm::CPageList& list, int formKind);
 int OperatorPositionOf(const DevicesForm::CPageList& list, int formKind);
 bool MultiDeleteOf(const DevicesForm::CPageList& list, int formKind);
+// Whether the main list offers operations: not a view model's list, nor
+// one set to none.
+bool ListOffersOperations(const DevicesForm::CDevicesForm& form);
 // The position combo's index (0 left, 1 right, 2 none) of a stored position.
 int PositionIndex(int position);
 

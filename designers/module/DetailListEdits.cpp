@@ -1,6 +1,7 @@
 #include "designers/module/DetailListEdits.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "frame/TextFunctions.h"
 #include "model/TableDetail.h"
@@ -44,12 +45,14 @@ bool HoldsId(const CStringArray& ids, const CString& id)
 
 } // namespace
 
-CString CheckDetailListOperations(const CPageList& list)
+CString CheckDetailListOperations(const CPageList& list, int openedKind)
 {
     if (list.m_nOperatorsKind == DetailListCustom) {
         if (list.m_nRowRightKind != RowRightsAll && list.m_nRowRightKind != RowRightsByRow)
             return CString();
-        if (list.m_vecCustomOperators.empty())
+        // A set read with standard operators offers them as its buttons.
+        const bool standardKept = openedKind == DetailListCustom && AnyStandardOperator(list);
+        if (list.m_vecCustomOperators.empty() && !standardKept)
             return L"自定义按钮不能为空。";
         if (list.m_nRowRightKind == RowRightsAll)
             return CString();
@@ -70,9 +73,28 @@ CString CheckDetailListOperations(const CPageList& list)
     return CString();
 }
 
-void ClearUnusedDetailOperations(CTableDetail& table)
+CString OfferedOperationCaptions(const CPageList& list)
+{
+    CString text;
+    const std::pair<const CustomUrlSetting*, const wchar_t*> standards[] = {
+        {&list.m_NewOperator, DevicesForm::kNewOperatorCaption},
+        {&list.m_EditOperator, DevicesForm::kEditOperatorCaption},
+        {&list.m_DeleteOperator, DevicesForm::kDeleteOperatorCaption}};
+    for (const auto& [item, standard] : standards) {
+        if (list.m_nOperatorsKind == DetailListCustom && item->m_bEnabled)
+            text += DevicesForm::ShownOperatorCaption(*item, standard) + L",";
+    }
+    text += DevicesForm::JoinOperatorCaptions(list.m_vecCustomOperators);
+    if (text.Right(1) == L",")
+        text.Delete(text.GetLength() - 1);
+    return text;
+}
+
+void ClearUnusedDetailOperations(CTableDetail& table, int openedKind)
 {
     CPageList& list = *table.m_PcList;
+    if (list.m_nOperatorsKind == openedKind)
+        return;
     if (list.m_nOperatorsKind == DetailListCustom) {
         ClearTemplateForm(list);
         table.ResetOperators();

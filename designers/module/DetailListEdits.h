@@ -28,14 +28,22 @@ enum DetailOperatorPosition : int { OperatorLeft = 0, OperatorRight = 1, Operato
 enum DetailRowRights : int { RowRightsAll = 2, RowRightsByRow = 3 };
 
 // The message that refuses the list page's operations as they stand; empty
-// when they pass.
-CString CheckDetailListOperations(const DevicesForm::CPageList& list);
+// when they pass. Custom operations opened as such (`openedKind`) count
+// the standard operators read with them as buttons: they stay on OK.
+CString CheckDetailListOperations(const DevicesForm::CPageList& list, int openedKind);
+
+// The operations a list page of custom operations offers, as its button
+// list shows them: the standard operators it enables (while its kind is
+// custom operations), then the custom buttons, their captions joined by ",".
+CString OfferedOperationCaptions(const DevicesForm::CPageList& list);
 
 // After OK: clears what the list page's kind does not use. Custom
 // operations drop the template form and switch the three standard
 // operators off (reset first); regular operations drop the custom buttons
 // and the row rights; no operations keep everything.
-void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table);
+// Nothing is cleared while the kind is the one the dialog opened with
+// (`openedKind`): confirming the dialog without a change changes nothing.
+void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table, int openedKind);
 
 // "重置默认": no operations, nothing configured for any kind. The
 // operation column's position stays.

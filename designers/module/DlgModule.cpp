@@ -279,7 +279,7 @@ void CDlgModule::ApplyModelIndex(int index)
     CWnd* mobile = GetDlgItem(IDC_MODULE_MOBILE_PAGES);
     CWnd* other = GetDlgItem(IDC_MODULE_OTHER_SETTINGS);
     mobile->ShowWindow(index == 0 || index == 3 ? SW_SHOW : SW_HIDE);
-    other->ShowWindow(index <= 1 ? SW_SHOW : SW_HIDE);
+    other->ShowWindow(index <= 2 ? SW_SHOW : SW_HIDE);
     SetMenuState(static_cast<unsigned>(index));
     OnPageSwitch(index == 2 ? PageTreeDataSource : PageDataSource, 0);
 }
@@ -553,13 +553,14 @@ void CDlgModule::OnModelChanged()
     ApplyModelIndex(index);
 }
 
-bool CDlgModule::RunOtherSettings(bool& workflow, bool& mainTableOnly)
+bool CDlgModule::RunOtherSettings(bool& workflow, bool& mainTableOnly, bool& pagesChanged)
 {
     CDlgModuleOther other(this, m_pForm);
     if (other.DoModal() != IDOK)
         return false;
     workflow = other.m_bStartWorkflow;
     mainTableOnly = other.m_bMasterOnly;
+    pagesChanged = other.m_bPagesChanged;
     return true;
 }
 
@@ -567,14 +568,25 @@ void CDlgModule::OnOtherSettings()
 {
     const PageOperationFlags before = ForbiddenPagesOf(m_pForm->m_MainTable);
     bool workflow = m_bWorkflow;
-    bool mainTableOnly = m_pForm->m_nFormKind == FormMasterOnly;
-    if (!RunOtherSettings(workflow, mainTableOnly))
+    const bool wasMainTableOnly = m_pForm->m_nFormKind == FormMasterOnly;
+    bool mainTableOnly = wasMainTableOnly;
+    bool pagesChanged = false;
+    if (!RunOtherSettings(workflow, mainTableOnly, pagesChanged))
         return;
-    m_bWorkflow = workflow;
-    SwitchWorkflowOperators(*m_pForm, workflow, m_nSavedListKind, m_nSavedDetailKind);
+    // Each setting takes effect, with its consequences, only when the user
+    // changed it: confirming the dialog as it opened changes nothing.
+    const bool workflowChanged = workflow != m_bWorkflow;
+    const bool masterDetail = m_pForm->m_nFormKind == FormMasterDetail || m_pForm->m_nFormKind == FormMasterOnly;
+    const bool mainTableOnlyChanged = masterDetail && mainTableOnly != wasMainTableOnly;
+    if (!workflowChanged && !mainTableOnlyChanged && !pagesChanged)
+        return;
+    if (workflowChanged) {
+        m_bWorkflow = workflow;
+        SwitchWorkflowOperators(*m_pForm, workflow, m_nSavedListKind, m_nSavedDetailKind);
+    }
     RefreshMenu();
     ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable));
-    if (m_pForm->m_nFormKind == FormMasterDetail || m_pForm->m_nFormKind == FormMasterOnly) {
+    if (mainTableOnlyChanged) {
         m_pForm->m_nFormKind = mainTableOnly ? FormMasterOnly : FormMasterDetail;
         m_comboModel.SetCurSel(1);
         if (!mainTableOnly) {

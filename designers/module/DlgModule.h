@@ -86,9 +86,9 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     // The other-settings dialog on the dialog's form; true after OK, with
-    // its workflow switch and its "only the main table" switch. Until that
-    // dialog is there, the button does nothing.
-    virtual bool RunOtherSettings(bool& workflow, bool& mainTableOnly);
+    // its workflow switch, its "only the main table" switch and whether it
+    // changed the forbidden pages.
+    virtual bool RunOtherSettings(bool& workflow, bool& mainTableOnly, bool& pagesChanged);
 
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg LRESULT OnPageSwitch(WPARAM page, LPARAM subPage);

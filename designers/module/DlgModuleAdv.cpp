@@ -204,6 +204,6 @@ void CDlgModuleAdv::OnOK()
     pages.detail = m_nDetail != 0;
     pages.list = m_nList != 0;
     pages.del = m_nDelete != 0;
-    table.SetDisablePage(ForbiddenPagesText(pages, true));
+    SetForbiddenPages(table, pages, true);
     EndDialog(IDOK);
 }

@@ -89,7 +89,8 @@ BOOL CDlgModuleDetailDataList::OnInitDialog()
 
 void CDlgModuleDetailDataList::UpdateControls()
 {
-    switch (ListPage().m_nOperatorsKind) {
+    m_nOpenedKind = ListPage().m_nOperatorsKind;
+    switch (m_nOpenedKind) {
     case DetailListCustom:
         m_nKindIndex = IndexCustom;
         break;
@@ -131,7 +132,7 @@ void CDlgModuleDetailDataList::OnKindChanged()
 
 bool CDlgModuleDetailDataList::CheckData()
 {
-    const CString message = CheckDetailListOperations(ListPage());
+    const CString message = CheckDetailListOperations(ListPage(), m_nOpenedKind);
     if (message.IsEmpty())
         return true;
     SystemMessageBox(this, message, MB_ICONWARNING);
@@ -142,7 +143,7 @@ void CDlgModuleDetailDataList::OnOK()
 {
     if (!CheckData())
         return;
-    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable());
+    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), m_nOpenedKind);
     EndDialog(IDOK);
 }
 

@@ -39,6 +39,7 @@ private:
     CComboBox m_comboKind;
     int m_nKindIndex = 0;
     int m_nOpenedKindIndex = 0;
+    int m_nOpenedKind = 0; // the list page's operation kind UpdateControls found
     CDlgModuleDetailDataListDefault m_DefaultPage;
     CDlgModuleDetailDataListNormal m_NormalPage;
 };

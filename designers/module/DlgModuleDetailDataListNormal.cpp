@@ -88,13 +88,13 @@ BOOL CDlgModuleDetailDataListNormal::OnInitDialog()
 
 void CDlgModuleDetailDataListNormal::UpdateControls()
 {
-    DevicesForm::CPageList& list = ListPage();
-    if (list.m_nRowRightKind != RowRightsByRow)
-        list.m_nRowRightKind = RowRightsAll;
+    // A rights kind other than by row shows as all rights; it stays as read
+    // until the user picks one.
+    const DevicesForm::CPageList& list = ListPage();
     const bool byRow = list.m_nRowRightKind == RowRightsByRow;
     m_nRightKindIndex = byRow ? IndexRowLevelRights : IndexAllRights;
     ShowRowRightsButton(byRow);
-    m_strOperators = list.m_strOperatorList;
+    m_strOperators = OfferedOperationCaptions(list);
     UpdateData(FALSE);
 }
 
@@ -129,7 +129,7 @@ void CDlgModuleDetailDataListNormal::OnEditButtons()
     DevicesForm::CPageList& list = ListPage();
     list.m_vecCustomOperators = dialog.m_vecOperators;
     list.SetOperatorList(CString());
-    m_strOperators = list.m_strOperatorList;
+    m_strOperators = OfferedOperationCaptions(list);
     UpdateData(FALSE);
 }
 

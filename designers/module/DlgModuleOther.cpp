@@ -140,6 +140,6 @@ void CDlgModuleOther::OnOK()
     pages.detail = m_nDetail != 0;
     pages.list = m_nList != 0;
     pages.del = m_nDelete != 0;
-    m_pForm->m_MainTable.SetDisablePage(ForbiddenPagesText(pages, false));
+    m_bPagesChanged = SetForbiddenPages(m_pForm->m_MainTable, pages, false);
     EndDialog(IDOK);
 }

@@ -16,6 +16,8 @@ public:
     // Read by the caller after OK.
     bool m_bStartWorkflow = false;
     bool m_bMasterOnly = false;
+    // Set by OK when the forbidden pages changed.
+    bool m_bPagesChanged = false;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -101,10 +101,10 @@ void CDlgModulePageMobi::LoadPage()
     CPageList& page = Page();
     const bool mayDelete = MobileListMayDelete(table);
     GetDlgItem(IDC_MOBILE_LIST_ALLOW_DELETE)->EnableWindow(mayDelete);
-    if (!mayDelete)
-        page.m_bSingleDelete = false;
+    // Without a desktop delete the box shows off; the stored flag stays
+    // (the desktop page clears it when the user takes the delete away).
     m_strNoData = page.GetNoDataCaption();
-    m_nAllowDelete = page.m_bSingleDelete ? 1 : 0;
+    m_nAllowDelete = mayDelete && page.m_bSingleDelete ? 1 : 0;
     m_strRowLayout = page.m_strRowLayout;
     m_nQueryDefaults = page.m_bAutoInsertQueryCondition ? 1 : 0;
     m_nAutoQuery = page.m_bAutoQuery ? 1 : 0;

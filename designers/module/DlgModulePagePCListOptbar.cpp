@@ -87,6 +87,7 @@ BOOL CDlgModulePagePCListOptbar::OnInitDialog()
     m_nStyle = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixture
                    ? list.m_nRowOperatorStyle
                    : StyleTile;
+    m_nOpenedStyle = m_nStyle;
     if (m_OperationIds.GetSize() == m_OperationCaptions.GetSize()) {
         for (int index = 0; index < m_OperationIds.GetSize(); ++index) {
             const int item = m_listOperations.AddString(m_OperationCaptions.GetAt(index));
@@ -107,6 +108,43 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
     using page_layout::ShowChildren;
     ShowChildren(*this, {IDC_MENU_CAPTION_LABEL, IDC_MENU_CAPTION}, m_nStyle == StyleMenu || m_nStyle == StyleMixture);
     ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixture);
+}
+
+CString CDlgModulePagePCListOptbar::CheckedOperationIds(const CString& stored) const
+{
+    CStringArray kept;
+    SplitString(stored, L" ", kept);
+    CStringArray checked;
+    bool changed = false;
+    for (int item = 0; item < m_listOperations.GetCount() && item < m_OperationIds.GetSize(); ++item) {
+        const CString& id = m_OperationIds.GetAt(item);
+        bool held = false;
+        for (int piece = 0; piece < kept.GetSize(); ++piece)
+            held = held || kept.GetAt(piece) == id;
+        const bool on = m_listOperations.GetCheck(item) == BST_CHECKED;
+        changed = changed || on != held;
+        if (on)
+            checked.Add(id);
+    }
+    if (!changed)
+        return stored;
+    // The ids the list does not offer stay, after the ones ticked.
+    CString ids;
+    auto append = [&ids](const CString& id) {
+        if (!ids.IsEmpty())
+            ids += L" ";
+        ids += id;
+    };
+    for (int piece = 0; piece < checked.GetSize(); ++piece)
+        append(checked.GetAt(piece));
+    for (int piece = 0; piece < kept.GetSize(); ++piece) {
+        bool listed = false;
+        for (int item = 0; item < m_OperationIds.GetSize(); ++item)
+            listed = listed || m_OperationIds.GetAt(item) == kept.GetAt(piece);
+        if (!listed && !kept.GetAt(piece).IsEmpty())
+            append(kept.GetAt(piece));
+    }
+    return ids;
 }
 
 void CDlgModulePagePCListOptbar::OnOK()
@@ -134,21 +172,19 @@ void CDlgModulePagePCListOptbar::OnOK()
     CPageList& list = *m_pForm->m_MainTable.m_PcList;
     list.m_nOperatorWidth = width;
     list.m_strOperationCaption = m_strTitle;
-    list.m_nRowOperatorStyle = m_nStyle;
-    list.m_strMenuCaption.Empty();
-    list.m_strFixOperatorIds.Empty();
+    // A style the user switched away from takes its menu caption and shown
+    // operations with it; a style kept keeps what it holds, also what this
+    // dialog does not show.
+    const bool styleChanged = m_nStyle != m_nOpenedStyle;
+    if (styleChanged)
+        list.m_nRowOperatorStyle = m_nStyle;
     if (menu)
         list.m_strMenuCaption = m_strMenuCaption;
-    if (m_nStyle == StyleMixture) {
-        CString ids;
-        for (int item = 0; item < m_listOperations.GetCount() && item < m_OperationIds.GetSize(); ++item) {
-            if (m_listOperations.GetCheck(item) != BST_CHECKED)
-                continue;
-            if (!ids.IsEmpty())
-                ids += L" ";
-            ids += m_OperationIds.GetAt(item);
-        }
-        list.m_strFixOperatorIds = ids;
-    }
+    else if (styleChanged)
+        list.m_strMenuCaption.Empty();
+    if (m_nStyle == StyleMixture)
+        list.m_strFixOperatorIds = CheckedOperationIds(list.m_strFixOperatorIds);
+    else if (styleChanged)
+        list.m_strFixOperatorIds.Empty();
     EndDialog(IDOK);
 }

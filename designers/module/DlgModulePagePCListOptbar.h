@@ -40,9 +40,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The ids to store for the ticked operations: `stored` itself while the
+    // ticks are those it gave, else the ticked ids followed by the stored
+    // ones the list does not offer.
+    CString CheckedOperationIds(const CString& stored) const;
+
     CString m_strTitle;
     CString m_strWidth;
     CString m_strMenuCaption;
     int m_nStyle = 0;
+    int m_nOpenedStyle = 0; // the style shown when the dialog opened
     CCheckListBox m_listOperations;
 };

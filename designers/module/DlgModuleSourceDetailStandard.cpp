@@ -116,10 +116,11 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
             Show(id, false);
         return;
     }
-    if (m_nUpdateForbidden && detail.m_EditOperator.m_bEnabled)
-        detail.m_EditOperator.m_bEnabled = false;
-    Check(IDC_UPDATE, detail.m_EditOperator.m_bEnabled);
-    if (detail.m_EditOperator.m_bEnabled)
+    // A forbidden update page shows its operator off; the model lost it
+    // when the page was forbidden, so that looking changes nothing.
+    const bool update = detail.m_EditOperator.m_bEnabled && !m_nUpdateForbidden;
+    Check(IDC_UPDATE, update);
+    if (update)
         Enable(IDC_UPDATE_SETTINGS, true);
     Enable(IDC_ENABLE, true);
     if (workflow) {
@@ -177,11 +178,16 @@ void CDlgModuleSourceDetailStandard::OnUpdateSettings()
 {
     if (!m_pForm)
         return;
+    // The dialog edits the update operator only (and writes it into the
+    // form itself): only a change of it counts.
+    const DevicesForm::CustomUrlSetting before = m_pForm->m_MainTable.m_PcDetail->m_EditOperator;
     CDlgModuleSourceUpdateButton dialog(this, m_pForm);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pForm->Copy(*dialog.GetEditedForm());
-    Changed();
+    DevicesForm::CustomUrlSetting& update = m_pForm->m_MainTable.m_PcDetail->m_EditOperator;
+    update = dialog.GetEditedForm()->m_MainTable.m_PcDetail->m_EditOperator;
+    if (update != before)
+        MarkModified(TRUE, TRUE);
 }
 
 void CDlgModuleSourceDetailStandard::OnCustomButtons()
@@ -194,6 +200,10 @@ void CDlgModuleSourceDetailStandard::OnCustomButtons()
     dialog.m_bStandardOffered = Checked(IDC_UPDATE);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators = dialog.m_vecOperators;
-    Changed();
+    // The buttons are all the dialog edits: the page's operation kind stays.
+    DevicesForm::CustomUrlSettingList& operators = m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators;
+    if (operators == dialog.m_vecOperators)
+        return;
+    operators = dialog.m_vecOperators;
+    MarkModified(TRUE, TRUE);
 }

@@ -138,42 +138,39 @@ void CDlgModuleSourceListCfg::RefreshPanel()
     if (!allowed)
         return;
 
-    // A forbidden page loses its operator; the form is not marked for it.
+    // A forbidden page's operator shows off; the model lost it when the
+    // page was forbidden (ApplyForbiddenPageChanges), so that looking at
+    // the page changes nothing.
     struct Standard {
         int box;
         int forbidden;
-        DevicesForm::CustomUrlSetting& item;
+        const DevicesForm::CustomUrlSetting& item;
+        bool Shown() const { return item.m_bEnabled && !forbidden; }
     } standards[] = {{IDC_INSERT, m_nInsertForbidden, list.m_NewOperator},
                      {IDC_UPDATE, m_nUpdateForbidden, list.m_EditOperator},
                      {IDC_DELETE, m_nDeleteForbidden, list.m_DeleteOperator}};
-    for (Standard& standard : standards) {
-        Enable(standard.box, true);
-        if (standard.forbidden)
-            standard.item.m_bEnabled = false;
-        Check(standard.box, standard.item.m_bEnabled);
+    for (const Standard& standard : standards) {
+        Check(standard.box, standard.Shown());
         Enable(standard.box, !standard.forbidden);
     }
-    bool& multiDelete = MultiDeleteFlag(*m_pForm);
-    if (m_nDeleteForbidden)
-        multiDelete = false;
-    m_bMultiDelete = multiDelete;
-    Check(IDC_MULTI_DELETE, multiDelete);
-    Enable(IDC_MULTI_DELETE, list.m_DeleteOperator.m_bEnabled && GetDlgItem(IDC_DELETE)->IsWindowEnabled());
+    m_bMultiDelete = MultiDeleteFlag(*m_pForm);
+    Check(IDC_MULTI_DELETE, m_bMultiDelete && !m_nDeleteForbidden);
+    Enable(IDC_MULTI_DELETE, standards[2].Shown());
 
     if (IsWorkflow()) {
         for (const int id : kButtons)
             Enable(id, false);
-        if (!list.m_NewOperator.m_bEnabled && !list.m_EditOperator.m_bEnabled && !list.m_DeleteOperator.m_bEnabled) {
+        if (!standards[0].Shown() && !standards[1].Shown() && !standards[2].Shown()) {
             Check(IDC_ENABLE, false);
             ShowOperationControls(false);
         }
         return;
     }
-    for (Standard& standard : standards) {
+    for (const Standard& standard : standards) {
         const int button = standard.box == IDC_INSERT   ? IDC_INSERT_SETTINGS
                            : standard.box == IDC_UPDATE ? IDC_UPDATE_SETTINGS
                                                         : IDC_DELETE_SETTINGS;
-        Enable(button, standard.item.m_bEnabled && GetDlgItem(standard.box)->IsWindowEnabled());
+        Enable(button, standard.Shown());
     }
     Enable(IDC_CUSTOM_BUTTONS, true);
     Enable(IDC_ROW_RIGHTS, true);
@@ -253,6 +250,9 @@ void CDlgModuleSourceListCfg::OnDeleteClicked()
     if (!m_pForm || (!Checked(IDC_DELETE) && !AcceptUncheck(IDC_DELETE, kDeleteOperation)))
         return;
     const bool on = Checked(IDC_DELETE);
+    // The mobile list deletes only what the desktop list may.
+    if (!on)
+        m_pForm->m_MainTable.m_MobileList->m_bSingleDelete = false;
     Enable(IDC_DELETE_SETTINGS, on);
     Check(IDC_MULTI_DELETE, on && m_bMultiDelete);
     Enable(IDC_MULTI_DELETE, on);
@@ -276,8 +276,18 @@ void CDlgModuleSourceListCfg::RunListButton(int mode, bool del)
     dialog.m_bDelete = del;
     if (dialog.DoModal() != IDOK)
         return;
-    m_pForm->Copy(*dialog.GetEditedForm());
-    Changed();
+    // The dialog edits one operator's caption (and confirmation): only a
+    // change of it counts.
+    auto edited = [&](DevicesForm::CDevicesForm& form) -> DevicesForm::CustomUrlSetting& {
+        DevicesForm::CPageList& list = *form.m_MainTable.m_PcList;
+        return del                                              ? list.m_DeleteOperator
+               : mode == CDlgModuleSourceListButton::ModeUpdate ? list.m_EditOperator
+                                                                : list.m_NewOperator;
+    };
+    if (edited(*m_pForm) == edited(*dialog.GetEditedForm()))
+        return;
+    edited(*m_pForm) = edited(*dialog.GetEditedForm());
+    MarkModified(TRUE, TRUE);
 }
 
 void CDlgModuleSourceListCfg::OnInsertSettings()
@@ -304,8 +314,13 @@ void CDlgModuleSourceListCfg::OnCustomButtons()
     dialog.m_bStandardOffered = Checked(IDC_INSERT) || Checked(IDC_UPDATE) || Checked(IDC_DELETE);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pForm->m_MainTable.m_PcList->m_vecCustomOperators = dialog.m_vecOperators;
-    Changed();
+    // The buttons are all the dialog edits: the operation kind and the
+    // standard operators stay as they are.
+    DevicesForm::CustomUrlSettingList& operators = m_pForm->m_MainTable.m_PcList->m_vecCustomOperators;
+    if (operators == dialog.m_vecOperators)
+        return;
+    operators = dialog.m_vecOperators;
+    MarkModified(TRUE, TRUE);
 }
 
 void CDlgModuleSourceListCfg::OnRowRights()
@@ -325,13 +340,15 @@ void CDlgModuleSourceListCfg::OnRowRights()
         SystemMessageBox(this, LoadResString(IDS_NO_ROW_OPERATIONS), MB_OK | MB_ICONWARNING);
         return;
     }
-    list.m_EditOperator.m_bEnabled = Checked(IDC_UPDATE);
-    list.m_DeleteOperator.m_bEnabled = Checked(IDC_DELETE);
+    // The rights are checked against the operations the panel offers; the
+    // dialog's copy takes them, the model keeps its own.
     CDlgModuleSourceListRight dialog(this, m_pForm);
     dialog.SetMasterTable(true);
-    if (dialog.DoModal() != IDOK)
+    DevicesForm::CPageList& offered = *dialog.GetEditedForm()->m_MainTable.m_PcList;
+    offered.m_EditOperator.m_bEnabled = Checked(IDC_UPDATE);
+    offered.m_DeleteOperator.m_bEnabled = Checked(IDC_DELETE);
+    if (dialog.DoModal() != IDOK || !AdoptRowRights(list, offered))
         return;
-    m_pForm->Copy(*dialog.GetEditedForm());
     list.m_nRowRightKind = list.m_vecRowRights.empty() ? 2 : DevicesForm::RowRightsByFieldValue;
-    Changed();
+    MarkModified(TRUE, TRUE);
 }

@@ -3,6 +3,7 @@
 #include "designers/metadata/DlgLoomerLibDataRight.h"
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/DlgModuleAdv.h"
+#include "designers/module/ModuleDialogRules.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -78,9 +79,12 @@ void CDlgModuleSourcePublic::OnDataRight()
 
 void CDlgModuleSourcePublic::OnAdvanced()
 {
+    const PageOperationFlags before = ForbiddenPagesOf(m_pForm->m_MainTable);
     CDlgModuleAdv dialog(this, m_pForm);
     if (dialog.DoModal() != IDOK)
         return;
     MarkModified(TRUE, TRUE);
     m_pForm->Copy(*dialog.GetEditedForm());
+    // Pages forbidden here lose their operators as in the other settings.
+    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable));
 }

@@ -274,12 +274,20 @@ void CDlgModuleSourceUserButton::OnOK()
         SystemMessageBox(this, problem, MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // The open mode and the position are written when the user chose
+    // another entry: a target or position the lists do not offer (another
+    // window name, a third position) stays as read.
+    const bool captionChanged = caption != m_setting.m_strCaption;
+    const int openMode = m_comboOpenMode.GetCurSel() < 0 ? 0 : m_comboOpenMode.GetCurSel();
+    const bool openModeChanged = openMode != OpenModeOfTarget(m_setting.m_strInfo);
     m_setting.m_strCaption = caption;
     GetDlgItemText(IDC_CONFIRM, m_setting.m_strConfirm);
-    m_setting.m_strInfo = kTargets[m_comboOpenMode.GetCurSel() < 0 ? 0 : m_comboOpenMode.GetCurSel()];
-    m_setting.m_nPosition = IsInline() ? 0 : 1;
+    if (openModeChanged)
+        m_setting.m_strInfo = kTargets[openMode];
+    if (IsInline() != (m_setting.m_nPosition == 0))
+        m_setting.m_nPosition = IsInline() ? 0 : 1;
     m_setting.m_bUseKey = IsDlgButtonChecked(IDC_USE_KEY) == BST_CHECKED;
-    if (IsPopup() && m_setting.m_DialogTitle.Text.IsEmpty())
+    if (IsPopup() && m_setting.m_DialogTitle.Text.IsEmpty() && (captionChanged || openModeChanged))
         m_setting.m_DialogTitle.Text = caption;
     EndDialog(IDOK);
 }

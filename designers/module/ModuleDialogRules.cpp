@@ -135,6 +135,9 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
             list.m_bMultiDelete = after.del == 0;
         else
             list.m_bSingleDelete = after.del == 0;
+        // The mobile list deletes only what the desktop list may.
+        if (after.del != 0)
+            table.m_MobileList->m_bSingleDelete = false;
     }
     if (IsWorkflowKinds(table)) {
         if (after.detail == 0)

@@ -41,8 +41,9 @@ PageOperationFlags ForbiddenPagesOf(const DevicesForm::CTable& table);
 
 // After the other settings changed the forbidden pages from `before` to
 // `after`: the operators of the pages follow (a page that may no longer be
-// opened loses its operator), and, unless the workflow kinds are set, the
-// list and detail kinds with them.
+// opened loses its operator, a forbidden delete the mobile list's delete
+// button too), and, unless the workflow kinds are set, the list and detail
+// kinds with them. Nothing changes while the pages stay as they were.
 void ApplyForbiddenPageChanges(DevicesForm::CDevicesForm& form, const PageOperationFlags& before,
                                const PageOperationFlags& after);
 

@@ -342,7 +342,7 @@ private:
         CopyTextIf(item.DestUrl, page.m_strReturnPage);
         if (item.CustomUrl)
             page.m_CustomReturnUrl = ReadJuelConfigItem(static_cast<const ov__JuelConfigItem*>(item.CustomUrl));
-        page.m_strAlertMessage = GetMultiLanguageText(item.AlertMessage);
+        page.m_strAlertMessage = GetShownLanguageText(item.AlertMessage);
     }
 
     // Whether the settings a page item holds are of a kind the designer

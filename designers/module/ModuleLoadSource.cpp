@@ -502,9 +502,9 @@ private:
             case OperatorDelete:
                 if (const _ov__DeleteOperator* remove = choice.DeleteOperator) {
                     page.m_DeleteOperator.m_bEnabled = true;
-                    page.m_DeleteOperator.m_strCaption = GetMultiLanguageText(remove->Caption);
+                    page.m_DeleteOperator.m_strCaption = GetShownLanguageText(remove->Caption);
                     if (remove->ConfirmData)
-                        page.m_DeleteOperator.m_strConfirm = GetMultiLanguageText(remove->ConfirmData);
+                        page.m_DeleteOperator.m_strConfirm = GetShownLanguageText(remove->ConfirmData);
                 }
                 break;
             default:
@@ -560,7 +560,7 @@ private:
         case OperatorsSimpleWorkflowDetail:
             if (const _ov__SimpleWorkflowDetailOperators* workflow = choice.SimpleWorkflowDetailOperators) {
                 CTable& main = Main();
-                main.m_strWorkflowCaption = GetMultiLanguageText(workflow->Caption);
+                main.m_strWorkflowCaption = GetShownLanguageText(workflow->Caption);
                 main.m_WorkflowName.Text = CString(workflow->WorkflowName);
                 CopyTextIf(workflow->FilePropertyName, main.m_strFilePropertyName);
                 CopyTextIf(workflow->WfPrefix, main.m_strWfPrefix);
@@ -578,7 +578,7 @@ private:
         // An operator stored without a caption has none: the model's default
         // caption would be written into the document at the next save.
         target.m_bEnabled = true;
-        target.m_strCaption = GetMultiLanguageText(source.Caption);
+        target.m_strCaption = GetShownLanguageText(source.Caption);
         if (source.IsDialog) {
             target.m_bIsDialog = *source.IsDialog;
             if (page)
@@ -592,7 +592,7 @@ private:
     // What every custom operator carries.
     template <class Operator> static void ReadCommonOperator(const Operator& source, CustomUrlSetting& target)
     {
-        target.m_strCaption = GetMultiLanguageText(source.Caption);
+        target.m_strCaption = GetShownLanguageText(source.Caption);
         CopyTextIf(source.DialogHeight, target.m_strDialogHeight);
         CopyTextIf(source.DialogWidth, target.m_strDialogWidth);
         CopyTextIf(source.IconClass, target.m_strIconClass);
@@ -615,7 +615,7 @@ private:
                 return false;
             ReadCommonOperator(*choice.Operator, item);
             item.m_nLinkKind = DevicesForm::LinkToCustomUrl;
-            item.m_strConfirm = GetMultiLanguageText(choice.Operator->ConfirmData);
+            item.m_strConfirm = GetShownLanguageText(choice.Operator->ConfirmData);
             item.m_DialogTitle = ReadJuelConfigItem(choice.Operator->DialogTitle);
             item.m_Content = ReadJuelConfigItem(choice.Operator->Content);
             break;

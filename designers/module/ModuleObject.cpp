@@ -100,7 +100,8 @@ Module::ov__MultiLanguageType* CModuleObject::NewMultiLanguage(const CString& te
 
 void CModuleObject::WriteMultiLanguage(Module::ov__MultiLanguageType*& member, const CString& text) const
 {
-    if (auto* entry = ShownLanguageEntry(member); entry && !text.IsEmpty()) {
+    // An entry read empty and left so keeps the other languages too.
+    if (auto* entry = ShownLanguageEntry(member); entry && (!text.IsEmpty() || entry->__item.empty())) {
         entry->__item = text.str();
         return;
     }

@@ -80,7 +80,7 @@ public:
         auto* op = static_cast<ov__ov_USCOREov_USCOREDialogOperator*>(Previous(selector));
         if (!op)
             op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
-        op->Caption = m_object.NewMultiLanguage(setting.m_strCaption);
+        m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
         SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
         SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
         SetValue(m_ctx, op->IsDialog, isDialog);
@@ -97,8 +97,8 @@ public:
         auto* op = static_cast<_ov__DeleteOperator*>(Previous(kOperatorDelete));
         if (!op)
             op = soap_new__ov__DeleteOperator(m_ctx, -1);
-        op->Caption = m_object.NewMultiLanguage(setting.m_strCaption);
-        op->ConfirmData = m_object.NewMultiLanguage(setting.m_strConfirm);
+        m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
+        m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         Add(kOperatorDelete).DeleteOperator = op;
     }
 
@@ -194,7 +194,7 @@ private:
 
     template <class Operator> void WriteCustomHead(Operator& op, const CustomUrlSetting& setting)
     {
-        op.Caption = m_object.NewMultiLanguage(setting.m_strCaption);
+        m_object.WriteMultiLanguage(op.Caption, setting.m_strCaption);
         SetText(m_ctx, op.DialogHeight, DialogSize(setting.m_strDialogHeight));
         SetText(m_ctx, op.DialogWidth, DialogSize(setting.m_strDialogWidth));
         SetText(m_ctx, op.IconClass, setting.m_strIconClass);
@@ -286,7 +286,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         ov__ov_USCOREov_USCOREOperatorType* op =
             read ? read->Operator : soap_new_ov__ov_USCOREov_USCOREOperatorType(m_ctx, -1);
         WriteCustomHead(*op, setting);
-        op->ConfirmData = m_object.NewMultiLanguage(setting.m_strConfirm);
+        m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         op->Content = JuelItem(op->Content, setting.m_Content);
         op->DialogTitle = JuelItem(op->DialogTitle, setting.m_DialogTitle);
         Add(kOperatorCustom, &setting).Operator = op;
@@ -637,7 +637,7 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
         if (!set)
             set = soap_new__ov__SimpleWorkflowDetailOperators(m_ctx, -1);
         if (!heldForm || heldForm->m_MainTable.m_strWorkflowCaption != main.m_strWorkflowCaption || !set->Caption)
-            set->Caption = NewMultiLanguage(main.m_strWorkflowCaption);
+            WriteMultiLanguage(set->Caption, main.m_strWorkflowCaption);
         set->WorkflowName = main.m_WorkflowName.Text.str();
         // A prefix read stays while the user leaves the main table's as read
         // (the list's operators may have said another).

@@ -593,11 +593,16 @@ Item* CModuleObject::SavePcListItem(Item* item)
         data->TotalPosition = nullptr;
     }
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
-    const bool noOperators =
-        form.m_nFormKind == DevicesForm::FormViewModel || list.m_nOperatorsKind == DevicesForm::ListNoOperations;
+    const bool noOperators = !ListOffersOperations(form);
     // The pair the list page edits for this form kind.
     const int position = OperatorPositionOf(list, form.m_nFormKind);
-    SetValue(m_ctx, data->OperatorPosition, noOperators ? kOperatorPositionNone : position);
+    // A list without operations shows no operation column; a position read
+    // stays while neither the operations nor the position changed.
+    const CDevicesForm* held = HeldForm();
+    const bool positionKept = data->OperatorPosition && held && ListOffersOperations(*held) == !noOperators &&
+                              OperatorPositionOf(*held->m_MainTable.m_PcList, held->m_nFormKind) == position;
+    if (!positionKept)
+        SetValue(m_ctx, data->OperatorPosition, noOperators ? kOperatorPositionNone : position);
     // A hidden column keeps the title read; a new list's is "操作".
     if (position != kOperatorPositionNone) {
         SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
@@ -649,7 +654,7 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
     }
-    item->AlertMessage = object.NewMultiLanguage(page.m_strAlertMessage);
+    object.WriteMultiLanguage(item->AlertMessage, page.m_strAlertMessage);
     WriteScripts(ctx, *item, page);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     return item;
@@ -669,7 +674,7 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
         SetValue(ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
     else
         data->CollapseBaseOrder = nullptr;
-    item->AlertMessage = object.NewMultiLanguage(page.m_strAlertMessage);
+    object.WriteMultiLanguage(item->AlertMessage, page.m_strAlertMessage);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     WriteScripts(ctx, *item, page);
     return item;
@@ -741,9 +746,14 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
     SetValue(m_ctx, data->ShowDeleteButton, list.m_bSingleDelete);
     WriteRowTemplate(m_ctx, data->RowDisplay, list.m_strRowLayout, RowLayoutAsRead(*this));
     SetValue(m_ctx, data->AutoQuery, list.m_bAutoQuery);
-    if (form.m_nFormKind == DevicesForm::FormViewModel)
-        data->AutoInsertQueryCondition = nullptr;
-    else
+    // A view model's list has no insert page to take the query into: the
+    // setting goes when a form becomes one, and stays as read in a form
+    // read as one.
+    const CDevicesForm* held = HeldForm();
+    if (form.m_nFormKind == DevicesForm::FormViewModel) {
+        if (!held || held->m_nFormKind != DevicesForm::FormViewModel)
+            data->AutoInsertQueryCondition = nullptr;
+    } else
         SetValue(m_ctx, data->AutoInsertQueryCondition, list.m_bAutoInsertQueryCondition);
     WriteScripts(m_ctx, *item, list);
     return item;

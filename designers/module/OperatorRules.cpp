@@ -123,6 +123,27 @@ void SaveListOperations(CDevicesForm& form, const ListOperationBoxes& boxes)
         RemoveFromRowRights(list, kDeleteOperation);
 }
 
+namespace {
+
+bool SameRight(const RowOperationRight& a, const RowOperationRight& b)
+{
+    return a.m_bContainsNull == b.m_bContainsNull && a.m_strValue == b.m_strValue &&
+           a.m_strOperations == b.m_strOperations;
+}
+
+} // namespace
+
+bool AdoptRowRights(CPageList& page, const CPageList& edited)
+{
+    if (page.GetRowTitleField() == edited.GetRowTitleField() &&
+        std::equal(page.m_vecRowRights.begin(), page.m_vecRowRights.end(), edited.m_vecRowRights.begin(),
+                   edited.m_vecRowRights.end(), SameRight))
+        return false;
+    page.SetRowTitleField(edited.GetRowTitleField());
+    page.m_vecRowRights = edited.m_vecRowRights;
+    return true;
+}
+
 CString CheckOperatorRemoval(const CustomUrlSettingList& operators, const std::vector<int>& rows, bool standardOffered,
                              const CPageList* rightsPage)
 {

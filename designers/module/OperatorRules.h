@@ -61,6 +61,11 @@ struct ListOperationBoxes {
 };
 void SaveListOperations(DevicesForm::CDevicesForm& form, const ListOperationBoxes& boxes);
 
+// Takes the row rights and the rights field of `edited` (a dialog's copy of
+// the page) into `page`; false, and nothing changed, when they are the
+// page's already (the dialog was confirmed without a change).
+bool AdoptRowRights(DevicesForm::CPageList& page, const DevicesForm::CPageList& edited);
+
 // The custom-button list's "-" over the operators at `rows` (0-based, in
 // the working list): empty when they may go, else the text of the message
 // that refuses it: 2216 when the page would be left without any operation

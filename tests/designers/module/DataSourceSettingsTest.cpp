@@ -203,7 +203,8 @@ TEST_F(DataSourceDialogs, AdvancedSettingsRefuseRowsOutsideTheRangeAndStoreTheir
     EXPECT_EQ(caption.Right(1), CString(L"*"));
     EXPECT_EQ(form.m_MainTable.m_nPageSize, 1000);
     EXPECT_EQ(form.m_MainTable.m_FilterSql.Text, CString(L"amount > 0"));
-    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Insert Update "));
+    // The boxes were left as they opened: the text stays as stored.
+    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Update Insert"));
 
     // "重置默认" then OK: the defaults, with no forbidden page.
     form.m_nFormKind = DevicesForm::FormViewModel;

@@ -139,8 +139,17 @@ TEST(DetailListEdits, OperationsAreCheckedByKind)
         for (CustomUrlSetting* op : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator})
             op->m_bEnabled = c.anyStandard;
         list.m_strFormFile = c.form;
-        EXPECT_EQ(CheckDetailListOperations(list), CString(c.message)) << c.kind << " " << c.rowRights;
+        // Opened as another kind: the standard operators go on OK.
+        EXPECT_EQ(CheckDetailListOperations(list, DetailListNone), CString(c.message)) << c.kind << " " << c.rowRights;
     }
+    // Custom operations read with standard operators offer them.
+    CPageList read;
+    read.m_nOperatorsKind = DetailListCustom;
+    read.m_nRowRightKind = RowRightsAll;
+    EXPECT_EQ(CheckDetailListOperations(read, DetailListCustom), CString());
+    for (CustomUrlSetting* op : {&read.m_NewOperator, &read.m_EditOperator, &read.m_DeleteOperator})
+        op->m_bEnabled = false;
+    EXPECT_EQ(CheckDetailListOperations(read, DetailListCustom), CString(L"自定义按钮不能为空。"));
 }
 
 TEST(DetailListEdits, FixedOperationsReadBackWhatTheyWrite)
@@ -425,6 +434,9 @@ TEST_F(DetailDialogs, ResetGoesBackToNoOperationsAndCancelKeepsTheForm)
 {
     CDevicesForm form = FormWithDetail(DetailListCustom);
     CPageList& list = *form.m_vecDetailTables[1].m_PcList;
+    // Custom buttons only, as a set read without standard operators.
+    for (CustomUrlSetting* op : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator})
+        op->m_bEnabled = false;
     list.m_vecCustomOperators = {Custom(L"c1", L"审核")};
     list.SetOperatorList(CString());
     list.m_nRowRightKind = RowRightsByRow;
@@ -540,6 +552,9 @@ TEST_F(DetailDialogs, CustomPageEditsTheButtonsAndTheRowRightsOfTheCurrentTable)
 {
     CDevicesForm form = FormWithDetail(DetailListCustom);
     CPageList& list = *form.m_vecDetailTables[1].m_PcList;
+    // Custom buttons only, as a set read without standard operators.
+    for (CustomUrlSetting* op : {&list.m_NewOperator, &list.m_EditOperator, &list.m_DeleteOperator})
+        op->m_bEnabled = false;
     list.m_vecCustomOperators = {Custom(L"c1", L"审核"), Custom(L"c2", L"退回")};
     list.SetOperatorList(CString());
     list.m_nRowRightKind = RowRightsByRow;

@@ -326,8 +326,10 @@ TEST(MobilePages, DeletingFollowsTheDesktopList)
         main.m_PcList->m_nOperatorsKind = DevicesForm::ListNoOperations;
         OpenMobilePages(d);
         DialogDriver list = d.Page(IDD_MODULE_PAGE_MOBILE_LIST.value);
+        // The box shows off; looking at the page leaves the stored flag.
         EXPECT_FALSE(list.IsEnabled(IDC_MOBILE_LIST_ALLOW_DELETE));
-        EXPECT_FALSE(main.m_MobileList->m_bSingleDelete);
+        EXPECT_FALSE(list.IsChecked(IDC_MOBILE_LIST_ALLOW_DELETE));
+        EXPECT_TRUE(main.m_MobileList->m_bSingleDelete);
         main.m_PcList->m_nOperatorsKind = DevicesForm::ListRegularOperations;
         main.m_PcList->m_DeleteOperator.m_bEnabled = false;
         OpenMobilePages(d);

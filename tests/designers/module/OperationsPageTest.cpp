@@ -263,7 +263,7 @@ TEST(OperationsPage, SwitchingListOperationsOffAndOn)
     EXPECT_FALSE(on.m_MainTable.m_PcList->m_NewOperator.m_bEnabled);
 }
 
-TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrLoseTheirOperatorUnmarked)
+TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrTheirOperatorOffAndLookingChangesNothing)
 {
     ModalDriver driver;
     MessageBoxHook boxes;
@@ -288,7 +288,8 @@ TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrLoseTheirOperatorUnmarked)
             EXPECT_NE(designer.Caption().Right(1), L"*");
         },
         after);
-    EXPECT_FALSE(after.m_MainTable.m_PcList->m_EditOperator.m_bEnabled);
+    // The operator went when the user forbade the page, not now.
+    EXPECT_TRUE(after.m_MainTable.m_PcList->m_EditOperator.m_bEnabled);
 }
 
 TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
