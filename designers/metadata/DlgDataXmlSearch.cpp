@@ -67,6 +67,7 @@ CDlgDataXmlSearch::~CDlgDataXmlSearch() = default;
 BOOL CDlgDataXmlSearch::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
+    m_openedMeta = m_pForm->m_MainTable.m_Meta;
     CreateGrid();
     FillGrid();
     return TRUE;
@@ -209,7 +210,7 @@ void CDlgDataXmlSearch::OnRemove()
 
 void CDlgDataXmlSearch::OnOK()
 {
-    NormalizeQuerySettings(m_pForm->m_MainTable.m_Meta);
+    NormalizeQuerySettings(m_pForm->m_MainTable.m_Meta, &m_openedMeta);
     EndDialog(IDOK);
 }
 

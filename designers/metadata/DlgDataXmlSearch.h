@@ -1,12 +1,13 @@
 #pragma once
 // The query settings of the list page: the queried fields in a grid, one row
 // each with its default value and a button that edits the row; fields are
-// added and removed here, and OK brings every field's query settings into
-// a consistent state. Works on the form it is given (the main dialog hands
+// added and removed here, and OK brings the query settings of every field
+// the user changed into a consistent state. Works on the form it is given (the main dialog hands
 // it a copy and takes the copy back after OK).
 
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
+#include "model/TableMeta.h"
 
 class CDlgDataXmlSearchConfig;
 
@@ -38,4 +39,7 @@ private:
     DevicesForm::CFieldItem* ApplyChoice(const CDlgDataXmlSearchConfig& dialog);
 
     COVGridCtrlImpl m_grid;
+    // The fields as the dialog opened them: OK leaves a field the user did
+    // not change as it was.
+    DevicesForm::CTableMeta m_openedMeta;
 };

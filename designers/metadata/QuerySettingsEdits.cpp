@@ -75,9 +75,22 @@ void ClearQuerySettings(CFieldItem& field)
     field.QueryEndDefaultValue.Reset();
 }
 
-void NormalizeQuerySettings(CTableMeta& meta)
+namespace {
+
+bool SameQuerySettings(const CFieldItem& a, const CFieldItem& b)
 {
-    for (CFieldItem& field : meta.m_vecFields) {
+    return a.GetName() == b.GetName() && a.QueryMode == b.QueryMode && a.Span == b.Span &&
+           a.QueryDefaultValue == b.QueryDefaultValue && a.QueryEndDefaultValue == b.QueryEndDefaultValue;
+}
+
+} // namespace
+
+void NormalizeQuerySettings(CTableMeta& meta, const CTableMeta* opened)
+{
+    for (size_t i = 0; i < meta.m_vecFields.size(); ++i) {
+        CFieldItem& field = meta.m_vecFields[i];
+        if (opened && i < opened->m_vecFields.size() && SameQuerySettings(field, opened->m_vecFields[i]))
+            continue;
         switch (field.ControlType) {
         case 1:
         case 8:

@@ -39,6 +39,8 @@ CString QueryDefaultCellText(const DevicesForm::CFieldItem& field, bool requireR
 
 // Not queried, no range, no defaults.
 void ClearQuerySettings(DevicesForm::CFieldItem& field);
-// What OK brings every field to: the controls that cannot be queried lose
-// their query settings, the types without ranges their range settings.
-void NormalizeQuerySettings(DevicesForm::CTableMeta& meta);
+// What OK brings a field to: the controls that cannot be queried lose their
+// query settings, the types without ranges their range settings. With the
+// fields as the dialog opened them, only a field whose query settings the
+// user changed is brought there: one left alone keeps what it holds.
+void NormalizeQuerySettings(DevicesForm::CTableMeta& meta, const DevicesForm::CTableMeta* opened = nullptr);

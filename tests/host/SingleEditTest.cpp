@@ -73,7 +73,7 @@ const std::vector<DesignerCases>& Tables()
              {}},
             {"query settings confirmed unchanged",
              "click 2296\n  dialog 2087\n  click IDOK",
-             {}, "issue 81"},
+             {}},
             {"other settings confirmed unchanged",
              "click 5007\n  dialog 2150\n  click IDOK",
              {}},

@@ -247,3 +247,25 @@ TEST(QuerySettingsEdits, DefaultCellAndNormalisation)
     EXPECT_EQ(meta.m_vecFields[1].QueryMode, QueryNone);
     EXPECT_TRUE(meta.m_vecFields[1].QueryDefaultValue.Text.IsEmpty());
 }
+
+// OK of the query settings brings only the fields the user changed there into
+// a consistent state: a text field read with a range keeps it while left alone.
+TEST(QuerySettingsEdits, NormalisationLeavesAFieldTheUserDidNotChange)
+{
+    DevicesForm::CFieldItem field(L"code", L"code", L"编码");
+    field.DataType = DevicesForm::DataTypeString;
+    field.QueryMode = QueryAndList;
+    field.Span = true;
+    field.QueryEndDefaultValue.Text = L"9";
+    DevicesForm::CTableMeta meta;
+    meta.m_vecFields.push_back(field);
+    meta.m_vecFields.push_back(field);
+    const DevicesForm::CTableMeta opened = meta;
+    meta.m_vecFields[1].QueryDefaultValue.Text = L"1";
+
+    NormalizeQuerySettings(meta, &opened);
+    EXPECT_TRUE(meta.m_vecFields[0].Span);
+    EXPECT_EQ(meta.m_vecFields[0].QueryEndDefaultValue.Text, CString(L"9"));
+    EXPECT_FALSE(meta.m_vecFields[1].Span);
+    EXPECT_TRUE(meta.m_vecFields[1].QueryEndDefaultValue.Text.IsEmpty());
+}
