@@ -6,6 +6,7 @@
 //
 // EXAMPLES is the example repository, PREFIX the id prefix of the kind
 // ("qvm_"). Prints how many documents it wrote; 1 when the kind has none.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,13 @@
 #include "host/DocumentCheck.h"
 #include "host/DocumentKind.h"
 #include "savediff/RichDocuments.h"
+
+namespace {
+
+// How many rich documents of a kind seed its corpus.
+constexpr size_t kSeedsPerKind = 1000;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,9 +44,15 @@ int main(int argc, char** argv)
             rich_documents::GenerateKind(kind, argv[1], LOOMER_DOCUMENT_SCHEMAS, check);
         if (!generation.error.empty())
             std::cerr << "fuzz-rich-seeds: " << generation.error << "\n";
-        for (const rich_documents::RichDocument& document : generation.documents)
+        // The first documents hold every member and the shallow alternatives;
+        // the deep ones add little to a corpus a short fuzz run must first
+        // read through.
+        const size_t seeds = std::min(generation.documents.size(), kSeedsPerKind);
+        for (size_t i = 0; i < seeds; ++i) {
+            const rich_documents::RichDocument& document = generation.documents[i];
             std::ofstream(std::filesystem::path(argv[3]) / document.name, std::ios::binary) << document.text;
-        std::cout << "fuzz-rich-seeds: " << generation.documents.size() << " " << kind.label << " documents\n";
+        }
+        std::cout << "fuzz-rich-seeds: " << seeds << " " << kind.label << " documents\n";
         return generation.documents.empty() ? 1 : 0;
     }
     std::cerr << "fuzz-rich-seeds: no kind has the prefix " << prefix << "\n";

@@ -49,8 +49,11 @@ struct Options {
     // beside the schema): the schema leaves out the base of a class with a
     // text of its own, these name it.
     std::string declarations;
-    // At most this many documents of the kind.
-    size_t limit = 1000;
+    // At most this many documents of the kind: a guard against a schema
+    // whose alternatives multiply without end. Every kind stays well below
+    // it (the module, the deepest, grows about 5,200), so that every
+    // alternative reaches the untouched-save test.
+    size_t limit = 20000;
 };
 
 // The rich documents of one kind, grown from each of its `examples` by
