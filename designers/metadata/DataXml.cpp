@@ -510,7 +510,7 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
     WriteEdit(element, field);
     WriteExtension(element, field);
     if (!Untouched(read, field, &CFieldItem::ControlType) || !IsUploadUntouched(read, field))
-        WriteUpload(element, field);
+        WriteUpload(element, field, read);
     // The element now holds this save: the next save (after "应用") writes
     // what changes after it, also a change back to the value first read.
     auto place = ReadRecordPlace(element);
@@ -771,35 +771,76 @@ void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
         element.Extension = nullptr;
 }
 
-void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field)
+void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field, const CFieldItem* read)
 {
     if (field.ControlType != ControlUpload) {
         element.Upload = nullptr;
         return;
     }
+    // An upload read with the field is updated in the members the user
+    // changed; a new one (or one of a field that was no upload) is written
+    // whole.
+    if (!element.Upload || (read && read->ControlType != ControlUpload))
+        read = nullptr;
     if (!element.Upload)
         element.Upload = soap_new__ov__Upload(m_soap);
     _ov__Upload& upload = *element.Upload;
-    upload.ContentField = WString(field.ContentField);
-    upload.FileExt = WString(field.FileExt);
-    upload.MaxSize = NewValue(m_soap, soap_new_unsignedInt, field.GetDocumentMaxSize());
-    upload.MimeTypeField = field.MimeTypeField.str();
-    upload.ServerPathField = field.ServerPathField.str();
-    upload.SizeField = field.SizeField.str();
-    if (field.UploadToDisk) {
-        _ov__FileUploadProcessor* folder = soap_new__ov__FileUploadProcessor(m_soap);
-        folder->UploadPath = WString(field.UploadPath);
-        folder->VirtualPath = WString(field.VirtualPath);
-        upload.__union_UploadProcessorType = kStorageFolder;
-        upload.union_UploadProcessorType.FileUploadProcessor = folder;
-    } else if (field.UploadToDatabase) {
-        _ov__DbUploadProcessor* database = soap_new__ov__DbUploadProcessor(m_soap);
-        database->CacheFile = NewBool(m_soap, field.BrowserCache);
-        database->Context = WString(field.UploadContext);
-        database->OutputFileName = NewBool(m_soap, field.ShowFileName);
-        upload.__union_UploadProcessorType = kStorageDatabase;
-        upload.union_UploadProcessorType.DbUploadProcessor = database;
+    if (!Untouched(read, field, &CFieldItem::ContentField))
+        upload.ContentField = WString(field.ContentField);
+    if (!Untouched(read, field, &CFieldItem::FileExt))
+        upload.FileExt = WString(field.FileExt);
+    if (!read || read->GetDocumentMaxSize() != field.GetDocumentMaxSize())
+        upload.MaxSize = NewValue(m_soap, soap_new_unsignedInt, field.GetDocumentMaxSize());
+    if (!Untouched(read, field, &CFieldItem::MimeTypeField))
+        upload.MimeTypeField = field.MimeTypeField.str();
+    if (!Untouched(read, field, &CFieldItem::ServerPathField))
+        upload.ServerPathField = field.ServerPathField.str();
+    if (!Untouched(read, field, &CFieldItem::SizeField))
+        upload.SizeField = field.SizeField.str();
+    // A storage of the kind read is updated in place; another kind takes
+    // its place only when the user chooses it.
+    if (!Untouched(read, field, &CFieldItem::UploadToDisk, &CFieldItem::UploadToDatabase))
+        read = nullptr;
+    if (field.UploadToDisk)
+        WriteFolderStorage(upload, field, read);
+    else if (field.UploadToDatabase)
+        WriteDatabaseStorage(upload, field, read);
+}
+
+void CDataXml::WriteFolderStorage(_ov__Upload& upload, const CFieldItem& field, const CFieldItem* read)
+{
+    _ov__FileUploadProcessor* folder = upload.__union_UploadProcessorType == kStorageFolder
+                                           ? upload.union_UploadProcessorType.FileUploadProcessor
+                                           : nullptr;
+    if (!folder) {
+        folder = soap_new__ov__FileUploadProcessor(m_soap);
+        read = nullptr;
     }
+    if (!Untouched(read, field, &CFieldItem::UploadPath))
+        folder->UploadPath = WString(field.UploadPath);
+    if (!Untouched(read, field, &CFieldItem::VirtualPath))
+        folder->VirtualPath = WString(field.VirtualPath);
+    upload.__union_UploadProcessorType = kStorageFolder;
+    upload.union_UploadProcessorType.FileUploadProcessor = folder;
+}
+
+void CDataXml::WriteDatabaseStorage(_ov__Upload& upload, const CFieldItem& field, const CFieldItem* read)
+{
+    _ov__DbUploadProcessor* database = upload.__union_UploadProcessorType == kStorageDatabase
+                                           ? upload.union_UploadProcessorType.DbUploadProcessor
+                                           : nullptr;
+    if (!database) {
+        database = soap_new__ov__DbUploadProcessor(m_soap);
+        read = nullptr;
+    }
+    if (!Untouched(read, field, &CFieldItem::BrowserCache))
+        database->CacheFile = NewBool(m_soap, field.BrowserCache);
+    if (!Untouched(read, field, &CFieldItem::UploadContext))
+        database->Context = WString(field.UploadContext);
+    if (!Untouched(read, field, &CFieldItem::ShowFileName))
+        database->OutputFileName = NewBool(m_soap, field.ShowFileName);
+    upload.__union_UploadProcessorType = kStorageDatabase;
+    upload.union_UploadProcessorType.DbUploadProcessor = database;
 }
 
 // ---------------------------------------------------------------------------

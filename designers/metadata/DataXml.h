@@ -27,6 +27,7 @@ class CFieldItem;
 namespace OVDataXml {
 class _ov__Orvex;
 class _ov__Field;
+class _ov__Upload;
 class _ov__Control;
 class _ov__Control_Page;
 class _ov__LinkDisplay;
@@ -78,7 +79,14 @@ public:
     void WriteListDetail(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
     void WriteEdit(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void WriteExtension(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
-    void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    // `read` is the field as read (null for one the user added): only what
+    // differs from it is written into an upload element read.
+    void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
+                     const DevicesForm::CFieldItem* read);
+    void WriteFolderStorage(OVDataXml::_ov__Upload& upload, const DevicesForm::CFieldItem& field,
+                            const DevicesForm::CFieldItem* read);
+    void WriteDatabaseStorage(OVDataXml::_ov__Upload& upload, const DevicesForm::CFieldItem& field,
+                              const DevicesForm::CFieldItem* read);
     void WriteLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void QualifyLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void ReadHint(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
