@@ -77,6 +77,24 @@ template <class... Members> bool Untouched(const CFieldItem* read, const CFieldI
     return read && ((read->*members == field.*members) && ...);
 }
 
+using StorageChoice = decltype(_ov__Upload::union_UploadProcessorType);
+
+// The upload's storage of `kind`, made anew (and then `read` cleared:
+// nothing of it was read) when the upload holds another kind or none.
+template <class Storage>
+Storage* StorageOfKind(soap* ctx, _ov__Upload& upload, int kind, Storage* StorageChoice::*member,
+                       Storage* (*create)(soap*, int), const CFieldItem*& read)
+{
+    Storage* storage = upload.__union_UploadProcessorType == kind ? upload.union_UploadProcessorType.*member : nullptr;
+    if (!storage) {
+        storage = create(ctx, -1);
+        read = nullptr;
+    }
+    upload.__union_UploadProcessorType = kind;
+    upload.union_UploadProcessorType.*member = storage;
+    return storage;
+}
+
 // Binary and string fields hold a length.
 bool TakesLength(int dataType)
 {
@@ -801,46 +819,24 @@ void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field, const C
     // its place only when the user chooses it.
     if (!Untouched(read, field, &CFieldItem::UploadToDisk, &CFieldItem::UploadToDatabase))
         read = nullptr;
-    if (field.UploadToDisk)
-        WriteFolderStorage(upload, field, read);
-    else if (field.UploadToDatabase)
-        WriteDatabaseStorage(upload, field, read);
-}
-
-void CDataXml::WriteFolderStorage(_ov__Upload& upload, const CFieldItem& field, const CFieldItem* read)
-{
-    _ov__FileUploadProcessor* folder = upload.__union_UploadProcessorType == kStorageFolder
-                                           ? upload.union_UploadProcessorType.FileUploadProcessor
-                                           : nullptr;
-    if (!folder) {
-        folder = soap_new__ov__FileUploadProcessor(m_soap);
-        read = nullptr;
+    if (field.UploadToDisk) {
+        _ov__FileUploadProcessor& folder =
+            *StorageOfKind(m_soap, upload, kStorageFolder, &StorageChoice::FileUploadProcessor,
+                           soap_new__ov__FileUploadProcessor, read);
+        if (!Untouched(read, field, &CFieldItem::UploadPath))
+            folder.UploadPath = WString(field.UploadPath);
+        if (!Untouched(read, field, &CFieldItem::VirtualPath))
+            folder.VirtualPath = WString(field.VirtualPath);
+    } else if (field.UploadToDatabase) {
+        _ov__DbUploadProcessor& database = *StorageOfKind(
+            m_soap, upload, kStorageDatabase, &StorageChoice::DbUploadProcessor, soap_new__ov__DbUploadProcessor, read);
+        if (!Untouched(read, field, &CFieldItem::BrowserCache))
+            database.CacheFile = NewBool(m_soap, field.BrowserCache);
+        if (!Untouched(read, field, &CFieldItem::UploadContext))
+            database.Context = WString(field.UploadContext);
+        if (!Untouched(read, field, &CFieldItem::ShowFileName))
+            database.OutputFileName = NewBool(m_soap, field.ShowFileName);
     }
-    if (!Untouched(read, field, &CFieldItem::UploadPath))
-        folder->UploadPath = WString(field.UploadPath);
-    if (!Untouched(read, field, &CFieldItem::VirtualPath))
-        folder->VirtualPath = WString(field.VirtualPath);
-    upload.__union_UploadProcessorType = kStorageFolder;
-    upload.union_UploadProcessorType.FileUploadProcessor = folder;
-}
-
-void CDataXml::WriteDatabaseStorage(_ov__Upload& upload, const CFieldItem& field, const CFieldItem* read)
-{
-    _ov__DbUploadProcessor* database = upload.__union_UploadProcessorType == kStorageDatabase
-                                           ? upload.union_UploadProcessorType.DbUploadProcessor
-                                           : nullptr;
-    if (!database) {
-        database = soap_new__ov__DbUploadProcessor(m_soap);
-        read = nullptr;
-    }
-    if (!Untouched(read, field, &CFieldItem::BrowserCache))
-        database->CacheFile = NewBool(m_soap, field.BrowserCache);
-    if (!Untouched(read, field, &CFieldItem::UploadContext))
-        database->Context = WString(field.UploadContext);
-    if (!Untouched(read, field, &CFieldItem::ShowFileName))
-        database->OutputFileName = NewBool(m_soap, field.ShowFileName);
-    upload.__union_UploadProcessorType = kStorageDatabase;
-    upload.union_UploadProcessorType.DbUploadProcessor = database;
 }
 
 // ---------------------------------------------------------------------------

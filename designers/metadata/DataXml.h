@@ -27,7 +27,6 @@ class CFieldItem;
 namespace OVDataXml {
 class _ov__Orvex;
 class _ov__Field;
-class _ov__Upload;
 class _ov__Control;
 class _ov__Control_Page;
 class _ov__LinkDisplay;
@@ -83,10 +82,6 @@ public:
     // differs from it is written into an upload element read.
     void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
                      const DevicesForm::CFieldItem* read);
-    void WriteFolderStorage(OVDataXml::_ov__Upload& upload, const DevicesForm::CFieldItem& field,
-                            const DevicesForm::CFieldItem* read);
-    void WriteDatabaseStorage(OVDataXml::_ov__Upload& upload, const DevicesForm::CFieldItem& field,
-                              const DevicesForm::CFieldItem* read);
     void WriteLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void QualifyLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void ReadHint(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
