@@ -564,10 +564,14 @@ void CModuleObject::SavePageMakers()
                 main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
         return;
     case DevicesForm::FormTree: {
-        ov__SingleTreeMarkerPageMakerType* tree = heldTree;
+        // A tree page maker read in a route's desktop part stays there, the
+        // route with it, while the user keeps the form a tree; a form made a
+        // tree takes it, with its items, as its page maker.
+        const bool routeKept = placedTree && HeldForm() && HeldForm()->m_nFormKind == kind;
+        ov__SingleTreeMarkerPageMakerType* tree = heldTree ? heldTree : routeKept ? placedTree : nullptr;
         if (!tree) {
-            tree = soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
-            if (heldDesktop)
+            tree = placedTree ? placedTree : soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
+            if (!placedTree && heldDesktop)
                 tree->Item = heldDesktop->Item;
             selector = kMakerSingleTree;
             alternative.SingleTreeTemplateMarkerPageMaker = tree;

@@ -72,11 +72,17 @@ Saved SaveAfter(const std::string& document, const std::function<void(CDevicesFo
     return saved;
 }
 
+std::string Route(const std::string& desktop)
+{
+    return "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>" + desktop + "</ov:PC></ov:ClientRoutePageMaker>";
+}
+
 const char* const kTreeOpen =
     "<ov:SingleTreeTemplateMarkerPageMaker ShowNewRootButton=\"false\" DefaultNewRootCaption=\"新订单\">";
 const char* const kTreeClose = "</ov:SingleTreeTemplateMarkerPageMaker>";
 // What a list item holds that the designer does not show.
-const char* const kListKept = "<ov:Item Style=\"List\" Template=\"rows.html\" UseDefaultConfig=\"true\" DataType=\"Json\"";
+const char* const kListKept =
+    "<ov:Item Style=\"List\" Template=\"rows.html\" UseDefaultConfig=\"true\" DataType=\"Json\"";
 
 struct TreeCase {
     const char* name;
@@ -112,9 +118,8 @@ TEST(PageMakerKinds, ATreePageMakerHoldingTheFormsPagesStaysAsRead)
         EXPECT_EQ(PageMakerOf(untouched.text), PageMakerOf(document));
 
         // One page setting typed: that setting changes, nothing else.
-        const Saved edited = SaveAfter(document, [](CDevicesForm& form) {
-            form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单");
-        });
+        const Saved edited =
+            SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); });
         EXPECT_EQ(edited.text, Swap(untouched.text, "NoDataCaption=\"无数据\"", "NoDataCaption=\"没有订单\""));
     }
 }
@@ -141,8 +146,7 @@ TEST(PageMakerKinds, ASingleTablesTreePageMakerAndMobilePages)
         form.m_MainTable.m_MobileList->SetRowLayout(L"${no}");
     });
     const std::string route = PageMakerOf(mobile.text);
-    EXPECT_EQ(route.rfind(std::string("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>") + kTreeOpen, 0), 0u)
-        << route;
+    EXPECT_EQ(route.rfind(std::string("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>") + kTreeOpen, 0), 0u) << route;
     EXPECT_NE(route.find(kListKept), std::string::npos) << route;
     EXPECT_NE(route.find("<ov:Mobile><ov:SingleMobileStatTemplateMarkerPageMaker>"), std::string::npos) << route;
 }
@@ -157,8 +161,7 @@ TEST(PageMakerKinds, AFormTheUserChangesGetsItsKindsPageMakerWithTheItems)
         std::function<void(CDevicesForm&)> edit;
         const char* maker;
     } cases[] = {
-        {"pages opening in a dialog",
-         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bIsDialog = true; },
+        {"pages opening in a dialog", [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bIsDialog = true; },
          "<ov:PC><ov:SingleStatDialogTemplateMarkerPageMaker>"},
         {"made master-detail", [](CDevicesForm& form) { form.m_nFormKind = FormMasterDetail; },
          "<ov:PageMaker><ov:MultipleStatTemplateMarkerPageMaker>"},
@@ -171,4 +174,28 @@ TEST(PageMakerKinds, AFormTheUserChangesGetsItsKindsPageMakerWithTheItems)
         EXPECT_NE(saved.find(kListKept), std::string::npos) << saved;
         EXPECT_EQ(saved.find("SingleTreeTemplateMarkerPageMaker"), std::string::npos) << saved;
     }
+}
+
+// A tree form's tree page maker read in a route's desktop part: kept there,
+// with its items, while the form stays a tree; taken as the page maker,
+// with its items, by a form the user makes a tree.
+TEST(PageMakerKinds, ATreePageMakerInARoutesDesktopPart)
+{
+    const std::string tree =
+        "<ov:SingleTreeTemplateMarkerPageMaker ShowNewRootButton=\"false\" ShowUpDownButton=\"true\" "
+        "DefaultNewChildCaption=\"新建子节点\" DefaultNewRootCaption=\"新建根节点\">" +
+        std::string(kListKept) + " UseRetUrlFirst=\"false\"></ov:Item>" + kTreeClose;
+    std::string document = GoldenText("tree.xml");
+    document = std::regex_replace(document, std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
+                                  Route(tree) + "</ov:PageMaker>");
+    const Saved untouched = SaveAfter(document);
+    EXPECT_FALSE(untouched.unsupported);
+    EXPECT_EQ(PageMakerOf(untouched.text), PageMakerOf(document));
+
+    const std::string single = WithTreePageMaker(kTreeCases[0]);
+    const std::string madeTree =
+        PageMakerOf(SaveAfter(single, [](CDevicesForm& form) { form.m_nFormKind = FormTree; }).text);
+    EXPECT_EQ(madeTree.rfind("<ov:PageMaker><ov:SingleTreeTemplateMarkerPageMaker ShowNewRootButton=\"false\"", 0), 0u)
+        << madeTree;
+    EXPECT_NE(madeTree.find(kListKept), std::string::npos) << madeTree;
 }
