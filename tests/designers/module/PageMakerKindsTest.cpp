@@ -102,6 +102,7 @@ std::string WithTreePageMaker(const TreeCase& c)
     std::string text = GoldenText(c.golden);
     text = Swap(text, std::string("<") + c.maker + ">", kTreeOpen);
     text = Swap(text, std::string("</") + c.maker + ">", kTreeClose);
+    text = Swap(text, "SearchCheckBox=\"Like\"", "SearchCheckBox=\"Exactly\"");
     return Swap(text, "<ov:Item Style=\"List\" UseDefaultConfig=\"true\"", kListKept);
 }
 
@@ -198,4 +199,22 @@ TEST(PageMakerKinds, ATreePageMakerInARoutesDesktopPart)
     EXPECT_EQ(madeTree.rfind("<ov:PageMaker><ov:SingleTreeTemplateMarkerPageMaker ShowNewRootButton=\"false\"", 0), 0u)
         << madeTree;
     EXPECT_NE(madeTree.find(kListKept), std::string::npos) << madeTree;
+}
+
+// A tree page maker in a route's mobile part holds no desktop pages: the
+// desktop list shows what the desktop part says.
+TEST(PageMakerKinds, ATreePageMakerInTheMobilePartIsNoDesktopPage)
+{
+    std::string document = GoldenText("single-table.xml");
+    const std::string mobile = "<ov:Mobile><ov:SingleTreeTemplateMarkerPageMaker><ov:Item Style=\"List\"><ov:PageData>"
+                               "<ov:NormalStatListData NoDataCaption=\"手机无数据\"/></ov:PageData></ov:Item>" +
+                               std::string(kTreeClose) + "</ov:Mobile>";
+    document = Swap(document, "</ov:PC>", "</ov:PC>" + mobile);
+    ModuleHost host;
+    CDevicesForm form;
+    CModuleObject object;
+    host.Attach(object, form);
+    object.m_strXml = document;
+    ASSERT_TRUE(object.Load());
+    EXPECT_EQ(form.m_MainTable.m_PcList->GetNoDataCaption(), L"无数据");
 }

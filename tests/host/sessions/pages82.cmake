@@ -3,19 +3,23 @@
 # settings and what its items hold; one page setting typed changes that
 # setting and nothing else.
 
-set(tree_open "<ov:SingleTreeTemplateMarkerPageMaker ShowNewRootButton=\"false\" DefaultNewRootCaption=\"新客户\">")
-set(tree_close "</ov:SingleTreeTemplateMarkerPageMaker>")
+# with_tree_page_maker(VAR MAKER): the document in VAR with its page maker
+# MAKER made a tree page maker with two tree settings.
+function(with_tree_page_maker var maker)
+  set(tree "ov:SingleTreeTemplateMarkerPageMaker")
+  string(REPLACE "<${maker}>" "<${tree} ShowNewRootButton=\"false\" DefaultNewRootCaption=\"新客户\">" text "${${var}}")
+  string(REPLACE "</${maker}>" "</${tree}>" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
 
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 
 # The customers example with its desktop pages in a tree page maker, the
 # list item naming its template.
 file(READ ${REPO}/qvm_customers.xml customers)
-string(REPLACE "<ov:SingleStatTemplateMarkerPageMaker>" "${tree_open}" customers "${customers}")
-string(REPLACE "</ov:SingleStatTemplateMarkerPageMaker>" "${tree_close}" customers "${customers}")
-string(REPLACE "<ov:Item Style=\"List\">\n\t\t\t\t\t\t\t<ov:PageData>\n\t\t\t\t\t\t\t\t<ov:NormalStatListData"
-               "<ov:Item Style=\"List\" Template=\"customers.html\">\n\t\t\t\t\t\t\t<ov:PageData>\n\t\t\t\t\t\t\t\t<ov:NormalStatListData"
-               customers "${customers}")
+with_tree_page_maker(customers ov:SingleStatTemplateMarkerPageMaker)
+string(REGEX REPLACE "<ov:Item Style=\"List\">([ \t\r\n]*<ov:PageData>[ \t\r\n]*<ov:NormalStatListData)"
+                     "<ov:Item Style=\"List\" Template=\"customers.html\">\\1" customers "${customers}")
 expect_match(pages82-customers "example" "${customers}" "Template=\"customers.html\"")
 file(WRITE ${OUT}/repo/qvm_pages82_a.xml "${customers}")
 file(WRITE ${OUT}/repo/qvm_pages82_b.xml "${customers}")
@@ -37,8 +41,7 @@ expect_reopens(pages82-no-data qvm_pages82_b.xml module-save.script)
 
 # The orders example (master-detail) with a tree page maker as its page maker.
 file(READ ${REPO}/qvm_orders.xml orders)
-string(REPLACE "<ov:MultipleStatTemplateMarkerPageMaker>" "${tree_open}" orders "${orders}")
-string(REPLACE "</ov:MultipleStatTemplateMarkerPageMaker>" "${tree_close}" orders "${orders}")
+with_tree_page_maker(orders ov:MultipleStatTemplateMarkerPageMaker)
 file(WRITE ${OUT}/repo/qvm_pages82_c.xml "${orders}")
 again_saved(pages82-orders qvm_pages82_c.xml module-save.script)
 expect_match(pages82-orders "document" "${after}" "<ov:PageMaker>[ \t\r\n]*<ov:SingleTreeTemplateMarkerPageMaker ")
