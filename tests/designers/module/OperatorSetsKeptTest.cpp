@@ -62,12 +62,12 @@ std::string Rewritten(const std::string& text)
 {
     loomer::schema::SoapContext ctx;
     Module::_ov__Orvex* root = Module::soap_new__ov__Orvex(ctx, -1);
-    EXPECT_EQ(loomer::schema::ReadFromString(
-                  ctx, text, [root](struct soap* s) { return Module::soap_read__ov__Orvex(s, root); }),
+    EXPECT_EQ(loomer::schema::ReadFromString(ctx, text,
+                                             [root](struct soap* s) { return Module::soap_read__ov__Orvex(s, root); }),
               SOAP_OK);
     std::string written;
-    EXPECT_EQ(loomer::schema::WriteToString(
-                  ctx, written, [root](struct soap* s) { return Module::soap_write__ov__Orvex(s, root); }),
+    EXPECT_EQ(loomer::schema::WriteToString(ctx, written,
+                                            [root](struct soap* s) { return Module::soap_write__ov__Orvex(s, root); }),
               SOAP_OK);
     return written;
 }
@@ -235,8 +235,8 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          standard + secondInsert + "</ov:StandardOperators>",
          [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_EditOperator.m_strCaption = L"改"; },
          {"<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"></ov:InsertOperator>",
-          "<ov:InsertOperator IsDialog=\"true\" DialogWidth=\"-1\" DialogHeight=\"-1\" IconClass=\"icon-export\">", "<ov:SimpleListOperateRight",
-          "<ov:Content>改</ov:Content>", "<ov:Content>确定删除吗？</ov:Content>"},
+          "<ov:InsertOperator IsDialog=\"true\" DialogWidth=\"-1\" DialogHeight=\"-1\" IconClass=\"icon-export\">",
+          "<ov:SimpleListOperateRight", "<ov:Content>改</ov:Content>", "<ov:Content>确定删除吗？</ov:Content>"},
          {}},
         {"the insert caption typed beside a report operator",
          standard + kRichReport + "</ov:StandardOperators>",
@@ -256,8 +256,8 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
     };
     for (const EditedSet& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string read =
-            WithElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>", Wrapped("ov:Operators", c.set));
+        const std::string read = WithElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
+                                             Wrapped("ov:Operators", c.set));
         const std::string saved = OpenAndSave(read, c.edit);
         const size_t from = saved.find("<ov:Operators>");
         const std::string set = saved.substr(from, saved.find("</ov:Operators>", from) - from);
