@@ -19,24 +19,13 @@
 
 using namespace DevicesForm;
 using module_testing::ModuleHost;
+using module_testing::ReplacedElement;
 
 namespace {
 
 std::string Golden(const std::string& name)
 {
     return designer_testing::ModuleFixture(("golden/" + name).c_str());
-}
-
-// `text` with the first element that starts with `open`, up to the first
-// `close` after it, replaced by `by`.
-std::string WithElement(std::string text, const std::string& open, const std::string& close, const std::string& by)
-{
-    const size_t at = text.find(open);
-    const size_t end = at == std::string::npos ? at : text.find(close, at);
-    EXPECT_NE(end, std::string::npos) << open;
-    if (end != std::string::npos)
-        text.replace(at, end + close.size() - at, by);
-    return text;
 }
 
 // The document opened as the designer opens it, `edit` (if any) applied to
@@ -46,14 +35,7 @@ std::string OpenAndSave(const std::string& text, const std::function<void(CDevic
     ModuleHost host;
     CDevicesForm form;
     form.m_strKnVolumeName = L"vol";
-    CModuleObject object;
-    host.Attach(object, form);
-    object.m_strXml = text;
-    EXPECT_TRUE(object.Load()) << text;
-    EXPECT_FALSE(object.m_bUnsupportedNodes) << text;
-    if (edit)
-        edit(form);
-    return object.Save();
+    return module_testing::OpenedAndSaved(host, form, text, edit);
 }
 
 // The document as the binding reads and writes it (with the defaults of
@@ -163,7 +145,7 @@ TEST(OperatorSetsKept, AnUntouchedSaveKeepsEverySetAsRead)
         SCOPED_TRACE(c.name);
         const std::string open = std::string("<") + c.element + ">";
         const std::string close = std::string("</") + c.element + ">";
-        const std::string read = WithElement(Golden(c.golden), open, close, Wrapped(c.element, c.set));
+        const std::string read = ReplacedElement(Golden(c.golden), open, close, Wrapped(c.element, c.set));
         const std::vector<std::string> changes = Changes(read, OpenAndSave(read));
         for (const std::string& change : changes)
             EXPECT_FALSE(Has(change, "Operators")) << Joined(changes);
@@ -256,8 +238,8 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
     };
     for (const EditedSet& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string read = WithElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
-                                             Wrapped("ov:Operators", c.set));
+        const std::string read = ReplacedElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
+                                                 Wrapped("ov:Operators", c.set));
         const std::string saved = OpenAndSave(read, c.edit);
         const size_t from = saved.find("<ov:Operators>");
         const std::string set = saved.substr(from, saved.find("</ov:Operators>", from) - from);
@@ -272,9 +254,10 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
 // it takes, changes; the page's update operator typed makes it standard.
 TEST(OperatorSetsKept, ASimpleDetailSetFollowsTheOpenModeOrBecomesStandard)
 {
-    const std::string read = WithElement(Golden("single-table.xml"), "<ov:DetailOperators>", "</ov:DetailOperators>",
-                                         "<ov:DetailOperators><ov:SimpleDetailOperators IsDialog=\"false\"/>"
-                                         "</ov:DetailOperators>");
+    const std::string read =
+        ReplacedElement(Golden("single-table.xml"), "<ov:DetailOperators>", "</ov:DetailOperators>",
+                        "<ov:DetailOperators><ov:SimpleDetailOperators IsDialog=\"false\"/>"
+                        "</ov:DetailOperators>");
     const std::string opened =
         OpenAndSave(read, [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bIsDialog = true; });
     EXPECT_TRUE(Has(opened, "<ov:SimpleDetailOperators IsDialog=\"true\"></ov:SimpleDetailOperators>")) << opened;
