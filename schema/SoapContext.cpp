@@ -505,28 +505,36 @@ size_t ReadOffset(struct soap* ctx, const loomer::schema::StringChannel& ch)
 }
 
 // The element whose start tag is the last one before `at`, where gSOAP
-// stands. gSOAP reads forward, so the element is almost always the one found
-// last or one of the next few: those are looked at before the whole list is
-// searched.
+// stands. gSOAP reads forward, so the element is the one found last or one a
+// few places after it: the search gallops forward from there, and searches
+// the whole list only when gSOAP stands before it.
 const loomer::schema::ConformedElement* ElementBefore(loomer::schema::StringChannel& ch, size_t at)
 {
-    using namespace loomer::schema;
+    using loomer::schema::ConformedElement;
     const size_t offset = at == 0 ? 0 : at - 1;
     const auto& elements = ch.input.elements;
-    constexpr size_t kSteps = 4;
-    if (ch.cursor < elements.size() && elements[ch.cursor].start <= offset) {
-        const size_t last = std::min(elements.size(), ch.cursor + kSteps);
-        for (size_t i = ch.cursor; i < last; ++i) {
-            if (i + 1 == elements.size() || elements[i + 1].start > offset) {
-                ch.cursor = i;
-                return &elements[i];
-            }
-        }
+    if (ch.cursor >= elements.size() || elements[ch.cursor].start > offset) {
+        const ConformedElement* found = ElementAt(ch.input, offset);
+        if (found)
+            ch.cursor = static_cast<size_t>(found - elements.data());
+        return found;
     }
-    const ConformedElement* found = ElementAt(ch.input, offset);
-    if (found)
-        ch.cursor = static_cast<size_t>(found - elements.data());
-    return found;
+    // elements[low] starts at or before the offset; elements[high], when
+    // there is one, after it.
+    size_t low = ch.cursor;
+    size_t step = 1;
+    size_t high = low + step;
+    while (high < elements.size() && elements[high].start <= offset) {
+        low = high;
+        step *= 2;
+        high = low + step;
+    }
+    high = std::min(high, elements.size());
+    const auto after = std::upper_bound(elements.begin() + static_cast<std::ptrdiff_t>(low) + 1,
+                                        elements.begin() + static_cast<std::ptrdiff_t>(high), offset,
+                                        [](size_t o, const ConformedElement& e) { return o < e.start; });
+    ch.cursor = static_cast<size_t>(after - elements.begin()) - 1;
+    return &elements[ch.cursor];
 }
 
 // Notes a value read for the sentence of the read, should it fail: where
