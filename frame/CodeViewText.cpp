@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "platform/core/TextDecoding.h"
+#include "schema/XmlDeclaration.h"
+
+using loomer::schema::DeclaredEncodingAt;
 
 namespace {
 
@@ -13,42 +16,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Where the encoding name of the declaration that opens `text` stands
-// (after a UTF-8 byte-order mark); false when there is no such name.
-bool DeclaredEncodingAt(std::string_view text, size_t& at, size_t& length)
-{
-    const size_t start = StartsWith(text, kUtf8Mark) ? kUtf8Mark.size() : 0;
-    if (text.substr(start, 5) != "<?xml" || text.size() <= start + 5 || !IsBlank(text[start + 5]))
-        return false;
-    const size_t end = text.find("?>", start);
-    size_t i = text.find("encoding", start);
-    if (end == std::string_view::npos || i == std::string_view::npos || i > end)
-        return false;
-    i += 8;
-    const auto skipBlanks = [&] {
-        while (i < end && IsBlank(text[i]))
-            ++i;
-    };
-    skipBlanks();
-    if (i >= end || text[i] != '=')
-        return false;
-    ++i;
-    skipBlanks();
-    if (i >= end || (text[i] != '"' && text[i] != '\''))
-        return false;
-    const size_t close = text.find(text[i], i + 1);
-    if (close == std::string_view::npos || close > end)
-        return false;
-    at = i + 1;
-    length = close - at;
-    return true;
 }
 
 bool NameIs(const std::string& name, std::initializer_list<const char*> names)

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "schema/SoapContext.h"
+#include "schema/XmlDeclaration.h"
 
 namespace loomer::schema {
 
@@ -1305,45 +1306,6 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
 
 namespace {
 
-// Where the encoding name of the declaration at the start of `text` (after
-// a UTF-8 byte-order mark) stands, or false when it names none.
-bool DeclaredEncodingAt(std::string_view text, size_t& at, size_t& length)
-{
-    const size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    if (text.substr(start, 5) != "<?xml" || start + 5 >= text.size() || !IsBlank(text[start + 5]))
-        return false;
-    const size_t end = text.find("?>", start);
-    if (end == std::string_view::npos)
-        return false;
-    size_t i = text.find("encoding", start);
-    if (i == std::string_view::npos || i > end)
-        return false;
-    i += 8;
-    while (i < end && IsBlank(text[i]))
-        ++i;
-    if (i >= end || text[i] != '=')
-        return false;
-    ++i;
-    while (i < end && IsBlank(text[i]))
-        ++i;
-    if (i >= end || (text[i] != '"' && text[i] != '\''))
-        return false;
-    const size_t close = text.find(text[i], i + 1);
-    if (close == std::string_view::npos || close > end)
-        return false;
-    at = i + 1;
-    length = close - at;
-    return true;
-}
-
-bool NamesUtf8(std::string_view name)
-{
-    std::string upper(name);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper == "UTF-8" || upper == "UTF8";
-}
-
 // libxml2 reports a byte that does not convert through its generic error
 // function, which by default prints; the caller says so itself.
 void IgnoreGenericError(void* /*context*/, const char* /*message*/, ...) {}
@@ -1380,12 +1342,6 @@ bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, 
     if (out)
         xmlBufferFree(out);
     return converted;
-}
-
-bool ConvertToUtf8(xmlCharEncodingHandlerPtr handler, const std::string& input, std::string& utf8)
-{
-    size_t stop = 0;
-    return ConvertToUtf8(handler, input, utf8, stop);
 }
 
 // The encoding a document is read in: the one its first bytes show, else
@@ -1433,54 +1389,6 @@ std::string UndecodableByte(const std::string& input, int& line)
 }
 
 } // namespace
-
-bool DecodeDocumentText(const std::string& input, std::string& utf8)
-{
-    if (input.size() < 4)
-        return false;
-    static const bool initialised = (xmlInitParser(), true);
-    (void)initialised;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
-    const xmlCharEncoding detected = xmlDetectCharEncoding(bytes, 4);
-    xmlCharEncodingHandlerPtr handler = nullptr;
-    switch (detected) {
-    case XML_CHAR_ENCODING_UTF16LE:
-    case XML_CHAR_ENCODING_UTF16BE:
-    case XML_CHAR_ENCODING_UCS4LE:
-    case XML_CHAR_ENCODING_UCS4BE:
-        handler = xmlGetCharEncodingHandler(detected);
-        break;
-    case XML_CHAR_ENCODING_UTF8: // "<?xm" or the mark
-    case XML_CHAR_ENCODING_NONE: {
-        // With the mark, UTF-8 whatever the declaration says.
-        if (input.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            return false;
-        size_t at = 0;
-        size_t length = 0;
-        if (!DeclaredEncodingAt(input, at, length) || NamesUtf8(std::string_view(input).substr(at, length)))
-            return false;
-        handler = xmlFindCharEncodingHandler(input.substr(at, length).c_str());
-        break;
-    }
-    default: // a form the readers do not take
-        return false;
-    }
-    if (!handler)
-        return false;
-    std::string converted;
-    const bool ok = ConvertToUtf8(handler, input, converted);
-    xmlCharEncCloseFunc(handler);
-    if (!ok)
-        return false;
-    if (converted.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        converted.erase(0, 3);
-    size_t at = 0;
-    size_t length = 0;
-    if (DeclaredEncodingAt(converted, at, length))
-        converted.replace(at, length, "UTF-8");
-    utf8 = std::move(converted);
-    return true;
-}
 
 const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset)
 {

@@ -83,14 +83,6 @@ enum class TextLines { Skipped, Noted };
 bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true,
                      ManyAttributes many = ManyAttributes::CheckedFirst, TextLines lines = TextLines::Skipped);
 
-// The text of a document as the readers decode it, in UTF-8: a document in
-// another encoding (a 16- or 32-bit form found by its first bytes, or an
-// encoding its declaration names) is converted and its declaration made to
-// name UTF-8, so that the converted text reads alike. False, with `utf8`
-// untouched, for a text in UTF-8 already and for one that does not decode
-// (the readers refuse it; it is shown as it is).
-bool DecodeDocumentText(const std::string& input, std::string& utf8);
-
 // The element whose start tag is the last one at or before `offset` of the
 // plain text, or nullptr.
 const ConformedElement* ElementAt(const ConformedText& conformed, size_t offset);

@@ -77,6 +77,24 @@ template <class... Members> bool Untouched(const CFieldItem* read, const CFieldI
     return read && ((read->*members == field.*members) && ...);
 }
 
+using StorageChoice = decltype(_ov__Upload::union_UploadProcessorType);
+
+// The upload's storage of `kind`, made anew (and then `read` cleared:
+// nothing of it was read) when the upload holds another kind or none.
+template <class Storage>
+Storage* StorageOfKind(soap* ctx, _ov__Upload& upload, int kind, Storage* StorageChoice::*member,
+                       Storage* (*create)(soap*, int), const CFieldItem*& read)
+{
+    Storage* storage = upload.__union_UploadProcessorType == kind ? upload.union_UploadProcessorType.*member : nullptr;
+    if (!storage) {
+        storage = create(ctx, -1);
+        read = nullptr;
+    }
+    upload.__union_UploadProcessorType = kind;
+    upload.union_UploadProcessorType.*member = storage;
+    return storage;
+}
+
 // Binary and string fields hold a length.
 bool TakesLength(int dataType)
 {
@@ -510,7 +528,7 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
     WriteEdit(element, field);
     WriteExtension(element, field);
     if (!Untouched(read, field, &CFieldItem::ControlType) || !IsUploadUntouched(read, field))
-        WriteUpload(element, field);
+        WriteUpload(element, field, read);
     // The element now holds this save: the next save (after "应用") writes
     // what changes after it, also a change back to the value first read.
     auto place = ReadRecordPlace(element);
@@ -771,34 +789,53 @@ void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
         element.Extension = nullptr;
 }
 
-void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field)
+void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field, const CFieldItem* read)
 {
     if (field.ControlType != ControlUpload) {
         element.Upload = nullptr;
         return;
     }
+    // An upload read with the field is updated in the members the user
+    // changed; a new one (or one of a field that was no upload) is written
+    // whole.
+    if (!element.Upload || (read && read->ControlType != ControlUpload))
+        read = nullptr;
     if (!element.Upload)
         element.Upload = soap_new__ov__Upload(m_soap);
     _ov__Upload& upload = *element.Upload;
-    upload.ContentField = WString(field.ContentField);
-    upload.FileExt = WString(field.FileExt);
-    upload.MaxSize = NewValue(m_soap, soap_new_unsignedInt, field.GetDocumentMaxSize());
-    upload.MimeTypeField = field.MimeTypeField.str();
-    upload.ServerPathField = field.ServerPathField.str();
-    upload.SizeField = field.SizeField.str();
+    if (!Untouched(read, field, &CFieldItem::ContentField))
+        upload.ContentField = WString(field.ContentField);
+    if (!Untouched(read, field, &CFieldItem::FileExt))
+        upload.FileExt = WString(field.FileExt);
+    if (!read || read->GetDocumentMaxSize() != field.GetDocumentMaxSize())
+        upload.MaxSize = NewValue(m_soap, soap_new_unsignedInt, field.GetDocumentMaxSize());
+    if (!Untouched(read, field, &CFieldItem::MimeTypeField))
+        upload.MimeTypeField = field.MimeTypeField.str();
+    if (!Untouched(read, field, &CFieldItem::ServerPathField))
+        upload.ServerPathField = field.ServerPathField.str();
+    if (!Untouched(read, field, &CFieldItem::SizeField))
+        upload.SizeField = field.SizeField.str();
+    // A storage of the kind read is updated in place; another kind takes
+    // its place only when the user chooses it.
+    if (!Untouched(read, field, &CFieldItem::UploadToDisk, &CFieldItem::UploadToDatabase))
+        read = nullptr;
     if (field.UploadToDisk) {
-        _ov__FileUploadProcessor* folder = soap_new__ov__FileUploadProcessor(m_soap);
-        folder->UploadPath = WString(field.UploadPath);
-        folder->VirtualPath = WString(field.VirtualPath);
-        upload.__union_UploadProcessorType = kStorageFolder;
-        upload.union_UploadProcessorType.FileUploadProcessor = folder;
+        _ov__FileUploadProcessor& folder =
+            *StorageOfKind(m_soap, upload, kStorageFolder, &StorageChoice::FileUploadProcessor,
+                           soap_new__ov__FileUploadProcessor, read);
+        if (!Untouched(read, field, &CFieldItem::UploadPath))
+            folder.UploadPath = WString(field.UploadPath);
+        if (!Untouched(read, field, &CFieldItem::VirtualPath))
+            folder.VirtualPath = WString(field.VirtualPath);
     } else if (field.UploadToDatabase) {
-        _ov__DbUploadProcessor* database = soap_new__ov__DbUploadProcessor(m_soap);
-        database->CacheFile = NewBool(m_soap, field.BrowserCache);
-        database->Context = WString(field.UploadContext);
-        database->OutputFileName = NewBool(m_soap, field.ShowFileName);
-        upload.__union_UploadProcessorType = kStorageDatabase;
-        upload.union_UploadProcessorType.DbUploadProcessor = database;
+        _ov__DbUploadProcessor& database = *StorageOfKind(
+            m_soap, upload, kStorageDatabase, &StorageChoice::DbUploadProcessor, soap_new__ov__DbUploadProcessor, read);
+        if (!Untouched(read, field, &CFieldItem::BrowserCache))
+            database.CacheFile = NewBool(m_soap, field.BrowserCache);
+        if (!Untouched(read, field, &CFieldItem::UploadContext))
+            database.Context = WString(field.UploadContext);
+        if (!Untouched(read, field, &CFieldItem::ShowFileName))
+            database.OutputFileName = NewBool(m_soap, field.ShowFileName);
     }
 }
 

@@ -78,7 +78,10 @@ public:
     void WriteListDetail(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
     void WriteEdit(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void WriteExtension(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
-    void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    // `read` is the field as read (null for one the user added): only what
+    // differs from it is written into an upload element read.
+    void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
+                     const DevicesForm::CFieldItem* read);
     void WriteLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void QualifyLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void ReadHint(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);

@@ -22,6 +22,29 @@ using DevicesForm::FillMainOnly;
 
 namespace {
 
+// What the key settings edit: the key pairs and the two resolver flags.
+bool SameKeySettings(const CTable& before, const CTable& after)
+{
+    return before.m_vecKeyFields == after.m_vecKeyFields && before.m_bAutoUpdateKey == after.m_bAutoUpdateKey &&
+           before.m_bAutoTrackField == after.m_bAutoTrackField;
+}
+
+// What the detail settings edit: which tables, in which order (each known
+// by the place it was read from and its metadata), and their key settings.
+bool SameDetailTables(const std::vector<DevicesForm::CTableDetail>& before,
+                      const std::vector<DevicesForm::CTableDetail>& after)
+{
+    if (before.size() != after.size())
+        return false;
+    for (size_t index = 0; index < before.size(); ++index) {
+        const DevicesForm::CTableDetail& was = before[index];
+        const DevicesForm::CTableDetail& is = after[index];
+        if (was.m_nRead != is.m_nRead || was.m_Meta.m_strName != is.m_Meta.m_strName || !SameKeySettings(was, is))
+            return false;
+    }
+    return true;
+}
+
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
@@ -292,7 +315,8 @@ void CDlgWfCreatorContent::OnMasterSettings()
     CDlgWfCreatorContentMaster dialog(this, m_pForm);
     if (dialog.DoModal() != IDOK)
         return;
-    MarkModified(TRUE, TRUE);
+    // Confirmed without a change, the settings leave the designer unmarked.
+    MarkModified(TRUE, !SameKeySettings(MainTable(), dialog.GetEditedForm()->m_MainTable));
     m_pForm->Copy(*dialog.GetEditedForm());
     const CTable& main = MainTable();
     m_strKeyField =
@@ -310,7 +334,8 @@ void CDlgWfCreatorContent::OnDetailSettings()
     CDlgWfCreatorContentDetail dialog(this, m_pForm);
     if (dialog.DoModal() != IDOK)
         return;
-    MarkModified(TRUE, TRUE);
+    // Confirmed without a change, the settings leave the designer unmarked.
+    MarkModified(TRUE, !SameDetailTables(m_pForm->m_vecDetailTables, dialog.GetEditedForm()->m_vecDetailTables));
     m_pForm->Copy(*dialog.GetEditedForm());
     ShowMembers();
 }

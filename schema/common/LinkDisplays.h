@@ -71,7 +71,9 @@ public:
     xsd__anyURI __item;
     @std::wstring* Target 0;
     @enum ov__LinkMode* Mode 0;
-    @std::wstring DialogWidth 0 = "-1";
-    @std::wstring DialogHeight 0 = "-1";
+    // Absent means "-1" (the page's own size); a size is written only where
+    // one is stored, so that a link read without one is saved without one.
+    @std::wstring* DialogWidth 0;
+    @std::wstring* DialogHeight 0;
     struct soap* soap;
 };

@@ -380,36 +380,6 @@ TEST(Conformance, OpenContentKeepsCommentsAndInstructions)
     EXPECT_EQ(metadata.format(plain).text, resolved.text);
 }
 
-// A document in another encoding, decoded as the readers decode it, is a
-// UTF-8 text whose declaration says so and which reads alike; a text in
-// UTF-8 is left as it is.
-TEST(Conformance, DecodedTextReadsAlike)
-{
-    const Kind& kind = Kinds()[0];
-    const std::string text = kind.document(Both("销售订单"));
-    const std::vector<std::pair<const char*, std::string>> encoded = {
-        {"UTF-16 with its byte-order mark", Encoded(text, "UTF-16LE", "\xFF\xFE")},
-        {"UTF-16 big-endian", Encoded(text, "UTF-16BE", "\xFE\xFF")},
-        {"GB18030", Encoded(text, "GB18030")},
-        {"ISO-8859-1", Encoded(kind.document(Both("café")), "ISO-8859-1")},
-    };
-    for (const auto& [name, given] : encoded) {
-        SCOPED_TRACE(name);
-        std::string decoded;
-        ASSERT_TRUE(loomer::schema::DecodeDocumentText(given, decoded));
-        EXPECT_EQ(0u, decoded.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << decoded;
-        const Formatted original = kind.format(given);
-        ASSERT_TRUE(original.ok) << original.text;
-        EXPECT_EQ(original.text, kind.format(decoded).text);
-    }
-    EXPECT_NE(std::string::npos, kind.format(text).text.find("销售订单"));
-    std::string untouched = "kept";
-    EXPECT_FALSE(loomer::schema::DecodeDocumentText(text, untouched));
-    EXPECT_FALSE(loomer::schema::DecodeDocumentText("\xEF\xBB\xBF" + text, untouched));
-    EXPECT_FALSE(loomer::schema::DecodeDocumentText(Encoded(text, "GB18030").substr(0, 60) + "\x81", untouched));
-    EXPECT_EQ("kept", untouched);
-}
-
 // What the XML parser finds wrong is said in our words, not in its own.
 TEST(Conformance, ParserFaultsAreSaidInOurWords)
 {

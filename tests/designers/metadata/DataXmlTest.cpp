@@ -315,6 +315,42 @@ TEST(DataXml, UploadSizeThatIsNoWholeMegabyteIsWrittenBackUnchanged)
     EXPECT_TRUE(Contains(run.document.Save(), "MaxSize=\"20000\""));
 }
 
+// One change in the upload settings changes that member of the upload
+// element read; what the user did not touch stays as read, absent members
+// stay absent.
+TEST(DataXml, UploadEditChangesOnlyTheMemberEdited)
+{
+    const std::string text =
+        Document(Field("DataType=\"binary\"",
+                       Control("Upload") + "<ov:Upload ServerPathField=\"p\" MimeTypeField=\"m\" SizeField=\"s\" "
+                                           "IsView=\"true\"><ov:DbUploadProcessor Context=\"c\"/></ov:Upload>"));
+    MetadataDocument untouched;
+    ASSERT_TRUE(untouched.Open(text));
+    const std::string before = untouched.document.Save();
+    struct Case {
+        const char* what;
+        void (*edit)(CFieldItem&);
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"size field", [](CFieldItem& f) { f.SizeField = L"s2"; }, "SizeField=\"s\"", "SizeField=\"s2\""},
+        {"largest size", [](CFieldItem& f) { f.MaxSize = 20; }, "IsView=\"true\"", "IsView=\"true\" MaxSize=\"20000\""},
+        {"file name not shown", [](CFieldItem& f) { f.ShowFileName = false; }, "<ov:DbUploadProcessor",
+         "<ov:DbUploadProcessor OutputFileName=\"false\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(text));
+        c.edit(run.FieldAt(0));
+        std::string expected = before;
+        ASSERT_NE(std::string::npos, expected.find(c.from)) << before;
+        expected.replace(expected.find(c.from), std::string(c.from).size(), c.to);
+        EXPECT_EQ(expected, run.document.Save());
+    }
+}
+
 TEST(DataXml, NewUploadFieldWritesTheDefaultSizeAndDatabaseStorage)
 {
     MetadataDocument run;

@@ -105,14 +105,14 @@ std::vector<SingleEdit> SingleEdits()
          "<ov:AutoDisplay/>",
          [](CFieldItem& f) { f.ListDisplay->Italic = true; },
          {"<ov:HtmlClassDisplay Class=\"c\">", "EmptyMarco=\"-\">${row.x}</ov:FormatDisplay>", "<ov:AppendHintDisplay>",
-          "/back</ov:RetUrlDisplay>", "Style=\"Italic\""},
+          "<ov:RetUrlDisplay>/back</ov:RetUrlDisplay>", "Style=\"Italic\""},
          {"ElementType"}},
         {"a font style taken off keeps the return link",
          "<ov:LinkDisplay><ov:NormalDisplay/>"
          "<ov:HtmlFontStyleDisplay Style=\"Bold\"/><ov:RetUrlDisplay>/back</ov:RetUrlDisplay></ov:LinkDisplay>",
          "<ov:AutoDisplay/>",
          [](CFieldItem& f) { f.ListDisplay->Bold = false; },
-         {"<ov:LinkDisplay>", "/back</ov:RetUrlDisplay>"},
+         {"<ov:LinkDisplay>", "<ov:RetUrlDisplay>/back</ov:RetUrlDisplay>"},
          {"Bold"}},
         {"the last decoration taken off unwraps the kind",
          "<ov:LinkDisplay><ov:DateDisplay Format=\"yyyy\"/>"

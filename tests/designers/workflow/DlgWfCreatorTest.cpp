@@ -244,3 +244,43 @@ TEST(DlgWfCreatorContentMaster, KeyFieldsAddedThereLeaveTheKeyComboList)
     RunWfCreatorDesigner(L"修改 审批");
     EXPECT_EQ(offered, (std::vector<CString>{L"订单号", L"下单日期", L"是否付款", L"备注"}));
 }
+
+// The key settings and the detail settings confirmed without a change leave
+// the designer unmarked; a ticked box there marks it.
+TEST(DlgWfCreatorContent, SettingsConfirmedUnchangedLeaveTheDesignerUnmarked)
+{
+    struct Case {
+        const char* name;
+        int button;
+        unsigned dialog;
+        int tick; // a box ticked before OK, 0 for none
+        bool marked;
+    };
+    const Case cases[] = {
+        {"key settings", 2011, 2131, 0, false},
+        {"detail settings", 2012, 2132, 0, false},
+        {"key settings, a box ticked", 2011, 2131, 2010, true},
+        {"detail settings, a box ticked", 2012, 2132, 2011, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostScope scope(CreatorDocument("loomer___demo"));
+        ModalDriver driver;
+        CString caption;
+        bool applyEnabled = true;
+        driver.Expect(kCreator, [&](DialogDriver& d) {
+            d.Click(PageControlId(kContentPage, c.button));
+            caption = d.Caption();
+            applyEnabled = d.IsEnabled(IDC_APPLY_CHANGES);
+            d.Click(IDCANCEL);
+        });
+        driver.Expect(DialogId(c.dialog), [&](DialogDriver& d) {
+            if (c.tick)
+                d.Click(c.tick);
+            d.Click(IDOK);
+        });
+        RunWfCreatorDesigner(L"修改 审批");
+        EXPECT_EQ(caption, CString(c.marked ? L"修改 审批*" : L"修改 审批"));
+        EXPECT_EQ(applyEnabled, c.marked);
+    }
+}

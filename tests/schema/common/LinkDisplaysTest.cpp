@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:HtmlClassDisplay ElementType=\"Div\" Style=\"s\"></ov:HtmlClassDisplay>"
                   "<ov:FormatDisplay NeedParse=\"true\" SQLInject=\"true\">${v}</ov:FormatDisplay>"
                   "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"></ov:AppendHintDisplay>"
-                  "<ov:RetUrlDisplay Mode=\"Dialog\" DialogWidth=\"-1\" DialogHeight=\"-1\">r</ov:RetUrlDisplay>"
+                  "<ov:RetUrlDisplay Mode=\"Dialog\">r</ov:RetUrlDisplay>"
                   "</ov:LinkDisplay>"},
         WriteCase{"form link with its parameters", InDisplay("<ov:DateDisplay/>" + kFormLink),
                   "<ov:KnHrefDisplay Target=\"_blank\"><ov:KnContent Style=\"List\" KnVolumeName=\"v\" FileName=\"f\">"
@@ -163,7 +163,7 @@ TEST(LinkDisplays, WritesWhatADesignerBuilds)
     EXPECT_NE(std::string::npos,
               Unindented(out).find("<ov:LinkDisplay><ov:NormalDisplay></ov:NormalDisplay>"
                                    "<ov:HtmlFontStyleDisplay Style=\"Bold\"></ov:HtmlFontStyleDisplay>"
-                                   "<ov:RetUrlDisplay DialogWidth=\"-1\" DialogHeight=\"-1\"/></ov:LinkDisplay>"))
+                                   "<ov:RetUrlDisplay/></ov:LinkDisplay>"))
         << out;
 }
 
