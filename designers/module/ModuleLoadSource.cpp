@@ -45,7 +45,6 @@ enum SourceKind {
 };
 
 enum ResolverKind {
-    ResolverNone = 0,
     ResolverKnDataXml = 5,
     ResolverKnVolumeDataXml = 6,
     ResolverKnTreeDataXml = 9,
@@ -264,19 +263,16 @@ private:
                     if (xml.TableName)
                         Main().SetResolverTableName(CString(*xml.TableName));
                     Main().ReadResolverFileName(CString(xml.FileName));
-                } else if (scheme) {
-                    // The designer would write a scheme of its own in its place.
-                    Unsupported();
                 }
+                // A scheme of another kind names nothing the designer reads;
+                // the save keeps it as read.
                 Main().m_strViewSql = CString(sql->Sql);
             }
             break;
-        case ResolverNone:
-            break;
         default:
-            // A resolver of another kind, or of one this version does not
-            // know: the designer would write one of its own in its place.
-            Unsupported();
+            // No resolver, or one of another kind or of one this version does
+            // not know: nothing to read; the save keeps it as read until the
+            // user changes what the designer writes there.
             break;
         }
     }
@@ -290,9 +286,7 @@ private:
             ReadKnResolver(*choice.KnDataXmlResolver, detail);
         else if (resolver->__union_ResolverType == ResolverKnVolumeDataXml && choice.KnVolumeDataXmlResolver)
             ReadKnResolver(*choice.KnVolumeDataXmlResolver, detail);
-        else if (resolver->__union_ResolverType != ResolverNone)
-            // The designer writes a detail table's resolver in one form only.
-            Unsupported();
+        // A resolver of another kind is kept as read by the save.
     }
 
     void ReadDataRight(const ov__DataRightType* right)
