@@ -440,11 +440,9 @@ private:
             if (choice.KnVolumeSimpleDetailListOperators)
                 ReadKnDetailList(*choice.KnVolumeSimpleDetailListOperators, page);
             break;
-        case OperatorsOpenContent:
-            // The designer would write its own set in its place.
-            Unsupported();
-            break;
         default:
+            // A set of a kind this version does not know, among others, is
+            // kept as read by the save.
             break;
         }
     }
@@ -623,14 +621,10 @@ private:
                 return false;
             ReadKnVolumeReportOperator(*choice.KnVolumeReportOperator, item);
             break;
-        case OperatorKn:
-        case OperatorKnReport:
-            // Operators of a single document's own files: the designer has no
-            // record for them, and dropping them would lose them at the next
-            // save, so the document goes to the code view instead.
-            Unsupported();
-            return false;
         default:
+            // Among them operators of a single document's own files, which the
+            // designer has no record for: counted as the page's other
+            // operators, which the save keeps as read.
             return false;
         }
         list.push_back(std::move(item));
