@@ -40,9 +40,15 @@ pugi::xml_node ModuleOf(const pugi::xml_document& document)
 }
 
 const std::set<std::string> kSources = {
-    "SingleDbSource",           "SingleDbStatSource",          "MasterDetailDbSource",
-    "MasterDetailDbStatSource", "MasterMultiDetailDbSource",   "MasterMultiDetailDbStatSource",
-    "SingleDbDetailListSource", "SingleDbStatDetailListSource", "SingleDbTreeSource",
+    "SingleDbSource",
+    "SingleDbStatSource",
+    "MasterDetailDbSource",
+    "MasterDetailDbStatSource",
+    "MasterMultiDetailDbSource",
+    "MasterMultiDetailDbStatSource",
+    "SingleDbDetailListSource",
+    "SingleDbStatDetailListSource",
+    "SingleDbTreeSource",
     "SqlStatSource",
 };
 
@@ -62,9 +68,8 @@ const std::set<std::string> kMobileMakers = {"SingleMobileTemplateMarkerPageMake
                                              "SingleMobileStatTemplateMarkerPageMaker"};
 
 const std::set<std::string> kPageData = {
-    "NormalDetailData", "NormalEditData",     "NormalListData",     "MobileEditData",
-    "MobileDetailData", "MobileListData",     "NormalStatListData", "MobileStatListData",
-    "NormalTreeData",   "NormalMultiEditData",
+    "NormalDetailData", "NormalEditData",     "NormalListData",     "MobileEditData", "MobileDetailData",
+    "MobileListData",   "NormalStatListData", "MobileStatListData", "NormalTreeData", "NormalMultiEditData",
 };
 
 // The page makers a page-maker choice holds, walked as the designer walks
