@@ -291,7 +291,10 @@ private:
                 WalkPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
                 if (route->Mobile) {
                     Main().m_bMobilePages = true;
+                    const bool outerPart = m_inMobilePart;
+                    m_inMobilePart = true;
                     WalkPageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+                    m_inMobilePart = outerPart;
                 }
             }
             break;
@@ -302,6 +305,11 @@ private:
                 CopyTextIf(tree->DefaultNewChildCaption, Main().m_strNewChildCaption);
                 CopyIf(tree->ShowNewRootButton, Main().m_bShowNewRootButton);
                 CopyIf(tree->ShowUpDownButton, Main().m_bShowUpDownButton);
+                // Where the desktop pages of a form of another kind stand,
+                // its items are those pages, which the save keeps writing
+                // there.
+                if (m_form.m_nFormKind != DevicesForm::FormTree && !m_inMobilePart)
+                    ReadDesktopItems(tree);
             }
             break;
         default: // exception, dialog detail list, open content and the rest
@@ -536,6 +544,8 @@ private:
 
     CModuleObject& m_object;
     CDevicesForm& m_form;
+    // While the walk is in the mobile part of a route.
+    bool m_inMobilePart = false;
 };
 
 } // namespace

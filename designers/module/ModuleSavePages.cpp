@@ -412,6 +412,28 @@ void SetDesktopPageMaker(int& selector, _ov__union_PageMakerType& alternative, i
     selector = code;
 }
 
+ov__SingleTreeMarkerPageMakerType* TreeMakerOf(int selector, _ov__union_PageMakerType& alternative)
+{
+    return selector == kMakerSingleTree ? alternative.SingleTreeTemplateMarkerPageMaker : nullptr;
+}
+
+void SetTreePageMaker(int& selector, _ov__union_PageMakerType& alternative, ov__SingleTreeMarkerPageMakerType* maker)
+{
+    selector = kMakerSingleTree;
+    alternative.SingleTreeTemplateMarkerPageMaker = maker;
+}
+
+// Whether the page maker read keeps its kind: the user kept the form's kind
+// (not a tree, whose page maker is its own) and the way its list opens the
+// pages, which the desktop page maker's kind says.
+bool KeepsPageMakerKind(const CModuleObject& object)
+{
+    const CDevicesForm& form = object.Form();
+    const CDevicesForm* held = object.HeldForm();
+    return form.m_nFormKind != DevicesForm::FormTree && held && held->m_nFormKind == form.m_nFormKind &&
+           held->m_MainTable.m_PcList->m_bIsDialog == form.m_MainTable.m_PcList->m_bIsDialog;
+}
+
 } // namespace
 
 void CModuleObject::SavePageMakers()
@@ -450,27 +472,33 @@ void CModuleObject::SavePageMakers()
         desktop = DesktopPageMaker(selector, alternative);
         mobile = MobilePageMaker(selector, alternative);
     }
+    const int kind = form.m_nFormKind;
     // The pages read from the page maker of another form kind are carried
     // into the one this kind writes: a tree's items into a desktop page
     // maker, a desktop page maker's into a tree's.
-    ov__SingleTreeMarkerPageMakerType* heldTree =
-        selector == kMakerSingleTree ? alternative.SingleTreeTemplateMarkerPageMaker : nullptr;
+    ov__SingleTreeMarkerPageMakerType* heldTree = TreeMakerOf(selector, alternative);
+    // A tree page maker holding the desktop pages of a form of another kind
+    // stays, with its tree settings, while the user keeps the form's kind
+    // and the way its list opens the pages: its items are the pages.
+    ov__SingleTreeMarkerPageMakerType* placedTree =
+        routes.empty() ? heldTree
+                       : TreeMakerOf(routes.back()->PC.__union_PageMakerType, routes.back()->PC.union_PageMakerType);
+    ov__SingleTreeMarkerPageMakerType* keptTree = KeepsPageMakerKind(*this) ? placedTree : nullptr;
     const ov__SingleMarkerPageMakerType* heldDesktop = desktop;
     if (!desktop) {
         desktop = soap_new_ov__SingleMarkerPageMakerType(m_ctx, -1);
-        if (heldTree)
-            desktop->Item = heldTree->Item;
+        if (placedTree)
+            desktop->Item = placedTree->Item;
     }
     if (!mobile)
         mobile = soap_new_ov__SingleMobileTemplateMarkerPageMakerType(m_ctx, -1);
-
-    const int kind = form.m_nFormKind;
+    Items& desktopItems = keptTree ? keptTree->Item : desktop->Item;
     // The detail tables' list items read, in document order (the order of
     // the detail tables' read places); they are written again after the
     // main pages, each updated for the table it was read for.
     std::vector<Item> detailLists;
     if (kind != DevicesForm::FormTree) {
-        Items& items = desktop->Item;
+        Items& items = desktopItems;
         auto isDetailList = [](const Item& item) { return item.Style.find(kDetailListStyle) != std::wstring::npos; };
         std::copy_if(items.begin(), items.end(), std::back_inserter(detailLists), isDetailList);
         items.erase(std::remove_if(items.begin(), items.end(), isDetailList), items.end());
@@ -496,7 +524,11 @@ void CModuleObject::SavePageMakers()
         // Detail tables' list items read with a form of one table, which
         // shows none, stay as read while the user keeps the form's kind.
         if (HeldForm() && HeldForm()->m_nFormKind == kind)
-            desktop->Item.insert(desktop->Item.end(), detailLists.begin(), detailLists.end());
+            desktopItems.insert(desktopItems.end(), detailLists.begin(), detailLists.end());
+        // A tree page maker read as the whole page maker stays so until the
+        // form has mobile pages, which only a route holds.
+        if (keptTree && routes.empty() && !main.m_bMobilePages)
+            return;
         for (_ov__ClientRoutePageMaker* route : routes)
             route->Mobile = nullptr;
         if (main.m_bMobilePages) {
@@ -507,8 +539,11 @@ void CModuleObject::SavePageMakers()
             route->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
             route->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
         }
-        SetDesktopPageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType,
-                            main.m_PcList->m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
+        if (keptTree)
+            SetTreePageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType, keptTree);
+        else
+            SetDesktopPageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType,
+                                main.m_PcList->m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
         selector = kMakerClientRoute;
         alternative.ClientRoutePageMaker = outer;
         return;
@@ -517,9 +552,11 @@ void CModuleObject::SavePageMakers()
     case DevicesForm::FormMasterOnly:
         for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
             const CTableDetail& table = form.m_vecDetailTables[i];
-            desktop->Item.push_back(*SaveDetailListItem(table, static_cast<int>(i), detailListOf(table)));
+            desktopItems.push_back(*SaveDetailListItem(table, static_cast<int>(i), detailListOf(table)));
         }
-        if (kind == DevicesForm::FormMasterDetail)
+        if (keptTree)
+            SetTreePageMaker(selector, alternative, keptTree);
+        else if (kind == DevicesForm::FormMasterDetail)
             SetDesktopPageMaker(selector, alternative, kMakerMultipleStat, desktop);
         else
             SetDesktopPageMaker(
@@ -527,10 +564,14 @@ void CModuleObject::SavePageMakers()
                 main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
         return;
     case DevicesForm::FormTree: {
-        ov__SingleTreeMarkerPageMakerType* tree = heldTree;
+        // A tree page maker read in a route's desktop part stays there, the
+        // route with it, while the user keeps the form a tree; a form made a
+        // tree takes it, with its items, as its page maker.
+        const bool routeKept = placedTree && HeldForm() && HeldForm()->m_nFormKind == kind;
+        ov__SingleTreeMarkerPageMakerType* tree = heldTree ? heldTree : routeKept ? placedTree : nullptr;
         if (!tree) {
-            tree = soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
-            if (heldDesktop)
+            tree = placedTree ? placedTree : soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
+            if (!placedTree && heldDesktop)
                 tree->Item = heldDesktop->Item;
             selector = kMakerSingleTree;
             alternative.SingleTreeTemplateMarkerPageMaker = tree;
