@@ -73,16 +73,17 @@ const std::set<std::string> kPageData = {
 };
 
 // The page makers a page-maker choice holds, walked as the designer walks
-// them: `visit` gets each maker chosen (null for none).
-template <class Visit> void WalkPageMakers(const pugi::xml_node& choice, Visit visit)
+// them: `visit` gets each maker chosen (null for none) and whether it stands
+// in a route's mobile part.
+template <class Visit> void WalkPageMakers(const pugi::xml_node& choice, Visit visit, bool mobilePart = false)
 {
     const pugi::xml_node maker = Chosen(choice);
-    visit(maker);
+    visit(maker, mobilePart);
     if (!maker || LocalName(maker) != "ClientRoutePageMaker")
         return;
-    WalkPageMakers(Child(maker, "PC"), visit);
+    WalkPageMakers(Child(maker, "PC"), visit, mobilePart);
     if (const pugi::xml_node mobile = Child(maker, "Mobile"))
-        WalkPageMakers(mobile, visit);
+        WalkPageMakers(mobile, visit, true);
 }
 
 // Whether the settings fit the page the item stands for on a desktop or
@@ -115,7 +116,7 @@ std::vector<std::string> UnimplementedParts(const std::string& text)
     if (const pugi::xml_node source = Chosen(Child(module, "Source")); source && !kSources.count(LocalName(source)))
         parts.push_back("data source " + std::string(source.name()));
     if (const pugi::xml_node makers = Child(module, "PageMaker")) {
-        WalkPageMakers(makers, [&parts](const pugi::xml_node& maker) {
+        WalkPageMakers(makers, [&parts](const pugi::xml_node& maker, bool) {
             if (!maker) {
                 parts.push_back("page maker: none chosen");
                 return;
@@ -135,12 +136,18 @@ std::vector<std::string> ReplacedPageData(const std::string& text)
     if (!document.load_string(text.c_str()))
         return {};
     std::vector<std::string> parts;
-    const pugi::xml_node makers = Child(ModuleOf(document), "PageMaker");
+    const pugi::xml_node module = ModuleOf(document);
+    const pugi::xml_node makers = Child(module, "PageMaker");
     if (!makers)
         return parts;
-    WalkPageMakers(makers, [&parts](const pugi::xml_node& maker) {
+    // A tree page maker outside a route's mobile part holds the desktop
+    // pages of a form that is not a tree.
+    const pugi::xml_node source = Chosen(Child(module, "Source"));
+    const bool treeForm = source && LocalName(source) == "SingleDbTreeSource";
+    WalkPageMakers(makers, [&parts, treeForm](const pugi::xml_node& maker, bool mobilePart) {
         const std::string name = maker ? LocalName(maker) : std::string();
-        const bool desktop = kDesktopMakers.count(name) > 0;
+        const bool desktop =
+            kDesktopMakers.count(name) > 0 || (name == "SingleTreeTemplateMarkerPageMaker" && !treeForm && !mobilePart);
         if (!desktop && !kMobileMakers.count(name))
             return;
         for (pugi::xml_node item : maker.children()) {
