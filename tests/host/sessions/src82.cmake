@@ -30,6 +30,11 @@ kept(src82_table_resolver qvm_customers.xml "${customers_resolver}" "<ov:TableNa
      module-title.script "<ov:TableNameResolver TableName=\"customers\"")
 expect_match(src82_table_resolver "document" "${after}" "<ov:Content>客户维护</ov:Content>")
 
+# A detail table's resolver naming a table stays.
+kept(src82_detail_resolver qvm_orders.xml
+     "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>"
+     "<ov:TableNameResolver TableName=\"order_lines\"/>" module-save.script "<ov:TableNameResolver TableName=\"order_lines\"")
+
 # Volume metadata stays as read.
 kept(src82_volume_metadata qvm_customers.xml "<ov:SingleSchemaMetaData ColumnCount=\"3\" CommitDetail=\"true\" DisableAutoDetailLink=\"false\">
 				<ov:Scheme>
