@@ -281,9 +281,13 @@ void BindingRead(benchmark::State& state)
 
 // Opening the designer as the entry point does, up to a stage: the working
 // context reads the text and builds its settings records; the document object
-// fills the form model; the main dialog is made (every field in the list, the
-// first field's pages filled) and shown until its first paint, then closed
-// unsaved. Each stage's figure less the one before is what that stage costs.
+// fills the form model; the main dialog is made and shown until its first
+// paint, then closed unsaved. That is what a user waits for: the dialog with
+// the first field's visible page filled, and the texts of the rows the field
+// list shows (the list and the name-field list take a row's texts when they
+// first show it; the offscreen platform paints the dialog but not its
+// children, so the bench reads those rows as a paint would). Each stage's
+// figure less the one before is what that stage costs.
 enum class OpenStage { Context, Model, Designer };
 
 template <OpenStage stage, const std::string& (*Document)()> void OpenUpTo(benchmark::State& state)
@@ -312,8 +316,13 @@ template <OpenStage stage, const std::string& (*Document)()> void OpenUpTo(bench
         designer.SetTitle(L"修改 宽表");
         designer.SetXml(text);
         designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
-        driver.Expect(IDD_DATA_XML, [](platform::testing::DialogDriver& d) {
+        driver.Expect(IDD_DATA_XML, [&](platform::testing::DialogDriver& d) {
             d.Dialog().RedrawWindow();
+            const CListCtrl& list = designer.GetFieldList();
+            const int top = list.GetTopIndex();
+            const int end = std::min(list.GetItemCount(), top + list.GetCountPerPage() + 1);
+            for (int row = top; row < end; ++row)
+                benchmark::DoNotOptimize(list.GetItemText(row, 1));
             d.Dialog().EndDialog(IDCANCEL);
         });
         designer.DoModal();

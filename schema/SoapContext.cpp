@@ -39,7 +39,8 @@ constexpr soap_mode kOutputMode = SOAP_IO_BUFFER | SOAP_XML_INDENT | SOAP_XML_NO
 // What a context reads from or writes to; it hangs off soap::user, which
 // belongs to this file for every context made by NewContext.
 struct StringChannel {
-    ConformedText input; // what gSOAP reads: the document in plain form
+    ConformedText input;                 // what gSOAP reads: the document in plain form
+    const std::string* source = nullptr; // the document as given, while it is read
     bool reading = false;
     size_t readPos = 0;
     size_t chunkStart = 0;       // offset of gSOAP's current buffer in the input
@@ -56,16 +57,14 @@ struct StringChannel {
     // The value read last (an attribute, or the text of a name, number or
     // boolean), for the sentence of a failed read. Only a fault needs its
     // element and its words, so a read that goes well notes where gSOAP
-    // stood and where the value is, and copies nothing. The value stays
-    // where it is until gSOAP reads the next start tag, and a fault's
-    // sentence quotes it only when none was read since (see NotedOf).
+    // stood and which value it read, and nothing more: the value itself
+    // stays where it is (gSOAP's attributes until it reads the next start
+    // tag, the element's text in the input), and a fault's sentence finds
+    // it there (NotedValue) when none was read since (NotedOf).
     struct {
         size_t at = 0;                   // where gSOAP stood; 0 for nothing noted
         const char* attribute = nullptr; // the reader's own name (static); null for the element's text
-        const char* value = nullptr;     // gSOAP's text of the attribute, or the element's in the input
-        size_t length = 0;               // of an element's text; an attribute's ends with a zero
-        bool present = false;
-        int kind = 0; // 1 a name, 2 a number, 3 a boolean, 0 any other text
+        int kind = 0;                    // 1 a name, 2 a number, 3 a boolean, 0 any other text
     } noted;
     // The child the last failed count of children names: missing (or, with
     // an empty tag, none of a choice's), or held too often.
@@ -182,16 +181,47 @@ std::string NotAValueOf(int kind)
     }
 }
 
-// The value noted last as a message quotes it: a long one cut short.
-std::string QuotedValue(const StringChannel& ch)
+// The value noted last, found again after a failed read: the attribute of
+// that name among those gSOAP holds of the element it read last (null when
+// the element has none), or the element's text in the input.
+const char* NotedValue(struct soap* ctx, const StringChannel& ch, size_t& length)
 {
-    if (!ch.noted.value)
+    length = 0;
+    if (!ch.noted.attribute) {
+        const ConformedElement* element = ch.noted.at ? ElementAt(ch.input, ch.noted.at - 1) : nullptr;
+        if (!element)
+            return nullptr;
+        const std::string_view content = ContentOf(ch.input, *element);
+        length = content.size();
+        return content.data() ? content.data() : "";
+    }
+    for (const struct soap_attribute* tp = ctx->attributes; tp; tp = tp->next) {
+        if (tp->visible && !soap_match_att(ctx, tp->name, ch.noted.attribute)) {
+            length = std::strlen(tp->value);
+            return tp->value;
+        }
+    }
+    return nullptr;
+}
+
+// The value noted last as a message quotes it: a long one cut short.
+std::string QuotedValue(struct soap* ctx, const StringChannel& ch)
+{
+    size_t length = 0;
+    const char* noted = NotedValue(ctx, ch, length);
+    if (!noted)
         return std::string();
-    const std::string_view value =
-        ch.noted.attribute ? std::string_view(ch.noted.value) : std::string_view(ch.noted.value, ch.noted.length);
+    const std::string_view value(noted, length);
     if (value.size() <= kQuotedLength)
         return std::string(value);
     return std::string(value.substr(0, kQuotedLength)) + "...";
+}
+
+// Whether the value noted last is there at all.
+bool NotedPresent(struct soap* ctx, const StringChannel& ch)
+{
+    size_t length = 0;
+    return NotedValue(ctx, ch, length) != nullptr;
 }
 
 // Whether the value noted last belongs to `element`.
@@ -223,6 +253,18 @@ bool IsNil(const ConformedText& input, const ConformedElement& element)
     const std::string_view tag = text.substr(element.start, text.find('>', element.start) - element.start);
     return tag.find(" xsi:nil=\"true\"") != std::string_view::npos ||
            tag.find(" xsi:nil=\"1\"") != std::string_view::npos;
+}
+
+// Where the first text of its own other than blanks stands in the document
+// as given, 0 for none: the first pass notes it only when asked, so a fault
+// that needs it reads the document once more.
+int TextLineOf(const StringChannel& ch, const ConformedElement& element)
+{
+    ConformedText noted;
+    if (!ch.source || !ConformDocument(*ch.source, noted, true, ManyAttributes::CheckedFirst, TextLines::Noted))
+        return 0;
+    const size_t index = static_cast<size_t>(&element - ch.input.elements.data());
+    return index < noted.elements.size() ? noted.elements[index].textLine : 0;
 }
 
 struct ReadFault {
@@ -270,11 +312,11 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             return at(element, "the element " + name + " has xsi:type=\"" + ch.unexpectedType +
                                    "\", which is neither its type nor one derived from it");
         }
-        if (NotedOf(input, ch, last) && ch.noted.present) {
+        if (NotedOf(input, ch, last) && NotedPresent(ctx, ch)) {
             const std::string what = NotAValueOf(ch.noted.kind);
             if (!ch.noted.attribute)
-                return at(last, "the text \"" + QuotedValue(ch) + "\" of the element " + lastName + " " + what);
-            return at(last, "the attribute " + std::string(ch.noted.attribute) + "=\"" + QuotedValue(ch) +
+                return at(last, "the text \"" + QuotedValue(ctx, ch) + "\" of the element " + lastName + " " + what);
+            return at(last, "the attribute " + std::string(ch.noted.attribute) + "=\"" + QuotedValue(ctx, ch) +
                                 "\" of the element " + lastName + " " + what);
         }
         [[fallthrough]];
@@ -293,9 +335,9 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
     case SOAP_END_TAG: {
         // gSOAP met text where the element it reads takes elements only.
         const ConformedElement* holder = EnclosingElement(input, stop);
-        if (holder && holder->textLine > 0) {
+        if (const int textLine = holder ? TextLineOf(ch, *holder) : 0; textLine > 0) {
             fault.message = "the element " + NameOf(input, *holder) + " holds text, but it takes elements only";
-            fault.line = holder->textLine;
+            fault.line = textLine;
             return fault;
         }
         return at(holder ? holder : last, "the element " + (holder ? NameOf(input, *holder) : lastName) +
@@ -325,7 +367,7 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
         return at(element, "the element " + name + " lacks the element " + child + ", which it requires");
     }
     case SOAP_REQUIRED:
-        if (NotedOf(input, ch, last) && !ch.noted.present && ch.noted.attribute)
+        if (NotedOf(input, ch, last) && ch.noted.attribute && !NotedPresent(ctx, ch))
             return at(last, "the element " + lastName + " lacks the attribute " + std::string(ch.noted.attribute) +
                                 ", which it requires");
         return at(last, "the element " + lastName + " lacks an attribute it requires");
@@ -463,40 +505,44 @@ size_t ReadOffset(struct soap* ctx, const loomer::schema::StringChannel& ch)
 }
 
 // The element whose start tag is the last one before `at`, where gSOAP
-// stands. gSOAP reads forward, so the element is almost always the one found
-// last or one of the next few: those are looked at before the whole list is
-// searched.
+// stands. gSOAP reads forward, so the element is the one found last or one a
+// few places after it: the search gallops forward from there, and searches
+// the whole list only when gSOAP stands before it.
 const loomer::schema::ConformedElement* ElementBefore(loomer::schema::StringChannel& ch, size_t at)
 {
-    using namespace loomer::schema;
+    using loomer::schema::ConformedElement;
     const size_t offset = at == 0 ? 0 : at - 1;
     const auto& elements = ch.input.elements;
-    constexpr size_t kSteps = 4;
-    if (ch.cursor < elements.size() && elements[ch.cursor].start <= offset) {
-        const size_t last = std::min(elements.size(), ch.cursor + kSteps);
-        for (size_t i = ch.cursor; i < last; ++i) {
-            if (i + 1 == elements.size() || elements[i + 1].start > offset) {
-                ch.cursor = i;
-                return &elements[i];
-            }
-        }
+    if (ch.cursor >= elements.size() || elements[ch.cursor].start > offset) {
+        const ConformedElement* found = ElementAt(ch.input, offset);
+        if (found)
+            ch.cursor = static_cast<size_t>(found - elements.data());
+        return found;
     }
-    const ConformedElement* found = ElementAt(ch.input, offset);
-    if (found)
-        ch.cursor = static_cast<size_t>(found - elements.data());
-    return found;
+    // elements[low] starts at or before the offset; elements[high], when
+    // there is one, after it.
+    size_t low = ch.cursor;
+    size_t step = 1;
+    size_t high = low + step;
+    while (high < elements.size() && elements[high].start <= offset) {
+        low = high;
+        step *= 2;
+        high = low + step;
+    }
+    high = std::min(high, elements.size());
+    const auto after = std::upper_bound(elements.begin() + static_cast<std::ptrdiff_t>(low) + 1,
+                                        elements.begin() + static_cast<std::ptrdiff_t>(high), offset,
+                                        [](size_t o, const ConformedElement& e) { return o < e.start; });
+    ch.cursor = static_cast<size_t>(after - elements.begin()) - 1;
+    return &elements[ch.cursor];
 }
 
 // Notes a value read for the sentence of the read, should it fail: where
-// gSOAP stood and where the value is.
-void NoteValue(loomer::schema::StringChannel& ch, size_t at, const char* attribute, const char* value, size_t length,
-               int kind)
+// gSOAP stood and which value it read.
+void NoteValue(loomer::schema::StringChannel& ch, size_t at, const char* attribute, int kind)
 {
     ch.noted.at = at;
     ch.noted.attribute = attribute;
-    ch.noted.value = value;
-    ch.noted.length = length;
-    ch.noted.present = value != nullptr;
     ch.noted.kind = kind;
 }
 
@@ -532,15 +578,15 @@ bool IsBlankByte(char c)
 
 // Whether a text of the plain form (which writes a carriage return in text
 // as a reference) begins or ends with a blank.
-bool BlankAround(std::string_view text, bool plain)
+bool BlankAround(std::string_view text)
 {
     if (text.empty())
         return false;
     if (IsBlankByte(text.front()) || IsBlankByte(text.back()))
         return true;
     constexpr std::string_view kReturn = "&#xD;";
-    return plain && (text.substr(0, kReturn.size()) == kReturn ||
-                     (text.size() >= kReturn.size() && text.substr(text.size() - kReturn.size()) == kReturn));
+    return text.substr(0, kReturn.size()) == kReturn ||
+           (text.size() >= kReturn.size() && text.substr(text.size() - kReturn.size()) == kReturn);
 }
 
 } // namespace
@@ -555,8 +601,10 @@ extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return value;
-    NoteValue(*ch, ReadOffset(ctx, *ch), name, value, 0, kind);
-    if (value && kind != 0 && BlankAround(value, false)) {
+    NoteValue(*ch, ReadOffset(ctx, *ch), name, kind);
+    // A blank after the value fails its conversion, which reads to the end
+    // of the text; one before it would be passed over.
+    if (value && kind != 0 && IsBlankByte(*value)) {
         ctx->error = SOAP_TYPE;
         return nullptr;
     }
@@ -649,8 +697,8 @@ extern "C" const char* loomer_exact_text(struct soap* ctx, int kind)
     if (!element)
         return value;
     const std::string_view content = ContentOf(ch->input, *element);
-    NoteValue(*ch, at, nullptr, content.data() ? content.data() : "", content.size(), kind);
-    if (BlankAround(content, true)) {
+    NoteValue(*ch, at, nullptr, kind);
+    if (BlankAround(content)) {
         ctx->error = SOAP_TYPE;
         return nullptr;
     }
@@ -736,6 +784,7 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->lastLine = 0;
     ch->refusal.clear();
     ch->readError.clear();
+    ch->source = &text;
     if (!ConformDocument(text, ch->input)) {
         ch->refusal = ch->input.error;
         ch->lastLine = ch->input.errorLine;
@@ -758,6 +807,7 @@ void Detach(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     ch->reading = false;
     ch->output = nullptr;
+    ch->source = nullptr;
     // The plain form of the text read is needed only while reading: a large
     // document that failed to read is not held again while it is shown.
     // Swapped out, so that its buffers go with it (assigning an empty text

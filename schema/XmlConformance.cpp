@@ -419,6 +419,7 @@ struct Pass {
     xmlParserCtxtPtr parser = nullptr;
     ConformedText* out = nullptr;
     bool undecodable = false; // a byte did not decode in the declared encoding
+    bool textLines = false;   // each element's textLine is noted
     std::string_view documentNs;
     std::vector<OpenElement> open;
     std::vector<Declaration> declarations;
@@ -642,6 +643,7 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // A nil element stands for no value: gSOAP reads it as absent and drops
     // its attributes, so one with attributes of its own is refused.
     std::string_view ownAttribute;
+    std::string typeName; // an xsi:type's value as written in the plain text
     for (size_t position = 0; position < count; ++position) {
         std::string_view local;
         std::string_view value;
@@ -676,7 +678,6 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         name += local;
         if (documentNs && attrUri.empty())
             NoteReference(pass, local, value, el.index);
-        std::string typeName;
         if (documentNs && attrUri == kXsiNamespace && local == "type") {
             typeName = TypeName(pass, el.declBegin, value);
             value = typeName;
@@ -732,6 +733,21 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     pass.open.pop_back();
 }
 
+// Notes where the open element's own text begins, once. Kept out of line:
+// a pass that does not note it (every read that goes well) then saves and
+// restores nothing for it per text.
+[[gnu::noinline]] void NoteTextLine(Pass& pass, const xmlChar* ch, int len)
+{
+    ConformedElement& holder = pass.out->elements[pass.open.back().index];
+    if (holder.textLine != 0)
+        return;
+    // The parser stands at the end of the text: its first character other
+    // than a blank is as many lines up as line ends follow it.
+    const xmlChar* first = std::find_if(ch, ch + len, [](xmlChar c) { return !IsBlank(static_cast<char>(c)); });
+    if (first != ch + len)
+        holder.textLine = CurrentLine(pass) - static_cast<int>(std::count(first, ch + len, '\n'));
+}
+
 void OnCharacters(void* ctx, const xmlChar* ch, int len)
 {
     Pass& pass = PassOf(ctx);
@@ -749,14 +765,8 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
     }
     CloseStartTag(pass);
     AppendEscaped(pass.out->text, View(ch, ch + len), false);
-    ConformedElement& holder = pass.out->elements[pass.open.back().index];
-    if (holder.textLine == 0) {
-        // The parser stands at the end of the text: its first character
-        // other than a blank is as many lines up as line ends follow it.
-        const xmlChar* first = std::find_if(ch, ch + len, [](xmlChar c) { return !IsBlank(static_cast<char>(c)); });
-        if (first != ch + len)
-            holder.textLine = CurrentLine(pass) - static_cast<int>(std::count(first, ch + len, '\n'));
-    }
+    if (pass.textLines)
+        NoteTextLine(pass, ch, len);
 }
 
 // Comments and processing instructions inside the root are kept as written:
@@ -1171,19 +1181,20 @@ private:
 std::string UndecodableByte(const std::string& input, int& line);
 
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
-             ManyAttributes many);
+             ManyAttributes many, TextLines lines);
 
 } // namespace
 
-bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences, ManyAttributes many)
+bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences, ManyAttributes many,
+                     TextLines lines)
 {
-    return Conform(input, out, resolveReferences, true, many);
+    return Conform(input, out, resolveReferences, true, many, lines);
 }
 
 namespace {
 
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
-             ManyAttributes many)
+             ManyAttributes many, TextLines lines)
 {
     out.text.clear();
     out.elements.clear();
@@ -1230,6 +1241,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     Pass pass;
     pass.parser = parser;
     pass.out = &out;
+    pass.textLines = lines == TextLines::Noted;
     pass.documentNs = kDocumentNamespace;
     pass.shortenStartTags = shortenStartTags;
     pass.taken = taken.empty() ? nullptr : &taken;
@@ -1258,13 +1270,13 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     // Refused with attributes taken out: read as written, for libxml2's own
     // error and line.
     if (pass.failed && takeOut)
-        return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2);
+        return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2, lines);
     if (!pass.failed && resolveReferences && !pass.references.empty()) {
         // Rare: resolve the references in the text and read it again, so
         // that gSOAP sees every object where it is referred to. What is
         // resolved is the text in full.
         if (!out.fullStartTags.empty())
-            return Conform(input, out, true, false, many);
+            return Conform(input, out, true, false, many, lines);
         std::string resolved;
         ReferenceResolver resolver(out, pass, resolved);
         if (!resolver.Run()) {
@@ -1275,7 +1287,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
             out.endOrder.clear();
             return false;
         }
-        return Conform(resolved, out, false, true, many);
+        return Conform(resolved, out, false, true, many, lines);
     }
     if (pass.failed) {
         // libxml2 counts one line past a text that ends with a line end.

@@ -39,7 +39,7 @@ struct ConformedElement {
     size_t start = 0; // offset of its '<' in the plain text
     size_t end = 0;   // offset just past its end tag (or "/>")
     int line = 0;     // its line in the original text
-    int textLine = 0; // the line of the first text of its own other than blanks; 0 for none
+    int textLine = 0; // the line of the first text of its own other than blanks; 0 for none (or not noted)
 };
 
 // A start tag that gSOAP reads without most of its attributes: an element
@@ -77,8 +77,11 @@ struct ConformedText {
 // first here and not handed to it (the result is the same, in linear time).
 // Tests compare the two ways.
 enum class ManyAttributes { CheckedFirst, AllByLibxml2 };
+// Only the message of a failed read needs where an element's own text is
+// (textLine): a read that goes well does not note it.
+enum class TextLines { Skipped, Noted };
 bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true,
-                     ManyAttributes many = ManyAttributes::CheckedFirst);
+                     ManyAttributes many = ManyAttributes::CheckedFirst, TextLines lines = TextLines::Skipped);
 
 // The text of a document as the readers decode it, in UTF-8: a document in
 // another encoding (a 16- or 32-bit form found by its first bytes, or an

@@ -176,6 +176,14 @@ BOOL CDlgDataXml::OnInitDialog()
     m_listFields.GetClientRect(&client);
     m_listFields.InsertColumn(0, L"字段名称", LVCFMT_LEFT, 0);
     m_listFields.InsertColumn(1, L"显示名称", LVCFMT_LEFT, client.Width() - 1);
+    // Row i and entry i + 1 show field i as it is when they are first shown
+    // or read; the dialog sets them again whenever it changes a field.
+    m_listFields.SetItemTextSource([this](int row) { return RowTexts(row); });
+    m_comboNameField.SetTextSource([this](int entry, CString& text, CString& nickName) {
+        NameFieldEntry shown = NameFieldEntryOf(FieldAt(entry - 1));
+        text = std::move(shown.text);
+        nickName = std::move(shown.nickName);
+    });
 
     m_tabFields.InsertItem(TabGeneral, LoadResString(IDS_TAB_GENERAL));
     m_tabFields.InsertItem(TabDisplay, LoadResString(IDS_TAB_DISPLAY_LAYOUT));
@@ -207,21 +215,36 @@ void CDlgDataXml::CreateFieldPages()
 {
     m_pageGeneral.Create(IDD_DATA_NORMAL, &m_tabFields);
     m_pageGeneral.m_pMainDialog = this;
-    m_pageDisplay.Create(IDD_DATA_XML_DISPLAY, &m_tabFields);
-    m_pageAdvanced.Create(IDD_DATA_XML_ADVANCED, &m_tabFields);
     m_pageAdvanced.SetExistingDocument(m_nExistingDocument);
+    PlacePage(m_pageGeneral);
+    ShowPage(TabGeneral);
+}
 
+void CDlgDataXml::PlacePage(CWnd& page)
+{
     CRect area;
     m_tabFields.GetClientRect(&area);
     area.left += 1;
     area.top += std::max(21, m_tabFields.GetHeaderHeight());
     area.right -= 3;
     area.bottom -= 2;
-    for (int tab = TabGeneral; tab <= TabAdvanced; ++tab) {
-        if (CDataCacheDialog* page = PageAt(tab); page && page->GetSafeHwnd())
-            page->MoveWindow(&area);
+    page.MoveWindow(&area);
+}
+
+void CDlgDataXml::EnsurePage(int tab)
+{
+    // The display and advanced pages are made the first time their tab is
+    // shown: they edit the current field in place and hold nothing of their
+    // own until then, so a page never shown changes nothing a save writes.
+    if (!GetSafeHwnd())
+        return;
+    if (tab == TabDisplay && !m_pageDisplay.GetSafeHwnd()) {
+        m_pageDisplay.Create(IDD_DATA_XML_DISPLAY, &m_tabFields);
+        PlacePage(m_pageDisplay);
+    } else if (tab == TabAdvanced && !m_pageAdvanced.GetSafeHwnd()) {
+        m_pageAdvanced.Create(IDD_DATA_XML_ADVANCED, &m_tabFields);
+        PlacePage(m_pageAdvanced);
     }
-    ShowPage(TabGeneral);
 }
 
 CDataCacheDialog* CDlgDataXml::PageAt(int tab)
@@ -240,6 +263,7 @@ CDataCacheDialog* CDlgDataXml::PageAt(int tab)
 
 void CDlgDataXml::ShowPage(int tab)
 {
+    EnsurePage(tab);
     for (int page = TabGeneral; page <= TabAdvanced; ++page) {
         CDataCacheDialog* dialog = PageAt(page);
         if (dialog->GetSafeHwnd())
@@ -273,6 +297,22 @@ void CDlgDataXml::SelectRow(int row)
     m_listFields.SetSelectionMark(row);
     m_listFields.EnsureVisible(row, FALSE);
     m_nCurrentRow = row;
+    // The pages edit the current field only: its row and entry take the
+    // field as it is now, and change after only as the dialog sets them.
+    m_listFields.GetItemText(row, 0);
+    m_comboNameField.GetLBTextLen(row + 1);
+}
+
+std::vector<CString> CDlgDataXml::RowTexts(int row) const
+{
+    std::vector<CString> texts;
+    // A missing element keeps an empty row, so that row i stays on field i.
+    if (const _ov__Field* field = FieldAt(row)) {
+        texts.reserve(2);
+        texts.emplace_back(field->FieldName);
+        texts.push_back(FieldListText(*field));
+    }
+    return texts;
 }
 
 void CDlgDataXml::InsertRow(int row, const _ov__Field& field)
@@ -324,24 +364,13 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_strTableName = table->TableName;
     m_editTableName.SetWindowText(m_strTableName);
 
-    // Entry i + 1 of the name-field list is field i, shown by the text its
-    // list row shows: each field's text is looked up once for both.
-    NameFieldChoice choice = NameFieldEntries(*table);
-    std::vector<std::vector<CString>> rows(table->Field.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        // A missing element keeps an empty row, so that row i stays on field i.
-        if (const _ov__Field* field = table->Field[i]) {
-            rows[i].reserve(2);
-            rows[i].emplace_back(field->FieldName);
-            rows[i].push_back(choice.entries[i + 1].text);
-        }
-    }
-    m_listFields.InsertItems(0, std::move(rows));
+    // Row i and entry i + 1 of the name-field list are field i; each takes
+    // its texts when it is first shown.
+    m_listFields.InsertItems(0, static_cast<int>(table->Field.size()));
     m_listFields.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     m_listFields.SetSelectionMark(0);
 
-    FillNameFieldCombo(std::move(choice.entries));
-    int remembered = choice.selected;
+    int remembered = FillNameFieldCombo(*table);
     if (initial && table->NameField && table->NameField->empty())
         remembered = 0;
     if (m_comboNameField.GetCount() > 1) {
@@ -374,18 +403,17 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_bListFilled = true;
 }
 
-void CDlgDataXml::FillNameFieldCombo(std::vector<NameFieldEntry> entries)
+int CDlgDataXml::FillNameFieldCombo(const _ov__Table& table)
 {
     m_comboNameField.ResetContent();
-    std::vector<CString> texts;
-    std::vector<CString> nickNames;
-    texts.reserve(entries.size());
-    nickNames.reserve(entries.size());
-    for (NameFieldEntry& entry : entries) {
-        texts.push_back(std::move(entry.text));
-        nickNames.push_back(std::move(entry.nickName));
+    m_comboNameField.AddString(L"");
+    m_comboNameField.AddDeferredStrings(static_cast<int>(table.Field.size()));
+    const int selected = NameFieldSelection(table);
+    if (selected > static_cast<int>(table.Field.size())) {
+        const CString stored(*table.NameField);
+        m_comboNameField.AddStrings({stored}, {stored});
     }
-    m_comboNameField.AddStrings(std::move(texts), std::move(nickNames));
+    return selected;
 }
 
 void CDlgDataXml::RefreshNameFieldList()
@@ -393,10 +421,9 @@ void CDlgDataXml::RefreshNameFieldList()
     _ov__Table* table = GetTable();
     if (!table || table->Field.empty())
         return;
-    NameFieldChoice choice = NameFieldEntries(*table);
-    FillNameFieldCombo(std::move(choice.entries));
-    if (choice.selected >= 0) {
-        m_comboNameField.SetCurSel(choice.selected);
+    const int selected = FillNameFieldCombo(*table);
+    if (selected >= 0) {
+        m_comboNameField.SetCurSel(selected);
         return;
     }
     m_comboNameField.SetCurSel(0);
@@ -419,6 +446,7 @@ void CDlgDataXml::ShowCurrentField()
     EnsureTabsFor(item ? item->ControlType : 0);
     if (m_tabFields.GetItemCount() == 1)
         tab = TabGeneral;
+    EnsurePage(tab);
 
     if (m_pageGeneral.GetSafeHwnd() && tab == TabGeneral && field) {
         m_pageGeneral.ClearControls();

@@ -8,8 +8,11 @@
 // The dialog keeps three lists in step: row i of the field list, field i of
 // the working document's table and field i of the form model's main table.
 //
-// Tab pages: each is a CDataCacheDialog child created into the tab area
-// (CreateFieldPages); the settings dialogs behind the buttons are run by
+// Tab pages: each is a CDataCacheDialog child created into the tab area,
+// the general one with the dialog (CreateFieldPages), the others the first
+// time their tab is shown (EnsurePage). The field list and the name-field
+// combo take a field's texts when they first show or read its row; the
+// settings dialogs behind the buttons are run by
 // RunTableImport, RunQuerySettings and RunOtherSettings.
 
 #include <memory>
@@ -170,13 +173,19 @@ protected:
     void InsertRow(int row, const OVDataXml::_ov__Field& field);
     // Row `row` shows its field's name and display text again.
     void ShowRow(int row);
-    // The name-field combo's entries, the empty one first.
-    void FillNameFieldCombo(std::vector<NameFieldEntry> entries);
+    // The texts of row `row`: the field's name and what the list shows.
+    std::vector<CString> RowTexts(int row) const;
+    // The name-field combo's entries, the empty one first; the entry the
+    // table's name field chooses, -1 for none.
+    int FillNameFieldCombo(const OVDataXml::_ov__Table& table);
     // The current field one place up (-1) or down (1).
     void MoveCurrentField(int step);
     void UpdateMoveButtons();
     void SelectTab(int tab);
     void ShowPage(int tab);
+    // Makes the page of a tab when it has none yet, placed in the tab area.
+    void EnsurePage(int tab);
+    void PlacePage(CWnd& page);
     void EnsureTabsFor(int controlKind);
     // Points the working context and the form model at the field of the row.
     void SetCurrentField(int row);

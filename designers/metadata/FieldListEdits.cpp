@@ -100,25 +100,38 @@ CString FieldListText(const _ov__Field& field)
     return CString(display ? display : field.FieldName.c_str());
 }
 
+NameFieldEntry NameFieldEntryOf(const _ov__Field* field)
+{
+    if (!field)
+        return {};
+    return {FieldListText(*field), CString(field->NickName)};
+}
+
+int NameFieldSelection(const _ov__Table& table)
+{
+    if (!table.NameField)
+        return -1;
+    int selected = -1;
+    for (size_t i = 0; i < table.Field.size(); ++i) {
+        // The field named shows as chosen whatever its caption holds.
+        if (const _ov__Field* field = table.Field[i]; field && *table.NameField == field->NickName)
+            selected = static_cast<int>(i) + 1;
+    }
+    if (selected < 0 && !table.NameField->empty())
+        selected = static_cast<int>(table.Field.size()) + 1;
+    return selected;
+}
+
 NameFieldChoice NameFieldEntries(const _ov__Table& table)
 {
     NameFieldChoice choice;
     choice.entries.push_back({});
-    for (const _ov__Field* field : table.Field) {
-        if (!field) {
-            // Keeps entry i + 1 on field i even for a missing element.
-            choice.entries.push_back({});
-            continue;
-        }
-        choice.entries.push_back({FieldListText(*field), CString(field->NickName)});
-        // The field named shows as chosen whatever its caption holds.
-        if (table.NameField && *table.NameField == field->NickName)
-            choice.selected = static_cast<int>(choice.entries.size()) - 1;
-    }
-    if (choice.selected < 0 && table.NameField && !table.NameField->empty()) {
+    // Keeps entry i + 1 on field i even for a missing element.
+    for (const _ov__Field* field : table.Field)
+        choice.entries.push_back(NameFieldEntryOf(field));
+    choice.selected = NameFieldSelection(table);
+    if (choice.selected > static_cast<int>(table.Field.size()))
         choice.entries.push_back({CString(*table.NameField), CString(*table.NameField)});
-        choice.selected = static_cast<int>(choice.entries.size()) - 1;
-    }
     return choice;
 }
 

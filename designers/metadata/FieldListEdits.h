@@ -58,5 +58,10 @@ struct NameFieldChoice {
     int selected = -1;
 };
 NameFieldChoice NameFieldEntries(const OVDataXml::_ov__Table& table);
+// The entry of one field (an empty one for a missing element).
+NameFieldEntry NameFieldEntryOf(const OVDataXml::_ov__Field* field);
+// NameFieldEntries' `selected` without making the entries: the entry past
+// the fields when the stored name field names none.
+int NameFieldSelection(const OVDataXml::_ov__Table& table);
 // Makes the field with this identifier the name field (empty: none).
 void ChooseNameField(struct soap* ctx, OVDataXml::_ov__Table& table, const CString& nickName);

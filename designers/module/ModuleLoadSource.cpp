@@ -482,17 +482,25 @@ private:
         for (int i = 0; i < operators.__size_StandardOperators; ++i) {
             const __ov__union_StandardOperators& entry = operators.__union_StandardOperators[i];
             const auto& choice = entry.union_Operator;
+            // The page shows the first operator of each standard kind; a
+            // second one is kept as read, as the save keeps it.
             switch (entry.__union_Operator) {
             case OperatorInsert:
-                if (choice.InsertOperator)
+                if (page.m_NewOperator.m_bEnabled)
+                    ++page.m_nOtherOperators;
+                else if (choice.InsertOperator)
                     ReadDialogOperator(*choice.InsertOperator, page.m_NewOperator, &page);
                 break;
             case OperatorUpdate:
-                if (choice.UpdateOperator)
+                if (page.m_EditOperator.m_bEnabled)
+                    ++page.m_nOtherOperators;
+                else if (choice.UpdateOperator)
                     ReadDialogOperator(*choice.UpdateOperator, page.m_EditOperator, &page);
                 break;
             case OperatorDelete:
-                if (const _ov__DeleteOperator* remove = choice.DeleteOperator) {
+                if (page.m_DeleteOperator.m_bEnabled) {
+                    ++page.m_nOtherOperators;
+                } else if (const _ov__DeleteOperator* remove = choice.DeleteOperator) {
                     page.m_DeleteOperator.m_bEnabled = true;
                     page.m_DeleteOperator.m_strCaption = GetShownLanguageText(remove->Caption);
                     if (remove->ConfirmData)
@@ -536,7 +544,8 @@ private:
                 for (int i = 0; i < operators->__size_StandardOperators; ++i) {
                     const __ov__union_StandardOperators& entry = operators->__union_StandardOperators[i];
                     const auto& item = entry.union_Operator;
-                    if (entry.__union_Operator == OperatorUpdate && item.UpdateOperator)
+                    if (entry.__union_Operator == OperatorUpdate && item.UpdateOperator &&
+                        !page.m_EditOperator.m_bEnabled)
                         ReadDialogOperator(*item.UpdateOperator, page.m_EditOperator, nullptr);
                     else if (entry.__union_Operator == OperatorInsert || entry.__union_Operator == OperatorDelete ||
                              !ReadCustomOperator(entry.__union_Operator, item, i, page.m_vecCustomOperators))

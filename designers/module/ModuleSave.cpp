@@ -816,8 +816,15 @@ void CModuleObject::SaveSource()
         source->Resolver = SaveResolver(source->Resolver, nullptr);
         source->DataRight = SaveDataRight(source->DataRight);
         source->FilterSql = SaveFilterSql(source->FilterSql);
-        source->Operators = NewEmptyOperators(m_ctx, source->Operators);
-        source->DetailOperators = NewEmptyOperators(m_ctx, source->DetailOperators);
+        // A view model offers no operations: the sets it was read with stay
+        // as they are (the designer shows none of them); one that becomes a
+        // view model, or has none, gets empty ones.
+        const CDevicesForm* heldForm = HeldForm();
+        const bool readAsViewModel = heldForm && heldForm->m_nFormKind == DevicesForm::FormViewModel;
+        if (!readAsViewModel || !source->Operators)
+            source->Operators = NewEmptyOperators(m_ctx, source->Operators);
+        if (!readAsViewModel || !source->DetailOperators)
+            source->DetailOperators = NewEmptyOperators(m_ctx, source->DetailOperators);
         source->Stat = SaveStat(source->Stat);
         return;
     }

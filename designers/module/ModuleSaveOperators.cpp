@@ -16,6 +16,7 @@
 #include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
+#include "designers/module/OperatorRules.h"
 #include "model/DevicesForm.h"
 
 #include "ModuleH.h"
@@ -43,23 +44,32 @@ CString Decimal(int value)
     return text;
 }
 
-// The operators a page writes from its model; any other entry of a
-// standard set is kept as it was read. The detail page shows no insert and
-// no delete operator.
-bool IsModelledOperator(int selector, bool detailPage)
+// The operators a page writes from its model: the custom ones, and the
+// first of each standard kind the page shows; any other entry of a standard
+// set is kept as it was read. The detail page shows no insert and no delete
+// operator.
+bool IsModelledOperator(const _ov__StandardOperators& set, int index, bool detailPage)
 {
+    const int selector = set.__union_StandardOperators[index].__union_Operator;
     switch (selector) {
     case kOperatorCustom:
-    case kOperatorUpdate:
     case kOperatorKnVolume:
     case kOperatorKnVolumeReport:
         return true;
     case kOperatorInsert:
     case kOperatorDelete:
-        return !detailPage;
+        if (detailPage)
+            return false;
+        break;
+    case kOperatorUpdate:
+        break;
     default:
         return false;
     }
+    for (int i = 0; i < index; ++i)
+        if (set.__union_StandardOperators[i].__union_Operator == selector)
+            return false;
+    return true;
 }
 
 // Builds the operator list of a standard set: the standard operators reuse
@@ -68,37 +78,44 @@ bool IsModelledOperator(int selector, bool detailPage)
 // of them stays); an operator the user added is new.
 class OperatorListWriter {
 public:
-    OperatorListWriter(CModuleObject& object, struct soap* ctx, const _ov__StandardOperators* previous, bool detailPage)
-        : m_object(object), m_ctx(ctx), m_previous(previous), m_detailPage(detailPage)
+    // `heldCustom`: the page's custom operators as the tree holds them, if any.
+    OperatorListWriter(CModuleObject& object, struct soap* ctx, const _ov__StandardOperators* previous, bool detailPage,
+                       const DevicesForm::CustomUrlSettingList* heldCustom)
+        : m_object(object), m_ctx(ctx), m_previous(previous), m_detailPage(detailPage), m_heldCustom(heldCustom)
     {
         if (previous)
             m_taken.assign(static_cast<size_t>(std::max(previous->__size_StandardOperators, 0)), false);
     }
 
-    ov__ov_USCOREov_USCOREDialogOperator* Dialog(int selector, const CustomUrlSetting& setting, bool isDialog)
+    // An insert or update operator; `untouched` when the user left it (and
+    // the open mode written into it) as read: the operator read stays as it is.
+    void Dialog(int selector, const CustomUrlSetting& setting, bool isDialog, bool untouched)
     {
         auto* op = static_cast<ov__ov_USCOREov_USCOREDialogOperator*>(Previous(selector));
-        if (!op)
-            op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
-        m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
-        SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
-        SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
-        SetValue(m_ctx, op->IsDialog, isDialog);
-        SetText(m_ctx, op->IconClass, setting.m_strIconClass);
+        if (!op || !untouched) {
+            if (!op)
+                op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
+            m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
+            SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
+            SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
+            SetValue(m_ctx, op->IsDialog, isDialog);
+            SetText(m_ctx, op->IconClass, setting.m_strIconClass);
+        }
         if (selector == kOperatorInsert)
             Add(selector).InsertOperator = op;
         else
             Add(selector).UpdateOperator = op;
-        return op;
     }
 
-    void Delete(const CustomUrlSetting& setting)
+    void Delete(const CustomUrlSetting& setting, bool untouched)
     {
         auto* op = static_cast<_ov__DeleteOperator*>(Previous(kOperatorDelete));
-        if (!op)
-            op = soap_new__ov__DeleteOperator(m_ctx, -1);
-        m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
-        m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
+        if (!op || !untouched) {
+            if (!op)
+                op = soap_new__ov__DeleteOperator(m_ctx, -1);
+            m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
+            m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
+        }
         Add(kOperatorDelete).DeleteOperator = op;
     }
 
@@ -115,7 +132,7 @@ public:
             size_t modelled = 0;
             for (int i = 0; i < m_previous->__size_StandardOperators; ++i) {
                 const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
-                if (IsModelledOperator(entry.__union_Operator, m_detailPage))
+                if (IsModelledOperator(*m_previous, i, m_detailPage))
                     ++modelled;
                 else
                     kept.emplace_back(std::min(modelled, m_entries.size()), entry);
@@ -148,6 +165,28 @@ private:
         m_entries.push_back(entry);
         m_owners.push_back(owner);
         return m_entries.back().union_Operator;
+    }
+
+    // A custom operator the user left as read (in a form whose volume is
+    // the one read) goes into the list as the entry it was read from.
+    bool KeepAsRead(const CustomUrlSetting& setting)
+    {
+        const DevicesForm::CDevicesForm* held = m_object.HeldForm();
+        if (!m_heldCustom || !held || held->GetKnVolumeName() != m_object.Form().GetKnVolumeName())
+            return false;
+        const auto same = std::find_if(m_heldCustom->begin(), m_heldCustom->end(), [&setting](const auto& was) {
+            return was.m_nReadIndex == setting.m_nReadIndex && was == setting;
+        });
+        if (same == m_heldCustom->end())
+            return false;
+        const int selector = setting.m_nLinkKind == DevicesForm::LinkToForm     ? kOperatorKnVolume
+                             : setting.m_nLinkKind == DevicesForm::LinkToReport ? kOperatorKnVolumeReport
+                                                                                : kOperatorCustom;
+        const auto* read = ReadFrom(setting, selector);
+        if (!read)
+            return false;
+        Add(selector, &setting) = *read;
+        return true;
     }
 
     // The entry the custom operator was read from when it still has the
@@ -208,6 +247,7 @@ private:
     struct soap* m_ctx;
     const _ov__StandardOperators* m_previous;
     bool m_detailPage;
+    const DevicesForm::CustomUrlSettingList* m_heldCustom;
     std::vector<bool> m_taken; // entries read that serve a custom operator
     std::vector<OperatorEntry> m_entries;
     std::vector<const CustomUrlSetting*> m_owners; // the custom operator of each entry
@@ -215,6 +255,8 @@ private:
 
 void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage)
 {
+    if (KeepAsRead(setting))
+        return;
     const CString volume = m_object.Form().GetKnVolumeName();
     switch (setting.m_nLinkKind) {
     case DevicesForm::LinkToForm: {
@@ -364,6 +406,10 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
                                        const CPageList* held)
 {
     const int kind = list.m_nRowRightKind;
+    // A right the user left as read (with the operations above the list its
+    // field right names) stays so, whatever its kind.
+    if (previous && held && SameRowRights(*held, list) && GlobalOperations(*held) == GlobalOperations(list))
+        return previous;
     // A right given by its list of operations reads as all rights, which is
     // what the designer shows; it stays as it was read, operations and all,
     // while the user leaves it so.
@@ -463,6 +509,14 @@ static int EffectiveDetailKind(const DevicesForm::CPageDetail& page)
     return page.m_nOperatorsKind == kOperatorsStandard && none ? kOperatorsEmpty : page.m_nOperatorsKind;
 }
 
+// The main table's settings a workflow detail set is written from.
+static bool SameWorkflowSettings(const CTable& held, const CTable& now)
+{
+    return held.m_strWorkflowCaption == now.m_strWorkflowCaption &&
+           held.m_WorkflowName.Text == now.m_WorkflowName.Text && held.m_strWfPrefix == now.m_strWfPrefix &&
+           held.m_strFilePropertyName == now.m_strFilePropertyName;
+}
+
 bool DetailOperatorsChanged(const DevicesForm::CPageDetail& held, const DevicesForm::CPageDetail& now)
 {
     return EffectiveDetailKind(held) != EffectiveDetailKind(now) ||
@@ -477,20 +531,30 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const DevicesForm::CDevicesForm& form = Form();
     const CTable& owner = table ? *table : form.m_MainTable;
     const CPageList& list = *owner.m_PcList;
-    const int kind = list.m_nOperatorsKind;
+    int kind = list.m_nOperatorsKind;
     const bool insert = list.m_NewOperator.m_bEnabled;
     const bool update = list.m_EditOperator.m_bEnabled;
     const bool remove = list.m_DeleteOperator.m_bEnabled;
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
                         kOperatorsKnDetailList, kOperatorsKnVolumeDetailList}))
         return KeptConfiguration(config, kind);
-    _ov__StandardOperators* previous = HeldStandardOperators(config);
-    // Whether the list's open mode differs from the one the tree holds.
     const DevicesForm::CDevicesForm* heldForm = HeldForm();
     const DevicesForm::CTableDetail* heldDetail =
         table ? HeldDetail(static_cast<const DevicesForm::CTableDetail&>(*table)) : nullptr;
-    const CPageList* heldList = table ? (heldDetail ? &*heldDetail->m_PcList : nullptr)
-                                      : (heldForm ? &*heldForm->m_MainTable.m_PcList : nullptr);
+    const CTable* heldOwner = table ? heldDetail : (heldForm ? &heldForm->m_MainTable : nullptr);
+    const CPageList* heldList = heldOwner ? &*heldOwner->m_PcList : nullptr;
+    // The set read stays as it is, whatever its kind, while the user leaves
+    // the list's operators as read.
+    if (config && heldList && SameListOperators(*heldList, list) && heldOwner->m_strWfPrefix == owner.m_strWfPrefix &&
+        heldForm->GetKnVolumeName() == form.GetKnVolumeName())
+        return config;
+    // A simple set stays one while what changed is what it says (which
+    // standard operators there are, and the open mode).
+    if (kind == kOperatorsStandard && config && config->__union_OperateRightConfig == kOperatorsSimpleList &&
+        config->union_OperateRightConfig.SimpleListOperators && heldList && SameBeyondSimpleSet(*heldList, list))
+        kind = kOperatorsSimpleList;
+    _ov__StandardOperators* previous = HeldStandardOperators(config);
+    // Whether the list's open mode differs from the one the tree holds.
     const bool openModeChanged = !heldList || heldList->m_bIsDialog != list.m_bIsDialog;
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
@@ -500,13 +564,19 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     case kOperatorsStandard: {
         _ov__StandardOperators* set = previous ? previous : soap_new__ov__StandardOperators(m_ctx, -1);
         set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr, heldList);
-        OperatorListWriter writer(*this, m_ctx, previous, false);
+        OperatorListWriter writer(*this, m_ctx, previous, false, heldList ? &heldList->m_vecCustomOperators : nullptr);
+        // A standard operator the user left, in a list whose open mode he
+        // left, stays as read.
+        auto untouched = [&](CustomUrlSetting CPageList::*member) {
+            return heldList && !openModeChanged && heldList->*member == list.*member;
+        };
         if (insert)
-            writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog);
+            writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog, untouched(&CPageList::m_NewOperator));
         if (update)
-            writer.Dialog(kOperatorUpdate, list.m_EditOperator, list.m_bIsDialog);
+            writer.Dialog(kOperatorUpdate, list.m_EditOperator, list.m_bIsDialog,
+                          untouched(&CPageList::m_EditOperator));
         if (remove)
-            writer.Delete(list.m_DeleteOperator);
+            writer.Delete(list.m_DeleteOperator, untouched(&CPageList::m_DeleteOperator));
         for (const CustomUrlSetting& op : list.m_vecCustomOperators)
             writer.Custom(op, false);
         writer.Finish(*set);
@@ -534,7 +604,6 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         auto* set = HeldSet(config, kind, alternative.SimpleWorkflowListOperators);
         // A new set takes the main table's prefix; one read keeps its own
         // (a detail table's may differ) until the user changes it.
-        const CTable* heldOwner = table ? heldDetail : (heldForm ? &heldForm->m_MainTable : nullptr);
         if (!set) {
             set = soap_new__ov__SimpleWorkflowListOperators(m_ctx, -1);
             SetText(m_ctx, set->WfPrefix, form.m_MainTable.m_strWfPrefix);
@@ -576,7 +645,7 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
     const DevicesForm::CDevicesForm& form = Form();
     const CTable& main = form.m_MainTable;
     const DevicesForm::CPageDetail& detail = *main.m_PcDetail;
-    const int kind = detail.m_nOperatorsKind;
+    int kind = detail.m_nOperatorsKind;
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsSimpleDetail, kOperatorsEmpty,
                         kOperatorsWorkflowDetail}))
         return KeptConfiguration(config, kind);
@@ -584,8 +653,19 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
     // A detail page read without operators gets none while the user adds none.
     if (!config && heldForm && !DetailOperatorsChanged(*heldForm->m_MainTable.m_PcDetail, detail))
         return nullptr;
-    _ov__StandardOperators* previous = HeldStandardOperators(config);
     const bool openModeChanged = !heldForm || heldForm->m_MainTable.m_PcList->m_bIsDialog != main.m_PcList->m_bIsDialog;
+    // The set read stays as it is, whatever its kind, while the user leaves
+    // the detail page's operators (and the workflow settings) as read.
+    if (config && heldForm && !openModeChanged && SameDetailOperators(*heldForm->m_MainTable.m_PcDetail, detail) &&
+        SameWorkflowSettings(heldForm->m_MainTable, main))
+        return config;
+    // A simple set stays one while the page's operators are those it
+    // stands for: only the open mode, which it takes from the list, changed.
+    if (kind == kOperatorsStandard && config && config->__union_OperateRightConfig == kOperatorsSimpleDetail &&
+        config->union_OperateRightConfig.SimpleDetailOperators && heldForm &&
+        SameDetailOperators(*heldForm->m_MainTable.m_PcDetail, detail))
+        kind = kOperatorsSimpleDetail;
+    _ov__StandardOperators* previous = HeldStandardOperators(config);
     if (!config)
         config = soap_new_ov__OperateRightConfig(m_ctx, -1);
     auto& alternative = config->union_OperateRightConfig;
@@ -599,9 +679,12 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
             set->Right->__union_OperateRightType = kRightEmpty;
             set->Right->union_OperateRightType.EmptyOperateRight = NewValue(m_ctx, static_cast<ov__EmptyType>(0));
         }
-        OperatorListWriter writer(*this, m_ctx, previous, true);
+        const DevicesForm::CPageDetail* heldDetail = heldForm ? &*heldForm->m_MainTable.m_PcDetail : nullptr;
+        OperatorListWriter writer(*this, m_ctx, previous, true,
+                                  heldDetail ? &heldDetail->m_vecCustomOperators : nullptr);
         if (detail.m_EditOperator.m_bEnabled)
-            writer.Dialog(kOperatorUpdate, detail.m_EditOperator, detail.m_EditOperator.m_bIsDialog);
+            writer.Dialog(kOperatorUpdate, detail.m_EditOperator, detail.m_EditOperator.m_bIsDialog,
+                          heldDetail && heldDetail->m_EditOperator == detail.m_EditOperator);
         for (const CustomUrlSetting& op : detail.m_vecCustomOperators)
             writer.Custom(op, true);
         writer.Finish(*set);

@@ -109,7 +109,12 @@ void SaveListOperations(CDevicesForm& form, const ListOperationBoxes& boxes)
     CTable& table = form.m_MainTable;
     CPageList& list = *table.m_PcList;
     const bool workflow = IsWorkflowMode(table);
-    if (!workflow)
+    // The regular kind comes with a change of the operators: a set of
+    // another kind stays while only the multi-delete flag changes.
+    const bool operatorsChanged = list.m_NewOperator.m_bEnabled != boxes.insert ||
+                                  list.m_EditOperator.m_bEnabled != boxes.update ||
+                                  list.m_DeleteOperator.m_bEnabled != boxes.del;
+    if (!workflow && operatorsChanged)
         list.m_nOperatorsKind = ListRegularOperations;
     list.m_NewOperator.m_bEnabled = boxes.insert;
     list.m_EditOperator.m_bEnabled = boxes.update;
@@ -131,7 +136,45 @@ bool SameRight(const RowOperationRight& a, const RowOperationRight& b)
            a.m_strOperations == b.m_strOperations;
 }
 
+// A standard operator apart from whether it is enabled.
+bool SameBesidesEnabled(CustomUrlSetting a, CustomUrlSetting b)
+{
+    a.m_bEnabled = b.m_bEnabled;
+    return a == b;
+}
+
 } // namespace
+
+bool SameRowRights(const CPageList& a, const CPageList& b)
+{
+    return a.m_nRowRightKind == b.m_nRowRightKind && a.GetRowTitleField() == b.GetRowTitleField() &&
+           std::equal(a.m_vecRowRights.begin(), a.m_vecRowRights.end(), b.m_vecRowRights.begin(),
+                      b.m_vecRowRights.end(), SameRight);
+}
+
+bool SameBeyondSimpleSet(const CPageList& held, const CPageList& now)
+{
+    return held.m_nOperatorsKind == now.m_nOperatorsKind && SameBesidesEnabled(held.m_NewOperator, now.m_NewOperator) &&
+           SameBesidesEnabled(held.m_EditOperator, now.m_EditOperator) &&
+           SameBesidesEnabled(held.m_DeleteOperator, now.m_DeleteOperator) &&
+           held.m_vecCustomOperators == now.m_vecCustomOperators && SameRowRights(held, now) &&
+           held.GetFormFile() == now.GetFormFile();
+}
+
+bool SameListOperators(const CPageList& held, const CPageList& now)
+{
+    return SameBeyondSimpleSet(held, now) && held.m_bIsDialog == now.m_bIsDialog &&
+           held.m_NewOperator.m_bEnabled == now.m_NewOperator.m_bEnabled &&
+           held.m_EditOperator.m_bEnabled == now.m_EditOperator.m_bEnabled &&
+           held.m_DeleteOperator.m_bEnabled == now.m_DeleteOperator.m_bEnabled;
+}
+
+bool SameDetailOperators(const CPageDetail& held, const CPageDetail& now)
+{
+    return held.m_nOperatorsKind == now.m_nOperatorsKind && held.m_bIsDialog == now.m_bIsDialog &&
+           held.m_nRowRightKind == now.m_nRowRightKind && held.m_EditOperator == now.m_EditOperator &&
+           held.m_vecCustomOperators == now.m_vecCustomOperators;
+}
 
 bool AdoptRowRights(CPageList& page, const CPageList& edited)
 {

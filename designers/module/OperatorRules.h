@@ -49,10 +49,11 @@ bool ListOperationUsedByRights(const DevicesForm::CTable& table, const CString& 
 // statistics list's for a single-table form, the plain list's otherwise.
 bool& MultiDeleteFlag(DevicesForm::CDevicesForm& form);
 
-// Writes the list panel's boxes into the main table: the operation kind
-// (outside workflow mode), the three operators' enabled flags and the
-// multi-delete flag; then, outside workflow mode, an operator switched off
-// drops out of every row right.
+// Writes the list panel's boxes into the main table: the regular operation
+// kind (outside workflow mode, when a box of the three operators changed),
+// the three operators' enabled flags and the multi-delete flag; then,
+// outside workflow mode, an operator switched off drops out of every row
+// right.
 struct ListOperationBoxes {
     bool insert = true;
     bool update = true;
@@ -60,6 +61,18 @@ struct ListOperationBoxes {
     bool multiDelete = false;
 };
 void SaveListOperations(DevicesForm::CDevicesForm& form, const ListOperationBoxes& boxes);
+
+// Whether a page's operator settings are those it was read with: the
+// operation kind, the open mode, the standard and custom operators, and
+// (for a list) its row rights and linked form. A save keeps the operator set
+// read while they are.
+bool SameListOperators(const DevicesForm::CPageList& held, const DevicesForm::CPageList& now);
+bool SameDetailOperators(const DevicesForm::CPageDetail& held, const DevicesForm::CPageDetail& now);
+// Whether a list's row rights (their kind, field and rights) are those read.
+bool SameRowRights(const DevicesForm::CPageList& held, const DevicesForm::CPageList& now);
+// As SameListOperators, except for which standard operators are enabled and
+// the open mode: what a simple operator set says of a list.
+bool SameBeyondSimpleSet(const DevicesForm::CPageList& held, const DevicesForm::CPageList& now);
 
 // Takes the row rights and the rights field of `edited` (a dialog's copy of
 // the page) into `page`; false, and nothing changed, when they are the

@@ -90,6 +90,34 @@ void CComboBox::AddStrings(std::vector<CString> texts, std::vector<CString> data
     InsertEntries(combo, combo->count(), std::move(entries));
 }
 
+void CComboBox::SetTextSource(std::function<void(int index, CString& text, CString& dataText)> source)
+{
+    if (auto* combo = Combo(this))
+        combo->items->source = std::move(source);
+}
+
+void CComboBox::AddDeferredStrings(int count)
+{
+    auto* combo = Combo(this);
+    if (!combo || count < 1)
+        return;
+    if (!combo->sorted) {
+        std::vector<platform::ui::ComboItemModel::Entry> entries(static_cast<size_t>(count));
+        for (auto& entry : entries)
+            entry.pending = true;
+        InsertEntries(combo, combo->count(), std::move(entries));
+        return;
+    }
+    const auto& source = combo->items->source;
+    for (int i = 0; i < count; ++i) {
+        CString text;
+        CString dataText;
+        if (source)
+            source(combo->count(), text, dataText);
+        SetItemDataText(AddString(text), dataText);
+    }
+}
+
 int CComboBox::DeleteString(UINT index)
 {
     auto* combo = Combo(this);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <functional>
 #include <vector>
 
 class CComboBox : public CWnd {
@@ -23,6 +24,13 @@ public:
     // in order); a long list fills without a relayout per entry. Pass the
     // vectors moved when they are not needed after.
     void AddStrings(std::vector<CString> texts, std::vector<CString> dataTexts = {});
+    // Appends `count` entries whose text and data text the source gives the
+    // first time the box shows or reads them, for the entry at that index
+    // then; after that they are held as if set. A long list of texts the
+    // owner holds anyway fills at once, and a text never shown is never
+    // copied. A sorted box asks for every text at once, to place each.
+    void AddDeferredStrings(int count);
+    void SetTextSource(std::function<void(int index, CString& text, CString& dataText)> source);
     // The count left, CB_ERR when out of range.
     int DeleteString(UINT index);
     void ResetContent();

@@ -35,6 +35,7 @@ bool ComboItemModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
+    At(index.row()); // a pending entry's other texts stay those it shows
     Entry& entry = m_entries[static_cast<size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
@@ -91,6 +92,17 @@ void ComboItemModel::Insert(int row, std::vector<Entry> entries)
         m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
                          std::make_move_iterator(entries.end()));
     endInsertRows();
+}
+
+const ComboItemModel::Entry& ComboItemModel::At(int row) const
+{
+    Entry& entry = m_entries[static_cast<size_t>(row)];
+    if (!entry.pending)
+        return entry;
+    entry.pending = false;
+    if (source)
+        source(row, entry.text, entry.dataText);
+    return entry;
 }
 
 } // namespace platform::ui

@@ -3,8 +3,11 @@
 // entry instead of an item object with a list of role values. Texts stay
 // as the designers hand them over and become Qt text only when something
 // shows or asks for them, so a list of thousands fills in one cheap step.
+// Entries inserted pending ask the owner's source for their texts the first
+// time they are shown or read.
 
 #include <QAbstractListModel>
+#include <functional>
 #include <vector>
 
 #include "platform/core/CString.h"
@@ -18,7 +21,11 @@ public:
         // The item text (kItemTextRole) and item data (kItemDataRole).
         CString dataText;
         qulonglong data = 0;
+        // Its texts are still to be asked from the source.
+        bool pending = false;
     };
+    // Gives the texts of a pending entry, by its index when it is asked.
+    std::function<void(int row, CString& text, CString& dataText)> source;
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -31,11 +38,13 @@ public:
 
     // Places the entries at `row` (clamped to the end) with one insertion.
     void Insert(int row, std::vector<Entry> entries);
-    // The entry at a valid row.
-    const Entry& At(int row) const { return m_entries[static_cast<size_t>(row)]; }
+    // The entry at a valid row, with its texts (a pending one asks the
+    // source now).
+    const Entry& At(int row) const;
 
 private:
-    std::vector<Entry> m_entries;
+    // Pending entries take their texts in when read.
+    mutable std::vector<Entry> m_entries;
 };
 
 } // namespace platform::ui

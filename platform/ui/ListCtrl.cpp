@@ -1,7 +1,8 @@
 // The list view over a QTableView and an item model of its own: each item
 // keeps its texts as given, its item data and its check, and a text becomes
 // Qt text only when the view shows or something reads it, so that a long
-// list fills at the cost of moving its texts in.
+// list fills at the cost of moving its texts in. Rows inserted without texts
+// ask the owner's source for them the first time they are shown or read.
 
 #include "platform/ui/ListCtrl.h"
 
@@ -33,6 +34,8 @@ public:
         // The last check state reported (or set while the list had no check
         // boxes).
         bool checked = false;
+        // Its texts are still to be asked from the source.
+        bool pending = false;
     };
     struct Heading {
         QString text;
@@ -43,6 +46,8 @@ public:
 
     // Told of every change of an item's check, after the model holds it.
     std::function<void(int row, bool before, bool now)> checkChanged;
+    // Gives the texts of a pending row, by its index when it is asked.
+    std::function<std::vector<CString>(int row)> textSource;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -58,7 +63,7 @@ public:
     {
         if (!Valid(index))
             return QVariant();
-        const Item& item = At(index.row());
+        const Item& item = Fetched(index.row());
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -111,6 +116,21 @@ public:
 
     const Item& At(int row) const { return m_items[static_cast<size_t>(row)]; }
 
+    // The item at a valid row with its texts, which a pending row asks of
+    // the source now.
+    const Item& Fetched(int row) const
+    {
+        Item& item = m_items[static_cast<size_t>(row)];
+        if (!item.pending)
+            return item;
+        item.pending = false;
+        if (textSource)
+            item.texts = textSource(row);
+        if (item.texts.size() > m_headings.size())
+            item.texts.resize(m_headings.size());
+        return item;
+    }
+
     void InsertColumn(int column, Heading heading)
     {
         beginInsertColumns(QModelIndex(), column, column);
@@ -160,6 +180,7 @@ public:
 
     void SetText(int row, int column, CString text)
     {
+        Fetched(row); // the other columns keep what they show
         std::vector<CString>& texts = m_items[static_cast<size_t>(row)].texts;
         if (column >= static_cast<int>(texts.size()))
             texts.resize(static_cast<size_t>(column) + 1);
@@ -197,7 +218,8 @@ public:
     }
 
 private:
-    std::vector<Item> m_items;
+    // Pending rows take their texts in when read.
+    mutable std::vector<Item> m_items;
     std::vector<Heading> m_headings;
     bool m_checkBoxes = false;
 
@@ -511,6 +533,29 @@ int CListCtrl::InsertItems(int item, std::vector<std::vector<CString>> rows)
     return item;
 }
 
+void CListCtrl::SetItemTextSource(std::function<std::vector<CString>(int item)> source)
+{
+    if (auto* view = View(this))
+        view->items->textSource = std::move(source);
+}
+
+int CListCtrl::InsertItems(int item, int count)
+{
+    auto* view = View(this);
+    if (!view || item < 0 || count < 0)
+        return -1;
+    item = std::min(item, view->RowCount());
+    if (count == 0)
+        return item;
+    std::vector<ListItemModel::Item> inserted(static_cast<size_t>(count));
+    for (ListItemModel::Item& row : inserted)
+        row.pending = true;
+    view->items->Insert(item, std::move(inserted));
+    if (view->selectionMark >= item)
+        view->selectionMark += count;
+    return item;
+}
+
 BOOL CListCtrl::DeleteItem(int item)
 {
     auto* view = View(this);
@@ -548,7 +593,7 @@ CString CListCtrl::GetItemText(int item, int subItem) const
     auto* view = View(this);
     if (!ValidRow(view, item) || subItem < 0 || subItem >= view->ColumnCount())
         return CString();
-    const std::vector<CString>& texts = view->items->At(item).texts;
+    const std::vector<CString>& texts = view->items->Fetched(item).texts;
     return subItem < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(subItem)] : CString();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/CommonControls.h"
 #include "platform/ui/Wnd.h"
 
+#include <functional>
 #include <vector>
 
 // Styles
@@ -137,6 +138,14 @@ public:
     // and repaint per item (pass the rows moved when they are not needed
     // after). The first item's index, -1 on failure.
     int InsertItems(int item, std::vector<std::vector<CString>> rows);
+    // Inserts `count` items whose texts the source gives the first time the
+    // list shows or reads them (GetItemText), for the item at that index
+    // then; after that they are held as if set. A long
+    // list of texts the owner holds anyway fills at once, and a text never
+    // shown is never copied. An item set before it was read keeps the other
+    // columns' texts from the source.
+    int InsertItems(int item, int count);
+    void SetItemTextSource(std::function<std::vector<CString>(int item)> source);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     BOOL SetItemText(int item, int subItem, const wchar_t* text);

@@ -162,7 +162,7 @@ const std::vector<DesignerCases>& Tables()
              {"*\"新建部门甲\"*"}},
             {"multi-delete ticked or cleared",
              "row 2179 btnAction\nclick 2059:2012",
-             {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""}, "issue 82"},
+             {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""}},
         }},
         {"wfcreator", host::DesignerKind::WfCreator, {
             {"process name typed",

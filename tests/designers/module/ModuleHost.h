@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,35 @@ inline std::string MetadataText(const std::string& table,
         order += 10;
     }
     return text + "</ov:Table></ov:Orvex>";
+}
+
+// The document opened into `form` as the designer opens it (every part of
+// it one the designer implements), `edit` (if any) applied to the form, and
+// saved.
+inline std::string OpenedAndSaved(ModuleHost& host, DevicesForm::CDevicesForm& form, const std::string& text,
+                                  const std::function<void(DevicesForm::CDevicesForm&)>& edit)
+{
+    CModuleObject object;
+    host.Attach(object, form);
+    object.m_strXml = text;
+    EXPECT_TRUE(object.Load()) << text;
+    EXPECT_FALSE(object.m_bUnsupportedNodes) << text;
+    if (edit)
+        edit(form);
+    return object.Save();
+}
+
+// `text` with the first element that starts with `open` (up to the first
+// `close` after it) replaced by `to`.
+inline std::string ReplacedElement(std::string text, const std::string& open, const std::string& close,
+                                   const std::string& to)
+{
+    const size_t at = text.find(open);
+    const size_t end = at == std::string::npos ? at : text.find(close, at);
+    EXPECT_NE(end, std::string::npos) << open;
+    if (end != std::string::npos)
+        text.replace(at, end + close.size() - at, to);
+    return text;
 }
 
 // The form as the document object saves it, read back into a new form of

@@ -82,14 +82,7 @@ struct DesignerRun {
                          const std::function<void(CDevicesForm&)>& edit = {})
     {
         form.m_strKnVolumeName = volume;
-        CModuleObject object;
-        host.Attach(object, form);
-        object.m_strXml = text;
-        EXPECT_TRUE(object.Load()) << text;
-        EXPECT_FALSE(object.m_bUnsupportedNodes) << text;
-        if (edit)
-            edit(form);
-        saved = object.Save();
+        saved = module_testing::OpenedAndSaved(host, form, text, edit);
         EXPECT_TRUE(Reads(saved));
 
         reopened.m_strKnVolumeName = volume;

@@ -11,11 +11,13 @@
 #include <sstream>
 
 #include "ModuleH.h"
+#include "ModuleHost.h"
 #include "designers/module/ModuleObject.h"
 #include "model/DevicesForm.h"
 #include "schema/SoapContext.h"
 
 using namespace DevicesForm;
+using module_testing::ReplacedElement;
 
 namespace {
 
@@ -213,18 +215,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos)
         text.replace(at, from.size(), to);
-    return text;
-}
-
-// The text with the first element that starts with `open` (up to the first
-// `close` after it) replaced by `to`.
-std::string ReplacedElement(std::string text, const std::string& open, const std::string& close, const std::string& to)
-{
-    const size_t at = text.find(open);
-    const size_t end = at == std::string::npos ? at : text.find(close, at);
-    EXPECT_NE(end, std::string::npos) << open;
-    if (end != std::string::npos)
-        text.replace(at, end + close.size() - at, to);
     return text;
 }
 

@@ -257,6 +257,29 @@ TEST(ControlsTest, ComboFindsByPrefixIgnoringCaseAndKeepsItemData)
         EXPECT_EQ(sorted->GetItemDataText(2), L"bbb");
         EXPECT_EQ(sorted->GetItemDataText(4), L"dd");
 
+        // Deferred entries ask the source when first read, at their index
+        // then; a sorted box asks for each at once to place it.
+        int asked = 0;
+        const auto source = [&](int index, CString& text, CString& dataText) {
+            ++asked;
+            text.Format(L"e%d", index);
+            dataText.Format(L"d%d", index);
+        };
+        kind.SetTextSource(source);
+        kind.AddDeferredStrings(2);
+        EXPECT_EQ(kind.GetCount(), 8);
+        EXPECT_EQ(kind.GetCurSel(), 1);
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(kind.GetItemDataText(7), L"d7");
+        EXPECT_EQ(kind.GetLBText(7), L"e7");
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(kind.FindStringExact(-1, L"e6"), 6);
+        EXPECT_EQ(asked, 2);
+        sorted->SetTextSource(source);
+        sorted->AddDeferredStrings(1);
+        EXPECT_EQ(sorted->FindStringExact(-1, L"e5"), 5);
+        EXPECT_EQ(sorted->GetItemDataText(5), L"d5");
+
         kind.ResetContent();
         EXPECT_EQ(kind.GetCount(), 0);
         kind.AddStrings({L"one", L"two"});

@@ -292,6 +292,43 @@ TEST(ListCtrlTest, InsertsManyItemsInOneStep)
     });
 }
 
+// Items inserted without texts ask the source for them once, when first
+// read, for the item at that index then; a text set first keeps the other
+// columns' texts from the source.
+TEST(ListCtrlTest, DeferredItemsAskTheSourceOnceWhenFirstRead)
+{
+    CDlgList dialog;
+    RunList(dialog, [&](DialogDriver&) {
+        CListCtrl& list = dialog.m_list;
+        list.DeleteAllItems();
+        std::vector<CString> names = {L"a", L"b", L"c"};
+        std::vector<int> asked;
+        list.SetItemTextSource([&](int item) {
+            asked.push_back(item);
+            return std::vector<CString>{names[static_cast<size_t>(item)], L"#" + names[static_cast<size_t>(item)]};
+        });
+        EXPECT_EQ(list.InsertItems(0, 3), 0);
+        EXPECT_EQ(list.GetItemCount(), 3);
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(list.GetItemText(1, 1), L"#b");
+        EXPECT_EQ(list.GetItemText(1, 0), L"b");
+        EXPECT_EQ(asked, std::vector<int>{1});
+        // A text changes after the item was read only as it is set.
+        names[1] = L"B";
+        EXPECT_EQ(list.GetItemText(1, 0), L"b");
+        // An item inserted before the others moves them along with the
+        // owner's own list, and each asks at its index then.
+        names.insert(names.begin(), L"new");
+        list.InsertItem(0, L"new");
+        list.SetItemText(2, 1, L"set");
+        EXPECT_EQ(list.GetItemText(2, 0), L"b");
+        EXPECT_EQ(list.GetItemText(3, 0), L"c");
+        EXPECT_EQ(list.GetItemText(3, 1), L"#c");
+        EXPECT_EQ(asked, (std::vector<int>{1, 3}));
+        EXPECT_EQ(list.GetItemText(2, 1), L"set");
+    });
+}
+
 // A check the program sets while the list shows no check boxes is kept
 // quietly and shows once the boxes come.
 TEST(ListCtrlTest, ACheckSetWithoutCheckBoxesShowsWhenTheyCome)

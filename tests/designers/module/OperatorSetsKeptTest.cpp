@@ -1,0 +1,309 @@
+// The operator sets of a module document, of whatever kind they were read
+// (a simple set, a standard set holding operators the page does not show,
+// a view model's or a detail table's set, a tree's detail operators), come
+// back as read from a save that does not touch them; an edit of the
+// operators changes what it changes and keeps the rest of the set as read.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModuleH.h"
+#include "ModuleHost.h"
+#include "TestFiles.h"
+#include "designers/module/OperatorRules.h"
+#include "savediff/SavedDifferences.h"
+#include "schema/SoapContext.h"
+
+using namespace DevicesForm;
+using module_testing::ModuleHost;
+using module_testing::ReplacedElement;
+
+namespace {
+
+std::string Golden(const std::string& name)
+{
+    return designer_testing::ModuleFixture(("golden/" + name).c_str());
+}
+
+// The document opened as the designer opens it, `edit` (if any) applied to
+// its form, and saved.
+std::string OpenAndSave(const std::string& text, const std::function<void(CDevicesForm&)>& edit = nullptr)
+{
+    ModuleHost host;
+    CDevicesForm form;
+    form.m_strKnVolumeName = L"vol";
+    return module_testing::OpenedAndSaved(host, form, text, edit);
+}
+
+// The document as the binding reads and writes it (with the defaults of
+// required attributes written out).
+std::string Rewritten(const std::string& text)
+{
+    loomer::schema::SoapContext ctx;
+    Module::_ov__Orvex* root = Module::soap_new__ov__Orvex(ctx, -1);
+    EXPECT_EQ(loomer::schema::ReadFromString(ctx, text,
+                                             [root](struct soap* s) { return Module::soap_read__ov__Orvex(s, root); }),
+              SOAP_OK);
+    std::string written;
+    EXPECT_EQ(loomer::schema::WriteToString(ctx, written,
+                                            [root](struct soap* s) { return Module::soap_write__ov__Orvex(s, root); }),
+              SOAP_OK);
+    return written;
+}
+
+// What the save changed in the document as the binding writes it, one line each.
+std::vector<std::string> Changes(const std::string& read, const std::string& saved)
+{
+    std::vector<std::string> differences;
+    std::string error;
+    EXPECT_TRUE(saved_differences::Differences(Rewritten(read), saved, differences, error)) << error;
+    return differences;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const char* const kRichReport =
+    "<ov:KnVolumeReportOperator Id=\"print\" Position=\"Global\" IconClass=\"icon-export\" UseKey=\"true\" "
+    "DialogWidth=\"800\" DialogHeight=\"600\"><ov:Caption><ov:Content>打印</ov:Content></ov:Caption>"
+    "<ov:ReportContent KnVolumeName=\"vol\" FileName=\"qvr_order\" ShowParamPanel=\"true\" DirectMakeReport=\"true\" "
+    "ShowToolbar=\"true\"><ov:WriteMode ReportMode=\"richReportMode\" SubmitType=\"richSubmitType\"/>"
+    "<ov:Parameters><ov:Parameter Name=\"order_no\" Enable=\"richEnable\" Display=\"richDisplay\">{order_no}"
+    "</ov:Parameter></ov:Parameters></ov:ReportContent></ov:KnVolumeReportOperator>";
+
+const char* const kStandardHead = "<ov:StandardOperators><ov:Right><ov:SimpleListOperateRight/></ov:Right>"
+                                  "<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"/>"
+                                  "<ov:UpdateOperator IsDialog=\"false\"/>"
+                                  "<ov:DeleteOperator><ov:ConfirmData><ov:Content>确定删除吗？</ov:Content>"
+                                  "</ov:ConfirmData></ov:DeleteOperator>";
+
+const char* const kTreeSet =
+    "<ov:SimpleTreeDetailOperators DisableRootDelete=\"true\" IsDialog=\"true\" LayerFieldName=\"layer\">"
+    "<ov:Item Position=\"After\" Button=\"Insert\"><ov:Operator Id=\"export\" Position=\"Global\">"
+    "<ov:Caption><ov:Content>导出</ov:Content></ov:Caption></ov:Operator></ov:Item></ov:SimpleTreeDetailOperators>";
+
+std::string Wrapped(const char* element, const std::string& set)
+{
+    return std::string("<") + element + ">" + set + "</" + element + ">";
+}
+
+struct KeptSet {
+    const char* name;
+    const char* golden;
+    const char* element; // ov:Operators or ov:DetailOperators: its first one is replaced
+    std::string set;     // what it holds instead
+};
+
+} // namespace
+
+// Each document opened and saved without an edit: its operator sets and the
+// rights in them come back as read.
+TEST(OperatorSetsKept, AnUntouchedSaveKeepsEverySetAsRead)
+{
+    const std::string standard = kStandardHead;
+    const std::vector<KeptSet> cases = {
+        {"a simple list set", "single-table.xml", "ov:Operators",
+         "<ov:SimpleListOperators Operators=\"All\" IsDialog=\"true\"/>"},
+        {"a second insert operator", "single-table.xml", "ov:Operators",
+         standard + "<ov:InsertOperator IconClass=\"icon-export\" IsDialog=\"true\" DialogWidth=\"800\" "
+                    "DialogHeight=\"600\"><ov:Caption><ov:Content>客户</ov:Content></ov:Caption></ov:InsertOperator>"
+                    "</ov:StandardOperators>"},
+        {"a second delete operator", "single-table.xml", "ov:Operators",
+         standard + "<ov:DeleteOperator UseAjax=\"true\"><ov:ConfirmData><ov:Content>客户</ov:Content>"
+                    "</ov:ConfirmData></ov:DeleteOperator></ov:StandardOperators>"},
+        {"a report operator's write mode and parameters as texts", "single-table.xml", "ov:Operators",
+         standard + kRichReport + "</ov:StandardOperators>"},
+        {"a field right whose items do not say whether they match empty values", "single-table.xml", "ov:Operators",
+         "<ov:StandardOperators><ov:Right><ov:FieldOperateRight FieldName=\"no\"><ov:Item Value=\"1\">Update"
+         "</ov:Item></ov:FieldOperateRight></ov:Right><ov:UpdateOperator IsDialog=\"false\"/>"
+         "</ov:StandardOperators>"},
+        {"a simple detail set", "single-table.xml", "ov:DetailOperators",
+         "<ov:SimpleDetailOperators IsDialog=\"true\"/>"},
+        {"a detail table's simple set", "master-detail.xml", "ov:Operators",
+         "<ov:SimpleListOperators Operators=\"All\" IsDialog=\"true\"/>"},
+        {"a view model's standard set", "view-model.xml", "ov:Operators",
+         standard + kRichReport + "</ov:StandardOperators>"},
+        {"a view model's tree detail set", "view-model.xml", "ov:DetailOperators", kTreeSet},
+        {"a view model's template-form set", "view-model.xml", "ov:Operators",
+         "<ov:KnSimpleDetailListOperators Operators=\"All\" FileName=\"qvd_customers\" DialogWidth=\"800\" "
+         "DialogHeight=\"600\"/>"},
+    };
+    for (const KeptSet& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string open = std::string("<") + c.element + ">";
+        const std::string close = std::string("</") + c.element + ">";
+        const std::string read = ReplacedElement(Golden(c.golden), open, close, Wrapped(c.element, c.set));
+        const std::vector<std::string> changes = Changes(read, OpenAndSave(read));
+        for (const std::string& change : changes)
+            EXPECT_FALSE(Has(change, "Operators")) << Joined(changes);
+    }
+}
+
+namespace {
+
+struct EditedSet {
+    const char* name;
+    std::string set; // the main list's ov:Operators holds it
+    std::function<void(CDevicesForm&)> edit;
+    std::vector<std::string> saved; // parts the saved set holds
+    std::vector<std::string> gone;  // parts it no longer holds
+};
+
+ListOperationBoxes BoxesOf(CDevicesForm& form)
+{
+    const CPageList& list = *form.m_MainTable.m_PcList;
+    ListOperationBoxes boxes;
+    boxes.insert = list.m_NewOperator.m_bEnabled;
+    boxes.update = list.m_EditOperator.m_bEnabled;
+    boxes.del = list.m_DeleteOperator.m_bEnabled;
+    boxes.multiDelete = MultiDeleteFlag(form);
+    return boxes;
+}
+
+} // namespace
+
+// An edit of the list's operators on a set of another kind than the
+// designer writes: what stays representable stays in the set's kind, and
+// what the user did not touch is written back as read.
+TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
+{
+    const std::string standard = kStandardHead;
+    const std::string secondInsert = "<ov:InsertOperator IconClass=\"icon-export\" IsDialog=\"true\">"
+                                     "<ov:Caption><ov:Content>客户</ov:Content></ov:Caption></ov:InsertOperator>";
+    const std::vector<EditedSet> cases = {
+        {"multi-delete cleared on a simple set",
+         "<ov:SimpleListOperators Operators=\"All\" IsDialog=\"true\"/>",
+         [](CDevicesForm& form) {
+             ListOperationBoxes boxes = BoxesOf(form);
+             boxes.multiDelete = !boxes.multiDelete;
+             SaveListOperations(form, boxes);
+         },
+         {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"All\"></ov:SimpleListOperators>"},
+         {"StandardOperators"}},
+        {"delete cleared on a simple set",
+         "<ov:SimpleListOperators Operators=\"All\" IsDialog=\"true\"/>",
+         [](CDevicesForm& form) {
+             ListOperationBoxes boxes = BoxesOf(form);
+             boxes.del = false;
+             SaveListOperations(form, boxes);
+         },
+         {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update \"></ov:SimpleListOperators>"},
+         {"StandardOperators"}},
+        {"a custom operator added to a simple set",
+         "<ov:SimpleListOperators Operators=\"Insert\" IsDialog=\"true\"/>",
+         [](CDevicesForm& form) {
+             CustomUrlSetting added;
+             added.m_strCaption = L"导出";
+             added.m_strId = L"export";
+             added.m_nLinkKind = LinkToCustomUrl;
+             form.m_MainTable.m_PcList->m_vecCustomOperators.push_back(added);
+         },
+         {"<ov:StandardOperators>", "<ov:InsertOperator IsDialog=\"true\"", "Id=\"export\""},
+         {"SimpleListOperators", "<ov:UpdateOperator"}},
+        {"the update caption typed beside a second insert operator",
+         standard + secondInsert + "</ov:StandardOperators>",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_EditOperator.m_strCaption = L"改"; },
+         {"<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"></ov:InsertOperator>",
+          "<ov:InsertOperator IsDialog=\"true\" DialogWidth=\"-1\" DialogHeight=\"-1\" IconClass=\"icon-export\">",
+          "<ov:SimpleListOperateRight", "<ov:Content>改</ov:Content>", "<ov:Content>确定删除吗？</ov:Content>"},
+         {}},
+        {"the insert caption typed beside a report operator",
+         standard + kRichReport + "</ov:StandardOperators>",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_NewOperator.m_strCaption = L"加"; },
+         {"ReportMode=\"richReportMode\"", "Enable=\"richEnable\"", "Display=\"richDisplay\"",
+          "<ov:Content>加</ov:Content>"},
+         {}},
+        {"multi-delete cleared on a tree's set in the list",
+         kTreeSet,
+         [](CDevicesForm& form) {
+             ListOperationBoxes boxes = BoxesOf(form);
+             boxes.multiDelete = !boxes.multiDelete;
+             SaveListOperations(form, boxes);
+         },
+         {"LayerFieldName=\"layer\"", "DisableRootDelete=\"true\""},
+         {"StandardOperators"}},
+    };
+    for (const EditedSet& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string read = ReplacedElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
+                                                 Wrapped("ov:Operators", c.set));
+        const std::string saved = OpenAndSave(read, c.edit);
+        const size_t from = saved.find("<ov:Operators>");
+        const std::string set = saved.substr(from, saved.find("</ov:Operators>", from) - from);
+        for (const std::string& part : c.saved)
+            EXPECT_TRUE(Has(set, part)) << part << "\n" << set;
+        for (const std::string& part : c.gone)
+            EXPECT_FALSE(Has(set, part)) << part << "\n" << set;
+    }
+}
+
+// The detail page's simple set stays one when the list's open mode, which
+// it takes, changes; the page's update operator typed makes it standard.
+TEST(OperatorSetsKept, ASimpleDetailSetFollowsTheOpenModeOrBecomesStandard)
+{
+    const std::string read =
+        ReplacedElement(Golden("single-table.xml"), "<ov:DetailOperators>", "</ov:DetailOperators>",
+                        "<ov:DetailOperators><ov:SimpleDetailOperators IsDialog=\"false\"/>"
+                        "</ov:DetailOperators>");
+    const std::string opened =
+        OpenAndSave(read, [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bIsDialog = true; });
+    EXPECT_TRUE(Has(opened, "<ov:SimpleDetailOperators IsDialog=\"true\"></ov:SimpleDetailOperators>")) << opened;
+
+    const std::string typed =
+        OpenAndSave(read, [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_EditOperator.m_strCaption = L"改"; });
+    EXPECT_FALSE(Has(typed, "SimpleDetailOperators")) << typed;
+    EXPECT_TRUE(Has(typed, "<ov:Content>改</ov:Content>")) << typed;
+}
+
+// A view model read keeps its sets; a form the user makes a view model gets
+// empty ones.
+TEST(OperatorSetsKept, AFormMadeAViewModelHasNoOperations)
+{
+    const std::string made =
+        OpenAndSave(Golden("single-table.xml"), [](CDevicesForm& form) { form.m_nFormKind = FormViewModel; });
+    EXPECT_FALSE(Has(made, "StandardOperators")) << made;
+    EXPECT_TRUE(Has(made, "<ov:EmptyOperators>")) << made;
+}
+
+// Only a change of the three standard operators' boxes makes the list's
+// operation kind the regular one.
+TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        std::function<void(ListOperationBoxes&)> tick;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"multi-delete on a tree's set", 5, [](ListOperationBoxes& b) { b.multiDelete = !b.multiDelete; }, 5},
+        {"multi-delete on no operations", ListNoOperations, [](ListOperationBoxes& b) { b.multiDelete = true; },
+         ListNoOperations},
+        {"delete on a tree's set", 5, [](ListOperationBoxes& b) { b.del = !b.del; }, ListRegularOperations},
+        {"insert on no operations", ListNoOperations, [](ListOperationBoxes& b) { b.insert = !b.insert; },
+         ListRegularOperations},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDevicesForm form;
+        form.m_MainTable.m_PcList->m_nOperatorsKind = c.kind;
+        ListOperationBoxes boxes = BoxesOf(form);
+        c.tick(boxes);
+        SaveListOperations(form, boxes);
+        EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, c.expected);
+        EXPECT_EQ(MultiDeleteFlag(form), boxes.multiDelete);
+    }
+}
