@@ -36,7 +36,7 @@ enum MetaDataKind {
     MetaMasterMultiDetail = 8,
     MetaSingleSchema = 9,
 };
-enum SingleMetaKind { SingleMetaKnXml = 2, SingleMetaSchema = 3 };
+enum SingleMetaKind { SingleMetaXml = 1, SingleMetaKnXml = 2, SingleMetaSchema = 3 };
 
 enum PageMakerKind {
     MakerSingleTemplate = 14,
@@ -127,12 +127,10 @@ private:
             if (choice.SingleSchemaMetaData)
                 ReadMainSchema(*choice.SingleSchemaMetaData);
             break;
-        case 0: // an empty ov:MetaData: nothing chosen yet, as in a new document
-            break;
         default:
-            // Volume metadata and the kinds the designer does not edit: it
-            // would write schema metadata of its own in their place.
-            Unsupported();
+            // Nothing chosen yet (a new document), volume metadata and the
+            // kinds the designer does not edit: nothing to read, and the save
+            // keeps them as read until the user changes what it writes there.
             break;
         }
     }
@@ -153,38 +151,32 @@ private:
             ReadMainKnXml(*choice.SingleKnXmlMetaData);
         else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
             ReadMainSchema(*choice.SingleSchemaMetaData);
-        else
-            UnsupportedTableMeta(*meta);
+        else if (meta->__union_SingleMetaDataType == SingleMetaXml && choice.SingleXmlMetaData)
+            Main().SetTitle(GetShownLanguageText(choice.SingleXmlMetaData->TableDesc));
+        // A table's metadata of another kind (one naming its document by its
+        // path, or of a kind this version does not know) names nothing the
+        // designer reads, only the title that the pages show; the save keeps
+        // it as read.
     }
 
-    // A table's metadata of a kind the designer neither shows nor converts
-    // (one naming its document by its path, or of a kind this version does
-    // not know): it would write schema metadata of its own in its place.
-    void UnsupportedTableMeta(const ov__SingleMetaDataType& meta)
+    // The metadata document a table scheme names; none for a scheme of
+    // another kind, which the save keeps as read.
+    static const std::wstring* SchemeFileName(const ov__TableSchemeExType* scheme)
     {
-        if (meta.__union_SingleMetaDataType != 0)
-            Unsupported();
-    }
-
-    // The metadata document a table scheme names. The designer writes a
-    // scheme in one form only: one of another kind would be replaced.
-    const std::wstring* SchemeFileName(const ov__TableSchemeExType* scheme)
-    {
-        if (!scheme)
+        if (!scheme || scheme->__union_TableSchemeExType != kSchemeKnVolume ||
+            !scheme->union_TableSchemeExType.KnVolumeLoomerDataXml)
             return nullptr;
-        if (scheme->__union_TableSchemeExType != kSchemeKnVolume ||
-            !scheme->union_TableSchemeExType.KnVolumeLoomerDataXml) {
-            Unsupported();
-            return nullptr;
-        }
         return &scheme->union_TableSchemeExType.KnVolumeLoomerDataXml->FileName;
     }
 
+    // The older form holds the table's title as the schema form does: it is
+    // the title the pages show and the save keeps.
     void ReadMainKnXml(const _ov__SingleKnXmlMetaData& meta)
     {
         ReadTableName(&meta.FileName, Main());
         ReadTableLayout(meta, Main());
         ReadMainAttributes(meta);
+        Main().SetTitle(GetShownLanguageText(meta.TableDesc));
     }
 
     void ReadMainSchema(const _ov__SingleSchemaMetaData& meta)
@@ -241,8 +233,8 @@ private:
             else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
                 ReadDetailSingle(*choice.SingleSchemaMetaData, SchemeFileName(choice.SingleSchemaMetaData->Scheme),
                                  detail);
-            else
-                UnsupportedTableMeta(*meta);
+            else if (meta->__union_SingleMetaDataType == SingleMetaXml && choice.SingleXmlMetaData)
+                detail.SetTitle(GetShownLanguageText(choice.SingleXmlMetaData->TableDesc));
         }
         m_form.m_vecDetailTables.push_back(std::move(detail));
     }

@@ -45,7 +45,6 @@ enum SourceKind {
 };
 
 enum ResolverKind {
-    ResolverNone = 0,
     ResolverKnDataXml = 5,
     ResolverKnVolumeDataXml = 6,
     ResolverKnTreeDataXml = 9,
@@ -264,19 +263,16 @@ private:
                     if (xml.TableName)
                         Main().SetResolverTableName(CString(*xml.TableName));
                     Main().ReadResolverFileName(CString(xml.FileName));
-                } else if (scheme) {
-                    // The designer would write a scheme of its own in its place.
-                    Unsupported();
                 }
+                // A scheme of another kind names nothing the designer reads;
+                // the save keeps it as read.
                 Main().m_strViewSql = CString(sql->Sql);
             }
             break;
-        case ResolverNone:
-            break;
         default:
-            // A resolver of another kind, or of one this version does not
-            // know: the designer would write one of its own in its place.
-            Unsupported();
+            // No resolver, or one of another kind or of one this version does
+            // not know: nothing to read; the save keeps it as read until the
+            // user changes what the designer writes there.
             break;
         }
     }
@@ -290,9 +286,7 @@ private:
             ReadKnResolver(*choice.KnDataXmlResolver, detail);
         else if (resolver->__union_ResolverType == ResolverKnVolumeDataXml && choice.KnVolumeDataXmlResolver)
             ReadKnResolver(*choice.KnVolumeDataXmlResolver, detail);
-        else if (resolver->__union_ResolverType != ResolverNone)
-            // The designer writes a detail table's resolver in one form only.
-            Unsupported();
+        // A resolver of another kind is kept as read by the save.
     }
 
     void ReadDataRight(const ov__DataRightType* right)
@@ -446,11 +440,9 @@ private:
             if (choice.KnVolumeSimpleDetailListOperators)
                 ReadKnDetailList(*choice.KnVolumeSimpleDetailListOperators, page);
             break;
-        case OperatorsOpenContent:
-            // The designer would write its own set in its place.
-            Unsupported();
-            break;
         default:
+            // A set of a kind this version does not know, among others, is
+            // kept as read by the save.
             break;
         }
     }
@@ -638,14 +630,10 @@ private:
                 return false;
             ReadKnVolumeReportOperator(*choice.KnVolumeReportOperator, item);
             break;
-        case OperatorKn:
-        case OperatorKnReport:
-            // Operators of a single document's own files: the designer has no
-            // record for them, and dropping them would lose them at the next
-            // save, so the document goes to the code view instead.
-            Unsupported();
-            return false;
         default:
+            // Among them operators of a single document's own files, which the
+            // designer has no record for: counted as the page's other
+            // operators, which the save keeps as read.
             return false;
         }
         list.push_back(std::move(item));

@@ -3,6 +3,9 @@
 // its metadata and its data source; operators and page makers have their
 // own files.
 
+#include <algorithm>
+#include <tuple>
+
 #include "designers/common/DataRightFlags.h"
 #include "designers/common/DerivedKinds.h"
 #include "designers/common/ExpressionItems.h"
@@ -73,10 +76,14 @@ CString SourceContext(const CDevicesForm& form, const std::wstring* read)
 }
 
 // A table's metadata document in a scheme, qualified by the volume name. The
-// scheme's table name is left as it is.
+// scheme's table name is left as it is. A scheme of another kind stays as
+// read while `keepOther` (the user left the table's metadata alone): null.
 _ov__KnVolumeLoomerDataXml* WriteVolumeScheme(struct soap* ctx, ov__TableSchemeExType*& scheme, const CString& fileName,
-                                              const CString& volume)
+                                              const CString& volume, bool keepOther)
 {
+    if (keepOther && scheme && scheme->__union_TableSchemeExType != 0 &&
+        scheme->__union_TableSchemeExType != kSchemeKnVolumeLoomerDataXml)
+        return nullptr;
     ov__TableSchemeExType* element = Present(ctx, scheme, soap_new_ov__TableSchemeExType);
     _ov__KnVolumeLoomerDataXml* xml =
         Alternative(ctx, element->__union_TableSchemeExType, element->union_TableSchemeExType.KnVolumeLoomerDataXml,
@@ -121,9 +128,9 @@ std::string CModuleObject::Save()
 
 namespace {
 
-// Every member a Kn metadata shares with the schema metadata that replaces
-// it: the adjustments of the fields, title, table name and the rest.
-void CarryOver(const _ov__SingleKnXmlMetaData& from, _ov__SingleSchemaMetaData& to)
+// Every member an older metadata shares with the schema metadata that
+// replaces it: the adjustments of the fields, title, table name and the rest.
+template <class Older> void CarryOver(const Older& from, _ov__SingleSchemaMetaData& to)
 {
     static_cast<ov__MetaOverrideType&>(to) = static_cast<const ov__MetaOverrideType&>(from);
     to.DisableAutoDetailLink = from.DisableAutoDetailLink;
@@ -131,7 +138,7 @@ void CarryOver(const _ov__SingleKnXmlMetaData& from, _ov__SingleSchemaMetaData& 
     to.CommitDetail = from.CommitDetail;
 }
 
-_ov__SingleSchemaMetaData* CarriedOver(struct soap* ctx, const _ov__SingleKnXmlMetaData* from)
+template <class Older> _ov__SingleSchemaMetaData* CarriedOver(struct soap* ctx, const Older* from)
 {
     if (!from)
         return nullptr;
@@ -151,6 +158,8 @@ _ov__SingleSchemaMetaData* HeldSchema(struct soap* ctx, const ov__SingleMetaData
         return alternative.SingleSchemaMetaData;
     if (choice->__union_SingleMetaDataType == kSingleMetaKnXml)
         return CarriedOver(ctx, alternative.SingleKnXmlMetaData);
+    if (choice->__union_SingleMetaDataType == kSingleMetaXml)
+        return CarriedOver(ctx, alternative.SingleXmlMetaData);
     return nullptr;
 }
 
@@ -164,6 +173,10 @@ _ov__SingleSchemaMetaData* HeldMainSchema(struct soap* ctx, const ov__MetaDataTy
         return alternative.SingleSchemaMetaData;
     case kMetaSingleKnXml:
         return CarriedOver(ctx, alternative.SingleKnXmlMetaData);
+    case kMetaSingleXml:
+        return CarriedOver(ctx, alternative.SingleXmlMetaData);
+    case kMetaSingleKnVolumeXml:
+        return CarriedOver(ctx, alternative.SingleKnVolumeXmlMetaData);
     case kMetaMasterDetail:
         return alternative.MasterDetailMetaData ? HeldSchema(ctx, alternative.MasterDetailMetaData->Master) : nullptr;
     case kMetaSingleDetailList:
@@ -175,6 +188,47 @@ _ov__SingleSchemaMetaData* HeldMainSchema(struct soap* ctx, const ov__MetaDataTy
     default:
         return nullptr;
     }
+}
+
+// What the metadata save writes of the main table, and of a detail table:
+// while the user changes none of it, metadata of a kind the designer does
+// not write stays as read.
+auto MainMetaState(const CDevicesForm& form)
+{
+    const CTable& main = form.m_MainTable;
+    return std::make_tuple(main.m_Meta.m_strName, main.m_nColumnCount, main.m_bCommitDetail,
+                           main.m_PcList->m_bDisableAutoDetailLink, main.m_nJsonDataType, main.GetSearchCtrlMethod(),
+                           main.GetSchemaTableName(), main.GetTitle());
+}
+
+auto DetailMetaState(const CTableDetail& detail)
+{
+    return std::make_tuple(detail.m_Meta.m_strName, detail.m_bCommitDetail, detail.GetTitle());
+}
+
+// Whether every detail table of a form that shows them is one read (a form
+// of one table shows none, whatever its detail page holds).
+bool OnlyReadDetails(const CModuleObject& object, const CDevicesForm& form)
+{
+    if (form.m_nFormKind != DevicesForm::FormMasterDetail && form.m_nFormKind != DevicesForm::FormMasterOnly)
+        return true;
+    return std::all_of(form.m_vecDetailTables.begin(), form.m_vecDetailTables.end(),
+                       [&object](const CTableDetail& table) { return object.HeldDetail(table) != nullptr; });
+}
+
+// The alternatives of ov:MetaData the designer reads; the others (nothing
+// chosen is neither) have nothing it shows.
+bool ReadMetaDataKind(int selector)
+{
+    return selector == kMetaSingleKnXml || selector == kMetaMasterDetail || selector == kMetaSingleDetailList ||
+           selector == kMetaMasterMultiDetail || selector == kMetaSingleSchema;
+}
+
+// Whether a table's single-metadata choice holds a kind the designer does
+// not read.
+bool OtherSingleMetaKind(int selector)
+{
+    return selector != 0 && selector != kSingleMetaKnXml && selector != kSingleMetaSchema;
 }
 
 // The place of the main table's metadata in metadata of several tables;
@@ -223,9 +277,25 @@ void CModuleObject::SaveMetaData()
     ov__MetaDataType* choice = Present(m_ctx, m_pRoot->Module->MetaData, soap_new_ov__MetaDataType);
     int& selector = choice->__union_MetaDataType;
     auto& alternative = choice->union_MetaDataType;
+    // Metadata of a kind the designer does not read stays as read while the
+    // user keeps the form's kind and tables and leaves the main table's
+    // metadata alone.
+    const CDevicesForm* read = HeldForm();
+    if (selector != 0 && !ReadMetaDataKind(selector) && read && read->m_nFormKind == form.m_nFormKind &&
+        !Changed(read, form, MainMetaState) && OnlyReadDetails(*this, form))
+        return;
     // What was read, whatever the form kind now: a kind the form left keeps
     // its tables' elements for the kind it took.
     _ov__SingleSchemaMetaData* reusable = HeldMainSchema(m_ctx, *choice);
+    // The main table's metadata read in metadata of several tables moves as
+    // read into the kind the form writes.
+    ov__SingleMetaDataType** heldMainPlace = HeldMainChoice(*choice);
+    ov__SingleMetaDataType* heldMain = heldMainPlace ? *heldMainPlace : nullptr;
+    auto mainChoice = [this, heldMain](ov__SingleMetaDataType*& slot) -> ov__SingleMetaDataType& {
+        if (!slot)
+            slot = heldMain ? heldMain : soap_new_ov__SingleMetaDataType(m_ctx, -1);
+        return *slot;
+    };
     std::vector<ov__DetailMetaDataType*> held = HeldDetailMetas(*choice);
     const size_t details = form.m_vecDetailTables.size();
     // The element read for the table (each serves one table), else a new one.
@@ -268,13 +338,13 @@ void CModuleObject::SaveMetaData()
         if (details == 1) {
             _ov__MasterDetailMetaData* meta = Alternative(m_ctx, selector, alternative.MasterDetailMetaData,
                                                           kMetaMasterDetail, soap_new__ov__MasterDetailMetaData);
-            SaveMasterMetaData(*Present(m_ctx, meta->Master, soap_new_ov__SingleMetaDataType), reusable);
+            SaveMasterMetaData(mainChoice(meta->Master), reusable);
             meta->Detail = detailElement(form.m_vecDetailTables.front());
         } else if (details >= 2) {
             _ov__MasterMultiDetailMetaData* meta =
                 Alternative(m_ctx, selector, alternative.MasterMultiDetailMetaData, kMetaMasterMultiDetail,
                             soap_new__ov__MasterMultiDetailMetaData);
-            SaveMasterMetaData(*Present(m_ctx, meta->Master, soap_new_ov__SingleMetaDataType), reusable);
+            SaveMasterMetaData(mainChoice(meta->Master), reusable);
             saveDetails(meta->Detail);
         }
         return;
@@ -282,7 +352,7 @@ void CModuleObject::SaveMetaData()
         _ov__SingleDetailListMetaData* meta =
             Alternative(m_ctx, selector, alternative.SingleDetailListMetaData, kMetaSingleDetailList,
                         soap_new__ov__SingleDetailListMetaData);
-        SaveMasterMetaData(*Present(m_ctx, meta->Main, soap_new_ov__SingleMetaDataType), reusable);
+        SaveMasterMetaData(mainChoice(meta->Main), reusable);
         saveDetails(meta->Detail);
         return;
     }
@@ -295,6 +365,10 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveMasterMetaData(ov__SingleMetaDataT
                                                              _ov__SingleSchemaMetaData* reusable)
 {
     auto& slot = choice.union_SingleMetaDataType.SingleSchemaMetaData;
+    // Metadata of another kind stays as read while the user leaves the main
+    // table's metadata alone.
+    if (OtherSingleMetaKind(choice.__union_SingleMetaDataType) && !Changed(HeldForm(), Form(), MainMetaState))
+        return nullptr;
     if (choice.__union_SingleMetaDataType != kSingleMetaSchema || !slot) {
         choice.__union_SingleMetaDataType = kSingleMetaSchema;
         slot = reusable;
@@ -309,7 +383,9 @@ _ov__SingleSchemaMetaData* CModuleObject::SaveSchemaMetaData(_ov__SingleSchemaMe
     const bool fresh = meta == nullptr;
     if (fresh)
         meta = soap_new__ov__SingleSchemaMetaData(m_ctx);
-    WriteVolumeScheme(m_ctx, meta->Scheme, main.m_Meta.m_strName, Form().GetKnVolumeName());
+    const bool sameName =
+        !fresh && !Changed(HeldForm(), Form(), [](const CDevicesForm& f) { return f.m_MainTable.m_Meta.m_strName; });
+    WriteVolumeScheme(m_ctx, meta->Scheme, main.m_Meta.m_strName, Form().GetKnVolumeName(), sameName);
     ReuseValue(m_ctx, meta->ColumnCount, main.m_nColumnCount);
     ReuseValue(m_ctx, meta->CommitDetail, main.m_bCommitDetail);
     SetValue(m_ctx, meta->DisableAutoDetailLink, main.m_PcList->m_bDisableAutoDetailLink);
@@ -331,6 +407,11 @@ void CModuleObject::SaveDetailMetaData(ov__DetailMetaDataType& element, const CT
     SetValue(m_ctx, element.ListStyle, detail.m_nListStyle);
     int& selector = element.__union_SingleMetaDataType;
     auto& alternative = element.union_SingleMetaDataType;
+    const CTableDetail* read = HeldDetail(detail);
+    // Metadata of another kind stays as read while the user leaves the
+    // table's metadata alone.
+    if (OtherSingleMetaKind(selector) && read && DetailMetaState(*read) == DetailMetaState(detail))
+        return;
     bool fresh = false;
     if (selector != kSingleMetaSchema || !alternative.SingleSchemaMetaData) {
         _ov__SingleSchemaMetaData* carried = HeldSchema(m_ctx, &element);
@@ -339,9 +420,9 @@ void CModuleObject::SaveDetailMetaData(ov__DetailMetaDataType& element, const CT
         selector = kSingleMetaSchema;
     }
     _ov__SingleSchemaMetaData* meta = alternative.SingleSchemaMetaData;
-    WriteVolumeScheme(m_ctx, meta->Scheme, detail.m_Meta.m_strName, Form().GetKnVolumeName());
+    WriteVolumeScheme(m_ctx, meta->Scheme, detail.m_Meta.m_strName, Form().GetKnVolumeName(),
+                      !fresh && read && read->m_Meta.m_strName == detail.m_Meta.m_strName);
     ReuseValue(m_ctx, meta->CommitDetail, detail.m_bCommitDetail);
-    const CTableDetail* read = HeldDetail(detail);
     if (fresh || !read || read->GetTitle() != detail.GetTitle())
         WriteMultiLanguage(meta->TableDesc, detail.GetTitle());
 }
@@ -752,6 +833,37 @@ void CModuleObject::SaveSource()
     }
 }
 
+namespace {
+
+// What the save writes of a table into its resolver.
+auto ResolverState(const CTable& table)
+{
+    return std::make_tuple(table.GetResolverFileName(), table.m_bAutoUpdateKey, table.m_bAutoTrackField,
+                           table.GetResolverTableName(), table.GetViewSql());
+}
+
+// The resolver kinds the form kind writes, or updates in place: a detail
+// table's only those of the metadata kinds it reads.
+bool WrittenResolverKind(int formKind, int selector, bool detail)
+{
+    if (detail)
+        return selector == kResolverKnDataXml || selector == kResolverKnVolumeDataXml;
+    switch (formKind) {
+    case DevicesForm::FormSingleTable:
+    case DevicesForm::FormMasterDetail:
+    case DevicesForm::FormMasterOnly:
+    case DevicesForm::FormTree:
+        return selector == kResolverKnDataXml || selector == kResolverKnVolumeDataXml ||
+               selector == kResolverKnTreeDataXml || selector == kResolverKnVolumeTreeDataXml;
+    case DevicesForm::FormViewModel:
+        return selector == kResolverSqlTable;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const CTableDetail* table)
 {
     const CDevicesForm& form = Form();
@@ -759,6 +871,28 @@ ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const 
         resolver = soap_new_ov__ResolverType(m_ctx);
     int& selector = resolver->__union_ResolverType;
     auto& alternative = resolver->union_ResolverType;
+    const CTable& now = table ? static_cast<const CTable&>(*table) : form.m_MainTable;
+    const CTable* read = table ? HeldDetail(*table) : HeldForm() ? &HeldForm()->m_MainTable : nullptr;
+    const bool sameKind = HeldForm() && HeldForm()->m_nFormKind == form.m_nFormKind;
+    // A resolver of a kind the form does not write stays as read, with its
+    // owner, while the user keeps the form's kind and the table's resolver;
+    // one of the metadata kinds stays of its kind while the table keeps its
+    // document.
+    if (selector != 0 && sameKind && read) {
+        if (!WrittenResolverKind(form.m_nFormKind, selector, table != nullptr) &&
+            ResolverState(*read) == ResolverState(now))
+            return resolver;
+        if (!table && read->GetResolverFileName() == now.GetResolverFileName()) {
+            if (selector == kResolverKnTreeDataXml && alternative.KnTreeDataXmlResolver) {
+                FillResolver(*alternative.KnTreeDataXmlResolver, table);
+                return resolver;
+            }
+            if (selector == kResolverKnVolumeTreeDataXml && alternative.KnVolumeTreeDataXmlResolver) {
+                FillVolumeResolver(alternative.KnVolumeTreeDataXmlResolver, table);
+                return resolver;
+            }
+        }
+    }
     switch (form.m_nFormKind) {
     case DevicesForm::FormSingleTable:
     case DevicesForm::FormMasterDetail:
@@ -789,9 +923,11 @@ ov__ResolverType* CModuleObject::SaveResolver(ov__ResolverType* resolver, const 
         const CTable& main = form.m_MainTable;
         _ov__SqlTableResolver* sql = Alternative(m_ctx, selector, alternative.SqlTableResolver, kResolverSqlTable,
                                                  soap_new__ov__SqlTableResolver);
-        _ov__KnVolumeLoomerDataXml* xml =
-            WriteVolumeScheme(m_ctx, sql->Scheme, main.GetResolverFileName(), Form().GetKnVolumeName());
-        SetText(m_ctx, xml->TableName, main.GetResolverTableName());
+        const bool sameScheme = sameKind && read && read->GetResolverFileName() == main.GetResolverFileName() &&
+                                read->GetResolverTableName() == main.GetResolverTableName();
+        if (_ov__KnVolumeLoomerDataXml* xml =
+                WriteVolumeScheme(m_ctx, sql->Scheme, main.GetResolverFileName(), Form().GetKnVolumeName(), sameScheme))
+            SetText(m_ctx, xml->TableName, main.GetResolverTableName());
         sql->Sql = main.GetViewSql().str();
         break;
     }

@@ -21,12 +21,15 @@ class CPageDetail;
 namespace ModuleSave {
 
 // ov:MetaData
+constexpr int kMetaSingleXml = 1;
 constexpr int kMetaSingleKnXml = 4;
+constexpr int kMetaSingleKnVolumeXml = 5;
 constexpr int kMetaMasterDetail = 6;
 constexpr int kMetaSingleDetailList = 7;
 constexpr int kMetaMasterMultiDetail = 8;
 constexpr int kMetaSingleSchema = 9;
 // The single-table choice of a master or detail table.
+constexpr int kSingleMetaXml = 1;
 constexpr int kSingleMetaKnXml = 2;
 constexpr int kSingleMetaSchema = 3;
 // ov:Scheme

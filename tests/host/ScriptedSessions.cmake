@@ -603,13 +603,13 @@ if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "qvm_one_line.xml:2: ")
   message(FATAL_ERROR "module-one-line-unreadable: check does not find the fault on line 2: ${rc}\n${out}${err}")
 endif()
 
-# Module: the orders example whose detail table's resolver is of a kind the
-# designer does not write opens in the code view; OK saves that resolver as
-# read, and what was saved passes check.
+# Module: the orders example whose page maker is of a kind the designer does
+# not implement opens in the code view; OK saves it as read, and what was
+# saved passes check.
 file(READ ${REPO}/qvm_orders.xml unwritten)
-string(REPLACE "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>"
-               "<ov:TableNameResolver TableName=\"order_lines\"/>" unwritten "${unwritten}")
-if(NOT unwritten MATCHES "TableNameResolver")
+string(REGEX REPLACE "<ov:PageMaker>.*</ov:PageMaker>" "<ov:PageMaker><ov:ExceptionMarkerPageMaker/></ov:PageMaker>"
+       unwritten "${unwritten}")
+if(NOT unwritten MATCHES "ExceptionMarkerPageMaker")
   message(FATAL_ERROR "module-unwritten-kinds: the example no longer has the resolver the session changes")
 endif()
 file(WRITE ${OUT}/repo/qvm_unwritten.xml "${unwritten}")

@@ -33,6 +33,7 @@
 #include "savediff/DocumentReferences.h"
 #include "savediff/RichDocuments.h"
 #include "savediff/SavedDifferences.h"
+#include "tests/host/CodeViewReasons.h"
 #include "tests/host/DesignerRuns.h"
 
 using namespace saved_differences;
@@ -65,6 +66,28 @@ void WriteRichDocuments(const rich_documents::Kind& kind, const rich_documents::
     std::ofstream dropped(folder / "dropped.txt");
     for (const std::string& line : generation.dropped)
         dropped << line << "\n";
+}
+
+// Why the module designer sends a document to the code view beyond the
+// parts it does not implement: what opening it would lose.
+const struct {
+    const char* why;
+    std::vector<std::string> (*find)(const std::string& text);
+} kExtraCodeViewReasons[] = {
+    {"page settings of another alternative than the page's, which the save would replace with its own",
+     code_view_reasons::ReplacedPageData},
+};
+
+// Why the module designer may send the document to the code view: the parts
+// it does not implement, else the extra reasons; empty when nothing allows it.
+std::vector<std::string> CodeViewReasons(const std::string& text)
+{
+    std::vector<std::string> reasons = code_view_reasons::UnimplementedParts(text);
+    for (const auto& extra : kExtraCodeViewReasons) {
+        for (const std::string& part : extra.find(text))
+            reasons.push_back(part + " (" + extra.why + ")");
+    }
+    return reasons;
 }
 
 std::vector<Document> Documents()
@@ -244,6 +267,10 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
             // designer for it, and a cancelled code view saves nothing.
             ++codeViews;
             EXPECT_FALSE(outcome.saved);
+            if (*kind == host::DocumentKind::Module) {
+                EXPECT_FALSE(CodeViewReasons(text).empty())
+                    << "sent to the code view, but holds no part the designer does not implement";
+            }
         } else if (!outcome.saved) {
             events.push_back("refused: " + Joined(outcome.boxes, " / "));
         } else {

@@ -353,7 +353,9 @@ TEST_F(ModuleLoad, ViewModelForm)
         {"flags", Str(object.m_bUnsupportedNodes) + Str(form.m_bNeedsSave), L"falsetrue"},
         {"metadata", Str(main.m_Meta.m_nKind) + main.m_Meta.m_strName + main.m_Meta.m_strCaption,
          L"4demo___qvd_orders订单"},
-        {"Kn metadata title is not read", main.GetTitle(), L""},
+        // The older form holds the title as the schema form does: a form
+        // refused at OK for a title it holds could never be saved.
+        {"Kn metadata title is read", main.GetTitle(), L"不读的标题"},
         {"Kn metadata attributes", Str(main.m_nColumnCount) + main.GetSearchCtrlMethod(), L"1Exactly"},
         {"list settings", Str(main.m_nPageSize) + main.GetOrderBy(), L"50total desc"},
         {"view SQL", main.GetViewSql(), L"select cust, sum(amount) as total from orders group by cust"},
@@ -417,13 +419,64 @@ std::string ExampleWith(const char* file, const std::string& from, const std::st
     return text;
 }
 
-TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
+// A table's title held by metadata of an older form is the title the pages
+// show: the form is not refused at OK for a title it holds.
+TEST_F(ModuleLoad, TitlesOfOlderMetadataAreRead)
+{
+    const std::string master = "<ov:SingleSchemaMetaData ColumnCount=\"2\" CommitDetail=\"true\" "
+                               "DisableAutoDetailLink=\"false\">";
+    const std::string detail = "<ov:SingleSchemaMetaData CommitDetail=\"true\">";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"main table's Kn metadata",
+         ExampleWith("qvm_orders.xml", master, "<ov:SingleKnXmlMetaData FileName=\"qvd_orders\">")},
+        {"main table's metadata naming its document by its path",
+         ExampleWith("qvm_orders.xml", master, "<ov:SingleXmlMetaData DataXml=\"orders.xml\">")},
+        {"detail table's metadata naming its document by its path",
+         ExampleWith("qvm_orders.xml", detail, "<ov:SingleXmlMetaData DataXml=\"order_lines.xml\">")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.text;
+        // The element closes as it opened.
+        for (const char* kind : {"SingleKnXmlMetaData", "SingleXmlMetaData"}) {
+            const std::string open = std::string("<ov:") + kind;
+            const size_t at = text.find(open);
+            if (at == std::string::npos)
+                continue;
+            const size_t close = text.find("</ov:SingleSchemaMetaData>", at);
+            text.replace(close, 26, "</ov:" + std::string(kind) + ">");
+            // An older form has no table scheme.
+            const size_t scheme = text.find("<ov:Scheme>", at);
+            text.erase(scheme, text.find("</ov:Scheme>", scheme) + 12 - scheme);
+        }
+        CDevicesForm fresh;
+        form = fresh;
+        ASSERT_TRUE(Load(text));
+        EXPECT_FALSE(object.m_bUnsupportedNodes);
+        EXPECT_EQ(form.m_MainTable.GetTitle(), CString(L"销售订单"));
+        ASSERT_EQ(form.m_vecDetailTables.size(), 1u);
+        EXPECT_EQ(form.m_vecDetailTables[0].GetTitle(), CString(L"订单明细"));
+    }
+}
+
+// Only a data source or page maker the designer does not implement, and page
+// settings its save would replace with its own, send the document to the code
+// view; what the save keeps as read (operators, resolvers, metadata and
+// schemes of other kinds) opens in the designer.
+TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementOrWouldReplaceAreFlagged)
 {
     const std::string kAnySource =
         "<ov:Source><ov:SingleDbStatSource><ov:Resolver/></ov:SingleDbStatSource></ov:Source>";
     const std::string kn = "<ov:SingleDbStatSource><ov:Resolver/><ov:Operators><ov:StandardOperators><ov:Right>"
                            "<ov:EmptyOperateRight/></ov:Right>%s</ov:StandardOperators></ov:Operators>"
                            "</ov:SingleDbStatSource>";
+    auto MetadataModule = [&](const std::string& metadata) {
+        return std::string(kHead) + "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>" +
+               metadata + "</ov:MetaData>" + kAnySource + "</ov:Module></ov:Orvex>";
+    };
     auto withOperator = [&](const std::string& op) {
         std::string text = kn;
         return text.replace(text.find("%s"), 2, op);
@@ -437,45 +490,46 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
         {"Kn operator",
          ModuleWithSource(withOperator("<ov:KnOperator><ov:Caption/><ov:KnContent Style=\"List\" "
                                        "FileName=\"qvm_a\"/></ov:KnOperator>")),
-         true},
+         false},
         {"Kn report operator",
          ModuleWithSource(withOperator("<ov:KnReportOperator><ov:Caption/><ov:ReportContent FileName=\"r\"/>"
                                        "</ov:KnReportOperator>")),
-         true},
+         false},
         {"volume operator",
          ModuleWithSource(withOperator("<ov:KnVolumeOperator><ov:Caption/><ov:KnContent "
                                        "Style=\"List\" KnVolumeName=\"demo\" FileName=\"qvm_a\"/>"
                                        "</ov:KnVolumeOperator>")),
          false},
-        // Elements of kinds this version does not know, in places the
-        // designer writes from its own model.
+        // Elements of kinds this version does not know: kept as read,
+        // except page settings, which the save would replace.
         {"operator set of an unknown kind",
          ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver/><ov:Operators><ov:FutureOperators/></ov:Operators>"
                           "</ov:SingleDbStatSource>"),
-         true},
+         false},
         {"resolver of an unknown kind",
          ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:FutureResolver/></ov:Resolver>"
                           "</ov:SingleDbStatSource>"),
-         true},
+         false},
         {"page settings of an unknown kind",
          ExampleWith("qvm_customers.xml", "ov:NormalStatListData", "ov:FutureListData"), true},
-        // Known kinds the designer does not write, in the same places.
+        // Known kinds the designer does not write, in the same places: kept
+        // as read.
         {"resolver naming a table",
          ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:TableNameResolver TableName=\"T\"/>"
                           "</ov:Resolver></ov:SingleDbStatSource>"),
-         true},
+         false},
         {"view resolver whose scheme is of another kind",
          ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:SqlTableResolver><ov:Scheme>"
                           "<ov:KnLoomerDataXml FileName=\"qvd_a\"/></ov:Scheme><ov:Sql>s</ov:Sql>"
                           "</ov:SqlTableResolver></ov:Resolver></ov:SingleDbStatSource>"),
-         true},
+         false},
         {"metadata whose scheme is of an unknown kind",
          std::string(kHead) +
              "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
              "<ov:SingleSchemaMetaData><ov:Scheme><ov:FutureScheme/></ov:Scheme>"
              "</ov:SingleSchemaMetaData></ov:MetaData>" +
              kAnySource + "</ov:Module></ov:Orvex>",
-         true},
+         false},
         {"detail metadata whose scheme is of another kind",
          std::string(kHead) +
              "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
@@ -484,7 +538,7 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
              "<ov:LoomerDataXml FileName=\"qvd_b\"/></ov:Scheme></ov:SingleSchemaMetaData>"
              "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
              kAnySource + "</ov:Module></ov:Orvex>",
-         true},
+         false},
         {"main metadata naming its document by its path",
          std::string(kHead) +
              "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
@@ -492,7 +546,7 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
              "</ov:Master><ov:Detail ListStyle=\"Table\"><ov:SingleKnXmlMetaData FileName=\"qvd_b\"/>"
              "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
              kAnySource + "</ov:Module></ov:Orvex>",
-         true},
+         false},
         {"detail metadata naming its document by its path",
          std::string(kHead) +
              "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title><ov:MetaData>"
@@ -500,12 +554,25 @@ TEST_F(ModuleLoad, PartsTheDesignerDoesNotImplementAreFlagged)
              "</ov:Master><ov:Detail ListStyle=\"Table\"><ov:SingleXmlMetaData DataXml=\"b.xml\"/>"
              "</ov:Detail></ov:MasterDetailMetaData></ov:MetaData>" +
              kAnySource + "</ov:Module></ov:Orvex>",
-         true},
+         false},
         {"detail resolver of another kind",
          ExampleWith("qvm_orders.xml",
                      "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "
                      "KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>",
                      "<ov:TableNameResolver TableName=\"order_lines\"/>"),
+         false},
+        {"volume metadata", MetadataModule("<ov:SingleKnVolumeXmlMetaData KnVolumeName=\"v\" FileName=\"qvd_a\"/>"),
+         false},
+        {"no metadata", MetadataModule("<ov:NoMetaData/>"), false},
+        {"metadata naming its document by its path", MetadataModule("<ov:SingleXmlMetaData DataXml=\"a.xml\"/>"),
+         false},
+        {"tree resolver in a list's source",
+         ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver><ov:KnTreeDataXmlResolver FileName=\"qvd_a\"/>"
+                          "</ov:Resolver></ov:SingleDbStatSource>"),
+         false},
+        {"page maker the designer does not implement",
+         std::string(kHead) + "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title>" + kAnySource +
+             "<ov:PageMaker><ov:ExceptionMarkerPageMaker/></ov:PageMaker></ov:Module></ov:Orvex>",
          true},
         {"the orders example", ExampleWith("qvm_orders.xml", "qvd_orders", "qvd_orders"), false},
     };

@@ -101,6 +101,72 @@ struct DesignerRun {
 
 } // namespace
 
+// Metadata, table schemes and resolvers of kinds the designer does not write
+// are saved as read, owner and all, while the user leaves what the designer
+// writes there alone; once the user changes it (another metadata document,
+// another column count), they are written in the designer's kind.
+TEST(ModuleSaveKeeps, MetadataSchemesAndResolversOfOtherKindsUntilTheUserChangesThem)
+{
+    const std::string customersResolver = "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "
+                                          "KnVolumeName=\"loomer\" FileName=\"qvd_customers\"/>";
+    const std::string linesResolver = "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "
+                                      "KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/>";
+    const std::string customersScheme =
+        "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_customers\"/>";
+    const std::string ordersMaster = Element(ExampleDocument("qvm_orders.xml"), "<ov:SingleSchemaMetaData ColumnCount",
+                                             "</ov:SingleSchemaMetaData>");
+    const std::string customersMeta =
+        Element(ExampleDocument("qvm_customers.xml"), "<ov:SingleSchemaMetaData", "</ov:SingleSchemaMetaData>");
+    const std::string volumeResolver = "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" "
+                                       "KnVolumeName=\"vol\" FileName=\"qvd_orders\">";
+    auto otherDocument = [](CDevicesForm& form) { form.m_MainTable.m_Meta.m_strName = L"qvd_orders"; };
+    auto otherColumns = [](CDevicesForm& form) { form.m_MainTable.m_nColumnCount = 2; };
+    const struct {
+        const char* name;
+        const char* example;
+        std::string from;
+        std::string to;   // the part of another kind
+        std::string kept; // what an untouched save keeps of it, and an edit replaces
+        std::function<void(CDevicesForm&)> edit;
+        std::string written; // what the edit writes in its place
+    } cases[] = {
+        {"tree resolver in a list's source", "qvm_customers.xml", customersResolver,
+         "<ov:KnTreeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" FileName=\"qvd_customers\"/>",
+         "<ov:KnTreeDataXmlResolver", otherDocument, volumeResolver},
+        {"another owner's tree resolver", "qvm_customers.xml", customersResolver,
+         "<ov:KnVolumeTreeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"other\" "
+         "FileName=\"qvd_customers\"/>",
+         "KnVolumeName=\"other\" FileName=\"qvd_customers\"", otherDocument, volumeResolver},
+        {"resolver naming a table", "qvm_customers.xml", customersResolver,
+         "<ov:TableNameResolver TableName=\"customers\"/>", "<ov:TableNameResolver", otherDocument, volumeResolver},
+        {"detail table's resolver naming a table", "qvm_orders.xml", linesResolver,
+         "<ov:TableNameResolver TableName=\"order_lines\"/>", "<ov:TableNameResolver",
+         [](CDevicesForm& form) { form.m_vecDetailTables.front().m_Meta.m_strName = L"qvd_customers"; },
+         "KnVolumeName=\"vol\" FileName=\"qvd_customers\">"},
+        {"scheme of an older kind", "qvm_customers.xml", customersScheme,
+         "<ov:KnLoomerDataXml FileName=\"qvd_customers\"/>", "<ov:KnLoomerDataXml", otherDocument,
+         "<ov:KnVolumeLoomerDataXml KnVolumeName=\"vol\" FileName=\"qvd_orders\">"},
+        {"volume metadata", "qvm_customers.xml", customersMeta,
+         "<ov:SingleKnVolumeXmlMetaData KnVolumeName=\"other\" FileName=\"qvd_customers\" ColumnCount=\"4\"/>",
+         "<ov:SingleKnVolumeXmlMetaData", otherColumns,
+         "<ov:SingleSchemaMetaData DisableAutoDetailLink=\"false\" ColumnCount=\"2\""},
+        {"main table's metadata naming its document by its path", "qvm_orders.xml", ordersMaster,
+         "<ov:SingleXmlMetaData DataXml=\"orders.xml\" ColumnCount=\"4\"><ov:TableDesc><ov:Content>销售订单"
+         "</ov:Content></ov:TableDesc></ov:SingleXmlMetaData>",
+         "<ov:SingleXmlMetaData DataXml=\"orders.xml\"", otherColumns,
+         "<ov:SingleSchemaMetaData DisableAutoDetailLink=\"false\" ColumnCount=\"2\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string read = Replaced(ExampleDocument(c.example), c.from, c.to);
+        const DesignerRun untouched(read);
+        EXPECT_NE(untouched.saved.find(c.kept), std::string::npos) << untouched.saved;
+        const DesignerRun edited(read, L"vol", c.edit);
+        EXPECT_EQ(edited.saved.find(c.kept), std::string::npos) << edited.saved;
+        EXPECT_NE(edited.saved.find(c.written), std::string::npos) << edited.saved;
+    }
+}
+
 TEST(ModuleSaveKeeps, TheVersionReadAndANewDocumentsOwn)
 {
     const std::string read = Replaced(Golden("single-table.xml"), "version=\"1.0\">", "version=\"2.0\">");

@@ -1,0 +1,25 @@
+#pragma once
+// Why a module document may go to the code view instead of the module
+// designer, read from its text alone (independently of the designer's
+// loader): the parts the designer does not implement, and the parts the
+// designer sends there beyond those because opening would lose them.
+
+#include <string>
+#include <vector>
+
+namespace code_view_reasons {
+
+// A data source, or a page maker anywhere in the walk of the page makers (a
+// client-route page maker's desktop and mobile choices included), of an
+// alternative the designer does not implement; or a page maker choosing
+// none. Each as "WHAT ov:NAME".
+std::vector<std::string> UnimplementedParts(const std::string& text);
+
+// Page settings of an alternative the designer would replace with its own
+// for the page they stand for (a mobile list's settings on the desktop list
+// page, settings of a kind this version does not know), each as "page data
+// ov:NAME of STYLE". The designer's save does not keep them yet, so the
+// document goes to the code view.
+std::vector<std::string> ReplacedPageData(const std::string& text);
+
+} // namespace code_view_reasons
