@@ -364,8 +364,9 @@ TEST_F(ModuleSave, LoadAndSaveSettleAfterOneRound)
         EXPECT_EQ(round(once), once);
         // A golden file of a new document, read into the model, saves as
         // itself (once the load path fills the model).
-        if (loaded && path.parent_path() == kGoldenDir && path.filename().string().rfind("first-save-", 0) != 0)
+        if (loaded && path.parent_path() == kGoldenDir && path.filename().string().rfind("first-save-", 0) != 0) {
             EXPECT_EQ(once, text);
+        }
     }
 }
 
