@@ -91,12 +91,27 @@ BOOL CDlgDataControl::OnInitDialog()
     ApplyButtonIcon(m_btnHelp);
     m_btnHelp.SetFlatStyle();
     FillKinds(-1);
+    EnableTabTexture(this);
+    return TRUE;
+}
+
+// Most fields are not uploads: the page is made when a field first shows
+// it, so that opening a document does not pay for it.
+CDlgDataXmlControlUpload& CDlgDataControl::UploadPage()
+{
+    if (m_pageUpload.GetSafeHwnd() || !GetSafeHwnd())
+        return m_pageUpload;
     m_pageUpload.SetForm(m_pForm);
     m_pageUpload.Create(CDlgDataXmlControlUpload::IDD, this);
     PlaceBelow(GetDlgItem(IDC_ALLOW_EMPTY), &m_pageUpload);
     m_pageUpload.ShowWindow(SW_HIDE);
-    EnableTabTexture(this);
-    return TRUE;
+    return m_pageUpload;
+}
+
+void CDlgDataControl::HideUploadPage()
+{
+    if (m_pageUpload.GetSafeHwnd())
+        m_pageUpload.ShowWindow(SW_HIDE);
 }
 
 int CDlgDataControl::SelectedKind() const
@@ -166,7 +181,7 @@ void CDlgDataControl::ClearControls()
     UpdateData(FALSE);
     for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_NAME, IDC_PICK_SOURCE, IDC_DEFAULT_VALUE, IDC_HELP_TOPIC})
         GetDlgItem(id)->ShowWindow(SW_HIDE);
-    m_pageUpload.ShowWindow(SW_HIDE);
+    HideUploadPage();
     // No field: nothing of the last field's kind or key stays.
     GetDlgItem(IDC_ALLOW_EMPTY)->ShowWindow(SW_SHOW);
     GetDlgItem(IDC_ALLOW_EMPTY)->EnableWindow(TRUE);
@@ -196,7 +211,7 @@ void CDlgDataControl::ShowControlsForKind()
 {
     for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_NAME, IDC_PICK_SOURCE, IDC_DEFAULT_VALUE, IDC_HELP_TOPIC})
         GetDlgItem(id)->ShowWindow(SW_HIDE);
-    m_pageUpload.ShowWindow(SW_HIDE);
+    HideUploadPage();
     GetDlgItem(IDC_ALLOW_EMPTY)->ShowWindow(SW_SHOW);
     const int kind = SelectedKind();
     if (kind >= 0) {
@@ -207,7 +222,7 @@ void CDlgDataControl::ShowControlsForKind()
         } else if (kind == KindHidden) {
             GetDlgItem(IDC_ALLOW_EMPTY)->ShowWindow(SW_HIDE);
         } else if (kind == KindUpload) {
-            m_pageUpload.ShowWindow(SW_SHOW);
+            UploadPage().ShowWindow(SW_SHOW);
             m_pageUpload.UpdateControls();
             GetDlgItem(IDC_DEFAULT_VALUE)->ShowWindow(SW_HIDE);
         }

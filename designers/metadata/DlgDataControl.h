@@ -37,7 +37,8 @@ public:
     void ShowPrimaryKey(bool isKey);
     // Shows no field: no kind, nothing ticked, no data source.
     void ClearControls();
-    CDlgDataXmlControlUpload& UploadPage() { return m_pageUpload; }
+    // The upload settings, made the first time they are asked for.
+    CDlgDataXmlControlUpload& UploadPage();
 
     BOOL OnInitDialog() override;
     void OnOK() override {}
@@ -67,6 +68,7 @@ private:
     // three otherwise.
     void ShowFieldTabsForKind(int kind);
     CTabCtrl* FieldTabs() const;
+    void HideUploadPage();
 
     CComboBox m_comboKind;
     CButton m_btnHelp;
