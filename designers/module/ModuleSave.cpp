@@ -10,6 +10,7 @@
 #include "designers/common/DerivedKinds.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/OwnerReferences.h"
+#include "designers/common/OwnerRightSwitch.h"
 #include "designers/common/SharedMembers.h"
 #include "designers/common/SoapText.h"
 #include "designers/module/ModuleObject.h"
@@ -955,33 +956,6 @@ ov__KnVolumeDataXmlResolverType* CModuleObject::FillVolumeResolver(ov__KnVolumeD
     resolver->KnVolumeName = ReferenceOwner(readOwner, readFile, resolver->FileName, Form().GetKnVolumeName());
     return resolver;
 }
-
-namespace {
-
-// The owner right a data right holds (every kind the designer offers is
-// one), or null.
-ov__ov_USCOREtk_USCOREOwnerRightType* HeldOwnerRight(ov__DataRightType* right)
-{
-    if (!right)
-        return nullptr;
-    auto& alternative = right->union_DataRightType;
-    switch (right->__union_DataRightType) {
-    case kDataRightOwner:
-        return alternative.OwnerDataRight;
-    case kDataRightOwnerOrg:
-        return alternative.OwnerOrgDataRight;
-    case kDataRightOrvexUser:
-        return alternative.OrvexUserDataRight;
-    case kDataRightOrvexOrg:
-        return alternative.OrvexOrgDataRight;
-    case kDataRightOrvexManager:
-        return alternative.OrvexManagerDataRight;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 {
