@@ -168,10 +168,10 @@ TEST(PageMakerOfAnotherFormKind, ATreeSettingTypedUnderARouteKeepsItsMobilePart)
 // tables' own; the item of a table the user deletes goes.
 TEST(PageMakerOfAnotherFormKind, ADetailListItemNoTableReadStaysAsRead)
 {
-    const std::string extra = "<ov:Item Style=\"CDetailList1\" Template=\"lines.html\" UseRetUrlFirst=\"true\"></ov:Item>";
-    const std::string document =
-        Swap(GoldenText("master-detail.xml"), "</ov:MultipleStatTemplateMarkerPageMaker>",
-             extra + "</ov:MultipleStatTemplateMarkerPageMaker>");
+    const std::string extra =
+        "<ov:Item Style=\"CDetailList1\" Template=\"lines.html\" UseRetUrlFirst=\"true\"></ov:Item>";
+    const std::string document = Swap(GoldenText("master-detail.xml"), "</ov:MultipleStatTemplateMarkerPageMaker>",
+                                      extra + "</ov:MultipleStatTemplateMarkerPageMaker>");
     const Saved untouched = SaveAfter(document);
     EXPECT_EQ(PageMakerOf(untouched.text), PageMakerOf(document));
 
