@@ -68,15 +68,20 @@ struct KindCase {
 };
 
 const KindCase kCases[] = {
-    {"mobile list settings on the desktop list", "single-table-mobile.xml", "<ov:NormalStatListData",
+    {"mobile list settings on the desktop list",
+     "single-table-mobile.xml",
+     "<ov:NormalStatListData",
      "</ov:NormalStatListData>",
      "<ov:MobileListData NoDataCaption=\"手机无数据\" ShowDeleteButton=\"false\">"
      "<ov:Header ContentType=\"TemplateFile\">head.ftl</ov:Header>"
      "<ov:RowDisplay ContentType=\"TemplateFile\">row.ftl</ov:RowDisplay></ov:MobileListData>",
      [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bShowTitle = false; },
      {"<ov:NormalStatListData ", "NoDataCaption=\"手机无数据\"", "ShowTitle=\"false\"",
-      "<ov:Header ContentType=\"TemplateFile\">head.ftl</ov:Header>", "<ov:RowDisplay ContentType=\"TemplateFile\">row.ftl</ov:RowDisplay>"}},
-    {"statistics list settings on a detail table's list", "master-detail.xml", "<ov:NormalListData",
+      "<ov:Header ContentType=\"TemplateFile\">head.ftl</ov:Header>",
+      "<ov:RowDisplay ContentType=\"TemplateFile\">row.ftl</ov:RowDisplay>"}},
+    {"statistics list settings on a detail table's list",
+     "master-detail.xml",
+     "<ov:NormalListData",
      "</ov:NormalListData>",
      "<ov:NormalStatListData TotalCaption=\"总计\" NoDataCaption=\"无明细\" OperationCaption=\"操作\" "
      "ShowListHeader=\"true\" OperatorPosition=\"None\" OperatorWidth=\"100\" ShowTitle=\"true\" "
@@ -84,12 +89,17 @@ const KindCase kCases[] = {
      [](CDevicesForm& form) { form.m_vecDetailTables[0].m_PcList->m_bShowPage = false; },
      {"<ov:NormalListData ", "NoDataCaption=\"无明细\"", "OperatorPosition=\"None\"", "TitleFormat=\"明细\"",
       "ShowPage=\"false\""}},
-    {"mobile detail settings on the desktop detail page", "single-table-mobile.xml", "<ov:NormalDetailData",
-     "</ov:NormalDetailData>", "<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" TitleFormat=\"t\" "
+    {"mobile detail settings on the desktop detail page",
+     "single-table-mobile.xml",
+     "<ov:NormalDetailData",
+     "</ov:NormalDetailData>",
+     "<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" TitleFormat=\"t\" "
      "IgnoreEmptyField=\"true\"></ov:MobileDetailData>",
      [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_nSpaceMode = 2; },
      {"<ov:NormalDetailData ", "IgnoreEmptyField=\"true\"", "TitleFormat=\"t\"", "SpaceMode=\"Border\""}},
-    {"desktop list settings on the mobile list", "single-table-mobile.xml", "<ov:MobileStatListData",
+    {"desktop list settings on the mobile list",
+     "single-table-mobile.xml",
+     "<ov:MobileStatListData",
      "</ov:MobileStatListData>",
      "<ov:NormalStatListData TotalCaption=\"合计\" NoDataCaption=\"列表无数据\" OperationCaption=\"操作\" "
      "ShowListHeader=\"true\" OperatorWidth=\"100\" ShowTitle=\"true\" ShowMultiDelete=\"true\" ShowPage=\"true\">"
@@ -97,13 +107,19 @@ const KindCase kCases[] = {
      [](CDevicesForm& form) { form.m_MainTable.m_MobileList->m_bSingleDelete = false; },
      {"<ov:MobileStatListData ", "NoDataCaption=\"列表无数据\"", "ShowDeleteButton=\"false\"",
       "<ov:RowDisplay ContentType=\"Text\">${no}</ov:RowDisplay>"}},
-    {"desktop edit settings on a mobile edit page", "single-table-mobile.xml", "<ov:MobileEditData",
-     "</ov:MobileEditData>", "<ov:NormalEditData ShowTitle=\"false\" SaveButtonCaption=\"提交\" CollapseLast=\"false\">"
+    {"desktop edit settings on a mobile edit page",
+     "single-table-mobile.xml",
+     "<ov:MobileEditData",
+     "</ov:MobileEditData>",
+     "<ov:NormalEditData ShowTitle=\"false\" SaveButtonCaption=\"提交\" CollapseLast=\"false\">"
      "</ov:NormalEditData>",
      [](CDevicesForm& form) { form.m_MainTable.m_MobileInsert->m_bCollapseLast = true; },
      {"<ov:MobileEditData ", "SaveButtonCaption=\"提交\"", "CollapseLast=\"true\""}},
-    {"settings of a kind this version does not know", "single-table-mobile.xml", "<ov:NormalEditData",
-     "</ov:NormalEditData>", "<ov:FutureEditData Mode=\"wide\"><ov:Part/></ov:FutureEditData>",
+    {"settings of a kind this version does not know",
+     "single-table-mobile.xml",
+     "<ov:NormalEditData",
+     "</ov:NormalEditData>",
+     "<ov:FutureEditData Mode=\"wide\"><ov:Part/></ov:FutureEditData>",
      [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->m_strSaveCaption = L"提交"; },
      {"<ov:NormalEditData ", "SaveButtonCaption=\"提交\""}},
 };
