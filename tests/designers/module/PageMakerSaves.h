@@ -49,8 +49,7 @@ struct Saved {
 
 // The document loaded as the designer loads it, changed by `edit` (or not)
 // and saved.
-inline Saved SaveAfter(const std::string& document,
-                       const std::function<void(DevicesForm::CDevicesForm&)>& edit = {})
+inline Saved SaveAfter(const std::string& document, const std::function<void(DevicesForm::CDevicesForm&)>& edit = {})
 {
     ModuleHost host;
     DevicesForm::CDevicesForm form;
