@@ -76,13 +76,38 @@ const DialogTemplate kTemplate{
          {53, 28, 140, 14},
          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_DATAXML_NAME_FIELD_HELP, L"", {195, 27, 16, 16}, WS_TABSTOP},
-        // Kept in the resource, never shown.
-        {ControlClass::ComboBox, IDC_DATAXML_CONNECTIONS, L"", {230, 28, 90, 14}, CBS_DROPDOWNLIST | WS_HIDDEN},
-        {ControlClass::Static, IDC_STATIC, L"数据库表：", {325, 30, 40, 10}, WS_HIDDEN},
-        {ControlClass::ComboBox, IDC_DATAXML_TABLES, L"", {365, 28, 100, 14}, CBS_DROPDOWNLIST | WS_HIDDEN},
-        {ControlClass::ListBox, IDC_DATAXML_HIDDEN_LIST, L"", {140, 60, 60, 40}, WS_HIDDEN},
-        {ControlClass::Button, IDC_DATAXML_REFRESH_FIELDS, L"刷新字段", {210, 60, 50, 14}, WS_HIDDEN},
-        {ControlClass::Button, IDC_DATAXML_MAINTAIN_FIELDS, L"字段维护", {270, 60, 50, 14}, WS_HIDDEN},
+        // Kept in the resource, never shown: made only if asked for.
+        {ControlClass::ComboBox,
+         IDC_DATAXML_CONNECTIONS,
+         L"",
+         {230, 28, 90, 14},
+         CBS_DROPDOWNLIST | WS_HIDDEN,
+         ControlMaking::WhenAskedFor},
+        {ControlClass::Static, IDC_STATIC, L"数据库表：", {325, 30, 40, 10}, WS_HIDDEN, ControlMaking::WhenAskedFor},
+        {ControlClass::ComboBox,
+         IDC_DATAXML_TABLES,
+         L"",
+         {365, 28, 100, 14},
+         CBS_DROPDOWNLIST | WS_HIDDEN,
+         ControlMaking::WhenAskedFor},
+        {ControlClass::ListBox,
+         IDC_DATAXML_HIDDEN_LIST,
+         L"",
+         {140, 60, 60, 40},
+         WS_HIDDEN,
+         ControlMaking::WhenAskedFor},
+        {ControlClass::Button,
+         IDC_DATAXML_REFRESH_FIELDS,
+         L"刷新字段",
+         {210, 60, 50, 14},
+         WS_HIDDEN,
+         ControlMaking::WhenAskedFor},
+        {ControlClass::Button,
+         IDC_DATAXML_MAINTAIN_FIELDS,
+         L"字段维护",
+         {270, 60, 50, 14},
+         WS_HIDDEN,
+         ControlMaking::WhenAskedFor},
         {ControlClass::Button, IDC_STATIC, L"字段列表", {7, 47, 124, 272}, BS_GROUPBOX},
         {ControlClass::Button, IDC_DATAXML_ADD, L"+", {21, 59, 16, 14}, WS_TABSTOP},
         {ControlClass::Button, IDC_DATAXML_REMOVE, L"-", {42, 59, 16, 14}, WS_TABSTOP},
@@ -149,8 +174,6 @@ void CDlgDataXml::DoDataExchange(CDataExchange* dx)
 {
     CDataCacheDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_DATAXML_TABS, m_tabFields);
-    DDX_Control(dx, IDC_DATAXML_CONNECTIONS, m_comboConnections);
-    DDX_Control(dx, IDC_DATAXML_TABLES, m_comboTables);
     DDX_Control(dx, IDC_DATAXML_NAME_FIELD, m_comboNameField);
     DDX_Control(dx, IDC_DATAXML_FIELDS, m_listFields);
     DDX_Control(dx, IDC_DATAXML_TABLE_NAME, m_editTableName);

@@ -223,8 +223,6 @@ protected:
     CString m_strConnectionName;
     CString m_strTableName;
     CTabCtrl m_tabFields;
-    CComboBox m_comboConnections;
-    CComboBox m_comboTables;
     CComboBox m_comboNameField;
     CEdit m_editTableName;
     CButton m_btnImport;

@@ -122,19 +122,6 @@ int NameFieldSelection(const _ov__Table& table)
     return selected;
 }
 
-NameFieldChoice NameFieldEntries(const _ov__Table& table)
-{
-    NameFieldChoice choice;
-    choice.entries.push_back({});
-    // Keeps entry i + 1 on field i even for a missing element.
-    for (const _ov__Field* field : table.Field)
-        choice.entries.push_back(NameFieldEntryOf(field));
-    choice.selected = NameFieldSelection(table);
-    if (choice.selected > static_cast<int>(table.Field.size()))
-        choice.entries.push_back({CString(*table.NameField), CString(*table.NameField)});
-    return choice;
-}
-
 void ChooseNameField(struct soap* ctx, _ov__Table& table, const CString& nickName)
 {
     SetOptionalText(ctx, table.NameField, nickName);

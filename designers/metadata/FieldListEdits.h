@@ -43,25 +43,20 @@ int MoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::Field
 // display text, else its field name.
 CString FieldListText(const OVDataXml::_ov__Field& field);
 
-// The entries of the name-field combo: an empty one, then one per field
-// (its FieldListText) with the field's identifier; the
-// entry of the table's name field (the last field with its identifier), or
-// -1 when it has none. A stored name field that names no field gets an
-// entry of its own after the fields, showing the identifier as stored, so
-// that it is written back as read until the user picks another.
+// The name-field combo shows an empty entry, then one per field (its
+// FieldListText) carrying the field's identifier. A stored name field that
+// names no field gets an entry of its own after the fields, showing the
+// identifier as stored, so that it is written back as read until the user
+// picks another.
 struct NameFieldEntry {
     CString text;
     CString nickName;
 };
-struct NameFieldChoice {
-    std::vector<NameFieldEntry> entries;
-    int selected = -1;
-};
-NameFieldChoice NameFieldEntries(const OVDataXml::_ov__Table& table);
 // The entry of one field (an empty one for a missing element).
 NameFieldEntry NameFieldEntryOf(const OVDataXml::_ov__Field* field);
-// NameFieldEntries' `selected` without making the entries: the entry past
-// the fields when the stored name field names none.
+// The entry of the table's name field (the last field with its
+// identifier), the entry past the fields when the stored name field names
+// none, or -1 when the table has none.
 int NameFieldSelection(const OVDataXml::_ov__Table& table);
 // Makes the field with this identifier the name field (empty: none).
 void ChooseNameField(struct soap* ctx, OVDataXml::_ov__Table& table, const CString& nickName);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/ui/DC.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
 
@@ -27,6 +28,19 @@ bool HasFocus(const CWnd& control)
     QWidget* widget = control.GetWidget();
     return widget && QApplication::focusWidget() &&
            (QApplication::focusWidget() == widget || widget->isAncestorOf(QApplication::focusWidget()));
+}
+
+int ControlCount(const CWnd& window)
+{
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return 0;
+    int count = 0;
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !dynamic_cast<CDialog*>(CWnd::FromWidget(child)))
+            ++count;
+    }
+    return count;
 }
 
 void PaintNow(CWnd& window)

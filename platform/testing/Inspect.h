@@ -13,6 +13,9 @@ namespace platform::testing {
 COLORREF TextColorOf(const CWnd& control);
 // Whether the control has the keyboard focus.
 bool HasFocus(const CWnd& control);
+// How many controls the window holds now: its own, not its pages' (nor
+// the pages themselves).
+int ControlCount(const CWnd& window);
 // Repaints a window now (its paint handlers and hooks run).
 void PaintNow(CWnd& window);
 

@@ -87,11 +87,54 @@ void Activate(QWidget* window)
 #endif
 }
 
+// The widget of one template control, made in `dialog` with its id, style,
+// place and state, and its wrapper attached.
+struct MadeControl {
+    QWidget* widget = nullptr;
+    std::unique_ptr<CWnd> item;
+};
+
+MadeControl MakeControl(const ControlClassInfo& info, const ControlTemplate& control, QWidget* dialog)
+{
+    MadeControl made;
+    made.widget = info.createWidget(control, dialog);
+    if (!made.widget)
+        return made;
+    platform::ui::SetControlId(made.widget, control.id);
+    platform::ui::SetControlStyle(made.widget, control.style);
+    CRect rect = CDialog::DialogUnitsToPixels(
+        CRect(control.rect.x, control.rect.y, control.rect.x + control.rect.cx, control.rect.y + control.rect.cy));
+    made.widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    made.widget->setEnabled(!(control.style & WS_DISABLED));
+    made.widget->setVisible(!(control.style & WS_HIDDEN));
+    made.item = info.createWrapper ? info.createWrapper() : std::make_unique<CWnd>();
+    made.item->Attach(made.widget, false);
+    return made;
+}
+
+bool MadeWithDialog(const ControlTemplate& control)
+{
+    return control.making == ControlMaking::WithDialog || !(control.style & WS_HIDDEN);
+}
+
 } // namespace
 
 struct CDialog::State {
     std::vector<std::unique_ptr<CWnd>> items;
+    // The template's controls in its order, each with its widget (null for
+    // one not made yet).
+    struct Control {
+        ControlTemplate control;
+        QWidget* widget = nullptr;
+    };
+    std::vector<Control> controls;
     QEventLoop* loop = nullptr;
+
+    void Clear()
+    {
+        items.clear();
+        controls.clear();
+    }
 };
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -110,7 +153,7 @@ CDialog::~CDialog()
         Detach();
         delete widget;
     }
-    m_state->items.clear();
+    m_state->Clear();
 }
 
 CRect CDialog::DialogUnitsToPixels(const CRect& units)
@@ -131,7 +174,7 @@ bool CDialog::Build(CWnd* parent, bool modal)
     }
     if (GetWidget())
         DestroyWindow();
-    m_state->items.clear();
+    m_state->Clear();
     QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
     bool child = !modal && dialog->kind == DialogKind::Child && parentWidget;
     auto* widget = new DialogWidget(child ? parentWidget : (parentWidget ? parentWidget->window() : nullptr));
@@ -150,6 +193,7 @@ bool CDialog::Build(CWnd* parent, bool modal)
 
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
+    m_state->controls.reserve(dialog->controls.size());
     for (const ControlTemplate& control : dialog->controls) {
         const ControlClassInfo* info = FindControlClass(control.className);
         if (!info) {
@@ -158,16 +202,15 @@ bool CDialog::Build(CWnd* parent, bool modal)
         }
         if (control.style & WS_GROUP)
             radioGroup = nullptr;
-        QWidget* controlWidget = info->createWidget(control, widget);
+        m_state->controls.push_back({control, nullptr});
+        if (!MadeWithDialog(control))
+            continue;
+        MadeControl made = MakeControl(*info, control, widget);
+        QWidget* controlWidget = made.widget;
         if (!controlWidget)
             continue;
-        platform::ui::SetControlId(controlWidget, control.id);
-        platform::ui::SetControlStyle(controlWidget, control.style);
-        CRect rect = DialogUnitsToPixels(
-            CRect(control.rect.x, control.rect.y, control.rect.x + control.rect.cx, control.rect.y + control.rect.cy));
-        controlWidget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-        controlWidget->setEnabled(!(control.style & WS_DISABLED));
-        controlWidget->setVisible(!(control.style & WS_HIDDEN));
+        m_state->controls.back().widget = controlWidget;
+        m_state->items.push_back(std::move(made.item));
         if (auto* radio = qobject_cast<QRadioButton*>(controlWidget)) {
             if (!radioGroup)
                 radioGroup = new QButtonGroup(widget);
@@ -177,11 +220,40 @@ bool CDialog::Build(CWnd* parent, bool modal)
             QWidget::setTabOrder(previous, controlWidget);
         if (controlWidget->focusPolicy() != Qt::NoFocus)
             previous = controlWidget;
-        std::unique_ptr<CWnd> item = info->createWrapper ? info->createWrapper() : std::make_unique<CWnd>();
-        item->Attach(controlWidget, false);
-        m_state->items.push_back(std::move(item));
     }
     return true;
+}
+
+CWnd* CDialog::MakeItemAskedFor(int id) const
+{
+    QWidget* dialog = GetWidget();
+    std::vector<State::Control>& controls = m_state->controls;
+    const auto waiting = std::find_if(controls.begin(), controls.end(),
+                                      [&](const State::Control& c) { return !c.widget && c.control.id == id; });
+    if (!dialog || waiting == controls.end())
+        return nullptr;
+    const ControlClassInfo* info = FindControlClass(waiting->control.className);
+    MadeControl made = info ? MakeControl(*info, waiting->control, dialog) : MadeControl();
+    if (!made.widget)
+        return nullptr;
+    waiting->widget = made.widget;
+    CWnd* item = made.item.get();
+    m_state->items.push_back(std::move(made.item));
+    // In its place among the others: after the focusable control before it
+    // in the tab order, under the control after it.
+    for (auto before = std::make_reverse_iterator(waiting); before != controls.rend(); ++before) {
+        if (before->widget && before->widget->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(before->widget, made.widget);
+            break;
+        }
+    }
+    for (auto after = std::next(waiting); after != controls.end(); ++after) {
+        if (after->widget) {
+            made.widget->stackUnder(after->widget);
+            break;
+        }
+    }
+    return item;
 }
 
 intptr_t CDialog::DoModal()
@@ -217,7 +289,7 @@ intptr_t CDialog::DoModal()
     DestroyWindow();
     // No handler of this window is running any more: it can go now.
     delete widget.data();
-    m_state->items.clear();
+    m_state->Clear();
     Activate(previousActive);
     return m_result;
 }

@@ -58,6 +58,7 @@ public:
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CWnd* MakeItemAskedFor(int id) const override;
 
     DECLARE_MESSAGE_MAP()
 

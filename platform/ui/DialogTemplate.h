@@ -54,12 +54,21 @@ struct DialogUnitRect {
     int cy = 0;
 };
 
+// When a control is made. A control a resource keeps but never shows
+// (WS_HIDDEN, nothing shows or reads it) may wait until the program first
+// asks for it by id (GetDlgItem, DDX_Control), so that opening the dialog
+// does not pay for it. It is then made as the dialog would have made it,
+// in its place in the tab order and stacking; it joins no radio group. A
+// control without WS_HIDDEN is always made with its dialog.
+enum class ControlMaking { WithDialog, WhenAskedFor };
+
 struct ControlTemplate {
     const char* className = ControlClass::Static;
     int id = IDC_STATIC;
     const wchar_t* text = L"";
     DialogUnitRect rect;
     DWORD style = 0;
+    ControlMaking making = ControlMaking::WithDialog;
 };
 
 enum class DialogKind {

@@ -515,24 +515,6 @@ int CListCtrl::InsertItem(UINT mask, int item, const wchar_t* text, UINT state, 
     return item;
 }
 
-int CListCtrl::InsertItems(int item, std::vector<std::vector<CString>> rows)
-{
-    auto* view = View(this);
-    if (!view || item < 0)
-        return -1;
-    item = std::min(item, view->RowCount());
-    const int count = static_cast<int>(rows.size());
-    if (count == 0)
-        return item;
-    std::vector<ListItemModel::Item> inserted(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r)
-        inserted[r].texts = std::move(rows[r]);
-    view->items->Insert(item, std::move(inserted));
-    if (view->selectionMark >= item)
-        view->selectionMark += count;
-    return item;
-}
-
 void CListCtrl::SetItemTextSource(std::function<std::vector<CString>(int item)> source)
 {
     if (auto* view = View(this))

@@ -133,11 +133,6 @@ public:
     int GetItemCount() const;
     int InsertItem(int item, const wchar_t* text);
     int InsertItem(UINT mask, int item, const wchar_t* text, UINT state, UINT stateMask, int image, LPARAM lParam);
-    // Inserts one item per entry of `rows` at `item`, each with the texts of
-    // its first columns, in one step: a long list fills without a layout
-    // and repaint per item (pass the rows moved when they are not needed
-    // after). The first item's index, -1 on failure.
-    int InsertItems(int item, std::vector<std::vector<CString>> rows);
     // Inserts `count` items whose texts the source gives the first time the
     // list shows or reads them (GetItemText), for the item at that index
     // then; after that they are held as if set. A long

@@ -573,6 +573,11 @@ CWnd* CWnd::GetDlgItem(int id) const
         if (childWidget && !childWidget->isWindow() && platform::ui::ControlId(childWidget) == id)
             return FromWidget(childWidget);
     }
+    return MakeItemAskedFor(id);
+}
+
+CWnd* CWnd::MakeItemAskedFor(int) const
+{
     return nullptr;
 }
 

@@ -186,6 +186,9 @@ protected:
     LRESULT Default();
     // Called when this object is attached to a widget that already exists.
     virtual void PreSubclassWindow();
+    // Makes the control `id` that this window's template keeps to be made
+    // when first asked for (DialogTemplate.h); null when it has none such.
+    virtual CWnd* MakeItemAskedFor(int id) const;
 
     friend class CDataExchange;
     friend struct WndAccess;

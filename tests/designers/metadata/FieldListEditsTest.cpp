@@ -65,21 +65,18 @@ TEST_F(FieldListEdits, AddAndRemoveKeepBothListsInStep)
 TEST_F(FieldListEdits, TheNameFieldIsChosenByIdentifierWhateverTheOrder)
 {
     MoveField(open.context.GetSoap(), Table(), Fields(), 2, -1);
-    // The stored "no" names no field: it shows, chosen, after the fields.
-    const NameFieldChoice choice = NameFieldEntries(Table());
-    ASSERT_EQ(choice.entries.size(), 5u);
-    EXPECT_EQ(choice.entries[0].text, CString());
-    EXPECT_EQ(choice.entries[2].text, CString(L"c caption"));
-    EXPECT_EQ(choice.entries[2].nickName, CString(L"c"));
-    EXPECT_EQ(choice.entries[4].text, CString(L"no"));
-    EXPECT_EQ(choice.selected, 4);
-    ChooseNameField(open.context.GetSoap(), Table(), choice.entries[2].nickName);
+    // The stored "no" names no field: its entry comes after the fields.
+    EXPECT_EQ(NameFieldSelection(Table()), 4);
+    const NameFieldEntry moved = NameFieldEntryOf(Table().Field[1]);
+    EXPECT_EQ(moved.text, CString(L"c caption"));
+    EXPECT_EQ(moved.nickName, CString(L"c"));
+    EXPECT_EQ(NameFieldEntryOf(nullptr).text, CString());
+    ChooseNameField(open.context.GetSoap(), Table(), moved.nickName);
     ASSERT_NE(Table().NameField, nullptr);
     EXPECT_EQ(*Table().NameField, L"c");
-    EXPECT_EQ(NameFieldEntries(Table()).entries.size(), 4u);
-    EXPECT_EQ(NameFieldEntries(Table()).selected, 2);
+    EXPECT_EQ(NameFieldSelection(Table()), 2);
     ChooseNameField(open.context.GetSoap(), Table(), CString());
-    EXPECT_EQ(NameFieldEntries(Table()).selected, -1);
+    EXPECT_EQ(NameFieldSelection(Table()), -1);
 }
 
 } // namespace

@@ -13,37 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <regex>
 #include <string>
 
-#include "ModuleHost.h"
-#include "TestFiles.h"
-#include "designers/module/ModuleObject.h"
-#include "model/DevicesForm.h"
+#include "PageMakerSaves.h"
 
 using namespace DevicesForm;
-using module_testing::ModuleHost;
+using namespace module_testing;
 
 namespace {
 
-std::string GoldenText(const char* name)
-{
-    return designer_testing::ReadTestFile((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
-}
-
 const std::regex kPageMaker("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>");
-
-// The page-maker element, without the white space between elements.
-std::string PageMakerOf(const std::string& text)
-{
-    std::smatch found;
-    if (!std::regex_search(text, found, kPageMaker))
-        return "(no page maker) " + text;
-    static const std::regex between(">\\s+<");
-    return std::regex_replace(found.str(), between, "><");
-}
 
 // The page maker without its pages' settings (page data), which follow the
 // form's own kind: its kind, its parts and its items.
@@ -61,39 +41,6 @@ std::string Transplanted(const char* source, const char* pages)
     const std::string from = GoldenText(pages);
     EXPECT_TRUE(std::regex_search(from, found, kPageMaker)) << pages;
     return std::regex_replace(GoldenText(source), kPageMaker, found.str());
-}
-
-struct Saved {
-    std::string text;
-    bool unsupported = true;
-};
-
-// The document loaded as the designer loads it, changed by `edit` (or not)
-// and saved.
-Saved SaveAfter(const std::string& document, const std::function<void(CDevicesForm&)>& edit = {})
-{
-    ModuleHost host;
-    CDevicesForm form;
-    form.m_strKnVolumeName = L"vol";
-    CModuleObject object;
-    host.Attach(object, form);
-    object.m_strXml = document;
-    Saved saved;
-    if (!object.Load())
-        return saved;
-    saved.unsupported = object.m_bUnsupportedNodes;
-    if (edit)
-        edit(form);
-    saved.text = object.Save();
-    return saved;
-}
-
-// The first `from` in the text replaced by `to`; the test fails when there is none.
-std::string Swap(std::string text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 } // namespace

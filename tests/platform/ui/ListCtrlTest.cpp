@@ -251,47 +251,6 @@ TEST(ListCtrlTest, KeepsColumnsItemsAndStates)
     });
 }
 
-// Many items at once read back as if they had been inserted one by one.
-TEST(ListCtrlTest, InsertsManyItemsInOneStep)
-{
-    CDlgList dialog;
-    RunList(dialog, [&](DialogDriver& d) {
-        CListCtrl& list = dialog.m_list;
-        list.SetSelectionMark(2);
-        dialog.log.clear();
-        EXPECT_EQ(list.InsertItems(1, {{L"甲", L"h", L"int"}, {L"乙"}, {}}), 1);
-        d.ProcessEvents();
-        EXPECT_TRUE(dialog.log.empty()); // the program's insertions send nothing
-        EXPECT_EQ(list.GetItemCount(), 7);
-        const std::vector<std::vector<CString>> texts = {
-            {L"字段0", L"secret", L"string"},
-            {L"甲", L"h", L"int"},
-            {L"乙", L"", L""},
-            {L"", L"", L""},
-            {L"字段1", L"secret", L"int"},
-            {L"字段2", L"secret", L"string"},
-            {L"字段3", L"secret", L"int"},
-        };
-        for (int row = 0; row < 7; ++row)
-            for (int column = 0; column < 3; ++column)
-                EXPECT_EQ(list.GetItemText(row, column), texts[row][column]) << row << "," << column;
-        EXPECT_EQ(list.GetItemData(1), 0u);
-        EXPECT_EQ(list.GetItemData(4), 101u);
-        EXPECT_FALSE(list.GetCheck(2));
-        EXPECT_EQ(list.GetSelectionMark(), 5);
-        // A new item's check box works as any other's.
-        list.SetCheck(3, TRUE);
-        EXPECT_TRUE(list.GetCheck(3));
-        EXPECT_EQ(list.InsertItems(99, {{L"末"}}), 7);
-        EXPECT_EQ(list.GetItemText(7, 0), L"末");
-        // A text set later replaces the one given in bulk.
-        list.SetItemText(1, 0, L"丙");
-        list.SetItemText(1, 2, L"");
-        EXPECT_EQ(list.GetItemText(1, 0), L"丙");
-        EXPECT_EQ(list.GetItemText(1, 2), L"");
-    });
-}
-
 // Items inserted without texts ask the source for them once, when first
 // read, for the item at that index then; a text set first keeps the other
 // columns' texts from the source.
