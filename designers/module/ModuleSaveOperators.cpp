@@ -231,7 +231,30 @@ private:
         return nullptr;
     }
 
-    template <class Operator> void WriteCustomHead(Operator& op, const CustomUrlSetting& setting)
+    // The custom operator as read, for an entry written into the one it was
+    // read from (`read`); null otherwise.
+    const CustomUrlSetting* HeldSetting(const CustomUrlSetting& setting, const void* read) const
+    {
+        if (!read || !m_heldCustom)
+            return nullptr;
+        const auto held = std::find_if(m_heldCustom->begin(), m_heldCustom->end(), [&setting](const auto& was) {
+            return was.m_nReadIndex == setting.m_nReadIndex;
+        });
+        return held == m_heldCustom->end() ? nullptr : &*held;
+    }
+
+    // A flag or choice of a custom operator: one the user left as read
+    // stays as the entry holds it, an absent one absent.
+    template <class T, class V>
+    void SetEdited(T& member, V CustomUrlSetting::*value, const CustomUrlSetting& setting, const CustomUrlSetting* held)
+    {
+        if (held && held->*value == setting.*value)
+            return;
+        SetValue(m_ctx, member, setting.*value);
+    }
+
+    template <class Operator>
+    void WriteCustomHead(Operator& op, const CustomUrlSetting& setting, const CustomUrlSetting* held)
     {
         m_object.WriteMultiLanguage(op.Caption, setting.m_strCaption);
         SetText(m_ctx, op.DialogHeight, DialogSize(setting.m_strDialogHeight));
@@ -239,8 +262,8 @@ private:
         SetText(m_ctx, op.IconClass, setting.m_strIconClass);
         SetText(m_ctx, op.Id, setting.m_strId);
         SetText(m_ctx, op.Info, setting.m_strInfo);
-        SetValue(m_ctx, op.Position, setting.m_nPosition);
-        SetValue(m_ctx, op.UseKey, setting.m_bUseKey);
+        SetEdited(op.Position, &CustomUrlSetting::m_nPosition, setting, held);
+        SetEdited(op.UseKey, &CustomUrlSetting::m_bUseKey, setting, held);
     }
 
     CModuleObject& m_object;
@@ -262,7 +285,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
     case DevicesForm::LinkToForm: {
         const auto* read = ReadFrom(setting, kOperatorKnVolume);
         _ov__KnVolumeOperator* op = read ? read->KnVolumeOperator : soap_new__ov__KnVolumeOperator(m_ctx, -1);
-        WriteCustomHead(*op, setting);
+        WriteCustomHead(*op, setting, HeldSetting(setting, read));
         auto& content = op->KnContent;
         content.KnVolumeName =
             ReferenceOwner(content.KnVolumeName, content.FileName, setting.m_strFormFile.str(), volume);
@@ -288,14 +311,15 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         const auto* read = ReadFrom(setting, kOperatorKnVolumeReport);
         _ov__KnVolumeReportOperator* op =
             read ? read->KnVolumeReportOperator : soap_new__ov__KnVolumeReportOperator(m_ctx, -1);
-        WriteCustomHead(*op, setting);
+        const CustomUrlSetting* held = HeldSetting(setting, read);
+        WriteCustomHead(*op, setting, held);
         auto& content = op->ReportContent;
         content.KnVolumeName =
             ReferenceOwner(content.KnVolumeName, content.FileName, setting.m_strReportFile.str(), volume);
         content.FileName = setting.m_strReportFile.str();
-        SetValue(m_ctx, content.ShowParamPanel, setting.m_bShowParamPanel);
-        SetValue(m_ctx, content.DirectMakeReport, setting.m_bDirectMakeReport);
-        SetValue(m_ctx, content.ShowToolbar, setting.m_bShowToolbar);
+        SetEdited(content.ShowParamPanel, &CustomUrlSetting::m_bShowParamPanel, setting, held);
+        SetEdited(content.DirectMakeReport, &CustomUrlSetting::m_bDirectMakeReport, setting, held);
+        SetEdited(content.ShowToolbar, &CustomUrlSetting::m_bShowToolbar, setting, held);
         if (setting.m_nWriteMode == 1) {
             auto& mode = content.WriteMode;
             SetText(m_ctx, mode.ReportMode, Decimal(setting.m_nReportMode));
@@ -327,7 +351,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         const auto* read = ReadFrom(setting, kOperatorCustom);
         ov__ov_USCOREov_USCOREOperatorType* op =
             read ? read->Operator : soap_new_ov__ov_USCOREov_USCOREOperatorType(m_ctx, -1);
-        WriteCustomHead(*op, setting);
+        WriteCustomHead(*op, setting, HeldSetting(setting, read));
         m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         op->Content = JuelItem(op->Content, setting.m_Content);
         op->DialogTitle = JuelItem(op->DialogTitle, setting.m_DialogTitle);

@@ -362,6 +362,22 @@ bool KeepsPageMakerKind(const CModuleObject& object)
            held->m_MainTable.m_PcList->m_bIsDialog == form.m_MainTable.m_PcList->m_bIsDialog;
 }
 
+// The single table's own desktop page makers, its older forms among them,
+// which its route holds.
+bool IsSingleTablesPageMaker(int selector)
+{
+    return selector == kMakerSingle || selector == kMakerSingleDialog || selector == kMakerSingleStat ||
+           selector == kMakerSingleStatDialog;
+}
+
+// Whether the tree page's settings are as the tree holds them.
+bool TreeSettingsAsRead(const CTable& held, const CTable& now)
+{
+    return held.m_bShowNewRootButton == now.m_bShowNewRootButton &&
+           held.m_bShowUpDownButton == now.m_bShowUpDownButton && held.m_strNewRootCaption == now.m_strNewRootCaption &&
+           held.m_strNewChildCaption == now.m_strNewChildCaption;
+}
+
 } // namespace
 
 void CModuleObject::SavePageMakers()
@@ -411,7 +427,8 @@ void CModuleObject::SavePageMakers()
     ov__SingleTreeMarkerPageMakerType* placedTree =
         routes.empty() ? heldTree
                        : TreeMakerOf(routes.back()->PC.__union_PageMakerType, routes.back()->PC.union_PageMakerType);
-    ov__SingleTreeMarkerPageMakerType* keptTree = KeepsPageMakerKind(*this) ? placedTree : nullptr;
+    const bool keepsKind = KeepsPageMakerKind(*this);
+    ov__SingleTreeMarkerPageMakerType* keptTree = keepsKind ? placedTree : nullptr;
     const ov__SingleMarkerPageMakerType* heldDesktop = desktop;
     if (!desktop) {
         desktop = soap_new_ov__SingleMarkerPageMakerType(m_ctx, -1);
@@ -453,9 +470,11 @@ void CModuleObject::SavePageMakers()
         // shows none, stay as read while the user keeps the form's kind.
         if (HeldForm() && HeldForm()->m_nFormKind == kind)
             desktopItems.insert(desktopItems.end(), detailLists.begin(), detailLists.end());
-        // A tree page maker read as the whole page maker stays so until the
-        // form has mobile pages, which only a route holds.
-        if (keptTree && routes.empty() && !main.m_bMobilePages)
+        // A tree page maker, or the desktop page maker of another form kind,
+        // read as the whole page maker stays so until the form has mobile
+        // pages, which only a route holds.
+        const bool otherKinds = keepsKind && heldDesktop && !IsSingleTablesPageMaker(selector);
+        if ((keptTree || otherKinds) && routes.empty() && !main.m_bMobilePages)
             return;
         for (_ov__ClientRoutePageMaker* route : routes)
             route->Mobile = nullptr;
@@ -482,6 +501,18 @@ void CModuleObject::SavePageMakers()
             const CTableDetail& table = form.m_vecDetailTables[i];
             desktopItems.push_back(*SaveDetailListItem(table, static_cast<int>(i), detailListOf(table)));
         }
+        // Items read beyond the detail tables read (a list for a child table
+        // the metadata does not describe) stay as read, after the tables'
+        // own; the item of a table the user deleted goes.
+        if (HeldForm()) {
+            const size_t read = HeldForm()->m_vecDetailTables.size();
+            for (size_t at = read; at < detailLists.size(); ++at)
+                desktopItems.push_back(detailLists[at]);
+        }
+        // The page maker read keeps its kind and place (a route, with its
+        // mobile part) while the user keeps what its kind follows.
+        if (keepsKind && heldDesktop)
+            return;
         if (keptTree)
             SetTreePageMaker(selector, alternative, keptTree);
         else if (kind == DevicesForm::FormMasterDetail)
@@ -492,10 +523,25 @@ void CModuleObject::SavePageMakers()
                 main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
         return;
     case DevicesForm::FormTree: {
+        const bool heldTreeForm = HeldForm() && HeldForm()->m_nFormKind == kind;
+        // A tree read with a page maker of another kind keeps it as read
+        // until the user changes a tree setting, which only a tree page
+        // maker holds: one with the desktop items then takes a route's
+        // desktop part, the route and its mobile part staying.
+        if (!heldTree && !placedTree && heldTreeForm) {
+            if (TreeSettingsAsRead(HeldForm()->m_MainTable, main))
+                return;
+            if (!routes.empty() && heldDesktop) {
+                placedTree = soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
+                placedTree->Item = heldDesktop->Item;
+                SetTreePageMaker(routes.back()->PC.__union_PageMakerType, routes.back()->PC.union_PageMakerType,
+                                 placedTree);
+            }
+        }
         // A tree page maker read in a route's desktop part stays there, the
         // route with it, while the user keeps the form a tree; a form made a
         // tree takes it, with its items, as its page maker.
-        const bool routeKept = placedTree && HeldForm() && HeldForm()->m_nFormKind == kind;
+        const bool routeKept = placedTree && heldTreeForm;
         ov__SingleTreeMarkerPageMakerType* tree = heldTree ? heldTree : routeKept ? placedTree : nullptr;
         if (!tree) {
             tree = placedTree ? placedTree : soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);

@@ -1,0 +1,50 @@
+// An edit of one custom operator's setting writes that setting into the
+// operator read and leaves its other flags and choices as the document held
+// them: one the document left out stays left out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModuleHost.h"
+#include "TestFiles.h"
+#include "designers/module/ModuleObject.h"
+#include "model/DevicesForm.h"
+
+using namespace DevicesForm;
+using module_testing::ModuleHost;
+
+namespace {
+
+// The operator element whose Id is `id`, up to its end tag.
+std::string OperatorOf(const std::string& text, const std::string& id)
+{
+    const size_t begin = text.rfind('<', text.find("Id=\"" + id + "\""));
+    const size_t end = text.find("</ov:Operator>", begin);
+    return begin == std::string::npos || end == std::string::npos ? "(none) " + text : text.substr(begin, end - begin);
+}
+
+} // namespace
+
+TEST(CustomOperatorEdit, ACaptionTypedLeavesTheFlagsTheDocumentLeftOut)
+{
+    std::string document = designer_testing::ExampleDocument("qvm_customers.xml");
+    const std::string stated = "<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">";
+    const size_t at = document.find(stated);
+    ASSERT_NE(at, std::string::npos);
+    document.replace(at, stated.size(), "<ov:Operator Id=\"export\" IconClass=\"icon-export\">");
+
+    ModuleHost host;
+    CDevicesForm form;
+    CModuleObject object;
+    host.Attach(object, form);
+    object.m_strXml = document;
+    ASSERT_TRUE(object.Load());
+    CustomUrlSettingList& custom = form.m_MainTable.m_PcList->m_vecCustomOperators;
+    ASSERT_EQ(custom.size(), 1u);
+    custom[0].m_strCaption = L"导出全部";
+    const std::string saved = OperatorOf(object.Save(), "export");
+    EXPECT_NE(saved.find("导出全部"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Position="), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("UseKey="), std::string::npos) << saved;
+}
