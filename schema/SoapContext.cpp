@@ -54,13 +54,13 @@ struct StringChannel {
     // The element a hook asked for last: reading moves forward, so the next
     // one is found from there in a step or two (see ElementBefore).
     size_t cursor = 0;
-    // The value read last (an attribute, or the text of a name, number or
-    // boolean), for the sentence of a failed read. Only a fault needs its
-    // element and its words, so a read that goes well notes where gSOAP
-    // stood and which value it read, and nothing more: the value itself
-    // stays where it is (gSOAP's attributes until it reads the next start
-    // tag, the element's text in the input), and a fault's sentence finds
-    // it there (NotedValue) when none was read since (NotedOf).
+    // The value at fault, for the sentence of a failed read: the attribute
+    // that failed (told only then), or the text of a name, number or boolean
+    // read last. Only a fault needs its element and its words, so what is
+    // noted is where gSOAP stood and which value it read, and nothing more:
+    // the value itself stays where it is (gSOAP's attributes until it reads
+    // the next start tag, the element's text in the input), and a fault's
+    // sentence finds it there (NotedValue) when none was read since (NotedOf).
     struct {
         size_t at = 0;                   // where gSOAP stood; 0 for nothing noted
         const char* attribute = nullptr; // the reader's own name (static); null for the element's text
@@ -506,8 +506,9 @@ size_t ReadOffset(struct soap* ctx, const loomer::schema::StringChannel& ch)
 
 // The element whose start tag is the last one before `at`, where gSOAP
 // stands. gSOAP reads forward, so the element is the one found last or one a
-// few places after it: the search gallops forward from there, and searches
-// the whole list only when gSOAP stands before it.
+// few places after it: the search steps forward from there, gallops when the
+// steps do not reach it, and searches the whole list only when gSOAP stands
+// before it.
 const loomer::schema::ConformedElement* ElementBefore(loomer::schema::StringChannel& ch, size_t at)
 {
     using loomer::schema::ConformedElement;
@@ -521,7 +522,15 @@ const loomer::schema::ConformedElement* ElementBefore(loomer::schema::StringChan
     }
     // elements[low] starts at or before the offset; elements[high], when
     // there is one, after it.
+    constexpr size_t kSteps = 4;
     size_t low = ch.cursor;
+    for (size_t i = 0; i < kSteps; ++i) {
+        if (low + 1 >= elements.size() || elements[low + 1].start > offset) {
+            ch.cursor = low;
+            return &elements[low];
+        }
+        ++low;
+    }
     size_t step = 1;
     size_t high = low + step;
     while (high < elements.size() && elements[high].start <= offset) {
@@ -546,6 +555,45 @@ void NoteValue(loomer::schema::StringChannel& ch, size_t at, const char* attribu
     ch.noted.kind = kind;
 }
 
+// The content of the element whose start tag ends right before `at`, when
+// the plain text shows it as text alone up to the end tag that follows (the
+// first markup after a start tag that is an end tag is the element's own).
+// False for the empty form, for content that holds markup (an element, a
+// comment) and for a place not right after a start tag: only those need the
+// element looked up. Attribute values and text escape '>'.
+bool TextAloneAfter(const loomer::schema::ConformedText& input, size_t at, std::string_view& content)
+{
+    const std::string& text = input.text;
+    if (at < 2 || at >= text.size() || text[at - 1] != '>' || text[at - 2] == '/' || text[at - 2] == '-' ||
+        text[at - 2] == '?' || text[at - 2] == ']')
+        return false;
+    const char* begin = text.data() + at;
+    const auto* markup = static_cast<const char*>(std::memchr(begin, '<', text.size() - at));
+    if (!markup || markup + 1 == text.data() + text.size() || markup[1] != '/')
+        return false;
+    content = std::string_view(begin, static_cast<size_t>(markup - begin));
+    return true;
+}
+
+// Whether the element whose end tag ends right before `at` held text alone,
+// as the plain text shows: the markup before its end tag is its own start
+// tag, not in the empty form. False where that does not show.
+bool TextAloneBefore(const loomer::schema::ConformedText& input, size_t at)
+{
+    const std::string& text = input.text;
+    if (at < 2 || at > text.size() || text[at - 1] != '>')
+        return false;
+    const char* base = text.data();
+    const auto* endTag = static_cast<const char*>(memrchr(base, '<', at - 1));
+    if (!endTag || endTag[1] != '/')
+        return false;
+    const auto* startTag = static_cast<const char*>(memrchr(base, '<', static_cast<size_t>(endTag - base)));
+    if (!startTag || startTag[1] == '/' || startTag[1] == '!' || startTag[1] == '?')
+        return false;
+    const auto* startEnd = static_cast<const char*>(std::memchr(startTag, '>', static_cast<size_t>(endTag - startTag)));
+    return startEnd && startEnd[-1] != '/';
+}
+
 } // namespace
 
 // Called by the text readers of every binding right after an element's
@@ -556,7 +604,10 @@ extern "C" int loomer_text_only(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return SOAP_OK;
-    return RefuseElementInside(ctx, *ch, ElementBefore(*ch, ReadOffset(ctx, *ch)));
+    const size_t at = ReadOffset(ctx, *ch);
+    if (std::string_view content; TextAloneAfter(ch->input, at, content))
+        return SOAP_OK;
+    return RefuseElementInside(ctx, *ch, ElementBefore(*ch, at));
 }
 
 // Called by the readers of a whole text element right after its end tag.
@@ -566,7 +617,10 @@ extern "C" int loomer_text_only_read(struct soap* ctx)
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return SOAP_OK;
-    return RefuseElementInside(ctx, *ch, ElementEndedBy(ch->input, ReadOffset(ctx, *ch)));
+    const size_t at = ReadOffset(ctx, *ch);
+    if (TextAloneBefore(ch->input, at))
+        return SOAP_OK;
+    return RefuseElementInside(ctx, *ch, ElementEndedBy(ch->input, at));
 }
 
 namespace {
@@ -591,40 +645,45 @@ bool BlankAround(std::string_view text)
 
 } // namespace
 
-// Called by the readers of every binding for each attribute they look up.
-// `name` is the reader's own text, which lives as long as the program.
-extern "C" const char* loomer_attribute_value(struct soap* ctx, const char* name, int flag, int occurs, int kind)
+// Called by the readers of every binding for an attribute that fails:
+// absent where it is required, or refused by its conversion. An attribute
+// that reads well is not told at all, so the value noted is that of the
+// attribute at fault. `name` is the reader's own text, which lives as long
+// as the program.
+extern "C" int loomer_attribute_refused(struct soap* ctx, const char* name, int kind)
 {
     using namespace loomer::schema;
-    // A name, number or boolean is read as written, not collapsed.
-    const char* value = soap_attr_value(ctx, name, kind != 0 ? 1 : flag, occurs);
+    if (StringChannel* ch = Channel(ctx); ch && ch->reading)
+        NoteValue(*ch, ReadOffset(ctx, *ch), name, kind);
+    return 1;
+}
+
+// Called by the readers of every binding for a name, number or boolean
+// whose attribute value begins with a blank, which would be passed over by
+// its conversion (one after the value fails it, as it reads to the end).
+extern "C" const char* loomer_attribute_blank(struct soap* ctx, const char* name, int kind, const char* value)
+{
+    using namespace loomer::schema;
     StringChannel* ch = Channel(ctx);
     if (!ch || !ch->reading)
         return value;
     NoteValue(*ch, ReadOffset(ctx, *ch), name, kind);
-    // A blank after the value fails its conversion, which reads to the end
-    // of the text; one before it would be passed over.
-    if (value && kind != 0 && IsBlankByte(*value)) {
-        ctx->error = SOAP_TYPE;
-        return nullptr;
-    }
-    return value;
+    ctx->error = SOAP_TYPE;
+    return nullptr;
 }
 
-// Called by the readers of every binding where they count an element's
-// children.
-extern "C" int loomer_occurs(struct soap* ctx, int fails, const char* tag, int kind)
+// Called by the readers of every binding where a count of an element's
+// children fails.
+extern "C" int loomer_occurs(struct soap* ctx, const char* tag, int kind)
 {
     using namespace loomer::schema;
-    if (!fails)
-        return 0;
     StringChannel* ch = Channel(ctx);
     if (ch && ch->reading && !ch->occursNoted) {
         ch->occursNoted = true;
         ch->occursTag = tag ? tag : "";
         ch->occursTooOften = kind == 1;
     }
-    return fails;
+    return 1;
 }
 
 // Called by the readers of every binding right after an element's start tag
@@ -690,13 +749,16 @@ extern "C" const char* loomer_exact_text(struct soap* ctx, int kind)
     if (!ch || !ch->reading)
         return soap_value(ctx);
     const size_t at = ReadOffset(ctx, *ch);
-    const ConformedElement* element = ElementBefore(*ch, at);
-    if (RefuseElementInside(ctx, *ch, element))
-        return nullptr;
+    std::string_view content;
+    if (!TextAloneAfter(ch->input, at, content)) {
+        const ConformedElement* element = ElementBefore(*ch, at);
+        if (RefuseElementInside(ctx, *ch, element))
+            return nullptr;
+        if (!element)
+            return soap_value(ctx);
+        content = ContentOf(ch->input, *element);
+    }
     const char* value = soap_value(ctx);
-    if (!element)
-        return value;
-    const std::string_view content = ContentOf(ch->input, *element);
     NoteValue(*ch, at, nullptr, kind);
     if (BlankAround(content)) {
         ctx->error = SOAP_TYPE;

@@ -1038,10 +1038,12 @@ def expected_types(g, args):
 # it converts it and trims an element's text, so "Row ", " 10" and
 # <ov:Length>50 </ov:Length> would read as "Row", "10" and 50; the readers
 # take the value as written instead. Bit lists, lists of names, keep their
-# white space rules. Every attribute is read through the read's channel
-# (schema/SoapContext.cpp), which keeps the attribute's name and value for
-# the sentence of a failed read ("the attribute Control="TextBox" of ...",
-# "lacks the attribute DataType").
+# white space rules. An attribute that fails (absent where it is required,
+# refused by its conversion, or with a blank before it) is told to the read's
+# channel (schema/SoapContext.cpp), which keeps its name for the sentence of
+# the failed read ("the attribute Control="TextBox" of ...", "lacks the
+# attribute DataType"); an attribute that reads well costs the lookup gSOAP
+# makes anyway and a look at its first byte.
 
 EXACT_NUMBERS = ("int", "unsigned int", "short", "unsigned short", "LONG64", "ULONG64", "double", "float")
 
@@ -1072,21 +1074,55 @@ def attribute_kinds(g, cls):
 
 ATTRIBUTE_READ = re.compile(r'soap_attr_value\(soap, "([^"]+)", (\d+), (\d+)\)')
 
+# The two shapes of an attribute's reading: converted in place (a required
+# attribute, or one with a default), or into a value made when it is there.
+CONVERTED_IN_PLACE = re.compile(r'(\tif \()(\w+\(soap, soap_attr_value\(soap, "([^"]+)", \d+, \d+\), [^\n]*\))(\)\n\t\treturn NULL;)')
+CONVERTED_WHEN_THERE = re.compile(
+    r'(\t\tconst char \*t = soap_attr_value\(soap, "([^"]+)", \d+, \d+\);\n\t\tif \(t\)\n\t\t\{\n'
+    r'\t\t\tif \(![^\n]*\n\t\t\t\treturn NULL;\n\t\t\tif \()(\w+\(soap, t, [^\n]*\))(\)\n\t\t\t\treturn NULL;)')
+
 ATTRIBUTE_HELPERS = """
-// soap_attr_value, told to the read's channel; a name, number or boolean
-// (kind 1 to 3) is taken as written and refused with blanks around it.
-extern "C" const char *loomer_attribute_value(struct soap *soap, const char *name, int flag, int occurs, int kind);
+// Tells the read's channel of the attribute `name` that failed, absent where
+// it is required or refused by its conversion; returns 1.
+extern "C" int loomer_attribute_refused(struct soap *soap, const char *name, int kind);
+// Refuses a name, number or boolean (kind 1 to 3) with a blank before it,
+// told to the read's channel; returns null then.
+extern "C" const char *loomer_attribute_blank(struct soap *soap, const char *name, int kind, const char *value);
+
+// soap_attr_value, an attribute that fails told to the read's channel. A
+// name, number or boolean is looked up with flag 1 (as written), and a blank
+// before it refuses it; one after it fails its conversion.
+static inline const char *loomer_attribute_value(struct soap *soap, const char *name, int flag, int occurs, int kind)
+{
+	const char *value = soap_attr_value(soap, name, flag, occurs);
+	if (!value)
+	{	if (soap->error)
+			loomer_attribute_refused(soap, name, kind);
+		return NULL;
+	}
+	if (kind && (*value == ' ' || *value == '\\t' || *value == '\\n' || *value == '\\r'))
+		return loomer_attribute_blank(soap, name, kind, value);
+	return value;
+}
 """
 
 
 def touch_attribute_values(g, cls, args):
     kinds = attribute_kinds(g, cls)
 
+    def refused(name):
+        return ' && loomer_attribute_refused(soap, "%s", %d)' % (name, kinds[name])
+
     def change(body):
-        names = set(m.group(1) for m in ATTRIBUTE_READ.finditer(body))
-        expect(names and names <= set(kinds), "attributes of %s not read as declared" % cls)
-        return ATTRIBUTE_READ.sub(lambda m: 'loomer_attribute_value(soap, "%s", %s, %s, %d)'
-                                  % (m.group(1), m.group(2), m.group(3), kinds[m.group(1)]), body)
+        names = [m.group(1) for m in ATTRIBUTE_READ.finditer(body)]
+        expect(names and set(names) <= set(kinds), "attributes of %s not read as declared" % cls)
+        # A conversion that fails is told as well.
+        body, in_place = CONVERTED_IN_PLACE.subn(lambda m: m.group(1) + m.group(2) + refused(m.group(3)) + m.group(4), body)
+        body, when_there = CONVERTED_WHEN_THERE.subn(
+            lambda m: m.group(1) + m.group(3) + refused(m.group(2)) + m.group(4), body)
+        expect(in_place + when_there == len(names), "attributes of %s not converted as known" % cls)
+        return ATTRIBUTE_READ.sub(lambda m: 'loomer_attribute_value(soap, "%s", %s, %s, %d)' % (
+            m.group(1), 1 if kinds[m.group(1)] != TEXT_KIND else m.group(2), m.group(3), kinds[m.group(1)]), body)
 
     g.edit_function(reader(cls), change)
 
@@ -1111,8 +1147,8 @@ OCCURS_CHECK = re.compile(r"(\t\tif \(\(soap->mode & SOAP_XML_STRICT\) && \()(.*
 
 OCCURS_HELPERS = """
 // Tells the read's channel which child is missing (kind 0; no tag: one of a
-// choice) or held too often (kind 1) when `fails`; returns `fails`.
-extern "C" int loomer_occurs(struct soap *soap, int fails, const char *tag, int kind);
+// choice) or held too often (kind 1); returns 1. Called once a count fails.
+extern "C" int loomer_occurs(struct soap *soap, const char *tag, int kind);
 """
 
 
@@ -1148,13 +1184,13 @@ def touch_named_occurs(g, cls, args):
         expect(len(checks) == 1, "occurrence check of %s not found" % cls)
         terms = checks[0].group(2).split(" || ")
         parts = [occurs_parts(g, cls, term) for term in terms]
-        named = " || ".join('loomer_occurs(soap, %s, "%s", %d)' % (term, tag, kind)
+        named = " || ".join('(%s && loomer_occurs(soap, "%s", %d))' % (term, tag, kind)
                             for term, (tag, kind) in zip(terms, parts))
         body = OCCURS_CHECK.sub(lambda m: m.group(1) + named + m.group(3), body)
         required = [tag for tag, kind in parts if kind == 0]
         if EMPTY_FORM_CHECK in body and required:
             body = body.replace(EMPTY_FORM_CHECK, EMPTY_FORM_CHECK.replace(
-                "*soap->href != '#')", "*soap->href != '#' && loomer_occurs(soap, 1, \"%s\", 0))" % required[0]))
+                "*soap->href != '#')", "*soap->href != '#' && loomer_occurs(soap, \"%s\", 0))" % required[0]))
         return body
 
     g.edit_function(reader(cls), change)

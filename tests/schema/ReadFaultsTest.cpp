@@ -810,6 +810,18 @@ TEST(ReadFaults, SayWhichAttributeOrValue)
          Metadata("", "<ov:Field><ov:FieldName>g</ov:FieldName></ov:Field>"),
          10,
          {"the element <ov:Field> lacks the attribute DataType"}},
+        // Optional attributes, converted only when they are there.
+        {"a key flag that is not a boolean",
+         &kTableMetadata,
+         Metadata("", "<ov:Field DataType=\"string\" IsKey=\"yes\"><ov:FieldName>g</ov:FieldName></ov:Field>"),
+         10,
+         {"the attribute IsKey=\"yes\" of the element <ov:Field> is not true, false"}},
+        {"a precision that is not a number",
+         &kTableMetadata,
+         Metadata("", "<ov:Field DataType=\"string\" IsKey=\"true\" Precision=\"ten\"><ov:FieldName>g</ov:FieldName>"
+                      "</ov:Field>"),
+         10,
+         {"the attribute Precision=\"ten\" of the element <ov:Field> is not a number"}},
         {"a fill mode outside its list",
          &kWfProcess,
          Document({"<ov:FillMode>3x</ov:FillMode>"}),
