@@ -12,6 +12,7 @@
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
+#include "designers/module/PageDataKinds.h"
 #include "model/DevicesForm.h"
 
 using namespace Module;
@@ -24,6 +25,8 @@ using DevicesForm::CPageList;
 using DevicesForm::CTable;
 using DevicesForm::CTableDetail;
 using DevicesForm::PageItem;
+using module_page_data::PageDataAs;
+using module_page_data::PageDataFits;
 
 namespace {
 
@@ -64,7 +67,6 @@ enum PageDataKind {
     DataNormalStatList = 7,
     DataMobileStatList = 8,
     DataNormalMultiEdit = 11,
-    DataOpenContent = 9, // an element of a kind this version does not know
 };
 
 constexpr int kScriptCss = 1;
@@ -345,38 +347,6 @@ private:
         page.m_strAlertMessage = GetShownLanguageText(item.AlertMessage);
     }
 
-    // Whether the settings a page item holds are of a kind the designer
-    // writes for its page, or carries into that kind with all they hold
-    // (an item without settings gets them). Items of other styles are not
-    // written and stay as read.
-    static bool DesktopDataFits(const std::wstring& style, int kind)
-    {
-        if (kind == 0)
-            return true;
-        if (style == L"List")
-            return kind == DataNormalList || kind == DataNormalStatList;
-        if (style == L"Insert" || style == L"Update")
-            return kind == DataNormalEdit || kind == DataNormalMultiEdit;
-        if (style == L"Detail")
-            return kind == DataNormalDetail;
-        if (style.find(L"CDetailList") != std::wstring::npos)
-            return kind == DataNormalList;
-        return true;
-    }
-
-    static bool MobileDataFits(const std::wstring& style, int kind)
-    {
-        if (kind == 0)
-            return true;
-        if (style == L"List")
-            return kind == DataMobileList || kind == DataMobileStatList;
-        if (style == L"Insert" || style == L"Update")
-            return kind == DataMobileEdit;
-        if (style == L"Detail")
-            return kind == DataMobileDetail;
-        return true;
-    }
-
     template <class Maker> void ReadDesktopItems(const Maker* maker)
     {
         if (!maker)
@@ -386,16 +356,18 @@ private:
             const std::wstring& style = item.Style;
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
-            // The designer would write page settings of its own in its place.
-            if (dataKind == DataOpenContent || !DesktopDataFits(style, dataKind))
-                Unsupported();
+            // Settings of another kind than the page's show what they share
+            // with the page's own; the save keeps them as read.
+            const bool own = PageDataFits(style, dataKind, true);
             CTable& main = Main();
             if (style == L"List") {
                 CPageList& page = *main.m_PcList;
                 CopyTextIf(item.Template, page.m_strTemplate);
                 CopyIf(item.DataType, page.m_nDataType);
                 ReadScripts(item.Script, page);
-                if (dataKind == DataNormalList && data->NormalListData)
+                if (!own)
+                    ReadStatListData(PageDataAs<_ov__NormalStatListData>(*item.PageData), page, m_form.m_nFormKind);
+                else if (dataKind == DataNormalList && data->NormalListData)
                     ReadListData(*data->NormalListData, page, m_form.m_nFormKind);
                 else if (dataKind == DataNormalStatList && data->NormalStatListData)
                     ReadStatListData(*data->NormalStatListData, page, m_form.m_nFormKind);
@@ -404,7 +376,9 @@ private:
                 CPageEdit& page = insert ? *main.m_PcInsert : *main.m_PcUpdate;
                 ReadReturn(item, page);
                 ReadScripts(item.Script, page);
-                if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
+                if (!own) {
+                    ReadEditData(PageDataAs<ov__NormalEditDataType>(*item.PageData), page);
+                } else if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
                     ReadEditData(*data->NormalMultiEditData, page);
                     CopyIf(data->NormalMultiEditData->UseTabStyle, page.m_bEditDetails);
                 } else if (dataKind == DataNormalEdit && data->NormalEditData) {
@@ -413,21 +387,31 @@ private:
             } else if (style == L"Detail") {
                 CPageDetail& page = *main.m_PcDetail;
                 ReadScripts(item.Script, page);
-                if (dataKind == DataNormalDetail && data->NormalDetailData) {
-                    const ov__NormalDetailDataType& detail = *data->NormalDetailData;
-                    page.m_bShowTitle = detail.ShowTitle;
-                    CopyTextIf(detail.TitleFormat, page.m_strTitleFormat);
-                    page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;
-                    CopyIf(detail.SpaceMode, page.m_nSpaceMode);
-                }
+                if (!own)
+                    ReadDetailData(PageDataAs<ov__NormalDetailDataType>(*item.PageData), page);
+                else if (dataKind == DataNormalDetail && data->NormalDetailData)
+                    ReadDetailData(*data->NormalDetailData, page);
             } else if (style.find(L"CDetailList") != std::wstring::npos) {
                 // The n-th such item is the list of the n-th detail table,
                 // whatever number its style carries.
                 const size_t index = detailList++;
-                if (index < m_form.m_vecDetailTables.size() && dataKind == DataNormalList && data->NormalListData)
-                    ReadDetailListData(*data->NormalListData, *m_form.m_vecDetailTables[index].m_PcList);
+                if (index >= m_form.m_vecDetailTables.size())
+                    continue;
+                CPageList& page = *m_form.m_vecDetailTables[index].m_PcList;
+                if (!own)
+                    ReadDetailListData(PageDataAs<ov__NormalListDataType>(*item.PageData), page);
+                else if (dataKind == DataNormalList && data->NormalListData)
+                    ReadDetailListData(*data->NormalListData, page);
             }
         }
+    }
+
+    static void ReadDetailData(const ov__NormalDetailDataType& detail, CPageDetail& page)
+    {
+        page.m_bShowTitle = detail.ShowTitle;
+        CopyTextIf(detail.TitleFormat, page.m_strTitleFormat);
+        page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;
+        CopyIf(detail.SpaceMode, page.m_nSpaceMode);
     }
 
     static void ReadEditData(const ov__NormalEditDataType& data, CPageEdit& page)
@@ -497,49 +481,65 @@ private:
             const std::wstring& style = item.Style;
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
-            // The designer would write page settings of its own in its place.
-            if (dataKind == DataOpenContent || !MobileDataFits(style, dataKind))
-                Unsupported();
+            // Settings of another kind than the page's show what they share
+            // with the page's own; the save keeps them as read.
+            const bool own = PageDataFits(style, dataKind, false);
             if (style == L"List") {
                 CPageList& page = *main.m_MobileList;
                 ReadScripts(item.Script, page);
-                const ov__MobileListDataType* list = nullptr;
-                if (dataKind == DataMobileList)
-                    list = data->MobileListData;
-                else if (dataKind == DataMobileStatList)
-                    list = data->MobileStatListData;
-                if (list) {
-                    page.SetNoDataCaption(CString(list->NoDataCaption));
-                    page.m_bSingleDelete = list->ShowDeleteButton;
-                    if (list->RowDisplay)
-                        page.SetRowLayout(CString(list->RowDisplay->__item));
-                }
-                if (dataKind == DataMobileStatList && data->MobileStatListData) {
-                    CopyIf(data->MobileStatListData->AutoQuery, page.m_bAutoQuery);
-                    CopyIf(data->MobileStatListData->AutoInsertQueryCondition, page.m_bAutoInsertQueryCondition);
-                }
+                if (!own)
+                    ReadMobileStatListData(PageDataAs<_ov__MobileStatListData>(*item.PageData), page);
+                else if (dataKind == DataMobileList && data->MobileListData)
+                    ReadMobileListData(*data->MobileListData, page);
+                else if (dataKind == DataMobileStatList && data->MobileStatListData)
+                    ReadMobileStatListData(*data->MobileStatListData, page);
             } else if (style == L"Insert" || style == L"Update") {
                 CPageEdit& page = style == L"Insert" ? *main.m_MobileInsert : *main.m_MobileUpdate;
                 ReadReturn(item, page);
                 ReadScripts(item.Script, page);
-                if (dataKind == DataMobileEdit && data->MobileEditData) {
-                    const ov__MobileEditDataType& edit = *data->MobileEditData;
-                    CopyTextIf(edit.SaveButtonCaption, page.m_strSaveCaption);
-                    page.m_bCollapseLast = edit.CollapseLast;
-                    CopyIf(edit.CollapseBaseOrder, page.m_nCollapsePosition);
-                }
+                if (!own)
+                    ReadMobileEditData(PageDataAs<ov__MobileEditDataType>(*item.PageData), page);
+                else if (dataKind == DataMobileEdit && data->MobileEditData)
+                    ReadMobileEditData(*data->MobileEditData, page);
             } else if (style == L"Detail") {
                 CPageDetail& page = *main.m_MobileDetail;
                 ReadScripts(item.Script, page);
-                if (dataKind == DataMobileDetail && data->MobileDetailData) {
-                    const _ov__MobileDetailData& detail = *data->MobileDetailData;
-                    page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;
-                    CopyIf(detail.ShowImage, page.m_bShowImage);
-                    page.m_bCollapseLast = detail.CollapseLast;
-                    CopyIf(detail.CollapseBaseOrder, page.m_nCollapsePosition);
-                }
+                if (!own)
+                    ReadMobileDetailData(PageDataAs<_ov__MobileDetailData>(*item.PageData), page);
+                else if (dataKind == DataMobileDetail && data->MobileDetailData)
+                    ReadMobileDetailData(*data->MobileDetailData, page);
             }
         }
+    }
+
+    static void ReadMobileListData(const ov__MobileListDataType& list, CPageList& page)
+    {
+        page.SetNoDataCaption(CString(list.NoDataCaption));
+        page.m_bSingleDelete = list.ShowDeleteButton;
+        if (list.RowDisplay)
+            page.SetRowLayout(CString(list.RowDisplay->__item));
+    }
+
+    static void ReadMobileStatListData(const _ov__MobileStatListData& list, CPageList& page)
+    {
+        ReadMobileListData(list, page);
+        CopyIf(list.AutoQuery, page.m_bAutoQuery);
+        CopyIf(list.AutoInsertQueryCondition, page.m_bAutoInsertQueryCondition);
+    }
+
+    static void ReadMobileEditData(const ov__MobileEditDataType& edit, CPageEdit& page)
+    {
+        CopyTextIf(edit.SaveButtonCaption, page.m_strSaveCaption);
+        page.m_bCollapseLast = edit.CollapseLast;
+        CopyIf(edit.CollapseBaseOrder, page.m_nCollapsePosition);
+    }
+
+    static void ReadMobileDetailData(const _ov__MobileDetailData& detail, CPageDetail& page)
+    {
+        page.m_bIgnoreEmptyField = detail.IgnoreEmptyField;
+        CopyIf(detail.ShowImage, page.m_bShowImage);
+        page.m_bCollapseLast = detail.CollapseLast;
+        CopyIf(detail.CollapseBaseOrder, page.m_nCollapsePosition);
     }
 
     CModuleObject& m_object;

@@ -5,19 +5,21 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
-#include "designers/common/SharedMembers.h"
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
+#include "designers/module/PageDataKinds.h"
 #include "model/DevicesForm.h"
 
 #include "ModuleH.h"
 
 using namespace Module;
 using namespace ModuleSave;
+using namespace module_page_data;
 using DevicesForm::CDevicesForm;
 using DevicesForm::CPage;
 using DevicesForm::CPageDetail;
@@ -34,148 +36,6 @@ using ItemWriter = Item* (CModuleObject::*)(Item*);
 
 const wchar_t* const kDetailListStyle = L"CDetailList";
 
-// The members the kinds of page data share (their templates, buttons and
-// control groups among them).
-LOOMER_SHARED_MEMBER(Header)
-LOOMER_SHARED_MEMBER(Main)
-LOOMER_SHARED_MEMBER(Footer)
-LOOMER_SHARED_MEMBER(FreeMarkerField)
-LOOMER_SHARED_MEMBER(NoDataCaption)
-LOOMER_SHARED_MEMBER(OperationCaption)
-LOOMER_SHARED_MEMBER(ShowListHeader)
-LOOMER_SHARED_MEMBER(OperatorPosition)
-LOOMER_SHARED_MEMBER(OperatorWidth)
-LOOMER_SHARED_MEMBER(SearchCheckBox)
-LOOMER_SHARED_MEMBER(ShowTitle)
-LOOMER_SHARED_MEMBER(ShowHintInHead)
-LOOMER_SHARED_MEMBER(TitleFormat)
-LOOMER_SHARED_MEMBER(ShowMultiDelete)
-LOOMER_SHARED_MEMBER(ShowPage)
-LOOMER_SHARED_MEMBER(AutoInsertQueryCondition)
-LOOMER_SHARED_MEMBER(Query)
-LOOMER_SHARED_MEMBER(TabSheet)
-LOOMER_SHARED_MEMBER(ListWidth)
-LOOMER_SHARED_MEMBER(ListHeader)
-LOOMER_SHARED_MEMBER(RowDisplay)
-LOOMER_SHARED_MEMBER(RowOperator)
-LOOMER_SHARED_MEMBER(RowOperatorStyle)
-LOOMER_SHARED_MEMBER(SubTotalCaption)
-LOOMER_SHARED_MEMBER(SubTotalPosition)
-LOOMER_SHARED_MEMBER(TotalCaption)
-LOOMER_SHARED_MEMBER(TotalPosition)
-LOOMER_SHARED_MEMBER(AutoQuery)
-LOOMER_SHARED_MEMBER(FieldDisplay)
-LOOMER_SHARED_MEMBER(IgnoreEmptyField)
-LOOMER_SHARED_MEMBER(DialogMode)
-LOOMER_SHARED_MEMBER(NormalCancelCaption)
-LOOMER_SHARED_MEMBER(DialogCancelCaption)
-LOOMER_SHARED_MEMBER(SpaceMode)
-LOOMER_SHARED_MEMBER(AdditionData)
-LOOMER_SHARED_MEMBER(Buttons)
-LOOMER_SHARED_MEMBER(ControlGroup)
-LOOMER_SHARED_MEMBER(SaveButtonCaption)
-LOOMER_SHARED_MEMBER(FormAction)
-LOOMER_SHARED_MEMBER(InsertFormat)
-LOOMER_SHARED_MEMBER(EditFormat)
-LOOMER_SHARED_MEMBER(CollapseLast)
-LOOMER_SHARED_MEMBER(CollapseBaseOrder)
-LOOMER_SHARED_MEMBER(ContainerType)
-LOOMER_SHARED_MEMBER(ShowImage)
-LOOMER_SHARED_MEMBER(Image)
-LOOMER_SHARED_MEMBER(Direction)
-LOOMER_SHARED_MEMBER(ShowDeleteButton)
-LOOMER_SHARED_MEMBER(UseTabStyle)
-LOOMER_SHARED_MEMBER(TableData)
-
-template <class From, class To> void CarryPageData(const From& from, To& to)
-{
-    CarryMember_Header(from, to);
-    CarryMember_Main(from, to);
-    CarryMember_Footer(from, to);
-    CarryMember_FreeMarkerField(from, to);
-    CarryMember_NoDataCaption(from, to);
-    CarryMember_OperationCaption(from, to);
-    CarryMember_ShowListHeader(from, to);
-    CarryMember_OperatorPosition(from, to);
-    CarryMember_OperatorWidth(from, to);
-    CarryMember_SearchCheckBox(from, to);
-    CarryMember_ShowTitle(from, to);
-    CarryMember_ShowHintInHead(from, to);
-    CarryMember_TitleFormat(from, to);
-    CarryMember_ShowMultiDelete(from, to);
-    CarryMember_ShowPage(from, to);
-    CarryMember_AutoInsertQueryCondition(from, to);
-    CarryMember_Query(from, to);
-    CarryMember_TabSheet(from, to);
-    CarryMember_ListWidth(from, to);
-    CarryMember_ListHeader(from, to);
-    CarryMember_RowDisplay(from, to);
-    CarryMember_RowOperator(from, to);
-    CarryMember_RowOperatorStyle(from, to);
-    CarryMember_SubTotalCaption(from, to);
-    CarryMember_SubTotalPosition(from, to);
-    CarryMember_TotalCaption(from, to);
-    CarryMember_TotalPosition(from, to);
-    CarryMember_AutoQuery(from, to);
-    CarryMember_FieldDisplay(from, to);
-    CarryMember_IgnoreEmptyField(from, to);
-    CarryMember_DialogMode(from, to);
-    CarryMember_NormalCancelCaption(from, to);
-    CarryMember_DialogCancelCaption(from, to);
-    CarryMember_SpaceMode(from, to);
-    CarryMember_AdditionData(from, to);
-    CarryMember_Buttons(from, to);
-    CarryMember_ControlGroup(from, to);
-    CarryMember_SaveButtonCaption(from, to);
-    CarryMember_FormAction(from, to);
-    CarryMember_InsertFormat(from, to);
-    CarryMember_EditFormat(from, to);
-    CarryMember_CollapseLast(from, to);
-    CarryMember_CollapseBaseOrder(from, to);
-    CarryMember_ContainerType(from, to);
-    CarryMember_ShowImage(from, to);
-    CarryMember_Image(from, to);
-    CarryMember_Direction(from, to);
-    CarryMember_ShowDeleteButton(from, to);
-    CarryMember_UseTabStyle(from, to);
-    CarryMember_TableData(from, to);
-}
-
-// Calls `visit` with the page data the choice holds; nothing for open
-// content or none.
-template <class Visit> void VisitPageData(const ov__PageDataType& choice, Visit visit)
-{
-    const auto& data = choice.union_PageDataType;
-    auto call = [&visit](const auto* held) {
-        if (held)
-            visit(*held);
-    };
-    switch (choice.__union_PageDataType) {
-    case kPageNormalDetail:
-        return call(data.NormalDetailData);
-    case kPageNormalEdit:
-        return call(data.NormalEditData);
-    case kPageNormalList:
-        return call(data.NormalListData);
-    case kPageMobileEdit:
-        return call(data.MobileEditData);
-    case kPageMobileDetail:
-        return call(data.MobileDetailData);
-    case kPageMobileList:
-        return call(data.MobileListData);
-    case kPageNormalStatList:
-        return call(data.NormalStatListData);
-    case kPageMobileStatList:
-        return call(data.MobileStatListData);
-    case kPageNormalTree:
-        return call(data.NormalTreeData);
-    case kPageNormalMultiEdit:
-        return call(data.NormalMultiEditData);
-    default:
-        return;
-    }
-}
-
 // The page data of the alternative a writer writes: the object the choice
 // holds when it holds this alternative; else a new one carrying every member
 // it shares with the page data of another kind the choice held.
@@ -185,6 +45,74 @@ T* PageDataOf(struct soap* ctx, ov__PageDataType& choice, T*& slot, int alternat
     return AlternativeCarrying(ctx, choice.__union_PageDataType, slot, alternative, create, [&choice](T& made) {
         VisitPageData(choice, [&made](const auto& held) { CarryPageData(held, made); });
     });
+}
+
+// Whether the item keeps the page data it holds as read: settings of another
+// kind than the page's, which the writer would carry into its own, while the
+// user leaves what the page writes there as the tree holds it.
+bool KeepsPageData(const Item& item, bool desktop, bool settingsChanged)
+{
+    return !settingsChanged && item.PageData && !PageDataFits(item.Style, item.PageData->__union_PageDataType, desktop);
+}
+
+// What the writers write into the page data of each page, to tell whether
+// the user changed it.
+auto ListColumnSettings(const CPageList& list)
+{
+    return std::make_tuple(list.GetNoDataCaption(), list.m_strOperationCaption, list.m_bShowListHeader,
+                           list.m_nOperatorWidth, list.m_bShowPage, list.m_nRowOperatorStyle, list.m_strMenuCaption,
+                           list.m_strFixOperatorIds, list.m_bRowOperatorStyleStated, list.m_bMenuCaptionStated);
+}
+
+auto PcListSettings(const CDevicesForm& form)
+{
+    const CTable& main = form.m_MainTable;
+    const CPageList& list = *main.m_PcList;
+    const int kind = form.m_nFormKind;
+    return std::make_tuple(kind, ListColumnSettings(list), main.m_vecStatFields.empty(), main.m_bUseSubTotal,
+                           list.m_strSubTotalCaption, list.m_nSubTotalPosition, list.m_strTotalCaption,
+                           list.m_nTotalPosition, ListOffersOperations(form), OperatorPositionOf(list, kind),
+                           MultiDeleteOf(list, kind), list.m_nSearchCheckBox, list.m_bShowTitle, list.m_bShowHintInHead,
+                           list.m_bAutoQuery, list.m_bAutoInsertQueryCondition);
+}
+
+auto DetailListSettings(const CPageList& list)
+{
+    return std::make_tuple(ListColumnSettings(list), list.m_nDetailOperatorPosition);
+}
+
+auto EditSettings(const CPageEdit& page)
+{
+    return std::make_tuple(page.m_bShowTitle, page.m_strSaveCaption, page.m_bEditDetails);
+}
+
+auto PcDetailSettings(const CPageDetail& page)
+{
+    return std::make_tuple(page.m_bShowTitle, page.m_bIgnoreEmptyField, page.m_nSpaceMode);
+}
+
+auto MobileListSettings(const CDevicesForm& form)
+{
+    const CPageList& list = *form.m_MainTable.m_MobileList;
+    return std::make_tuple(form.m_nFormKind, list.GetNoDataCaption(), list.m_bSingleDelete, list.m_strRowLayout,
+                           list.m_bAutoQuery, list.m_bAutoInsertQueryCondition);
+}
+
+auto MobileEditSettings(const CPageEdit& page)
+{
+    return std::make_tuple(page.m_strSaveCaption, page.m_bCollapseLast, page.m_nCollapsePosition);
+}
+
+auto MobileDetailSettings(const CPageDetail& page)
+{
+    return std::make_tuple(page.m_bIgnoreEmptyField, page.m_bShowImage, page.m_bCollapseLast, page.m_nCollapsePosition);
+}
+
+// Whether the user changed the form's kind, which decides the kind of the
+// edit pages' settings.
+bool FormKindChanged(const CModuleObject& object)
+{
+    return Changed(object.HeldForm(), object.Form(), [](const CDevicesForm& form) { return form.m_nFormKind; });
 }
 
 // The start of every page writer: the item (new when none is given), its
@@ -607,6 +535,9 @@ Item* CModuleObject::SavePcListItem(Item* item)
     const CTable& main = form.m_MainTable;
     const CPageList& list = *main.m_PcList;
     item = BeginItem(m_ctx, item, L"List");
+    WriteScripts(m_ctx, *item, list);
+    if (KeepsPageData(*item, true, Changed(HeldForm(), form, PcListSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     _ov__NormalStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalStatListData,
                                                kPageNormalStatList, soap_new__ov__NormalStatListData);
@@ -658,7 +589,6 @@ Item* CModuleObject::SavePcListItem(Item* item)
     SetValue(m_ctx, data->ShowPage, list.m_bShowPage);
     SetValue(m_ctx, data->AutoQuery, list.m_bAutoQuery);
     SetValue(m_ctx, data->AutoInsertQueryCondition, list.m_bAutoInsertQueryCondition);
-    WriteScripts(m_ctx, *item, list);
     return item;
 }
 
@@ -671,6 +601,11 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
 {
     const int kind = object.Form().m_nFormKind;
     item = BeginEditItem(ctx, item, style, page, held);
+    object.WriteMultiLanguage(item->AlertMessage, page.m_strAlertMessage);
+    WriteScripts(ctx, *item, page);
+    WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
+    if (KeepsPageData(*item, true, FormKindChanged(object) || Changed(held, page, EditSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     int& selector = pageData.__union_PageDataType;
     auto& alternative = pageData.union_PageDataType;
@@ -695,9 +630,6 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
         SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
         SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
     }
-    object.WriteMultiLanguage(item->AlertMessage, page.m_strAlertMessage);
-    WriteScripts(ctx, *item, page);
-    WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     return item;
 }
 
@@ -706,6 +638,11 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
                          const CPageEdit& page, const CPageEdit* held)
 {
     item = BeginEditItem(ctx, item, style, page, held);
+    object.WriteMultiLanguage(item->AlertMessage, page.m_strAlertMessage);
+    WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
+    WriteScripts(ctx, *item, page);
+    if (KeepsPageData(*item, false, Changed(held, page, MobileEditSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     ov__MobileEditDataType* data = PageDataOf(ctx, pageData, pageData.union_PageDataType.MobileEditData,
                                               kPageMobileEdit, soap_new_ov__MobileEditDataType);
@@ -715,9 +652,6 @@ Item* SaveMobileEditItem(CModuleObject& object, struct soap* ctx, Item* item, co
         SetValue(ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
     else
         data->CollapseBaseOrder = nullptr;
-    object.WriteMultiLanguage(item->AlertMessage, page.m_strAlertMessage);
-    WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
-    WriteScripts(ctx, *item, page);
     return item;
 }
 
@@ -741,13 +675,16 @@ Item* CModuleObject::SavePcDetailItem(Item* item)
 {
     const CPageDetail& page = *Form().m_MainTable.m_PcDetail;
     item = BeginItem(m_ctx, item, L"Detail");
+    WriteScripts(m_ctx, *item, page);
+    const CDevicesForm* held = HeldForm();
+    if (KeepsPageData(*item, true, Changed(held ? &*held->m_MainTable.m_PcDetail : nullptr, page, PcDetailSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     ov__NormalDetailDataType* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalDetailData,
                                                 kPageNormalDetail, soap_new_ov__NormalDetailDataType);
     SetValue(m_ctx, data->ShowTitle, page.m_bShowTitle);
     SetValue(m_ctx, data->IgnoreEmptyField, page.m_bIgnoreEmptyField);
     SetValue(m_ctx, data->SpaceMode, page.m_nSpaceMode);
-    WriteScripts(m_ctx, *item, page);
     return item;
 }
 
@@ -757,10 +694,13 @@ Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index, It
     if (index > 0)
         style.Format(L"CDetailList%d", index);
     item = BeginItem(m_ctx, item, style.GetString());
+    const CPageList& list = *table.m_PcList;
+    const CTableDetail* held = HeldDetail(table);
+    if (KeepsPageData(*item, true, Changed(held ? &*held->m_PcList : nullptr, list, DetailListSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     ov__NormalListDataType* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalListData,
                                               kPageNormalList, soap_new_ov__NormalListDataType);
-    const CPageList& list = *table.m_PcList;
     SetText(m_ctx, data->NoDataCaption, list.GetNoDataCaption());
     SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
     SetValue(m_ctx, data->ShowListHeader, list.m_bShowListHeader);
@@ -780,6 +720,9 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
     const CDevicesForm& form = Form();
     const CPageList& list = *form.m_MainTable.m_MobileList;
     item = BeginItem(m_ctx, item, L"List");
+    WriteScripts(m_ctx, *item, list);
+    if (KeepsPageData(*item, false, Changed(HeldForm(), form, MobileListSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     _ov__MobileStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.MobileStatListData,
                                                kPageMobileStatList, soap_new__ov__MobileStatListData);
@@ -796,7 +739,6 @@ Item* CModuleObject::SaveMobileListItem(Item* item)
             data->AutoInsertQueryCondition = nullptr;
     } else
         SetValue(m_ctx, data->AutoInsertQueryCondition, list.m_bAutoInsertQueryCondition);
-    WriteScripts(m_ctx, *item, list);
     return item;
 }
 
@@ -818,6 +760,11 @@ Item* CModuleObject::SaveMobileDetailItem(Item* item)
 {
     const CPageDetail& page = *Form().m_MainTable.m_MobileDetail;
     item = BeginItem(m_ctx, item, L"Detail");
+    WriteScripts(m_ctx, *item, page);
+    const CDevicesForm* held = HeldForm();
+    if (KeepsPageData(*item, false,
+                      Changed(held ? &*held->m_MainTable.m_MobileDetail : nullptr, page, MobileDetailSettings)))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     _ov__MobileDetailData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.MobileDetailData,
                                              kPageMobileDetail, soap_new__ov__MobileDetailData);
@@ -828,6 +775,5 @@ Item* CModuleObject::SaveMobileDetailItem(Item* item)
         SetValue(m_ctx, data->CollapseBaseOrder, page.m_nCollapsePosition);
     else
         data->CollapseBaseOrder = nullptr;
-    WriteScripts(m_ctx, *item, page);
     return item;
 }

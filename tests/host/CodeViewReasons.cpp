@@ -130,7 +130,7 @@ std::vector<std::string> UnimplementedParts(const std::string& text)
     return parts;
 }
 
-std::vector<std::string> ReplacedPageData(const std::string& text)
+std::vector<std::string> PageDataOfAnotherKind(const std::string& text)
 {
     pugi::xml_document document;
     if (!document.load_string(text.c_str()))
@@ -156,7 +156,8 @@ std::vector<std::string> ReplacedPageData(const std::string& text)
             const pugi::xml_node data = Chosen(Child(item, "PageData"));
             const std::string style = item.attribute("Style").value();
             if (data && !Fits(style, LocalName(data), desktop))
-                parts.push_back("page data " + std::string(data.name()) + " of " + style);
+                parts.push_back(std::string(desktop ? "desktop" : "mobile") + " page data " + data.name() + " of " +
+                                style);
         }
     });
     return parts;

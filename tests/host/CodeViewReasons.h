@@ -1,8 +1,8 @@
 #pragma once
 // Why a module document may go to the code view instead of the module
 // designer, read from its text alone (independently of the designer's
-// loader): the parts the designer does not implement, and the parts the
-// designer sends there beyond those because opening would lose them.
+// loader): the parts the designer does not implement; and parts it keeps as
+// read, which the tests of edits look for.
 
 #include <string>
 #include <vector>
@@ -15,11 +15,11 @@ namespace code_view_reasons {
 // none. Each as "WHAT ov:NAME".
 std::vector<std::string> UnimplementedParts(const std::string& text);
 
-// Page settings of an alternative the designer would replace with its own
-// for the page they stand for (a mobile list's settings on the desktop list
-// page, settings of a kind this version does not know), each as "page data
-// ov:NAME of STYLE". The designer's save does not keep them yet, so the
-// document goes to the code view.
-std::vector<std::string> ReplacedPageData(const std::string& text);
+// Page settings of another alternative than the page they stand for (a
+// mobile list's settings on the desktop list page, settings of a kind this
+// version does not know), each as "WHERE page data ov:NAME of STYLE", WHERE
+// "desktop" or "mobile". The designer opens such a document and keeps them
+// as read until the user edits that page.
+std::vector<std::string> PageDataOfAnotherKind(const std::string& text);
 
 } // namespace code_view_reasons

@@ -27,6 +27,7 @@
 
 #include "host/DocumentCheck.h"
 #include "savediff/SavedDifferences.h"
+#include "tests/host/CodeViewReasons.h"
 #include "tests/host/DesignerRuns.h"
 
 using namespace designer_runs;
@@ -42,6 +43,8 @@ struct EditCase {
     // The issue of the fault that makes this case fail while it is mended
     // ("issue 82"); null for a case that runs.
     const char* mending = nullptr;
+    // Whether the case runs on a document; null for every document.
+    bool (*only)(const std::string& text) = nullptr;
 };
 
 struct DesignerCases {
@@ -49,6 +52,23 @@ struct DesignerCases {
     host::DesignerKind designer;
     std::vector<EditCase> cases;
 };
+
+// Documents whose desktop list page holds settings of another kind than its
+// own, which an edit of the list carries into its own kind; and the others.
+bool DesktopListOfAnotherKind(const std::string& text)
+{
+    const std::vector<std::string> parts = code_view_reasons::PageDataOfAnotherKind(text);
+    return std::any_of(parts.begin(), parts.end(), [](const std::string& part) {
+        const std::string end = " of List";
+        return part.rfind("desktop ", 0) == 0 && part.size() > end.size() &&
+               part.compare(part.size() - end.size(), end.size(), end) == 0;
+    });
+}
+
+bool DesktopListOfItsKind(const std::string& text)
+{
+    return !DesktopListOfAnotherKind(text);
+}
 
 // How many documents each case runs on.
 constexpr size_t kDocumentsPerCase = 6;
@@ -153,7 +173,18 @@ const std::vector<DesignerCases>& Tables()
              {"*/ov:RowDisplay \"*\" -> \"<b>{rich}</b>\""}},
             {"list empty text typed",
              "row 2179 btnPcPage\ntext 2074:2253 暂无记录了",
-             {"*\"暂无记录了\"*"}},
+             {"*\"暂无记录了\"*"},
+             nullptr, DesktopListOfItsKind},
+            // The settings read are carried into the list's own kind: what
+            // the two kinds share stays, what the list's kind lacks goes,
+            // its own defaults are written out.
+            {"list empty text typed over list settings of another kind",
+             "row 2179 btnPcPage\ntext 2074:2253 暂无记录了",
+             {"*\"暂无记录了\"*",
+              "changed element */ov:Item[Style=List]/ov:PageData \"ov:*\" -> \"ov:NormalStatListData\"",
+              "added * */ov:Item[Style=List]/ov:PageData/ov:NormalStatListData/*",
+              "removed * */ov:Item[Style=List]/ov:PageData/ov:NormalStatListData/*"},
+             nullptr, DesktopListOfAnotherKind},
             {"detail table caption typed",
              "row 2179 btnDetail\ntext 2107:2006 改过的从表",
              {"*\"改过的从表\"*"}},
@@ -162,7 +193,8 @@ const std::vector<DesignerCases>& Tables()
              {"*\"新建部门甲\"*"}},
             {"multi-delete ticked or cleared",
              "row 2179 btnAction\nclick 2059:2012",
-             {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""}},
+             {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""},
+             nullptr, DesktopListOfItsKind},
         }},
         {"wfcreator", host::DesignerKind::WfCreator, {
             {"process name typed",
@@ -382,6 +414,8 @@ TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
         for (const Document* document : order) {
             if (applied == kDocumentsPerCase || tried == kTriesPerCase)
                 break;
+            if (c->only && !c->only(document->text))
+                continue;
             auto found = untouched.find(document->name);
             if (found == untouched.end())
                 found = untouched

@@ -68,26 +68,11 @@ void WriteRichDocuments(const rich_documents::Kind& kind, const rich_documents::
         dropped << line << "\n";
 }
 
-// Why the module designer sends a document to the code view beyond the
-// parts it does not implement: what opening it would lose.
-const struct {
-    const char* why;
-    std::vector<std::string> (*find)(const std::string& text);
-} kExtraCodeViewReasons[] = {
-    {"page settings of another alternative than the page's, which the save would replace with its own",
-     code_view_reasons::ReplacedPageData},
-};
-
 // Why the module designer may send the document to the code view: the parts
-// it does not implement, else the extra reasons; empty when nothing allows it.
+// it does not implement; empty when nothing allows it.
 std::vector<std::string> CodeViewReasons(const std::string& text)
 {
-    std::vector<std::string> reasons = code_view_reasons::UnimplementedParts(text);
-    for (const auto& extra : kExtraCodeViewReasons) {
-        for (const std::string& part : extra.find(text))
-            reasons.push_back(part + " (" + extra.why + ")");
-    }
-    return reasons;
+    return code_view_reasons::UnimplementedParts(text);
 }
 
 std::vector<Document> Documents()

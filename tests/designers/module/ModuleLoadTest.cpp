@@ -462,11 +462,11 @@ TEST_F(ModuleLoad, TitlesOfOlderMetadataAreRead)
     }
 }
 
-// Only a data source or page maker the designer does not implement, and page
-// settings its save would replace with its own, send the document to the code
-// view; what the save keeps as read (operators, resolvers, metadata and
-// schemes of other kinds) opens in the designer.
-TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementOrWouldReplaceAreFlagged)
+// Only a data source or page maker the designer does not implement sends the
+// document to the code view; what the save keeps as read (operators,
+// resolvers, metadata, schemes and page settings of other kinds) opens in the
+// designer.
+TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementAreFlagged)
 {
     const std::string kAnySource =
         "<ov:Source><ov:SingleDbStatSource><ov:Resolver/></ov:SingleDbStatSource></ov:Source>";
@@ -500,8 +500,7 @@ TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementOrWouldReplaceAreFlagged)
                                        "Style=\"List\" KnVolumeName=\"demo\" FileName=\"qvm_a\"/>"
                                        "</ov:KnVolumeOperator>")),
          false},
-        // Elements of kinds this version does not know: kept as read,
-        // except page settings, which the save would replace.
+        // Elements of kinds this version does not know: kept as read.
         {"operator set of an unknown kind",
          ModuleWithSource("<ov:SingleDbStatSource><ov:Resolver/><ov:Operators><ov:FutureOperators/></ov:Operators>"
                           "</ov:SingleDbStatSource>"),
@@ -511,7 +510,7 @@ TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementOrWouldReplaceAreFlagged)
                           "</ov:SingleDbStatSource>"),
          false},
         {"page settings of an unknown kind",
-         ExampleWith("qvm_customers.xml", "ov:NormalStatListData", "ov:FutureListData"), true},
+         ExampleWith("qvm_customers.xml", "ov:NormalStatListData", "ov:FutureListData"), false},
         // Known kinds the designer does not write, in the same places: kept
         // as read.
         {"resolver naming a table",

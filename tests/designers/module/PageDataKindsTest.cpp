@@ -1,0 +1,171 @@
+// Page settings of another kind than the page's own (a mobile page's
+// settings on a desktop page, a list's statistics settings on a detail
+// table's list, a kind this version does not know): the designer opens the
+// document, an untouched save or an edit elsewhere keeps them as read, and
+// a setting of that page typed carries them into the page's own kind with
+// every member the two kinds share, changing only that setting.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "ModuleHost.h"
+#include "TestFiles.h"
+#include "designers/module/ModuleObject.h"
+#include "model/DevicesForm.h"
+
+using namespace DevicesForm;
+using module_testing::ModuleHost;
+using module_testing::OpenedAndSaved;
+using module_testing::ReplacedElement;
+
+namespace {
+
+std::string Golden(const char* name)
+{
+    return designer_testing::ReadTestFile((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
+}
+
+std::string Compact(const std::string& text)
+{
+    static const std::regex between(">\\s+<");
+    return std::regex_replace(text, between, "><");
+}
+
+// The page-maker element, without the white space between elements.
+std::string PageMakerOf(const std::string& text)
+{
+    const std::string compact = Compact(text);
+    const size_t begin = compact.find("<ov:PageMaker>");
+    const size_t end = compact.find("</ov:PageMaker>");
+    if (begin == std::string::npos || end == std::string::npos)
+        return "(no page maker) " + text;
+    return compact.substr(begin, end - begin);
+}
+
+std::string Saved(const std::string& document, const std::function<void(CDevicesForm&)>& edit = {})
+{
+    ModuleHost host;
+    CDevicesForm form;
+    form.m_strKnVolumeName = L"vol";
+    return OpenedAndSaved(host, form, document, edit);
+}
+
+struct KindCase {
+    const char* name;
+    const char* golden;
+    // The page's own settings (the first element starting so) and the
+    // settings of another kind put in their place.
+    const char* open;
+    const char* close;
+    const char* other;
+    // A setting of the page typed, and what the page's settings then hold.
+    std::function<void(CDevicesForm&)> edit;
+    std::vector<std::string> carried;
+};
+
+const KindCase kCases[] = {
+    {"mobile list settings on the desktop list",
+     "single-table-mobile.xml",
+     "<ov:NormalStatListData",
+     "</ov:NormalStatListData>",
+     "<ov:MobileListData NoDataCaption=\"手机无数据\" ShowDeleteButton=\"false\">"
+     "<ov:Header ContentType=\"TemplateFile\">head.ftl</ov:Header>"
+     "<ov:RowDisplay ContentType=\"TemplateFile\">row.ftl</ov:RowDisplay></ov:MobileListData>",
+     [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bShowTitle = false; },
+     {"<ov:NormalStatListData ", "NoDataCaption=\"手机无数据\"", "ShowTitle=\"false\"",
+      "<ov:Header ContentType=\"TemplateFile\">head.ftl</ov:Header>",
+      "<ov:RowDisplay ContentType=\"TemplateFile\">row.ftl</ov:RowDisplay>"}},
+    {"statistics list settings on a detail table's list",
+     "master-detail.xml",
+     "<ov:NormalListData",
+     "</ov:NormalListData>",
+     "<ov:NormalStatListData TotalCaption=\"总计\" NoDataCaption=\"无明细\" OperationCaption=\"操作\" "
+     "ShowListHeader=\"true\" OperatorPosition=\"None\" OperatorWidth=\"100\" ShowTitle=\"true\" "
+     "TitleFormat=\"明细\" ShowMultiDelete=\"true\" ShowPage=\"true\"></ov:NormalStatListData>",
+     [](CDevicesForm& form) { form.m_vecDetailTables[0].m_PcList->m_bShowPage = false; },
+     {"<ov:NormalListData ", "NoDataCaption=\"无明细\"", "OperatorPosition=\"None\"", "TitleFormat=\"明细\"",
+      "ShowPage=\"false\""}},
+    {"mobile detail settings on the desktop detail page",
+     "single-table-mobile.xml",
+     "<ov:NormalDetailData",
+     "</ov:NormalDetailData>",
+     "<ov:MobileDetailData ShowImage=\"true\" CollapseLast=\"false\" TitleFormat=\"t\" "
+     "IgnoreEmptyField=\"true\"></ov:MobileDetailData>",
+     [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_nSpaceMode = 2; },
+     {"<ov:NormalDetailData ", "IgnoreEmptyField=\"true\"", "TitleFormat=\"t\"", "SpaceMode=\"Border\""}},
+    {"desktop list settings on the mobile list",
+     "single-table-mobile.xml",
+     "<ov:MobileStatListData",
+     "</ov:MobileStatListData>",
+     "<ov:NormalStatListData TotalCaption=\"合计\" NoDataCaption=\"列表无数据\" OperationCaption=\"操作\" "
+     "ShowListHeader=\"true\" OperatorWidth=\"100\" ShowTitle=\"true\" ShowMultiDelete=\"true\" ShowPage=\"true\">"
+     "<ov:RowDisplay ContentType=\"Text\">${no}</ov:RowDisplay></ov:NormalStatListData>",
+     [](CDevicesForm& form) { form.m_MainTable.m_MobileList->m_bSingleDelete = false; },
+     {"<ov:MobileStatListData ", "NoDataCaption=\"列表无数据\"", "ShowDeleteButton=\"false\"",
+      "<ov:RowDisplay ContentType=\"Text\">${no}</ov:RowDisplay>"}},
+    {"desktop edit settings on a mobile edit page",
+     "single-table-mobile.xml",
+     "<ov:MobileEditData",
+     "</ov:MobileEditData>",
+     "<ov:NormalEditData ShowTitle=\"false\" SaveButtonCaption=\"提交\" CollapseLast=\"false\">"
+     "</ov:NormalEditData>",
+     [](CDevicesForm& form) { form.m_MainTable.m_MobileInsert->m_bCollapseLast = true; },
+     {"<ov:MobileEditData ", "SaveButtonCaption=\"提交\"", "CollapseLast=\"true\""}},
+    {"settings of a kind this version does not know",
+     "single-table-mobile.xml",
+     "<ov:NormalEditData",
+     "</ov:NormalEditData>",
+     "<ov:FutureEditData Mode=\"wide\"><ov:Part/></ov:FutureEditData>",
+     [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->m_strSaveCaption = L"提交"; },
+     {"<ov:NormalEditData ", "SaveButtonCaption=\"提交\""}},
+};
+
+// The settings of a page, from the first `open` on to the end of its
+// ov:PageData, in the page maker of a text.
+std::string SettingsOf(const std::string& text, const std::string& open)
+{
+    const std::string maker = PageMakerOf(text);
+    const size_t at = maker.find(open);
+    if (at == std::string::npos)
+        return "(no " + open + ")";
+    return maker.substr(at, maker.find("</ov:PageData>", at) - at);
+}
+
+// The page maker of a text without those settings.
+std::string PageMakerWithout(const std::string& text, const std::string& open)
+{
+    std::string maker = PageMakerOf(text);
+    const std::string settings = SettingsOf(text, open);
+    const size_t at = maker.find(settings);
+    return at == std::string::npos ? maker : maker.erase(at, settings.size());
+}
+
+} // namespace
+
+TEST(PageDataKinds, SettingsOfAnotherKindStayAsReadUntilThePageIsEdited)
+{
+    for (const KindCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string document = ReplacedElement(Golden(c.golden), c.open, c.close, c.other);
+        const std::string untouched = Saved(document);
+        ASSERT_FALSE(untouched.empty());
+        EXPECT_EQ(PageMakerOf(untouched), PageMakerOf(document));
+
+        // An edit on another page leaves them as read.
+        const std::string titled = Saved(document, [](CDevicesForm& form) { form.m_strTitle = L"改过的模块"; });
+        EXPECT_EQ(PageMakerOf(titled), PageMakerOf(document));
+
+        // The page's own setting typed: the settings take the page's kind,
+        // with what the two kinds share and the setting typed.
+        const std::string edited = Saved(document, c.edit);
+        const std::string settings = SettingsOf(edited, c.carried.front());
+        for (const std::string& expected : c.carried)
+            EXPECT_NE(settings.find(expected), std::string::npos) << expected << " in " << settings;
+        // Nothing else of the page maker changed.
+        EXPECT_EQ(PageMakerWithout(edited, c.carried.front()), PageMakerWithout(document, c.other));
+    }
+}
