@@ -273,9 +273,8 @@ TEST(OperatorSetsKept, ASimpleDetailSetFollowsTheOpenModeOrBecomesStandard)
 // then the operations he sees are written, not dropped.
 TEST(OperatorSetsKept, ADetailTablesSetOfAnotherKindTakesTheOperationsTicked)
 {
-    const std::string read =
-        ReplacedElement(Golden("master-detail.xml"), "<ov:Operators>", "</ov:Operators>",
-                        Wrapped("ov:Operators", "<ov:SimpleDetailOperators IsDialog=\"true\"/>"));
+    const std::string read = ReplacedElement(Golden("master-detail.xml"), "<ov:Operators>", "</ov:Operators>",
+                                             Wrapped("ov:Operators", "<ov:SimpleDetailOperators IsDialog=\"true\"/>"));
     const std::vector<std::string> untouched = Changes(read, OpenAndSave(read));
     for (const std::string& change : untouched)
         EXPECT_FALSE(Has(change, "Operators")) << Joined(untouched);
