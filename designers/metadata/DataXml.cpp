@@ -446,8 +446,8 @@ void CDataXml::ReadExtension(const _ov__Field& element, CFieldItem& field)
         field.Align = *extension.Align;
     if (extension.TitleAlign)
         field.TitleAlign = *extension.TitleAlign;
-    field.CheckValue = extension.CheckValue;
-    field.UnCheckValue = extension.UnCheckValue;
+    field.CheckValue = TextOr(extension.CheckValue, kAbsentCheckValue);
+    field.UnCheckValue = TextOr(extension.UnCheckValue, kAbsentUnCheckValue);
     field.EmptyTitle = extension.EmptyTitle ? CString(*extension.EmptyTitle) : CString();
 }
 
@@ -782,10 +782,14 @@ void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
     if (!Untouched(read, field, &CFieldItem::TitleAlign))
         extension.TitleAlign =
             field.TitleAlign != 1 ? NewEnum(m_soap, soap_new_ov__Alignment, field.TitleAlign) : nullptr;
-    extension.CheckValue = field.CheckValue.str();
-    extension.UnCheckValue = field.UnCheckValue.str();
-    if (extension.CheckValue == L"1" && extension.UnCheckValue == L"0" && !extension.EmptyTitle && !extension.Align &&
-        !extension.TitleAlign)
+    // Check values the extension was read without stay absent while the
+    // user leaves them alone.
+    if (!Untouched(read, field, &CFieldItem::CheckValue))
+        extension.CheckValue = NewText(m_soap, field.CheckValue);
+    if (!Untouched(read, field, &CFieldItem::UnCheckValue))
+        extension.UnCheckValue = NewText(m_soap, field.UnCheckValue);
+    if (field.CheckValue == kAbsentCheckValue && field.UnCheckValue == kAbsentUnCheckValue && !extension.EmptyTitle &&
+        !extension.Align && !extension.TitleAlign)
         element.Extension = nullptr;
 }
 
@@ -850,8 +854,8 @@ void CDataXml::ReadDisplay(ov__FieldDisplayType& element, CDispay& display)
         display.LinkKind = 1;
         if (listRef->Mode)
             display.OpenMode = *listRef->Mode;
-        display.DialogHeight = listRef->DialogHeight;
-        display.DialogWidth = listRef->DialogWidth;
+        display.DialogHeight = TextOr(listRef->DialogHeight, kAbsentDialogSize);
+        display.DialogWidth = TextOr(listRef->DialogWidth, kAbsentDialogSize);
         group = GroupOf(*listRef);
     }
     if (*group.link)

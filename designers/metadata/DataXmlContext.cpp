@@ -5,6 +5,7 @@
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DisplayGroup.h"
+#include "designers/metadata/DocumentValues.h"
 #include "designers/metadata/FieldListEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
@@ -49,13 +50,6 @@ ov__FieldDisplayType* NewAutoDisplay(struct soap* ctx, const ov__AutoDisplay_Sty
         *display->AutoDisplay->Style = *style;
     }
     return display;
-}
-
-template <class Value> Value* NewValue(struct soap* ctx, Value* (*create)(struct soap*, int), Value value)
-{
-    Value* stored = create(ctx, -1);
-    *stored = value;
-    return stored;
 }
 
 // The parameters of the display alternative that the display panels edit.
@@ -161,8 +155,8 @@ void FlattenDisplay(ov__FieldDisplayType* display, CFieldDisplaySetting& setting
         setting.m_nLinkKind = 1;
         if (listRef->Mode)
             setting.m_strLinkTarget = LinkModeName(*listRef->Mode);
-        setting.m_strDialogWidth = listRef->DialogWidth;
-        setting.m_strDialogHeight = listRef->DialogHeight;
+        setting.m_strDialogWidth = TextOr(listRef->DialogWidth, kAbsentDialogSize);
+        setting.m_strDialogHeight = TextOr(listRef->DialogHeight, kAbsentDialogSize);
         group = GroupOf(*listRef);
     }
     _ov__LinkDisplay* link = *group.link;

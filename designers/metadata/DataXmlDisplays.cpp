@@ -142,8 +142,8 @@ void CDataXml::WriteDisplay(ov__FieldDisplayType& element, const CDispay& displa
     if (display.LinkKind == 1) {
         _ov__ListRefDisplay* listRef = soap_new__ov__ListRefDisplay(m_soap);
         listRef->Mode = NewEnum(m_soap, soap_new_ov__LinkMode, display.OpenMode);
-        listRef->DialogHeight = display.DialogHeight.str();
-        listRef->DialogWidth = display.DialogWidth.str();
+        listRef->DialogHeight = NewText(m_soap, display.DialogHeight);
+        listRef->DialogWidth = NewText(m_soap, display.DialogWidth);
         element.__union_FieldDisplayType = DisplayListRef;
         element.union_FieldDisplayType.ListRefDisplay = listRef;
         if (display.CountLinkDecorations() == 0) {
@@ -436,9 +436,9 @@ void CDataXml::UpdateDisplay(ov__FieldDisplayType*& element, const CDispay& befo
         if (after.OpenMode != before.OpenMode)
             listRef->Mode = NewEnum(m_soap, soap_new_ov__LinkMode, after.OpenMode);
         if (after.DialogHeight != before.DialogHeight)
-            listRef->DialogHeight = after.DialogHeight.str();
+            listRef->DialogHeight = NewText(m_soap, after.DialogHeight);
         if (after.DialogWidth != before.DialogWidth)
-            listRef->DialogWidth = after.DialogWidth.str();
+            listRef->DialogWidth = NewText(m_soap, after.DialogWidth);
         group = GroupOf(*listRef);
     }
     _ov__LinkDisplay*& link = *group.link;

@@ -559,14 +559,20 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const bool insert = list.m_NewOperator.m_bEnabled;
     const bool update = list.m_EditOperator.m_bEnabled;
     const bool remove = list.m_DeleteOperator.m_bEnabled;
-    if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
-                        kOperatorsKnDetailList, kOperatorsKnVolumeDetailList}))
-        return KeptConfiguration(config, kind);
     const DevicesForm::CDevicesForm* heldForm = HeldForm();
     const DevicesForm::CTableDetail* heldDetail =
         table ? HeldDetail(static_cast<const DevicesForm::CTableDetail&>(*table)) : nullptr;
     const CTable* heldOwner = table ? heldDetail : (heldForm ? &heldForm->m_MainTable : nullptr);
     const CPageList* heldList = heldOwner ? &*heldOwner->m_PcList : nullptr;
+    if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
+                        kOperatorsKnDetailList, kOperatorsKnVolumeDetailList})) {
+        // A set of a kind the list does not write stays as read until the
+        // user changes the operations the list shows; those are then
+        // written as the standard set he saw, not dropped.
+        if (!heldList || SameListOperators(*heldList, list))
+            return KeptConfiguration(config, kind);
+        kind = kOperatorsStandard;
+    }
     // The set read stays as it is, whatever its kind, while the user leaves
     // the list's operators as read.
     if (config && heldList && SameListOperators(*heldList, list) && heldOwner->m_strWfPrefix == owner.m_strWfPrefix &&

@@ -145,8 +145,10 @@ public:
 class _ov__ListRefDisplay {
 public:
     @enum ov__LinkMode* Mode 0;
-    @std::wstring DialogWidth 0 = "-1";
-    @std::wstring DialogHeight 0 = "-1";
+    // Absent means "-1" (the list's own size); a size is written only where
+    // one is stored, so that a display read without one is saved without one.
+    @std::wstring* DialogWidth 0;
+    @std::wstring* DialogHeight 0;
     int __union_ListRefDisplay;
     union _ov__union_FieldDisplayType union_ListRefDisplay;
     _ov__LinkDisplay* LinkDisplay 0;

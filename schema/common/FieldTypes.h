@@ -93,8 +93,10 @@ public:
 
 class ov__FieldExtensionType {
 public:
-    @std::wstring CheckValue 0 = "1";
-    @std::wstring UnCheckValue 0 = "0";
+    // Absent means "1" and "0"; written only where stored, so that an
+    // extension read without them is saved without them.
+    @std::wstring* CheckValue 0;
+    @std::wstring* UnCheckValue 0;
     @enum ov__Alignment* Align 0;
     @enum ov__Alignment* TitleAlign 0;
     @std::wstring* EmptyTitle 0;

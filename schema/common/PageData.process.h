@@ -12,7 +12,8 @@ public:
     @std::wstring* FormAction 0;
     @std::wstring* InsertFormat 0;
     @std::wstring* EditFormat 0;
-    @bool CollapseLast 0 = false;
+    // Absent means false; written only where stored (also below).
+    @bool* CollapseLast 0;
     @unsigned int* CollapseBaseOrder 0;
     ov__MarkerOutputDataType* Buttons 0;
 };
@@ -20,7 +21,8 @@ public:
 class ov__NormalEditDataType : public ov__MobileEditDataType {
 public:
     @bool* DialogMode 0;
-    @bool ShowTitle 0 = true;
+    // Absent means true; written only where stored.
+    @bool* ShowTitle 0;
     @std::wstring* NormalCancelCaption 0;
     @std::wstring* DialogCancelCaption 0;
     @enum ov__NormalEditDataType_ContainerType* ContainerType 0;
@@ -44,7 +46,7 @@ public:
 class _ov__MobileDetailData : public ov__MobileDetailDataType {
 public:
     @bool* ShowImage 0;
-    @bool CollapseLast 0 = false;
+    @bool* CollapseLast 0;
     @unsigned int* CollapseBaseOrder 0;
     ov__MarkerOutputDataType* Image 0;
 };

@@ -4,10 +4,11 @@
 
 #import "common/BasicTypes.h"
 
-// Expires when the day changes, every `Days` days.
+// Expires when the day changes, every `Days` days; absent means every day,
+// and stays absent through a save.
 class _ov__DayChange {
 public:
-    @unsigned int Days 0 = 1;
+    @unsigned int* Days 0;
     struct soap* soap;
 };
 

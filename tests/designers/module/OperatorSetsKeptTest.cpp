@@ -268,6 +268,29 @@ TEST(OperatorSetsKept, ASimpleDetailSetFollowsTheOpenModeOrBecomesStandard)
     EXPECT_TRUE(Has(typed, "<ov:Content>改</ov:Content>")) << typed;
 }
 
+// A detail table's set of a kind its list does not write (a detail page's
+// simple set) stays as read until the user changes the table's operations;
+// then the operations he sees are written, not dropped.
+TEST(OperatorSetsKept, ADetailTablesSetOfAnotherKindTakesTheOperationsTicked)
+{
+    const std::string read = ReplacedElement(Golden("master-detail.xml"), "<ov:Operators>", "</ov:Operators>",
+                                             Wrapped("ov:Operators", "<ov:SimpleDetailOperators IsDialog=\"true\"/>"));
+    const std::vector<std::string> untouched = Changes(read, OpenAndSave(read));
+    for (const std::string& change : untouched)
+        EXPECT_FALSE(Has(change, "Operators")) << Joined(untouched);
+
+    const std::string ticked = OpenAndSave(read, [](CDevicesForm& form) {
+        CPageList& list = *form.m_vecDetailTables.at(0).m_PcList;
+        list.m_DeleteOperator.m_bEnabled = !list.m_DeleteOperator.m_bEnabled;
+    });
+    const size_t from = ticked.find("<ov:Detail ", ticked.find("<ov:Source>"));
+    ASSERT_NE(from, std::string::npos) << ticked;
+    const size_t to = ticked.find("</ov:Operators>", from);
+    const std::string set = ticked.substr(from, to - from);
+    EXPECT_FALSE(Has(set, "SimpleDetailOperators")) << set;
+    EXPECT_TRUE(Has(set, "<ov:StandardOperators")) << set;
+}
+
 // A view model read keeps its sets; a form the user makes a view model gets
 // empty ones.
 TEST(OperatorSetsKept, AFormMadeAViewModelHasNoOperations)

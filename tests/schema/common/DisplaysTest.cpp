@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{16, "<ov:EvaluatorDisplay>${a}</ov:EvaluatorDisplay>",
                  "<ov:EvaluatorDisplay>${a}</ov:EvaluatorDisplay>"},
         KindCase{17, "<ov:ListRefDisplay Mode=\"Dialog\"><ov:DateDisplay/></ov:ListRefDisplay>",
-                 "<ov:ListRefDisplay Mode=\"Dialog\" DialogWidth=\"-1\" DialogHeight=\"-1\">"
-                 "<ov:DateDisplay></ov:DateDisplay></ov:ListRefDisplay>"},
+                 "<ov:ListRefDisplay Mode=\"Dialog\"><ov:DateDisplay></ov:DateDisplay></ov:ListRefDisplay>"},
         KindCase{18, "<ov:UploadImgDisplay Class=\"c\" Style=\"s\"/>",
                  "<ov:UploadImgDisplay Style=\"s\" Class=\"c\"></ov:UploadImgDisplay>"},
         KindCase{19, "<ov:RelativeDateDisplay/>", "<ov:RelativeDateDisplay></ov:RelativeDateDisplay>"}));
@@ -97,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:AutoDisplay></ov:AutoDisplay></ov:Display>"},
         WriteCase{"absent optional attributes stay out", "<ov:Display><ov:AbbrDisplay MaxLength=\"5\"/></ov:Display>",
                   "<ov:AbbrDisplay MaxLength=\"5\"></ov:AbbrDisplay>"},
+        WriteCase{
+            "a list reference's size as stored",
+            "<ov:Display><ov:ListRefDisplay DialogHeight=\"480\"><ov:DateDisplay/></ov:ListRefDisplay></ov:Display>",
+            "<ov:ListRefDisplay DialogHeight=\"480\"><ov:DateDisplay></ov:DateDisplay></ov:ListRefDisplay>"},
         WriteCase{"empty static text keeps its flag",
                   "<ov:Display><ov:StaticDisplay EscapeString=\"0\"></ov:StaticDisplay></ov:Display>",
                   "<ov:StaticDisplay EscapeString=\"false\"/>"},
@@ -148,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "<ov:ConditionDisplay><ov:Item><ov:DateDisplay/></ov:Item><ov:Otherwise/></ov:ConditionDisplay>",
                 SOAP_OCCURS}));
 
-TEST(Displays, NewListReferenceHoldsMinusOneSizes)
+TEST(Displays, NewListReferenceHoldsNoSize)
 {
     loomer::schema::SoapContext ctx;
     Displays::_ov__ListRefDisplay* ref = Displays::soap_new__ov__ListRefDisplay(ctx);
     ASSERT_NE(nullptr, ref);
-    EXPECT_EQ(L"-1", ref->DialogWidth);
-    EXPECT_EQ(L"-1", ref->DialogHeight);
+    EXPECT_EQ(nullptr, ref->DialogWidth);
+    EXPECT_EQ(nullptr, ref->DialogHeight);
     EXPECT_EQ(0, ref->__union_ListRefDisplay);
 }
 

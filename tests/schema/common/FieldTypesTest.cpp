@@ -40,11 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:ListDetail><ov:ListDisplay><ov:NormalDisplay></ov:NormalDisplay></ov:ListDisplay>"
                   "<ov:QueryEndDefaultValue NeedParse=\"false\" SQLInject=\"true\">e</ov:QueryEndDefaultValue>"
                   "</ov:ListDetail>"},
-        WriteCase{
-            "alignment in lower case", "<ov:Extension Align=\"center\" TitleAlign=\"2\"/>",
-            "<ov:Extension CheckValue=\"1\" UnCheckValue=\"0\" Align=\"center\" TitleAlign=\"right\"></ov:Extension>"},
-        WriteCase{"extension defaults always written", "<ov:Extension/>",
-                  "<ov:Extension CheckValue=\"1\" UnCheckValue=\"0\"></ov:Extension>"},
+        WriteCase{"alignment in lower case", "<ov:Extension Align=\"center\" TitleAlign=\"2\"/>",
+                  "<ov:Extension Align=\"center\" TitleAlign=\"right\"></ov:Extension>"},
+        WriteCase{"absent check values stay out", "<ov:Extension/>", "<ov:Extension></ov:Extension>"},
+        WriteCase{"check values as stored", "<ov:Extension UnCheckValue=\"N\" CheckValue=\"1\"/>",
+                  "<ov:Extension CheckValue=\"1\" UnCheckValue=\"N\"></ov:Extension>"},
         WriteCase{"hint with its position", "<ov:Hint Position=\"Front\"><ov:Content>提示</ov:Content></ov:Hint>",
                   "<ov:Hint Position=\"Front\"><ov:Content>提示</ov:Content></ov:Hint>"},
         WriteCase{"layout", "<ov:Layout UnitNum=\"2\" Layout=\"PerUnit\"/>",
@@ -102,8 +102,8 @@ TEST(FieldTypes, ReadsTheHintPositionCodeAndTheDefaults)
     ASSERT_EQ(1u, root.Hint.size());
     ASSERT_NE(nullptr, root.Hint[0]->Position);
     EXPECT_EQ(1, static_cast<int>(*root.Hint[0]->Position));
-    EXPECT_EQ(L"1", root.Extension[0]->CheckValue);
-    EXPECT_EQ(L"0", root.Extension[0]->UnCheckValue);
+    EXPECT_EQ(nullptr, root.Extension[0]->CheckValue);
+    EXPECT_EQ(nullptr, root.Extension[0]->UnCheckValue);
     ASSERT_NE(nullptr, root.ListDetail[0]->Search);
     EXPECT_EQ(FieldTypes::ov__ListDetailType_Search__only, *root.ListDetail[0]->Search);
 }

@@ -282,7 +282,7 @@ TEST(PageDataChoice, ProcessCodesWriteTheirOwnKinds)
     const std::string text = loomer::testing::Unindented(r.written);
     EXPECT_NE(std::string::npos,
               text.find("<ov:PageData><ov:NormalTreeData></ov:NormalTreeData></ov:PageData><ov:PageData>"
-                        "<ov:NormalMultiEditData ShowTitle=\"true\" CollapseLast=\"false\"></ov:NormalMultiEditData>"
+                        "<ov:NormalMultiEditData></ov:NormalMultiEditData>"
                         "</ov:PageData><ov:PageData><ov:Kept a=\"1\"/></ov:PageData>"))
         << r.written;
     ASSERT_EQ(3u, r.reread->PageData.size());
@@ -318,11 +318,17 @@ INSTANTIATE_TEST_SUITE_P(
                   InPageData("<ov:NormalDetailData ShowTitle=\"true\" SpaceMode=\"Line\" "
                              "IgnoreEmptyField=\"true\"><ov:Buttons ContentType=\"Text\">b</ov:Buttons>"
                              "</ov:NormalDetailData>")},
+        WriteCase{"EditAndDetailPagesWriteOnlyTheFlagsTheyHold",
+                  InPageData("<ov:NormalEditData ShowTitle=\"0\"/>") + InPageData("<ov:MobileDetailData/>") +
+                      InPageData("<ov:MobileEditData CollapseLast=\"1\"/>"),
+                  InPageData("<ov:NormalEditData ShowTitle=\"false\"></ov:NormalEditData>") +
+                      InPageData("<ov:MobileDetailData IgnoreEmptyField=\"true\"></ov:MobileDetailData>") +
+                      InPageData("<ov:MobileEditData CollapseLast=\"true\"></ov:MobileEditData>")},
         WriteCase{"PageMakerEditPage",
                   "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\"><ov:TableData TableName=\"d\"/>"
                   "</ov:NormalMultiEditData></ov:MakerPageData>",
-                  "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\" ShowTitle=\"true\" "
-                  "CollapseLast=\"false\"><ov:TableData TableName=\"d\"></ov:TableData>"
+                  "<ov:MakerPageData><ov:NormalMultiEditData UseTabStyle=\"false\"><ov:TableData TableName=\"d\">"
+                  "</ov:TableData>"
                   "</ov:NormalMultiEditData></ov:MakerPageData>"}),
     loomer::testing::CaseWhat());
 
@@ -481,7 +487,7 @@ TEST(WorkflowPageMakerPageData, AbsentPageReadsBackWithItsDefaults)
     const auto p = loomer::testing::WriteThenRead(kProcess, process);
     ASSERT_TRUE(p.rereadOk) << p.rereadError << "\n" << p.written;
     ASSERT_NE(nullptr, p.reread->MakerPageData->NormalMultiEditData);
-    EXPECT_TRUE(p.reread->MakerPageData->NormalMultiEditData->ShowTitle);
+    EXPECT_EQ(nullptr, p.reread->MakerPageData->NormalMultiEditData->ShowTitle) << "absent: the title shows";
 
     pagedatacontent::_ov__Orvex content;
     content.MakerPageData = pagedatacontent::soap_new__ov__BaseWfPageMakerType_PageData(ctx);

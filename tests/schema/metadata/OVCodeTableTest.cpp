@@ -41,8 +41,8 @@ TEST_P(CodeTableWrites, WritesWhatItReadAndReadsWhatItWrote)
 INSTANTIATE_TEST_SUITE_P(
     Document, CodeTableWrites,
     ::testing::Values(
-        WriteCase{"day change with its default", OrvexDocument(Dependency("<ov:DayChange/>")),
-                  "<ov:DayChange Days=\"1\"></ov:DayChange>"},
+        WriteCase{"day change without its days", OrvexDocument(Dependency("<ov:DayChange/>")),
+                  "<ov:DayChange></ov:DayChange>"},
         WriteCase{"file position by number",
                   OrvexDocument(Dependency("<ov:FileInfo FileName=\"a.xml\" Position=\"4\"/>")),
                   "<ov:FileInfo FileName=\"a.xml\" Position=\"AbsolutePath\"></ov:FileInfo>"},

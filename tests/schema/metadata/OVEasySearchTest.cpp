@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:PoorTreeEasySearch OnlyLeafSelected=\"false\" RegName=\"r\">\n\t\t<ov:PoorDbTree>"},
         WriteCase{"day change in a cache dependency",
                   OrvexDocument(ListSearch("<ov:CacheDependency><ov:DayChange/></ov:CacheDependency>")),
-                  "<ov:DayChange Days=\"1\"></ov:DayChange>"},
+                  "<ov:DayChange></ov:DayChange>"},
         WriteCase{"open content in place",
                   OrvexDocument("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + ListSearch("") + "<ov:Other/>"),
                   "\t<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>\n\t<ov:KnVolumeEasySearch "},
