@@ -370,6 +370,22 @@ bool IsSingleTablesPageMaker(int selector)
            selector == kMakerSingleStatDialog;
 }
 
+// Whether a route's desktop part keeps the page maker read while the user
+// keeps what its kind follows: a desktop page maker of another form kind (a
+// master-detail's, a detail list's), its items written in place, or a mobile
+// page maker, which holds the mobile pages while the user keeps them on.
+bool KeepsRouteDesktopPart(bool keepsKind, _ov__ClientRoutePageMaker_PC& pc,
+                           const ov__SingleMobileTemplateMarkerPageMakerType* mobile, bool mobilePages)
+{
+    if (!keepsKind)
+        return false;
+    const int selector = pc.__union_PageMakerType;
+    if (DesktopPageMaker(selector, pc.union_PageMakerType))
+        return !IsSingleTablesPageMaker(selector);
+    const ov__SingleMobileTemplateMarkerPageMakerType* held = MobilePageMaker(selector, pc.union_PageMakerType);
+    return held && (held != mobile || mobilePages);
+}
+
 // Whether the tree page's settings are as the tree holds them.
 bool TreeSettingsAsRead(const CTable& held, const CTable& now)
 {
@@ -478,17 +494,24 @@ void CModuleObject::SavePageMakers()
             return;
         for (_ov__ClientRoutePageMaker* route : routes)
             route->Mobile = nullptr;
+        const bool keepsPc = !keptTree && KeepsRouteDesktopPart(keepsKind, inner->PC, mobile, main.m_bMobilePages);
+        // A mobile page maker kept in the desktop part holds the mobile pages
+        // there: the route gets no mobile part of its own.
+        const bool mobileInPc =
+            keepsPc && MobilePageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType) == mobile;
         if (main.m_bMobilePages) {
-            _ov__ClientRoutePageMaker* route = mobileRoute ? mobileRoute : inner;
-            route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             WritePageItems(*this, mobile->Item, true);
             WriteRowTemplate(m_ctx, mobile->RowDisplay, main.m_MobileList->m_strRowLayout, RowLayoutAsRead(*this));
+        }
+        if (main.m_bMobilePages && !mobileInPc) {
+            _ov__ClientRoutePageMaker* route = mobileRoute ? mobileRoute : inner;
+            route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             route->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
             route->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
         }
         if (keptTree)
             SetTreePageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType, keptTree);
-        else
+        else if (!keepsPc)
             SetDesktopPageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType,
                                 main.m_PcList->m_bIsDialog ? kMakerSingleStatDialog : kMakerSingleStat, desktop);
         selector = kMakerClientRoute;

@@ -1,0 +1,83 @@
+// A single table's route whose desktop part holds a page maker the single
+// table does not write there: the desktop page maker of another form kind (a
+// master-detail's) or a mobile page maker. An untouched save writes the part
+// back as read, its kind and its items (their page settings follow the
+// single table's pages); a page setting the user types reaches its item in
+// the page maker read.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "PageMakerSaves.h"
+
+using namespace DevicesForm;
+using namespace module_testing;
+
+namespace {
+
+// The first match of `pattern` in the golden document `name`.
+std::string GoldenPart(const char* name, const char* pattern)
+{
+    const std::string text = GoldenText(name);
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(text, found, std::regex(pattern))) << pattern;
+    return found.str();
+}
+
+std::string MasterDetailsPageMaker()
+{
+    return GoldenPart("master-detail.xml",
+                      "<ov:MultipleStatTemplateMarkerPageMaker>[\\s\\S]*</ov:MultipleStatTemplateMarkerPageMaker>");
+}
+
+// The page maker without its pages' settings: its kind, its parts and its items.
+std::string ShapeWithoutPageData(const std::string& text)
+{
+    static const std::regex data("<ov:PageData>[\\s\\S]*?</ov:PageData>");
+    return std::regex_replace(PageMakerOf(text), data, "");
+}
+
+// The single table with mobile pages whose route's desktop part holds
+// `desktop` instead; `withMobile` keeps the route's mobile part.
+std::string RouteHolding(const std::string& desktop, bool withMobile)
+{
+    std::string text = GoldenText("single-table-mobile.xml");
+    text = std::regex_replace(text, std::regex("<ov:PC>[\\s\\S]*</ov:PC>"), "<ov:PC>" + desktop + "</ov:PC>");
+    if (!withMobile)
+        text = std::regex_replace(text, std::regex("<ov:Mobile>[\\s\\S]*</ov:Mobile>"), "");
+    return text;
+}
+
+} // namespace
+
+TEST(RouteDesktopPart, APageMakerOfAnotherKindStaysAsRead)
+{
+    const std::string mobile = GoldenPart(
+        "single-table-mobile.xml",
+        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const struct {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"a master-detail's page maker, the route's mobile part", RouteHolding(MasterDetailsPageMaker(), true)},
+        {"a master-detail's page maker, no mobile part", RouteHolding(MasterDetailsPageMaker(), false)},
+        {"a mobile page maker, no mobile part", RouteHolding(mobile, false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Saved untouched = SaveAfter(c.document);
+        EXPECT_FALSE(untouched.unsupported);
+        EXPECT_EQ(ShapeWithoutPageData(untouched.text), ShapeWithoutPageData(c.document));
+    }
+}
+
+TEST(RouteDesktopPart, APageSettingTypedReachesThePageMakerRead)
+{
+    const std::string document = RouteHolding(MasterDetailsPageMaker(), true);
+    const Saved edited =
+        SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); });
+    EXPECT_EQ(PageMakerOf(edited.text),
+              Swap(PageMakerOf(SaveAfter(document).text), "NoDataCaption=\"无数据\"", "NoDataCaption=\"没有订单\""));
+}
