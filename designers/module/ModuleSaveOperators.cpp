@@ -566,10 +566,11 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const CPageList* heldList = heldOwner ? &*heldOwner->m_PcList : nullptr;
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
                         kOperatorsKnDetailList, kOperatorsKnVolumeDetailList})) {
-        // A set of a kind the list does not write stays as read until the
-        // user changes the operations the list shows; those are then
-        // written as the standard set he saw, not dropped.
-        if (!heldList || SameListOperators(*heldList, list))
+        // A set of a kind the list does not write stays as read. A detail
+        // page's simple set, which says no more than the open mode, takes
+        // the operations the user changes in the list: they are written as
+        // the standard set he saw, not dropped.
+        if (kind != kOperatorsSimpleDetail || !heldList || SameListOperators(*heldList, list))
             return KeptConfiguration(config, kind);
         kind = kOperatorsStandard;
     }
