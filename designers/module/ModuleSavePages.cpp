@@ -375,15 +375,31 @@ bool IsSingleTablesPageMaker(int selector)
 // master-detail's, a detail list's), its items written in place, or a mobile
 // page maker, which holds the mobile pages while the user keeps them on.
 bool KeepsRouteDesktopPart(bool keepsKind, _ov__ClientRoutePageMaker_PC& pc,
-                           const ov__SingleMobileTemplateMarkerPageMakerType* mobile, bool mobilePages)
+                           const ov__SingleMobileTemplateMarkerPageMakerType* mobile, bool mobilePages,
+                           bool desktopPagesAsRead)
 {
     if (!keepsKind)
         return false;
     const int selector = pc.__union_PageMakerType;
     if (DesktopPageMaker(selector, pc.union_PageMakerType))
         return !IsSingleTablesPageMaker(selector);
+    // A mobile page maker has no place for the desktop pages: once the user
+    // changes one, the part takes the single table's own page maker.
     const ov__SingleMobileTemplateMarkerPageMakerType* held = MobilePageMaker(selector, pc.union_PageMakerType);
-    return held && (held != mobile || mobilePages);
+    return held && (held != mobile || mobilePages) && desktopPagesAsRead;
+}
+
+// Whether the single table's desktop pages hold the settings the form was
+// read with.
+bool DesktopPagesAsRead(const CDevicesForm* held, const CDevicesForm& now)
+{
+    if (!held)
+        return false;
+    const CTable& was = held->m_MainTable;
+    const CTable& is = now.m_MainTable;
+    return !Changed(held, now, PcListSettings) && !Changed(&*was.m_PcInsert, *is.m_PcInsert, EditSettings) &&
+           !Changed(&*was.m_PcUpdate, *is.m_PcUpdate, EditSettings) &&
+           !Changed(&*was.m_PcDetail, *is.m_PcDetail, PcDetailSettings);
 }
 
 // Whether the tree page's settings are as the tree holds them.
@@ -494,7 +510,8 @@ void CModuleObject::SavePageMakers()
             return;
         for (_ov__ClientRoutePageMaker* route : routes)
             route->Mobile = nullptr;
-        const bool keepsPc = !keptTree && KeepsRouteDesktopPart(keepsKind, inner->PC, mobile, main.m_bMobilePages);
+        const bool keepsPc = !keptTree && KeepsRouteDesktopPart(keepsKind, inner->PC, mobile, main.m_bMobilePages,
+                                                                DesktopPagesAsRead(HeldForm(), form));
         // A mobile page maker kept in the desktop part holds the mobile pages
         // there: the route gets no mobile part of its own.
         const bool mobileInPc =

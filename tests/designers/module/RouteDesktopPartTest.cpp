@@ -81,3 +81,19 @@ TEST(RouteDesktopPart, APageSettingTypedReachesThePageMakerRead)
     EXPECT_EQ(PageMakerOf(edited.text),
               Swap(PageMakerOf(SaveAfter(document).text), "NoDataCaption=\"无数据\"", "NoDataCaption=\"没有订单\""));
 }
+
+// A mobile page maker in the desktop part has no place for the desktop
+// pages: a desktop setting the user types makes the part the single table's
+// own desktop page maker, the mobile pages moving to the route's mobile part,
+// so the edit is written and nothing it held is lost.
+TEST(RouteDesktopPart, ADesktopSettingTypedOverAMobilePageMakerIsWritten)
+{
+    const std::string mobile = GoldenPart(
+        "single-table-mobile.xml",
+        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string document = RouteHolding(mobile, false);
+    const Saved edited =
+        SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); });
+    EXPECT_NE(edited.text.find("NoDataCaption=\"没有订单\""), std::string::npos) << PageMakerOf(edited.text);
+    EXPECT_NE(edited.text.find("<ov:Mobile>"), std::string::npos) << PageMakerOf(edited.text);
+}
