@@ -112,7 +112,10 @@ TEST(RouteDesktopPart, EachDesktopPageSettingTypedOverAMobilePageMakerIsWritten)
         std::function<void(CDevicesForm&)> edit;
         const char* written;
     } cases[] = {
-        {"a list script", [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetItems({{0, L"orders.js"}}); },
+        {"a list script",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcList->SetItems({{0, L"orders.js"}});
+         },
          ">orders.js</ov:Script>"},
         {"the insert page's message",
          [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->m_strAlertMessage = L"已新增"; }, ">已新增<"},
@@ -121,7 +124,10 @@ TEST(RouteDesktopPart, EachDesktopPageSettingTypedOverAMobilePageMakerIsWritten)
         {"the update page's return address",
          [](CDevicesForm& form) { form.m_MainTable.m_PcUpdate->m_CustomReturnUrl.Text = L"orders.do"; },
          ">orders.do</ov:CustomUrl>"},
-        {"a detail page script", [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->SetItems({{1, L"order.css"}}); },
+        {"a detail page script",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcDetail->SetItems({{1, L"order.css"}});
+         },
          ">order.css</ov:Script>"},
     };
     for (const auto& c : cases) {
@@ -160,7 +166,9 @@ TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobi
          [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); },
          "NoDataCaption=\"没有订单\""},
         {"the insert page's script",
-         [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->SetItems({{0, L"insert.js"}}); },
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcInsert->SetItems({{0, L"insert.js"}});
+         },
          ">insert.js</ov:Script>"},
         {"a detail table's no-data text",
          [](CDevicesForm& form) { form.m_vecDetailTables.at(0).m_PcList->SetNoDataCaption(L"没有明细"); },
