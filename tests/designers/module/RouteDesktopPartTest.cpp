@@ -196,3 +196,19 @@ TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobi
         }
     }
 }
+
+// A form with detail tables read in a route with a mobile part, made another
+// kind: the kind's page maker takes the route's desktop part, the route and
+// its mobile part staying.
+TEST(RouteDesktopPart, AFormWithDetailTablesMadeAnotherKindKeepsTheMobilePart)
+{
+    const std::string mobile = GoldenPart("single-table-mobile.xml", "<ov:Mobile>[\\s\\S]*</ov:Mobile>");
+    const std::string document =
+        std::regex_replace(GoldenText("master-detail.xml"), std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
+                           "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>" + MasterDetailsPageMaker() + "</ov:PC>" +
+                               mobile + "</ov:ClientRoutePageMaker></ov:PageMaker>");
+    const std::string saved =
+        PageMakerOf(SaveAfter(document, [](CDevicesForm& form) { form.m_nFormKind = FormMasterOnly; }).text);
+    EXPECT_EQ(saved.rfind("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:SingleDetailListStat", 0), 0u) << saved;
+    EXPECT_NE(saved.find(std::regex_replace(mobile, std::regex(">\\s+<"), "><")), std::string::npos) << saved;
+}
