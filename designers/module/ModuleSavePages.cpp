@@ -389,17 +389,87 @@ bool KeepsRouteDesktopPart(bool keepsKind, _ov__ClientRoutePageMaker_PC& pc,
     return held && (held != mobile || mobilePages) && desktopPagesAsRead;
 }
 
-// Whether the single table's desktop pages hold the settings the form was
-// read with.
+// What the writers write of a page into its item besides its settings: its
+// scripts and, for an edit page, its message and where it returns to.
+auto ScriptSettings(const CPage& page)
+{
+    std::vector<std::tuple<int, CString, int, bool, bool>> scripts;
+    for (const DevicesForm::PageItem& script : page.m_vecScripts)
+        scripts.emplace_back(script.m_nType, script.m_strPath, script.m_nUseAppPath, script.m_bTypeStated,
+                             script.m_bUseAppPathStated);
+    return scripts;
+}
+
+auto EditItemSettings(const CPageEdit& page)
+{
+    return std::make_tuple(EditSettings(page), ScriptSettings(page), page.m_strAlertMessage, page.m_strReturnPage,
+                           page.m_CustomReturnUrl);
+}
+
+auto PcDetailItemSettings(const CPageDetail& page)
+{
+    return std::make_tuple(PcDetailSettings(page), ScriptSettings(page));
+}
+
+// Whether the main table's desktop pages hold what the form was read with:
+// what their items would be written with.
 bool DesktopPagesAsRead(const CDevicesForm* held, const CDevicesForm& now)
 {
     if (!held)
         return false;
     const CTable& was = held->m_MainTable;
     const CTable& is = now.m_MainTable;
-    return !Changed(held, now, PcListSettings) && !Changed(&*was.m_PcInsert, *is.m_PcInsert, EditSettings) &&
-           !Changed(&*was.m_PcUpdate, *is.m_PcUpdate, EditSettings) &&
-           !Changed(&*was.m_PcDetail, *is.m_PcDetail, PcDetailSettings);
+    return !Changed(held, now, PcListSettings) && !Changed(&*was.m_PcList, *is.m_PcList, ScriptSettings) &&
+           !Changed(&*was.m_PcInsert, *is.m_PcInsert, EditItemSettings) &&
+           !Changed(&*was.m_PcUpdate, *is.m_PcUpdate, EditItemSettings) &&
+           !Changed(&*was.m_PcDetail, *is.m_PcDetail, PcDetailItemSettings);
+}
+
+// Whether the detail tables are those read, in their order, their list pages
+// holding what they were read with.
+bool DetailListsAsRead(const CModuleObject& object)
+{
+    const CDevicesForm* held = object.HeldForm();
+    const std::vector<CTableDetail>& tables = object.Form().m_vecDetailTables;
+    if (!held || held->m_vecDetailTables.size() != tables.size())
+        return false;
+    for (size_t at = 0; at < tables.size(); ++at) {
+        const CTableDetail* was = object.HeldDetail(tables[at]);
+        if (tables[at].m_nReadIndex != static_cast<int>(at) || !was ||
+            Changed(&*was->m_PcList, *tables[at].m_PcList, DetailListSettings))
+            return false;
+    }
+    return true;
+}
+
+// A page-maker choice: the whole page maker, or a part of a route.
+struct MakerSlot {
+    int& selector;
+    _ov__union_PageMakerType& alternative;
+};
+
+// Where the page maker of a form with detail tables goes when it replaces
+// the one read: into the innermost desktop part of a route read, the route
+// and its mobile part staying. A mobile page maker read there, or as the
+// whole page maker, moves to a route's mobile part, so that the mobile pages
+// it holds stay; `mobilePartRead` says a route already has one.
+MakerSlot DesktopPlace(struct soap* ctx, MakerSlot whole, const std::vector<_ov__ClientRoutePageMaker*>& routes,
+                       bool mobilePartRead)
+{
+    _ov__ClientRoutePageMaker* route = routes.empty() ? nullptr : routes.back();
+    MakerSlot place = route ? MakerSlot{route->PC.__union_PageMakerType, route->PC.union_PageMakerType} : whole;
+    if (mobilePartRead || !MobilePageMaker(place.selector, place.alternative))
+        return place;
+    if (!route)
+        route = soap_new__ov__ClientRoutePageMaker(ctx, -1);
+    route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(ctx, -1);
+    route->Mobile->__union_PageMakerType = place.selector;
+    route->Mobile->union_PageMakerType = place.alternative;
+    if (routes.empty()) {
+        whole.selector = kMakerClientRoute;
+        whole.alternative.ClientRoutePageMaker = route;
+    }
+    return {route->PC.__union_PageMakerType, route->PC.union_PageMakerType};
 }
 
 // Whether the tree page's settings are as the tree holds them.
@@ -553,14 +623,24 @@ void CModuleObject::SavePageMakers()
         // mobile part) while the user keeps what its kind follows.
         if (keepsKind && heldDesktop)
             return;
-        if (keptTree)
-            SetTreePageMaker(selector, alternative, keptTree);
-        else if (kind == DevicesForm::FormMasterDetail)
-            SetDesktopPageMaker(selector, alternative, kMakerMultipleStat, desktop);
-        else
-            SetDesktopPageMaker(
-                selector, alternative,
-                main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog : kMakerSingleDetailListStat, desktop);
+        // A mobile page maker read as the whole page maker holds no desktop
+        // pages: it stays as read while the user leaves them and the detail
+        // tables' lists as read.
+        if (keepsKind && routes.empty() && MobilePageMaker(selector, alternative) &&
+            DesktopPagesAsRead(HeldForm(), form) && DetailListsAsRead(*this))
+            return;
+        {
+            const MakerSlot place = DesktopPlace(m_ctx, {selector, alternative}, routes, mobileRoute != nullptr);
+            if (keptTree)
+                SetTreePageMaker(place.selector, place.alternative, keptTree);
+            else if (kind == DevicesForm::FormMasterDetail)
+                SetDesktopPageMaker(place.selector, place.alternative, kMakerMultipleStat, desktop);
+            else
+                SetDesktopPageMaker(place.selector, place.alternative,
+                                    main.m_PcList->m_bIsDialog ? kMakerSingleDetailListStatDialog
+                                                               : kMakerSingleDetailListStat,
+                                    desktop);
+        }
         return;
     case DevicesForm::FormTree: {
         const bool heldTreeForm = HeldForm() && HeldForm()->m_nFormKind == kind;

@@ -247,6 +247,12 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
         // compare with: both against the one list.
         std::vector<std::string> events;
         std::vector<std::string> normalEvents;
+        // The module designer opens every document whose parts it implements,
+        // and only those.
+        if (*kind == host::DocumentKind::Module && !outcome.codeView) {
+            EXPECT_EQ(CodeViewReasons(text), std::vector<std::string>())
+                << "opened in the designer, but holds a part the designer does not implement";
+        }
         if (outcome.codeView) {
             // A part the designer does not implement: the code view is the
             // designer for it, and a cancelled code view saves nothing.

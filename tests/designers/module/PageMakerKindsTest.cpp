@@ -104,7 +104,8 @@ TEST(PageMakerKinds, ASingleTablesTreePageMakerAndMobilePages)
 
 // The user changes what the page maker's kind follows: the form's kind or
 // the way its list opens the pages. The kind's own page maker is written,
-// with the items the tree page maker held.
+// with the items the tree page maker held, in the route's desktop part where
+// the tree page maker stood: the route stays with what else it holds.
 TEST(PageMakerKinds, AFormTheUserChangesGetsItsKindsPageMakerWithTheItems)
 {
     const struct {
@@ -115,7 +116,7 @@ TEST(PageMakerKinds, AFormTheUserChangesGetsItsKindsPageMakerWithTheItems)
         {"pages opening in a dialog", [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bIsDialog = true; },
          "<ov:PC><ov:SingleStatDialogTemplateMarkerPageMaker>"},
         {"made master-detail", [](CDevicesForm& form) { form.m_nFormKind = FormMasterDetail; },
-         "<ov:PageMaker><ov:MultipleStatTemplateMarkerPageMaker>"},
+         "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:MultipleStatTemplateMarkerPageMaker>"},
     };
     const std::string document = WithTreePageMaker(kTreeCases[0]);
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -96,4 +97,102 @@ TEST(RouteDesktopPart, ADesktopSettingTypedOverAMobilePageMakerIsWritten)
         SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); });
     EXPECT_NE(edited.text.find("NoDataCaption=\"没有订单\""), std::string::npos) << PageMakerOf(edited.text);
     EXPECT_NE(edited.text.find("<ov:Mobile>"), std::string::npos) << PageMakerOf(edited.text);
+}
+
+// Each desktop page's own setting typed alone over a mobile page maker in the
+// route's desktop part: its scripts, its message, where it returns to.
+TEST(RouteDesktopPart, EachDesktopPageSettingTypedOverAMobilePageMakerIsWritten)
+{
+    const std::string mobile = GoldenPart(
+        "single-table-mobile.xml",
+        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string document = RouteHolding(mobile, false);
+    const struct {
+        const char* name;
+        std::function<void(CDevicesForm&)> edit;
+        const char* written;
+    } cases[] = {
+        {"a list script",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcList->SetItems({{0, L"orders.js"}});
+         },
+         ">orders.js</ov:Script>"},
+        {"the insert page's message",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->m_strAlertMessage = L"已新增"; }, ">已新增<"},
+        {"the update page's return page",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcUpdate->m_strReturnPage = L"Detail"; }, "DestUrl=\"Detail\""},
+        {"the update page's return address",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcUpdate->m_CustomReturnUrl.Text = L"orders.do"; },
+         ">orders.do</ov:CustomUrl>"},
+        {"a detail page script",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcDetail->SetItems({{1, L"order.css"}});
+         },
+         ">order.css</ov:Script>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Saved edited = SaveAfter(document, c.edit);
+        EXPECT_NE(edited.text.find(c.written), std::string::npos) << PageMakerOf(edited.text);
+        EXPECT_NE(edited.text.find("<ov:Mobile>"), std::string::npos) << PageMakerOf(edited.text);
+    }
+}
+
+// A form with detail tables read with a mobile page maker as its whole page
+// maker, which holds no desktop pages: the page maker stays as read while
+// the user leaves the desktop pages and the detail tables' lists as read.
+// An edit to either is written into the form's own page maker, the mobile
+// page maker moving unchanged into the route's mobile part.
+TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobilePart)
+{
+    const std::string mobile = GoldenPart(
+        "single-table-mobile.xml",
+        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const struct {
+        const char* golden;
+        const char* maker;
+        bool detailTables;
+    } forms[] = {
+        {"master-detail.xml", "<ov:MultipleStatTemplateMarkerPageMaker>", true},
+        {"master-only.xml", "<ov:SingleDetailListStatTemplateMarkerPageMaker>", false},
+    };
+    const struct {
+        const char* name;
+        std::function<void(CDevicesForm&)> edit;
+        const char* written;
+        bool onDetailTable = false;
+    } edits[] = {
+        {"the list's no-data text",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); },
+         "NoDataCaption=\"没有订单\""},
+        {"the insert page's script",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcInsert->SetItems({{0, L"insert.js"}});
+         },
+         ">insert.js</ov:Script>"},
+        {"a detail table's no-data text",
+         [](CDevicesForm& form) { form.m_vecDetailTables.at(0).m_PcList->SetNoDataCaption(L"没有明细"); },
+         "NoDataCaption=\"没有明细\"", true},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.golden);
+        const std::string document =
+            std::regex_replace(GoldenText(f.golden), std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
+                               "<ov:PageMaker>" + mobile + "</ov:PageMaker>");
+        const Saved untouched = SaveAfter(document);
+        EXPECT_FALSE(untouched.unsupported);
+        EXPECT_EQ(PageMakerOf(untouched.text), PageMakerOf(document));
+
+        const std::string mobileAsRead = std::regex_replace(mobile, std::regex(">\\s+<"), "><");
+        for (const auto& e : edits) {
+            if (e.onDetailTable && !f.detailTables)
+                continue;
+            SCOPED_TRACE(e.name);
+            const std::string saved = PageMakerOf(SaveAfter(document, e.edit).text);
+            EXPECT_NE(saved.find(std::string("<ov:ClientRoutePageMaker><ov:PC>") + f.maker), std::string::npos)
+                << saved;
+            EXPECT_NE(saved.find(e.written), std::string::npos) << saved;
+            EXPECT_NE(saved.find("<ov:Mobile>" + mobileAsRead + "</ov:Mobile>"), std::string::npos) << saved;
+        }
+    }
 }
