@@ -92,14 +92,24 @@ BOOL CDlgModuleOther::OnInitDialog()
     m_nUpdate = pages.update;
     m_nDetail = pages.detail;
     m_nDelete = pages.del;
+    if (!PagesEditable()) {
+        for (const int box :
+             {IDC_FORBID_LIST, IDC_FORBID_INSERT, IDC_FORBID_UPDATE, IDC_FORBID_DETAIL, IDC_FORBID_DELETE})
+            GetDlgItem(box)->EnableWindow(FALSE);
+    }
     UpdateData(FALSE);
     m_bReady = true;
     return TRUE;
 }
 
+bool CDlgModuleOther::PagesEditable() const
+{
+    return m_pForm->m_nFormKind != DevicesForm::FormTree;
+}
+
 void CDlgModuleOther::FollowWorkflow()
 {
-    GetDlgItem(IDC_FORBID_DETAIL)->EnableWindow(m_nWorkflow == 0);
+    GetDlgItem(IDC_FORBID_DETAIL)->EnableWindow(m_nWorkflow == 0 && PagesEditable());
     if (m_nWorkflow != 0)
         m_nDetail = 0;
 }
@@ -130,6 +140,10 @@ void CDlgModuleOther::OnPageClicked()
 void CDlgModuleOther::OnOK()
 {
     UpdateData(TRUE);
+    if (!PagesEditable()) {
+        EndDialog(IDOK);
+        return;
+    }
     if (m_nList && m_nInsert && m_nUpdate && m_nDetail) {
         SystemMessageBox(this, L"列表页面、新增页面、修改页面和详情页面不允许同时勾选。", MB_ICONINFORMATION);
         return;

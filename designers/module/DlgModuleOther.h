@@ -1,8 +1,9 @@
 #pragma once
 // "其他设置": whether the form starts a workflow, whether a master-detail
 // form edits its master table only, and which pages and operations are
-// forbidden. It edits the caller's form directly; the forbidden pages are
-// written on OK, the two results are for the caller to apply.
+// forbidden (not on a tree form). It edits the caller's form directly; the
+// forbidden pages are written on OK, the two results are for the caller to
+// apply.
 
 #include "frame/DataCacheDialog.h"
 
@@ -31,6 +32,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A tree's document has no place for forbidden pages: a page ticked
+    // there would be lost on save, while its consequences on the tree's
+    // operations would be kept.
+    bool PagesEditable() const;
     // The detail page cannot be forbidden while a workflow starts from it.
     void FollowWorkflow();
 

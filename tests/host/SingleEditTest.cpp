@@ -218,6 +218,8 @@ const std::vector<DesignerCases>& Tables()
              "row 2179 btnDetail\nclick 2107:2213\n  dialog 2112\n  click 2113:2011\n  click IDOK",
              {"* ov:Orvex/ov:Module/ov:Source/*/ov:ChildTable*/ov:Operators*",
               "* ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Operators*"}},
+            // A tree form's other settings offer no page to forbid, so
+            // there is no edit of them to make on a tree.
             {"tree other settings confirmed unchanged",
              "row 2179 btnTreePcPage\nclick 5007\n  dialog 2168\n  click IDOK",
              {}},

@@ -7,6 +7,7 @@
 
 #include "TestFiles.h"
 #include "designers/module/DlgModule.h"
+#include "designers/module/DlgModuleOther.h"
 #include "designers/module/DlgModuleTreePage.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
@@ -120,5 +121,31 @@ TEST(TreePage, RegularOperationsOfATreeAreStoredAsFive)
     });
     MessageBoxHook boxes;
     boxes.Expect(L"是否保存对【部门树】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"部门树", ModuleFixture("form-tree.xml")));
+}
+
+// A tree's document has no place for forbidden pages: "其他设置" shows the
+// page boxes of a tree form disabled, since a page ticked there would be
+// lost on save while its consequence (forbidding the update page empties
+// the tree's operations) would be saved without it. Confirming the dialog
+// changes nothing.
+TEST(TreePage, OtherSettingsOfATreeOfferNoPageToForbid)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        const CString opened = d.Caption();
+        driver.Expect(DialogId(CDlgModuleOther::IDD), [](DialogDriver& other) {
+            for (const int box : {2037, 2206, 2013, 2014, 2015}) {
+                EXPECT_TRUE(other.IsVisible(box)) << box;
+                EXPECT_FALSE(other.IsEnabled(box)) << box;
+            }
+            other.Click(IDOK);
+        });
+        d.Click(IDC_MODULE_OTHER_SETTINGS);
+        EXPECT_EQ(d.Caption(), opened);
+        EXPECT_EQ(GetDevicesForm()->m_MainTable.m_PcDetail->m_nOperatorsKind, 1);
+        d.Close();
+    });
     EXPECT_EQ(0, host.Run(L"部门树", ModuleFixture("form-tree.xml")));
 }
