@@ -667,8 +667,17 @@ void CModuleObject::SavePageMakers()
             tree = placedTree ? placedTree : soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
             if (!placedTree && heldDesktop)
                 tree->Item = heldDesktop->Item;
-            selector = kMakerSingleTree;
-            alternative.SingleTreeTemplateMarkerPageMaker = tree;
+            // A mobile page maker read where the tree's goes (the whole page
+            // maker, a route's desktop part) moves to a route's mobile part
+            // with the mobile pages it holds, the tree taking the desktop part.
+            const MakerSlot whole{selector, alternative};
+            const MakerSlot read = routes.empty() ? whole
+                                                  : MakerSlot{routes.back()->PC.__union_PageMakerType,
+                                                              routes.back()->PC.union_PageMakerType};
+            const MakerSlot place = MobilePageMaker(read.selector, read.alternative)
+                                        ? DesktopPlace(m_ctx, whole, routes, mobileRoute != nullptr)
+                                        : whole;
+            SetTreePageMaker(place.selector, place.alternative, tree);
         }
         SetValue(m_ctx, tree->ShowNewRootButton, main.m_bShowNewRootButton);
         SetValue(m_ctx, tree->ShowUpDownButton, main.m_bShowUpDownButton);

@@ -212,3 +212,27 @@ TEST(RouteDesktopPart, AFormWithDetailTablesMadeAnotherKindKeepsTheMobilePart)
     EXPECT_EQ(saved.rfind("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:SingleDetailListStat", 0), 0u) << saved;
     EXPECT_NE(saved.find(std::regex_replace(mobile, std::regex(">\\s+<"), "><")), std::string::npos) << saved;
 }
+
+// A tree form read with a mobile page maker as its whole page maker keeps it
+// as read until the user types a tree setting, which only a tree page maker
+// holds: the tree page maker then takes a route's desktop part, the mobile
+// page maker moving unchanged to its mobile part.
+TEST(WholeMobilePageMaker, OfATreeMovesToTheMobilePartWhenATreeSettingIsTyped)
+{
+    const std::string mobile = GoldenPart(
+        "single-table-mobile.xml",
+        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string document =
+        std::regex_replace(GoldenText("tree.xml"), std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
+                           "<ov:PageMaker>" + mobile + "</ov:PageMaker>");
+    EXPECT_EQ(PageMakerOf(SaveAfter(document).text), PageMakerOf(document));
+
+    const std::string saved = PageMakerOf(
+        SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_strNewRootCaption = L"新部门"; }).text);
+    EXPECT_EQ(saved.rfind("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:SingleTreeTemplateMarkerPageMaker", 0), 0u)
+        << saved;
+    EXPECT_NE(saved.find("DefaultNewRootCaption=\"新部门\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<ov:Mobile>" + std::regex_replace(mobile, std::regex(">\\s+<"), "><") + "</ov:Mobile>"),
+              std::string::npos)
+        << saved;
+}
