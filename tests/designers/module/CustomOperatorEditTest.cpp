@@ -6,13 +6,10 @@
 
 #include <string>
 
-#include "ModuleHost.h"
+#include "PageMakerSaves.h"
 #include "TestFiles.h"
-#include "designers/module/ModuleObject.h"
-#include "model/DevicesForm.h"
 
 using namespace DevicesForm;
-using module_testing::ModuleHost;
 
 namespace {
 
@@ -34,16 +31,12 @@ TEST(CustomOperatorEdit, ACaptionTypedLeavesTheFlagsTheDocumentLeftOut)
     ASSERT_NE(at, std::string::npos);
     document.replace(at, stated.size(), "<ov:Operator Id=\"export\" IconClass=\"icon-export\">");
 
-    ModuleHost host;
-    CDevicesForm form;
-    CModuleObject object;
-    host.Attach(object, form);
-    object.m_strXml = document;
-    ASSERT_TRUE(object.Load());
-    CustomUrlSettingList& custom = form.m_MainTable.m_PcList->m_vecCustomOperators;
-    ASSERT_EQ(custom.size(), 1u);
-    custom[0].m_strCaption = L"导出全部";
-    const std::string saved = OperatorOf(object.Save(), "export");
+    const auto typeCaption = [](CDevicesForm& form) {
+        CustomUrlSettingList& custom = form.m_MainTable.m_PcList->m_vecCustomOperators;
+        ASSERT_EQ(custom.size(), 1u);
+        custom[0].m_strCaption = L"导出全部";
+    };
+    const std::string saved = OperatorOf(module_testing::SaveAfter(document, typeCaption).text, "export");
     EXPECT_NE(saved.find("导出全部"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("Position="), std::string::npos) << saved;
     EXPECT_EQ(saved.find("UseKey="), std::string::npos) << saved;
