@@ -7,51 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
 
-#include "ModuleHost.h"
-#include "TestFiles.h"
-#include "designers/module/ModuleObject.h"
-#include "model/DevicesForm.h"
+#include "PageMakerSaves.h"
 
 using namespace DevicesForm;
-using module_testing::ModuleHost;
-using module_testing::OpenedAndSaved;
-using module_testing::ReplacedElement;
+using namespace module_testing;
 
 namespace {
 
-std::string Golden(const char* name)
+// The document opened in the designer, changed (or not) and saved.
+std::string SavedText(const std::string& document, const std::function<void(CDevicesForm&)>& edit = {})
 {
-    return designer_testing::ReadTestFile((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
-}
-
-std::string Compact(const std::string& text)
-{
-    static const std::regex between(">\\s+<");
-    return std::regex_replace(text, between, "><");
-}
-
-// The page-maker element, without the white space between elements.
-std::string PageMakerOf(const std::string& text)
-{
-    const std::string compact = Compact(text);
-    const size_t begin = compact.find("<ov:PageMaker>");
-    const size_t end = compact.find("</ov:PageMaker>");
-    if (begin == std::string::npos || end == std::string::npos)
-        return "(no page maker) " + text;
-    return compact.substr(begin, end - begin);
-}
-
-std::string Saved(const std::string& document, const std::function<void(CDevicesForm&)>& edit = {})
-{
-    ModuleHost host;
-    CDevicesForm form;
-    form.m_strKnVolumeName = L"vol";
-    return OpenedAndSaved(host, form, document, edit);
+    const Saved saved = SaveAfter(document, edit);
+    EXPECT_FALSE(saved.unsupported) << document;
+    return saved.text;
 }
 
 struct KindCase {
@@ -150,18 +122,18 @@ TEST(PageDataKinds, SettingsOfAnotherKindStayAsReadUntilThePageIsEdited)
 {
     for (const KindCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const std::string document = ReplacedElement(Golden(c.golden), c.open, c.close, c.other);
-        const std::string untouched = Saved(document);
+        const std::string document = ReplacedElement(GoldenText(c.golden), c.open, c.close, c.other);
+        const std::string untouched = SavedText(document);
         ASSERT_FALSE(untouched.empty());
         EXPECT_EQ(PageMakerOf(untouched), PageMakerOf(document));
 
         // An edit on another page leaves them as read.
-        const std::string titled = Saved(document, [](CDevicesForm& form) { form.m_strTitle = L"改过的模块"; });
+        const std::string titled = SavedText(document, [](CDevicesForm& form) { form.m_strTitle = L"改过的模块"; });
         EXPECT_EQ(PageMakerOf(titled), PageMakerOf(document));
 
         // The page's own setting typed: the settings take the page's kind,
         // with what the two kinds share and the setting typed.
-        const std::string edited = Saved(document, c.edit);
+        const std::string edited = SavedText(document, c.edit);
         const std::string settings = SettingsOf(edited, c.carried.front());
         for (const std::string& expected : c.carried)
             EXPECT_NE(settings.find(expected), std::string::npos) << expected << " in " << settings;

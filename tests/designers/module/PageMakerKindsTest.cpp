@@ -85,8 +85,7 @@ TEST(PageMakerKinds, ASingleTablesTreePageMakerAndMobilePages)
     const size_t pcEnd = document.find("</ov:PC>");
     ASSERT_NE(pcEnd, std::string::npos);
     const std::string tree = document.substr(pc + 7, pcEnd - pc - 7);
-    document = std::regex_replace(document, std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
-                                  "<ov:PageMaker>" + tree + "</ov:PageMaker>");
+    document = WithPageMaker(document, tree);
 
     const Saved untouched = SaveAfter(document);
     EXPECT_FALSE(untouched.unsupported);

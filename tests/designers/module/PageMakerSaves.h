@@ -30,6 +30,13 @@ inline std::string Swap(std::string text, const std::string& from, const std::st
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The text without the white space between elements.
+inline std::string Compact(const std::string& text)
+{
+    static const std::regex between(">\\s+<");
+    return std::regex_replace(text, between, "><");
+}
+
 // The page-maker element, without the white space between elements.
 inline std::string PageMakerOf(const std::string& text)
 {
@@ -38,8 +45,14 @@ inline std::string PageMakerOf(const std::string& text)
     const size_t end = text.find(close);
     if (begin == std::string::npos || end == std::string::npos)
         return "(no page maker) " + text;
-    static const std::regex between(">\\s+<");
-    return std::regex_replace(text.substr(begin, end + close.size() - begin), between, "><");
+    return Compact(text.substr(begin, end + close.size() - begin));
+}
+
+// The text with `maker` as its whole page maker.
+inline std::string WithPageMaker(const std::string& text, const std::string& maker)
+{
+    static const std::regex pageMaker("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>");
+    return std::regex_replace(text, pageMaker, "<ov:PageMaker>" + maker + "</ov:PageMaker>");
 }
 
 struct Saved {

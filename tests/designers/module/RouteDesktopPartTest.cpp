@@ -33,6 +33,14 @@ std::string MasterDetailsPageMaker()
                       "<ov:MultipleStatTemplateMarkerPageMaker>[\\s\\S]*</ov:MultipleStatTemplateMarkerPageMaker>");
 }
 
+// The single table's mobile page maker, as the golden document holds it.
+std::string MobilePageMaker()
+{
+    return GoldenPart(
+        "single-table-mobile.xml",
+        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+}
+
 // The page maker without its pages' settings: its kind, its parts and its items.
 std::string ShapeWithoutPageData(const std::string& text)
 {
@@ -55,9 +63,7 @@ std::string RouteHolding(const std::string& desktop, bool withMobile)
 
 TEST(RouteDesktopPart, APageMakerOfAnotherKindStaysAsRead)
 {
-    const std::string mobile = GoldenPart(
-        "single-table-mobile.xml",
-        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string mobile = MobilePageMaker();
     const struct {
         const char* name;
         std::string document;
@@ -89,9 +95,7 @@ TEST(RouteDesktopPart, APageSettingTypedReachesThePageMakerRead)
 // so the edit is written and nothing it held is lost.
 TEST(RouteDesktopPart, ADesktopSettingTypedOverAMobilePageMakerIsWritten)
 {
-    const std::string mobile = GoldenPart(
-        "single-table-mobile.xml",
-        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string mobile = MobilePageMaker();
     const std::string document = RouteHolding(mobile, false);
     const Saved edited =
         SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); });
@@ -103,9 +107,7 @@ TEST(RouteDesktopPart, ADesktopSettingTypedOverAMobilePageMakerIsWritten)
 // route's desktop part: its scripts, its message, where it returns to.
 TEST(RouteDesktopPart, EachDesktopPageSettingTypedOverAMobilePageMakerIsWritten)
 {
-    const std::string mobile = GoldenPart(
-        "single-table-mobile.xml",
-        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string mobile = MobilePageMaker();
     const std::string document = RouteHolding(mobile, false);
     const struct {
         const char* name;
@@ -145,9 +147,7 @@ TEST(RouteDesktopPart, EachDesktopPageSettingTypedOverAMobilePageMakerIsWritten)
 // page maker moving unchanged into the route's mobile part.
 TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobilePart)
 {
-    const std::string mobile = GoldenPart(
-        "single-table-mobile.xml",
-        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
+    const std::string mobile = MobilePageMaker();
     const struct {
         const char* golden;
         const char* maker;
@@ -176,14 +176,12 @@ TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobi
     };
     for (const auto& f : forms) {
         SCOPED_TRACE(f.golden);
-        const std::string document =
-            std::regex_replace(GoldenText(f.golden), std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
-                               "<ov:PageMaker>" + mobile + "</ov:PageMaker>");
+        const std::string document = WithPageMaker(GoldenText(f.golden), mobile);
         const Saved untouched = SaveAfter(document);
         EXPECT_FALSE(untouched.unsupported);
         EXPECT_EQ(PageMakerOf(untouched.text), PageMakerOf(document));
 
-        const std::string mobileAsRead = std::regex_replace(mobile, std::regex(">\\s+<"), "><");
+        const std::string mobileAsRead = Compact(mobile);
         for (const auto& e : edits) {
             if (e.onDetailTable && !f.detailTables)
                 continue;
@@ -204,13 +202,12 @@ TEST(RouteDesktopPart, AFormWithDetailTablesMadeAnotherKindKeepsTheMobilePart)
 {
     const std::string mobile = GoldenPart("single-table-mobile.xml", "<ov:Mobile>[\\s\\S]*</ov:Mobile>");
     const std::string document =
-        std::regex_replace(GoldenText("master-detail.xml"), std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
-                           "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>" + MasterDetailsPageMaker() + "</ov:PC>" +
-                               mobile + "</ov:ClientRoutePageMaker></ov:PageMaker>");
+        WithPageMaker(GoldenText("master-detail.xml"), "<ov:ClientRoutePageMaker><ov:PC>" + MasterDetailsPageMaker() +
+                                                           "</ov:PC>" + mobile + "</ov:ClientRoutePageMaker>");
     const std::string saved =
         PageMakerOf(SaveAfter(document, [](CDevicesForm& form) { form.m_nFormKind = FormMasterOnly; }).text);
     EXPECT_EQ(saved.rfind("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:SingleDetailListStat", 0), 0u) << saved;
-    EXPECT_NE(saved.find(std::regex_replace(mobile, std::regex(">\\s+<"), "><")), std::string::npos) << saved;
+    EXPECT_NE(saved.find(Compact(mobile)), std::string::npos) << saved;
 }
 
 // A tree form read with a mobile page maker as its whole page maker keeps it
@@ -219,12 +216,8 @@ TEST(RouteDesktopPart, AFormWithDetailTablesMadeAnotherKindKeepsTheMobilePart)
 // page maker moving unchanged to its mobile part.
 TEST(WholeMobilePageMaker, OfATreeMovesToTheMobilePartWhenATreeSettingIsTyped)
 {
-    const std::string mobile = GoldenPart(
-        "single-table-mobile.xml",
-        "<ov:SingleMobileStatTemplateMarkerPageMaker>[\\s\\S]*</ov:SingleMobileStatTemplateMarkerPageMaker>");
-    const std::string document =
-        std::regex_replace(GoldenText("tree.xml"), std::regex("<ov:PageMaker>[\\s\\S]*</ov:PageMaker>"),
-                           "<ov:PageMaker>" + mobile + "</ov:PageMaker>");
+    const std::string mobile = MobilePageMaker();
+    const std::string document = WithPageMaker(GoldenText("tree.xml"), mobile);
     EXPECT_EQ(PageMakerOf(SaveAfter(document).text), PageMakerOf(document));
 
     const std::string saved = PageMakerOf(
@@ -232,7 +225,5 @@ TEST(WholeMobilePageMaker, OfATreeMovesToTheMobilePartWhenATreeSettingIsTyped)
     EXPECT_EQ(saved.rfind("<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:SingleTreeTemplateMarkerPageMaker", 0), 0u)
         << saved;
     EXPECT_NE(saved.find("DefaultNewRootCaption=\"新部门\""), std::string::npos) << saved;
-    EXPECT_NE(saved.find("<ov:Mobile>" + std::regex_replace(mobile, std::regex(">\\s+<"), "><") + "</ov:Mobile>"),
-              std::string::npos)
-        << saved;
+    EXPECT_NE(saved.find("<ov:Mobile>" + Compact(mobile) + "</ov:Mobile>"), std::string::npos) << saved;
 }
