@@ -577,7 +577,10 @@ bool TextAloneAfter(const loomer::schema::ConformedText& input, size_t at, std::
 
 // Whether the element whose end tag ends right before `at` held text alone,
 // as the plain text shows: the markup before its end tag is its own start
-// tag, not in the empty form. False where that does not show.
+// tag, not in the empty form. False where that does not show. A comment or
+// an instruction may hold '<' and '>' as written, but it ends in "-->" or
+// "?>" after any '>' it holds, so a '<' of one never passes for a start tag
+// whose '>' is the last one before the end tag.
 bool TextAloneBefore(const loomer::schema::ConformedText& input, size_t at)
 {
     const std::string& text = input.text;
@@ -590,8 +593,9 @@ bool TextAloneBefore(const loomer::schema::ConformedText& input, size_t at)
     const auto* startTag = static_cast<const char*>(memrchr(base, '<', static_cast<size_t>(endTag - base)));
     if (!startTag || startTag[1] == '/' || startTag[1] == '!' || startTag[1] == '?')
         return false;
-    const auto* startEnd = static_cast<const char*>(std::memchr(startTag, '>', static_cast<size_t>(endTag - startTag)));
-    return startEnd && startEnd[-1] != '/';
+    const auto* startEnd = static_cast<const char*>(memrchr(startTag, '>', static_cast<size_t>(endTag - startTag)));
+    return startEnd && std::memchr(startTag, '>', static_cast<size_t>(startEnd - startTag)) == nullptr &&
+           startEnd[-1] != '/' && startEnd[-1] != '-' && startEnd[-1] != '?';
 }
 
 } // namespace
