@@ -32,6 +32,12 @@ struct PageItem {
     bool m_bUseAppPathStated = false;
 };
 
+inline bool operator==(const PageItem& a, const PageItem& b)
+{
+    return a.m_nType == b.m_nType && a.m_strPath == b.m_strPath && a.m_nUseAppPath == b.m_nUseAppPath &&
+           a.m_bTypeStated == b.m_bTypeStated && a.m_bUseAppPathStated == b.m_bUseAppPathStated;
+}
+
 // (script type, reference) entries as the script dialog edits them.
 using ScriptEntries = std::vector<std::pair<int, CString>>;
 

@@ -391,35 +391,32 @@ bool KeepsRouteDesktopPart(bool keepsKind, _ov__ClientRoutePageMaker_PC& pc,
 
 // What the writers write of a page into its item besides its settings: its
 // scripts and, for an edit page, its message and where it returns to.
-auto ScriptSettings(const CPage& page)
+const std::vector<DevicesForm::PageItem>& Scripts(const CPage& page)
 {
-    std::vector<std::tuple<int, CString, int, bool, bool>> scripts;
-    for (const DevicesForm::PageItem& script : page.m_vecScripts)
-        scripts.emplace_back(script.m_nType, script.m_strPath, script.m_nUseAppPath, script.m_bTypeStated,
-                             script.m_bUseAppPathStated);
-    return scripts;
+    return page.m_vecScripts;
 }
 
 auto EditItemSettings(const CPageEdit& page)
 {
-    return std::make_tuple(EditSettings(page), ScriptSettings(page), page.m_strAlertMessage, page.m_strReturnPage,
-                           page.m_CustomReturnUrl);
+    return std::tuple_cat(EditSettings(page), std::tie(page.m_vecScripts, page.m_strAlertMessage, page.m_strReturnPage,
+                                                       page.m_CustomReturnUrl));
 }
 
 auto PcDetailItemSettings(const CPageDetail& page)
 {
-    return std::make_tuple(PcDetailSettings(page), ScriptSettings(page));
+    return std::tuple_cat(PcDetailSettings(page), std::tie(page.m_vecScripts));
 }
 
 // Whether the main table's desktop pages hold what the form was read with:
 // what their items would be written with.
-bool DesktopPagesAsRead(const CDevicesForm* held, const CDevicesForm& now)
+bool DesktopPagesAsRead(const CModuleObject& object)
 {
+    const CDevicesForm* held = object.HeldForm();
     if (!held)
         return false;
     const CTable& was = held->m_MainTable;
-    const CTable& is = now.m_MainTable;
-    return !Changed(held, now, PcListSettings) && !Changed(&*was.m_PcList, *is.m_PcList, ScriptSettings) &&
+    const CTable& is = object.Form().m_MainTable;
+    return !Changed(held, object.Form(), PcListSettings) && !Changed(&*was.m_PcList, *is.m_PcList, Scripts) &&
            !Changed(&*was.m_PcInsert, *is.m_PcInsert, EditItemSettings) &&
            !Changed(&*was.m_PcUpdate, *is.m_PcUpdate, EditItemSettings) &&
            !Changed(&*was.m_PcDetail, *is.m_PcDetail, PcDetailItemSettings);
@@ -448,6 +445,16 @@ struct MakerSlot {
     _ov__union_PageMakerType& alternative;
 };
 
+// Where the desktop pages' page maker stands: the desktop part of the
+// innermost route, else the whole page maker.
+MakerSlot DesktopPart(MakerSlot whole, const std::vector<_ov__ClientRoutePageMaker*>& routes)
+{
+    if (routes.empty())
+        return whole;
+    _ov__ClientRoutePageMaker_PC& pc = routes.back()->PC;
+    return {pc.__union_PageMakerType, pc.union_PageMakerType};
+}
+
 // Where the page maker of a form with detail tables goes when it replaces
 // the one read: into the innermost desktop part of a route read, the route
 // and its mobile part staying. A mobile page maker read there, or as the
@@ -456,12 +463,10 @@ struct MakerSlot {
 MakerSlot DesktopPlace(struct soap* ctx, MakerSlot whole, const std::vector<_ov__ClientRoutePageMaker*>& routes,
                        bool mobilePartRead)
 {
-    _ov__ClientRoutePageMaker* route = routes.empty() ? nullptr : routes.back();
-    MakerSlot place = route ? MakerSlot{route->PC.__union_PageMakerType, route->PC.union_PageMakerType} : whole;
+    const MakerSlot place = DesktopPart(whole, routes);
     if (mobilePartRead || !MobilePageMaker(place.selector, place.alternative))
         return place;
-    if (!route)
-        route = soap_new__ov__ClientRoutePageMaker(ctx, -1);
+    _ov__ClientRoutePageMaker* route = routes.empty() ? soap_new__ov__ClientRoutePageMaker(ctx, -1) : routes.back();
     route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(ctx, -1);
     route->Mobile->__union_PageMakerType = place.selector;
     route->Mobile->union_PageMakerType = place.alternative;
@@ -499,25 +504,19 @@ void CModuleObject::SavePageMakers()
     // A route nested in the desktop part of another is walked down: the
     // innermost holds the desktop pages, the first with a mobile part the
     // mobile ones, and every route keeps its place.
-    ov__SingleMarkerPageMakerType* desktop = nullptr;
     ov__SingleMobileTemplateMarkerPageMakerType* mobile = nullptr;
     const std::vector<_ov__ClientRoutePageMaker*> routes = RouteChain(selector, alternative);
     _ov__ClientRoutePageMaker* mobileRoute = nullptr;
-    if (!routes.empty()) {
-        for (_ov__ClientRoutePageMaker* route : routes) {
-            if (!mobile && route->Mobile) {
-                mobile = MobilePageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
-                mobileRoute = mobile ? route : nullptr;
-            }
+    for (_ov__ClientRoutePageMaker* route : routes) {
+        if (!mobile && route->Mobile) {
+            mobile = MobilePageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+            mobileRoute = mobile ? route : nullptr;
         }
-        _ov__ClientRoutePageMaker_PC& pc = routes.back()->PC;
-        desktop = DesktopPageMaker(pc.__union_PageMakerType, pc.union_PageMakerType);
-        if (!mobile)
-            mobile = MobilePageMaker(pc.__union_PageMakerType, pc.union_PageMakerType);
-    } else {
-        desktop = DesktopPageMaker(selector, alternative);
-        mobile = MobilePageMaker(selector, alternative);
     }
+    const MakerSlot desktopPart = DesktopPart({selector, alternative}, routes);
+    ov__SingleMarkerPageMakerType* desktop = DesktopPageMaker(desktopPart.selector, desktopPart.alternative);
+    if (!mobile)
+        mobile = MobilePageMaker(desktopPart.selector, desktopPart.alternative);
     const int kind = form.m_nFormKind;
     // The pages read from the page maker of another form kind are carried
     // into the one this kind writes: a tree's items into a desktop page
@@ -526,9 +525,7 @@ void CModuleObject::SavePageMakers()
     // A tree page maker holding the desktop pages of a form of another kind
     // stays, with its tree settings, while the user keeps the form's kind
     // and the way its list opens the pages: its items are the pages.
-    ov__SingleTreeMarkerPageMakerType* placedTree =
-        routes.empty() ? heldTree
-                       : TreeMakerOf(routes.back()->PC.__union_PageMakerType, routes.back()->PC.union_PageMakerType);
+    ov__SingleTreeMarkerPageMakerType* placedTree = TreeMakerOf(desktopPart.selector, desktopPart.alternative);
     const bool keepsKind = KeepsPageMakerKind(*this);
     ov__SingleTreeMarkerPageMakerType* keptTree = keepsKind ? placedTree : nullptr;
     const ov__SingleMarkerPageMakerType* heldDesktop = desktop;
@@ -581,7 +578,7 @@ void CModuleObject::SavePageMakers()
         for (_ov__ClientRoutePageMaker* route : routes)
             route->Mobile = nullptr;
         const bool keepsPc = !keptTree && KeepsRouteDesktopPart(keepsKind, inner->PC, mobile, main.m_bMobilePages,
-                                                                DesktopPagesAsRead(HeldForm(), form));
+                                                                DesktopPagesAsRead(*this));
         // A mobile page maker kept in the desktop part holds the mobile pages
         // there: the route gets no mobile part of its own.
         const bool mobileInPc =
@@ -626,8 +623,8 @@ void CModuleObject::SavePageMakers()
         // A mobile page maker read as the whole page maker holds no desktop
         // pages: it stays as read while the user leaves them and the detail
         // tables' lists as read.
-        if (keepsKind && routes.empty() && MobilePageMaker(selector, alternative) &&
-            DesktopPagesAsRead(HeldForm(), form) && DetailListsAsRead(*this))
+        if (keepsKind && routes.empty() && MobilePageMaker(selector, alternative) && DesktopPagesAsRead(*this) &&
+            DetailListsAsRead(*this))
             return;
         {
             const MakerSlot place = DesktopPlace(m_ctx, {selector, alternative}, routes, mobileRoute != nullptr);
@@ -654,8 +651,7 @@ void CModuleObject::SavePageMakers()
             if (!routes.empty() && heldDesktop) {
                 placedTree = soap_new_ov__SingleTreeMarkerPageMakerType(m_ctx, -1);
                 placedTree->Item = heldDesktop->Item;
-                SetTreePageMaker(routes.back()->PC.__union_PageMakerType, routes.back()->PC.union_PageMakerType,
-                                 placedTree);
+                SetTreePageMaker(desktopPart.selector, desktopPart.alternative, placedTree);
             }
         }
         // A tree page maker read in a route's desktop part stays there, the
@@ -671,10 +667,7 @@ void CModuleObject::SavePageMakers()
             // maker, a route's desktop part) moves to a route's mobile part
             // with the mobile pages it holds, the tree taking the desktop part.
             const MakerSlot whole{selector, alternative};
-            const MakerSlot read = routes.empty() ? whole
-                                                  : MakerSlot{routes.back()->PC.__union_PageMakerType,
-                                                              routes.back()->PC.union_PageMakerType};
-            const MakerSlot place = MobilePageMaker(read.selector, read.alternative)
+            const MakerSlot place = MobilePageMaker(desktopPart.selector, desktopPart.alternative)
                                         ? DesktopPlace(m_ctx, whole, routes, mobileRoute != nullptr)
                                         : whole;
             SetTreePageMaker(place.selector, place.alternative, tree);

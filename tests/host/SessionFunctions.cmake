@@ -43,6 +43,14 @@ function(expect_match name what text pattern)
   endif()
 endfunction()
 
+# expect_no_match(NAME TEXT PATTERN WHY): the text holds nothing that matches;
+# WHY says what a match would mean.
+function(expect_no_match name text pattern why)
+  if(text MATCHES "${pattern}")
+    message(FATAL_ERROR "${name}: ${why}:\n${text}")
+  endif()
+endfunction()
+
 function(expect_unchanged name)
   if(NOT after STREQUAL before)
     message(FATAL_ERROR "${name}: the document changed:\n${after}")

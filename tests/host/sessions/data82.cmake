@@ -30,7 +30,6 @@ again_saved(data82-no-data qvm_data82_b.xml data82-list-no-data.script)
 expect_match(data82-no-data "document" "${after}"
              "<ov:PC>[ \t\r\n]*<ov:SingleStatTemplateMarkerPageMaker>[ \t\r\n]*<ov:Item Style=\"List\"[^>]*>[ \t\r\n]*<ov:PageData>[ \t\r\n]*<ov:NormalStatListData [^>]*NoDataCaption=\"暂无客户\"[^>]*>[ \t\r\n]*<ov:Header ContentType=\"TemplateFile\">head.ftl</ov:Header>")
 expect_match(data82-no-data "document" "${after}" "${kept_detail}")
-if(after MATCHES "<ov:MobileListData")
-  message(FATAL_ERROR "data82-no-data: the list's settings were not carried into its own kind:\n${after}")
-endif()
+expect_no_match(data82-no-data "${after}" "<ov:MobileListData"
+                "the list's settings were not carried into its own kind")
 expect_reopens(data82-no-data qvm_data82_b.xml module-save.script)

@@ -14,9 +14,8 @@ file(WRITE ${OUT}/repo/qvd_orders.xml "${stored}")
 again_saved(disp88-list-reference qvd_orders.xml keep86-untouched.script)
 expect_match(disp88-list-reference "document" "${after}" "<ov:ListRefDisplay Mode=\"Dialog\">[\t\r\n ]*<ov:DoubleDisplay")
 expect_match(disp88-list-reference "document" "${after}" "<ov:Extension Align=\"right\">")
-if(after MATCHES "Dialog(Width|Height)")
-  message(FATAL_ERROR "disp88-list-reference: a dialog size the document did not hold was written:\n${after}")
-endif()
+expect_no_match(disp88-list-reference "${after}" "Dialog(Width|Height)"
+                "a dialog size the document did not hold was written")
 
 # A code table whose cache expires at every change of day, stored without
 # the count of days.

@@ -28,9 +28,8 @@ again_saved(kind82-tree-route qvm_kind82_a.xml module-save.script)
 expect_match(kind82-tree-route "document" "${after}"
              "<ov:PageMaker>${ws}<ov:ClientRoutePageMaker>${ws}<ov:PC>${ws}<ov:SingleStatTemplateMarkerPageMaker>")
 expect_match(kind82-tree-route "document" "${after}" "<ov:Mobile>${ws}<ov:SingleMobileStatTemplateMarkerPageMaker>")
-if(after MATCHES "SingleTreeTemplateMarkerPageMaker")
-  message(FATAL_ERROR "kind82-tree-route: the route became a tree page maker:\n${after}")
-endif()
+expect_no_match(kind82-tree-route "${after}" "SingleTreeTemplateMarkerPageMaker"
+                "the route became a tree page maker")
 
 # The new-root caption typed: a tree page maker takes the route's desktop
 # part, with the desktop items; the mobile part stays.
@@ -52,9 +51,8 @@ again_saved(kind82-single-multiple qvm_kind82_c.xml module-save.script)
 expect_match(kind82-single-multiple "document" "${after}" "<ov:PageMaker>${ws}<ov:MultipleStatTemplateMarkerPageMaker>")
 expect_match(kind82-single-multiple "document" "${after}" "<ov:Item Style=\"CDetailList\"")
 expect_match(kind82-single-multiple "document" "${after}" "<ov:Item Style=\"CDetailList1\" Template=\"more-lines.html\"")
-if(after MATCHES "ClientRoutePageMaker")
-  message(FATAL_ERROR "kind82-single-multiple: the page maker became a route:\n${after}")
-endif()
+expect_no_match(kind82-single-multiple "${after}" "ClientRoutePageMaker"
+                "the page maker became a route")
 
 # The orders (master-detail, one detail table) with a second detail list
 # item: it stays after the table's own.

@@ -4,9 +4,8 @@
 # The import wizard's column ticks: a column ticked off is left out, one
 # ticked off and on again is kept.
 run_saved(meta2-import-columns design qvd_customers.xml meta2-import-columns.script)
-if(after MATCHES "<ov:FieldName>city</ov:FieldName>")
-  message(FATAL_ERROR "meta2-import-columns: the column ticked off was imported:\n${after}")
-endif()
+expect_no_match(meta2-import-columns "${after}" "<ov:FieldName>city</ov:FieldName>"
+                "the column ticked off was imported")
 expect_match(meta2-import-columns "document" "${after}" "<ov:FieldName>created</ov:FieldName>")
 expect_match(meta2-import-columns "document" "${after}" "<ov:FieldName>name</ov:FieldName>")
 

@@ -36,7 +36,6 @@ expect_match(module-relation-indirect-empty "document" "${after}"
 # with it.
 run_saved(module-master-detail-popup design qvm_customers.xml module-master-detail-popup.script)
 expect_match(module-master-detail-popup "document" "${after}" "<ov:DetailFields>customer_id</ov:DetailFields>")
-if(after MATCHES "IsDialog=\"true\"")
-  message(FATAL_ERROR "module-master-detail-popup: the master-detail module opens its pages in a popup window:\n${after}")
-endif()
+expect_no_match(module-master-detail-popup "${after}" "IsDialog=\"true\""
+                "the master-detail module opens its pages in a popup window")
 expect_reopens(module-master-detail-popup qvm_customers.xml module-master-detail-popup-reopen.script)

@@ -59,9 +59,8 @@ execute_process(COMMAND ${HOST} check ${OUT}/repo/qvm_orders_twice.xml OUTPUT_VA
 expect_match(module-delete-first-detail "the document made" "${check_out}" "^ok")
 again_saved(module-delete-first-detail qvm_orders_twice.xml mod82a-delete-first-detail.script)
 expect_match(module-delete-first-detail "document" "${after}" "<ov:Relation Name=\"明细二\"")
-if(after MATCHES "InsertDetailOperator")
-  message(FATAL_ERROR "module-delete-first-detail: the deleted table's operators moved to the other:\n${after}")
-endif()
+expect_no_match(module-delete-first-detail "${after}" "InsertDetailOperator"
+                "the deleted table's operators moved to the other")
 
 # A mobile row template read from a template file, and an insert page read
 # with the edit settings of the detail tables' kind, keep what they hold.

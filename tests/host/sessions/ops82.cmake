@@ -20,9 +20,8 @@ file(WRITE ${OUT}/repo/qvm_ops82_simple.xml "${stored}")
 again_saved(ops82-simple qvm_ops82_simple.xml module-save.script)
 expect_match(ops82-simple "document" "${after}" "${simple_list}")
 expect_match(ops82-simple "document" "${after}" "${simple_detail}")
-if(after MATCHES "StandardOperators")
-  message(FATAL_ERROR "ops82-simple: a simple set became the standard set:\n${after}")
-endif()
+expect_no_match(ops82-simple "${after}" "StandardOperators"
+                "a simple set became the standard set")
 
 # Multi-delete cleared: only its flag changes; the sets stay as read.
 file(WRITE ${OUT}/repo/qvm_ops82_multi.xml "${stored}")
@@ -30,9 +29,8 @@ again_saved(ops82-multi-delete qvm_ops82_multi.xml ops82-multi-delete.script)
 expect_match(ops82-multi-delete "document" "${after}" "${simple_list}")
 expect_match(ops82-multi-delete "document" "${after}" "${simple_detail}")
 expect_match(ops82-multi-delete "document" "${after}" "ShowMultiDelete=\"false\"")
-if(after MATCHES "StandardOperators")
-  message(FATAL_ERROR "ops82-multi-delete: a simple set became the standard set:\n${after}")
-endif()
+expect_no_match(ops82-multi-delete "${after}" "StandardOperators"
+                "a simple set became the standard set")
 
 # Delete cleared: the simple set says so, in its own kind.
 file(WRITE ${OUT}/repo/qvm_ops82_delete.xml "${stored}")
@@ -56,6 +54,5 @@ again_saved(ops82-view-model qvm_ops82_view.xml module-save.script)
 expect_match(ops82-view-model "document" "${after}" "<ov:WriteMode ReportMode=\"fill\"")
 expect_match(ops82-view-model "document" "${after}"
              "<ov:SimpleTreeDetailOperators [^>]*LayerFieldName=\"layer\"[^>]*>${ws}<ov:Item [^>]*>${ws}<ov:Operator Id=\"export\"")
-if(after MATCHES "EmptyOperators")
-  message(FATAL_ERROR "ops82-view-model: the sets read became empty ones:\n${after}")
-endif()
+expect_no_match(ops82-view-model "${after}" "EmptyOperators"
+                "the sets read became empty ones")

@@ -17,9 +17,8 @@ file(WRITE ${OUT}/repo/qvm_route82_b.xml "${customers}")
 
 again_saved(route82-untouched qvm_route82_a.xml module-save.script)
 expect_match(route82-untouched "document" "${after}" "<ov:PC>[ \t\r\n]*<ov:SingleMobile")
-if(after MATCHES "<ov:Mobile>")
-  message(FATAL_ERROR "route82-untouched: the route gained a mobile part:\n${after}")
-endif()
+expect_no_match(route82-untouched "${after}" "<ov:Mobile>"
+                "the route gained a mobile part")
 
 again_saved(route82-no-data qvm_route82_b.xml data82-list-no-data.script)
 expect_match(route82-no-data "document" "${after}"
