@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "OVDataXmlH.h"
+#include "designers/metadata/DocumentValues.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/res/Resource.h"
 #include "model/FieldItem.h"
@@ -177,13 +178,6 @@ double* NewDouble(struct soap* ctx, double value)
 {
     double* stored = soap_new_double(ctx, -1);
     *stored = value;
-    return stored;
-}
-
-std::wstring* NewText(struct soap* ctx, const CString& text)
-{
-    std::wstring* stored = soap_new_std__wstring(ctx, -1);
-    *stored = text.str();
     return stored;
 }
 

@@ -87,29 +87,23 @@ void Activate(QWidget* window)
 #endif
 }
 
-// The widget of one template control, made in `dialog` with its id, style,
-// place and state, and its wrapper attached.
-struct MadeControl {
-    QWidget* widget = nullptr;
-    std::unique_ptr<CWnd> item;
-};
-
-MadeControl MakeControl(const ControlClassInfo& info, const ControlTemplate& control, QWidget* dialog)
+// The wrapper of one template control, made in `dialog` with its id, style,
+// place and state; null when its class makes no widget.
+std::unique_ptr<CWnd> MakeControl(const ControlClassInfo& info, const ControlTemplate& control, QWidget* dialog)
 {
-    MadeControl made;
-    made.widget = info.createWidget(control, dialog);
-    if (!made.widget)
-        return made;
-    platform::ui::SetControlId(made.widget, control.id);
-    platform::ui::SetControlStyle(made.widget, control.style);
+    QWidget* widget = info.createWidget(control, dialog);
+    if (!widget)
+        return nullptr;
+    platform::ui::SetControlId(widget, control.id);
+    platform::ui::SetControlStyle(widget, control.style);
     CRect rect = CDialog::DialogUnitsToPixels(
         CRect(control.rect.x, control.rect.y, control.rect.x + control.rect.cx, control.rect.y + control.rect.cy));
-    made.widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-    made.widget->setEnabled(!(control.style & WS_DISABLED));
-    made.widget->setVisible(!(control.style & WS_HIDDEN));
-    made.item = info.createWrapper ? info.createWrapper() : std::make_unique<CWnd>();
-    made.item->Attach(made.widget, false);
-    return made;
+    widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    widget->setEnabled(!(control.style & WS_DISABLED));
+    widget->setVisible(!(control.style & WS_HIDDEN));
+    std::unique_ptr<CWnd> item = info.createWrapper ? info.createWrapper() : std::make_unique<CWnd>();
+    item->Attach(widget, false);
+    return item;
 }
 
 bool MadeWithDialog(const ControlTemplate& control)
@@ -120,21 +114,24 @@ bool MadeWithDialog(const ControlTemplate& control)
 } // namespace
 
 struct CDialog::State {
-    std::vector<std::unique_ptr<CWnd>> items;
-    // The template's controls in its order, each with its widget (null for
-    // one not made yet).
+    // The template's controls in its order, each with its wrapper once made
+    // (none yet for one waiting to be asked for).
     struct Control {
         ControlTemplate control;
-        QWidget* widget = nullptr;
+        const ControlClassInfo* info = nullptr;
+        std::unique_ptr<CWnd> item;
+
+        // Makes the control in `dialog`; its widget, null when none is made.
+        QWidget* Make(QWidget* dialog)
+        {
+            item = MakeControl(*info, control, dialog);
+            return Widget();
+        }
+        // Null while it waits and once it is destroyed.
+        QWidget* Widget() const { return item ? item->GetWidget() : nullptr; }
     };
     std::vector<Control> controls;
     QEventLoop* loop = nullptr;
-
-    void Clear()
-    {
-        items.clear();
-        controls.clear();
-    }
 };
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -153,7 +150,7 @@ CDialog::~CDialog()
         Detach();
         delete widget;
     }
-    m_state->Clear();
+    m_state->controls.clear();
 }
 
 CRect CDialog::DialogUnitsToPixels(const CRect& units)
@@ -174,7 +171,7 @@ bool CDialog::Build(CWnd* parent, bool modal)
     }
     if (GetWidget())
         DestroyWindow();
-    m_state->Clear();
+    m_state->controls.clear();
     QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
     bool child = !modal && dialog->kind == DialogKind::Child && parentWidget;
     auto* widget = new DialogWidget(child ? parentWidget : (parentWidget ? parentWidget->window() : nullptr));
@@ -202,15 +199,10 @@ bool CDialog::Build(CWnd* parent, bool modal)
         }
         if (control.style & WS_GROUP)
             radioGroup = nullptr;
-        m_state->controls.push_back({control, nullptr});
-        if (!MadeWithDialog(control))
-            continue;
-        MadeControl made = MakeControl(*info, control, widget);
-        QWidget* controlWidget = made.widget;
+        m_state->controls.push_back({control, info, nullptr});
+        QWidget* controlWidget = MadeWithDialog(control) ? m_state->controls.back().Make(widget) : nullptr;
         if (!controlWidget)
             continue;
-        m_state->controls.back().widget = controlWidget;
-        m_state->items.push_back(std::move(made.item));
         if (auto* radio = qobject_cast<QRadioButton*>(controlWidget)) {
             if (!radioGroup)
                 radioGroup = new QButtonGroup(widget);
@@ -229,31 +221,28 @@ CWnd* CDialog::MakeItemAskedFor(int id) const
     QWidget* dialog = GetWidget();
     std::vector<State::Control>& controls = m_state->controls;
     const auto waiting = std::find_if(controls.begin(), controls.end(),
-                                      [&](const State::Control& c) { return !c.widget && c.control.id == id; });
+                                      [&](const State::Control& c) { return !c.item && c.control.id == id; });
     if (!dialog || waiting == controls.end())
         return nullptr;
-    const ControlClassInfo* info = FindControlClass(waiting->control.className);
-    MadeControl made = info ? MakeControl(*info, waiting->control, dialog) : MadeControl();
-    if (!made.widget)
+    QWidget* made = waiting->Make(dialog);
+    if (!made)
         return nullptr;
-    waiting->widget = made.widget;
-    CWnd* item = made.item.get();
-    m_state->items.push_back(std::move(made.item));
     // In its place among the others: after the focusable control before it
     // in the tab order, under the control after it.
     for (auto before = std::make_reverse_iterator(waiting); before != controls.rend(); ++before) {
-        if (before->widget && before->widget->focusPolicy() != Qt::NoFocus) {
-            QWidget::setTabOrder(before->widget, made.widget);
+        QWidget* widget = before->Widget();
+        if (widget && widget->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(widget, made);
             break;
         }
     }
     for (auto after = std::next(waiting); after != controls.end(); ++after) {
-        if (after->widget) {
-            made.widget->stackUnder(after->widget);
+        if (QWidget* widget = after->Widget()) {
+            made->stackUnder(widget);
             break;
         }
     }
-    return item;
+    return waiting->item.get();
 }
 
 intptr_t CDialog::DoModal()
@@ -289,7 +278,7 @@ intptr_t CDialog::DoModal()
     DestroyWindow();
     // No handler of this window is running any more: it can go now.
     delete widget.data();
-    m_state->Clear();
+    m_state->controls.clear();
     Activate(previousActive);
     return m_result;
 }
