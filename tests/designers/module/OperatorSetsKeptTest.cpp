@@ -164,12 +164,13 @@ struct EditedSet {
 
 ListOperationBoxes BoxesOf(CDevicesForm& form)
 {
-    const CPageList& list = *form.m_MainTable.m_PcList;
+    const ListOperationValues values = ListOperationValuesOf(form);
     ListOperationBoxes boxes;
-    boxes.insert = list.m_NewOperator.m_bEnabled;
-    boxes.update = list.m_EditOperator.m_bEnabled;
-    boxes.del = list.m_DeleteOperator.m_bEnabled;
-    boxes.multiDelete = MultiDeleteFlag(form);
+    boxes.enable = values.enabled;
+    boxes.insert = values.insert;
+    boxes.update = values.update;
+    boxes.del = values.del;
+    boxes.multiDelete = values.multiDelete;
     return boxes;
 }
 
@@ -189,7 +190,7 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          [](CDevicesForm& form) {
              ListOperationBoxes boxes = BoxesOf(form);
              boxes.multiDelete = !boxes.multiDelete;
-             SaveListOperations(form, boxes);
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
          },
          {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"All\"></ov:SimpleListOperators>"},
          {"StandardOperators"}},
@@ -198,7 +199,7 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          [](CDevicesForm& form) {
              ListOperationBoxes boxes = BoxesOf(form);
              boxes.del = false;
-             SaveListOperations(form, boxes);
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
          },
          {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update \"></ov:SimpleListOperators>"},
          {"StandardOperators"}},
@@ -231,7 +232,7 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          [](CDevicesForm& form) {
              ListOperationBoxes boxes = BoxesOf(form);
              boxes.multiDelete = !boxes.multiDelete;
-             SaveListOperations(form, boxes);
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
          },
          {"LayerFieldName=\"layer\"", "DisableRootDelete=\"true\""},
          {"StandardOperators"}},
@@ -301,8 +302,8 @@ TEST(OperatorSetsKept, AFormMadeAViewModelHasNoOperations)
     EXPECT_TRUE(Has(made, "<ov:EmptyOperators>")) << made;
 }
 
-// Only a change of the three standard operators' boxes makes the list's
-// operation kind the regular one.
+// Only a change of the three standard operators' boxes, or the operations
+// switched on, makes the list's operation kind the regular one.
 TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
 {
     struct Case {
@@ -316,7 +317,7 @@ TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
         {"multi-delete on no operations", ListNoOperations, [](ListOperationBoxes& b) { b.multiDelete = true; },
          ListNoOperations},
         {"delete on a tree's set", 5, [](ListOperationBoxes& b) { b.del = !b.del; }, ListRegularOperations},
-        {"insert on no operations", ListNoOperations, [](ListOperationBoxes& b) { b.insert = !b.insert; },
+        {"operations switched on over no operations", ListNoOperations, [](ListOperationBoxes& b) { b.enable = true; },
          ListRegularOperations},
     };
     for (const Case& c : cases) {
@@ -325,7 +326,7 @@ TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
         form.m_MainTable.m_PcList->m_nOperatorsKind = c.kind;
         ListOperationBoxes boxes = BoxesOf(form);
         c.tick(boxes);
-        SaveListOperations(form, boxes);
+        SaveListOperations(form, ListOperationValuesOf(form), boxes);
         EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, c.expected);
         EXPECT_EQ(MultiDeleteFlag(form), boxes.multiDelete);
     }
