@@ -9,6 +9,13 @@
 
 using namespace DevicesForm;
 
+namespace {
+
+// The detail page's operation kind without operations.
+constexpr int kNoDetailOperations = ListNoOperations;
+
+} // namespace
+
 CString CustomOperatorId(const SYSTEMTIME& time)
 {
     CString id;
@@ -214,6 +221,44 @@ void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, c
         RemoveFromRowRights(list, kUpdateOperation);
     if (before.del && !del)
         RemoveFromRowRights(list, kDeleteOperation);
+}
+
+DetailOperationValues DetailOperationValuesOf(const CDevicesForm& form)
+{
+    const CPageDetail& detail = *form.m_MainTable.m_PcDetail;
+    return {detail.m_nOperatorsKind, detail.m_EditOperator.m_bEnabled};
+}
+
+bool operator==(const DetailOperationValues& a, const DetailOperationValues& b)
+{
+    return a.kind == b.kind && a.update == b.update;
+}
+
+void RebaseDetailOperationValues(DetailOperationValues& before, const DetailOperationValues& left,
+                                 const DetailOperationValues& now)
+{
+    if (now.kind != left.kind)
+        before.kind = now.kind;
+    if (now.update != left.update)
+        before.update = now.update;
+}
+
+void SaveDetailOperations(CDevicesForm& form, const DetailOperationValues& before, bool enable, bool update)
+{
+    CTable& table = form.m_MainTable;
+    if (IsWorkflowMode(table))
+        return;
+    CPageDetail& detail = *table.m_PcDetail;
+    if (ForbiddenPagesFromText(table.GetDisablePage()).update)
+        update = before.update;
+    detail.m_EditOperator.m_bEnabled = update;
+    const bool wasEnabled = before.kind != kNoDetailOperations;
+    if (!enable)
+        detail.m_nOperatorsKind = kNoDetailOperations;
+    else if (update != before.update || !wasEnabled)
+        detail.m_nOperatorsKind = DetailRegularOperations;
+    else
+        detail.m_nOperatorsKind = before.kind;
 }
 
 namespace {

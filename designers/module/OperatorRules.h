@@ -103,6 +103,24 @@ struct ListOperationBoxes {
 void SaveListOperations(DevicesForm::CDevicesForm& form, const ListOperationValues& before,
                         const ListOperationBoxes& boxes);
 
+// What the detail panel's boxes write into the main table's detail page:
+// its operation kind and whether its update operator is on, kept by the
+// panel as they were before its first change (as for the list panel).
+struct DetailOperationValues {
+    int kind = DevicesForm::DetailRegularOperations;
+    bool update = true;
+};
+DetailOperationValues DetailOperationValuesOf(const DevicesForm::CDevicesForm& form);
+bool operator==(const DetailOperationValues& a, const DetailOperationValues& b);
+void RebaseDetailOperationValues(DetailOperationValues& before, const DetailOperationValues& left,
+                                 const DetailOperationValues& now);
+// Writes the boxes against `before` (nothing in workflow mode): the update
+// box of a forbidden update page is not written; the page operations
+// switched off give no operation kind, and the regular kind comes with a
+// change of the update operator or with the operations switched on.
+void SaveDetailOperations(DevicesForm::CDevicesForm& form, const DetailOperationValues& before, bool enable,
+                          bool update);
+
 // Whether a page's operator settings are those it was read with: the
 // operation kind, the open mode, the standard and custom operators, and
 // (for a list) its row rights and linked form. A save keeps the operator set

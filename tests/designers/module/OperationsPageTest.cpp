@@ -323,6 +323,38 @@ TEST(OperationsPage, ABoxChangedAndSetBackChangesNothing)
     }
 }
 
+// The detail panel likewise: its page operations switched off and on
+// again leave the kind and the update operator, also those of a forbidden
+// update page, as they were.
+TEST(OperationsPage, TheDetailPanelsOperationsSwitchedOffAndOnChangeNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void(CDevicesForm&)>>> cases = {
+        {"update page forbidden", [](CDevicesForm& form) { form.m_MainTable.SetDisablePage(L"Update"); }},
+        {"a set of another kind", [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_nOperatorsKind = 2; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        DetailOperationValues before;
+        CDevicesForm after;
+        OnOperationsPage(
+            driver, boxes,
+            [&](CDevicesForm& form) {
+                c.second(form);
+                before = DetailOperationValuesOf(form);
+            },
+            1,
+            [](DialogDriver&, DialogDriver& panel) {
+                panel.Click(Detail::IDC_ENABLE);
+                panel.Click(Detail::IDC_ENABLE);
+            },
+            after);
+        EXPECT_EQ(after.m_MainTable.m_PcDetail->m_nOperatorsKind, before.kind);
+        EXPECT_EQ(after.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled, before.update);
+    }
+}
+
 // The box of a forbidden page shows off, and a change of another box does
 // not write it: the operator, its multi-delete and the rights naming it stay.
 TEST(OperationsPage, AnotherBoxLeavesTheOperatorOfAForbiddenPage)
