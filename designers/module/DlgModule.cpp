@@ -406,7 +406,7 @@ bool CDlgModule::SaveDocument()
 {
     if (!CheckData())
         return false;
-    NormalizeOperatorKinds(*m_pForm);
+    NormalizeOperatorKinds(*m_pForm, Document()->HeldForm());
     if (!m_bWorkflow) {
         m_nSavedListKind = m_pForm->m_MainTable.m_PcList->m_nOperatorsKind;
         m_nSavedDetailKind = m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind;

@@ -1,6 +1,7 @@
 #include "designers/module/ModuleDialogRules.h"
 
 #include "designers/module/DlgModuleDui.h"
+#include "designers/module/OperatorRules.h"
 #include "frame/PageOperations.h"
 
 using namespace DevicesForm;
@@ -79,14 +80,17 @@ unsigned MenuKindOfFormKind(int formKind)
     return static_cast<unsigned>(ModelIndexOfFormKind(formKind));
 }
 
-void NormalizeOperatorKinds(CDevicesForm& form)
+void NormalizeOperatorKinds(CDevicesForm& form, const CDevicesForm* held)
 {
     CTable& table = form.m_MainTable;
     if (IsWorkflowKinds(table))
         return;
-    if (table.m_PcList->m_nOperatorsKind == ListRegularOperations && !ListHasOperators(*table.m_PcList))
+    const bool listAsRead = held && SameListOperators(*held->m_MainTable.m_PcList, *table.m_PcList);
+    const bool detailAsRead = held && SameDetailOperators(*held->m_MainTable.m_PcDetail, *table.m_PcDetail);
+    if (!listAsRead && table.m_PcList->m_nOperatorsKind == ListRegularOperations && !ListHasOperators(*table.m_PcList))
         table.m_PcList->m_nOperatorsKind = kNoOperators;
-    if (table.m_PcDetail->m_nOperatorsKind == DetailRegularOperations && !DetailHasOperators(*table.m_PcDetail))
+    if (!detailAsRead && table.m_PcDetail->m_nOperatorsKind == DetailRegularOperations &&
+        !DetailHasOperators(*table.m_PcDetail))
         table.m_PcDetail->m_nOperatorsKind = kNoOperators;
 }
 

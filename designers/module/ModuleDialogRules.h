@@ -21,8 +21,10 @@ constexpr int kNoOperators = 4;
 // three operators enabled and no custom operators, and a detail page of the
 // standard kind whose edit operator is off and that has no custom
 // operators, get the kind without operators. Nothing changes while the
-// workflow kinds are set (list 7, detail 8).
-void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form);
+// workflow kinds are set (list 7, detail 8). A page whose operators are as
+// `held` (the form as read) holds them stays as read: a set read without an
+// operation the designer knows is written back as it was.
+void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form, const DevicesForm::CDevicesForm* held = nullptr);
 
 // Workflow operators on: the list and detail kinds are remembered and
 // become the workflow kinds. Off: the remembered kinds come back, a

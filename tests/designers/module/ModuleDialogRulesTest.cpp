@@ -80,6 +80,30 @@ TEST(ModuleDialogRules, PagesWithoutOperatorsSaveAsEmptyOperators)
     EXPECT_EQ(custom.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
 }
 
+// Pages read without an operation the designer knows (a simple set whose
+// operations text names none) stay as read while the user leaves them; the
+// user's own change of them is normalised.
+TEST(ModuleDialogRules, PagesReadWithoutOperatorsStayAsRead)
+{
+    CDevicesForm read;
+    CTable& table = read.m_MainTable;
+    table.m_PcList->m_NewOperator.m_bEnabled = false;
+    table.m_PcList->m_EditOperator.m_bEnabled = false;
+    table.m_PcList->m_DeleteOperator.m_bEnabled = false;
+    table.m_PcDetail->m_EditOperator.m_bEnabled = false;
+    CDevicesForm form = read;
+    NormalizeOperatorKinds(form, &read);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
+
+    CDevicesForm held = read;
+    held.m_MainTable.m_PcList->m_NewOperator.m_bEnabled = true;
+    held.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = true;
+    NormalizeOperatorKinds(form, &held);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, kNoOperators);
+}
+
 TEST(ModuleDialogRules, ForbiddenPagesTakeTheirOperatorsAlong)
 {
     CDevicesForm form;

@@ -1,0 +1,65 @@
+# Module designer: the operations page and the other settings apply the net
+# change of their boxes, a box of a forbidden page is never written, and an
+# operator set the user leaves stays as read.
+file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
+
+# saved_as_untouched(NAME TEXT SCRIPT): the document TEXT saved after SCRIPT
+# is the document saved untouched, byte for byte.
+function(saved_as_untouched name text script)
+  file(WRITE ${OUT}/repo/qvm_${name}_untouched.xml "${text}")
+  again_saved(${name} qvm_${name}_untouched.xml module-save.script)
+  set(untouched "${after}")
+  file(WRITE ${OUT}/repo/qvm_${name}.xml "${text}")
+  again_saved(${name} qvm_${name}.xml ${script})
+  if(NOT after STREQUAL untouched)
+    message(FATAL_ERROR "${name}: the save differs from the untouched save:\n${after}")
+  endif()
+endfunction()
+
+# saved_after(NAME TEXT SCRIPT): the document TEXT saved after SCRIPT, in
+# `after`.
+function(saved_after name text script)
+  file(WRITE ${OUT}/repo/qvm_${name}.xml "${text}")
+  again_saved(${name} qvm_${name}.xml ${script})
+  set(after "${after}" PARENT_SCOPE)
+endfunction()
+
+# Delete cleared and ticked again: the mobile list keeps its delete button.
+file(READ ${REPO}/qvm_customers.xml customers)
+saved_as_untouched(modops_delete_twice "${customers}" modops-delete-twice.script)
+
+# A list set of a kind the page does not write, insert cleared and ticked
+# again: the set stays as read.
+file(READ ${REPO}/qvm_order_overview.xml overview)
+string(REPLACE "<ov:SimpleListOperators IsDialog=\"false\" Operators=\"All\"/>"
+               "<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" Operators=\"Insert,Update\"/>"
+               detail_list "${overview}")
+expect_match(modops_insert_twice "example" "${detail_list}" "SimpleDetailListOperators")
+saved_as_untouched(modops_insert_twice "${detail_list}" modops-insert-twice.script)
+
+# The delete page forbidden: update cleared leaves the delete operator, its
+# confirmation and multi-delete as read.
+string(REPLACE "<ov:SingleDbStatSource " "<ov:SingleDbStatSource DisablePage=\"Delete\" " no_delete "${customers}")
+saved_after(modops_forbidden_delete "${no_delete}" modops-update-cleared.script)
+set(ws "[ \t\r\n]*")
+expect_match(modops_forbidden_delete "document" "${after}"
+             "</ov:InsertOperator>${ws}<ov:DeleteOperator>${ws}<ov:ConfirmData>${ws}<ov:Content>确定删除该客户吗？</ov:Content>")
+expect_match(modops_forbidden_delete "document" "${after}" "ShowMultiDelete=\"true\"")
+
+# A simple list set whose operations text names none of the standard
+# operations stays as read; an edit of the operations updates it.
+foreach(document customers orders)
+  file(READ ${REPO}/qvm_${document}.xml stored)
+  string(FIND "${stored}" "<ov:DetailOperators>" detail_at REVERSE)
+  string(SUBSTRING "${stored}" 0 ${detail_at} head)
+  string(SUBSTRING "${stored}" ${detail_at} -1 tail)
+  string(FIND "${head}" "<ov:Operators>" list_at REVERSE)
+  string(SUBSTRING "${head}" 0 ${list_at} head)
+  set(simple "${head}<ov:Operators><ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert,Update\"/></ov:Operators>${tail}")
+  saved_after(modops_simple_${document} "${simple}" module-save.script)
+  expect_match(modops_simple_${document} "document" "${after}"
+               "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert,Update\"")
+  saved_after(modops_simple_${document}_insert "${simple}" modops-insert-ticked.script)
+  expect_match(modops_simple_${document}_insert "document" "${after}"
+               "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert \"")
+endforeach()
