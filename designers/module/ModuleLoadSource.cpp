@@ -59,6 +59,7 @@ enum OperatorConfigKind {
     OperatorsSimpleList = 2,
     OperatorsSimpleDetail = 3,
     OperatorsEmpty = 4,
+    OperatorsSimpleDetailList = 6,
     OperatorsSimpleWorkflowList = 7,
     OperatorsSimpleWorkflowDetail = 8,
     OperatorsKnSimpleDetailList = 10,
@@ -424,6 +425,13 @@ private:
                 ReadOperatorTokens(simple->Operators, page);
                 CopyIf(simple->IsDialog, page.m_bIsDialog);
             }
+            break;
+        case OperatorsSimpleDetailList:
+            // Shown as the operations its text names, like a simple list
+            // set: the defaults would show operations it does not grant.
+            page.m_nOperatorsKind = OperatorsStandard;
+            if (choice.SimpleDetailListOperators)
+                ReadOperatorTokens(choice.SimpleDetailListOperators->Operators, page);
             break;
         case OperatorsSimpleWorkflowList:
             if (const _ov__SimpleWorkflowListOperators* workflow = choice.SimpleWorkflowListOperators) {

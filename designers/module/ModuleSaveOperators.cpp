@@ -580,10 +580,17 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         heldForm->GetKnVolumeName() == form.GetKnVolumeName())
         return config;
     // A simple set stays one while what changed is what it says (which
-    // standard operators there are, and the open mode).
+    // standard operators there are, and the open mode); a simple set bound
+    // to a source, which says no open mode, while the open mode stays too.
     if (kind == kOperatorsStandard && config && config->__union_OperateRightConfig == kOperatorsSimpleList &&
         config->union_OperateRightConfig.SimpleListOperators && heldList && SameBeyondSimpleSet(*heldList, list))
         kind = kOperatorsSimpleList;
+    if (kind == kOperatorsStandard && config && config->__union_OperateRightConfig == kOperatorsSimpleDetailList &&
+        config->union_OperateRightConfig.SimpleDetailListOperators && heldList &&
+        SameBeyondSimpleSet(*heldList, list) && heldList->m_bIsDialog == list.m_bIsDialog) {
+        SaveOperatorKeywords(m_ctx, config->union_OperateRightConfig.SimpleDetailListOperators->Operators, list, false);
+        return config;
+    }
     _ov__StandardOperators* previous = HeldStandardOperators(config);
     // Whether the list's open mode differs from the one the tree holds.
     const bool openModeChanged = !heldList || heldList->m_bIsDialog != list.m_bIsDialog;

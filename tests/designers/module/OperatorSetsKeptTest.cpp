@@ -203,6 +203,17 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          },
          {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update \"></ov:SimpleListOperators>"},
          {"StandardOperators"}},
+        {"insert cleared on a simple set bound to a source",
+         "<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" Operators=\"Insert Update \"/>",
+         [](CDevicesForm& form) {
+             ListOperationBoxes boxes = BoxesOf(form);
+             EXPECT_FALSE(boxes.del);
+             boxes.insert = false;
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
+         },
+         {"<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" DialogHeight=\"-1\" "
+          "Operators=\"Update \"></ov:SimpleDetailListOperators>"},
+         {"StandardOperators"}},
         {"a custom operator added to a simple set",
          "<ov:SimpleListOperators Operators=\"Insert\" IsDialog=\"true\"/>",
          [](CDevicesForm& form) {

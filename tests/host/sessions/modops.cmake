@@ -28,14 +28,19 @@ endfunction()
 file(READ ${REPO}/qvm_customers.xml customers)
 saved_as_untouched(modops_delete_twice "${customers}" modops-delete-twice.script)
 
-# A list set of a kind the page does not write, insert cleared and ticked
-# again: the set stays as read.
+# A simple list set bound to a source: insert cleared and ticked again, the
+# set stays as read; its text names neither insert nor delete, which show
+# off, and insert ticked is written into its text, the rest as read.
 file(READ ${REPO}/qvm_order_overview.xml overview)
-string(REPLACE "<ov:SimpleListOperators IsDialog=\"false\" Operators=\"All\"/>"
-               "<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" Operators=\"Insert,Update\"/>"
-               detail_list "${overview}")
+set(detail_list "<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" Operators=\"Insert Update \"/>")
+string(REPLACE "<ov:SimpleListOperators IsDialog=\"false\" Operators=\"All\"/>" "${detail_list}" detail_list
+               "${overview}")
 expect_match(modops_insert_twice "example" "${detail_list}" "SimpleDetailListOperators")
 saved_as_untouched(modops_insert_twice "${detail_list}" modops-insert-twice.script)
+string(REPLACE "Operators=\"Insert Update \"" "Operators=\"Insert,Update\"" detail_list "${detail_list}")
+saved_after(modops_source_set_insert "${detail_list}" modops-insert-ticked.script)
+expect_match(modops_source_set_insert "document" "${after}"
+             "<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" DialogHeight=\"-1\" Operators=\"Insert \"")
 
 # The delete page forbidden: update cleared leaves the delete operator, its
 # confirmation and multi-delete as read.
