@@ -585,7 +585,7 @@ void CDlgModule::OnOtherSettings()
         SwitchWorkflowOperators(*m_pForm, workflow, m_nSavedListKind, m_nSavedDetailKind);
     }
     RefreshMenu();
-    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable));
+    FollowForbiddenPages(before);
     if (mainTableOnlyChanged) {
         m_pForm->m_nFormKind = mainTableOnly ? FormMasterOnly : FormMasterDetail;
         m_comboModel.SetCurSel(1);
@@ -599,6 +599,11 @@ void CDlgModule::OnOtherSettings()
         return;
     MarkModified(TRUE, TRUE);
     RefreshFrontPage();
+}
+
+void CDlgModule::FollowForbiddenPages(const PageOperationFlags& before)
+{
+    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable), &m_forbidden);
 }
 
 void CDlgModule::RefreshFrontPage()

@@ -1,6 +1,7 @@
 #include "designers/module/DlgModuleOther.h"
 
 #include "designers/module/DataSourceEdits.h"
+#include "designers/module/OperatorRules.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -154,6 +155,11 @@ void CDlgModuleOther::OnOK()
     pages.detail = m_nDetail != 0;
     pages.list = m_nList != 0;
     pages.del = m_nDelete != 0;
+    const CString refused = CheckForbiddenOperations(m_pForm->m_MainTable, pages);
+    if (!refused.IsEmpty()) {
+        SystemMessageBox(this, refused, MB_OK | MB_ICONWARNING);
+        return;
+    }
     m_bPagesChanged = SetForbiddenPages(m_pForm->m_MainTable, pages, false);
     EndDialog(IDOK);
 }

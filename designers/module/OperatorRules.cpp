@@ -106,6 +106,15 @@ bool ListOperationUsedByRights(const CTable& table, const CString& id)
     return !IsWorkflowMode(table) && RowRightsName(*table.m_PcList, id);
 }
 
+CString CheckForbiddenOperations(const CTable& table, const ForbiddenPages& pages)
+{
+    const ForbiddenPages was = ForbiddenPagesFromText(table.GetDisablePage());
+    if ((pages.update && !was.update && ListOperationUsedByRights(table, kUpdateOperation)) ||
+        (pages.del && !was.del && ListOperationUsedByRights(table, kDeleteOperation)))
+        return LoadResString(IDS_OPERATION_USED_BY_ROW_RIGHT);
+    return CString();
+}
+
 bool& MultiDeleteFlag(CDevicesForm& form)
 {
     CPageList& list = *form.m_MainTable.m_PcList;

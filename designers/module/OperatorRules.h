@@ -45,6 +45,13 @@ bool SomeListOperationRemains(const DevicesForm::CTable& table, bool insert, boo
 // a right of the main table's list page names the operation.
 bool ListOperationUsedByRights(const DevicesForm::CTable& table, const CString& id);
 
+// Forbidding the update or delete page takes its operator from the main
+// table's list, which a row right naming it then no longer has: empty when
+// the pages the user newly forbids may go, else the message that refuses it,
+// the one the list panel refuses clearing the operator with.
+struct ForbiddenPages;
+CString CheckForbiddenOperations(const DevicesForm::CTable& table, const ForbiddenPages& pages);
+
 // The multi-delete flag of the list page that the form kind uses: the
 // statistics list's for a single-table form, the plain list's otherwise.
 bool& MultiDeleteFlag(DevicesForm::CDevicesForm& form);

@@ -68,3 +68,16 @@ foreach(document customers orders)
   expect_match(modops_simple_${document}_insert "document" "${after}"
                "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert \"")
 endforeach()
+
+# The delete page forbidden and allowed again in two runs of the other
+# settings: multi-delete, the mobile delete button and the absent forbidden
+# pages are as read.
+string(REPLACE "<ov:NormalStatListData NoDataCaption=\"没有数据\"/>"
+               "<ov:NormalStatListData NoDataCaption=\"没有数据\" ShowMultiDelete=\"false\"/>" no_multi "${customers}")
+expect_match(modops_forbid_allow "example" "${no_multi}" "ShowMultiDelete=\"false\"")
+saved_as_untouched(modops_forbid_allow "${no_multi}" modops-delete-forbidden-allowed.script)
+
+# A page whose operation a row right names cannot be forbidden: the rights
+# stay valid, and the rights dialog confirms as it opens.
+file(READ ${REPO}/qvm_orders.xml orders)
+saved_as_untouched(modops_forbid_refused "${orders}" modops-update-forbid-refused.script)
