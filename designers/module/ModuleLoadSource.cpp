@@ -469,6 +469,7 @@ private:
         std::vector<RowOperationRight> rights;
         for (const _ov__FieldOperateRightType_Item& item : field.Item) {
             RowOperationRight entry;
+            entry.m_nReadIndex = static_cast<int>(rights.size());
             CopyIf(item.ContainsNull, entry.m_bContainsNull);
             entry.m_strValue = CString(item.Value);
             entry.m_strOperations = CString(item.__item);

@@ -424,6 +424,37 @@ ov__OperateRightConfig* KeptConfiguration(ov__OperateRightConfig* config, int ki
     return config && config->__union_OperateRightConfig == kind ? config : nullptr;
 }
 
+// One item of a field right: a right read is updated in the item it was
+// read from, each member only when the user changed it; a right the user
+// added is a new item.
+_ov__FieldOperateRightType_Item SaveRowRight(struct soap* ctx, const DevicesForm::RowOperationRight& row,
+                                             const ov__FieldOperateRightType* was, const CPageList* held)
+{
+    const DevicesForm::RowOperationRight* read = nullptr;
+    if (was && held && row.m_nReadIndex >= 0 && row.m_nReadIndex < static_cast<int>(was->Item.size())) {
+        const auto found = std::find_if(held->m_vecRowRights.begin(), held->m_vecRowRights.end(),
+                                        [&row](const auto& right) { return right.m_nReadIndex == row.m_nReadIndex; });
+        if (found != held->m_vecRowRights.end())
+            read = &*found;
+    }
+    _ov__FieldOperateRightType_Item item;
+    if (!read) {
+        item.soap_default(ctx);
+        item.Value = row.m_strValue.str();
+        SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
+        item.__item = row.m_strOperations.str();
+        return item;
+    }
+    item = was->Item[static_cast<size_t>(row.m_nReadIndex)];
+    if (read->m_strValue != row.m_strValue)
+        item.Value = row.m_strValue.str();
+    if (read->m_bContainsNull != row.m_bContainsNull)
+        SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
+    if (read->m_strOperations != row.m_strOperations)
+        item.__item = row.m_strOperations.str();
+    return item;
+}
+
 // The right of a list page's standard set, by its row-right kind; `held`
 // is the list as the tree holds it, if any.
 ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, ov__OperateRightType* previous,
@@ -462,14 +493,8 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
         else
             SetText(ctx, field->Empty, GlobalOperations(list));
         field->FieldName = list.GetRowTitleField().str();
-        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights) {
-            _ov__FieldOperateRightType_Item item;
-            item.soap_default(ctx);
-            item.Value = row.m_strValue.str();
-            SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
-            item.__item = row.m_strOperations.str();
-            field->Item.push_back(item);
-        }
+        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights)
+            field->Item.push_back(SaveRowRight(ctx, row, was, held));
         alternative.FieldOperateRight = field;
         right->__union_OperateRightType = kRightField;
         return right;

@@ -342,3 +342,54 @@ TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
         EXPECT_EQ(MultiDeleteFlag(form), boxes.multiDelete);
     }
 }
+
+// The row rights are updated item by item: a right's member changed is
+// written in the item it was read from, the other rights stay as read (no
+// compare-null flag is added where none was stored), a right removed goes
+// and one added is new, with every member written.
+TEST(OperatorSetsKept, RowRightsAreUpdatedItemByItem)
+{
+    const std::string rights =
+        "<ov:StandardOperators><ov:Right><ov:FieldOperateRight FieldName=\"paid\"><ov:Empty>Insert</ov:Empty>"
+        "<ov:Item Value=\"0\">Update,Delete</ov:Item><ov:Item Value=\"1\">Update</ov:Item>"
+        "<ov:Item Value=\"2\">Delete</ov:Item></ov:FieldOperateRight></ov:Right>"
+        "<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"/>"
+        "<ov:UpdateOperator IsDialog=\"false\"/><ov:DeleteOperator/></ov:StandardOperators>";
+    const std::string read = ReplacedElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
+                                             Wrapped("ov:Operators", rights));
+    using Rights = std::vector<DevicesForm::RowOperationRight>;
+    struct Case {
+        const char* name;
+        std::function<void(Rights&)> edit;
+        std::vector<std::string> saved; // the items saved
+    };
+    const std::vector<Case> cases = {
+        {"a value typed",
+         [](Rights& r) { r[1].m_strValue = L"9"; },
+         {"<ov:Item Value=\"0\">Update,Delete</ov:Item>", "<ov:Item Value=\"9\">Update</ov:Item>",
+          "<ov:Item Value=\"2\">Delete</ov:Item>"}},
+        {"the compare-null flag ticked",
+         [](Rights& r) { r[0].m_bContainsNull = true; },
+         {"<ov:Item Value=\"0\" ContainsNull=\"true\">Update,Delete</ov:Item>",
+          "<ov:Item Value=\"1\">Update</ov:Item>"}},
+        {"the first right removed",
+         [](Rights& r) { r.erase(r.begin()); },
+         {"<ov:Item Value=\"1\">Update</ov:Item>", "<ov:Item Value=\"2\">Delete</ov:Item>"}},
+        {"a right added",
+         [](Rights& r) {
+             DevicesForm::RowOperationRight added;
+             added.m_strValue = L"3";
+             added.m_strOperations = L"Update";
+             r.push_back(added);
+         },
+         {"<ov:Item Value=\"2\">Delete</ov:Item>", "<ov:Item Value=\"3\" ContainsNull=\"false\">Update</ov:Item>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved =
+            OpenAndSave(read, [&c](CDevicesForm& form) { c.edit(form.m_MainTable.m_PcList->m_vecRowRights); });
+        for (const std::string& part : c.saved)
+            EXPECT_TRUE(Has(saved, part)) << part << "\n" << saved;
+        EXPECT_EQ(c.name == std::string("the first right removed"), !Has(saved, "Update,Delete")) << saved;
+    }
+}

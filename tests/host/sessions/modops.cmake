@@ -81,3 +81,12 @@ saved_as_untouched(modops_forbid_allow "${no_multi}" modops-delete-forbidden-all
 # stay valid, and the rights dialog confirms as it opens.
 file(READ ${REPO}/qvm_orders.xml orders)
 saved_as_untouched(modops_forbid_refused "${orders}" modops-update-forbid-refused.script)
+
+# One right's value typed: that value changes, the other rights stay as
+# read (no compare-null flag is added).
+string(REPLACE "<ov:Item Value=\"1\" ContainsNull=\"false\">print</ov:Item>" "<ov:Item Value=\"1\">print</ov:Item>"
+               no_flag "${orders}")
+expect_match(modops_right_typed "example" "${no_flag}" "<ov:Item Value=\"1\">print</ov:Item>")
+saved_after(modops_right_typed "${no_flag}" modops-right-value-typed.script)
+expect_match(modops_right_typed "document" "${after}" "<ov:Item Value=\"2\">Update,Delete</ov:Item>")
+expect_match(modops_right_typed "document" "${after}" "<ov:Item Value=\"1\">print</ov:Item>")
