@@ -111,16 +111,18 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
                          !table.m_PcList->m_bIsDialog
                      ? TRUE
                      : FALSE);
+    // A forbidden update page shows its operator off; the model lost it
+    // when the page was forbidden, so that looking changes nothing. The box
+    // shows the operator also while the operations are off, so that
+    // switching them on shows, and keeps, what the page has.
+    const bool update = detail.m_EditOperator.m_bEnabled && !m_nUpdateForbidden;
+    Check(IDC_UPDATE, update);
     if (detail.m_nOperatorsKind == kNoOperators) {
         Check(IDC_ENABLE, false);
         for (const int id : kOperationControls)
             Show(id, false);
         return;
     }
-    // A forbidden update page shows its operator off; the model lost it
-    // when the page was forbidden, so that looking changes nothing.
-    const bool update = detail.m_EditOperator.m_bEnabled && !m_nUpdateForbidden;
-    Check(IDC_UPDATE, update);
     if (update)
         Enable(IDC_UPDATE_SETTINGS, true);
     Enable(IDC_ENABLE, true);

@@ -331,6 +331,11 @@ TEST(OperationsPage, TheDetailPanelsOperationsSwitchedOffAndOnChangeNothing)
     const std::vector<std::pair<const char*, std::function<void(CDevicesForm&)>>> cases = {
         {"update page forbidden", [](CDevicesForm& form) { form.m_MainTable.SetDisablePage(L"Update"); }},
         {"a set of another kind", [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_nOperatorsKind = 2; }},
+        {"no operations read",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcDetail->m_nOperatorsKind = kNoOperators;
+             form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = false;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
