@@ -3,26 +3,12 @@
 file(READ ${REPO}/qvd_orders.xml orders)
 set(root "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">")
 
-# design_saved(NAME DOCUMENT SCRIPT): the designer on DOCUMENT as written in
-# OUT/repo saves it; `after` is the saved text.
-function(design_saved name document script)
-  execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${script}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: exit ${rc}\n${out}${err}")
-  endif()
-  expect_match(${name} "output" "${out}" "result 1\nsaved ")
-  expect_check(${name} ${document})
-  file(READ ${OUT}/repo/${document} saved)
-  set(after "${saved}" PARENT_SCOPE)
-endfunction()
-
 # Bounds a person wrote stay as written through a save that did not touch
 # them, and the root declares the documents' namespace alone, as stored.
 string(REPLACE "<ov:DoubleRange LowValue=\"0\"/>" "<ov:DoubleRange LowValue=\"0.1\" HighValue=\"99.9\"/>" bounded
                "${orders}")
 file(WRITE ${OUT}/repo/qvd_bounded.xml "${bounded}")
-design_saved(bounds-kept qvd_bounded.xml read95-rename.script)
+again_saved(bounds-kept qvd_bounded.xml read95-rename.script)
 expect_match(bounds-kept "document" "${after}" "TableName=\"sales\"")
 expect_match(bounds-kept "document" "${after}" "<ov:DoubleRange LowValue=\"0.1\" HighValue=\"99.9\"(/>|></ov:DoubleRange>)")
 string(FIND "${after}" "${root}" at)
@@ -34,7 +20,7 @@ endif()
 # it does not use on its first save.
 string(REPLACE "<ov:Orvex " "<ov:Orvex xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" " declared "${orders}")
 file(WRITE ${OUT}/repo/qvd_declared.xml "${declared}")
-design_saved(declarations-dropped qvd_declared.xml read95-rename.script)
+again_saved(declarations-dropped qvd_declared.xml read95-rename.script)
 expect_no_match(declarations-dropped "${after}" "xmlns:(SOAP-ENV|SOAP-ENC|xsi|xsd)" "an unused namespace is declared")
 
 # `format` writes a small number as a person writes it, and settles.
@@ -55,18 +41,10 @@ expect_match(typed "format" "${formatted}"
 expect_match(typed "format" "${formatted}" "<ov:TableDesc xsi:type=\"ov:HintDataType\" Position=\"Front\">")
 
 # `check` names the attribute, the value or the child at fault.
-function(check_names name document pattern)
-  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  if(rc EQUAL 0)
-    message(FATAL_ERROR "${name}: check took the document: ${out}")
-  endif()
-  expect_match(${name} "check" "${out}${err}" "${pattern}")
-endfunction()
 string(REPLACE "<ov:Field DataType=\"Decimal\" IsEmpty=\"true\" Precision=\"2\">"
                "<ov:Field DataType=\"Decimal\" IsEmpty=\"true\" Precision=\"\">" empty "${orders}")
 file(WRITE ${OUT}/repo/qvd_empty.xml "${empty}")
-check_names(empty-precision qvd_empty.xml "the attribute Precision=\"\" of the element <ov:Field> is not a number")
+check_refuses(empty-precision qvd_empty.xml "the attribute Precision=\"\" of the element <ov:Field> is not a number")
 string(REPLACE "<ov:TableDesc>" "<ov:TableDesc xmlns:ov=\"urn:other\">" foreign "${orders}")
 file(WRITE ${OUT}/repo/qvd_foreign.xml "${foreign}")
-check_names(foreign-namespace qvd_foreign.xml "the element <ov:TableDesc> of the namespace urn:other here")
+check_refuses(foreign-namespace qvd_foreign.xml "the element <ov:TableDesc> of the namespace urn:other here")
