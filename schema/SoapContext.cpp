@@ -68,7 +68,7 @@ struct StringChannel {
     struct {
         size_t at = 0;                   // where gSOAP stood; 0 for nothing noted
         const char* attribute = nullptr; // the reader's own name (static); null for the element's text
-        int kind = 0;                    // 1 a name, 2 a number, 3 a boolean, 0 any other text
+        int kind = 0; // 1 a name, 2 a whole number, 3 a boolean, 4 a decimal number, 0 any other text
     } noted;
     // The child the last failed count of children names: missing (or, with
     // an empty tag, none of a choice's), or held too often.
@@ -211,6 +211,8 @@ std::string NotAValueOf(int kind)
         return "is not a number of its type (digits, with nothing before or after them)";
     case 3:
         return "is not true, false, 1 or 0 (with nothing before or after it)";
+    case 4:
+        return "is not a decimal number (digits with a point or an exponent, with nothing before or after them)";
     default:
         return "is not a value of its type";
     }
@@ -309,8 +311,8 @@ std::string NotedValueFault(struct soap* ctx, const StringChannel& ch, const std
 {
     std::string what;
     if (ctx->error == SOAP_LENGTH)
-        what = ch.noted.kind == 2 ? "is outside the range of numbers its type allows"
-                                  : "is longer or shorter than its type allows";
+        what = ch.noted.kind == 2 || ch.noted.kind == 4 ? "is outside the range of numbers its type allows"
+                                                        : "is longer or shorter than its type allows";
     else if (ctx->error == SOAP_PATTERN || ctx->error == SOAP_FIXED)
         what = "is not a value its type allows";
     else

@@ -1096,8 +1096,10 @@ def expected_types(g, args):
 
 EXACT_NUMBERS = ("int", "unsigned int", "short", "unsigned short", "LONG64", "ULONG64", "double", "float")
 
-# The kinds of value the channel is told: any text, a name, a number, a boolean.
-TEXT_KIND, NAME_KIND, NUMBER_KIND, BOOLEAN_KIND = range(4)
+# The kinds of value the channel is told: any text, a name, a whole number, a
+# boolean, a decimal number.
+TEXT_KIND, NAME_KIND, NUMBER_KIND, BOOLEAN_KIND, DECIMAL_KIND = range(5)
+DECIMALS = ("double", "float")
 
 
 def value_kind(g, t):
@@ -1106,6 +1108,8 @@ def value_kind(g, t):
         return TEXT_KIND if g.enums[t] else NAME_KIND  # a bit list is not one name
     if t == "bool":
         return BOOLEAN_KIND
+    if t in DECIMALS or g.typedefs.get(t) in DECIMALS:
+        return DECIMAL_KIND
     if t in EXACT_NUMBERS or g.typedefs.get(t) in EXACT_NUMBERS:
         return NUMBER_KIND
     return TEXT_KIND
@@ -1134,7 +1138,7 @@ ATTRIBUTE_HELPERS = """
 // Tells the read's channel of the attribute `name` that failed, absent where
 // it is required or refused by its conversion; returns 1.
 extern "C" int loomer_attribute_refused(struct soap *soap, const char *name, int kind);
-// Refuses a name, number or boolean (kind 1 to 3) with a blank before it,
+// Refuses a name, number or boolean (kind 1 to 4) with a blank before it,
 // told to the read's channel; returns null then.
 extern "C" const char *loomer_attribute_blank(struct soap *soap, const char *name, int kind, const char *value);
 
@@ -1288,7 +1292,7 @@ static inline const char *loomer_text_value(struct soap *soap)
 \treturn loomer_text_only(soap) ? NULL : soap_value(soap);
 }
 
-// The text of a name, number or boolean (kind 1 to 3): refused with blanks
+// The text of a name, number or boolean (kind 1 to 4): refused with blanks
 // around it; told to the read's channel.
 extern "C" const char *loomer_exact_text(struct soap *soap, int kind);
 
