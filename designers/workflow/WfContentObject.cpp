@@ -108,11 +108,7 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
     m_pRoot->Table.clear();
     for (const CTableContent& table : form.m_vecContentTables) {
         const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
-        _ov__Orvex_Table element;
-        if (read)
-            element = *read;
-        else
-            element.soap_default(ctx);
+        _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
         element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
         SaveTableMetadata(element, table);

@@ -212,14 +212,10 @@ std::vector<_ov__Creator_Content_Record> CWfCreatorObject::SaveRecords(const _ov
     });
     std::vector<_ov__Creator_Content_Record> records;
     for (const RecordLayout& place : layout) {
-        _ov__Creator_Content_Record record;
-        if (const _ov__Creator_Content_Record* from = EntryAt(readRecords, place.read))
-            record = *from;
+        _ov__Creator_Content_Record record = ReadOrNew(m_soap, EntryAt(readRecords, place.read));
         record.Key.clear();
         for (const KeyPlace& keyPlace : place.keys) {
-            _ov__Creator_Content_Record_Key key;
-            if (const _ov__Creator_Content_Record_Key* stored = ReadKeyAt(readRecords, keyPlace.read))
-                key = *stored;
+            _ov__Creator_Content_Record_Key key = ReadOrNew(m_soap, ReadKeyAt(readRecords, keyPlace.read));
             key.NickName = keys[keyPlace.entry].NickName.str();
             key.ParamName = keys[keyPlace.entry].ParamName.str();
             record.Key.push_back(key);

@@ -227,11 +227,7 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     m_pRoot->Table.clear();
     for (const CTableProcess& table : form.m_vecProcessTables) {
         const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
-        _ov__Orvex_Table element;
-        if (read)
-            element = *read;
-        else
-            element.soap_default(ctx);
+        _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nProcessLayout);
         element.Action = static_cast<ov__ov_USCOREUpdateStatus>(table.m_nEditMode);
         // How the task updates and fixes the table follows its layout and
@@ -253,12 +249,8 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
         SaveTableMetadata(element, table);
         element.DefaultValue.clear();
         for (const NamedValue& value : table.m_vecDefaultValues) {
-            _ov__Orvex_Table_DefaultValue item;
-            const _ov__Orvex_Table_DefaultValue* readItem = read ? EntryAt(read->DefaultValue, value.Read) : nullptr;
-            if (readItem)
-                item = *readItem;
-            else
-                item.soap_default(ctx);
+            _ov__Orvex_Table_DefaultValue item =
+                ReadOrNew(ctx, read ? EntryAt(read->DefaultValue, value.Read) : nullptr);
             item.NickName = value.Name.str();
             item.NeedParse = value.NeedParse;
             item.SQLInject = value.SQLInject;
@@ -291,11 +283,7 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
     m_pRoot->Content.clear();
     for (const CTableProcAddedInfo& table : form.m_vecAddedInfoTables) {
         const _ov__Orvex_Content* read = EntryAt(m_readContents, table.m_nRead);
-        _ov__Orvex_Content content;
-        if (read)
-            content = *read;
-        else
-            content.soap_default(ctx);
+        _ov__Orvex_Content content = ReadOrNew(ctx, read);
         // A new table's resolver generates no keys and tracks no fields; a
         // loaded one keeps what it said.
         const bool off = false;
@@ -322,19 +310,11 @@ std::vector<_ov__Orvex_Content_Record> CWfProcessObject::SaveRecords(const _ov__
     });
     std::vector<_ov__Orvex_Content_Record> records;
     for (const RecordLayout& place : layout) {
-        _ov__Orvex_Content_Record record;
-        if (const _ov__Orvex_Content_Record* from = EntryAt(readRecords, place.read))
-            record = *from;
-        else
-            record.soap_default(ctx);
+        _ov__Orvex_Content_Record record = ReadOrNew(ctx, EntryAt(readRecords, place.read));
         record.Key.clear();
         for (const KeyPlace& keyPlace : place.keys) {
             const _ov__Orvex_Content_Record_Key* stored = ReadKeyAt(readRecords, keyPlace.read);
-            _ov__Orvex_Content_Record_Key key;
-            if (stored)
-                key = *stored;
-            else
-                key.soap_default(ctx);
+            _ov__Orvex_Content_Record_Key key = ReadOrNew(ctx, stored);
             const NamedValue& value = values[keyPlace.entry];
             key.NickName = value.Name.str();
             key.Value = SaveValueItem(ctx, stored ? stored->Value : nullptr, value);

@@ -381,6 +381,18 @@ inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held
     return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
 }
 
+// A copy of the element read (null for one the user added: a new one with
+// the binding's defaults), for a save to update.
+template <class Element> Element ReadOrNew(struct soap* ctx, const Element* read)
+{
+    Element element;
+    if (read)
+        element = *read;
+    else
+        element.soap_default(ctx);
+    return element;
+}
+
 // The entry at `index`; null past either end.
 template <class Tables> auto* EntryAt(Tables& tables, int index)
 {

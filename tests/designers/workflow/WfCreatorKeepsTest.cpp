@@ -266,9 +266,9 @@ TEST(WfCreatorKeeps, TheExpressionEditorOffersTheDetailTablesFields)
 
 namespace {
 
-using Edit = std::function<void(ModalDriver&, DialogDriver&)>;
+using wftask_testing::Edit;
+using wftask_testing::EditCase;
 using wftask_testing::Replaced;
-using wftask_testing::Replacements;
 
 // The creator saved after `edit` on the business-table page, and OK.
 std::string SavedAfter(const std::string& text, const Edit& edit)
@@ -311,12 +311,7 @@ TEST(WfCreatorKeeps, AKeyStaysInTheRecordItWasReadInto)
     const std::string lineKey = "<ov:Key NickName=\"line_no\" ParamName=\"amount\"></ov:Key>";
     const std::string orderKey = "<ov:Key NickName=\"order_no\" ParamName=\"order_no\"></ov:Key>";
     const int grid = CDlgWfCreatorContentDetail::IDC_GRID;
-    struct Case {
-        const char* name;
-        Edit edit;
-        Replacements changes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<EditCase> cases = {
         {"a detail key's parameter",
          InDetails([grid](DialogDriver& d) { platform::testing::EditGridCell(d, grid, 2, 2, L"客户"); }),
          {{lineKey, "<ov:Key NickName=\"line_no\" ParamName=\"customer_id\"></ov:Key>"}}},
@@ -357,7 +352,7 @@ TEST(WfCreatorKeeps, AKeyStaysInTheRecordItWasReadInto)
     };
     const std::string untouched = SavedAfter(text, [](ModalDriver&, DialogDriver&) {});
     ASSERT_NE(Find(untouched, lineKey), std::string::npos) << untouched;
-    for (const Case& each : cases) {
+    for (const EditCase& each : cases) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(SavedAfter(text, each.edit), Replaced(untouched, each.changes));
     }

@@ -15,6 +15,7 @@
 #include "frame/SingleInstances.h"
 #include "host/HostCallbacks.h"
 #include "model/XsdObject.h"
+#include "platform/testing/ModalDriver.h"
 
 namespace wftask_testing {
 
@@ -111,6 +112,15 @@ inline std::string TwinFieldMetadata()
 }
 
 using Replacements = std::vector<std::pair<std::string, std::string>>;
+
+// What a user does in a designer (with the driver, for the dialogs it
+// opens), and the changes that makes to the untouched save.
+using Edit = std::function<void(platform::testing::ModalDriver&, platform::testing::DialogDriver&)>;
+struct EditCase {
+    const char* name;
+    Edit edit;
+    Replacements changes;
+};
 
 // An untouched save with the changes an edit should make: each pair's first
 // text and its second change places, or the first becomes the second where

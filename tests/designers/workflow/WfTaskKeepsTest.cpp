@@ -230,8 +230,6 @@ TEST_F(WfTaskKeeps, TheDuplicateTitleMessageIsSaidOnce)
 
 namespace {
 
-using Edit = std::function<void(ModalDriver&, DialogDriver&)>;
-
 // A detail table of the task edit content on the orders metadata, and an
 // added-info table whose association values are stored in the records
 // {order_no} and {amount, remark}.
@@ -331,12 +329,7 @@ TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
         });
         d.Click(CDlgWfContent::IDC_SELECT_EXCEPT);
     };
-    struct Case {
-        const char* name;
-        Edit edit;
-        Replacements changes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<EditCase> cases = {
         {"picker confirmed",
          [&](ModalDriver& driver, DialogDriver& d) {
              pick(driver, d, 0, [](DialogDriver&) {});
@@ -378,7 +371,7 @@ TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
     };
     const std::string untouched = saved([](ModalDriver&, DialogDriver&) {});
     ASSERT_NE(untouched.find("xsi:type=\"ov:FieldType\""), std::string::npos) << untouched;
-    for (const Case& each : cases) {
+    for (const EditCase& each : cases) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(saved(each.edit), Replaced(untouched, each.changes));
     }

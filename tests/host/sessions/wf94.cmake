@@ -14,12 +14,7 @@ file(COPY ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/
 function(wf94_session name document untouched script stored)
   foreach(run untouched script)
     file(WRITE ${OUT}/repo/${document} "${stored}")
-    execute_process(COMMAND ${HOST} design ${OUT}/repo/${document} --script ${SCRIPTS}/${${run}}
-                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0 OR NOT out MATCHES "result 1\nsaved ")
-      message(FATAL_ERROR "${name} (${${run}}): ${rc}\n${out}${err}")
-    endif()
-    expect_check(${name} ${document})
+    again_saved(${name} ${document} ${${run}})
     execute_process(COMMAND ${HOST} format ${OUT}/repo/${document} OUTPUT_VARIABLE saved_${run})
   endforeach()
   set(untouched_save "${saved_untouched}" PARENT_SCOPE)
