@@ -20,8 +20,8 @@ std::string Shown(const std::vector<RecordLayout>& records)
     for (const RecordLayout& record : records) {
         text += (text.empty() ? "" : " | ") + std::to_string(record.read) + ":";
         for (size_t key = 0; key < record.keys.size(); ++key) {
-            text += (key ? "," : "") + std::to_string(record.keys[key].entry) + "/" +
-                    std::to_string(record.keys[key].read);
+            text +=
+                (key ? "," : "") + std::to_string(record.keys[key].entry) + "/" + std::to_string(record.keys[key].read);
         }
     }
     return text;
