@@ -84,9 +84,8 @@ template <class Values, class Visit> void VisitLinks(Visit visit)
                             [](CDevicesForm& f) -> int& { return f.m_MainTable.m_PcList->m_nOperatorPosition; }});
     visit(Link<Values, bool>{&Values::multiDelete,
                              [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_PcList->m_bMultiDelete; }});
-    visit(Link<Values, int>{&Values::plainOperatorPosition, [](CDevicesForm& f) -> int& {
-                                return f.m_MainTable.m_PcList->m_nDetailOperatorPosition;
-                            }});
+    visit(Link<Values, int>{&Values::plainOperatorPosition,
+                            [](CDevicesForm& f) -> int& { return f.m_MainTable.m_PcList->m_nDetailOperatorPosition; }});
     visit(Link<Values, bool>{&Values::plainMultiDelete,
                              [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_PcList->m_bSingleDelete; }});
     visit(Link<Values, int>{&Values::listKind,

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +21,10 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/designers/module/DesignerHost.h"
-#include "tests/designers/module/ModuleHost.h"
+#include "tests/designers/module/DesignerSaves.h"
 
 using module_testing::DesignerHost;
-using module_testing::MetadataText;
+using module_testing::ExampleWith;
 using platform::testing::ClickNavigationItem;
 using platform::testing::ClickTab;
 using platform::testing::DialogDriver;
@@ -38,46 +36,25 @@ namespace {
 
 const wchar_t* const kKeepSettings = L"是否保留之前跨设备表单设置的所有内容？";
 
-// An example document with each (from, to) replacement made.
-std::string Example(const char* file, const std::vector<std::pair<std::string, std::string>>& replacements = {})
-{
-    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/" + file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const auto& [from, to] : replacements) {
-        EXPECT_NE(std::string::npos, text.find(from)) << from;
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 // The orders (master-detail) whose list shows its operation column on the
 // right and no multi-delete; the customers (single table) likewise.
 const std::pair<std::string, std::string> kOrdersColumnRight{
-    "<ov:Item Style=\"List\"/>", "<ov:Item Style=\"List\"><ov:PageData><ov:NormalStatListData OperatorPosition=\"Right\" "
-                                 "ShowMultiDelete=\"false\"/></ov:PageData></ov:Item>"};
+    "<ov:Item Style=\"List\"/>",
+    "<ov:Item Style=\"List\"><ov:PageData><ov:NormalStatListData OperatorPosition=\"Right\" "
+    "ShowMultiDelete=\"false\"/></ov:PageData></ov:Item>"};
 const std::pair<std::string, std::string> kCustomersColumnRight{
     "<ov:NormalStatListData NoDataCaption=\"没有数据\"/>",
     "<ov:NormalStatListData NoDataCaption=\"没有数据\" OperatorPosition=\"Right\" ShowMultiDelete=\"false\"/>"};
 
-// The designer run on `text`: `steps`, then OK; every change of model is
-// answered `answer`. The text the host was given ("" when none).
+// The designer run on `text`: `steps`, then OK; each of the `changes` of
+// model is answered `answer`. The text the host was given ("" when none).
 std::string SavedAfter(const std::string& text, const std::function<void(DialogDriver&)>& steps, int changes = 0,
                        int answer = IDYES)
 {
-    DesignerHost host;
-    host.metadata = MetadataText("t", {{"order_no", "订单号"}, {"id", "客户号"}, {"name", "客户"}});
-    ModalDriver driver;
     MessageBoxHook boxes;
     for (int change = 0; change < changes; ++change)
         boxes.Expect(kKeepSettings, answer);
-    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-        if (steps)
-            steps(d);
-        d.Click(IDC_MODULE_OK);
-    });
-    host.Run(L"模块", text);
-    return host.savedText;
+    return module_testing::SavedByDesigner(text, steps);
 }
 
 bool Holds(const std::string& text, const std::string& part)
@@ -107,20 +84,24 @@ std::function<void(DialogDriver&)> Models(std::vector<const wchar_t*> models)
 // desktop list page shows it.
 TEST(ModuleKindChanges, TheOperationColumnGoesWithTheForm)
 {
-    const std::string single = SavedAfter(Example("qvm_orders.xml", {kOrdersColumnRight}), Models({L"单表模型"}), 1);
+    const std::string single =
+        SavedAfter(ExampleWith("qvm_orders.xml", {kOrdersColumnRight}), Models({L"单表模型"}), 1);
     EXPECT_TRUE(Holds(single, "<ov:SingleStatTemplateMarkerPageMaker>")) << single;
     EXPECT_TRUE(Holds(single, "OperatorPosition=\"Right\"")) << single;
     EXPECT_TRUE(Holds(single, "ShowMultiDelete=\"false\"")) << single;
 
     const int list = PageControlId(CDlgModulePagePCListBase::IDD, 0);
-    SavedAfter(Example("qvm_customers.xml", {kCustomersColumnRight}), [&](DialogDriver& d) {
-        d.SelectText(IDC_MODULE_MODEL, L"主从模型");
-        ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
-        EXPECT_EQ(d.Text(list | CDlgModulePagePCListBase::IDC_POSITION), L"右边");
-        EXPECT_FALSE(d.IsChecked(list | CDlgModulePagePCListBase::IDC_MULTI_DELETE));
-        // A master-detail form needs a detail table to save.
-        d.SelectText(IDC_MODULE_MODEL, L"单表模型");
-    }, 2);
+    SavedAfter(
+        ExampleWith("qvm_customers.xml", {kCustomersColumnRight}),
+        [&](DialogDriver& d) {
+            d.SelectText(IDC_MODULE_MODEL, L"主从模型");
+            ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
+            EXPECT_EQ(d.Text(list | CDlgModulePagePCListBase::IDC_POSITION), L"右边");
+            EXPECT_FALSE(d.IsChecked(list | CDlgModulePagePCListBase::IDC_MULTI_DELETE));
+            // A master-detail form needs a detail table to save.
+            d.SelectText(IDC_MODULE_MODEL, L"单表模型");
+        },
+        2);
 }
 
 // A tree's own detail operations are shown on a single table as the
@@ -129,7 +110,7 @@ TEST(ModuleKindChanges, ATreeMadeASingleTableSavesTheDetailOperationsItShows)
 {
     const int detail = PageControlId(CDlgModuleSourceDetailStandard::IDD, 0);
     const std::string saved = SavedAfter(
-        Example("qvm_customer_tree.xml"),
+        ExampleWith("qvm_customer_tree.xml"),
         [&](DialogDriver& d) {
             d.SelectText(IDC_MODULE_MODEL, L"单表模型");
             ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnAction");
@@ -151,7 +132,7 @@ TEST(ModuleKindChanges, AViewModelMadeASingleTableHasNoOperations)
 {
     const int list = PageControlId(CDlgModuleSourceListCfg::IDD, 0);
     const std::string saved = SavedAfter(
-        Example("qvm_order_amounts.xml"),
+        ExampleWith("qvm_order_amounts.xml"),
         [&](DialogDriver& d) {
             d.SelectText(IDC_MODULE_MODEL, L"单表模型");
             ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnAction");
@@ -169,7 +150,7 @@ TEST(ModuleKindChanges, AViewModelMadeASingleTableHasNoOperations)
 // what the user changed meanwhile.
 TEST(ModuleKindChanges, ASetBackKeepsWhatTheUserChangedOnTheWay)
 {
-    const std::string popup = Example("qvm_customers.xml", {{"IsDialog=\"false\"", "IsDialog=\"true\""}});
+    const std::string popup = ExampleWith("qvm_customers.xml", {{"IsDialog=\"false\"", "IsDialog=\"true\""}});
     const int masterTitle = PageControlId(IDD_MODULE_PAGE_PC.value, 2004);
     const std::string saved = SavedAfter(
         popup,
@@ -219,14 +200,14 @@ TEST(ModuleKindChanges, EachAnswerToTheQuestion)
             const DevicesForm::CDevicesForm& form = *GetDevicesForm();
             EXPECT_EQ(d.Text(IDC_MODULE_MODEL), L"主从模型") << c.answer;
             EXPECT_EQ(form.m_nFormKind, c.kind) << c.answer;
-            const bool kept = form.m_vecDetailTables.size() == 2 &&
-                              form.m_vecDetailTables[1].m_Meta.m_strName == L"qvd_customers";
+            const bool kept =
+                form.m_vecDetailTables.size() == 2 && form.m_vecDetailTables[1].m_Meta.m_strName == L"qvd_customers";
             EXPECT_EQ(kept, c.detailsKept) << c.answer;
             d.Close();
         });
         if (c.answer != IDCANCEL)
             boxes.Expect(L"是否保存对【订单一览】的更改？", IDNO);
-        host.Run(L"订单一览", Example("qvm_order_overview.xml"));
+        host.Run(L"订单一览", ExampleWith("qvm_order_overview.xml"));
     }
 }
 
