@@ -788,9 +788,11 @@ void CModuleObject::SaveSource()
     const bool listInDialog = main.m_PcList->m_bIsDialog;
     HeldChildren held(HeldChildTables(*choice));
     // The child tables read beyond the detail tables the metadata describes
-    // stay in a source that lists child tables, after the tables' own.
+    // stay in a source that lists child tables, after the tables' own. A
+    // tree the form was not read from tells nothing of them.
     const CDevicesForm* heldForm = HeldForm();
-    const std::vector<ChildTable*> unmatched = held.Unmatched(heldForm ? heldForm->m_vecDetailTables.size() : 0);
+    const std::vector<ChildTable*> unmatched =
+        heldForm ? held.Unmatched(heldForm->m_vecDetailTables.size()) : std::vector<ChildTable*>();
 
     switch (form.m_nFormKind) {
     case DevicesForm::FormSingleTable: {
