@@ -1,7 +1,5 @@
 #include "designers/module/FormKindChange.h"
 
-#include <tuple>
-
 #include "designers/module/ModuleDialogRules.h"
 
 using namespace DevicesForm;
@@ -49,7 +47,7 @@ void FollowKind(CDevicesForm& form, int from, int to)
 // holds it.
 template <class Values, class T> struct Link {
     T Values::*value;
-    T& (*held)(CDevicesForm&);
+    T& (*in)(CDevicesForm&);
 };
 
 } // namespace
@@ -102,7 +100,7 @@ void FormKindChanges::Write(CDevicesForm& form, const Values& values)
     // Only what differs is written: a page nobody changed stays unmade.
     VisitLinks<Values>([&](auto link) {
         if (!(now.*link.value == values.*link.value))
-            link.held(form) = values.*link.value;
+            link.in(form) = values.*link.value;
     });
 }
 
