@@ -21,6 +21,7 @@
 #include "designers/module/DlgModuleTreeData.h"
 #include "designers/module/DlgModuleTreePage.h"
 #include "designers/module/DlgModuleWKF.h"
+#include "designers/module/FormKindChange.h"
 #include "designers/module/ModuleDialogRules.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVArrayT.h"
@@ -150,6 +151,7 @@ private:
     bool m_bTrackEdits = false;
     bool m_bSaved = false;
     ForbiddenPageMemory m_forbidden;
+    FormKindChanges m_KindChanges;
 
     CDlgModuleSource m_pageSource;
     CDlgModulePageMobiTab m_pageMobile;

@@ -254,6 +254,28 @@ const std::vector<DesignerCases>& Tables()
             {"row right value typed",
              "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  cell 9179 1 1 rich_right\n  click IDOK",
              {"changed attribute */ov:FieldOperateRight*/ov:Item*/@Value \"*\" -> \"rich_right\""}},
+            // A model changed keeping the settings and set back: the form
+            // is as it was, whatever the kinds on the way did to it.
+            {"master-detail made a single table and set back",
+             "expect 2312 主从模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"master-detail made a tree and set back",
+             "expect 2312 主从模型\nselect 2312 树模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"single table made master-detail and set back",
+             "expect 2312 单表模型\nselect 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"tree made a single table and set back",
+             "expect 2312 树模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 树模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"view model made a single table and set back",
+             "expect 2312 视图模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 视图模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
         }},
         {"wfcreator", host::DesignerKind::WfCreator, {
             {"process name typed",
@@ -283,6 +305,9 @@ const std::vector<DesignerCases>& Tables()
             {"list style chosen",
              "row 2005 0\nselect 2000 1\nselect 2000 0",
              {"* ov:Orvex/*@ListStyle *"}},
+            {"excluded fields confirmed unchanged",
+             "row 2005 0\nclick 2008\n  dialog 2145\n  click IDOK",
+             {}},
         }},
         {"wfprocess", host::DesignerKind::WfProcess, {
             {"advanced settings confirmed unchanged",
@@ -294,6 +319,9 @@ const std::vector<DesignerCases>& Tables()
             {"variable added",
              "tab 2196 2\nclick 2130:2007\n  dialog 2149\n  text 2219 rich_var\n  text 2005 rich_value\n  click IDOK",
              {"added element ov:Orvex/ov:ActivitiVariable* = \"*rich_var*\""}},
+            {"excluded fields confirmed unchanged",
+             "click 2141:2012\n  dialog 2146\n  click 2007\n    dialog 2145\n    click IDOK\n  click IDOK",
+             {}},
         }},
     };
     return tables;
