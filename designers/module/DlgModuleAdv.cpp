@@ -192,12 +192,7 @@ void CDlgModuleAdv::OnOK()
         return;
     }
     DevicesForm::CTable& table = m_pForm->m_MainTable;
-    ForbiddenPages pages;
-    pages.insert = m_nInsert != 0;
-    pages.update = m_nUpdate != 0;
-    pages.detail = m_nDetail != 0;
-    pages.list = m_nList != 0;
-    pages.del = m_nDelete != 0;
+    const ForbiddenPages pages{m_nInsert != 0, m_nUpdate != 0, m_nDetail != 0, m_nList != 0, m_nDelete != 0};
     const CString refused = CheckForbiddenOperations(table, pages);
     if (!refused.IsEmpty()) {
         SystemMessageBox(this, refused, MB_OK | MB_ICONWARNING);
