@@ -319,7 +319,13 @@ void CDlgWfContent::OnLayoutChanged()
         return;
     MarkModified(TRUE, TRUE);
     ShowColumnControls(m_nLayout == kLayoutMainTable);
-    table->m_nLayout = m_nLayout == kLayoutMainTable ? kListStyleNone : kListStyleTable;
+    // Two codes show as "表格方式": the layout shown when the table was read
+    // keeps the code it was read with.
+    const int read = GetWfContentObject()->ReadListStyle(*table);
+    if (read >= 0 && LayoutIndexOfListStyle(read) == m_nLayout)
+        table->m_nLayout = read;
+    else
+        table->m_nLayout = m_nLayout == kLayoutMainTable ? kListStyleNone : kListStyleTable;
 }
 
 void CDlgWfContent::OnFieldSourceChanged()
@@ -479,8 +485,9 @@ void CDlgWfContent::OnSelectExcept()
     CDlgWfContentExcept picker(this, m_pForm);
     if (picker.DoModal() != IDOK)
         return;
-    MarkModified(TRUE, TRUE);
+    const std::vector<CString> before = CurrentTable()->m_vecExcept;
     m_pForm->Copy(*picker.GetEditedForm());
+    MarkModified(TRUE, CurrentTable()->m_vecExcept != before);
     m_strExceptText = CurrentTable()->m_strTableText;
     UpdateData(FALSE);
 }

@@ -285,6 +285,9 @@ const std::vector<DesignerCases>& Tables()
             {"list style chosen",
              "row 2005 0\nselect 2000 1\nselect 2000 0",
              {"* ov:Orvex/*@ListStyle *"}},
+            {"excluded fields confirmed unchanged",
+             "row 2005 0\nclick 2008\n  dialog 2145\n  click IDOK",
+             {}},
         }},
         {"wfprocess", host::DesignerKind::WfProcess, {
             {"advanced settings confirmed unchanged",
@@ -296,6 +299,9 @@ const std::vector<DesignerCases>& Tables()
             {"variable added",
              "tab 2196 2\nclick 2130:2007\n  dialog 2149\n  text 2219 rich_var\n  text 2005 rich_value\n  click IDOK",
              {"added element ov:Orvex/ov:ActivitiVariable* = \"*rich_var*\""}},
+            {"excluded fields confirmed unchanged",
+             "click 2141:2012\n  dialog 2146\n  click 2007\n    dialog 2145\n    click IDOK\n  click IDOK",
+             {}},
         }},
     };
     return tables;
