@@ -237,6 +237,7 @@ void CDlgWfContent::LoadCurrentTable()
     if (!table)
         return;
     m_strBusinessTitle = table->m_strTitle;
+    m_strTitleShown = table->m_strTitle;
     const int layout = LayoutIndexOfListStyle(table->m_nLayout);
     if (layout >= 0)
         m_nLayout = layout;
@@ -381,6 +382,12 @@ void CDlgWfContent::OnBusinessTitleKillFocus()
     if (!m_bTitleTyped || !CurrentTable())
         return;
     const CString text = GetDlgItem(IDC_BUSINESS_TITLE)->GetWindowText();
+    // A title set back to the one shown is no change, even where the
+    // document already gives two tables one title.
+    if (text == m_strTitleShown) {
+        m_bTitleTyped = false;
+        return;
+    }
     const auto& tables = m_pForm->m_vecContentTables;
     bool duplicate = false;
     for (size_t i = 0; i < tables.size() && !duplicate; ++i)
