@@ -526,6 +526,27 @@ TEST_F(DetailDialogs, AdvancedSettingsSurviveSaveAndReload)
     EXPECT_TRUE(reloaded.m_bAutoTrackField) << trip.saved;
 }
 
+TEST_F(DetailDialogs, AGuardSetWithoutAConditionIsSavedAndShownAgain)
+{
+    module_testing::FormRoundTrip trip;
+    ASSERT_TRUE(trip.LoadMasterDetail());
+    trip.form.m_nCurrentIndex = 0;
+    trip.form.m_vecDetailTables[0].m_FilterSql = {};
+    CDlgModuleDetailDataAdv dialog(&trip.form);
+    driver.Expect(DialogId(CDlgModuleDetailDataAdv::IDD), [&](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_SQL_INJECT));
+        d.Click(IDC_SQL_INJECT);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    trip.form.Copy(*dialog.GetEditedForm());
+    ASSERT_TRUE(trip.SaveAndReload());
+    const CTableDetail& reloaded = trip.reloaded.m_vecDetailTables[0];
+    EXPECT_TRUE(reloaded.m_FilterSql.Text.IsEmpty());
+    EXPECT_FALSE(reloaded.m_FilterSql.NeedParse);
+    EXPECT_FALSE(reloaded.m_FilterSql.SQLInject) << trip.saved;
+}
+
 TEST_F(DetailDialogs, FormulaOpensOnWhatIsTypedAndCancelChangesNothing)
 {
     CDevicesForm form = FormWithDetail(DetailListNone);
