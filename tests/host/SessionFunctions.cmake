@@ -66,10 +66,10 @@ function(expect_check name document)
 endfunction()
 
 # expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT with CR
-# LF line breaks, byte for byte (file(READ) would drop the CRs: the bytes
-# are compared through their hashes).
+# LF line breaks, ending with one, byte for byte (file(READ) would drop the
+# CRs: the bytes are compared through their hashes).
 function(expect_saved_bytes name document text)
-  string(REPLACE "\n" "\r\n" expected "${text}")
+  string(REPLACE "\n" "\r\n" expected "${text}\n")
   file(WRITE ${OUT}/${name}-expected.xml "${expected}")
   file(SHA256 ${OUT}/${name}-expected.xml expected_hash)
   file(SHA256 ${OUT}/repo/${document} saved_hash)
