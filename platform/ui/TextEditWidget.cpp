@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "platform/ui/ControlWidgets.h"
 
@@ -155,9 +156,21 @@ private:
 
 } // namespace
 
-TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
+TextEditWidget::TextEditWidget(QWidget* parent, KeptLineBreaks::Kind boxKind)
+    : QPlainTextEdit(parent), breaks(boxKind, false)
 {
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { FollowEdit(); });
+}
+
+void TextEditWidget::FollowEdit()
+{
+    if (settingText || (!breaks.Mixed() && !m_inserting))
+        return;
+    const QString after = LineText();
+    breaks.Edited(m_before, after, LinePosition(textCursor().position()), m_inserting);
+    m_inserting = nullptr;
+    m_before = breaks.Mixed() ? after : QString();
 }
 
 void TextEditWidget::ForEachPiece(const TextSink& sink) const
@@ -195,19 +208,14 @@ QString TextEditWidget::LineText() const
 QString TextEditWidget::WindowText() const
 {
     // Only LF is a line break: a paragraph separator of the text stays one.
-    QString text = LineText();
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
+    return breaks.Give(LineText());
 }
 
 void TextEditWidget::SetWindowText(const QString& text)
 {
-    SetWidgetText(ToWidgetText(text));
-}
-
-void TextEditWidget::SetWidgetText(const QString& text)
-{
-    FillText(text.count(QChar('\n')), [&](const TextSink& sink) { sink(text); });
+    breaks.Begin();
+    const QString shown = breaks.Convert(text);
+    FillText(shown.count(QChar('\n')), [&](const TextSink& sink) { sink(shown); });
 }
 
 void TextEditWidget::FillText(qsizetype lineBreaks, const std::function<void(const TextSink& sink)>& produce)
@@ -230,6 +238,8 @@ void TextEditWidget::FillText(qsizetype lineBreaks, const std::function<void(con
         doc->setModified(false);
         setTextCursor(QTextCursor(doc));
     }
+    m_inserting = nullptr;
+    m_before = breaks.Mixed() ? LineText() : QString();
     emit textChanged();
     settingText = false;
 }
@@ -285,6 +295,18 @@ void TextEditWidget::InsertLineText(const QString& text)
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+void TextEditWidget::ReplaceSelection(const QString& text)
+{
+    const std::vector<KeptLineBreaks::Kind> kinds = breaks.KindsOf(text);
+    const bool typed =
+        std::all_of(kinds.begin(), kinds.end(), [this](KeptLineBreaks::Kind kind) { return kind == breaks.Typed(); });
+    if (!typed && !breaks.Mixed())
+        m_before = LineText();
+    m_inserting = typed ? nullptr : &kinds;
+    InsertLineText(ToWidgetText(text));
+    m_inserting = nullptr;
 }
 
 void TextEditWidget::keyPressEvent(QKeyEvent* event)
