@@ -60,19 +60,13 @@ public:
     // own SetWindowText does not.
     int limit = 0;
     bool settingText = false;
-    KeptLineBreaks breaks;
+    EditedLineBreaks breaks;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
-
-private:
-    // Follows an edit of a text whose breaks are mixed.
-    void FollowEdit();
-    QString m_before; // the box's text, while its breaks are mixed
-    const std::vector<KeptLineBreaks::Kind>* m_inserting = nullptr;
 };
 
 // A static text. "&D" underlines D and hides the "&", "&&" shows one "&"

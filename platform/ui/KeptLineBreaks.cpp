@@ -1,6 +1,7 @@
 #include "platform/ui/KeptLineBreaks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::ui {
 
@@ -107,8 +108,7 @@ QString KeptLineBreaks::Give(QStringView shown) const
     return text;
 }
 
-void KeptLineBreaks::Edited(QStringView before, QStringView after, qsizetype caret,
-                            const std::vector<Kind>* inserted)
+void KeptLineBreaks::Edited(QStringView before, QStringView after, qsizetype caret, const std::vector<Kind>* inserted)
 {
     const bool allTyped =
         !inserted || std::all_of(inserted->begin(), inserted->end(), [this](Kind kind) { return kind == m_typed; });
@@ -133,8 +133,8 @@ void KeptLineBreaks::Edited(QStringView before, QStringView after, qsizetype car
         prefix = std::min(prefix, shorter - suffix);
     }
     const size_t first = std::min(CountBreaks(before.first(prefix)), m_kinds.size());
-    const size_t removed = std::min(CountBreaks(before.sliced(prefix, before.size() - prefix - suffix)),
-                                    m_kinds.size() - first);
+    const size_t removed =
+        std::min(CountBreaks(before.sliced(prefix, before.size() - prefix - suffix)), m_kinds.size() - first);
     const size_t added = CountBreaks(after.sliced(prefix, after.size() - prefix - suffix));
     std::vector<Kind> kinds(added, m_typed);
     if (inserted && inserted->size() == added)
@@ -144,6 +144,39 @@ void KeptLineBreaks::Edited(QStringView before, QStringView after, qsizetype car
     m_kinds.insert(m_kinds.begin() + static_cast<std::ptrdiff_t>(first), kinds.begin(), kinds.end());
     if (std::all_of(m_kinds.begin(), m_kinds.end(), [this](Kind kind) { return kind == m_typed; }))
         m_kinds.clear();
+}
+
+EditedLineBreaks::EditedLineBreaks(Kind boxKind, bool paragraphBreaks, BoxText boxText)
+    : KeptLineBreaks(boxKind, paragraphBreaks), m_boxText(std::move(boxText))
+{
+}
+
+void EditedLineBreaks::Shown()
+{
+    m_inserting = nullptr;
+    m_before = Mixed() ? m_boxText() : QString();
+}
+
+void EditedLineBreaks::Insert(QStringView text, const std::function<void(const QString& shown)>& insert)
+{
+    const std::vector<Kind> kinds = KindsOf(text);
+    const bool typed = std::all_of(kinds.begin(), kinds.end(), [this](Kind kind) { return kind == Typed(); });
+    if (!typed && !Mixed())
+        m_before = m_boxText();
+    m_inserting = typed ? nullptr : &kinds;
+    KeptLineBreaks shown(Typed(), ParagraphBreaks());
+    insert(shown.Convert(text));
+    m_inserting = nullptr;
+}
+
+void EditedLineBreaks::Follow(const std::function<qsizetype()>& caret)
+{
+    if (!Mixed() && !m_inserting)
+        return;
+    const QString after = m_boxText();
+    Edited(m_before, after, caret(), m_inserting);
+    m_inserting = nullptr;
+    m_before = Mixed() ? after : QString();
 }
 
 } // namespace platform::ui

@@ -11,6 +11,7 @@
 // each edit by the text before and after it.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace platform::ui {
@@ -39,6 +40,7 @@ public:
     // edit is then followed by the text before and after it.
     bool Mixed() const { return !m_kinds.empty(); }
     Kind Typed() const { return m_typed; }
+    bool ParagraphBreaks() const { return m_paragraphBreaks; }
 
     // The box's text (breaks LF) with its breaks as kept.
     QString Give(QStringView shown) const;
@@ -48,8 +50,7 @@ public:
     // breaks side by side the edit took or added); the breaks it added are
     // of the typed kind, or of the kinds `inserted` lists (a text the
     // program put in, with its own breaks).
-    void Edited(QStringView before, QStringView after, qsizetype caret,
-                const std::vector<Kind>* inserted = nullptr);
+    void Edited(QStringView before, QStringView after, qsizetype caret, const std::vector<Kind>* inserted = nullptr);
 
     // The kinds of the breaks of a text as given, in order.
     std::vector<Kind> KindsOf(QStringView text) const;
@@ -61,6 +62,29 @@ private:
     // Empty while every break is of the typed kind; else one a break.
     std::vector<Kind> m_kinds;
     size_t m_added = 0; // breaks added since Begin
+};
+
+// A box's kept breaks as its text is edited. The box's text (its own form,
+// breaks LF) is asked for only while the breaks are mixed or the program
+// puts in a text with breaks of other kinds: typing into a text of one
+// kind of break costs nothing.
+class EditedLineBreaks : public KeptLineBreaks {
+public:
+    using BoxText = std::function<QString()>;
+    EditedLineBreaks(Kind boxKind, bool paragraphBreaks, BoxText boxText);
+    // The program has shown a new text, its breaks added since Begin.
+    void Shown();
+    // Puts the program's text in place of the selection through `insert`
+    // (which takes it in the box's form), its line breaks kept as they are.
+    void Insert(QStringView text, const std::function<void(const QString& shown)>& insert);
+    // Follows a change of the box's text; `caret` tells where the caret is
+    // in the box's text.
+    void Follow(const std::function<qsizetype()>& caret);
+
+private:
+    BoxText m_boxText;
+    QString m_before; // the box's text, while its breaks are mixed
+    const std::vector<Kind>* m_inserting = nullptr;
 };
 
 // A place in a box's text counted two ways: in the box's form (`box`, in

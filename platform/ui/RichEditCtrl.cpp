@@ -28,7 +28,8 @@ class RichEditWidget : public QTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString loomerText READ WindowText WRITE SetWindowText)
 public:
-    explicit RichEditWidget(QWidget* parent) : QTextEdit(parent), breaks(KeptLineBreaks::Kind::CrLf, true)
+    explicit RichEditWidget(QWidget* parent)
+        : QTextEdit(parent), breaks(KeptLineBreaks::Kind::CrLf, true, [this] { return LineText(); })
     {
         setAcceptRichText(false);
         connect(this, &QTextEdit::textChanged, this, [this] {
@@ -78,23 +79,14 @@ public:
         programmatic = true;
         setPlainText(shown);
         programmatic = false;
-        m_inserting = nullptr;
-        m_before = breaks.Mixed() ? LineText() : QString();
+        breaks.Shown();
     }
 
     // Puts the program's text in place of the selection, its line breaks
     // kept as they are.
     void ReplaceSelection(const QString& text)
     {
-        const std::vector<KeptLineBreaks::Kind> kinds = breaks.KindsOf(text);
-        const bool typed = std::all_of(kinds.begin(), kinds.end(),
-                                       [this](KeptLineBreaks::Kind kind) { return kind == breaks.Typed(); });
-        if (!typed && !breaks.Mixed())
-            m_before = LineText();
-        m_inserting = typed ? nullptr : &kinds;
-        KeptLineBreaks shown(breaks.Typed(), true);
-        textCursor().insertText(shown.Convert(text));
-        m_inserting = nullptr;
+        breaks.Insert(text, [this](const QString& shown) { textCursor().insertText(shown); });
     }
 
     // Positions in the window text and in the box.
@@ -118,7 +110,7 @@ public:
         end = WindowPosition(cursor.selectionEnd());
     }
 
-    KeptLineBreaks breaks;
+    EditedLineBreaks breaks;
     DWORD eventMask = ENM_NONE;
     bool programmatic = false;
     int limit = 0;
@@ -155,19 +147,10 @@ protected:
     }
 
 private:
-    // Follows an edit of a text whose breaks are mixed.
     void FollowEdit()
     {
-        if (!breaks.Mixed() && !m_inserting)
-            return;
-        const QString after = LineText();
-        breaks.Edited(m_before, after, textCursor().position(), m_inserting);
-        m_inserting = nullptr;
-        m_before = breaks.Mixed() ? after : QString();
+        breaks.Follow([this] { return textCursor().position(); });
     }
-
-    QString m_before; // the box's text, while its breaks are mixed
-    const std::vector<KeptLineBreaks::Kind>* m_inserting = nullptr;
 
     bool Filtered(UINT message, WPARAM wParam)
     {

@@ -157,20 +157,13 @@ private:
 } // namespace
 
 TextEditWidget::TextEditWidget(QWidget* parent, KeptLineBreaks::Kind boxKind)
-    : QPlainTextEdit(parent), breaks(boxKind, false)
+    : QPlainTextEdit(parent), breaks(boxKind, false, [this] { return LineText(); })
 {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { FollowEdit(); });
-}
-
-void TextEditWidget::FollowEdit()
-{
-    if (settingText || (!breaks.Mixed() && !m_inserting))
-        return;
-    const QString after = LineText();
-    breaks.Edited(m_before, after, LinePosition(textCursor().position()), m_inserting);
-    m_inserting = nullptr;
-    m_before = breaks.Mixed() ? after : QString();
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!settingText)
+            breaks.Follow([this] { return LinePosition(textCursor().position()); });
+    });
 }
 
 void TextEditWidget::ForEachPiece(const TextSink& sink) const
@@ -238,8 +231,7 @@ void TextEditWidget::FillText(qsizetype lineBreaks, const std::function<void(con
         doc->setModified(false);
         setTextCursor(QTextCursor(doc));
     }
-    m_inserting = nullptr;
-    m_before = breaks.Mixed() ? LineText() : QString();
+    breaks.Shown();
     emit textChanged();
     settingText = false;
 }
@@ -299,14 +291,7 @@ void TextEditWidget::InsertLineText(const QString& text)
 
 void TextEditWidget::ReplaceSelection(const QString& text)
 {
-    const std::vector<KeptLineBreaks::Kind> kinds = breaks.KindsOf(text);
-    const bool typed =
-        std::all_of(kinds.begin(), kinds.end(), [this](KeptLineBreaks::Kind kind) { return kind == breaks.Typed(); });
-    if (!typed && !breaks.Mixed())
-        m_before = LineText();
-    m_inserting = typed ? nullptr : &kinds;
-    InsertLineText(ToWidgetText(text));
-    m_inserting = nullptr;
+    breaks.Insert(text, [this](const QString& shown) { InsertLineText(shown); });
 }
 
 void TextEditWidget::keyPressEvent(QKeyEvent* event)

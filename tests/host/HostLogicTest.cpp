@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,38 @@ TEST(HostRepository, DocumentsWithTheLongestNamesSave)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
 }
 
+// Starts `runs` processes that wait at one barrier, then each run `act`
+// (its number) at the same moment; the runs whose act succeeded.
+std::vector<bool> RunAtOnce(int runs, const std::function<bool(int run)>& act)
+{
+    int barrier[2];
+    if (pipe(barrier) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    std::vector<pid_t> children;
+    for (int run = 0; run < runs; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(barrier[1]);
+            char go = 0;
+            const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
+            _exit(started && act(run) ? 0 : 1);
+        }
+        EXPECT_GE(child, 0);
+        children.push_back(child);
+    }
+    close(barrier[0]);
+    close(barrier[1]);
+    std::vector<bool> succeeded;
+    for (const pid_t child : children) {
+        int status = 0;
+        EXPECT_EQ(child, child < 0 ? child : waitpid(child, &status, 0));
+        succeeded.push_back(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    return succeeded;
+}
+
 // Runs creating one document at the same moment: exactly one creates it,
 // each other is told it exists, and the file holds the one run's text.
 TEST(HostRepository, CreatingAFileNeverReplacesOne)
@@ -163,33 +197,12 @@ TEST(HostRepository, CreatingAFileNeverReplacesOne)
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
         std::filesystem::remove(path);
-        int barrier[2];
-        ASSERT_EQ(0, pipe(barrier));
-        std::vector<pid_t> children;
-        for (int run = 0; run < kRuns; ++run) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(barrier[1]);
-                char go = 0;
-                const bool started = read(barrier[0], &go, 1) == 0;
-                host::FileError failure;
-                _exit(started && host::CreateFileAtomically(path, "run " + std::to_string(run), failure) ? 0 : 1);
-            }
-            children.push_back(child);
-        }
-        close(barrier[0]);
-        close(barrier[1]);
-        int created = -1;
-        int creations = 0;
-        for (int run = 0; run < kRuns; ++run) {
-            int status = 0;
-            ASSERT_EQ(children[static_cast<size_t>(run)], waitpid(children[static_cast<size_t>(run)], &status, 0));
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-                created = run;
-                ++creations;
-            }
-        }
+        const std::vector<bool> succeeded = RunAtOnce(kRuns, [&path](int run) {
+            host::FileError failure;
+            return host::CreateFileAtomically(path, "run " + std::to_string(run), failure);
+        });
+        const auto creations = std::count(succeeded.begin(), succeeded.end(), true);
+        const auto created = std::find(succeeded.begin(), succeeded.end(), true) - succeeded.begin();
         EXPECT_EQ(1, creations) << "round " << round;
         ASSERT_TRUE(host::ReadTextFile(path, text, error));
         EXPECT_EQ("run " + std::to_string(created), text);
@@ -251,29 +264,12 @@ TEST(HostRepository, NamesSetAtTheSameMomentAreAllKept)
     constexpr int kRuns = 24;
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
-        int barrier[2];
-        ASSERT_EQ(0, pipe(barrier));
-        std::vector<pid_t> children;
-        for (int run = 0; run < kRuns; ++run) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(barrier[1]);
-                char go = 0;
-                const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
-                std::string error;
-                const std::string id = "qvct_" + std::to_string(round) + "_" + std::to_string(run);
-                _exit(started && repository.SetDisplayName(id, "名称" + std::to_string(run), error) ? 0 : 1);
-            }
-            children.push_back(child);
-        }
-        close(barrier[0]);
-        close(barrier[1]);
-        for (pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(child, waitpid(child, &status, 0));
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
+        const std::vector<bool> succeeded = RunAtOnce(kRuns, [&repository, round](int run) {
+            std::string error;
+            const std::string id = "qvct_" + std::to_string(round) + "_" + std::to_string(run);
+            return repository.SetDisplayName(id, "名称" + std::to_string(run), error);
+        });
+        EXPECT_EQ(std::vector<bool>(kRuns, true), succeeded) << "round " << round;
     }
     for (int round = 0; round < kRounds; ++round) {
         for (int run = 0; run < kRuns; ++run) {
