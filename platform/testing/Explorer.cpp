@@ -206,8 +206,8 @@ void ReadEntries(ExploredControl& out, QWidget* widget)
     }
     if (auto* list = qobject_cast<QTableView*>(widget); list && out.kind == ControlKind::ListView) {
         const int column = detail::ShownColumn(list);
-        const bool checkable = list->model()->rowCount() > 0 &&
-                               list->model()->index(0, 0).data(Qt::CheckStateRole).isValid();
+        const bool checkable =
+            list->model()->rowCount() > 0 && list->model()->index(0, 0).data(Qt::CheckStateRole).isValid();
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             out.entries.push_back(Wide(detail::ListCellText(list, row, column)));
             if (checkable)
@@ -225,8 +225,8 @@ void ReadEntries(ExploredControl& out, QWidget* widget)
         }
         return;
     }
-    if (auto* nav = dynamic_cast<CNavigationStrip*>(out.kind == ControlKind::Navigation ? CWnd::FromWidget(widget)
-                                                                                       : nullptr)) {
+    if (auto* nav =
+            dynamic_cast<CNavigationStrip*>(out.kind == ControlKind::Navigation ? CWnd::FromWidget(widget) : nullptr)) {
         const CString selected = nav->GetSelectedItem();
         for (int i = 0; i < nav->GetControlCount(); ++i) {
             const CString name = nav->GetControlName(i);
@@ -251,8 +251,8 @@ void ReadGrid(ExploredControl& out, controls::GridWidget* grid)
             cell.row = row;
             cell.column = column;
             cell.kind = static_cast<GridCell::Kind>(item->data(controls::KindRole).toInt());
-            cell.text = Wide(cell.kind == GridCell::Button ? item->data(controls::CaptionRole).toString()
-                                                           : item->text());
+            cell.text =
+                Wide(cell.kind == GridCell::Button ? item->data(controls::CaptionRole).toString() : item->text());
             if (cell.kind == GridCell::List) {
                 for (const QString& choice : item->data(controls::ChoicesRole).toStringList())
                     cell.choices.push_back(Wide(choice));
@@ -360,8 +360,10 @@ void NavigationChanges(const ExploredControl& control, std::vector<ControlChange
         if (entry == control.current)
             continue;
         const std::string item = ScriptValue(control.entries[static_cast<size_t>(entry)]);
-        ControlChange change{"item " + item, "row " + control.name + " \"" + Utf8(control.entries[static_cast<size_t>(entry)]) + "\"",
-                             {}, true};
+        ControlChange change{"item " + item,
+                             "row " + control.name + " \"" + Utf8(control.entries[static_cast<size_t>(entry)]) + "\"",
+                             {},
+                             true};
         if (control.current >= 0)
             change.setBack =
                 "row " + control.name + " \"" + Utf8(control.entries[static_cast<size_t>(control.current)]) + "\"";
@@ -386,7 +388,8 @@ void GridChanges(const ExploredControl& control, std::vector<ControlChange>& out
         const std::string where = "cell " + std::to_string(cell.row) + " " + std::to_string(cell.column);
         switch (cell.kind) {
         case GridCell::Text:
-            out.push_back({where + " typed", "cell " + place + " " + ScriptValue(cell.text.empty() ? L"1" : cell.text + L"1"),
+            out.push_back({where + " typed",
+                           "cell " + place + " " + ScriptValue(cell.text.empty() ? L"1" : cell.text + L"1"),
                            "cell " + place + " " + ScriptValue(cell.text), false});
             break;
         case GridCell::List:
@@ -900,10 +903,10 @@ private:
             return std::count(a->name.begin(), a->name.end(), ':') < std::count(b->name.begin(), b->name.end(), ':');
         });
         for (const ExploredControl* control : shown) {
-            const std::string line =
-                control->kind == ControlKind::Navigation
-                    ? "row " + control->name + " " + ScriptValue(control->entries[static_cast<size_t>(control->current)])
-                    : "tab " + control->name + " " + std::to_string(control->current);
+            const std::string line = control->kind == ControlKind::Navigation
+                                         ? "row " + control->name + " " +
+                                               ScriptValue(control->entries[static_cast<size_t>(control->current)])
+                                         : "tab " + control->name + " " + std::to_string(control->current);
             state.lines.push_back(line);
             state.key += " > " + line;
         }
@@ -962,7 +965,8 @@ private:
                 if (!control.enabled)
                     continue;
                 const bool own = control.name.find(':') == std::string::npos;
-                const Frame from{own ? frame.key : place.key, {}, place.lines, frame.dialogs, frame.confirm, frame.leave};
+                const Frame from{
+                    own ? frame.key : place.key, {}, place.lines, frame.dialogs, frame.confirm, frame.leave};
                 if (control.kind == ControlKind::Button && control.name != "IDOK" && control.name != "IDCANCEL" &&
                     std::find(m_options.skipCaptions.begin(), m_options.skipCaptions.end(), control.text) ==
                         m_options.skipCaptions.end())

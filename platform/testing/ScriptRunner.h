@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ScriptParser.h"
 
 class CDialog;
@@ -31,7 +32,6 @@ class CDialog;
 namespace platform::testing {
 
 class DialogDriver;
-struct MessageBoxRecord;
 
 class ScriptRunner {
 public:

@@ -51,9 +51,9 @@ using namespace designer_runs;
 using platform::testing::ChangesOf;
 using platform::testing::ControlChange;
 using platform::testing::ControlKind;
+using platform::testing::Exploration;
 using platform::testing::ExploredControl;
 using platform::testing::ExploredPlace;
-using platform::testing::Exploration;
 using platform::testing::ExploreOptions;
 using platform::testing::ShownControl;
 
@@ -127,16 +127,19 @@ std::vector<Document> Sample(const Plan& plan)
     std::vector<const rich_documents::RichDocument*> others;
     for (const rich_documents::RichDocument& document : generation.documents) {
         if (document.what == "every member")
-            documents.push_back({document.name, document.name.substr(0, document.name.rfind("_rich")),
-                                 document.text, kind->label, {}});
+            documents.push_back(
+                {document.name, document.name.substr(0, document.name.rfind("_rich")), document.text, kind->label, {}});
         else
             others.push_back(&document);
     }
     std::sort(others.begin(), others.end(), [](const auto* a, const auto* b) { return Hash(a->name) < Hash(b->name); });
     const size_t wanted = ExploreAll() ? plan.richDocuments * 4 : plan.richDocuments;
     for (size_t i = 0; i < others.size() && i < wanted; ++i) {
-        documents.push_back({others[i]->name, others[i]->name.substr(0, others[i]->name.rfind("_rich")),
-                             others[i]->text, kind->label, {}});
+        documents.push_back({others[i]->name,
+                             others[i]->name.substr(0, others[i]->name.rfind("_rich")),
+                             others[i]->text,
+                             kind->label,
+                             {}});
     }
     return documents;
 }
@@ -148,8 +151,7 @@ struct Finding {
     std::string what;
 };
 
-std::string FindingKey(const Plan& plan, const std::string& place, const std::string& control,
-                       const std::string& shape)
+std::string FindingKey(const Plan& plan, const std::string& place, const std::string& control, const std::string& shape)
 {
     return std::string(plan.kind) + " | " + place + " | " + control + " | " + shape;
 }
@@ -211,14 +213,14 @@ struct Runner {
         Played played;
         // Line 1 is the designer's "dialog" line.
         const int observed = static_cast<int>(play.observe) + 2;
-        played.outcome = OpenAndRunScript(plan.designer, text, host, document.id, Joined(play.lines),
-                                          [&](const platform::testing::ScriptAction& next,
-                                              platform::testing::DialogDriver& dialog) {
-                                              if (next.line != observed)
-                                                  return;
-                                              played.shown = platform::testing::WhatTheDialogShows(dialog.Dialog());
-                                              played.observed = true;
-                                          });
+        played.outcome =
+            OpenAndRunScript(plan.designer, text, host, document.id, Joined(play.lines),
+                             [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
+                                 if (next.line != observed)
+                                     return;
+                                 played.shown = platform::testing::WhatTheDialogShows(dialog.Dialog());
+                                 played.observed = true;
+                             });
         return played;
     }
 
@@ -340,8 +342,8 @@ struct Candidate {
 struct Report {
     std::map<std::string, std::string> found;   // finding key → what changes
     std::map<std::string, std::string> scripts; // finding key → the script that shows it
-    std::set<std::string> tried;              // the keys whose shape was tried
-    std::vector<std::string> unapplied;       // changes that could not be played, and why
+    std::set<std::string> tried;                // the keys whose shape was tried
+    std::vector<std::string> unapplied;         // changes that could not be played, and why
     size_t tested = 0;
 };
 
@@ -462,8 +464,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         if (run.ok && !Adds(place)) {
             report.tried.insert(key);
             if (run.text != untouched[document].text) {
-                report.found.emplace(key, documents[document].name + ": " +
-                                              Differences(untouched[document].text, run.text));
+                report.found.emplace(key,
+                                     documents[document].name + ": " + Differences(untouched[document].text, run.text));
                 report.scripts.emplace(key, Script(plan, play));
             }
         } else if (!run.ok) {
@@ -506,7 +508,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 const std::string shape = "set back" + played.answers;
                 // OK refuses what it took unchanged.
                 if (!result.outcome.stoppingBox.empty() &&
-                    FailureLine(result.outcome.failure) >= confirmLine + static_cast<int>(played.lines.size() - play.lines.size())) {
+                    FailureLine(result.outcome.failure) >=
+                        confirmLine + static_cast<int>(played.lines.size() - play.lines.size())) {
                     report.tried.insert(FindingKey(plan, where, name, shape));
                     finding(shape, "OK shows \"" + result.outcome.stoppingBox + "\"", played);
                     continue;
@@ -566,13 +569,12 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             if (!reopened.observed) {
                 // A change of kind may take the page away.
                 const int line = FailureLine(reopened.outcome.failure);
-                const bool navigation =
-                    line >= 2 && static_cast<size_t>(line - 2) < again.lines.size() &&
-                    (again.lines[static_cast<size_t>(line - 2)].rfind("row ", 0) == 0 ||
-                     again.lines[static_cast<size_t>(line - 2)].rfind("tab ", 0) == 0);
+                const bool navigation = line >= 2 && static_cast<size_t>(line - 2) < again.lines.size() &&
+                                        (again.lines[static_cast<size_t>(line - 2)].rfind("row ", 0) == 0 ||
+                                         again.lines[static_cast<size_t>(line - 2)].rfind("tab ", 0) == 0);
                 if (navigation)
-                    report.unapplied.push_back(place.key + " | " + name + " reopened" + shape + ": " +
-                                               document.name + ": the page is gone: " + reopened.outcome.failure);
+                    report.unapplied.push_back(place.key + " | " + name + " reopened" + shape + ": " + document.name +
+                                               ": the page is gone: " + reopened.outcome.failure);
                 else
                     finding("reopened" + shape, "the dialog is not reached again: " + reopened.outcome.failure, played);
                 continue;
@@ -604,8 +606,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             out << "not played: " << line << "\n";
     }
     std::cout << plan.kind << ": " << documents.size() - skipped.size() << " documents, " << reached.size()
-              << " dialogs, " << places << " places, " << controls << " controls; " << report.tested
-              << " of " << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size() << " findings\n";
+              << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
+              << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
+              << " findings\n";
     for (const std::string& line : report.unapplied)
         std::cout << "  not played: " << line << "\n";
     EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << designer_runs::Joined(unlisted, "\n");
