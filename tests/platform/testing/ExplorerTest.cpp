@@ -190,20 +190,13 @@ TEST(Explorer, NamesEachControlAsAScriptDoesWithItsKindAndValue)
         const wchar_t* value;
     };
     const Case cases[] = {
-        {"101", ControlKind::Edit, L"订单"},
-        {"102", ControlKind::CheckBox, L"0"},
-        {"103", ControlKind::Radio, L"1"},
-        {"105", ControlKind::ComboBox, L"文本"},
-        {"106", ControlKind::ListView, L"编号"},
-        {"110", ControlKind::Edit, L"3"},
-        {"111", ControlKind::Spin, L""},
-        {"112", ControlKind::Date, L"2024-02-28"},
-        {"113", ControlKind::MultiLineEdit, L""},
-        {"107", ControlKind::Tab, L"页面"},
-        {"108", ControlKind::Button, L"更多..."},
-        {"IDOK", ControlKind::Button, L"确定"},
-        {"9403:101", ControlKind::Edit, L""},
-        {"9403:105", ControlKind::ComboBox, L""},
+        {"101", ControlKind::Edit, L"订单"},      {"102", ControlKind::CheckBox, L"0"},
+        {"103", ControlKind::Radio, L"1"},        {"105", ControlKind::ComboBox, L"文本"},
+        {"106", ControlKind::ListView, L"编号"},  {"110", ControlKind::Edit, L"3"},
+        {"111", ControlKind::Spin, L""},          {"112", ControlKind::Date, L"2024-02-28"},
+        {"113", ControlKind::MultiLineEdit, L""}, {"107", ControlKind::Tab, L"页面"},
+        {"108", ControlKind::Button, L"更多..."}, {"IDOK", ControlKind::Button, L"确定"},
+        {"9403:101", ControlKind::Edit, L""},     {"9403:105", ControlKind::ComboBox, L""},
     };
     for (const Case& c : cases) {
         const ExploredControl* control = Named(controls, c.name);
@@ -242,7 +235,8 @@ TEST(Explorer, EachChangeShowsAndItsSetBackGivesTheDialogBack)
                 "dialog 9401\ntab 107 1\n" + change.change + "\n" + change.setBack + "\nclick 2\n";
             std::map<int, std::vector<ShownControl>> seen;
             ScriptRunner runner(ParseScript(script).actions);
-            runner.Observe([&](const ScriptAction& next, DialogDriver& d) { seen[next.line] = WhatTheDialogShows(d.Dialog()); });
+            runner.Observe(
+                [&](const ScriptAction& next, DialogDriver& d) { seen[next.line] = WhatTheDialogShows(d.Dialog()); });
             CDlgExplored dialog;
             EXPECT_TRUE(runner.Run([&] { dialog.DoModal(); })) << script << runner.Failure();
             EXPECT_FALSE(ShownDifferences(seen[3], seen[4]).empty()) << script;
