@@ -764,6 +764,7 @@ std::string Signature(const std::vector<ExploredControl>& controls)
 struct Frame {
     std::string key;
     std::wstring openedBy;
+    bool chosen = false;
     std::vector<std::string> lines;
     std::vector<int> dialogs;
     std::vector<std::string> confirm;
@@ -794,6 +795,12 @@ public:
             m_started = true;
             frame.key = id;
             frame.dialogs.push_back(static_cast<int>(dialog.GetTemplateId().value));
+            if (!m_options.start.empty()) {
+                Start(dialog, frame);
+                if (!dialog.HasEnded())
+                    dialog.EndDialog(IDCANCEL);
+                return;
+            }
         } else if (m_opening) {
             frame = m_opening->from;
             frame.key += " > " + m_opening->line + " > " + id;
@@ -819,38 +826,76 @@ public:
     }
 
 private:
+    // Plays the start lines; the last one opens the dialog to walk.
+    void Start(CDialog& dialog, Frame frame)
+    {
+        const std::vector<std::string>& start = m_options.start;
+        for (size_t i = 0; i + 1 < start.size(); ++i) {
+            const std::string failure = PerformScriptLine(dialog, start[i]);
+            if (!failure.empty()) {
+                result.notes.push_back(frame.key + " > " + start[i] + ": " + failure);
+                return;
+            }
+            frame.key += " > " + start[i];
+            frame.lines.push_back(start[i]);
+            frame.chosen = frame.chosen || start[i].rfind("select ", 0) == 0;
+        }
+        m_opening = Opening{frame, start.back(), L""};
+        const std::string failure = PerformScriptLine(dialog, start.back());
+        if (m_opening)
+            result.notes.push_back(frame.key + " > " + start.back() + ": " + (failure.empty() ? "no dialog" : failure));
+        m_opening.reset();
+    }
+
     struct Opening {
         Frame from;
         std::string line;
         std::wstring caption;
     };
 
-    // Carries out navigation lines; false when one could not be.
+    // Carries out navigation lines; false when one could not be. An entry
+    // chosen at another place and not named here is first chosen as it was
+    // when the dialog opened, as the lines played afresh would find it.
     bool Apply(CDialog& dialog, const std::vector<std::string>& lines)
     {
+        // An entry whose control shows only on a page the lines turn to is
+        // chosen again once they have.
+        std::vector<std::string> hidden;
+        for (const auto& [control, line] : m_restore.back()) {
+            if (std::none_of(lines.begin(), lines.end(),
+                             [&](const std::string& each) { return ControlOfLine(each) == control; }) &&
+                !PerformScriptLine(dialog, line).empty())
+                hidden.push_back(line);
+        }
         for (const std::string& line : lines) {
             if (dialog.HasEnded() || !PerformScriptLine(dialog, line).empty())
                 return false;
         }
+        for (const std::string& line : hidden) {
+            if (!dialog.HasEnded())
+                PerformScriptLine(dialog, line);
+        }
         return !dialog.HasEnded();
     }
 
-    void Navigations(const std::vector<ExploredControl>& controls, const Navigation& from, bool rows,
+    void Navigations(const Frame& frame, const std::vector<ExploredControl>& controls, const Navigation& from,
                      std::deque<Navigation>& queue)
     {
         for (const ExploredControl& control : controls) {
             if (!control.visible || !control.enabled)
                 continue;
-            const bool rowList = rows && IsRowList(control.name);
+            const bool choice = IsChoice(frame, control.name);
             const bool navigation = control.kind == ControlKind::Tab || control.kind == ControlKind::TabStrip ||
                                     control.kind == ControlKind::Navigation;
-            if (!navigation && !rowList)
+            if (!navigation && !choice)
                 continue;
             for (const ControlChange& change : ChangesOf(control)) {
-                if (!change.navigation || change.change.rfind("check ", 0) == 0)
+                const bool entry = change.change.rfind("row ", 0) == 0 || change.change.rfind("select ", 0) == 0 ||
+                                   change.change.rfind("tab ", 0) == 0;
+                if (!entry || (!choice && !change.navigation))
                     continue;
-                if (rowList && change.what.rfind("entry ", 0) == 0 &&
-                    std::stoi(change.what.substr(6)) >= m_options.rows)
+                if (choice && change.what.rfind("entry ", 0) == 0 &&
+                    std::stoi(change.what.substr(6)) >= m_options.entries)
                     continue;
                 queue.push_back(Replaced(from, control.name, change.change));
             }
@@ -873,9 +918,11 @@ private:
         return next;
     }
 
-    bool IsRowList(const std::string& name) const
+    bool IsChoice(const Frame& frame, const std::string& name) const
     {
-        return std::find(m_options.rowLists.begin(), m_options.rowLists.end(), name) != m_options.rowLists.end();
+        return std::any_of(m_options.choices.begin(), m_options.choices.end(), [&](const ExploreOptions::Choice& c) {
+            return c.dialog == frame.dialogs.back() && c.control == name;
+        });
     }
 
     // The place a navigation reached, as lines that reach it again from the
@@ -883,14 +930,16 @@ private:
     // of each navigation control, outer pages before inner ones. The walk
     // goes from place to place, so what a navigation did not touch may not
     // be as it was when the dialog opened.
-    Navigation StateOf(const Navigation& navigation, const std::vector<ExploredControl>& controls) const
+    Navigation StateOf(const Frame& frame, const Navigation& navigation,
+                       const std::vector<ExploredControl>& controls) const
     {
-        // Rows differ from document to document: they do not name the
-        // place.
+        // Rows differ from document to document: the entries chosen do not
+        // name the place.
         Navigation state;
+        std::vector<std::string> chosen;
         for (const std::string& line : navigation.lines) {
-            if (IsRowList(ControlOfLine(line)))
-                state.lines.push_back(line);
+            if (IsChoice(frame, ControlOfLine(line)))
+                chosen.push_back(line);
         }
         std::vector<const ExploredControl*> shown;
         for (const ExploredControl& control : controls) {
@@ -910,6 +959,18 @@ private:
             state.lines.push_back(line);
             state.key += " > " + line;
         }
+        // An entry is chosen once the pages that show its control are
+        // turned to: outer controls first, an entry before a page of the
+        // same depth.
+        const auto depth = [](const std::string& line) {
+            const std::string control = ControlOfLine(line);
+            return std::count(control.begin(), control.end(), ':');
+        };
+        for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+            const auto at = std::find_if(state.lines.begin(), state.lines.end(),
+                                         [&](const std::string& line) { return depth(line) >= depth(*it); });
+            state.lines.insert(at, *it);
+        }
         return state;
     }
 
@@ -921,6 +982,20 @@ private:
 
     void WalkDialog(CDialog& dialog, const Frame& frame)
     {
+        // How each entry to choose was chosen as the dialog opened.
+        m_restore.emplace_back();
+        for (const ExploredControl& control : ExploreControls(dialog)) {
+            if (!IsChoice(frame, control.name) || control.current < 0)
+                continue;
+            const char* verb = control.kind == ControlKind::ComboBox ? "select " : "row ";
+            m_restore.back().emplace_back(control.name, verb + control.name + " " + std::to_string(control.current));
+        }
+        WalkPlaces(dialog, frame);
+        m_restore.pop_back();
+    }
+
+    void WalkPlaces(CDialog& dialog, const Frame& frame)
+    {
         std::vector<std::pair<Navigation, size_t>> places;
         std::set<std::string> signatures;
         std::deque<Navigation> queue{Navigation{}};
@@ -931,14 +1006,17 @@ private:
             if (!Apply(dialog, navigation.lines))
                 continue;
             std::vector<ExploredControl> controls = ExploreControls(dialog);
-            navigation = StateOf(navigation, controls);
+            navigation = StateOf(frame, navigation, controls);
             if (!signatures.insert(frame.key + navigation.key + "|" + Signature(controls)).second)
                 continue;
-            Navigations(controls, navigation, frame.lines.empty(), queue);
+            Navigations(frame, controls, navigation, queue);
             ExploredPlace place;
             place.key = frame.key + navigation.key;
             place.dialogKey = frame.key;
             place.openedBy = frame.openedBy;
+            place.chosen =
+                frame.chosen || std::any_of(navigation.lines.begin(), navigation.lines.end(),
+                                            [](const std::string& line) { return line.rfind("select ", 0) == 0; });
             place.lines = frame.lines;
             place.lines.insert(place.lines.end(), navigation.lines.begin(), navigation.lines.end());
             place.dialogs = frame.dialogs;
@@ -954,30 +1032,48 @@ private:
         // A button of the dialog's own (not of a page) does the same from
         // every place: it is pressed at the first place it can be, under
         // the dialog's own name. A button that opened no dialog acted on
-        // the dialog (added, moved, deleted): it is pressed once.
+        // the dialog (added, moved, deleted): it is pressed once. Buttons
+        // whose caption ends in "..." open a dialog by custom; the others
+        // may act, so they come after every place had its "..." pressed,
+        // lest rows move under the places still to walk.
         std::set<std::string> pressed;
-        for (const auto& [navigation, index] : places) {
-            if (dialog.HasEnded())
-                return;
-            // A copy: the walk below adds places.
-            const ExploredPlace place = result.places[index];
-            for (const ExploredControl& control : place.controls) {
-                if (!control.enabled)
-                    continue;
-                const bool own = control.name.find(':') == std::string::npos;
-                const Frame from{
-                    own ? frame.key : place.key, {}, place.lines, frame.dialogs, frame.confirm, frame.leave};
-                if (control.kind == ControlKind::Button && control.name != "IDOK" && control.name != "IDCANCEL" &&
-                    std::find(m_options.skipCaptions.begin(), m_options.skipCaptions.end(), control.text) ==
-                        m_options.skipCaptions.end())
-                    Press(dialog, navigation, from, "click " + control.name, control.text, own, pressed);
-                for (const GridCell& cell : control.cells) {
-                    if (cell.kind == GridCell::Button && cell.row <= m_options.gridRows)
-                        Press(dialog, navigation, from,
-                              "click " + control.name + " " + std::to_string(cell.row) + " " +
-                                  std::to_string(cell.column),
-                              cell.text, own, pressed);
-                }
+        for (const bool opening : {true, false}) {
+            for (const auto& [navigation, index] : places) {
+                if (dialog.HasEnded())
+                    return;
+                // A copy: the walk below adds places.
+                const ExploredPlace place = result.places[index];
+                PressButtons(dialog, frame, navigation, place, opening, pressed);
+            }
+        }
+    }
+
+    static bool OpensByCustom(const std::wstring& caption)
+    {
+        const size_t dots = caption.rfind(L"...");
+        return dots != std::wstring::npos && dots + 3 == caption.size();
+    }
+
+    void PressButtons(CDialog& dialog, const Frame& frame, const Navigation& navigation, const ExploredPlace& place,
+                      bool opening, std::set<std::string>& pressed)
+    {
+        for (const ExploredControl& control : place.controls) {
+            if (!control.enabled)
+                continue;
+            const bool own = control.name.find(':') == std::string::npos;
+            const Frame from{
+                own ? frame.key : place.key, {}, place.chosen, place.lines, frame.dialogs, frame.confirm, frame.leave};
+            if (control.kind == ControlKind::Button && control.name != "IDOK" && control.name != "IDCANCEL" &&
+                OpensByCustom(control.text) == opening &&
+                std::find(m_options.skipCaptions.begin(), m_options.skipCaptions.end(), control.text) ==
+                    m_options.skipCaptions.end())
+                Press(dialog, navigation, from, "click " + control.name, control.text, own, pressed);
+            // A grid's cell buttons edit their row.
+            for (const GridCell& cell : control.cells) {
+                if (opening && cell.kind == GridCell::Button && cell.row <= m_options.gridRows)
+                    Press(dialog, navigation, from,
+                          "click " + control.name + " " + std::to_string(cell.row) + " " + std::to_string(cell.column),
+                          cell.text, own, pressed);
             }
         }
     }
@@ -1007,6 +1103,9 @@ private:
     int m_depth = 0;
     std::optional<Opening> m_opening;
     std::set<std::string> m_walked;
+    // For each dialog being walked, outermost first: its choice controls
+    // and the lines that choose their entries as the dialog opened.
+    std::vector<std::vector<std::pair<std::string, std::string>>> m_restore;
 };
 
 } // namespace

@@ -136,7 +136,7 @@ std::string ScriptValue(const std::wstring& text);
 // `lines`) showing one page of each of its navigation items and tabs.
 struct ExploredPlace {
     // Names the place over documents: the dialogs and the navigation that
-    // reach it, without the rows chosen on the way ("2000 > tab 2006 2 >
+    // reach it, without the entries chosen on the way ("2000 > tab 2006 2 >
     // click 2151/5008 > 2004").
     std::string key;
     // The key of the innermost dialog as it opened, before its own
@@ -146,6 +146,9 @@ struct ExploredPlace {
     // The caption of the button that opened the innermost dialog (empty for
     // the first dialog): "+" opens a dialog for something to add.
     std::wstring openedBy;
+    // Whether the lines choose a value on the way (an entry of a kind box):
+    // the place confirmed without a change of its own is then changed.
+    bool chosen = false;
     // The script lines, after the first dialog's own "dialog" line, that
     // reach the place from the first dialog as it opened.
     std::vector<std::string> lines;
@@ -162,10 +165,19 @@ struct ExploredPlace {
 struct ExploreOptions {
     // How deep dialogs opened from dialogs are walked.
     int depth = 4;
-    // Lists and trees of the first dialog whose rows lead to places of
-    // their own, by name, and how many of their rows are tried.
-    std::vector<std::string> rowLists;
-    int rows = 6;
+    // Lists, trees and combo boxes whose entries lead to places of their
+    // own (the rows of a list of fields, the kinds of a kind box), by
+    // dialog and name, and how many of their entries are tried.
+    struct Choice {
+        int dialog = 0;
+        std::string control;
+    };
+    std::vector<Choice> choices;
+    int entries = 16;
+    // Lines the walk plays first in the first dialog, the last of them
+    // opening a dialog: the walk then covers that dialog only (one that a
+    // value chosen on another page decides).
+    std::vector<std::string> start;
     // Buttons never clicked (they end the dialog, or leave the designer):
     // by caption.
     std::vector<std::wstring> skipCaptions = {L"确定", L"取消", L"应用", L"保存", L"查看源码", L"关闭", L"帮助"};

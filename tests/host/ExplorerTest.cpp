@@ -23,16 +23,23 @@
 //
 // The faults found are listed in ExplorerFindings.txt: a listed fault is
 // expected, one not listed fails the test, and a listed one that no longer
-// shows fails it too (remove its entry). So that the suite stays quick, each
+// shows fails it too (remove its entry; LOOMER_EXPLORE_UPDATE=1 makes each
+// designer's test rewrite its section of the list from what it finds, as
+// after a merge that mended faults). So that the suite stays quick, each
 // control is tried on one document with one of its changes, places in turn,
 // within a number of designer runs per designer; LOOMER_EXPLORE_ALL=1 tries
 // every change of every control on a larger sample, without a limit.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -70,9 +77,13 @@ struct NamedDialog {
 struct Plan {
     const char* kind; // the label of its rich documents
     host::DesignerKind designer;
-    std::vector<std::string> rowLists; // lists of the designer whose rows lead to other dialogs
-    size_t richDocuments;              // rich documents in the sample
-    size_t runs;                       // designer runs the sample may take
+    // Lists and kind boxes whose entries lead to other dialogs, and lines
+    // that open a dialog that a value chosen elsewhere decides (each walked
+    // on the first document it opens on).
+    std::vector<ExploreOptions::Choice> choices;
+    std::vector<std::vector<std::string>> starts;
+    size_t richDocuments; // rich documents in the sample
+    size_t runs;          // designer runs the sample may take
     std::vector<NamedDialog> dialogs;
 };
 
@@ -82,17 +93,76 @@ bool ExploreAll()
     return all && *all && std::string(all) != "0";
 }
 
+// The control settings of a field for each control kind (each kind has a
+// dialog of its own), and the upload control's database fields. The second
+// field of the examples holds text: its kind box offers the thirteen kinds
+// of text, the twelfth of them the upload control.
+std::vector<std::vector<std::string>> MetadataStarts()
+{
+    std::vector<std::vector<std::string>> starts;
+    for (int kind = 0; kind < 13; ++kind)
+        starts.push_back(
+            {"row 2299 1", "select 2001:2002:2020 " + std::to_string(kind), "tab 2006 2", "click 2151:5008"});
+    starts.push_back({"row 2299 1", "select 2001:2002:2020 11", "click 2001:2002:2012:2108"});
+    return starts;
+}
+
+// The dialogs each designer opens, by the templates of its folder and the
+// shared ones it uses.
+const char* const kLeavesTheDesigner = "查看源码 ends the designer and opens the code view: the sessions test it";
+const char* const kUnreadable = "shown instead of the designer for a document that does not read";
+const char* const kPopupButton =
+    "its button shows only for a custom button that opens a popup, which the sample's buttons do not";
+const char* const kDialogOpenMode =
+    "its button is greyed until 新增 or 修改 is ticked in 页面操作设置; the walk ticks nothing on its way";
+
 // clang-format off
 const std::vector<Plan>& Plans()
 {
     static const std::vector<Plan> plans = {
-        {"metadata", host::DesignerKind::TableMetadata, {"2299"}, 3, 400, {}},
-        {"codetable", host::DesignerKind::CodeTable, {}, 4, 200, {}},
-        {"easysearch", host::DesignerKind::EasySearch, {}, 4, 200, {}},
-        {"module", host::DesignerKind::Module, {}, 3, 5000, {}},
-        {"wfcreator", host::DesignerKind::WfCreator, {}, 3, 250, {}},
-        {"wfcontent", host::DesignerKind::WfContent, {"2005"}, 3, 250, {}},
-        {"wfprocess", host::DesignerKind::WfProcess, {}, 3, 250, {}},
+        {"metadata", host::DesignerKind::TableMetadata,
+         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}},
+         MetadataStarts(), 3, 2000, {
+            {2000, "元数据设置"}, {2004, "控件高级设置 (下拉框)"}, {2005, "列表页面显示"},
+            {2007, "控件高级设置 (复选框)"}, {2008, "控件高级设置 (搜索框)"}, {2017, "假删除字段设置"},
+            {2019, "多字段选择"}, {2023, "校验设置"}, {2024, "其他校验设置"}, {2026, "控件高级设置 (提示)"},
+            {2029, "数据库设置"}, {2040, "关联字段设置"}, {2048, "默认值设置"}, {2054, "其他设置 (显示)"},
+            {2063, "高级设置 (显示)"}, {2081, "代码视图", kLeavesTheDesigner}, {2082, "源码视图", kUnreadable},
+            {2084, "窗口设置 (链接)"}, {2085, "树设置"}, {2086, "控件高级设置 (文本)"}, {2087, "查询设置"},
+            {2092, "格式设置"}, {2093, "查询条件设置"}, {2097, "表达式编辑"}, {2150, "其他设置"},
+            {2153, "选择表或视图"}, {2159, "详情页面显示"}, {2162, "控件高级设置 (只读)"},
+            {2164, "控件高级设置 (上传)"}, {2177, "自定义链接"}, {30001, "选择对象 (the host's)"},
+         }},
+        {"codetable", host::DesignerKind::CodeTable, {}, {}, 4, 200, {
+            {2036, "代码表"}, {2166, "高级设置"}, {2097, "表达式编辑"}, {30001, "选择对象 (the host's)"},
+         }},
+        {"easysearch", host::DesignerKind::EasySearch, {}, {}, 4, 200, {
+            {2034, "简单搜索"}, {2167, "高级设置"}, {2069, "数据权限设置"}, {2176, "其他设置 (树)"},
+            {30001, "选择对象 (the host's)"},
+         }},
+        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}}, {}, 3, 5000, {
+            {2044, "跨设备表单"}, {2060, "高级设置"}, {2064, "修改按钮配置"}, {2067, "自定义按钮设置"},
+            {2068, "自定义按钮"}, {2069, "数据权限设置"}, {2073, "窗口设置 (按钮)", kPopupButton}, {2077, "操作栏配置"},
+            {2078, "统计设置"}, {2079, "新增操作配置"}, {2081, "代码视图", kLeavesTheDesigner},
+            {2083, "配置用户自定义文件"}, {2094, "行操作权限配置"}, {2095, "操作符选择"}, {2096, "模板向导"},
+            {2097, "表达式编辑"}, {2109, "页面显示设置"}, {2111, "关联关系设置"}, {2112, "页面操作设置"},
+            {2115, "窗口设置 (从表)", kDialogOpenMode}, {2120, "高级设置 (从表)"}, {2124, "关联关系设置 (间接)"},
+            {2127, "操作栏配置 (从表)"}, {2140, "自定义脚本设置"}, {2168, "其他设置"}, {2171, "其他设置 (移动)"},
+            {2177, "自定义链接"}, {2182, "SQL"}, {2189, "脚本内容"}, {30001, "选择对象 (the host's)"},
+         }},
+        {"wfcreator", host::DesignerKind::WfCreator, {}, {}, 3, 250, {
+            {2128, "创建工作流"}, {2131, "高级设置"}, {2132, "从表设置"}, {2149, "变量设置"},
+            {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner}, {30001, "选择对象 (the host's)"},
+         }},
+        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, {}, 3, 250, {
+            {2144, "任务内容"}, {2145, "排除字段选择"}, {2081, "代码视图", kLeavesTheDesigner},
+            {30001, "选择对象 (the host's)"},
+         }},
+        {"wfprocess", host::DesignerKind::WfProcess, {}, {}, 3, 250, {
+            {2142, "任务编辑内容"}, {2145, "排除字段选择"}, {2146, "高级设置"}, {2147, "变量设置 (默认值)"},
+            {2149, "变量设置"}, {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner},
+            {30001, "选择对象 (the host's)"},
+         }},
     };
     return plans;
 }
@@ -169,6 +239,67 @@ std::set<std::string> ReadFindings()
         keys.insert(line);
     }
     return keys;
+}
+
+// Whether the test rewrites the findings list from what it finds
+// (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
+bool UpdateFindings()
+{
+    const char* update = std::getenv("LOOMER_EXPLORE_UPDATE");
+    return update && *update && std::string(update) != "0";
+}
+
+// Writes the designer's section of the findings list anew: its entries in
+// order, one line each, what changes on the line below; the header and the
+// other designers' sections stay as they are. The designers' tests run in
+// parallel: each rewrites the file under a lock, and replaces it whole so
+// that a test reading it meanwhile never reads half a file.
+void RewriteFindings(const std::string& kind, const std::vector<std::string>& order,
+                     const std::map<std::string, std::string>& found)
+{
+    const std::string path = std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt";
+    const int lock = ::open((std::filesystem::temp_directory_path() / "loomer-explorer-findings.lock").c_str(),
+                            O_CREAT | O_RDWR, 0666);
+    ASSERT_GE(lock, 0);
+    ::flock(lock, LOCK_EX);
+    std::string header;
+    std::map<std::string, std::string> sections;
+    {
+        std::ifstream in(path);
+        std::string line;
+        std::string* into = &header;
+        while (std::getline(in, line)) {
+            if (line.rfind("## ", 0) == 0) {
+                into = &sections[line.substr(3)];
+                continue;
+            }
+            if (into != &header && line.empty())
+                continue;
+            *into += line + "\n";
+        }
+    }
+    std::string& mine = sections[kind];
+    mine.clear();
+    for (const auto& [key, what] : found) {
+        // Cut short, at the start of a character.
+        size_t shown = std::min<size_t>(what.size(), 300);
+        while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
+            --shown;
+        mine += key + "\n    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
+    }
+    while (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0)
+        header.pop_back();
+    std::ostringstream out;
+    out << header;
+    for (const std::string& each : order) {
+        if (!sections[each].empty())
+            out << "\n## " << each << "\n\n" << sections[each];
+    }
+    const std::string written = path + ".new";
+    std::ofstream(written, std::ios::binary) << out.str();
+    std::filesystem::rename(written, path);
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
 }
 
 // ---- Runs
@@ -369,7 +500,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     const host::DocumentKind kind = *host::KindOfDocument(documents.front().id + ".xml", documents.front().text);
     ExploreOptions options;
-    options.rowLists = plan.rowLists;
+    options.choices = plan.choices;
 
     // The walks.
     std::vector<Outcome> untouched(documents.size());
@@ -386,7 +517,25 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             continue;
         }
         walks[i] = ExploreDesigner(plan.designer, document.text, host, document.id, options);
-        for (const ExploredPlace& place : walks[i].places) {
+    }
+    // The dialogs a value chosen elsewhere decides, each on the first
+    // document that opens it.
+    for (const std::vector<std::string>& start : plan.starts) {
+        for (size_t i = 0; i < documents.size(); ++i) {
+            if (std::find(skipped.begin(), skipped.end(), documents[i].name) != skipped.end())
+                continue;
+            ExploreOptions started = options;
+            started.start = start;
+            Exploration found = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, started);
+            if (found.places.empty())
+                continue;
+            for (ExploredPlace& place : found.places)
+                walks[i].places.push_back(std::move(place));
+            break;
+        }
+    }
+    for (const Exploration& walk : walks) {
+        for (const ExploredPlace& place : walk.places) {
             reached.insert(place.dialogs.begin(), place.dialogs.end());
             ++places;
             controls += place.controls.size();
@@ -461,7 +610,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         run.failure = played.outcome.failure.empty() ? "nothing saved" : played.outcome.failure;
         run.text = played.outcome.text;
         const std::string key = FindingKey(plan, place.key, "-", "confirmed unchanged");
-        if (run.ok && !Adds(place)) {
+        if (run.ok && !Adds(place) && !place.chosen) {
             report.tried.insert(key);
             if (run.text != untouched[document].text) {
                 report.found.emplace(key,
@@ -469,7 +618,13 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 report.scripts.emplace(key, Script(plan, play));
             }
         } else if (!run.ok) {
-            report.unapplied.push_back(place.key + ": " + documents[document].name + ": not reached: " + run.failure);
+            // A dialog that OK refuses as it opened (one to add something,
+            // with its name still empty) is reached all the same.
+            const bool refused = !played.outcome.stoppingBox.empty() ||
+                                 played.outcome.failure.find(" is still open") != std::string::npos ||
+                                 played.outcome.failure.find(" has no control ") != std::string::npos;
+            report.unapplied.push_back(place.key + ": " + documents[document].name +
+                                       (refused ? ": not confirmed as it opened: " : ": not reached: ") + run.failure);
         }
         return placeRuns.emplace(std::make_pair(document, index), std::move(run)).first->second;
     };
@@ -563,7 +718,14 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             if (!base.ok || Adds(place) || shape == " after no" || shape == " after cancel" || played.notice ||
                 (!place.confirm.empty() && place.confirm.front() == "close") || HoldsNoValue(place, name))
                 continue;
-            Play again{place.lines, place.lines.size(), {}};
+            // A kind chosen on the way is what the saved document holds
+            // now: choosing it again is no part of opening the dialog.
+            Play again;
+            for (const std::string& line : place.lines) {
+                if (line.rfind("select ", 0) != 0)
+                    again.lines.push_back(line);
+            }
+            again.observe = again.lines.size();
             again.lines.insert(again.lines.end(), place.leave.begin(), place.leave.end());
             const Played reopened = runner.Run(document, result.outcome.text, again);
             if (!reopened.observed) {
@@ -598,19 +760,74 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         if (key.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(key) && !report.found.count(key))
             stale.push_back(key);
     }
+    if (UpdateFindings()) {
+        std::vector<std::string> order;
+        for (const Plan& each : Plans())
+            order.push_back(each.kind);
+        RewriteFindings(plan.kind, order, report.found);
+        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << plan.kind << " entries\n";
+        unlisted.clear();
+        stale.clear();
+    }
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
         std::ofstream out(std::string(path) + "-" + plan.kind + ".txt");
         for (const auto& [key, what] : report.found)
             out << key << "\n    " << what << "\n" << report.scripts[key] << "\n\n";
         for (const std::string& line : report.unapplied)
             out << "not played: " << line << "\n";
+        std::ofstream walked(std::string(path) + "-" + plan.kind + "-places.txt");
+        std::set<std::string> listedPlaces;
+        for (size_t i = 0; i < documents.size(); ++i) {
+            for (const ExploredPlace& place : walks[i].places) {
+                if (!listedPlaces.insert(place.key).second)
+                    continue;
+                walked << place.key << "    (" << documents[i].name << ")\n";
+                for (const ExploredControl& control : place.controls)
+                    walked << "    " << control.name << " " << platform::testing::ControlKindName(control.kind)
+                           << (control.enabled ? "" : " (greyed)") << " "
+                           << platform::testing::ScriptValue(control.value) << "\n";
+            }
+        }
+        for (size_t i = 0; i < documents.size(); ++i) {
+            for (const std::string& note : walks[i].notes)
+                walked << "note: " << documents[i].name << ": " << note << "\n";
+        }
     }
     std::cout << plan.kind << ": " << documents.size() - skipped.size() << " documents, " << reached.size()
               << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
               << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
               << " findings\n";
-    for (const std::string& line : report.unapplied)
-        std::cout << "  not played: " << line << "\n";
+    std::cout << "  dialogs reached:";
+    for (int id : reached)
+        std::cout << " " << id;
+    std::cout << "\n";
+    // The dialogs the designer opens that the walk did not reach, and why.
+    std::vector<std::string> unexplained;
+    std::vector<std::string> staleReasons;
+    for (const NamedDialog& dialog : plan.dialogs) {
+        const bool found = reached.count(dialog.id) > 0;
+        if (!found)
+            std::cout << "  not reached: " << dialog.id << " " << dialog.name << ": "
+                      << (dialog.unreached ? dialog.unreached : "(no reason given)") << "\n";
+        if (!found && !dialog.unreached)
+            unexplained.push_back(std::to_string(dialog.id) + " " + dialog.name);
+        if (found && dialog.unreached && !ExploreAll())
+            staleReasons.push_back(std::to_string(dialog.id) + " " + dialog.name);
+    }
+    size_t placesNotReached = 0;
+    for (const std::string& line : report.unapplied) {
+        if (line.find(": not reached: ") != std::string::npos) {
+            std::cout << "  place not reached: " << line << "\n";
+            ++placesNotReached;
+        }
+    }
+    std::cout << "  " << report.unapplied.size() - placesNotReached
+              << " changes not played (a box at OK refused them, a dialog stayed open, ...; LOOMER_EXPLORE_REPORT "
+                 "lists them)\n";
+    EXPECT_TRUE(unexplained.empty()) << "dialogs the walk did not reach, with no reason given:\n"
+                                     << designer_runs::Joined(unexplained, "\n");
+    EXPECT_TRUE(staleReasons.empty()) << "dialogs said to be out of reach that the walk reached:\n"
+                                      << designer_runs::Joined(staleReasons, "\n");
     EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << designer_runs::Joined(unlisted, "\n");
     EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
                                << designer_runs::Joined(stale, "\n");

@@ -668,6 +668,11 @@ std::vector<const DesignerPairs*> PairParams()
     return params;
 }
 
+void PrintTo(const DesignerPairs* pairs, std::ostream* out)
+{
+    *out << pairs->kind;
+}
+
 std::string PairName(const testing::TestParamInfo<const DesignerPairs*>& info)
 {
     return info.param->kind;
