@@ -540,6 +540,7 @@ const std::vector<DesignerPairs>& PairTables()
             {"field caption typed on the general tab", "validation range typed"},
             {"list display alignment chosen", "table name typed"},
             {"validation range typed", "field caption typed on the general tab"},
+            {"field shown on the insert page or not", "list display alignment chosen"},
         }},
         {"codetable", {
             {"filter typed", "sort typed"},
@@ -554,6 +555,8 @@ const std::vector<DesignerPairs>& PairTables()
             {"mobile row layout typed", "operation column width typed"},
             {"delete forbidden or allowed in other settings", "detail table caption typed"},
             {"multi-delete ticked or cleared", "list empty text typed"},
+            {"row rights switched off", "detail table delete ticked or cleared"},
+            {"direct subordinates ticked or cleared in the data right", "mobile row layout typed"},
         }},
         {"wfcreator", {
             {"process name typed", "variable added"},
@@ -563,6 +566,7 @@ const std::vector<DesignerPairs>& PairTables()
         }},
         {"wfprocess", {
             {"variable added", "fill mode chosen"},
+            {"fill mode chosen", "variable added"},
         }},
     };
     return tables;
