@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,6 +86,25 @@ const DialogTemplateRegistration kPageRegistration(kPageTemplate);
 const DialogTemplate kMoreTemplate = loomer::testing::NameDialogTemplate(kMore, L"更多", IDC_NAME);
 const DialogTemplateRegistration kMoreRegistration(kMoreTemplate);
 
+// The page's second kind hides its name: a place of its own.
+class CPageExplored : public CDialog {
+public:
+    CPageExplored() : CDialog(kPage) {}
+
+protected:
+    afx_msg void OnKindChanged()
+    {
+        const int kind = static_cast<CComboBox*>(GetDlgItem(IDC_KIND))->GetCurSel();
+        GetDlgItem(IDC_NAME)->ShowWindow(kind == 1 ? SW_HIDE : SW_SHOW);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPageExplored, CDialog)
+ON_CBN_SELCHANGE(IDC_KIND, &CPageExplored::OnKindChanged)
+END_MESSAGE_MAP()
+
 class CDlgExplored : public CDialogEx {
 public:
     CDlgExplored() : CDialogEx(kExplored) {}
@@ -92,7 +112,7 @@ public:
     CListCtrl m_list;
     CTabCtrl m_tabs;
     CSpinButtonCtrl m_spin;
-    CDialog m_page{kPage};
+    CPageExplored m_page;
     int m_asked = 0;
     CString m_more;
 
@@ -125,6 +145,9 @@ protected:
         m_tabs.InsertItem(0, L"常规");
         m_tabs.InsertItem(1, L"页面");
         m_page.Create(kPage, this);
+        auto* pageKinds = static_cast<CComboBox*>(m_page.GetDlgItem(IDC_KIND));
+        pageKinds->AddString(L"甲");
+        pageKinds->AddString(L"乙");
         CRect place;
         GetDlgItem(IDC_PAGE_PLACE)->GetWindowRect(&place);
         ScreenToClient(&place);
@@ -305,6 +328,25 @@ TEST(Explorer, WalkFindsTheTabsAndTheDialogBehindAButtonAndSavesNothing)
     for (const std::string& line : more.lines)
         script += line + "\n";
     ScriptRunner runner(ParseScript(script + "expect 101 \"\"\nclick IDCANCEL\nclick 2\n").actions);
+    CDlgExplored again;
+    EXPECT_TRUE(runner.Run([&] { again.DoModal(); })) << runner.Failure();
+}
+
+TEST(Explorer, AnEntryChosenOnAPageIsChosenAfterTheTabThatShowsIt)
+{
+    ExploreOptions options;
+    options.choices = {{9401, "9403:105"}};
+    CDlgExplored dialog;
+    const Exploration found = ExploreDialogs([&] { dialog.DoModal(); }, options);
+    std::vector<std::vector<std::string>> chosen;
+    for (const ExploredPlace& place : found.places) {
+        if (std::find(place.lines.begin(), place.lines.end(), "select 9403:105 1") != place.lines.end())
+            chosen.push_back(place.lines);
+    }
+    ASSERT_EQ(chosen, (std::vector<std::vector<std::string>>{{"tab 107 1", "select 9403:105 1"}}));
+
+    ScriptRunner runner(
+        ParseScript("dialog 9401\ntab 107 1\nselect 9403:105 1\nexpect 9403:105 \"乙\"\nclick IDCANCEL\n").actions);
     CDlgExplored again;
     EXPECT_TRUE(runner.Run([&] { again.DoModal(); })) << runner.Failure();
 }
