@@ -838,7 +838,7 @@ private:
             }
             frame.key += " > " + start[i];
             frame.lines.push_back(start[i]);
-            frame.chosen = frame.chosen || start[i].rfind("select ", 0) == 0;
+            frame.chosen = frame.chosen || Chooses(start[i]);
         }
         m_opening = Opening{frame, start.back(), L""};
         const std::string failure = PerformScriptLine(dialog, start.back());
@@ -890,8 +890,11 @@ private:
             if (!navigation && !choice)
                 continue;
             for (const ControlChange& change : ChangesOf(control)) {
+                // A box ticked or cleared is a choice too: it may show or
+                // enable what is greyed.
                 const bool entry = change.change.rfind("row ", 0) == 0 || change.change.rfind("select ", 0) == 0 ||
-                                   change.change.rfind("tab ", 0) == 0;
+                                   change.change.rfind("tab ", 0) == 0 ||
+                                   (control.kind == ControlKind::CheckBox && change.change.rfind("check ", 0) == 0);
                 if (!entry || (!choice && !change.navigation))
                     continue;
                 if (choice && change.what.rfind("entry ", 0) == 0 &&
@@ -974,6 +977,13 @@ private:
         return state;
     }
 
+    // Whether a line chooses a value the document holds (a kind, a box
+    // ticked), not only a row to look at or a page.
+    static bool Chooses(const std::string& line)
+    {
+        return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
+    }
+
     static std::string ControlOfLine(const std::string& line)
     {
         const size_t start = line.find(' ') + 1;
@@ -985,7 +995,14 @@ private:
         // How each entry to choose was chosen as the dialog opened.
         m_restore.emplace_back();
         for (const ExploredControl& control : ExploreControls(dialog)) {
-            if (!IsChoice(frame, control.name) || control.current < 0)
+            if (!IsChoice(frame, control.name))
+                continue;
+            if (control.kind == ControlKind::CheckBox) {
+                m_restore.back().emplace_back(control.name,
+                                              "check " + control.name + (control.value == L"1" ? " 1" : " 0"));
+                continue;
+            }
+            if (control.current < 0)
                 continue;
             const char* verb = control.kind == ControlKind::ComboBox ? "select " : "row ";
             m_restore.back().emplace_back(control.name, verb + control.name + " " + std::to_string(control.current));
@@ -1014,9 +1031,7 @@ private:
             place.key = frame.key + navigation.key;
             place.dialogKey = frame.key;
             place.openedBy = frame.openedBy;
-            place.chosen =
-                frame.chosen || std::any_of(navigation.lines.begin(), navigation.lines.end(),
-                                            [](const std::string& line) { return line.rfind("select ", 0) == 0; });
+            place.chosen = frame.chosen || std::any_of(navigation.lines.begin(), navigation.lines.end(), Chooses);
             place.lines = frame.lines;
             place.lines.insert(place.lines.end(), navigation.lines.begin(), navigation.lines.end());
             place.dialogs = frame.dialogs;

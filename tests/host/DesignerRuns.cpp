@@ -349,4 +349,12 @@ std::string Joined(const std::vector<std::string>& lines, const char* separator)
     return text;
 }
 
+uint32_t Hash(const std::string& text)
+{
+    uint32_t hash = 2166136261U;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    return hash;
+}
+
 } // namespace designer_runs

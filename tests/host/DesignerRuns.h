@@ -5,6 +5,7 @@
 // point as the reference host runs it, untouched or driven by a dialog
 // script, with the save held instead of written.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -105,5 +106,8 @@ platform::testing::Exploration ExploreDesigner(host::DesignerKind kind, const st
                                                const std::string& id, const platform::testing::ExploreOptions& options);
 
 std::string Joined(const std::vector<std::string>& lines, const char* separator);
+
+// A fixed hash of a name, to pick a sample that is the same on every run.
+uint32_t Hash(const std::string& text);
 
 } // namespace designer_runs

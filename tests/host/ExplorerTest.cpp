@@ -113,8 +113,6 @@ const char* const kLeavesTheDesigner = "查看源码 ends the designer and opens
 const char* const kUnreadable = "shown instead of the designer for a document that does not read";
 const char* const kPopupButton =
     "its button shows only for a custom button that opens a popup, which the sample's buttons do not";
-const char* const kDialogOpenMode =
-    "its button is greyed until 新增 or 修改 is ticked in 页面操作设置; the walk ticks nothing on its way";
 
 // clang-format off
 const std::vector<Plan>& Plans()
@@ -140,13 +138,13 @@ const std::vector<Plan>& Plans()
             {2034, "简单搜索"}, {2167, "高级设置"}, {2069, "数据权限设置"}, {2176, "其他设置 (树)"},
             {30001, "选择对象 (the host's)"},
          }},
-        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}}, {}, 3, 5000, {
+        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}}, {}, 3, 5000, {
             {2044, "跨设备表单"}, {2060, "高级设置"}, {2064, "修改按钮配置"}, {2067, "自定义按钮设置"},
             {2068, "自定义按钮"}, {2069, "数据权限设置"}, {2073, "窗口设置 (按钮)", kPopupButton}, {2077, "操作栏配置"},
             {2078, "统计设置"}, {2079, "新增操作配置"}, {2081, "代码视图", kLeavesTheDesigner},
             {2083, "配置用户自定义文件"}, {2094, "行操作权限配置"}, {2095, "操作符选择"}, {2096, "模板向导"},
             {2097, "表达式编辑"}, {2109, "页面显示设置"}, {2111, "关联关系设置"}, {2112, "页面操作设置"},
-            {2115, "窗口设置 (从表)", kDialogOpenMode}, {2120, "高级设置 (从表)"}, {2124, "关联关系设置 (间接)"},
+            {2115, "窗口设置 (从表)"}, {2120, "高级设置 (从表)"}, {2124, "关联关系设置 (间接)"},
             {2127, "操作栏配置 (从表)"}, {2140, "自定义脚本设置"}, {2168, "其他设置"}, {2171, "其他设置 (移动)"},
             {2177, "自定义链接"}, {2182, "SQL"}, {2189, "脚本内容"}, {30001, "选择对象 (the host's)"},
          }},
@@ -167,14 +165,6 @@ const std::vector<Plan>& Plans()
     return plans;
 }
 // clang-format on
-
-uint32_t Hash(const std::string& text)
-{
-    uint32_t hash = 2166136261U;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-    return hash;
-}
 
 // The examples of the kind, its rich documents with every member, and a
 // fixed choice of its other rich documents.
@@ -718,11 +708,12 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             if (!base.ok || Adds(place) || shape == " after no" || shape == " after cancel" || played.notice ||
                 (!place.confirm.empty() && place.confirm.front() == "close") || HoldsNoValue(place, name))
                 continue;
-            // A kind chosen on the way is what the saved document holds
-            // now: choosing it again is no part of opening the dialog.
+            // A kind chosen or a box ticked on the way is what the saved
+            // document holds now: choosing it again is no part of opening
+            // the dialog.
             Play again;
             for (const std::string& line : place.lines) {
-                if (line.rfind("select ", 0) != 0)
+                if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
                     again.lines.push_back(line);
             }
             again.observe = again.lines.size();

@@ -299,14 +299,6 @@ const std::vector<DesignerCases>& Tables()
 }
 // clang-format on
 
-uint32_t Hash(const std::string& text)
-{
-    uint32_t hash = 2166136261U;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-    return hash;
-}
-
 // The documents of a kind a case may run on: its examples and its rich
 // documents.
 std::vector<Document> DocumentsOfKind(const char* label)
