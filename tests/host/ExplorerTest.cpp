@@ -111,8 +111,6 @@ std::vector<std::vector<std::string>> MetadataStarts()
 // shared ones it uses.
 const char* const kLeavesTheDesigner = "查看源码 ends the designer and opens the code view: the sessions test it";
 const char* const kUnreadable = "shown instead of the designer for a document that does not read";
-const char* const kPopupButton =
-    "its button shows only for a custom button that opens a popup, which the sample's buttons do not";
 
 // clang-format off
 const std::vector<Plan>& Plans()
@@ -138,9 +136,9 @@ const std::vector<Plan>& Plans()
             {2034, "简单搜索"}, {2167, "高级设置"}, {2069, "数据权限设置"}, {2176, "其他设置 (树)"},
             {30001, "选择对象 (the host's)"},
          }},
-        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}}, {}, 3, 5000, {
+        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, {}, 3, 5000, {
             {2044, "跨设备表单"}, {2060, "高级设置"}, {2064, "修改按钮配置"}, {2067, "自定义按钮设置"},
-            {2068, "自定义按钮"}, {2069, "数据权限设置"}, {2073, "窗口设置 (按钮)", kPopupButton}, {2077, "操作栏配置"},
+            {2068, "自定义按钮"}, {2069, "数据权限设置"}, {2073, "窗口设置 (按钮)"}, {2077, "操作栏配置"},
             {2078, "统计设置"}, {2079, "新增操作配置"}, {2081, "代码视图", kLeavesTheDesigner},
             {2083, "配置用户自定义文件"}, {2094, "行操作权限配置"}, {2095, "操作符选择"}, {2096, "模板向导"},
             {2097, "表达式编辑"}, {2109, "页面显示设置"}, {2111, "关联关系设置"}, {2112, "页面操作设置"},
