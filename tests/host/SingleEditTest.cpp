@@ -76,6 +76,21 @@ bool DesktopListOfItsKind(const std::string& text)
     return !DesktopListOfAnotherKind(text);
 }
 
+// Documents with a detail table whose list offers the regular operations
+// (one template form's new, edit and delete), which its dialog edits.
+bool DetailTableWithRegularOperations(const std::string& text)
+{
+    for (const std::string name : {"ov:Detail", "ov:ChildTable"}) {
+        for (size_t at = text.find("<" + name); at != std::string::npos; at = text.find("<" + name, at + 1)) {
+            const size_t end = text.find("</" + name + ">", at);
+            const size_t operators = text.find("SimpleDetailListOperators", at);
+            if (end != std::string::npos && operators < end)
+                return true;
+        }
+    }
+    return false;
+}
+
 // How many documents each case runs on.
 constexpr size_t kDocumentsPerCase = 6;
 // How many documents a case is tried on before it gives up looking for ones
@@ -201,9 +216,12 @@ const std::vector<DesignerCases>& Tables()
             {"detail table caption typed",
              "row 2179 btnDetail\ntext 2107:2006 改过的从表",
              {"*\"改过的从表\"*"}},
+            // A tree read with a page maker of another kind gets a tree page
+            // maker, the only one that holds the caption, with its items.
             {"tree page caption typed",
              "row 2179 btnTreePcPage\ntext 2126:2004 新建部门甲",
-             {"*\"新建部门甲\"*"}},
+             {"*\"新建部门甲\"*", "changed element */ov:PageMaker* \"*\" -> \"ov:SingleTreeTemplateMarkerPageMaker\"",
+              "added attribute */ov:SingleTreeTemplateMarkerPageMaker/@*"}},
             {"multi-delete ticked or cleared",
              "row 2179 btnAction\nclick 2059:2012",
              {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""},
@@ -230,7 +248,8 @@ const std::vector<DesignerCases>& Tables()
             {"detail table delete ticked or cleared",
              "row 2179 btnDetail\nclick 2107:2213\n  dialog 2112\n  click 2113:2011\n  click IDOK",
              {"* ov:Orvex/ov:Module/ov:Source/*/ov:ChildTable*/ov:Operators*",
-              "* ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Operators*"}},
+              "* ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Operators*"},
+             nullptr, DetailTableWithRegularOperations},
             // A tree form's other settings offer no page to forbid, so
             // there is no edit of them to make on a tree.
             {"tree other settings confirmed unchanged",
@@ -250,6 +269,28 @@ const std::vector<DesignerCases>& Tables()
              "row 2179 btnPcPage\nclick 2074:2007\n  dialog 2077\n  text 2257 137\n  click IDOK",
              {"*@OperatorWidth *"},
              nullptr, DesktopListOfItsKind},
+            // A model changed keeping the settings and set back: the form
+            // is as it was, whatever the kinds on the way did to it.
+            {"master-detail made a single table and set back",
+             "expect 2312 主从模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"master-detail made a tree and set back",
+             "expect 2312 主从模型\nselect 2312 树模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"single table made master-detail and set back",
+             "expect 2312 单表模型\nselect 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"tree made a single table and set back",
+             "expect 2312 树模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 树模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"view model made a single table and set back",
+             "expect 2312 视图模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 视图模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
         }},
         {"wfcreator", host::DesignerKind::WfCreator, {
             {"process name typed",
@@ -279,6 +320,9 @@ const std::vector<DesignerCases>& Tables()
             {"list style chosen",
              "row 2005 0\nselect 2000 1\nselect 2000 0",
              {"* ov:Orvex/*@ListStyle *"}},
+            {"excluded fields confirmed unchanged",
+             "row 2005 0\nclick 2008\n  dialog 2145\n  click IDOK",
+             {}},
         }},
         {"wfprocess", host::DesignerKind::WfProcess, {
             {"advanced settings confirmed unchanged",
@@ -293,6 +337,9 @@ const std::vector<DesignerCases>& Tables()
             {"fill mode chosen",
              "tab 2196 0\nselect 2141:2000 0",
              {"changed text ov:Orvex/ov:FillMode *", "added element ov:Orvex/ov:FillMode *"}},
+            {"excluded fields confirmed unchanged",
+             "click 2141:2012\n  dialog 2146\n  click 2007\n    dialog 2145\n    click IDOK\n  click IDOK",
+             {}},
         }},
     };
     return tables;
