@@ -34,7 +34,12 @@ struct PendingScript {
     ModalDriver::Script script;
 };
 
-std::deque<PendingScript>* g_scripts = nullptr;
+struct Scripts {
+    std::deque<PendingScript> pending;
+    ModalDriver::Script every; // empty: a dialog without a script fails
+};
+
+Scripts* g_scripts = nullptr;
 
 // Synthetic input needs distinct timestamps: the platform's input filter
 // tells a new event from one travelling up to the parents by them.
@@ -174,8 +179,8 @@ void SetTestEnvironment(bool on)
 }
 
 struct ModalDriver::Impl {
-    std::deque<PendingScript> scripts;
-    std::deque<PendingScript>* previous = nullptr;
+    Scripts scripts;
+    Scripts* previous = nullptr;
 };
 
 ModalDriver::ModalDriver() : m_impl(std::make_unique<Impl>())
@@ -187,24 +192,29 @@ ModalDriver::ModalDriver() : m_impl(std::make_unique<Impl>())
 ModalDriver::~ModalDriver()
 {
     g_scripts = m_impl->previous;
-    for (const PendingScript& pending : m_impl->scripts)
+    for (const PendingScript& pending : m_impl->scripts.pending)
         ReportFailure("Dialog " + pending.name + " was expected but never opened.");
 }
 
 void ModalDriver::Expect(DialogId id, Script script)
 {
     auto matches = [id](CDialog& dialog) { return dialog.GetTemplateId() == id; };
-    m_impl->scripts.push_back({std::to_string(id.value), matches, std::move(script)});
+    m_impl->scripts.pending.push_back({std::to_string(id.value), matches, std::move(script)});
 }
 
 void ModalDriver::Expect(const std::string& name, std::function<bool(CDialog&)> matches, Script script)
 {
-    m_impl->scripts.push_back({name, std::move(matches), std::move(script)});
+    m_impl->scripts.pending.push_back({name, std::move(matches), std::move(script)});
+}
+
+void ModalDriver::ExpectEvery(Script script)
+{
+    m_impl->scripts.every = std::move(script);
 }
 
 int ModalDriver::Pending() const
 {
-    return static_cast<int>(m_impl->scripts.size());
+    return static_cast<int>(m_impl->scripts.pending.size());
 }
 
 namespace detail {
@@ -221,12 +231,18 @@ void OnModalStarted(CDialog& dialog)
     if (!widget || dialog.HasEnded())
         return;
     if (g_scripts) {
-        for (auto it = g_scripts->begin(); it != g_scripts->end(); ++it) {
+        std::deque<PendingScript>& pending = g_scripts->pending;
+        for (auto it = pending.begin(); it != pending.end(); ++it) {
             if (!it->matches(dialog))
                 continue;
             ModalDriver::Script script = std::move(it->script);
-            g_scripts->erase(it);
+            pending.erase(it);
             RunScript(dialog, std::move(script));
+            return;
+        }
+        if (g_scripts->every) {
+            // A copy: the script may open dialogs that run it again.
+            RunScript(dialog, ModalDriver::Script(g_scripts->every));
             return;
         }
     }

@@ -123,6 +123,9 @@ public:
     // The next dialog that `matches` accepts runs `script`; `name` names it
     // in failures.
     void Expect(const std::string& name, std::function<bool(CDialog&)> matches, Script script);
+    // Every dialog that no script above takes runs `script`, which stays for
+    // the next one (an explorer that opens whatever a button opens).
+    void ExpectEvery(Script script);
     // How many scripts have not run yet.
     int Pending() const;
 

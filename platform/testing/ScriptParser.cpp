@@ -142,6 +142,7 @@ constexpr VerbName kVerbs[] = {
     {"box", ScriptVerb::Box},
     {"expect", ScriptVerb::Expect},
     {"screenshot", ScriptVerb::Screenshot},
+    {"spin", ScriptVerb::Spin},
 };
 
 // Reads the values of one line in order, failing with what is missing.
@@ -379,6 +380,14 @@ void ParseArguments(Arguments& args, ScriptAction& action)
     case ScriptVerb::Screenshot:
         action.text = args.Text("a file name");
         break;
+    case ScriptVerb::Spin: {
+        args.Control(action);
+        const std::string arrow = Lower(args.Next("up or down").text);
+        if (arrow != "up" && arrow != "down")
+            Fail("spin: the arrow must be up or down, not \"" + arrow + "\"");
+        action.row = arrow == "up" ? 1 : 0;
+        break;
+    }
     }
     args.End();
 }

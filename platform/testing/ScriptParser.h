@@ -38,6 +38,7 @@ enum class ScriptVerb {
     Box,         // box "TEXT" ANSWER ["CAPTION" [ICON]]
     Expect,      // expect CONTROL [ROW COL] VALUE
     Screenshot,  // screenshot FILE.png
+    Spin,        // spin CONTROL up|down
 };
 
 struct ScriptAction {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,12 +12,14 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <optional>
 
 #include "platform/controls/GridWidget.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/controls/TabStripWidget.h"
 #include "platform/core/Utf.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/ControlReading.h"
 #include "platform/testing/MenuHook.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -26,6 +29,12 @@
 #include "platform/ui/WndInternal.h"
 
 namespace platform::testing {
+
+using detail::ListCellText;
+using detail::ListRowWithText;
+using detail::NthTreeItem;
+using detail::ShownColumn;
+using detail::TabBarOf;
 
 namespace {
 
@@ -88,61 +97,6 @@ bool Offers(unsigned buttons, int answer)
     }
 }
 
-QTreeWidgetItem* NthTreeItem(QTreeWidget* tree, int index)
-{
-    int seen = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (seen++ == index)
-            return *it;
-    }
-    return nullptr;
-}
-
-// The column a person reads a list view's rows by: the first one shown
-// (lists often keep a key in a column of width 0).
-int ShownColumn(QTableView* list)
-{
-    for (int column = 0; column < list->model()->columnCount(); ++column) {
-        if (!list->isColumnHidden(column) && list->columnWidth(column) > 0)
-            return column;
-    }
-    return 0;
-}
-
-// The selected row (the first of several), or -1.
-int SelectedRow(QTableView* list)
-{
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        if (list->selectionModel()->isRowSelected(row, QModelIndex()))
-            return row;
-    }
-    return -1;
-}
-
-// The text of a list view's cell, empty outside the list.
-QString ListCellText(QTableView* list, int row, int column)
-{
-    return list->model()->index(row, column).data().toString();
-}
-
-int ListRowWithText(QTableView* list, const QString& text)
-{
-    const int column = ShownColumn(list);
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        if (ListCellText(list, row, column) == text)
-            return row;
-    }
-    return -1;
-}
-
-// The bar of a tab control (a tab bar over a frame).
-QTabBar* TabBarOf(QWidget* widget)
-{
-    if (auto* bar = qobject_cast<QTabBar*>(widget))
-        return bar;
-    return widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
 // How often pending events run before an awaited box, dialog or menu counts
@@ -154,6 +108,18 @@ struct ScriptRunner::Impl {
     size_t cursor = 0;                     // the next action awaited
     const ScriptAction* running = nullptr; // the action being carried out
     MenuHook* menus = nullptr;
+
+    std::function<void(const ScriptAction&, DialogDriver&)> observer;
+    std::optional<MessageBoxRecord> stoppingBox;
+    int stoppingBoxAfter = 0;
+
+    void Stop(const MessageBoxRecord& box, size_t taken)
+    {
+        if (failed)
+            return;
+        stoppingBox = box;
+        stoppingBoxAfter = taken > 0 ? actions[taken - 1].line : 0;
+    }
 
     bool failed = false;
     int failureLine = 0;
@@ -191,6 +157,7 @@ struct ScriptRunner::Impl {
     void ExecuteOnPage(DialogDriver& d, const ScriptAction& action);
     void Execute(DialogDriver& d, const ScriptAction& action);
     void TypeText(DialogDriver& d, const ScriptAction& action);
+    void TypeDate(DialogDriver& d, const ScriptAction& action);
     void SetCheck(DialogDriver& d, const ScriptAction& action);
     void SetItemCheck(DialogDriver& d, const ScriptAction& action);
     void ChooseRow(DialogDriver& d, const ScriptAction& action);
@@ -260,7 +227,10 @@ void ScriptRunner::Impl::OnDialog(DialogDriver& d)
             return;
         }
         ++cursor;
-        Perform(d, *next);
+        if (observer)
+            observer(*next, d);
+        if (!failed && widget && !d.Dialog().HasEnded())
+            Perform(d, *next);
     }
 }
 
@@ -272,11 +242,13 @@ int ScriptRunner::Impl::OnBox(const MessageBoxRecord& box)
     const ScriptAction* awaited = Awaited();
     const std::string text = Quoted(std::wstring(box.text.GetString()));
     if (!awaited || awaited->verb != ScriptVerb::Box) {
+        Stop(box, cursor);
         Fail(Current(), "unexpected message box " + text);
         return box.CautiousAnswer();
     }
     ++cursor;
     if (box.text != CString(awaited->text.c_str())) {
+        Stop(box, cursor - 1);
         Fail(awaited, "the message box shows " + text);
         return box.CautiousAnswer();
     }
@@ -397,6 +369,10 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
     case ScriptVerb::Expect:
         Expect(d, action);
         return;
+    case ScriptVerb::Spin:
+        if (Widget(d, action.id))
+            ClickSpin(d, action.id, action.row == 1);
+        return;
     case ScriptVerb::Screenshot:
         d.ProcessEvents();
         if (!SaveSnapshot(d.Dialog(), CString(action.text.c_str())))
@@ -418,6 +394,10 @@ void ScriptRunner::Impl::TypeText(DialogDriver& d, const ScriptAction& action)
         TypeRichText(d, action.id, action.text.c_str());
         return;
     }
+    if (qobject_cast<QDateTimeEdit*>(widget)) {
+        TypeDate(d, action);
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(widget);
     const bool editable =
         qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || (combo && combo->isEditable());
@@ -426,6 +406,25 @@ void ScriptRunner::Impl::TypeText(DialogDriver& d, const ScriptAction& action)
         return;
     }
     d.SetText(action.id, action.text.c_str());
+}
+
+// A date picker takes "yyyy-MM-dd", or "" to leave it blank.
+void ScriptRunner::Impl::TypeDate(DialogDriver& d, const ScriptAction& action)
+{
+    if (action.text.empty()) {
+        ClearDate(d, action.id);
+        return;
+    }
+    const QDate date = QDate::fromString(ui::ToQString(action.text.c_str()), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) {
+        Fail(&action, ControlName(action) + " is a date: type it as yyyy-MM-dd");
+        return;
+    }
+    SYSTEMTIME time{};
+    time.wYear = static_cast<unsigned short>(date.year());
+    time.wMonth = static_cast<unsigned short>(date.month());
+    time.wDay = static_cast<unsigned short>(date.day());
+    SetDate(d, action.id, time);
 }
 
 void ScriptRunner::Impl::SetCheck(DialogDriver& d, const ScriptAction& action)
@@ -627,33 +626,16 @@ void ScriptRunner::Impl::ChooseStripTab(DialogDriver& d, const ScriptAction& act
 // What a control shows, as "expect" compares it.
 QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
 {
-    const bool cell = action.row >= 0;
+    if (action.row < 0)
+        return detail::ShownText(widget);
     if (auto* grid = dynamic_cast<controls::GridWidget*>(widget)) {
-        const QTableWidgetItem* item = cell ? grid->FindCell(action.row, action.column)
-                                            : grid->FindCell(grid->currentRow() + 1, grid->currentColumn());
+        const QTableWidgetItem* item = grid->FindCell(action.row, action.column);
         return item ? item->text() : QString();
     }
     if (auto* list = qobject_cast<QTableView*>(widget))
-        return cell ? ListCellText(list, action.row, action.column)
-                    : ListCellText(list, SelectedRow(list), ShownColumn(list));
-    if (cell) {
-        Fail(&action, ControlName(action) + " has no cells (not a list view or grid)");
-        return QString();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
-        return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        return combo->currentText();
-    if (auto* list = qobject_cast<QListWidget*>(widget))
-        return list->currentItem() ? list->currentItem()->text() : QString();
-    if (auto* tree = qobject_cast<QTreeWidget*>(widget))
-        return tree->currentItem() ? tree->currentItem()->text(0) : QString();
-    if (auto* strip = dynamic_cast<controls::TabStripWidget*>(widget))
-        return strip->selected >= 0 ? strip->tabs[static_cast<size_t>(strip->selected)].text : QString();
-    if (auto* bar = TabBarOf(widget))
-        return bar->tabText(bar->currentIndex());
-    CWnd* wnd = CWnd::FromWidget(widget);
-    return wnd ? ui::ToQString(wnd->GetWindowText().GetString()) : QString();
+        return ListCellText(list, action.row, action.column);
+    Fail(&action, ControlName(action) + " has no cells (not a list view or grid)");
+    return QString();
 }
 
 void ScriptRunner::Impl::Expect(DialogDriver& d, const ScriptAction& action)
@@ -759,6 +741,42 @@ std::string ScriptRunner::Failure() const
 int ScriptRunner::FailureLine() const
 {
     return m_impl->failureLine;
+}
+
+const MessageBoxRecord* ScriptRunner::StoppingBox() const
+{
+    return m_impl->stoppingBox ? &*m_impl->stoppingBox : nullptr;
+}
+
+int ScriptRunner::StoppingBoxAfter() const
+{
+    return m_impl->stoppingBoxAfter;
+}
+
+void ScriptRunner::Observe(std::function<void(const ScriptAction& next, DialogDriver& dialog)> observer)
+{
+    m_impl->observer = std::move(observer);
+}
+
+std::string PerformScriptLine(CDialog& dialog, const std::string& line)
+{
+    const ScriptParse parse = ParseScript(line);
+    if (!parse.error.empty())
+        return parse.error;
+    if (parse.actions.size() != 1 || parse.actions.front().verb == ScriptVerb::Dialog ||
+        parse.actions.front().verb == ScriptVerb::Box || parse.actions.front().verb == ScriptVerb::Menu)
+        return "not one action on a dialog: " + line;
+    ScriptRunner::Impl impl;
+    impl.actions = parse.actions;
+    impl.cursor = impl.actions.size();
+    MenuHook menus;
+    impl.menus = &menus;
+    const auto previousReporter = GetFailureReporter();
+    SetFailureReporter([&impl](const std::string& message) { impl.OnHookFailure(message); });
+    DialogDriver d(dialog);
+    impl.Perform(d, impl.actions.front());
+    SetFailureReporter(previousReporter);
+    return impl.failureMessage;
 }
 
 } // namespace platform::testing

@@ -24,9 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ScriptParser.h"
 
+class CDialog;
+
 namespace platform::testing {
+
+class DialogDriver;
 
 class ScriptRunner {
 public:
@@ -45,11 +50,26 @@ public:
     std::string Failure() const;
     // The script line of the failure (0 when it has none).
     int FailureLine() const;
+    // The message box that stopped the script (one it did not announce, or
+    // another than announced); null when none did.
+    const MessageBoxRecord* StoppingBox() const;
+    // The script line after which that box came (the last line taken up
+    // when it was shown), where a "box" line answering it would go.
+    int StoppingBoxAfter() const;
+
+    // `observer` sees each dialog just before each action on it is carried
+    // out (and the action): what a test reads of the dialog at that line.
+    void Observe(std::function<void(const ScriptAction& next, DialogDriver& dialog)> observer);
 
     struct Impl;
 
 private:
     std::unique_ptr<Impl> m_impl;
 };
+
+// Carries out one action line on a dialog that is shown now, as a script
+// would (a dialog or box it brings goes to the test hooks in place); empty
+// when it was carried out, else what stopped it.
+std::string PerformScriptLine(CDialog& dialog, const std::string& line);
 
 } // namespace platform::testing

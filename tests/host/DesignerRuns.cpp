@@ -307,11 +307,11 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const H
 }
 
 Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host, const std::string& id,
-                         const std::string& script)
+                         const std::string& script, const ScriptObserver& observer)
 {
     const auto [dialogId, okId] = DesignerDialog(kind);
-    const std::string whole =
-        "dialog " + std::to_string(dialogId) + "\n" + script + "\nclick " + std::to_string(okId) + "\n";
+    const std::string whole = "dialog " + std::to_string(dialogId) + "\n" + script + (script.empty() ? "" : "\n") +
+                              "click " + std::to_string(okId) + "\n";
     Outcome outcome;
     const platform::testing::ScriptParse parse = platform::testing::ParseScript(whole);
     if (!parse.error.empty()) {
@@ -320,11 +320,25 @@ Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const
     }
     Run run = StartRun(text, host);
     platform::testing::ScriptRunner runner(parse.actions);
+    if (observer)
+        runner.Observe(observer);
     runner.Run([&] { CallDesigner(kind, text, run.session, id, run.volume); });
     outcome.failure = runner.Failure();
+    if (const platform::testing::MessageBoxRecord* box = runner.StoppingBox()) {
+        outcome.stoppingBox = box->text.ToUtf8();
+        outcome.stoppingBoxButtons = box->Buttons();
+        outcome.stoppingBoxAfter = runner.StoppingBoxAfter();
+    }
     outcome.saved = run.session.held;
     outcome.text = run.session.heldText;
     return outcome;
+}
+
+platform::testing::Exploration ExploreDesigner(host::DesignerKind kind, const std::string& text, const HostRun& host,
+                                               const std::string& id, const platform::testing::ExploreOptions& options)
+{
+    Run run = StartRun(text, host);
+    return platform::testing::ExploreDialogs([&] { CallDesigner(kind, text, run.session, id, run.volume); }, options);
 }
 
 std::string Joined(const std::vector<std::string>& lines, const char* separator)
@@ -333,6 +347,14 @@ std::string Joined(const std::vector<std::string>& lines, const char* separator)
     for (const std::string& line : lines)
         text += (text.empty() ? "" : separator) + line;
     return text;
+}
+
+uint32_t Hash(const std::string& text)
+{
+    uint32_t hash = 2166136261U;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    return hash;
 }
 
 } // namespace designer_runs

@@ -5,13 +5,21 @@
 // point as the reference host runs it, untouched or driven by a dialog
 // script, with the save held instead of written.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/DesignerKind.h"
 #include "host/DocumentKind.h"
+#include "platform/testing/Explorer.h"
 #include "savediff/RichDocuments.h"
+
+namespace platform::testing {
+class DialogDriver;
+struct ScriptAction;
+} // namespace platform::testing
 
 namespace designer_runs {
 
@@ -63,6 +71,10 @@ struct Outcome {
     std::string text;
     std::vector<std::string> boxes; // the texts of the boxes the run showed
     std::string failure;            // where a script stopped; empty when it ran to its end
+    // The message box that stopped the script, and its buttons (MB_YESNO...).
+    std::string stoppingBox;
+    unsigned stoppingBoxButtons = 0;
+    int stoppingBoxAfter = 0; // the script line it came after (the designer's "dialog" line is 1)
 };
 
 // How the host runs a designer: the repository, and the owner prefix it
@@ -81,9 +93,21 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const H
 // The user opens the document and does what `script` says (ScriptParser.h),
 // from the line after the designer's "dialog" line to the click on OK, which
 // the run adds.
+// `observer` sees the dialog before each line is carried out
+// (ScriptRunner::Observe); the designer's own "dialog" line is line 1.
+using ScriptObserver =
+    std::function<void(const platform::testing::ScriptAction& next, platform::testing::DialogDriver&)>;
 Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host, const std::string& id,
-                         const std::string& script);
+                         const std::string& script, const ScriptObserver& observer = {});
+
+// The user opens the document and the explorer walks the designer
+// (platform/testing/Explorer.h); nothing is saved.
+platform::testing::Exploration ExploreDesigner(host::DesignerKind kind, const std::string& text, const HostRun& host,
+                                               const std::string& id, const platform::testing::ExploreOptions& options);
 
 std::string Joined(const std::vector<std::string>& lines, const char* separator);
+
+// A fixed hash of a name, to pick a sample that is the same on every run.
+uint32_t Hash(const std::string& text);
 
 } // namespace designer_runs

@@ -16,13 +16,19 @@
 // A case of a fault someone is mending names that fault's issue: the cases
 // of an issue form a test of their own that is skipped until the mend lands
 // (LOOMER_RUN_MENDING=1 runs them, to see whether it has).
+//
+// Pairs: two of a designer's edits, on different pages or objects, made in
+// one run of the designer; the save holds exactly the changes of the two
+// edits' own saves, no more and no fewer.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "host/DocumentCheck.h"
@@ -142,6 +148,9 @@ const std::vector<DesignerCases>& Tables()
             {"sort typed",
              "click 2032/5004\n  dialog 2166\n  text 2143 \"rich_sort desc\"\n  click IDOK",
              {"* ov:Orvex/*/@OrderBy *"}},
+            {"filter typed",
+             "click 2032/5004\n  dialog 2166\n  text 2144 \"rich_filter = 1\"\n  click IDOK",
+             {"* ov:Orvex/*/ov:FilterSql*"}},
         }},
         {"easysearch", host::DesignerKind::EasySearch, {
             {"search settings confirmed unchanged",
@@ -153,6 +162,10 @@ const std::vector<DesignerCases>& Tables()
             {"row count typed",
              "click 2035/5004\n  dialog 2167\n  text 2008 37\n  click IDOK",
              {"* ov:Orvex/*/@TopCount *"}},
+            {"direct subordinates ticked or cleared in the data right",
+             "click 2035/5004\n  dialog 2167\n  click 2010\n    dialog 2069\n    click 2234\n    click IDOK\n"
+             "  click IDOK",
+             {"*@IsDirect*"}},
         }},
         {"module", host::DesignerKind::Module, {
             {"title typed",
@@ -338,6 +351,9 @@ const std::vector<DesignerCases>& Tables()
             {"variable added",
              "tab 2196 2\nclick 2130:2007\n  dialog 2149\n  text 2219 rich_var\n  text 2005 rich_value\n  click IDOK",
              {"added element ov:Orvex/ov:ActivitiVariable* = \"*rich_var*\""}},
+            {"fill mode chosen",
+             "tab 2196 0\nselect 2141:2000 0",
+             {"changed text ov:Orvex/ov:FillMode *", "added element ov:Orvex/ov:FillMode *"}},
             {"excluded fields confirmed unchanged",
              "click 2141:2012\n  dialog 2146\n  click 2007\n    dialog 2145\n    click IDOK\n  click IDOK",
              {}},
@@ -346,14 +362,6 @@ const std::vector<DesignerCases>& Tables()
     return tables;
 }
 // clang-format on
-
-uint32_t Hash(const std::string& text)
-{
-    uint32_t hash = 2166136261U;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-    return hash;
-}
 
 // The documents of a kind a case may run on: its examples and its rich
 // documents.
@@ -564,5 +572,172 @@ std::string GroupName(const testing::TestParamInfo<Group>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, SingleEdits, testing::ValuesIn(Groups()), GroupName);
+
+// ---- Pairs
+
+struct EditPair {
+    const char* first; // the names of two edit cases of the designer's table
+    const char* second;
+};
+
+struct DesignerPairs {
+    const char* kind;
+    std::vector<EditPair> pairs;
+};
+
+// Each pair's second edit starts from wherever the first left the designer,
+// so it says which row, tab or page it acts on.
+// clang-format off
+const std::vector<DesignerPairs>& PairTables()
+{
+    static const std::vector<DesignerPairs> tables = {
+        {"metadata", {
+            {"table name typed", "field caption typed on the general tab"},
+            {"field caption typed on the general tab", "validation range typed"},
+            {"list display alignment chosen", "table name typed"},
+            {"validation range typed", "field caption typed on the general tab"},
+            {"field shown on the insert page or not", "list display alignment chosen"},
+        }},
+        {"codetable", {
+            {"filter typed", "sort typed"},
+        }},
+        {"easysearch", {
+            {"row count typed", "direct subordinates ticked or cleared in the data right"},
+        }},
+        {"module", {
+            {"title typed", "insert page message typed"},
+            {"custom button caption typed", "page size typed in advanced settings"},
+            {"detail table caption typed", "title typed"},
+            {"mobile row layout typed", "operation column width typed"},
+            {"delete forbidden or allowed in other settings", "detail table caption typed"},
+            {"multi-delete ticked or cleared", "list empty text typed"},
+            {"row rights switched off", "detail table delete ticked or cleared"},
+            {"direct subordinates ticked or cleared in the data right", "mobile row layout typed"},
+        }},
+        {"wfcreator", {
+            {"process name typed", "variable added"},
+        }},
+        {"wfcontent", {
+            {"table title typed", "list style chosen"},
+        }},
+        {"wfprocess", {
+            {"variable added", "fill mode chosen"},
+            {"fill mode chosen", "variable added"},
+        }},
+    };
+    return tables;
+}
+// clang-format on
+
+const EditCase* CaseNamed(const DesignerCases& table, const std::string& name)
+{
+    for (const EditCase& c : table.cases) {
+        if (name == c.name)
+            return &c;
+    }
+    return nullptr;
+}
+
+// The save of a script on a document ("dialog 0" resolved), or why it did
+// not run.
+Outcome Saved(const DesignerCases& table, const Document& document, const HostRun& host, std::string script)
+{
+    Outcome outcome = OpenAndRunScript(table.designer, document.text, host, document.id, script);
+    for (int attempt = 0; attempt < 3 && ResolveAnyDialog(script, outcome.failure); ++attempt)
+        outcome = OpenAndRunScript(table.designer, document.text, host, document.id, script);
+    return outcome;
+}
+
+std::multiset<std::string> ChangesFrom(const std::string& untouched, const Outcome& outcome)
+{
+    std::vector<std::string> differences;
+    std::string error;
+    if (!saved_differences::Differences(untouched, outcome.text, differences, error))
+        differences = {error};
+    return {differences.begin(), differences.end()};
+}
+
+class EditPairs : public testing::TestWithParam<const DesignerPairs*> {};
+
+TEST_P(EditPairs, TwoEditsInOneRunSaveTheUnionOfTheirSaves)
+{
+    const DesignerPairs& pairs = *GetParam();
+    const DesignerCases* table = nullptr;
+    for (const DesignerCases& each : Tables()) {
+        if (std::string(each.kind) == pairs.kind)
+            table = &each;
+    }
+    ASSERT_NE(table, nullptr);
+    const std::vector<Document> documents = DocumentsOfKind(pairs.kind);
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-pairs-" + pairs.kind), {}};
+    for (const EditPair& pair : pairs.pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " + " + pair.second);
+        const EditCase* first = CaseNamed(*table, pair.first);
+        const EditCase* second = CaseNamed(*table, pair.second);
+        ASSERT_TRUE(first && second);
+        std::vector<const Document*> order;
+        for (const Document& document : documents)
+            order.push_back(&document);
+        const std::string name = std::string(pair.first) + pair.second;
+        std::sort(order.begin(), order.end(),
+                  [&](const Document* a, const Document* b) { return Hash(name + a->name) < Hash(name + b->name); });
+        size_t applied = 0;
+        size_t tried = 0;
+        std::vector<std::string> notApplied;
+        for (const Document* document : order) {
+            if (applied == kDocumentsPerCase || tried == kTriesPerCase)
+                break;
+            if ((first->only && !first->only(document->text)) || (second->only && !second->only(document->text)))
+                continue;
+            const Outcome untouched = OpenAndPressOk(table->designer, document->text, host, document->id);
+            if (!untouched.saved || untouched.codeView || !untouched.boxes.empty())
+                continue;
+            ++tried;
+            const Outcome one = Saved(*table, *document, host, first->script);
+            const Outcome other = Saved(*table, *document, host, second->script);
+            const Outcome both = Saved(*table, *document, host, std::string(first->script) + "\n" + second->script);
+            if (!one.failure.empty() || !other.failure.empty() || !both.failure.empty() || !one.saved || !other.saved) {
+                notApplied.push_back(document->name + ": " + one.failure + " / " + other.failure + " / " +
+                                     both.failure);
+                continue;
+            }
+            ++applied;
+            ASSERT_TRUE(both.saved) << document->name;
+            std::multiset<std::string> expected = ChangesFrom(untouched.text, one);
+            const std::multiset<std::string> second = ChangesFrom(untouched.text, other);
+            expected.insert(second.begin(), second.end());
+            const std::multiset<std::string> got = ChangesFrom(untouched.text, both);
+            std::vector<std::string> missing;
+            std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(), std::back_inserter(missing));
+            std::vector<std::string> extra;
+            std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+            EXPECT_TRUE(missing.empty() && extra.empty()) << document->name << ":\nmissing from the pair's save:\n"
+                                                          << Joined(missing, "\n") << "\nnot in either edit's save:\n"
+                                                          << Joined(extra, "\n");
+        }
+        std::cout << pairs.kind << ": " << pair.first << " + " << pair.second << ": " << applied << " documents\n";
+        EXPECT_GT(applied, 0U) << "the pair applies to no document tried:\n" << Joined(notApplied, "\n");
+    }
+}
+
+std::vector<const DesignerPairs*> PairParams()
+{
+    std::vector<const DesignerPairs*> params;
+    for (const DesignerPairs& each : PairTables())
+        params.push_back(&each);
+    return params;
+}
+
+void PrintTo(const DesignerPairs* pairs, std::ostream* out)
+{
+    *out << pairs->kind;
+}
+
+std::string PairName(const testing::TestParamInfo<const DesignerPairs*>& info)
+{
+    return info.param->kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, EditPairs, testing::ValuesIn(PairParams()), PairName);
 
 } // namespace

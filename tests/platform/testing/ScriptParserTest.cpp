@@ -125,6 +125,11 @@ TEST(ScriptParser, ReadsEachActionsValues)
     EXPECT_EQ(inCell.column, 2);
     EXPECT_EQ(inCell.text, L"");
 
+    ScriptAction up = One("spin 2015 up");
+    EXPECT_EQ(up.verb, ScriptVerb::Spin);
+    EXPECT_EQ(up.row, 1);
+    EXPECT_EQ(One("spin 2055:2015 Down").row, 0);
+
     ScriptAction picture = One("screenshot \"/tmp/x/a b.png\"");
     EXPECT_EQ(picture.verb, ScriptVerb::Screenshot);
     EXPECT_EQ(picture.text, L"/tmp/x/a b.png");
@@ -186,6 +191,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndKeepsNoActions)
         {"close now", 1, "line 1: close: unexpected \"now\" (quote a value that holds blanks)"},
         {"click 2134/x", 1, "line 1: click: a page control must be PAGE/ID, not \"2134/x\""},
         {"click 0/5007", 1, "line 1: click: a page control must be PAGE/ID, not \"0/5007\""},
+        {"spin 2015 left", 1, "line 1: spin: the arrow must be up or down, not \"left\""},
+        {"spin 2015", 1, "line 1: spin needs up or down"},
     };
     for (const Case& c : cases) {
         const ScriptParse parse = ParseScript(c.text);

@@ -320,6 +320,22 @@ TEST(ScriptRunner, StopsAtTheFirstDifferenceWithItsLineAndCancels)
     }
 }
 
+TEST(ScriptRunner, SaysWhichBoxStoppedItAndAfterWhichLine)
+{
+    CDlgOuter dialog;
+    ScriptRunner runner(ParseScript("dialog 9301\nclick 106\nbox \"保存成功。\" ok\ntext 101 \"\"\nclick 1").actions);
+    EXPECT_FALSE(runner.Run([&] { dialog.DoModal(); }));
+    ASSERT_NE(runner.StoppingBox(), nullptr);
+    EXPECT_EQ(runner.StoppingBox()->text, L"名称不能为空。");
+    EXPECT_EQ(runner.StoppingBox()->Buttons(), static_cast<unsigned>(MB_OK));
+    EXPECT_EQ(runner.StoppingBoxAfter(), 5);
+
+    CDlgOuter other;
+    ScriptRunner fine(ParseScript("dialog 9301\nclick 1").actions);
+    EXPECT_TRUE(fine.Run([&] { other.DoModal(); }));
+    EXPECT_EQ(fine.StoppingBox(), nullptr);
+}
+
 TEST(ScriptRunner, GivesTheReporterBackAfterARun)
 {
     std::vector<std::string> heard;

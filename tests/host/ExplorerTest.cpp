@@ -1,0 +1,837 @@
+// Every dialog and every control, as a new user would try them. For each
+// designer the explorer (platform/testing/Explorer.h) walks the designer
+// opened through its entry point on a fixed sample of documents (the
+// examples and some rich documents of the kind): every page, tab and
+// navigation item, every dialog a button or grid button opens, to a depth of
+// four. Then, for the controls a person can change, it plays scripts as a
+// user would, each from a fresh opening of the document:
+//
+//   set back     the control changed and set back, then OK at every level:
+//                the save is the save of the same dialogs confirmed without
+//                a change, byte for byte;
+//   reopened     the control changed, then OK at every level: the save
+//                reads back (`loomer-host check`), and opening the saved
+//                document and the same dialog shows what the dialog showed
+//                at OK;
+//   refused      the save of a change does not read back;
+//   confirmed unchanged
+//                the dialogs of a place confirmed without a change save
+//                another document than the untouched save.
+//
+// A change that shows a message box is played once for each answer the box
+// offers ("set back after yes", "reopened after no", ...).
+//
+// The faults found are listed in ExplorerFindings.txt: a listed fault is
+// expected, one not listed fails the test, and a listed one that no longer
+// shows fails it too (remove its entry; LOOMER_EXPLORE_UPDATE=1 makes each
+// designer's test rewrite its section of the list from what it finds, as
+// after a merge that mended faults). So that the suite stays quick, each
+// control is tried on one document with one of its changes, places in turn,
+// within a number of designer runs per designer; LOOMER_EXPLORE_ALL=1 tries
+// every change of every control on a larger sample, without a limit.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "host/DocumentCheck.h"
+#include "platform/core/Utf.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/ScriptParser.h"
+#include "platform/ui/MessageBox.h"
+#include "savediff/SavedDifferences.h"
+#include "tests/host/DesignerRuns.h"
+
+using namespace designer_runs;
+using platform::testing::ChangesOf;
+using platform::testing::ControlChange;
+using platform::testing::ControlKind;
+using platform::testing::Exploration;
+using platform::testing::ExploredControl;
+using platform::testing::ExploredPlace;
+using platform::testing::ExploreOptions;
+using platform::testing::ShownControl;
+
+namespace {
+
+// A dialog the designer opens, and why the explorer does not reach it (null
+// when it does).
+struct NamedDialog {
+    int id;
+    const char* name;
+    const char* unreached = nullptr;
+};
+
+struct Plan {
+    const char* kind; // the label of its rich documents
+    host::DesignerKind designer;
+    // Lists and kind boxes whose entries lead to other dialogs, and lines
+    // that open a dialog that a value chosen elsewhere decides (each walked
+    // on the first document it opens on).
+    std::vector<ExploreOptions::Choice> choices;
+    std::vector<std::vector<std::string>> starts;
+    size_t richDocuments; // rich documents in the sample
+    size_t runs;          // designer runs the sample may take
+    std::vector<NamedDialog> dialogs;
+};
+
+bool ExploreAll()
+{
+    const char* all = std::getenv("LOOMER_EXPLORE_ALL");
+    return all && *all && std::string(all) != "0";
+}
+
+// The control settings of a field for each control kind (each kind has a
+// dialog of its own), and the upload control's database fields. The second
+// field of the examples holds text: its kind box offers the thirteen kinds
+// of text, the twelfth of them the upload control.
+std::vector<std::vector<std::string>> MetadataStarts()
+{
+    std::vector<std::vector<std::string>> starts;
+    for (int kind = 0; kind < 13; ++kind)
+        starts.push_back(
+            {"row 2299 1", "select 2001:2002:2020 " + std::to_string(kind), "tab 2006 2", "click 2151:5008"});
+    starts.push_back({"row 2299 1", "select 2001:2002:2020 11", "click 2001:2002:2012:2108"});
+    return starts;
+}
+
+// The dialogs each designer opens, by the templates of its folder and the
+// shared ones it uses.
+const char* const kLeavesTheDesigner = "查看源码 ends the designer and opens the code view: the sessions test it";
+const char* const kUnreadable = "shown instead of the designer for a document that does not read";
+
+// clang-format off
+const std::vector<Plan>& Plans()
+{
+    static const std::vector<Plan> plans = {
+        {"metadata", host::DesignerKind::TableMetadata,
+         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}},
+         MetadataStarts(), 3, 2000, {
+            {2000, "元数据设置"}, {2004, "控件高级设置 (下拉框)"}, {2005, "列表页面显示"},
+            {2007, "控件高级设置 (复选框)"}, {2008, "控件高级设置 (搜索框)"}, {2017, "假删除字段设置"},
+            {2019, "多字段选择"}, {2023, "校验设置"}, {2024, "其他校验设置"}, {2026, "控件高级设置 (提示)"},
+            {2029, "数据库设置"}, {2040, "关联字段设置"}, {2048, "默认值设置"}, {2054, "其他设置 (显示)"},
+            {2063, "高级设置 (显示)"}, {2081, "代码视图", kLeavesTheDesigner}, {2082, "源码视图", kUnreadable},
+            {2084, "窗口设置 (链接)"}, {2085, "树设置"}, {2086, "控件高级设置 (文本)"}, {2087, "查询设置"},
+            {2092, "格式设置"}, {2093, "查询条件设置"}, {2097, "表达式编辑"}, {2150, "其他设置"},
+            {2153, "选择表或视图"}, {2159, "详情页面显示"}, {2162, "控件高级设置 (只读)"},
+            {2164, "控件高级设置 (上传)"}, {2177, "自定义链接"}, {30001, "选择对象 (the host's)"},
+         }},
+        {"codetable", host::DesignerKind::CodeTable, {}, {}, 4, 200, {
+            {2036, "代码表"}, {2166, "高级设置"}, {2097, "表达式编辑"}, {30001, "选择对象 (the host's)"},
+         }},
+        {"easysearch", host::DesignerKind::EasySearch, {}, {}, 4, 200, {
+            {2034, "简单搜索"}, {2167, "高级设置"}, {2069, "数据权限设置"}, {2176, "其他设置 (树)"},
+            {30001, "选择对象 (the host's)"},
+         }},
+        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, {}, 3, 5000, {
+            {2044, "跨设备表单"}, {2060, "高级设置"}, {2064, "修改按钮配置"}, {2067, "自定义按钮设置"},
+            {2068, "自定义按钮"}, {2069, "数据权限设置"}, {2073, "窗口设置 (按钮)"}, {2077, "操作栏配置"},
+            {2078, "统计设置"}, {2079, "新增操作配置"}, {2081, "代码视图", kLeavesTheDesigner},
+            {2083, "配置用户自定义文件"}, {2094, "行操作权限配置"}, {2095, "操作符选择"}, {2096, "模板向导"},
+            {2097, "表达式编辑"}, {2109, "页面显示设置"}, {2111, "关联关系设置"}, {2112, "页面操作设置"},
+            {2115, "窗口设置 (从表)"}, {2120, "高级设置 (从表)"}, {2124, "关联关系设置 (间接)"},
+            {2127, "操作栏配置 (从表)"}, {2140, "自定义脚本设置"}, {2168, "其他设置"}, {2171, "其他设置 (移动)"},
+            {2177, "自定义链接"}, {2182, "SQL"}, {2189, "脚本内容"}, {30001, "选择对象 (the host's)"},
+         }},
+        {"wfcreator", host::DesignerKind::WfCreator, {}, {}, 3, 250, {
+            {2128, "创建工作流"}, {2131, "高级设置"}, {2132, "从表设置"}, {2149, "变量设置"},
+            {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner}, {30001, "选择对象 (the host's)"},
+         }},
+        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, {}, 3, 250, {
+            {2144, "任务内容"}, {2145, "排除字段选择"}, {2081, "代码视图", kLeavesTheDesigner},
+            {30001, "选择对象 (the host's)"},
+         }},
+        {"wfprocess", host::DesignerKind::WfProcess, {}, {}, 3, 250, {
+            {2142, "任务编辑内容"}, {2145, "排除字段选择"}, {2146, "高级设置"}, {2147, "变量设置 (默认值)"},
+            {2149, "变量设置"}, {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner},
+            {30001, "选择对象 (the host's)"},
+         }},
+    };
+    return plans;
+}
+// clang-format on
+
+// The examples of the kind, its rich documents with every member, and a
+// fixed choice of its other rich documents.
+std::vector<Document> Sample(const Plan& plan)
+{
+    const rich_documents::Kind* kind = nullptr;
+    for (const rich_documents::Kind& each : rich_documents::kKinds) {
+        if (std::string(each.label) == plan.kind)
+            kind = &each;
+    }
+    std::vector<Document> documents;
+    if (!kind)
+        return documents;
+    for (Document& example : Examples()) {
+        if (example.id.rfind(kind->prefix, 0) == 0)
+            documents.push_back(std::move(example));
+    }
+    const rich_documents::Generation generation = RichDocumentsOf(*kind);
+    EXPECT_EQ(generation.error, "") << plan.kind;
+    std::vector<const rich_documents::RichDocument*> others;
+    for (const rich_documents::RichDocument& document : generation.documents) {
+        if (document.what == "every member")
+            documents.push_back(
+                {document.name, document.name.substr(0, document.name.rfind("_rich")), document.text, kind->label, {}});
+        else
+            others.push_back(&document);
+    }
+    std::sort(others.begin(), others.end(), [](const auto* a, const auto* b) { return Hash(a->name) < Hash(b->name); });
+    const size_t wanted = ExploreAll() ? plan.richDocuments * 4 : plan.richDocuments;
+    for (size_t i = 0; i < others.size() && i < wanted; ++i) {
+        documents.push_back({others[i]->name,
+                             others[i]->name.substr(0, others[i]->name.rfind("_rich")),
+                             others[i]->text,
+                             kind->label,
+                             {}});
+    }
+    return documents;
+}
+
+// ---- Findings
+
+struct Finding {
+    std::string key; // "DESIGNER | PLACE | CONTROL | SHAPE"
+    std::string what;
+};
+
+std::string FindingKey(const Plan& plan, const std::string& place, const std::string& control, const std::string& shape)
+{
+    return std::string(plan.kind) + " | " + place + " | " + control + " | " + shape;
+}
+
+// The entries of the findings list: an entry is a line of its own, what
+// changes on the indented lines below it.
+std::set<std::string> ReadFindings()
+{
+    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
+    std::set<std::string> keys;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == ' ')
+            continue;
+        keys.insert(line);
+    }
+    return keys;
+}
+
+// Whether the test rewrites the findings list from what it finds
+// (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
+bool UpdateFindings()
+{
+    const char* update = std::getenv("LOOMER_EXPLORE_UPDATE");
+    return update && *update && std::string(update) != "0";
+}
+
+// Writes the designer's section of the findings list anew: its entries in
+// order, one line each, what changes on the line below; the header and the
+// other designers' sections stay as they are. The designers' tests run in
+// parallel: each rewrites the file under a lock, and replaces it whole so
+// that a test reading it meanwhile never reads half a file.
+void RewriteFindings(const std::string& kind, const std::vector<std::string>& order,
+                     const std::map<std::string, std::string>& found)
+{
+    const std::string path = std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt";
+    const int lock = ::open((std::filesystem::temp_directory_path() / "loomer-explorer-findings.lock").c_str(),
+                            O_CREAT | O_RDWR, 0666);
+    ASSERT_GE(lock, 0);
+    ::flock(lock, LOCK_EX);
+    std::string header;
+    std::map<std::string, std::string> sections;
+    {
+        std::ifstream in(path);
+        std::string line;
+        std::string* into = &header;
+        while (std::getline(in, line)) {
+            if (line.rfind("## ", 0) == 0) {
+                into = &sections[line.substr(3)];
+                continue;
+            }
+            if (into != &header && line.empty())
+                continue;
+            *into += line + "\n";
+        }
+    }
+    std::string& mine = sections[kind];
+    mine.clear();
+    for (const auto& [key, what] : found) {
+        // Cut short, at the start of a character.
+        size_t shown = std::min<size_t>(what.size(), 300);
+        while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
+            --shown;
+        mine += key + "\n    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
+    }
+    while (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0)
+        header.pop_back();
+    std::ostringstream out;
+    out << header;
+    for (const std::string& each : order) {
+        if (!sections[each].empty())
+            out << "\n## " << each << "\n\n" << sections[each];
+    }
+    const std::string written = path + ".new";
+    std::ofstream(written, std::ios::binary) << out.str();
+    std::filesystem::rename(written, path);
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+}
+
+// ---- Runs
+
+// Lines to play after the designer's own "dialog" line, and the one before
+// which what the innermost dialog shows is read (lines.size(): the
+// designer's OK, which the run adds).
+struct Play {
+    std::vector<std::string> lines;
+    size_t observe = 0;
+    std::string answers; // " after yes": the answers given to boxes on the way
+    // A box with only OK was answered: a notice, often that what was asked
+    // for was refused, so what the dialog showed is not what was kept.
+    bool notice = false;
+};
+
+struct Played {
+    Outcome outcome;
+    std::vector<ShownControl> shown;
+    bool observed = false;
+};
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    return designer_runs::Joined(lines, "\n");
+}
+
+int FailureLine(const std::string& failure)
+{
+    int line = 0;
+    return std::sscanf(failure.c_str(), "line %d:", &line) == 1 ? line : 0;
+}
+
+struct Runner {
+    const Plan& plan;
+    const HostRun& host;
+    size_t runs = 0;
+
+    Played Run(const Document& document, const std::string& text, const Play& play)
+    {
+        ++runs;
+        Played played;
+        // Line 1 is the designer's "dialog" line.
+        const int observed = static_cast<int>(play.observe) + 2;
+        played.outcome =
+            OpenAndRunScript(plan.designer, text, host, document.id, Joined(play.lines),
+                             [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
+                                 if (next.line != observed)
+                                     return;
+                                 played.shown = platform::testing::WhatTheDialogShows(dialog.Dialog());
+                                 played.observed = true;
+                             });
+        return played;
+    }
+
+    // Plays the lines; a message box that stops them is answered each way
+    // it offers, each in a run of its own (later boxes of that run as the
+    // first where they can be).
+    std::vector<std::pair<Play, Played>> RunAnswering(const Document& document, const std::string& text, Play play,
+                                                      int boxes = 0)
+    {
+        Played played = Run(document, text, play);
+        // A box that the designer's own OK shows (the run adds that line)
+        // stays unanswered.
+        const int line = played.outcome.stoppingBoxAfter;
+        if (played.outcome.stoppingBox.empty() || line < 2 || static_cast<size_t>(line - 2) >= play.lines.size() ||
+            boxes == 3)
+            return {{play, played}};
+        std::vector<const char*> answers;
+        switch (played.outcome.stoppingBoxButtons) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            answers = {"yes", "no"};
+            break;
+        case MB_OKCANCEL:
+            answers = {"ok", "cancel"};
+            break;
+        default:
+            answers = {"ok"};
+        }
+        if (boxes > 0) {
+            const std::string first = play.answers.substr(play.answers.rfind(' ') + 1);
+            const auto same = std::find(answers.begin(), answers.end(), first);
+            answers = {same != answers.end() ? *same : answers.front()};
+        }
+        std::vector<std::pair<Play, Played>> all;
+        for (const char* answer : answers) {
+            Play answered = play;
+            const size_t after = static_cast<size_t>(line - 1); // lines index after the line that showed it
+            answered.lines.insert(answered.lines.begin() + static_cast<long>(std::min(after, answered.lines.size())),
+                                  "box " + platform::testing::ScriptValue(Utf8ToWideText(played.outcome.stoppingBox)) +
+                                      " " + answer);
+            if (after <= answered.observe)
+                ++answered.observe;
+            if (boxes == 0)
+                answered.answers = std::string(" after ") + answer;
+            answered.notice = answered.notice || played.outcome.stoppingBoxButtons == MB_OK;
+            for (auto& each : RunAnswering(document, text, answered, boxes + 1))
+                all.push_back(std::move(each));
+        }
+        return all;
+    }
+};
+
+// The whole script of a play, as `loomer-host design FILE --script` runs it.
+std::string Script(const Plan& plan, const Play& play)
+{
+    const auto [dialog, ok] = DesignerDialog(plan.designer);
+    return "dialog " + std::to_string(dialog) + "\n" + Joined(play.lines) + (play.lines.empty() ? "" : "\n") +
+           "click " + std::to_string(ok);
+}
+
+std::string Differences(const std::string& before, const std::string& after)
+{
+    std::vector<std::string> differences;
+    std::string error;
+    if (!saved_differences::Differences(before, after, differences, error))
+        return error;
+    if (differences.size() > 3) {
+        const size_t more = differences.size() - 3;
+        differences.resize(3);
+        differences.push_back("... " + std::to_string(more) + " more");
+    }
+    return designer_runs::Joined(differences, "; ");
+}
+
+// ---- One designer
+
+// Where a control is named: a dialog's own control is the same at every
+// place of the dialog, a page's control belongs to the place that shows it.
+const std::string& ControlPlace(const ExploredPlace& place, const ExploredControl& control)
+{
+    return control.name.find(':') == std::string::npos ? place.dialogKey : place.key;
+}
+
+// A dialog for something to add ("+"): it opens afresh each time, and OK
+// adds what it shows.
+bool Adds(const ExploredPlace& place)
+{
+    const std::wstring& caption = place.openedBy;
+    return caption == L"+" || caption.rfind(L"添加", 0) == 0 || caption.rfind(L"新增", 0) == 0 ||
+           caption.rfind(L"增加", 0) == 0;
+}
+
+// Controls that choose what a dialog lists rather than hold a value of the
+// document (a filter over a tree of tables), by dialog and name: reopening
+// shows them empty again.
+bool HoldsNoValue(const ExploredPlace& place, const std::string& control)
+{
+    static const std::set<std::pair<int, std::string>> filters = {{2182, "2004"}, {2153, "2004"}};
+    return filters.count({place.dialogs.back(), control}) > 0;
+}
+
+// The line that moves the focus onto the OK of the innermost dialog, as the
+// mouse does before the click (edits check what was typed when they lose
+// it); empty when it is closed by its close box.
+std::string FocusOnOk(const Plan& plan, const ExploredPlace& place)
+{
+    const std::string confirm =
+        place.confirm.empty() ? "click " + std::to_string(DesignerDialog(plan.designer).second) : place.confirm.front();
+    return confirm.rfind("click ", 0) == 0 ? "focus " + confirm.substr(6) : std::string();
+}
+
+struct Candidate {
+    size_t document;
+    size_t place;
+    const ExploredControl* control;
+    ControlChange change;
+};
+
+struct Report {
+    std::map<std::string, std::string> found;   // finding key → what changes
+    std::map<std::string, std::string> scripts; // finding key → the script that shows it
+    std::set<std::string> tried;                // the keys whose shape was tried
+    std::vector<std::string> unapplied;         // changes that could not be played, and why
+    size_t tested = 0;
+};
+
+class Explorer : public testing::TestWithParam<Plan> {};
+
+struct PlaceRun {
+    bool ok = false;
+    std::string failure;
+    std::string text; // the save of the place confirmed without a change
+};
+
+TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
+{
+    const Plan& plan = GetParam();
+    const std::vector<Document> documents = Sample(plan);
+    ASSERT_FALSE(documents.empty());
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + plan.kind), {}};
+    // The sample beside the examples, so that a finding's script can be
+    // played with `loomer-host design` on its document.
+    for (const Document& document : documents) {
+        if (!document.rich.empty())
+            std::ofstream(host.repository + "/" + document.name, std::ios::binary) << document.text;
+    }
+    const host::DocumentKind kind = *host::KindOfDocument(documents.front().id + ".xml", documents.front().text);
+    ExploreOptions options;
+    options.choices = plan.choices;
+
+    // The walks.
+    std::vector<Outcome> untouched(documents.size());
+    std::vector<Exploration> walks(documents.size());
+    std::set<int> reached;
+    size_t places = 0;
+    size_t controls = 0;
+    std::vector<std::string> skipped;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        const Document& document = documents[i];
+        untouched[i] = OpenAndPressOk(plan.designer, document.text, host, document.id);
+        if (!untouched[i].saved || untouched[i].codeView || !untouched[i].boxes.empty()) {
+            skipped.push_back(document.name);
+            continue;
+        }
+        walks[i] = ExploreDesigner(plan.designer, document.text, host, document.id, options);
+    }
+    // The dialogs a value chosen elsewhere decides, each on the first
+    // document that opens it.
+    for (const std::vector<std::string>& start : plan.starts) {
+        for (size_t i = 0; i < documents.size(); ++i) {
+            if (std::find(skipped.begin(), skipped.end(), documents[i].name) != skipped.end())
+                continue;
+            ExploreOptions started = options;
+            started.start = start;
+            Exploration found = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, started);
+            if (found.places.empty())
+                continue;
+            for (ExploredPlace& place : found.places)
+                walks[i].places.push_back(std::move(place));
+            break;
+        }
+    }
+    for (const Exploration& walk : walks) {
+        for (const ExploredPlace& place : walk.places) {
+            reached.insert(place.dialogs.begin(), place.dialogs.end());
+            ++places;
+            controls += place.controls.size();
+        }
+    }
+
+    // The controls to try: each (place, control) once, on one document, with
+    // one of its changes (every change on every document with
+    // LOOMER_EXPLORE_ALL), places in turn.
+    std::map<std::string, std::vector<Candidate>> byControl;
+    std::vector<std::string> controlOrder;
+    std::map<std::string, std::string> placeOf;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (size_t p = 0; p < walks[i].places.size(); ++p) {
+            const ExploredPlace& place = walks[i].places[p];
+            for (const ExploredControl& control : place.controls) {
+                std::vector<ControlChange> changes = ChangesOf(control);
+                if (changes.empty())
+                    continue;
+                const std::string id = ControlPlace(place, control) + " | " + control.name;
+                if (!byControl.count(id)) {
+                    controlOrder.push_back(id);
+                    placeOf[id] = place.key;
+                }
+                for (ControlChange& change : changes)
+                    byControl[id].push_back({i, p, &control, std::move(change)});
+            }
+        }
+    }
+    std::map<std::string, std::vector<Candidate>> byPlace;
+    std::vector<std::string> placeOrder;
+    for (const std::string& id : controlOrder) {
+        std::vector<Candidate>& all = byControl[id];
+        const std::string& key = placeOf[id];
+        if (!byPlace.count(key))
+            placeOrder.push_back(key);
+        std::vector<Candidate>& chosen = byPlace[key];
+        if (ExploreAll()) {
+            chosen.insert(chosen.end(), all.begin(), all.end());
+            continue;
+        }
+        // One document and one change, both of a fixed choice.
+        chosen.push_back(all[Hash(id) % all.size()]);
+    }
+    std::vector<Candidate> order;
+    for (size_t round = 0;; ++round) {
+        bool any = false;
+        for (const std::string& key : placeOrder) {
+            const std::vector<Candidate>& each = byPlace[key];
+            if (round < each.size()) {
+                order.push_back(each[round]);
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+    }
+
+    Runner runner{plan, host};
+    Report report;
+    std::map<std::pair<size_t, size_t>, PlaceRun> placeRuns;
+    const auto confirmed = [&](size_t document, size_t index) -> const PlaceRun& {
+        auto found = placeRuns.find({document, index});
+        if (found != placeRuns.end())
+            return found->second;
+        const ExploredPlace& place = walks[document].places[index];
+        Play play{place.lines, place.lines.size() + place.confirm.size(), {}};
+        play.lines.insert(play.lines.end(), place.confirm.begin(), place.confirm.end());
+        const Played played = runner.Run(documents[document], documents[document].text, play);
+        PlaceRun run;
+        run.ok = played.outcome.failure.empty() && played.outcome.saved;
+        run.failure = played.outcome.failure.empty() ? "nothing saved" : played.outcome.failure;
+        run.text = played.outcome.text;
+        const std::string key = FindingKey(plan, place.key, "-", "confirmed unchanged");
+        if (run.ok && !Adds(place) && !place.chosen) {
+            report.tried.insert(key);
+            if (run.text != untouched[document].text) {
+                report.found.emplace(key,
+                                     documents[document].name + ": " + Differences(untouched[document].text, run.text));
+                report.scripts.emplace(key, Script(plan, play));
+            }
+        } else if (!run.ok) {
+            // A dialog that OK refuses as it opened (one to add something,
+            // with its name still empty) is reached all the same.
+            const bool refused = !played.outcome.stoppingBox.empty() ||
+                                 played.outcome.failure.find(" is still open") != std::string::npos ||
+                                 played.outcome.failure.find(" has no control ") != std::string::npos;
+            report.unapplied.push_back(place.key + ": " + documents[document].name +
+                                       (refused ? ": not confirmed as it opened: " : ": not reached: ") + run.failure);
+        }
+        return placeRuns.emplace(std::make_pair(document, index), std::move(run)).first->second;
+    };
+
+    const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs;
+    for (const Candidate& candidate : order) {
+        if (runner.runs >= budget)
+            break;
+        const Document& document = documents[candidate.document];
+        const ExploredPlace& place = walks[candidate.document].places[candidate.place];
+        // A dialog that cannot be confirmed unchanged (a picker with nothing
+        // chosen) can still be changed and confirmed.
+        const PlaceRun& base = confirmed(candidate.document, candidate.place);
+        ++report.tested;
+        const std::string& name = candidate.control->name;
+        const std::string& where = ControlPlace(place, *candidate.control);
+        const auto finding = [&](const std::string& shape, const std::string& what, const Play& shown) {
+            const std::string key = FindingKey(plan, where, name, shape);
+            report.found.emplace(key, document.name + ": " + candidate.change.what + ": " + what);
+            report.scripts.emplace(key, Script(plan, shown));
+        };
+        std::vector<std::string> change;
+        std::istringstream lines(candidate.change.change);
+        for (std::string line; std::getline(lines, line);)
+            change.push_back(line);
+
+        // Changed and set back.
+        if (base.ok && !candidate.change.setBack.empty()) {
+            Play play{place.lines, 0, {}};
+            play.lines.insert(play.lines.end(), change.begin(), change.end());
+            play.lines.push_back(candidate.change.setBack);
+            play.lines.insert(play.lines.end(), place.confirm.begin(), place.confirm.end());
+            play.observe = play.lines.size();
+            const int confirmLine = static_cast<int>(play.lines.size() - place.confirm.size()) + 2;
+            for (const auto& [played, result] : runner.RunAnswering(document, document.text, play)) {
+                const std::string shape = "set back" + played.answers;
+                // OK refuses what it took unchanged.
+                if (!result.outcome.stoppingBox.empty() &&
+                    FailureLine(result.outcome.failure) >=
+                        confirmLine + static_cast<int>(played.lines.size() - play.lines.size())) {
+                    report.tried.insert(FindingKey(plan, where, name, shape));
+                    finding(shape, "OK shows \"" + result.outcome.stoppingBox + "\"", played);
+                    continue;
+                }
+                if (!result.outcome.failure.empty()) {
+                    report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
+                                               result.outcome.failure);
+                    continue;
+                }
+                report.tried.insert(FindingKey(plan, where, name, shape));
+                if (!result.outcome.saved)
+                    finding(shape, "nothing saved", played);
+                else if (result.outcome.text != base.text)
+                    finding(shape, Differences(base.text, result.outcome.text), played);
+            }
+        }
+        // What a look at another row or tab changes is what "set back" saw.
+        if (candidate.change.navigation)
+            continue;
+
+        // Changed, then reopened.
+        Play play{place.lines, 0, {}};
+        play.lines.insert(play.lines.end(), change.begin(), change.end());
+        const std::string focus = FocusOnOk(plan, place);
+        if (!focus.empty())
+            play.lines.push_back(focus);
+        play.observe = play.lines.size();
+        play.lines.insert(play.lines.end(), place.confirm.begin(), place.confirm.end());
+        for (const auto& [played, result] : runner.RunAnswering(document, document.text, play)) {
+            const std::string shape = played.answers;
+            if (!result.outcome.failure.empty() || !result.observed) {
+                report.unapplied.push_back(place.key + " | " + name + " reopened" + shape + ": " + document.name +
+                                           ": " + result.outcome.failure);
+                continue;
+            }
+            report.tried.insert(FindingKey(plan, where, name, "reopened" + shape));
+            report.tried.insert(FindingKey(plan, where, name, "refused" + shape));
+            if (!result.outcome.saved) {
+                finding("reopened" + shape, "nothing saved", played);
+                continue;
+            }
+            const host::ReformatResult check = host::Reformat(kind, result.outcome.text);
+            if (!check.ok) {
+                finding("refused" + shape, "line " + std::to_string(check.line) + ": " + check.error, played);
+                continue;
+            }
+            // A dialog that starts afresh each time (one to add something,
+            // a picker with nothing chosen) shows nothing of what was saved;
+            // a question answered no or cancel took back what was shown.
+            // A dialog without OK is only ever left.
+            if (!base.ok || Adds(place) || shape == " after no" || shape == " after cancel" || played.notice ||
+                (!place.confirm.empty() && place.confirm.front() == "close") || HoldsNoValue(place, name))
+                continue;
+            // A kind chosen or a box ticked on the way is what the saved
+            // document holds now: choosing it again is no part of opening
+            // the dialog.
+            Play again;
+            for (const std::string& line : place.lines) {
+                if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
+                    again.lines.push_back(line);
+            }
+            again.observe = again.lines.size();
+            again.lines.insert(again.lines.end(), place.leave.begin(), place.leave.end());
+            const Played reopened = runner.Run(document, result.outcome.text, again);
+            if (!reopened.observed) {
+                // A change of kind may take the page away.
+                const int line = FailureLine(reopened.outcome.failure);
+                const bool navigation = line >= 2 && static_cast<size_t>(line - 2) < again.lines.size() &&
+                                        (again.lines[static_cast<size_t>(line - 2)].rfind("row ", 0) == 0 ||
+                                         again.lines[static_cast<size_t>(line - 2)].rfind("tab ", 0) == 0);
+                if (navigation)
+                    report.unapplied.push_back(place.key + " | " + name + " reopened" + shape + ": " + document.name +
+                                               ": the page is gone: " + reopened.outcome.failure);
+                else
+                    finding("reopened" + shape, "the dialog is not reached again: " + reopened.outcome.failure, played);
+                continue;
+            }
+            const std::vector<std::string> differences =
+                platform::testing::ShownDifferences(result.shown, reopened.shown);
+            if (!differences.empty())
+                finding("reopened" + shape, designer_runs::Joined(differences, "; "), played);
+        }
+    }
+
+    // The findings against the list.
+    const std::set<std::string> listed = ReadFindings();
+    std::vector<std::string> unlisted;
+    for (const auto& [key, what] : report.found) {
+        if (!listed.count(key))
+            unlisted.push_back(key + "\n    " + what);
+    }
+    std::vector<std::string> stale;
+    for (const std::string& key : listed) {
+        if (key.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(key) && !report.found.count(key))
+            stale.push_back(key);
+    }
+    if (UpdateFindings()) {
+        std::vector<std::string> order;
+        for (const Plan& each : Plans())
+            order.push_back(each.kind);
+        RewriteFindings(plan.kind, order, report.found);
+        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << plan.kind << " entries\n";
+        unlisted.clear();
+        stale.clear();
+    }
+    if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
+        std::ofstream out(std::string(path) + "-" + plan.kind + ".txt");
+        for (const auto& [key, what] : report.found)
+            out << key << "\n    " << what << "\n" << report.scripts[key] << "\n\n";
+        for (const std::string& line : report.unapplied)
+            out << "not played: " << line << "\n";
+        std::ofstream walked(std::string(path) + "-" + plan.kind + "-places.txt");
+        std::set<std::string> listedPlaces;
+        for (size_t i = 0; i < documents.size(); ++i) {
+            for (const ExploredPlace& place : walks[i].places) {
+                if (!listedPlaces.insert(place.key).second)
+                    continue;
+                walked << place.key << "    (" << documents[i].name << ")\n";
+                for (const ExploredControl& control : place.controls)
+                    walked << "    " << control.name << " " << platform::testing::ControlKindName(control.kind)
+                           << (control.enabled ? "" : " (greyed)") << " "
+                           << platform::testing::ScriptValue(control.value) << "\n";
+            }
+        }
+        for (size_t i = 0; i < documents.size(); ++i) {
+            for (const std::string& note : walks[i].notes)
+                walked << "note: " << documents[i].name << ": " << note << "\n";
+        }
+    }
+    std::cout << plan.kind << ": " << documents.size() - skipped.size() << " documents, " << reached.size()
+              << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
+              << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
+              << " findings\n";
+    std::cout << "  dialogs reached:";
+    for (int id : reached)
+        std::cout << " " << id;
+    std::cout << "\n";
+    // The dialogs the designer opens that the walk did not reach, and why.
+    std::vector<std::string> unexplained;
+    std::vector<std::string> staleReasons;
+    for (const NamedDialog& dialog : plan.dialogs) {
+        const bool found = reached.count(dialog.id) > 0;
+        if (!found)
+            std::cout << "  not reached: " << dialog.id << " " << dialog.name << ": "
+                      << (dialog.unreached ? dialog.unreached : "(no reason given)") << "\n";
+        if (!found && !dialog.unreached)
+            unexplained.push_back(std::to_string(dialog.id) + " " + dialog.name);
+        if (found && dialog.unreached && !ExploreAll())
+            staleReasons.push_back(std::to_string(dialog.id) + " " + dialog.name);
+    }
+    size_t placesNotReached = 0;
+    for (const std::string& line : report.unapplied) {
+        if (line.find(": not reached: ") != std::string::npos) {
+            std::cout << "  place not reached: " << line << "\n";
+            ++placesNotReached;
+        }
+    }
+    std::cout << "  " << report.unapplied.size() - placesNotReached
+              << " changes not played (a box at OK refused them, a dialog stayed open, ...; LOOMER_EXPLORE_REPORT "
+                 "lists them)\n";
+    EXPECT_TRUE(unexplained.empty()) << "dialogs the walk did not reach, with no reason given:\n"
+                                     << designer_runs::Joined(unexplained, "\n");
+    EXPECT_TRUE(staleReasons.empty()) << "dialogs said to be out of reach that the walk reached:\n"
+                                      << designer_runs::Joined(staleReasons, "\n");
+    EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << designer_runs::Joined(unlisted, "\n");
+    EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
+                               << designer_runs::Joined(stale, "\n");
+}
+
+void PrintTo(const Plan& plan, std::ostream* out)
+{
+    *out << plan.kind;
+}
+
+std::string PlanName(const testing::TestParamInfo<Plan>& info)
+{
+    return info.param.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(Plans()), PlanName);
+
+} // namespace
