@@ -444,6 +444,22 @@ bool HoldsNoValue(const ExploredPlace& place, const std::string& control)
 // The line that moves the focus onto the OK of the innermost dialog, as the
 // mouse does before the click (edits check what was typed when they lose
 // it); empty when it is closed by its close box.
+// Controls that hold a look at the dialog, not a value of the document: the
+// expression editor's search box filters its lists and opens empty. They
+// are changed and set back like any other, but reopening is not expected to
+// show them as they were at OK.
+bool HoldsViewOnly(const std::string& place, const std::string& control)
+{
+    static const std::pair<const char*, const char*> kViewOnly[] = {{"2097", "2004"}};
+    const size_t cut = place.rfind("> ");
+    const std::string dialog = cut == std::string::npos ? place : place.substr(cut + 2);
+    for (const auto& [viewDialog, viewControl] : kViewOnly) {
+        if (dialog == viewDialog && control == viewControl)
+            return true;
+    }
+    return false;
+}
+
 std::string FocusOnOk(const Plan& plan, const ExploredPlace& place)
 {
     const std::string confirm =
@@ -670,7 +686,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             }
         }
         // What a look at another row or tab changes is what "set back" saw.
-        if (candidate.change.navigation)
+        if (candidate.change.navigation || HoldsViewOnly(where, name))
             continue;
 
         // Changed, then reopened.
