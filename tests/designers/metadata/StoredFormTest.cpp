@@ -65,7 +65,8 @@ TEST(StoredForm, FieldsListInTheFormsOrderAndSaveAsStored)
     };
     const std::vector<Case> cases = {
         {{20, 10}, "f1:10 f0:20 ", "f0:20 f1:10 "},
-        {{100, 200, 300, 400, 500, 600}, "f0:100 f1:200 f2:300 f3:400 f4:500 f5:600 ",
+        {{100, 200, 300, 400, 500, 600},
+         "f0:100 f1:200 f2:300 f3:400 f4:500 f5:600 ",
          "f0:100 f1:200 f2:300 f3:400 f4:500 f5:600 "},
         {{7, 5, 100}, "f1:5 f0:7 f2:100 ", "f0:7 f1:5 f2:100 "},
     };
@@ -102,9 +103,8 @@ TEST(StoredForm, AnAddedFieldComesAfterTheStoredNumbers)
 
 std::string LookupField(const std::string& control, const std::string& lookup, const std::string& name)
 {
-    return Field("DataType=\"string\"", lookup + "<ov:Control Control=\"" + control +
-                                            "\" Order=\"10\" DefaultShow=\"All\"/>",
-                 name);
+    return Field("DataType=\"string\"",
+                 lookup + "<ov:Control Control=\"" + control + "\" Order=\"10\" DefaultShow=\"All\"/>", name);
 }
 
 TEST(StoredForm, ALookupUpdatedInPlaceKeepsItsOwnerAndPairs)
@@ -112,15 +112,15 @@ TEST(StoredForm, ALookupUpdatedInPlaceKeepsItsOwnerAndPairs)
     // A radio group's pairs follow a renamed field; a combo's pair edited
     // keeps the other owner's code table.
     MetadataDocument run;
-    ASSERT_TRUE(run.Open(Document(
-        LookupField("RadioGroup",
-                    "<ov:CodeTable RegName=\"other___qvct_state\"><ov:AdditionInfo DataNickName=\"a\" "
-                    "DecoderNickName=\"x\"/></ov:CodeTable>",
-                    "r") +
-        LookupField("Combo",
-                    "<ov:CodeTable RegName=\"other___qvct_city\"><ov:AdditionInfo DataNickName=\"a\" "
-                    "DecoderNickName=\"y\"/></ov:CodeTable>",
-                    "c"))));
+    ASSERT_TRUE(run.Open(
+        Document(LookupField("RadioGroup",
+                             "<ov:CodeTable RegName=\"other___qvct_state\"><ov:AdditionInfo DataNickName=\"a\" "
+                             "DecoderNickName=\"x\"/></ov:CodeTable>",
+                             "r") +
+                 LookupField("Combo",
+                             "<ov:CodeTable RegName=\"other___qvct_city\"><ov:AdditionInfo DataNickName=\"a\" "
+                             "DecoderNickName=\"y\"/></ov:CodeTable>",
+                             "c"))));
     run.FieldAt(0).AdditionInfo[0].first = L"a2";
     run.FieldAt(1).AdditionInfo.emplace_back(L"b", L"z");
     const std::string saved = run.document.Save();
@@ -135,7 +135,8 @@ TEST(StoredForm, ALookupUpdatedInPlaceKeepsItsOwnerAndPairs)
 
 std::string LinkField(const std::string& decoration)
 {
-    return Field("DataType=\"string\"", Control() + "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>" +
+    return Field("DataType=\"string\"", Control() +
+                                            "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>" +
                                             decoration + "</ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>");
 }
 
@@ -150,11 +151,13 @@ TEST(StoredForm, AReportLinkEditedWritesWhatChanged)
     setting.m_bShowToolbar = false;
     setting.m_vecReportParams[0].Value = L"2025";
     const std::string saved = run.document.Save();
-    EXPECT_TRUE(Contains(saved, "<ov:ReportContent KnVolumeName=\"other\" FileName=\"qvr_sales\" ShowToolbar=\"false\">"))
+    EXPECT_TRUE(
+        Contains(saved, "<ov:ReportContent KnVolumeName=\"other\" FileName=\"qvr_sales\" ShowToolbar=\"false\">"))
         << saved;
     EXPECT_TRUE(Contains(saved, "<ov:Parameter Name=\"year\">2025</ov:Parameter>")) << saved;
     EXPECT_TRUE(Contains(saved, "Target=\"_parent\"")) << saved;
-    for (const char* never : {"ShowParamPanel", "DirectMakeReport", "AutoRefresh", "SubmitVerify", "Enable", "Display="})
+    for (const char* never :
+         {"ShowParamPanel", "DirectMakeReport", "AutoRefresh", "SubmitVerify", "Enable", "Display="})
         EXPECT_FALSE(Contains(saved, never)) << never << "\n" << saved;
 }
 

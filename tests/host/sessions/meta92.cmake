@@ -158,6 +158,23 @@ foreach(text IN ITEMS "${tree}" "${stored_leaf}")
   meta92_session(meta92-leaf-untouched qves_order_lines.xml "${text}" meta92-easysearch-ok.script)
   meta92_unchanged(meta92-leaf-set-back qves_order_lines.xml "${text}" meta92-leaf-set-back.script "${after}")
 endforeach()
+expect_match(meta92-leaf-untouched "document" "${after}" "LeafField=\"gone\" LeafValue=\"9\"")
+
+# A code table of another owner: the data view looked at and left is no
+# change, and so is the metadata looked at and left by one over a data view.
+file(READ ${REPO}/qvct_orders.xml codetable)
+string(REPLACE "KnVolumeName=\"loomer\"" "KnVolumeName=\"other\"" codetable "${codetable}")
+file(READ ${REPO}/qvct_order_totals.xml codetable_view)
+string(REGEX REPLACE "KnVolumeName=\"[a-z]+\"" "KnVolumeName=\"other\"" codetable_view "${codetable_view}")
+foreach(pair IN ITEMS "codetable|dataview" "codetable_view|metadata")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 variable)
+  list(GET pair 1 other_kind)
+  meta92_session(meta92-codetable-untouched qvct_meta92.xml "${${variable}}" meta92-codetable-ok.script)
+  expect_match(meta92-codetable-untouched "document" "${after}" "KnVolumeName=\"other\"")
+  meta92_unchanged(meta92-codetable-${other_kind} qvct_meta92.xml "${${variable}}"
+                   meta92-codetable-${other_kind}.script "${after}")
+endforeach()
 
 # An easy search created over metadata with a tree that the index names
 # not saves in its designer.
