@@ -778,29 +778,23 @@ bool CDataXml::UpdateLookup(_ov__Field& element, const CFieldItem& field, const 
         element.__union_Field != field.SourceKind)
         return false;
     const bool label = field.ControlType == ControlLabel;
-    const CString owner = Form().GetKnVolumeName();
-    if (field.SourceKind == kLookupCodeTable && element.union_Field.CodeTable) {
-        const CString& name = label ? field.LabelDecoder : field.CodeTable;
-        if (name.IsEmpty())
-            return false;
-        ov__DecoderType& lookup = *element.union_Field.CodeTable;
-        lookup.RegName = ReferenceKey(lookup.RegName, name.str(), owner);
-        UpdateAdditionInfo(lookup, read, field);
-        return true;
+    ov__DecoderType* lookup = nullptr;
+    CString name;
+    if (field.SourceKind == kLookupCodeTable) {
+        lookup = element.union_Field.CodeTable;
+        name = label ? field.LabelDecoder : field.CodeTable;
+    } else if (field.SourceKind == kLookupEasySearch) {
+        lookup = element.union_Field.EasySearch;
+        name = label ? field.LabelDecoder : field.EasySearch;
     }
-    if (field.SourceKind == kLookupEasySearch && element.union_Field.EasySearch) {
-        const CString& name = label ? field.LabelDecoder : field.EasySearch;
-        if (name.IsEmpty())
-            return false;
-        _ov__EasySearch& lookup = *element.union_Field.EasySearch;
-        lookup.RegName = ReferenceKey(lookup.RegName, name.str(), owner);
-        UpdateAdditionInfo(lookup, read, field);
-        if (read.RefValue != field.RefValue)
-            UpdatePairs(lookup.RefValue, field.RefValue, &_ov__EasySearch_RefValue::Field,
-                        &_ov__EasySearch_RefValue::RefField);
-        return true;
-    }
-    return false;
+    if (!lookup || name.IsEmpty())
+        return false;
+    lookup->RegName = ReferenceKey(lookup->RegName, name.str(), Form().GetKnVolumeName());
+    UpdateAdditionInfo(*lookup, read, field);
+    if (field.SourceKind == kLookupEasySearch && read.RefValue != field.RefValue)
+        UpdatePairs(element.union_Field.EasySearch->RefValue, field.RefValue, &_ov__EasySearch_RefValue::Field,
+                    &_ov__EasySearch_RefValue::RefField);
+    return true;
 }
 
 void CDataXml::WriteLookup(_ov__Field& element, const CFieldItem& field)

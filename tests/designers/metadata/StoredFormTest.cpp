@@ -133,6 +133,23 @@ TEST(StoredForm, ALookupUpdatedInPlaceKeepsItsOwnerAndPairs)
     EXPECT_TRUE(Contains(run.document.Save(), "RegName=\"demo___qvct_town\""));
 }
 
+TEST(StoredForm, ASearchPickersCascadePairEditedKeepsItsOwner)
+{
+    MetadataDocument run;
+    ASSERT_TRUE(
+        run.Open(Document(LookupField("EasySearch",
+                                      "<ov:EasySearch RegName=\"other___qves_city\"><ov:AdditionInfo "
+                                      "DataNickName=\"a\" DecoderNickName=\"x\"/><ov:RefValue Field=\"a\" "
+                                      "RefField=\"p\"/><ov:RefValue Field=\"b\" RefField=\"q\"/></ov:EasySearch>",
+                                      "s"))));
+    ASSERT_EQ(run.FieldAt(0).RefValue.size(), 2u);
+    run.FieldAt(0).RefValue[1].second = L"r";
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "RegName=\"other___qves_city\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "Field=\"a\" RefField=\"p\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "Field=\"b\" RefField=\"r\"")) << saved;
+}
+
 std::string LinkField(const std::string& decoration)
 {
     return Field("DataType=\"string\"", Control() +
