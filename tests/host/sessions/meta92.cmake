@@ -127,6 +127,18 @@ meta92_session(meta92-rename qvd_meta92.xml "${meta92_document}" meta92-rename.s
 expect_match(meta92-rename "document" "${after}"
              "<ov:CodeTable RegName=\"other___qvct_orders\">[\r\n\t ]*<ov:AdditionInfo DecoderNickName=\"label\" DataNickName=\"title\">")
 expect_match(meta92-rename "document" "${after}" "NameField=\"title\"")
+# ... and nothing else changes: the other owner's lookups and report link
+# stay that owner's.
+set(expected "${untouched}")
+foreach(renamed IN ITEMS "TableName=\"places\" NameField=\"|\"" "<ov:NickName>|</ov:NickName>"
+                         "DataNickName=\"|\"" "ServerPathField=\"|\"")
+  string(REPLACE "|" "name" before "${renamed}")
+  string(REPLACE "|" "title" renamed "${renamed}")
+  string(REPLACE "${before}" "${renamed}" expected "${expected}")
+endforeach()
+if(NOT after STREQUAL expected)
+  message(FATAL_ERROR "meta92-rename: more changed than the identifier:\n${after}")
+endif()
 
 # One box of a report link: that flag changes, and nothing else.
 meta92_session(meta92-report-toolbar qvd_meta92.xml "${meta92_document}" meta92-report-toolbar.script)
