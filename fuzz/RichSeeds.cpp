@@ -2,11 +2,15 @@
 // fuzz target's corpus: the examples grown by the binding's schema with
 // every member they may hold, one document per alternative of each choice.
 //
-//   fuzz-rich-seeds EXAMPLES PREFIX CORPUS
+//   fuzz-rich-seeds EXAMPLES PREFIX CORPUS [COUNT]
 //
 // EXAMPLES is the example repository, PREFIX the id prefix of the kind
-// ("qvm_"). Prints how many documents it wrote; 1 when the kind has none.
+// ("qvm_"). COUNT, when given and not 0, takes that many documents spread
+// evenly over the kind's generation, the same ones every run: a fuzz run
+// executes every seed before it starts mutating, so a short run takes a
+// sample. Prints how many documents it wrote; 1 when the kind has none.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,11 +29,12 @@ constexpr size_t kSeedsPerKind = 1000;
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: fuzz-rich-seeds EXAMPLES PREFIX CORPUS\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: fuzz-rich-seeds EXAMPLES PREFIX CORPUS [COUNT]\n";
         return 2;
     }
     const std::string prefix = argv[2];
+    const size_t count = argc == 5 ? std::strtoul(argv[4], nullptr, 10) : 0;
     for (const rich_documents::Kind& kind : rich_documents::kKinds) {
         if (prefix != kind.prefix)
             continue;
@@ -47,9 +52,12 @@ int main(int argc, char** argv)
         // The first documents hold every member and the shallow alternatives;
         // the deep ones add little to a corpus a short fuzz run must first
         // read through.
-        const size_t seeds = std::min(generation.documents.size(), kSeedsPerKind);
+        const size_t pool = std::min(generation.documents.size(), kSeedsPerKind);
+        const size_t seeds = count == 0 ? pool : std::min(pool, count);
         for (size_t i = 0; i < seeds; ++i) {
-            const rich_documents::RichDocument& document = generation.documents[i];
+            // Evenly spread, so that a sample holds deep alternatives as
+            // well as the full documents at the front.
+            const rich_documents::RichDocument& document = generation.documents[i * pool / seeds];
             std::ofstream(std::filesystem::path(argv[3]) / document.name, std::ios::binary) << document.text;
         }
         std::cout << "fuzz-rich-seeds: " << seeds << " " << kind.label << " documents\n";

@@ -23,6 +23,32 @@ struct StatField {
 // Fill modes of a workflow business table.
 enum FillMode { FillNone = 0, FillMainOnly = 1, FillAll = 2 };
 
+// A key of a workflow business table: its key field and the parameter (a
+// main-table field) that supplies its value, both by nick name.
+struct KeyField {
+    KeyField() = default;
+    KeyField(const CString& nickName, const CString& paramName) : NickName(nickName), ParamName(paramName) {}
+
+    CString NickName;
+    CString ParamName;
+    // The key of its document this one was read from, as its document
+    // object counts them (across the table's records); -1 for a key the user
+    // added. An edit of the names keeps it: the key stays where it was read.
+    int Read = -1;
+};
+
+// Two keys naming the same fields; where each was read is not compared.
+inline bool operator==(const KeyField& a, const KeyField& b)
+{
+    return a.NickName == b.NickName && a.ParamName == b.ParamName;
+}
+inline bool operator!=(const KeyField& a, const KeyField& b)
+{
+    return !(a == b);
+}
+
+using KeyFieldList = std::vector<KeyField>;
+
 class CTable {
 public:
     CTable();
@@ -97,15 +123,15 @@ public:
     bool m_bShowUpDownButton = true;   // "显示上移、下移按钮"
     CString m_strNewRootCaption = L"新建根节点";
     CString m_strNewChildCaption = L"新建子节点";
-    JuelValue m_WorkflowName;                                // the workflow definition picked through the host
-    CString m_strFilePropertyName;                           // display name of that definition ("流程定义名称")
-    CString m_strWorkflowCaption = L"发起";                  // "流程按钮名称"
-    CString m_strWfPrefix;                                   // "前缀"
-    std::vector<std::pair<CString, CString>> m_vecKeyFields; // text pairs carried with the table
-    int m_nFillMode = FillAll;                               // "业务表填充模式:"
-    CString m_strDbTableName;                                // TableName of the table-metadata document
-    CString m_strNameField;                                  // NameField of the table-metadata document
-    CString m_strTitle;                                      // TableDesc; required for detail tables
+    JuelValue m_WorkflowName;               // the workflow definition picked through the host
+    CString m_strFilePropertyName;          // display name of that definition ("流程定义名称")
+    CString m_strWorkflowCaption = L"发起"; // "流程按钮名称"
+    CString m_strWfPrefix;                  // "前缀"
+    KeyFieldList m_vecKeyFields;            // the keys of a workflow business table
+    int m_nFillMode = FillAll;              // "业务表填充模式:"
+    CString m_strDbTableName;               // TableName of the table-metadata document
+    CString m_strNameField;                 // NameField of the table-metadata document
+    CString m_strTitle;                     // TableDesc; required for detail tables
     CString m_strFakeDeleteField;
     CString m_strFakeDeleteValue;
     bool m_bTableFlag = false; // carried and copied with the table

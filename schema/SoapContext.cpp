@@ -3,6 +3,8 @@
 #include "schema/XmlConformance.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -14,8 +16,10 @@ const char* const kDocumentNamespace = "urn:loomerlib:documents";
 } // namespace loomer::schema
 
 // One namespace table serves every document kind. The reader matches
-// prefixes by URI, so a document may bind the namespace under any prefix;
-// the writer declares all five, in this order, on the root element.
+// prefixes by URI, so a document may bind the namespace under any prefix.
+// gSOAP declares all five, in this order, on the root element of what it
+// writes; a written document keeps those its text uses (see
+// DeclareUsedNamespaces).
 SOAP_NMAC struct Namespace namespaces[] = {
     {"SOAP-ENV", "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/*/soap-envelope", nullptr},
     {"SOAP-ENC", "http://schemas.xmlsoap.org/soap/encoding/", "http://www.w3.org/*/soap-encoding", nullptr},
@@ -64,7 +68,7 @@ struct StringChannel {
     struct {
         size_t at = 0;                   // where gSOAP stood; 0 for nothing noted
         const char* attribute = nullptr; // the reader's own name (static); null for the element's text
-        int kind = 0;                    // 1 a name, 2 a number, 3 a boolean, 0 any other text
+        int kind = 0; // 1 a name, 2 a whole number, 3 a boolean, 4 a decimal number, 0 any other text
     } noted;
     // The child the last failed count of children names: missing (or, with
     // an empty tag, none of a choice's), or held too often.
@@ -129,12 +133,43 @@ int RejectUnknownElement(struct soap* ctx, const char* /*tag*/)
     return SOAP_TAG_MISMATCH;
 }
 
-// The name of `element` as the plain text writes it ("ov:Field").
+const ConformedElement* Parent(const ConformedText& input, const ConformedElement& element);
+
+// The namespace bound to `prefix` (empty: the default namespace) where
+// `element` stands in the plain text, which declares each namespace on the
+// element of it nearest the document's own elements, and the documents'
+// own two on the root; empty for none.
+std::string NamespaceOf(const ConformedText& input, const ConformedElement& element, const std::string& prefix)
+{
+    const std::string declaration = (prefix.empty() ? std::string(" xmlns") : " xmlns:" + prefix) + "=\"";
+    for (const ConformedElement* e = &element; e; e = Parent(input, *e)) {
+        const std::string_view tag =
+            std::string_view(input.text).substr(e->start, input.text.find('>', e->start) - e->start);
+        const size_t found = tag.find(declaration);
+        if (found == std::string_view::npos)
+            continue;
+        const size_t begin = found + declaration.size();
+        return std::string(tag.substr(begin, tag.find('"', begin) - begin));
+    }
+    return std::string();
+}
+
+// The name of `element` as the document writes it: "<ov:Field>" for one of
+// the documents' namespace, and with its namespace for any other
+// ("<ov:TableDesc> of the namespace urn:other"), whose prefix the plain text
+// may have changed (to "ov_" where it was "ov").
 std::string NameOf(const ConformedText& input, const ConformedElement& element)
 {
     const size_t begin = element.start + 1;
-    const size_t end = input.text.find_first_of(" \t\n/>", begin);
-    return "<" + input.text.substr(begin, end - begin) + ">";
+    const std::string qname = input.text.substr(begin, input.text.find_first_of(" \t\n/>", begin) - begin);
+    const size_t colon = qname.find(':');
+    const std::string prefix = colon == std::string::npos ? std::string() : qname.substr(0, colon);
+    if (prefix == "ov")
+        return "<" + qname + ">";
+    const bool renamed = prefix == "ov_" || prefix == "xsi_";
+    const std::string written = renamed ? prefix.substr(0, prefix.size() - 1) + qname.substr(colon) : qname;
+    const std::string uri = NamespaceOf(input, element, prefix);
+    return "<" + written + ">" + (uri.empty() ? " of no namespace" : " of the namespace " + uri);
 }
 
 // The element whose content holds `offset`: the innermost one started
@@ -176,6 +211,8 @@ std::string NotAValueOf(int kind)
         return "is not a number of its type (digits, with nothing before or after them)";
     case 3:
         return "is not true, false, 1 or 0 (with nothing before or after it)";
+    case 4:
+        return "is not a decimal number (digits with a point or an exponent, with nothing before or after them)";
     default:
         return "is not a value of its type";
     }
@@ -267,6 +304,28 @@ int TextLineOf(const StringChannel& ch, const ConformedElement& element)
     return index < noted.elements.size() ? noted.elements[index].textLine : 0;
 }
 
+// What is wrong with the value noted last, a value of the element `name`
+// that its conversion refused with the context's error, said of the
+// attribute or the text and the value as written.
+std::string NotedValueFault(struct soap* ctx, const StringChannel& ch, const std::string& name)
+{
+    std::string what;
+    if (ctx->error == SOAP_LENGTH)
+        what = ch.noted.kind == 2 || ch.noted.kind == 4 ? "is outside the range of numbers its type allows"
+                                                        : "is longer or shorter than its type allows";
+    else if (ctx->error == SOAP_PATTERN || ctx->error == SOAP_FIXED)
+        what = "is not a value its type allows";
+    else
+        what = NotAValueOf(ch.noted.kind);
+    const std::string value = QuotedValue(ctx, ch);
+    if (ch.noted.attribute)
+        return "the attribute " + std::string(ch.noted.attribute) + "=\"" + value + "\" of the element " + name + " " +
+               what;
+    if (value.empty())
+        return "the empty text of the element " + name + " " + what;
+    return "the text \"" + value + "\" of the element " + name + " " + what;
+}
+
 struct ReadFault {
     std::string message;
     int line = 0;
@@ -312,18 +371,13 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             return at(element, "the element " + name + " has xsi:type=\"" + ch.unexpectedType +
                                    "\", which is neither its type nor one derived from it");
         }
-        if (NotedOf(input, ch, last) && NotedPresent(ctx, ch)) {
-            const std::string what = NotAValueOf(ch.noted.kind);
-            if (!ch.noted.attribute)
-                return at(last, "the text \"" + QuotedValue(ctx, ch) + "\" of the element " + lastName + " " + what);
-            return at(last, "the attribute " + std::string(ch.noted.attribute) + "=\"" + QuotedValue(ctx, ch) +
-                                "\" of the element " + lastName + " " + what);
-        }
         [[fallthrough]];
     case SOAP_LENGTH:
     case SOAP_PATTERN:
     case SOAP_FIXED:
     case SOAP_EMPTY: {
+        if (NotedOf(input, ch, last) && NotedPresent(ctx, ch))
+            return at(last, NotedValueFault(ctx, ch, lastName));
         const char* what = ctx->error == SOAP_TYPE     ? "is not a value of its type (a name outside its list, or "
                                                          "not a number in decimal digits)"
                            : ctx->error == SOAP_LENGTH ? "is longer, shorter, larger or smaller than its type allows"
@@ -395,6 +449,82 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
     return at(last, "the element " + lastName + " does not read (fault " + std::to_string(ctx->error) + ")");
 }
 
+// Whether an element or attribute of `text`, a whole written document, is
+// named under the prefix xsi. The names are read from the markup alone:
+// comments, instructions and character data sections are passed over, and
+// attribute values skipped whole (they may hold '>' as written).
+bool NamesUnderXsi(std::string_view text)
+{
+    constexpr std::string_view kXsi = "xsi:";
+    if (text.find(kXsi) == std::string_view::npos)
+        return false;
+    const auto skipPast = [&](size_t from, std::string_view end) {
+        const size_t found = text.find(end, from);
+        return found == std::string_view::npos ? text.size() : found + end.size();
+    };
+    const auto nameEnd = [&](size_t from) { return std::min(text.find_first_of(" \t\r\n/>=", from), text.size()); };
+    size_t i = 0;
+    while ((i = text.find('<', i)) != std::string_view::npos) {
+        const std::string_view rest = text.substr(i);
+        if (rest.substr(0, 4) == "<!--") {
+            i = skipPast(i + 4, "-->");
+        } else if (rest.substr(0, 9) == "<![CDATA[") {
+            i = skipPast(i + 9, "]]>");
+        } else if (rest.substr(0, 2) == "<?") {
+            i = skipPast(i + 2, "?>");
+        } else if (rest.substr(0, 2) == "</" || rest.substr(0, 2) == "<!") {
+            i = skipPast(i + 2, ">");
+        } else {
+            size_t at = i + 1;
+            if (text.substr(at, kXsi.size()) == kXsi)
+                return true;
+            at = nameEnd(at);
+            while (at < text.size() && text[at] != '>' && text[at] != '/') {
+                if (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n') {
+                    ++at;
+                    continue;
+                }
+                if (text.substr(at, kXsi.size()) == kXsi)
+                    return true;
+                at = text.find_first_of("\"'", at);
+                if (at == std::string_view::npos)
+                    return false;
+                at = skipPast(at + 1, std::string_view(&text[at], 1));
+            }
+            i = at;
+        }
+    }
+    return false;
+}
+
+// The root element of a written document declares the document namespace
+// and, where the text names anything under it (an xsi:type of a derived
+// kind, an xsi:nil, open content that has them), the namespace of xsi; the
+// declarations of gSOAP's table that the text does not use are taken out,
+// so that a document says only what it needs and a save changes nothing
+// else in it.
+void DeclareUsedNamespaces(std::string& out)
+{
+    size_t at = 0;
+    while ((at = out.find('<', at)) != std::string::npos && at + 1 < out.size() &&
+           (out[at + 1] == '?' || out[at + 1] == '!'))
+        ++at;
+    if (at == std::string::npos)
+        return;
+    at = std::min(out.find_first_of(" \t\r\n/>", at), out.size());
+    const bool xsi = NamesUnderXsi(out);
+    for (const struct Namespace* ns = namespaces; ns->id; ++ns) {
+        const std::string declaration = std::string(" xmlns:") + ns->id + "=\"" + ns->ns + "\"";
+        if (out.compare(at, declaration.size(), declaration) != 0)
+            continue;
+        const bool used = std::strcmp(ns->id, "ov") == 0 || (xsi && std::strcmp(ns->id, "xsi") == 0);
+        if (used)
+            at += declaration.size();
+        else
+            out.erase(at, declaration.size());
+    }
+}
+
 } // namespace
 
 struct soap* NewContext()
@@ -442,6 +572,46 @@ wchar_t* NewWideText(struct soap* ctx, const std::wstring& text)
 wchar_t* NewDecimalText(struct soap* ctx, long long value)
 {
     return NewWideText(ctx, std::to_wstring(value));
+}
+
+std::string DoubleText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    // The shortest digits that read back, as "d.ddde+x".
+    char scientific[32];
+    const auto written =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    const std::string_view form(scientific, static_cast<size_t>(written.ptr - scientific));
+    const size_t e = form.find('e');
+    const bool negative = form.front() == '-';
+    std::string digits;
+    for (char c : form.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+        if (c != '.')
+            digits += c;
+    int exponent = 0;
+    std::from_chars(form.data() + e + (form[e + 1] == '+' ? 2 : 1), form.data() + form.size(), exponent);
+    // The digits before the decimal point (none or fewer than none when the
+    // value is below 1).
+    const int whole = exponent + 1;
+    const int count = static_cast<int>(digits.size());
+    std::string text = negative ? "-" : "";
+    if (whole > -6 && whole <= 21) {
+        if (whole <= 0)
+            text += "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
+        else if (whole >= count)
+            text += digits + std::string(static_cast<size_t>(whole - count), '0');
+        else
+            text += digits.substr(0, static_cast<size_t>(whole)) + "." + digits.substr(static_cast<size_t>(whole));
+        return text;
+    }
+    text += digits.substr(0, 1);
+    if (count > 1)
+        text += "." + digits.substr(1);
+    const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+    return text + (exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
 }
 
 int LastReadLine(struct soap* ctx)
@@ -771,6 +941,17 @@ extern "C" const char* loomer_exact_text(struct soap* ctx, int kind)
     return value;
 }
 
+// Called by the writers of every binding for a double, in place of gSOAP's
+// own conversion, which writes 17 significant digits.
+extern "C" const char* loomer_double2s(struct soap* ctx, double value)
+{
+    const std::string text = loomer::schema::DoubleText(value);
+    const size_t length = std::min(text.size(), sizeof ctx->tmpbuf - 1);
+    std::memcpy(ctx->tmpbuf, text.data(), length);
+    ctx->tmpbuf[length] = '\0';
+    return ctx->tmpbuf;
+}
+
 // gSOAP rebuilds the start tag of open content from what it parsed, so the
 // text it keeps loses a level of escaping in attribute values, borrows the
 // attribute order of an earlier element, cuts long names and misses the
@@ -811,6 +992,14 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
 namespace loomer::schema {
 
 namespace detail {
+
+int FinishWrite(struct soap* ctx, std::string& out, int rc)
+{
+    rc = rc != SOAP_OK ? rc : ctx->error;
+    if (rc == SOAP_OK)
+        DeclareUsedNamespaces(out);
+    return rc;
+}
 
 int FinishRead(struct soap* ctx, int rc)
 {

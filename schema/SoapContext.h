@@ -51,7 +51,9 @@ template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& 
 // `out` is cleared first. Returns SOAP_OK or the gSOAP error code. A value
 // that the reader would refuse (an enumeration code outside its table, a
 // list below its lower bound) fails the write, also where the generated
-// writer carries on: what we write, we read.
+// writer carries on: what we write, we read. The root declares the
+// namespaces the text uses: the documents' own, and xsi where an element or
+// attribute is named under it.
 template <class WriteFn> int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write);
 
 // A copy of `text` as a zero-terminated wide text allocated in the context,
@@ -60,6 +62,13 @@ wchar_t* NewWideText(struct soap* ctx, const std::wstring& text);
 // `value` in decimal as a wide text allocated in the context; the block is
 // sized by what it holds ("-2147483648" included).
 wchar_t* NewDecimalText(struct soap* ctx, long long value);
+
+// `value` as the text every writer of a double writes: the fewest significant
+// digits that read back as the same double ("0.1", not
+// "0.10000000000000001"), in plain decimals from 0.000001 to below 1E+21 and
+// with an exponent outside them ("1E-07", "1.5E+21"); "NaN", "INF" and
+// "-INF" as the readers take them.
+std::string DoubleText(double value);
 
 // The 1-based line of the element the last failed read names (where the
 // first pass refused the text, the line it names).
@@ -78,6 +87,7 @@ namespace detail {
 int AttachInput(struct soap* ctx, const std::string& text);
 int FinishRead(struct soap* ctx, int rc);
 void AttachOutput(struct soap* ctx, std::string& out);
+int FinishWrite(struct soap* ctx, std::string& out, int rc);
 void Detach(struct soap* ctx);
 } // namespace detail
 
@@ -98,7 +108,7 @@ template <class WriteFn> int WriteToString(struct soap* ctx, std::string& out, W
     detail::AttachOutput(ctx, out);
     const int rc = write(ctx);
     detail::Detach(ctx);
-    return rc != SOAP_OK ? rc : ctx->error;
+    return detail::FinishWrite(ctx, out, rc);
 }
 
 } // namespace loomer::schema

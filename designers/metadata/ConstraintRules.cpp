@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cwchar>
 
 #include "OVDataXmlH.h"
@@ -10,6 +9,7 @@
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/res/Resource.h"
 #include "model/FieldItem.h"
+#include "schema/SoapContext.h"
 
 using namespace OVDataXml;
 
@@ -571,13 +571,7 @@ void WriteConstraintValues(struct soap* ctx, _ov__Field& field, const Constraint
 
 CString BoundText(double value)
 {
-    wchar_t text[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::swprintf(text, 64, L"%.*g", precision, value);
-        if (std::wcstod(text, nullptr) == value)
-            break;
-    }
-    return CString(text);
+    return CString(loomer::schema::DoubleText(value));
 }
 
 bool ParseBound(const CString& text, double& value)

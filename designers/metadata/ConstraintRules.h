@@ -110,8 +110,8 @@ void WriteConstraintValues(struct soap* ctx, OVDataXml::_ov__Field& field, const
 void WriteConstraintChanges(struct soap* ctx, OVDataXml::_ov__Field& field, const ConstraintValues& read,
                             const ConstraintValues& values);
 
-// A stored number as the numeric page shows it: the shortest text that reads
-// back to the same value ("0.5", "-5", "12").
+// A stored number as the numeric page shows it: the text the document is
+// written with ("0.5", "-5", "100", "0.000001").
 CString BoundText(double value);
 // A whole text read as a number; false when it is not one.
 bool ParseBound(const CString& text, double& value);

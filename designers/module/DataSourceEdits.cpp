@@ -125,3 +125,22 @@ void ResetAfterMetadataChange(CDevicesForm& form)
         ResetRowTitleField(detail);
     }
 }
+
+bool HoldsFieldBoundSettings(const CDevicesForm& form)
+{
+    const CTable& main = form.m_MainTable;
+    const auto rowTitle = [](const CTable& table) { return !table.m_PcList->GetRowTitleField().IsEmpty(); };
+    const bool collapsed = main.m_MobileInsert->m_nCollapsePosition != -1 ||
+                           main.m_MobileUpdate->m_nCollapsePosition != -1 ||
+                           main.m_MobileDetail->m_nCollapsePosition != -1;
+    if (rowTitle(main) || !main.m_strDataRightNickName.IsEmpty() || !main.m_MobileList->m_strRowLayout.IsEmpty() ||
+        !main.m_vecStatFields.empty() || collapsed)
+        return true;
+    for (const CTableDetail& detail : form.m_vecDetailTables) {
+        if (rowTitle(detail) || !detail.m_strIndirectMasterField.IsEmpty() || !detail.m_strMasterFields.IsEmpty() ||
+            !detail.m_strDetailFields.IsEmpty() || !detail.m_strRelationText.IsEmpty() ||
+            !detail.GetManyToManyText().IsEmpty())
+            return true;
+    }
+    return false;
+}

@@ -54,3 +54,6 @@ void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& 
 // collapse positions, and every detail table's relation no longer name
 // fields of the table; they are reset to the first field or emptied.
 void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form);
+// Whether the form holds any of the settings ResetAfterMetadataChange
+// resets: settings that name fields of the main table's document.
+bool HoldsFieldBoundSettings(const DevicesForm::CDevicesForm& form);

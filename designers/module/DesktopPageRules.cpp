@@ -98,6 +98,11 @@ bool AcceptTypedDialogSize(const CString& text, int& value)
     return true;
 }
 
+bool OpensPagesInPopup(const CDevicesForm& form)
+{
+    return form.m_MainTable.m_PcList->m_bIsDialog && form.m_nFormKind != FormMasterDetail;
+}
+
 int AfterSavePageCode(const CPageEdit& page)
 {
     // No page named: the default page.
@@ -108,8 +113,12 @@ int AfterSavePageCode(const CPageEdit& page)
     return PageKindFromName(page.m_strReturnPage);
 }
 
-void StoreAfterSavePageCode(CPageEdit& page, int code)
+void StoreAfterSavePageCode(CPageEdit& page, int code, const CPageEdit* held)
 {
+    if (held && AfterSavePageCode(*held) == code) {
+        page.SetReturnPage(held->m_strReturnPage);
+        return;
+    }
     page.SetReturnPage(PageKindName(code));
 }
 

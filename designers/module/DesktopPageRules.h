@@ -46,10 +46,18 @@ int ShownDialogSize(const CString& text, int defaultValue);
 // A typed window size: false when it lies outside 0 to the largest.
 bool AcceptTypedDialogSize(const CString& text, int& value);
 
+// Whether the insert and update pages open in a popup window: the list
+// says so and the form offers it (a master-detail form edits its detail
+// tables in the page itself and keeps a stored popup flag only as read).
+bool OpensPagesInPopup(const DevicesForm::CDevicesForm& form);
+
 // The after-save page code of an insert or update page (0 default page, 1
-// list, 2 insert, 3 update, 4 detail, 5 custom) and back.
+// list, 2 insert, 3 update, 4 detail, 5 custom) and back. The code the page
+// holds as the document stored it (`held`) takes back the stored name, which
+// may say more than the code (an address the combo shows as the default
+// page, a name holding the keyword): a page chosen and set back is as read.
 int AfterSavePageCode(const DevicesForm::CPageEdit& page);
-void StoreAfterSavePageCode(DevicesForm::CPageEdit& page, int code);
+void StoreAfterSavePageCode(DevicesForm::CPageEdit& page, int code, const DevicesForm::CPageEdit* held = nullptr);
 
 // The operation column's width, read as typed; false outside 10 to 500.
 bool ParseOperationColumnWidth(const CString& text, int& width);

@@ -399,6 +399,8 @@ bool CDlgModule::HandToHost(const std::string& text)
     if (result <= 0)
         return false;
     m_bSaved = true;
+    // A kind changed from now on is measured from the document as saved.
+    m_KindChanges.Settle();
     return true;
 }
 
@@ -524,7 +526,7 @@ void CDlgModule::OnModelChanged()
     const int index = m_comboModel.GetCurSel();
     if (index < 0 || index == m_nModelIndex)
         return;
-    const int kind = FormKindOfModelIndex(static_cast<int>(m_comboModel.GetItemData(index)));
+    const int model = static_cast<int>(m_comboModel.GetItemData(index));
     if (!m_pForm->IsEmpty() && !m_pForm->m_MainTable.m_Meta.m_strName.IsEmpty()) {
         const int answer =
             SystemMessageBox(this, LoadResString(IDS_ASK_KEEP_FORM_SETTINGS), MB_YESNOCANCEL | MB_ICONWARNING);
@@ -533,23 +535,18 @@ void CDlgModule::OnModelChanged()
             return;
         }
         if (answer == IDNO) {
-            m_pForm->m_nFormKind = kind;
+            m_pForm->m_nFormKind = FormKindOfModelIndex(model);
             m_pForm->ResetForm();
             // The detail tables went with the form: the tabs follow.
             m_pageDetail.RefillTabs();
             LoadFromForm();
+            m_KindChanges.Settle();
             MarkModified(TRUE, TRUE);
             return;
         }
     }
     MarkModified(TRUE, TRUE);
-    m_pForm->m_nFormKind = kind;
-    // Master-detail pages edit their detail tables in the page itself: the
-    // settings kept from another kind do not open them in a popup window.
-    if (kind == FormMasterDetail)
-        m_pForm->m_MainTable.m_PcList->m_bIsDialog = false;
-    if (index == 1 && m_pForm->m_MainTable.GetTitle().IsEmpty())
-        m_pForm->m_MainTable.SetTitle(m_pForm->m_MainTable.m_Meta.m_strCaption);
+    m_KindChanges.Apply(*m_pForm, model);
     ApplyModelIndex(index);
 }
 

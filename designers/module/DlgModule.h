@@ -21,6 +21,7 @@
 #include "designers/module/DlgModuleTreeData.h"
 #include "designers/module/DlgModuleTreePage.h"
 #include "designers/module/DlgModuleWKF.h"
+#include "designers/module/FormKindChange.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVArrayT.h"
 #include "platform/ui/ComboBox.h"
@@ -144,6 +145,7 @@ private:
     int m_nCurrentPage = PageDataSource;
     bool m_bTrackEdits = false;
     bool m_bSaved = false;
+    FormKindChanges m_KindChanges;
 
     CDlgModuleSource m_pageSource;
     CDlgModulePageMobiTab m_pageMobile;

@@ -173,8 +173,12 @@ void CDlgModuleDetailData::ShowDetail(int index)
     m_strMetaData = ShownMetadataName(table.m_Meta);
     m_strTitle = table.GetTitle();
     // Only a form that maintains the main table alone offers the indirect
-    // relation; any other shows the direct one and keeps the table's flag.
-    const bool indirect = m_pForm->m_nFormKind == FormMasterOnly;
+    // relation. A table related through a link table (read so, or set so)
+    // shows it on any kind, where the user sees, edits and keeps it or sets
+    // a direct relation instead; any other shows the direct one.
+    const CTableDetail* held = GetModuleObject()->HeldDetail(table);
+    const bool indirect =
+        m_pForm->m_nFormKind == FormMasterOnly || table.m_bManyToMany || (held && held->m_bManyToMany);
     if (CWnd* radio = GetDlgItem(IDC_INDIRECT))
         radio->EnableWindow(indirect);
     if (!indirect)

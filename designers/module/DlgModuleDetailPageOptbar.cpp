@@ -87,10 +87,13 @@ BOOL CDlgModuleDetailPageOptbar::OnInitDialog()
     const int style = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixed
                           ? list.m_nRowOperatorStyle
                           : StyleTile;
+    m_vecFixedShown.clear();
     for (const FixedOperation& op : FixedOperationsOf(list)) {
         const int index = m_listOperations.AddString(op.caption);
         m_listOperations.SetCheck(index, op.fixed ? BST_CHECKED : BST_UNCHECKED);
+        m_vecFixedShown.push_back(op.fixed);
     }
+    m_nStyleShown = style;
     m_comboStyle.SetCurSel(style);
     OnCbnSelchangeStyle();
     return TRUE;
@@ -131,15 +134,25 @@ void CDlgModuleDetailPageOptbar::OnOK()
     std::vector<FixedOperation> operations = FixedOperationsOf(list);
     list.m_nOperatorWidth = LeadingNumber(GetDlgItem(IDC_WIDTH)->GetWindowText());
     list.m_strOperationCaption = GetDlgItem(IDC_CAPTION)->GetWindowText();
-    list.m_nRowOperatorStyle = SelectedStyle();
-    list.m_strFixOperatorIds.Empty();
-    list.m_strMenuCaption.Empty();
-    if (list.m_nRowOperatorStyle != StyleTile)
+    const int style = SelectedStyle();
+    // A style left as shown keeps what the list holds, also a value shown as
+    // the tile style; the caption and the ids a style does not use are
+    // cleared only when the user leaves the style that used them.
+    if (style != m_nStyleShown)
+        list.m_nRowOperatorStyle = style;
+    if (style != StyleTile)
         list.m_strMenuCaption = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
-    if (list.m_nRowOperatorStyle == StyleMixed) {
+    else if (m_nStyleShown != StyleTile)
+        list.m_strMenuCaption.Empty();
+    std::vector<bool> fixed;
+    for (size_t i = 0; i < operations.size(); ++i)
+        fixed.push_back(m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED);
+    if (style == StyleMixed && (fixed != m_vecFixedShown || m_nStyleShown != StyleMixed)) {
         for (size_t i = 0; i < operations.size(); ++i)
-            operations[i].fixed = m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED;
+            operations[i].fixed = fixed[i];
         list.m_strFixOperatorIds = FixedOperationIds(operations);
+    } else if (style != StyleMixed && m_nStyleShown == StyleMixed) {
+        list.m_strFixOperatorIds.Empty();
     }
     EndDialog(IDOK);
 }

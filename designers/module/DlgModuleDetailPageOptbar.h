@@ -5,6 +5,8 @@
 // table in a private copy of the caller's form, which the caller copies
 // back after OK.
 
+#include <vector>
+
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/ComboBox.h"
@@ -33,4 +35,8 @@ private:
     CComboBox m_comboStyle;
     CCheckListBox m_listOperations;
     CStringArray m_FixIds;
+    // What the dialog showed when it opened: OK changes the menu caption and
+    // the fixed operations only where the user changed the style or them.
+    int m_nStyleShown = 0;
+    std::vector<bool> m_vecFixedShown;
 };

@@ -137,6 +137,16 @@ void CDlgModuleMetaDataSql::PlaceEditor()
     m_editor.SetSecondaryKeywords(L"");
     m_editor.SetLanguage(kSqlLanguage);
     m_editor.SetText(m_strSql);
+    m_strPut = m_strSql;
+}
+
+void CDlgModuleMetaDataSql::OnOK()
+{
+    // What the editor shows at OK is the statement returned, typed or built.
+    const CString shown = m_editor.GetText();
+    if (shown != m_strPut)
+        m_strSql = shown;
+    CDialogEx::OnOK();
 }
 
 void CDlgModuleMetaDataSql::OnFilterChanged()
@@ -185,4 +195,5 @@ void CDlgModuleMetaDataSql::GenerateStatement(HTREEITEM item)
     }
     m_strSql = BuildSelectStatement(record->m_strName, columns);
     m_editor.SetText(m_strSql);
+    m_strPut = m_strSql;
 }

@@ -2,9 +2,8 @@
 // The SQL builder behind the view SQL of the data-source page: the tables and
 // views of the form's data connection in a tree, the SQL in an editor, and a
 // SELECT over every column of a table that is double-clicked or dragged onto
-// the editor. It returns the last statement it built, or the text it was
-// given; what is typed into the editor is not returned (the page's own SQL box
-// takes hand edits).
+// the editor. It returns what the editor shows at OK: the text it was given,
+// the last statement it built, or what was typed over either.
 //
 //   CDlgModuleMetaDataSql builder(this);
 //   builder.m_strSql = sql;
@@ -35,6 +34,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     afx_msg void OnFilterChanged();
     afx_msg void OnTreeDoubleClick(NMHDR* header, LRESULT* result);
@@ -58,4 +58,7 @@ private:
     CString m_strFilter;
     CXTreeCtrl m_tree;
     CSqlEditorControl m_editor;
+    // The text last put into the editor: the editor hands back only what was
+    // typed over it, so that a text left alone returns as given.
+    CString m_strPut;
 };

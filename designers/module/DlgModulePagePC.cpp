@@ -330,10 +330,21 @@ void CDlgModulePagePC::OnOpenModeChanged()
     const bool popup = m_comboOpenMode.GetCurSel() == 1;
     table.m_PcList->m_bIsDialog = popup;
     // A popup window closes after saving: the pages shown after saving go
-    // back to the default.
+    // back to the default, and come back with the current window while
+    // nobody chose others.
+    CPageEdit& insert = *table.m_PcInsert;
+    CPageEdit& update = *table.m_PcUpdate;
     if (popup) {
-        table.m_PcInsert->SetReturnPage(L"");
-        table.m_PcUpdate->SetReturnPage(L"");
+        if (!m_returnPagesBeforePopup)
+            m_returnPagesBeforePopup.emplace(insert.m_strReturnPage, update.m_strReturnPage);
+        insert.SetReturnPage(L"");
+        update.SetReturnPage(L"");
+    } else if (m_returnPagesBeforePopup) {
+        if (insert.m_strReturnPage.IsEmpty() && update.m_strReturnPage.IsEmpty()) {
+            insert.SetReturnPage(m_returnPagesBeforePopup->first);
+            update.SetReturnPage(m_returnPagesBeforePopup->second);
+        }
+        m_returnPagesBeforePopup.reset();
     }
     ShowSubPage(-1);
 }

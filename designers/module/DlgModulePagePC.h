@@ -7,6 +7,9 @@
 // A child of the module designer's main dialog, over its page area; it
 // edits the designer's form in place.
 
+#include <optional>
+#include <utility>
+
 #include "designers/module/DlgDisablePageInfo.h"
 #include "designers/module/DlgModulePagePCEdtDetail.h"
 #include "designers/module/DlgModulePagePCListBase.h"
@@ -92,4 +95,8 @@ private:
     CString m_strMasterTitle;
     bool m_bTabStyle = true;
     bool m_bReady = false;
+    // The pages shown after saving of the insert and update pages before a
+    // popup window sent them to the default: the current window chosen
+    // again brings them back.
+    std::optional<std::pair<CString, CString>> m_returnPagesBeforePopup;
 };

@@ -2,7 +2,9 @@
 
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/DlgModuleUserScripts.h"
+#include "designers/module/ModuleObject.h"
 #include "designers/module/PageLayout.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -123,6 +125,14 @@ CPageEdit& CDlgModulePagePCEdtDetail::EditRecord()
     return m_nPageKind == KindUpdate ? *table.m_PcUpdate : *table.m_PcInsert;
 }
 
+const CPageEdit* CDlgModulePagePCEdtDetail::HeldEditRecord() const
+{
+    const CDevicesForm* held = GetModuleObject()->HeldForm();
+    if (!held)
+        return nullptr;
+    return m_nPageKind == KindUpdate ? &*held->m_MainTable.m_PcUpdate : &*held->m_MainTable.m_PcInsert;
+}
+
 CPage* CDlgModulePagePCEdtDetail::PageRecord()
 {
     if (IsEditPage())
@@ -142,7 +152,7 @@ void CDlgModulePagePCEdtDetail::LoadPage()
 {
     m_bReady = false;
     CTable& table = m_pForm->m_MainTable;
-    GetDlgItem(IDC_AFTER_SAVE)->EnableWindow(!table.m_PcList->m_bIsDialog);
+    GetDlgItem(IDC_AFTER_SAVE)->EnableWindow(!OpensPagesInPopup(*m_pForm));
     const bool edit = IsEditPage();
     if (edit) {
         CPageEdit& page = EditRecord();
@@ -263,7 +273,7 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
         return;
     MarkModified(TRUE, TRUE);
     m_nAfterSave = static_cast<int>(after->GetItemData(item));
-    StoreAfterSavePageCode(EditRecord(), m_nAfterSave);
+    StoreAfterSavePageCode(EditRecord(), m_nAfterSave, HeldEditRecord());
     ShowUrlField();
 }
 

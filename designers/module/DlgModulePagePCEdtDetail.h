@@ -77,6 +77,8 @@ protected:
 private:
     bool IsEditPage() const { return m_nPageKind == KindInsert || m_nPageKind == KindUpdate; }
     DevicesForm::CPageEdit& EditRecord();
+    // The insert or update page as the document holds it; null for a new one.
+    const DevicesForm::CPageEdit* HeldEditRecord() const;
     DevicesForm::CPage* PageRecord();
     // The list operator whose window the page sets: New for the insert
     // page, Edit for the update page.

@@ -74,10 +74,13 @@ void CDlgModuleTreeData::UpdateControls()
 
 void CDlgModuleTreeData::OnSelect()
 {
-    // Unlike the older page, replacing a document asks first and resets
-    // what named its fields, as the data-source page does.
+    // A tree's own settings name no field of its document: replacing it
+    // asks nothing and resets nothing. Settings kept from another kind that
+    // do name them are asked about and reset as the data-source page does,
+    // so that they never come back naming fields the new document lacks.
+    const bool fieldBound = HoldsFieldBoundSettings(*m_pForm);
     MetadataChoice choice;
-    if (!ChooseMetadataDocument(*this, MB_ICONINFORMATION, choice))
+    if (!ChooseMetadataDocument(*this, MB_ICONINFORMATION, choice, fieldBound))
         return;
     UpdateData(TRUE);
     DevicesForm::CTable& table = m_pForm->m_MainTable;
@@ -86,7 +89,7 @@ void CDlgModuleTreeData::OnSelect()
     CString error;
     if (!GetFormControl().FetchMetaData(choice.id, error))
         ClearMetadataFields(table.m_Meta);
-    if (choice.replacing)
+    if (choice.replacing && fieldBound)
         ResetAfterMetadataChange(*m_pForm);
     m_strCaption = ShownMetadataName(table.m_Meta);
     UpdateData(FALSE);

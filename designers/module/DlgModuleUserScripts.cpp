@@ -201,6 +201,8 @@ void CDlgModuleUserScripts::EditInline(int type, int mode)
         return;
     if (index >= 0)
         m_vecScripts[static_cast<size_t>(index)] = editor.m_Entry;
-    else
+    else if (!editor.m_Entry.m_strPath.IsEmpty())
+        // Opened on a page without such a text and confirmed empty: the
+        // page still has none.
         m_vecScripts.push_back(editor.m_Entry);
 }

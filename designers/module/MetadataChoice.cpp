@@ -6,7 +6,7 @@
 #include "frame/res/Resource.h"
 #include "platform/ui/MessageBox.h"
 
-bool ChooseMetadataDocument(CDataCacheDialog& page, unsigned errorIcon, MetadataChoice& choice)
+bool ChooseMetadataDocument(CDataCacheDialog& page, unsigned errorIcon, MetadataChoice& choice, bool askWhenReplacing)
 {
     CString error;
     if (!page.GetFormControl().SelectMetaData(&page, choice.id, choice.name, error)) {
@@ -18,7 +18,7 @@ bool ChooseMetadataDocument(CDataCacheDialog& page, unsigned errorIcon, Metadata
     if (choice.id.Compare(current) == 0)
         return false;
     choice.replacing = !current.IsEmpty();
-    return !choice.replacing ||
+    return !choice.replacing || !askWhenReplacing ||
            SystemMessageBox(&page, LoadResString(IDS_CONFIRM_CHANGE_METADATA), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 

@@ -534,6 +534,18 @@ public:
         return held;
     }
 
+    // The child tables read that no detail table went with: those after the
+    // `tablesRead` the metadata described.
+    std::vector<ChildTable*> Unmatched(size_t tablesRead) const
+    {
+        std::vector<ChildTable*> unmatched;
+        for (size_t at = tablesRead; at < m_children.size(); ++at) {
+            if (m_children[at])
+                unmatched.push_back(m_children[at]);
+        }
+        return unmatched;
+    }
+
 private:
     std::vector<ChildTable*> m_children;
 };
@@ -582,6 +594,29 @@ ChildTable* NewPlainChildTable(CModuleObject& self, struct soap* ctx, const CTab
         child = soap_new_ov__ov_USCORE_USCOREtk_USCOREChildTableType(ctx, -1);
     }
     FillChildTable(self, *child, table, was);
+    return child;
+}
+
+// A child table read that no detail table went with, in a source that
+// maintains the detail tables: as read, of that source's kind.
+ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* KeptMergedChildTable(struct soap* ctx, ChildTable* held)
+{
+    if (auto* full = dynamic_cast<ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(held))
+        return full;
+    auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
+    static_cast<ChildTable&>(*child) = *held;
+    return child;
+}
+
+// The same in a source that maintains only the main table: a derived one
+// stays only while it says how the table is updated.
+ChildTable* KeptPlainChildTable(struct soap* ctx, ChildTable* held)
+{
+    const auto* full = dynamic_cast<const ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(held);
+    if (!full || full->UpdateMode)
+        return held;
+    ChildTable* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREChildTableType(ctx, -1);
+    *child = *held;
     return child;
 }
 
@@ -752,6 +787,12 @@ void CModuleObject::SaveSource()
     auto& alternative = choice->union_SourceType;
     const bool listInDialog = main.m_PcList->m_bIsDialog;
     HeldChildren held(HeldChildTables(*choice));
+    // The child tables read beyond the detail tables the metadata describes
+    // stay in a source that lists child tables, after the tables' own. A
+    // tree the form was not read from tells nothing of them.
+    const CDevicesForm* heldForm = HeldForm();
+    const std::vector<ChildTable*> unmatched =
+        heldForm ? held.Unmatched(heldForm->m_vecDetailTables.size()) : std::vector<ChildTable*>();
 
     switch (form.m_nFormKind) {
     case DevicesForm::FormSingleTable: {
@@ -768,13 +809,13 @@ void CModuleObject::SaveSource()
         return;
     }
     case DevicesForm::FormMasterDetail:
-        if (form.m_vecDetailTables.size() == 1) {
+        if (form.m_vecDetailTables.size() == 1 && unmatched.empty()) {
             _ov__MasterDetailDbStatSource* source =
                 CarriedSource(m_ctx, *choice, alternative.MasterDetailDbStatSource, kSourceMasterDetailDbStat,
                               soap_new__ov__MasterDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->MasterResolver, true);
             source->Detail = NewMergedChildTable(*this, m_ctx, form.m_vecDetailTables.front(), held);
-        } else if (form.m_vecDetailTables.size() >= 2) {
+        } else if (!form.m_vecDetailTables.empty()) {
             _ov__MasterMultiDetailDbStatSource* source =
                 CarriedSource(m_ctx, *choice, alternative.MasterMultiDetailDbStatSource, kSourceMasterMultiDetailDbStat,
                               soap_new__ov__MasterMultiDetailDbStatSource);
@@ -782,6 +823,8 @@ void CModuleObject::SaveSource()
             source->ChildTable.clear();
             for (const CTableDetail& table : form.m_vecDetailTables)
                 source->ChildTable.push_back(NewMergedChildTable(*this, m_ctx, table, held));
+            for (ChildTable* child : unmatched)
+                source->ChildTable.push_back(KeptMergedChildTable(m_ctx, child));
         }
         return;
     case DevicesForm::FormMasterOnly: {
@@ -795,6 +838,8 @@ void CModuleObject::SaveSource()
         source->ChildTable.clear();
         for (const CTableDetail& table : form.m_vecDetailTables)
             source->ChildTable.push_back(NewPlainChildTable(*this, m_ctx, table, held));
+        for (ChildTable* child : unmatched)
+            source->ChildTable.push_back(KeptPlainChildTable(m_ctx, child));
         return;
     }
     case DevicesForm::FormTree: {
@@ -802,7 +847,6 @@ void CModuleObject::SaveSource()
                                                         kSourceSingleDbTree, soap_new__ov__SingleDbTreeSource);
         WriteSourceHead(m_ctx, form, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
-        const CDevicesForm* heldForm = HeldForm();
         if (source->DetailOperators || !heldForm ||
             DetailOperatorsChanged(*heldForm->m_MainTable.m_PcDetail, *main.m_PcDetail))
             source->DetailOperators =
@@ -820,7 +864,6 @@ void CModuleObject::SaveSource()
         // A view model offers no operations: the sets it was read with stay
         // as they are (the designer shows none of them); one that becomes a
         // view model, or has none, gets empty ones.
-        const CDevicesForm* heldForm = HeldForm();
         const bool readAsViewModel = heldForm && heldForm->m_nFormKind == DevicesForm::FormViewModel;
         if (!readAsViewModel || !source->Operators)
             source->Operators = NewEmptyOperators(m_ctx, source->Operators);
@@ -1020,15 +1063,25 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 
 namespace {
 
-// A table's filter into the item read (a new one when none): none for an
-// empty condition, except that an item read without a condition (its flags
-// alone) stays while the user leaves the filter as `read` holds it.
+// A table's filter into the item read (a new one when none). An empty
+// condition with the flags as the absence reads them writes none, except
+// that an item read without a condition stays while the user leaves the
+// filter as `read` holds it; flags set apart from those are written alone,
+// so that the advanced settings show again what the user left them with.
 ov__JuelConfigItem* SaveFilterItem(struct soap* ctx, ov__JuelConfigItem* filter, const DevicesForm::JuelValue& value,
                                    const DevicesForm::JuelValue* read)
 {
-    if (value.Text.IsEmpty())
-        return filter && read && *read == value ? filter : nullptr;
-    return FillJuelConfigItem(value, filter ? filter : soap_new_ov__JuelConfigItem(ctx, -1));
+    if (!value.Text.IsEmpty())
+        return FillJuelConfigItem(value, filter ? filter : soap_new_ov__JuelConfigItem(ctx, -1));
+    if (filter && read && *read == value)
+        return filter;
+    if (value == DevicesForm::JuelValue())
+        return nullptr;
+    ov__JuelConfigItem* flags = filter ? filter : soap_new_ov__JuelConfigItem(ctx, -1);
+    flags->NeedParse = value.NeedParse;
+    flags->SQLInject = value.SQLInject;
+    flags->__item.clear();
+    return flags;
 }
 
 } // namespace

@@ -237,6 +237,7 @@ void CDlgWfContent::LoadCurrentTable()
     if (!table)
         return;
     m_strBusinessTitle = table->m_strTitle;
+    m_strTitleShown = table->m_strTitle;
     const int layout = LayoutIndexOfListStyle(table->m_nLayout);
     if (layout >= 0)
         m_nLayout = layout;
@@ -319,7 +320,13 @@ void CDlgWfContent::OnLayoutChanged()
         return;
     MarkModified(TRUE, TRUE);
     ShowColumnControls(m_nLayout == kLayoutMainTable);
-    table->m_nLayout = m_nLayout == kLayoutMainTable ? kListStyleNone : kListStyleTable;
+    // Two codes show as "表格方式": the layout shown when the table was read
+    // keeps the code it was read with.
+    const int read = GetWfContentObject()->ReadListStyle(*table);
+    if (read >= 0 && LayoutIndexOfListStyle(read) == m_nLayout)
+        table->m_nLayout = read;
+    else
+        table->m_nLayout = m_nLayout == kLayoutMainTable ? kListStyleNone : kListStyleTable;
 }
 
 void CDlgWfContent::OnFieldSourceChanged()
@@ -375,6 +382,12 @@ void CDlgWfContent::OnBusinessTitleKillFocus()
     if (!m_bTitleTyped || !CurrentTable())
         return;
     const CString text = GetDlgItem(IDC_BUSINESS_TITLE)->GetWindowText();
+    // A title set back to the one shown is no change, even where the
+    // document already gives two tables one title.
+    if (text == m_strTitleShown) {
+        m_bTitleTyped = false;
+        return;
+    }
     const auto& tables = m_pForm->m_vecContentTables;
     bool duplicate = false;
     for (size_t i = 0; i < tables.size() && !duplicate; ++i)
@@ -479,8 +492,9 @@ void CDlgWfContent::OnSelectExcept()
     CDlgWfContentExcept picker(this, m_pForm);
     if (picker.DoModal() != IDOK)
         return;
-    MarkModified(TRUE, TRUE);
+    const std::vector<CString> before = CurrentTable()->m_vecExcept;
     m_pForm->Copy(*picker.GetEditedForm());
+    MarkModified(TRUE, CurrentTable()->m_vecExcept != before);
     m_strExceptText = CurrentTable()->m_strTableText;
     UpdateData(FALSE);
 }

@@ -102,6 +102,8 @@ private:
     // The title was typed since the table was shown and not yet found
     // unique: leaving the edit checks it.
     bool m_bTitleTyped = false;
+    // The title the current table showed when it was shown.
+    CString m_strTitleShown;
     std::unique_ptr<CWaiting> m_pWaiting;
 
     CListCtrl m_listTables;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "designers/workflow/WfTaskTables.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -55,11 +56,22 @@ BOOL CDlgWfContentExcept::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
     const CTableContent& table = CurrentTable();
-    for (const auto& field : table.m_Meta.m_vecFields) {
-        const int item = m_listFields.AddString(field.DisplayName);
-        const bool excluded =
-            std::find(table.m_vecExcept.begin(), table.m_vecExcept.end(), field.NickName) != table.m_vecExcept.end();
+    // Without the table's fields (its metadata could not be fetched) the
+    // names stored are what there is to show, and to keep.
+    m_bFieldItems = !table.m_Meta.m_vecFields.empty();
+    m_vecTickedAtOpen.clear();
+    auto add = [this](const CString& text, bool excluded) {
+        const int item = m_listFields.AddString(text);
         m_listFields.SetCheck(item, excluded ? BST_CHECKED : BST_UNCHECKED);
+        m_vecTickedAtOpen.push_back(excluded);
+    };
+    if (m_bFieldItems) {
+        for (const auto& field : table.m_Meta.m_vecFields)
+            add(field.DisplayName, std::find(table.m_vecExcept.begin(), table.m_vecExcept.end(), field.NickName) !=
+                                       table.m_vecExcept.end());
+    } else {
+        for (const CString& name : table.m_vecExcept)
+            add(name, true);
     }
     UpdateControls();
     return TRUE;
@@ -70,22 +82,36 @@ void CDlgWfContentExcept::OnOK()
     std::vector<bool> ticked;
     for (int i = 0; i < m_listFields.GetCount(); ++i)
         ticked.push_back(m_listFields.GetCheck(i) == BST_CHECKED);
-    StoreExcludedFields(CurrentTable(), ticked);
+    // Confirmed as shown, the list stays as stored (its order, and names no
+    // field has any more).
+    if (ticked != m_vecTickedAtOpen)
+        ApplyExcludedTicks(CurrentTable(), ticked, m_bFieldItems);
     EndDialog(IDOK);
 }
 
-void StoreExcludedFields(CTableContent& table, const std::vector<bool>& ticked)
+void ApplyExcludedTicks(CTableContent& table, const std::vector<bool>& ticked, bool fieldItems)
 {
-    table.m_vecExcept.clear();
-    CString text;
-    const size_t count = std::min(ticked.size(), table.m_Meta.m_vecFields.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (!ticked[i])
-            continue;
-        table.m_vecExcept.push_back(table.m_Meta.m_vecFields[i].NickName);
-        text += table.m_Meta.m_vecFields[i].DisplayName + L",";
+    std::vector<CString> names;
+    auto isTicked = [&ticked](size_t item) { return item < ticked.size() && ticked[item]; };
+    if (!fieldItems) {
+        for (size_t item = 0; item < table.m_vecExcept.size(); ++item) {
+            if (isTicked(item))
+                names.push_back(table.m_vecExcept[item]);
+        }
+    } else {
+        const auto& fields = table.m_Meta.m_vecFields;
+        for (const CString& name : table.m_vecExcept) {
+            bool kept = false;
+            for (size_t field = 0; field < fields.size(); ++field)
+                kept = kept || (fields[field].NickName == name && isTicked(field));
+            if (kept)
+                names.push_back(name);
+        }
+        for (size_t field = 0; field < fields.size(); ++field) {
+            if (isTicked(field) && std::find(names.begin(), names.end(), fields[field].NickName) == names.end())
+                names.push_back(fields[field].NickName);
+        }
     }
-    if (!text.IsEmpty())
-        text.Delete(text.GetLength() - 1);
-    table.m_strTableText = text;
+    table.m_vecExcept = names;
+    table.m_strTableText = ExcludedDisplayText(table);
 }

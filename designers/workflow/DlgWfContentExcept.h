@@ -3,6 +3,8 @@
 // designer, the fields the task's page leaves out, on a private copy of the
 // form that the caller takes back after OK.
 
+#include <vector>
+
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/CheckListBox.h"
 
@@ -32,8 +34,15 @@ private:
     DevicesForm::CTableContent& CurrentTable();
 
     CCheckListBox m_listFields;
+    // Whether the items are the table's fields (else its excluded names as
+    // stored), and which were ticked when the picker opened.
+    bool m_bFieldItems = true;
+    std::vector<bool> m_vecTickedAtOpen;
 };
 
-// Keeps the ticked fields (by position) as the table's excluded nick names
-// and their display names, joined by ",", as its excluded-fields text.
-void StoreExcludedFields(DevicesForm::CTableContent& table, const std::vector<bool>& ticked);
+// Applies the picker's ticks to the table's excluded names, name by name:
+// a name stays in its place while an item of it is ticked and goes when
+// none is; a field newly ticked is added at the end. With `fieldItems` item
+// i is field i, and a name no field has goes too; without, item i is the
+// stored name i. The excluded-fields text follows the names.
+void ApplyExcludedTicks(DevicesForm::CTableContent& table, const std::vector<bool>& ticked, bool fieldItems);

@@ -143,7 +143,7 @@ void CDlgWfCreatorContent::FillKeyFieldList()
     for (size_t index = 0; index < fields.size(); ++index) {
         bool laterKey = false;
         for (size_t pair = 1; pair < main.m_vecKeyFields.size(); ++pair)
-            laterKey = laterKey || main.m_vecKeyFields[pair].first == fields[index].NickName;
+            laterKey = laterKey || main.m_vecKeyFields[pair].NickName == fields[index].NickName;
         if (!laterKey)
             AddKeyFieldItem(index);
     }
@@ -178,7 +178,7 @@ void CDlgWfCreatorContent::UpdateControls()
     m_bSQLInject = main.m_WorkflowName.SQLInject;
     m_strMetadataCaption = main.m_Meta.m_strCaption;
     if (!main.m_vecKeyFields.empty())
-        m_strKeyField = main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().first);
+        m_strKeyField = main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().NickName);
     ShowFillMode();
     GetDlgItem(IDC_FORMULA)->EnableWindow(m_bNeedParse);
     GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
@@ -244,7 +244,7 @@ void CDlgWfCreatorContent::OnKeyFieldChanged()
     if (main.m_vecKeyFields.empty())
         main.m_vecKeyFields.emplace_back(nick, nick);
     else
-        main.m_vecKeyFields.front() = {nick, nick};
+        main.m_vecKeyFields.front() = GetWfCreatorObject()->NamedMainKey(main, main.m_vecKeyFields.front(), nick);
 }
 
 void CDlgWfCreatorContent::OnSelectMetadata()
@@ -320,7 +320,7 @@ void CDlgWfCreatorContent::OnMasterSettings()
     m_pForm->Copy(*dialog.GetEditedForm());
     const CTable& main = MainTable();
     m_strKeyField =
-        main.m_vecKeyFields.empty() ? CString() : main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().first);
+        main.m_vecKeyFields.empty() ? CString() : main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().NickName);
     FillKeyFieldList();
     ShowMembers();
 }

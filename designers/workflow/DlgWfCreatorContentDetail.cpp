@@ -178,8 +178,8 @@ void CDlgWfCreatorContentDetail::FillGrid()
     GetDlgItem(IDC_AUTO_TRACK)->EnableWindow(flags);
     m_grid.ClearRows();
     const DevicesForm::CTableMeta& main = m_pForm->m_MainTable.m_Meta;
-    for (const auto& [keyField, paramName] : table->m_vecKeyFields)
-        AppendKeyRow(table->m_Meta.LabelToDisplay(keyField), main.LabelToDisplay(paramName));
+    for (const DevicesForm::KeyField& key : table->m_vecKeyFields)
+        AppendKeyRow(table->m_Meta.LabelToDisplay(key.NickName), main.LabelToDisplay(key.ParamName));
     GetDlgItem(IDC_TABLE_UP)->EnableWindow(m_nCurrentIndex != 0);
     GetDlgItem(IDC_TABLE_DOWN)->EnableWindow(m_nCurrentIndex + 1 < static_cast<int>(m_pForm->m_vecDetailTables.size()));
     UpdateData(FALSE);
@@ -353,9 +353,9 @@ void CDlgWfCreatorContentDetail::StoreKeyRow(long row)
     if (!table || row < 1 || static_cast<size_t>(row) > table->m_vecKeyFields.size())
         return;
     // Each cell keeps the field its pair holds while it still shows it.
-    auto& pair = table->m_vecKeyFields[static_cast<size_t>(row - 1)];
-    pair.first = RowField(table->m_Meta, pair.first, m_grid.GetCellText(row, ColumnKeyField));
-    pair.second = RowField(m_pForm->m_MainTable.m_Meta, pair.second, m_grid.GetCellText(row, ColumnParamName));
+    DevicesForm::KeyField& key = table->m_vecKeyFields[static_cast<size_t>(row - 1)];
+    key.NickName = RowField(table->m_Meta, key.NickName, m_grid.GetCellText(row, ColumnKeyField));
+    key.ParamName = RowField(m_pForm->m_MainTable.m_Meta, key.ParamName, m_grid.GetCellText(row, ColumnParamName));
 }
 
 void CDlgWfCreatorContentDetail::OnOK()

@@ -1,6 +1,9 @@
 #include "designers/workflow/DlgWfCreatorContentMaster.h"
 
+#include "designers/workflow/WfCreatorObject.h"
+#include "designers/workflow/WfTaskTables.h"
 #include "designers/workflow/WorkflowGrid.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -76,7 +79,7 @@ BOOL CDlgWfCreatorContentMaster::OnInitDialog()
         GetDlgItem(id)->EnableWindow(FALSE);
     m_shownPairs = main.m_vecKeyFields;
     for (size_t pair = 0; pair < m_shownPairs.size(); ++pair)
-        AppendRow(main.m_Meta.LabelToDisplay(m_shownPairs[pair].first), static_cast<int>(pair));
+        AppendRow(main.m_Meta.LabelToDisplay(m_shownPairs[pair].NickName), static_cast<int>(pair));
     return TRUE;
 }
 
@@ -137,18 +140,18 @@ void CDlgWfCreatorContentMaster::OnOK()
             SystemMessageBox(this, L"主键字段值不能为空！", MB_OK | MB_ICONWARNING);
             return;
         }
-        // A row still showing the field of the pair it was filled from keeps
-        // that pair as it was (its parameter name too); any other row names
-        // a new key, whose parameter is the key field itself.
+        // A row keeps the key it was filled from, as it was while it still
+        // shows that key's field; a row the user added names a new key,
+        // whose parameter is the key field itself.
         const size_t index = static_cast<size_t>(row - 1);
         const int from = index < m_rowPairs.size() ? m_rowPairs[index] : -1;
-        std::pair<CString, CString> key;
-        if (from >= 0 && main.m_Meta.LabelToDisplay(m_shownPairs[static_cast<size_t>(from)].first) == text)
-            key = m_shownPairs[static_cast<size_t>(from)];
-        else
-            key = {main.m_Meta.DisplayToLabel(text), main.m_Meta.DisplayToLabel(text)};
+        const CString nick =
+            RowField(main.m_Meta, from >= 0 ? m_shownPairs[static_cast<size_t>(from)].NickName : CString(), text);
+        const DevicesForm::KeyField key =
+            from >= 0 ? GetWfCreatorObject()->NamedMainKey(main, m_shownPairs[static_cast<size_t>(from)], nick)
+                      : DevicesForm::KeyField(nick, nick);
         for (const auto& pair : main.m_vecKeyFields) {
-            if (pair.first == key.first) {
+            if (pair.NickName == key.NickName) {
                 SystemMessageBox(this, L"主键字段不能相同！", MB_OK | MB_ICONWARNING);
                 return;
             }

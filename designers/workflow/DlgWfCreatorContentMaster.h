@@ -3,11 +3,11 @@
 // whole key-field list in a grid and its two resolver flags. Works on a
 // private copy of the model; OK rebuilds the copy's key list from the rows.
 
-#include <utility>
 #include <vector>
 
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
+#include "model/Table.h"
 
 class CDlgWfCreatorContentMaster : public CDataCacheDialog {
 public:
@@ -51,6 +51,6 @@ private:
     // row the user added: a row showing its pair's field keeps the pair as
     // it was read.
     std::vector<int> m_rowPairs;
-    std::vector<std::pair<CString, CString>> m_shownPairs;
+    DevicesForm::KeyFieldList m_shownPairs;
     long m_nSelectedRow = 0;
 };

@@ -108,11 +108,7 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
     m_pRoot->Table.clear();
     for (const CTableContent& table : form.m_vecContentTables) {
         const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
-        _ov__Orvex_Table element;
-        if (read)
-            element = *read;
-        else
-            element.soap_default(ctx);
+        _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
         element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
         SaveTableMetadata(element, table);
@@ -144,8 +140,7 @@ void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
     const bool noDetailLink = table.m_PcList->m_bDisableAutoDetailLink;
     if (added || meta->DisableAutoDetailLink || noDetailLink)
         meta->DisableAutoDetailLink = NewValue(ctx, soap_new_bool, noDetailLink);
-    if (!ExcludesAsRead(meta->Except, table))
-        meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
+    meta->Except = SaveExcludedFields(ctx, meta->Except, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
     // The title as read while the title shown from it is not changed; a
     // changed one goes into the entry shown of a title held per language,
     // the other languages kept.
@@ -224,6 +219,12 @@ bool CWfContentObject::WritesMetadata(const CTableContent& table) const
 {
     const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
     return !read || HoldsWritableMetadata(*read);
+}
+
+int CWfContentObject::ReadListStyle(const CTableContent& table) const
+{
+    const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
+    return read ? static_cast<int>(read->ListStyle) : -1;
 }
 
 CString CWfContentObject::GetTableCaption(const CString& name)

@@ -49,6 +49,10 @@ public:
     // one of a kind kept as read.
     bool WritesMetadata(const DevicesForm::CTableContent& table) const;
 
+    // The list-style code the table was read with; -1 for a table the user
+    // added.
+    int ReadListStyle(const DevicesForm::CTableContent& table) const;
+
     CString m_strKnVolumeName; // owner prefix of registration names
 
 private:

@@ -7,17 +7,17 @@
 using DevicesForm::CDevicesForm;
 using DevicesForm::NamedValue;
 
-KeyListProblem FindKeyListProblem(const DevicesForm::TextPairList& pairs)
+KeyListProblem FindKeyListProblem(const DevicesForm::KeyFieldList& keys)
 {
-    if (pairs.empty())
+    if (keys.empty())
         return KeyListProblem::Empty;
-    for (size_t index = 0; index < pairs.size(); ++index) {
-        if (pairs[index].first.IsEmpty())
+    for (size_t index = 0; index < keys.size(); ++index) {
+        if (keys[index].NickName.IsEmpty())
             return KeyListProblem::EmptyKeyField;
-        if (pairs[index].second.IsEmpty())
+        if (keys[index].ParamName.IsEmpty())
             return KeyListProblem::EmptyParamName;
-        for (size_t later = index + 1; later < pairs.size(); ++later) {
-            if (pairs[later].first == pairs[index].first)
+        for (size_t later = index + 1; later < keys.size(); ++later) {
+            if (keys[later].NickName == keys[index].NickName)
                 return KeyListProblem::SameKeyField;
         }
     }

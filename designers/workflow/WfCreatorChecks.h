@@ -3,7 +3,7 @@
 // functions: the designer shows the first problem and brings its place to
 // the front; the detail-tables dialog checks its tables' key lists alike.
 
-#include "model/FieldItem.h"
+#include "model/Table.h"
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
@@ -15,7 +15,7 @@ enum class KeyListProblem { None, Empty, EmptyKeyField, EmptyParamName, SameKeyF
 
 // The first problem of the list: no pair at all, then pair by pair an
 // empty key field, an empty parameter name, a key field a later pair repeats.
-KeyListProblem FindKeyListProblem(const DevicesForm::TextPairList& pairs);
+KeyListProblem FindKeyListProblem(const DevicesForm::KeyFieldList& keys);
 
 // Where the designer shows a problem.
 enum class CreatorCheckPlace { Connection, BusinessTables, Variables, DetailTables };

@@ -71,7 +71,7 @@ bool CWfCreatorControl::ParseMetaData(bool detail, CString& error, const std::st
 void CWfCreatorControl::ClearDetailParamNames()
 {
     for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
-        for (auto& pair : detail.m_vecKeyFields)
-            pair.second.Empty();
+        for (DevicesForm::KeyField& key : detail.m_vecKeyFields)
+            key.ParamName.Empty();
     }
 }

@@ -3,6 +3,7 @@
 #include "WfCreatorH.h"
 #include "designers/common/SoapText.h"
 #include "designers/common/TableMetadataParse.h"
+#include "designers/workflow/KeyRecords.h"
 #include "designers/workflow/WfTaskTables.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
@@ -199,56 +200,29 @@ void CWfCreatorObject::SaveChangedTableName(const _ov__Creator_Content* read, _o
 std::vector<_ov__Creator_Content_Record> CWfCreatorObject::SaveRecords(const _ov__Creator_Content* read,
                                                                        const CTable& table)
 {
-    // The records as read, emptied; a table read without any (or a new one)
-    // gets one.
+    const std::vector<_ov__Creator_Content_Record> none;
+    const std::vector<_ov__Creator_Content_Record>& readRecords = read ? read->Record : none;
+    const DevicesForm::KeyFieldList& keys = table.m_vecKeyFields;
+    std::vector<int> reads;
+    for (const DevicesForm::KeyField& key : keys)
+        reads.push_back(key.Read);
+    const auto layout = LayOutKeyRecords(read ? &readRecords : nullptr, reads, [&](size_t entry, size_t index) {
+        const _ov__Creator_Content_Record_Key* stored = ReadKeyAt(readRecords, static_cast<int>(index));
+        return CString(stored->NickName) == keys[entry].NickName && CString(stored->ParamName) == keys[entry].ParamName;
+    });
     std::vector<_ov__Creator_Content_Record> records;
-    std::vector<std::pair<size_t, const _ov__Creator_Content_Record_Key*>> readKeys;
-    std::vector<bool> readEmpty;
-    if (read) {
-        for (const _ov__Creator_Content_Record& record : read->Record) {
-            for (const _ov__Creator_Content_Record_Key& key : record.Key)
-                readKeys.emplace_back(records.size(), &key);
-            readEmpty.push_back(record.Key.empty());
-            records.push_back(record);
-            records.back().Key.clear();
+    for (const RecordLayout& place : layout) {
+        _ov__Creator_Content_Record record = ReadOrNew(m_soap, EntryAt(readRecords, place.read));
+        record.Key.clear();
+        for (const KeyPlace& keyPlace : place.keys) {
+            _ov__Creator_Content_Record_Key key = ReadOrNew(m_soap, ReadKeyAt(readRecords, keyPlace.read));
+            key.NickName = keys[keyPlace.entry].NickName.str();
+            key.ParamName = keys[keyPlace.entry].ParamName.str();
+            record.Key.push_back(key);
         }
+        records.push_back(record);
     }
-    if (records.empty()) {
-        records.emplace_back();
-        readEmpty.push_back(true);
-    }
-    // Each key goes back into the record it was read from, found by its two
-    // names, as it was read; a key the user added joins the record of the
-    // key before it.
-    std::vector<bool> used(readKeys.size(), false);
-    size_t current = 0;
-    for (const auto& [nickName, paramName] : table.m_vecKeyFields) {
-        _ov__Creator_Content_Record_Key key;
-        bool found = false;
-        for (size_t k = 0; k < readKeys.size() && !found; ++k) {
-            const _ov__Creator_Content_Record_Key& stored = *readKeys[k].second;
-            if (used[k] || CString(stored.NickName) != nickName || CString(stored.ParamName) != paramName)
-                continue;
-            used[k] = found = true;
-            key = stored;
-            current = readKeys[k].first;
-        }
-        if (!found) {
-            key.NickName = nickName.str();
-            key.ParamName = paramName.str();
-        }
-        records[current].Key.push_back(key);
-    }
-    // A record whose keys the user all removed goes; one read empty stays,
-    // and a table keeps one record.
-    std::vector<_ov__Creator_Content_Record> kept;
-    for (size_t r = 0; r < records.size(); ++r) {
-        if (!records[r].Key.empty() || readEmpty[r])
-            kept.push_back(records[r]);
-    }
-    if (kept.empty())
-        kept.push_back(records.front());
-    return kept;
+    return records;
 }
 
 bool CWfCreatorObject::Validate(CString& message)
@@ -336,10 +310,15 @@ void CWfCreatorObject::ReadCreator(CDevicesForm& form)
             // A detail table's resolver of another kind stays as read; the
             // main table cannot be shown without its metadata.
             m_bUnsupportedNodes = true;
+        } else {
+            table.m_Meta.m_strCaption =
+                KeptResolverCaption(content.Resolver, [this](const CString& id) { return GetObjectCaption(id); });
         }
         for (const _ov__Creator_Content_Record& record : content.Record) {
-            for (const _ov__Creator_Content_Record_Key& key : record.Key)
+            for (const _ov__Creator_Content_Record_Key& key : record.Key) {
                 table.m_vecKeyFields.emplace_back(CString(key.NickName), CString(key.ParamName));
+                table.m_vecKeyFields.back().Read = static_cast<int>(table.m_vecKeyFields.size()) - 1;
+            }
         }
     }
 
@@ -362,6 +341,21 @@ void CWfCreatorObject::ReadDocument::ApplyFieldsTo(CTable& table) const
     table.m_strDbTableName = parsed.m_strDbTableName;
     table.m_Meta.m_vecFields = parsed.m_Meta.m_vecFields;
     table.m_Meta.m_DisplayNames = parsed.m_Meta.m_DisplayNames;
+}
+
+DevicesForm::KeyField CWfCreatorObject::NamedMainKey(const CTable& table, const DevicesForm::KeyField& key,
+                                                     const CString& nick) const
+{
+    if (key.NickName == nick)
+        return key;
+    DevicesForm::KeyField named(nick, nick);
+    named.Read = key.Read;
+    const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
+    if (const _ov__Creator_Content_Record_Key* stored = read ? ReadKeyAt(read->Record, key.Read) : nullptr) {
+        if (CString(stored->NickName) == nick)
+            named.ParamName = stored->ParamName;
+    }
+    return named;
 }
 
 bool CWfCreatorObject::HoldsResolverFlags(const CTable& table) const

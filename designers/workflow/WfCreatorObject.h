@@ -52,6 +52,13 @@ public:
     // the fields its metadata document gave at the load; any other table
     // stays as it is.
     void FillReadMetadata(DevicesForm::CTable& table) const;
+    // A key of the main table once the user names `nick` as its field:
+    // `key` itself while it names that field; the key as read where it was
+    // read naming it (the stored parameter with it), so that a field changed
+    // and set back changes nothing; else `nick` for both names, where the
+    // key was.
+    DevicesForm::KeyField NamedMainKey(const DevicesForm::CTable& table, const DevicesForm::KeyField& key,
+                                       const CString& nick) const;
     // Whether a save writes the table's AutoUpdateKey and AutoTrackField:
     // false for a table read with a resolver of a kind without them.
     bool HoldsResolverFlags(const DevicesForm::CTable& table) const;

@@ -2,6 +2,7 @@
 
 #include "WfProcessH.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/workflow/KeyRecords.h"
 #include "designers/workflow/WfTaskTables.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
@@ -169,6 +170,19 @@ MetadataRead ReadMetadata(const _ov__Orvex_Table& element)
     return MetadataRead();
 }
 
+// The document a business table's resolver names: a resolver read naming
+// none (the metadata element named the table's document) goes on naming
+// none while the table keeps that document.
+CString ResolverDocument(const _ov__Orvex_Table* read, const CTableProcess& table)
+{
+    if (!read)
+        return table.m_Meta.m_strName;
+    const ResolverRead resolver = ReadResolver(read->TableResolver);
+    if (resolver.found && resolver.fileName.empty() && table.m_Meta.m_strName == CString(ReadMetadata(*read).fileName))
+        return CString();
+    return table.m_Meta.m_strName;
+}
+
 } // namespace
 
 CWfProcessObject::CWfProcessObject()
@@ -213,11 +227,7 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     m_pRoot->Table.clear();
     for (const CTableProcess& table : form.m_vecProcessTables) {
         const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
-        _ov__Orvex_Table element;
-        if (read)
-            element = *read;
-        else
-            element.soap_default(ctx);
+        _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nProcessLayout);
         element.Action = static_cast<ov__ov_USCOREUpdateStatus>(table.m_nEditMode);
         // How the task updates and fixes the table follows its layout and
@@ -233,18 +243,14 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
             element.IsFix = table.m_nProcessLayout != kLayoutNone ? NewValue(ctx, soap_new_bool, true) : nullptr;
         }
         element.TableResolver =
-            SaveDocumentResolver(ctx, read ? read->TableResolver : nullptr, table.m_Meta.m_strName, m_strKnVolumeName,
-                                 &table.m_bAutoUpdateKey, &table.m_bAutoTrackField, soap_new_ov__ResolverType,
-                                 soap_new_ov__KnVolumeDataXmlResolverType);
+            SaveDocumentResolver(ctx, read ? read->TableResolver : nullptr, ResolverDocument(read, table),
+                                 m_strKnVolumeName, &table.m_bAutoUpdateKey, &table.m_bAutoTrackField,
+                                 soap_new_ov__ResolverType, soap_new_ov__KnVolumeDataXmlResolverType);
         SaveTableMetadata(element, table);
         element.DefaultValue.clear();
         for (const NamedValue& value : table.m_vecDefaultValues) {
-            _ov__Orvex_Table_DefaultValue item;
-            const _ov__Orvex_Table_DefaultValue* readItem = read ? EntryAt(read->DefaultValue, value.Read) : nullptr;
-            if (readItem)
-                item = *readItem;
-            else
-                item.soap_default(ctx);
+            _ov__Orvex_Table_DefaultValue item =
+                ReadOrNew(ctx, read ? EntryAt(read->DefaultValue, value.Read) : nullptr);
             item.NickName = value.Name.str();
             item.NeedParse = value.NeedParse;
             item.SQLInject = value.SQLInject;
@@ -268,8 +274,7 @@ void CWfProcessObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
     // A table stored without the flag commits its details.
     if (added || meta->CommitDetail || !table.m_bCommitDetail)
         meta->CommitDetail = NewValue(ctx, soap_new_bool, table.m_bCommitDetail);
-    if (!ExcludesAsRead(meta->Except, table))
-        meta->Except = NewExcludedFields(ctx, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
+    meta->Except = SaveExcludedFields(ctx, meta->Except, table, soap_new__ov__Except, soap_new_ov__BaseFieldType);
 }
 
 void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
@@ -278,11 +283,7 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
     m_pRoot->Content.clear();
     for (const CTableProcAddedInfo& table : form.m_vecAddedInfoTables) {
         const _ov__Orvex_Content* read = EntryAt(m_readContents, table.m_nRead);
-        _ov__Orvex_Content content;
-        if (read)
-            content = *read;
-        else
-            content.soap_default(ctx);
+        _ov__Orvex_Content content = ReadOrNew(ctx, read);
         // A new table's resolver generates no keys and tracks no fields; a
         // loaded one keeps what it said.
         const bool off = false;
@@ -298,45 +299,29 @@ std::vector<_ov__Orvex_Content_Record> CWfProcessObject::SaveRecords(const _ov__
                                                                      const DevicesForm::NamedValueList& values)
 {
     struct soap* ctx = m_soap;
-    // The keys read, counted across the records as the values count them.
-    std::vector<std::pair<size_t, const _ov__Orvex_Content_Record_Key*>> readKeys;
-    if (read) {
-        for (size_t record = 0; record < read->Record.size(); ++record) {
-            for (const _ov__Orvex_Content_Record_Key& key : read->Record[record].Key)
-                readKeys.emplace_back(record, &key);
-        }
-    }
-    auto newRecord = [&](const _ov__Orvex_Content_Record* from) {
-        _ov__Orvex_Content_Record record;
-        if (from)
-            record = *from;
-        else
-            record.soap_default(ctx);
-        record.Key.clear();
-        return record;
-    };
-    // Each key goes into the record it was read from, as long as the keys
-    // before it came from that record too; a key the user added joins the
-    // record before it.
+    const std::vector<_ov__Orvex_Content_Record> none;
+    const std::vector<_ov__Orvex_Content_Record>& readRecords = read ? read->Record : none;
+    std::vector<int> reads;
+    for (const NamedValue& value : values)
+        reads.push_back(value.Read);
+    const auto layout = LayOutKeyRecords(read ? &readRecords : nullptr, reads, [&](size_t entry, size_t index) {
+        const _ov__Orvex_Content_Record_Key* stored = ReadKeyAt(readRecords, static_cast<int>(index));
+        return ReadNamedValue(stored->NickName, stored->Value) == values[entry];
+    });
     std::vector<_ov__Orvex_Content_Record> records;
-    size_t current = 0;
-    for (const NamedValue& value : values) {
-        const auto* readKey = EntryAt(readKeys, value.Read);
-        if (records.empty() || (readKey && readKey->first != current)) {
-            current = readKey ? readKey->first : 0;
-            records.push_back(newRecord(readKey ? &read->Record[current] : nullptr));
+    for (const RecordLayout& place : layout) {
+        _ov__Orvex_Content_Record record = ReadOrNew(ctx, EntryAt(readRecords, place.read));
+        record.Key.clear();
+        for (const KeyPlace& keyPlace : place.keys) {
+            const _ov__Orvex_Content_Record_Key* stored = ReadKeyAt(readRecords, keyPlace.read);
+            _ov__Orvex_Content_Record_Key key = ReadOrNew(ctx, stored);
+            const NamedValue& value = values[keyPlace.entry];
+            key.NickName = value.Name.str();
+            key.Value = SaveValueItem(ctx, stored ? stored->Value : nullptr, value);
+            record.Key.push_back(key);
         }
-        _ov__Orvex_Content_Record_Key key;
-        if (readKey)
-            key = *readKey->second;
-        else
-            key.soap_default(ctx);
-        key.NickName = value.Name.str();
-        key.Value = SaveValueItem(ctx, readKey ? readKey->second->Value : nullptr, value);
-        records.back().Key.push_back(key);
+        records.push_back(record);
     }
-    if (records.empty())
-        records.push_back(newRecord(read && !read->Record.empty() ? &read->Record.front() : nullptr));
     return records;
 }
 
@@ -432,6 +417,9 @@ void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
             TakeMetadata(CString(resolver.fileName), table);
             if (resolver.older && !resolver.fileName.empty())
                 form.m_bNeedsSave = true;
+        } else {
+            table.m_Meta.m_strCaption =
+                KeptResolverCaption(content.Resolver, [this](const CString& id) { return GetTableCaption(id); });
         }
         int place = 0;
         for (const _ov__Orvex_Content_Record& record : content.Record) {

@@ -4,7 +4,9 @@
 // document's binding.
 
 #include <utility>
+#include <vector>
 
+#include "designers/common/DerivedKinds.h"
 #include "designers/common/OwnerReferences.h"
 #include "designers/common/TableMetadataParse.h"
 #include "model/TableContent.h"
@@ -39,38 +41,37 @@ template <class Except> void ReadExcludedFields(const Except* except, DevicesFor
     table.m_strTableText = ExcludedDisplayText(table);
 }
 
-// An ov:Except naming the table's excluded fields, made in the context by
-// the binding's creators; null when the table excludes none.
+// The ov:Except a save writes for the table's excluded fields where `read`
+// was read (null: none), updated name by name: each name takes a field
+// element read with that name, as read (its kind and members kept), or a
+// new one made by the binding's creators; null when the table excludes none.
 template <class Except, class Field>
-Except* NewExcludedFields(struct soap* ctx, const DevicesForm::CTableContent& table,
-                          Except* (*newExcept)(struct soap*, int), Field* (*newField)(struct soap*, int))
+Except* SaveExcludedFields(struct soap* ctx, Except* read, const DevicesForm::CTableContent& table,
+                           Except* (*newExcept)(struct soap*, int), Field* (*newField)(struct soap*, int))
 {
     if (table.m_vecExcept.empty())
         return nullptr;
+    std::vector<Field*> unused;
+    if (read)
+        unused = read->DelField;
     Except* except = newExcept(ctx, -1);
+    if (read)
+        *except = *read;
+    except->DelField.clear();
     for (const CString& nick : table.m_vecExcept) {
-        Field* field = newField(ctx, -1);
+        Field* kept = nullptr;
+        for (Field*& field : unused) {
+            if (field && CString(field->NickName) == nick) {
+                kept = field;
+                field = nullptr;
+                break;
+            }
+        }
+        Field* field = KeptKind(ctx, kept, true, newField);
         field->NickName = nick.str();
         except->DelField.push_back(field);
     }
     return except;
-}
-
-// Whether `except` (null: none) names the table's excluded fields, in order:
-// then a save keeps it as read.
-template <class Except> bool ExcludesAsRead(const Except* except, const DevicesForm::CTableContent& table)
-{
-    size_t count = 0;
-    if (except) {
-        for (const auto* field : except->DelField) {
-            if (!field)
-                return false;
-            if (count >= table.m_vecExcept.size() || table.m_vecExcept[count] != CString(field->NickName))
-                return false;
-            ++count;
-        }
-    }
-    return count == table.m_vecExcept.size();
 }
 
 // Selector codes of the choices the workflow documents share; the same in
@@ -82,6 +83,7 @@ constexpr int kSingleSchemaMetaData = 3;
 constexpr int kSchemeLoomerDataXml = 1;
 constexpr int kSchemeKnLoomerDataXml = 2;
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
+constexpr int kResolverRegistered = 1;
 constexpr int kResolverTableName = 2;
 constexpr int kResolverDataXml = 3;
 constexpr int kResolverKnDataXml = 5;
@@ -89,6 +91,9 @@ constexpr int kResolverKnVolumeDataXml = 6;
 constexpr int kResolverTreeDataXml = 8;
 constexpr int kResolverKnTreeDataXml = 9;
 constexpr int kResolverKnVolumeTreeDataXml = 10;
+constexpr int kResolverScheme = 4;
+constexpr int kResolverMetaData = 11;
+constexpr int kResolverSqlTable = 12;
 } // namespace WfChoice
 
 // Calls `visit` with the alternative of `resolver` when it is of a kind that
@@ -122,6 +127,42 @@ template <class Resolver, class Visit> bool VisitResolverFlags(Resolver* resolve
         return take(choice.KnVolumeTreeDataXmlResolver);
     default:
         return false;
+    }
+}
+
+// What a list shows for a table whose resolver is of a kind kept as read
+// (it names no metadata document the designer reads): the document a tree
+// resolver names, by `caption` (the host's name of a document id; the id
+// itself when that is empty), a registered or database table name as
+// written, else the resolver's element name.
+template <class Resolver, class Caption> CString KeptResolverCaption(const Resolver* resolver, Caption caption)
+{
+    if (!resolver)
+        return CString();
+    const auto& choice = resolver->union_ResolverType;
+    auto document = [&caption](const std::wstring& id) {
+        const CString name = caption(CString(id));
+        return name.IsEmpty() ? CString(id) : name;
+    };
+    switch (resolver->__union_ResolverType) {
+    case WfChoice::kResolverRegistered:
+        return choice.RegResolver ? CString(choice.RegResolver) : CString();
+    case WfChoice::kResolverTableName:
+        return choice.TableNameResolver ? CString(choice.TableNameResolver->TableName) : CString();
+    case WfChoice::kResolverTreeDataXml:
+        return choice.TreeDataXmlResolver ? document(choice.TreeDataXmlResolver->DataXml) : CString();
+    case WfChoice::kResolverKnTreeDataXml:
+        return choice.KnTreeDataXmlResolver ? document(choice.KnTreeDataXmlResolver->FileName) : CString();
+    case WfChoice::kResolverKnVolumeTreeDataXml:
+        return choice.KnVolumeTreeDataXmlResolver ? document(choice.KnVolumeTreeDataXmlResolver->FileName) : CString();
+    case WfChoice::kResolverScheme:
+        return L"ov:SchemeResolver";
+    case WfChoice::kResolverMetaData:
+        return L"ov:MetaDataResolver";
+    case WfChoice::kResolverSqlTable:
+        return L"ov:SqlTableResolver";
+    default:
+        return L"ov:Resolver";
     }
 }
 
@@ -291,14 +332,15 @@ Resolver* KeepResolverWithFlags(Resolver* read, const bool* autoUpdateKey, const
 // The resolver a save writes for a table read with `read` (null for one the
 // user added): a document resolver in the current form as a copy updated
 // with the document `fileName` under `volume` and the flags given (null:
-// as read); an older document resolver converted into one, carrying its
-// table name and flags; any other kind as read.
+// as read), its owner as read while it names the same document; an older document resolver converted into one, carrying
+// its table name and flags; any other kind as read.
 template <class Resolver, class KnVolume>
 Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& fileName, const CString& volume,
                                const bool* autoUpdateKey, const bool* autoTrackField,
                                Resolver* (*newResolver)(struct soap*, int), KnVolume* (*newKnVolume)(struct soap*, int))
 {
     KnVolume* target = newKnVolume(ctx, -1);
+    bool current = false;
     if (read) {
         const auto& choice = read->union_ResolverType;
         auto carry = [&](const auto* older) {
@@ -306,7 +348,8 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
             target->AutoUpdateKey = older->AutoUpdateKey;
             target->AutoTrackField = older->AutoTrackField;
         };
-        if (read->__union_ResolverType == WfChoice::kResolverKnVolumeDataXml && choice.KnVolumeDataXmlResolver)
+        current = read->__union_ResolverType == WfChoice::kResolverKnVolumeDataXml && choice.KnVolumeDataXmlResolver;
+        if (current)
             *target = *choice.KnVolumeDataXmlResolver;
         else if (read->__union_ResolverType == WfChoice::kResolverKnDataXml && choice.KnDataXmlResolver)
             carry(choice.KnDataXmlResolver);
@@ -315,7 +358,10 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
         else
             return KeepResolverWithFlags(read, autoUpdateKey, autoTrackField);
     }
-    target->KnVolumeName = ReferenceOwner(target->KnVolumeName, target->FileName, fileName.str(), volume);
+    // A reference in the current form that still names its document is
+    // written as read, its owner too (even an empty one).
+    if (!current || target->FileName != fileName.str())
+        target->KnVolumeName = ReferenceOwner(target->KnVolumeName, target->FileName, fileName.str(), volume);
     target->FileName = fileName.str();
     if (autoUpdateKey)
         target->AutoUpdateKey = *autoUpdateKey;
@@ -333,6 +379,18 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
 inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
 {
     return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
+}
+
+// A copy of the element read (null for one the user added: a new one with
+// the binding's defaults), for a save to update.
+template <class Element> Element ReadOrNew(struct soap* ctx, const Element* read)
+{
+    Element element;
+    if (read)
+        element = *read;
+    else
+        element.soap_default(ctx);
+    return element;
 }
 
 // The entry at `index`; null past either end.

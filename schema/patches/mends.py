@@ -413,6 +413,47 @@ def bounded_texts(g, args):
     return places
 
 
+# A double is written as the fewest digits that read back as the same value
+# ("0.1", where gSOAP's own conversion writes 17 digits, 0.10000000000000001),
+# so that a bound a person wrote stays as written through an untouched save:
+# every attribute of type double and the writer of a double element.
+
+DOUBLE_TEXT_HELPERS = """
+// The text of a double that reads back as the same value, in the context's
+// buffer for short values (schema/SoapContext.cpp).
+extern "C" const char *loomer_double2s(struct soap *soap, double value);
+"""
+
+
+def touch_double_text(g, place, args):
+    if place[0] == "element":
+        old = "\treturn soap_outdouble(soap, tag, id, a, type, SOAP_TYPE_%s_double);\n" % g.namespace
+        new = ("\tif (soap_element_begin_out(soap, tag, soap_embedded_id(soap, id, a, SOAP_TYPE_%s_double), type)\n"
+               "\t || soap_string_out(soap, loomer_double2s(soap, *a), 0))\n"
+               "\t\treturn soap->error;\n"
+               "\treturn soap_element_end_out(soap, tag);\n" % g.namespace)
+        g.edit_function(writer("double"), lambda body: replace_once(body, old, new, "element writer of double"))
+        return
+    _, cls, decl, member = place
+    value = re.compile(r"\bsoap_double2s\(soap, (\*?\(\(%s\*\)a\)->%s)\)" % (re.escape(decl), member))
+    g.edit_function(writer(cls), lambda body: sub_once(
+        value, lambda m: "loomer_double2s(soap, %s)" % m.group(1), body, "attribute %s of %s" % (member, cls)))
+
+
+def finish_double_text(g, args, places):
+    if places:
+        g.add_helper(DOUBLE_TEXT_HELPERS)
+
+
+@mend("double-text", touch_double_text, finish_double_text)
+def double_text(g, args):
+    places = [("element",)] if g.has_type("double") else []
+    for cls in sorted(g.classes):
+        if g.has_type(cls):
+            places += [("attribute", cls, decl, m.name) for decl, m in g.attributes(cls) if g.type_of(m) == "double"]
+    return places
+
+
 # A required child element whose object is absent is written as an object
 # with its defaults, so that it reads back; or, where the table names it
 # with "empty-when-absent" (CLASS::MEMBER), as the empty element that reads
@@ -639,8 +680,9 @@ def simple_derived_type(g, args):
 # A choice its element cannot do without. An ov:Hint's content is the
 # choice of ov:MultiLanguageType, which soapcpp2 reads as optional: a hint
 # without a text, also in the empty form, fails the strict read with the
-# occurrence error, and a hint object without one fails the write with the
-# same error rather than giving a document that does not read back. An
+# occurrence error, told to the read's channel as a missing choice, and a
+# hint object without one fails the write with the same error rather than
+# giving a document that does not read back. An
 # ov:LinkDisplay holds the display choice every display group shares, with -1
 # for "none" (see "none-is-minus-one"): read without one it holds -1, and the
 # same errors apply.
@@ -672,6 +714,7 @@ def touch_hint(g, cls, args):
     before_return(g, cls, (
         "\tif (%s && *soap->href != '#' && (soap->mode & SOAP_XML_STRICT))\n"
         "\t{\tsoap->error = SOAP_OCCURS;\n"
+        "\t\tloomer_occurs(soap, \"\", 0);\n"
         "\t\treturn NULL;\n"
         "\t}\n" % flag))
     union = "SOAP_UNION_%s__ov__union_MultiLanguageType" % g.namespace
@@ -682,7 +725,12 @@ def touch_hint(g, cls, args):
         "\t\treturn soap->error = SOAP_OCCURS;\n" % (union, union)))
 
 
-@mend("hint-text-required", touch_hint)
+def finish_required_choice(g, args, places):
+    if places:
+        g.add_helper(OCCURS_HELPERS)
+
+
+@mend("hint-text-required", touch_hint, finish_required_choice)
 def hint_text_required(g, args):
     return ["ov__HintDataType"] if "ov__HintDataType" in g.classes else []
 
@@ -694,6 +742,7 @@ def touch_link_display(g, cls, args):
         "\t{\ta->_ov__LinkDisplay::__union_LinkDisplay = -1;\n"
         "\t\tif (soap->mode & SOAP_XML_STRICT)\n"
         "\t\t{\tsoap->error = SOAP_OCCURS;\n"
+        "\t\t\tloomer_occurs(soap, \"\", 0);\n"
         "\t\t\treturn NULL;\n"
         "\t\t}\n"
         "\t}\n" % flag))
@@ -703,7 +752,7 @@ def touch_link_display(g, cls, args):
                            "\t\treturn soap->error = SOAP_OCCURS;\n" % (first, last))
 
 
-@mend("link-display-required", touch_link_display)
+@mend("link-display-required", touch_link_display, finish_required_choice)
 def link_display_required(g, args):
     return ["_ov__LinkDisplay"] if "_ov__LinkDisplay" in g.classes else []
 
@@ -1047,8 +1096,10 @@ def expected_types(g, args):
 
 EXACT_NUMBERS = ("int", "unsigned int", "short", "unsigned short", "LONG64", "ULONG64", "double", "float")
 
-# The kinds of value the channel is told: any text, a name, a number, a boolean.
-TEXT_KIND, NAME_KIND, NUMBER_KIND, BOOLEAN_KIND = range(4)
+# The kinds of value the channel is told: any text, a name, a whole number, a
+# boolean, a decimal number.
+TEXT_KIND, NAME_KIND, NUMBER_KIND, BOOLEAN_KIND, DECIMAL_KIND = range(5)
+DECIMALS = ("double", "float")
 
 
 def value_kind(g, t):
@@ -1057,6 +1108,8 @@ def value_kind(g, t):
         return TEXT_KIND if g.enums[t] else NAME_KIND  # a bit list is not one name
     if t == "bool":
         return BOOLEAN_KIND
+    if t in DECIMALS or g.typedefs.get(t) in DECIMALS:
+        return DECIMAL_KIND
     if t in EXACT_NUMBERS or g.typedefs.get(t) in EXACT_NUMBERS:
         return NUMBER_KIND
     return TEXT_KIND
@@ -1085,7 +1138,7 @@ ATTRIBUTE_HELPERS = """
 // Tells the read's channel of the attribute `name` that failed, absent where
 // it is required or refused by its conversion; returns 1.
 extern "C" int loomer_attribute_refused(struct soap *soap, const char *name, int kind);
-// Refuses a name, number or boolean (kind 1 to 3) with a blank before it,
+// Refuses a name, number or boolean (kind 1 to 4) with a blank before it,
 // told to the read's channel; returns null then.
 extern "C" const char *loomer_attribute_blank(struct soap *soap, const char *name, int kind, const char *value);
 
@@ -1239,7 +1292,7 @@ static inline const char *loomer_text_value(struct soap *soap)
 \treturn loomer_text_only(soap) ? NULL : soap_value(soap);
 }
 
-// The text of a name, number or boolean (kind 1 to 3): refused with blanks
+// The text of a name, number or boolean (kind 1 to 4): refused with blanks
 // around it; told to the read's channel.
 extern "C" const char *loomer_exact_text(struct soap *soap, int kind);
 

@@ -20,6 +20,7 @@ MENDS = {
         "int-enums",
         "bounded-writers",
         "bounded-texts",
+        "double-text",
         "required-children",
         "open-content",
         "attribute-order",

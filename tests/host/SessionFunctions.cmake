@@ -112,3 +112,17 @@ function(again_saved name document script)
   set(out "${out}" PARENT_SCOPE)
   set(after "${after}" PARENT_SCOPE)
 endfunction()
+
+# check_refuses(NAME DOCUMENT PATTERN): `check` refuses DOCUMENT saying
+# PATTERN, and nothing reaches the terminal but its own line.
+function(check_refuses name document pattern)
+  execute_process(COMMAND ${HOST} check ${OUT}/repo/${document} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${name}: check took the document: ${out}")
+  endif()
+  expect_match(${name} "check" "${out}${err}" "${pattern}")
+  if("${out}${err}" MATCHES "encoding error|input conversion failed|SOAP|not closed by -->")
+    message(FATAL_ERROR "${name}: check printed words not its own:\n${out}${err}")
+  endif()
+endfunction()

@@ -246,6 +246,28 @@ const std::vector<DesignerCases>& Tables()
              "row 2179 btnPcPage\nclick 2074:2007\n  dialog 2077\n  text 2257 137\n  click IDOK",
              {"*@OperatorWidth *"},
              nullptr, DesktopListOfItsKind},
+            // A model changed keeping the settings and set back: the form
+            // is as it was, whatever the kinds on the way did to it.
+            {"master-detail made a single table and set back",
+             "expect 2312 主从模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"master-detail made a tree and set back",
+             "expect 2312 主从模型\nselect 2312 树模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"single table made master-detail and set back",
+             "expect 2312 单表模型\nselect 2312 主从模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"tree made a single table and set back",
+             "expect 2312 树模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 树模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
+            {"view model made a single table and set back",
+             "expect 2312 视图模型\nselect 2312 单表模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+             "select 2312 视图模型\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes",
+             {}},
         }},
         {"wfcreator", host::DesignerKind::WfCreator, {
             {"process name typed",
@@ -275,6 +297,9 @@ const std::vector<DesignerCases>& Tables()
             {"list style chosen",
              "row 2005 0\nselect 2000 1\nselect 2000 0",
              {"* ov:Orvex/*@ListStyle *"}},
+            {"excluded fields confirmed unchanged",
+             "row 2005 0\nclick 2008\n  dialog 2145\n  click IDOK",
+             {}},
         }},
         {"wfprocess", host::DesignerKind::WfProcess, {
             {"advanced settings confirmed unchanged",
@@ -286,6 +311,9 @@ const std::vector<DesignerCases>& Tables()
             {"variable added",
              "tab 2196 2\nclick 2130:2007\n  dialog 2149\n  text 2219 rich_var\n  text 2005 rich_value\n  click IDOK",
              {"added element ov:Orvex/ov:ActivitiVariable* = \"*rich_var*\""}},
+            {"excluded fields confirmed unchanged",
+             "click 2141:2012\n  dialog 2146\n  click 2007\n    dialog 2145\n    click IDOK\n  click IDOK",
+             {}},
         }},
     };
     return tables;

@@ -1,8 +1,17 @@
 // The binding pipeline on a test-only document: contexts, strict reading,
-// indented writing, and the prolog every written document starts with.
+// indented writing, the prolog every written document starts with, the
+// namespaces its root declares and the text of its numbers.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 
 #include "probeH.h"
 #include "schema/SoapContext.h"
@@ -93,6 +102,120 @@ TEST(Pipeline, LeavesOutAbsentOptionalItems)
     const std::string written = Write(ctx, root);
     EXPECT_EQ(std::string::npos, written.find("Note=")) << written;
     EXPECT_EQ(std::string::npos, written.find("Description")) << written;
+}
+
+// A double is written as the fewest digits that read back as the same
+// value: what a person wrote stays as written. Plain decimals from 0.000001
+// to below 1E+21, an exponent outside them.
+TEST(Pipeline, WritesADoubleAsTheFewestDigitsThatReadBack)
+{
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0.1, "0.1"},
+        {99.9, "99.9"},
+        {-0.3, "-0.3"},
+        {0.000001, "0.000001"},
+        {0.0000012, "0.0000012"},
+        {1e-7, "1E-07"},
+        {100, "100"},
+        {1000000, "1000000"},
+        {123456789012345678e3, "123456789012345680000"},
+        {1e21, "1E+21"},
+        {1.5e300, "1.5E+300"},
+        {0, "0"},
+        {-0.0, "-0"},
+        {1.0 / 3, "0.3333333333333333"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(text, loomer::schema::DoubleText(value));
+
+    // Every double reads back from its text, which has no more significant
+    // digits than the fewest that do.
+    const auto significant = [](std::string text) {
+        text = text.substr(0, text.find('E'));
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return !std::isdigit(c); }), text.end());
+        const size_t first = text.find_first_not_of('0');
+        return first == std::string::npos ? size_t{1} : text.find_last_not_of('0') + 1 - first;
+    };
+    std::mt19937_64 bits(95);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t word = bits();
+        double value = 0;
+        std::memcpy(&value, &word, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        const std::string text = loomer::schema::DoubleText(value);
+        EXPECT_EQ(value, std::strtod(text.c_str(), nullptr)) << text;
+        size_t fewest = 1;
+        for (char digits[40]; fewest < 17; ++fewest) {
+            std::snprintf(digits, sizeof digits, "%.*g", static_cast<int>(fewest), value);
+            if (std::strtod(digits, nullptr) == value)
+                break;
+        }
+        EXPECT_EQ(fewest, significant(text)) << text;
+    }
+
+    // The binding writes an element's double so, and reads it back.
+    SoapContext ctx;
+    probe::_ov__ProbeRoot root;
+    ASSERT_EQ(SOAP_OK, Read(ctx,
+                            Document("<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Weight>0.000001</ov:Weight>"
+                                     "<ov:Number>1</ov:Number></ov:Item>"),
+                            root))
+        << loomer::schema::ErrorText(ctx);
+    ASSERT_NE(nullptr, root.Item[0]->Weight);
+    *root.Item[0]->Weight += 0.1;
+    const std::string written = Write(ctx, root);
+    EXPECT_NE(std::string::npos, written.find("<ov:Weight>0.100001</ov:Weight>")) << written;
+}
+
+// The root of a written document declares the documents' namespace, and
+// that of xsi only where an element or attribute is named under it: an
+// xsi:type or xsi:nil of open content, not the same letters in a text, a
+// value or a comment.
+TEST(Pipeline, DeclaresTheNamespacesTheTextUses)
+{
+    const std::string item = "<ov:Item Name=\"xsi:nil\"><ov:Caption>a xsi:nil=\"true\" b</ov:Caption>"
+                             "<ov:Number>1</ov:Number></ov:Item>";
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const std::string root = "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">";
+    const auto format = [&](const std::string& extra) {
+        SoapContext ctx;
+        probe::_ov__ProbeRoot read;
+        const std::string text = std::string(kProlog) + "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" " + xsi +
+                                 " version=\"1\">" + item + extra + "</ov:ProbeRoot>";
+        EXPECT_EQ(SOAP_OK, Read(ctx, text, read)) << loomer::schema::ErrorText(ctx) << "\n" << text;
+        return Write(ctx, read);
+    };
+    const std::vector<std::string> without = {
+        "",
+        "<ov:Extra><!-- <ov:x xsi:nil=\"true\"/> --></ov:Extra>",
+        "<ov:Extra a=\"&lt;b xsi:nil='1'/>\"><?pi <c xsi:type=\"d\"/>?>xsi:type</ov:Extra>",
+    };
+    for (const std::string& extra : without) {
+        const std::string written = format(extra);
+        EXPECT_EQ(std::string(kProlog) + root, written.substr(0, written.find('>', std::strlen(kProlog)) + 1))
+            << written;
+    }
+    const std::vector<std::string> with = {
+        "<ov:Extra xsi:nil=\"false\">x</ov:Extra>",
+        "<f:Extra xmlns:f=\"urn:f\"><f:y a=\"1\" xsi:type=\"f:t\"/></f:Extra>",
+        "<xsi:Extra/>",
+    };
+    for (const std::string& extra : with) {
+        const std::string written = format(extra);
+        EXPECT_EQ(std::string(kProlog) + "<ov:ProbeRoot " + xsi +
+                      " xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">",
+                  written.substr(0, written.find('>', std::strlen(kProlog)) + 1))
+            << written;
+        SoapContext again;
+        probe::_ov__ProbeRoot reread;
+        EXPECT_EQ(SOAP_OK, Read(again, written, reread)) << loomer::schema::ErrorText(again) << "\n" << written;
+    }
 }
 
 struct BadDocument {

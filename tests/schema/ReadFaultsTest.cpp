@@ -850,4 +850,117 @@ TEST(ReadFaults, SayWhichAttributeOrValue)
     }
 }
 
+// An empty value, a number outside the range of its type, a missing choice
+// and an element of another namespace are named as the other faults are.
+TEST(ReadFaults, EmptyValuesRangesChoicesAndNamespacesAreNamed)
+{
+    const auto field = [](const std::string& attributes) {
+        return Metadata("",
+                        "<ov:Field DataType=\"string\"" + attributes + "><ov:FieldName>g</ov:FieldName></ov:Field>");
+    };
+    const auto metaData = [](const std::string& attributes) {
+        return ModuleText("<ov:MetaData><ov:SingleSchemaMetaData" + attributes +
+                          "><ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"l\" FileName=\"q\"/></ov:Scheme>"
+                          "</ov:SingleSchemaMetaData></ov:MetaData>");
+    };
+    const auto table = [](const std::string& description) {
+        return Document({"<ov:Table TableName=\"t\">", description, "</ov:Table>"});
+    };
+    const std::vector<RefusedCase> cases = {
+        {"an empty number",
+         &kTableMetadata,
+         field(" Precision=\"\""),
+         10,
+         {"the attribute Precision=\"\" of the element <ov:Field> is not a number"}},
+        {"an empty boolean",
+         &kTableMetadata,
+         field(" IsKey=\"\""),
+         10,
+         {"the attribute IsKey=\"\" of the element <ov:Field> is not true, false"}},
+        {"an empty name",
+         &kTableMetadata,
+         Metadata("", "", "<ov:Control Control=\"\" Order=\"10\" DefaultShow=\"All\"/>"),
+         8,
+         {"the attribute Control=\"\" of the element <ov:Control> is not one of its names"}},
+        {"a column count above its range",
+         &kModule,
+         metaData(" ColumnCount=\"5\""),
+         5,
+         {"the attribute ColumnCount=\"5\" of the element <ov:SingleSchemaMetaData> is outside the range of numbers "
+          "its type allows"}},
+        {"a column count below its range",
+         &kModule,
+         metaData(" ColumnCount=\"0\""),
+         5,
+         {"the attribute ColumnCount=\"0\" of the element <ov:SingleSchemaMetaData> is outside the range"}},
+        {"an empty column count",
+         &kModule,
+         metaData(" ColumnCount=\"\""),
+         5,
+         {"the attribute ColumnCount=\"\" of the element <ov:SingleSchemaMetaData> is not a number"}},
+        {"an empty decimal bound",
+         &kTableMetadata,
+         Metadata("<ov:Constraints><ov:DoubleRange HighValue=\"\"/></ov:Constraints>"),
+         7,
+         {"the attribute HighValue=\"\" of the element <ov:DoubleRange> is not a decimal number"}},
+        {"a decimal bound with a comma",
+         &kTableMetadata,
+         Metadata("<ov:Constraints><ov:DoubleRange LowValue=\"0,5\"/></ov:Constraints>"),
+         7,
+         {"the attribute LowValue=\"0,5\" of the element <ov:DoubleRange> is not a decimal number"}},
+        {"an empty length",
+         &kTableMetadata,
+         Metadata("<ov:Length></ov:Length>"),
+         7,
+         {"the empty text of the element <ov:Length> is not a number"}},
+        {"a length in the empty form",
+         &kTableMetadata,
+         Metadata("<ov:Length/>"),
+         7,
+         {"the empty text of the element <ov:Length> is not a number"}},
+        {"an empty fill mode",
+         &kWfProcess,
+         Document({"<ov:FillMode></ov:FillMode>"}),
+         3,
+         {"the empty text of the element <ov:FillMode> is not one of its names"}},
+        {"a hint without its text",
+         &kTableMetadata,
+         Metadata("<ov:Hint Position=\"Front\"/>"),
+         7,
+         {"the element <ov:Hint> lacks the element of its choice, which it requires"}},
+        {"a link display without its display",
+         &kTableMetadata,
+         Metadata("<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay/></ov:ListDisplay></ov:ListDetail>"),
+         7,
+         {"the element <ov:LinkDisplay> lacks the element of its choice, which it requires"}},
+        {"the documents' prefix bound to another namespace",
+         &kTableMetadata,
+         table("<ov:TableDesc xmlns:ov=\"urn:other\"><ov:Content>t</ov:Content></ov:TableDesc>"),
+         4,
+         {"<ov:Table> does not take the element <ov:TableDesc> of the namespace urn:other here"}},
+        {"another namespace as the default one",
+         &kTableMetadata,
+         table("<TableDesc xmlns=\"urn:other\"><Content>t</Content></TableDesc>"),
+         4,
+         {"<ov:Table> does not take the element <TableDesc> of the namespace urn:other here"}},
+        {"an element of no namespace",
+         &kTableMetadata,
+         table("<TableDesc/>"),
+         4,
+         {"<ov:Table> does not take the element <TableDesc> of no namespace here"}},
+        {"an element of another namespace in a text",
+         &kCodeTable,
+         CodeTable("<ov:FilterSql>a<f:b xmlns:f=\"urn:f\"/></ov:FilterSql>"),
+         4,
+         {"the element <ov:FilterSql> holds text only, but has the element <f:b> of the namespace urn:f"}},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+        const Formatted read = (*c.format)(c.given);
+        EXPECT_EQ(std::string::npos, read.text.find("an attribute of")) << read.text;
+        EXPECT_EQ(std::string::npos, read.text.find("ov_")) << read.text;
+    }
+}
+
 } // namespace

@@ -13,12 +13,9 @@ namespace loomer::testing {
 
 inline const char* const kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-// The start tag attributes the writer puts on every root element.
-inline const char* const kRootNamespaces = "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-                                           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-                                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                                           "xmlns:ov=\"urn:loomerlib:documents\"";
+// The namespace the writer declares on the root element of a document that
+// names nothing under xsi.
+inline const char* const kRootNamespaces = "xmlns:ov=\"urn:loomerlib:documents\"";
 
 // A document with root `rootTag` (and its attributes) around `body`, as
 // the reader takes it.

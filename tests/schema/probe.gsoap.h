@@ -1,6 +1,6 @@
 // A test-only document that uses every form the real documents use: wide
 // text, attributes (required and optional), optional and repeated elements,
-// a choice, an enumeration and open content.
+// a choice, an enumeration, a number and open content.
 
 #import "common/ov.h"
 #import "stlvector.h"
@@ -14,6 +14,7 @@ public:
     @enum ov__ProbeKind Kind 0 = Plain;
     std::wstring Caption 1;
     std::wstring* Description 0;
+    double* Weight 0;
     std::vector<std::wstring> Tag 0;
     // One of a number or a text.
     int __union_Value;

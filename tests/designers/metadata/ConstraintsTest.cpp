@@ -114,6 +114,8 @@ TEST(ConstraintRules, ChecksFollowTheMessages)
     EXPECT_EQ(BoundText(0.5), CString(L"0.5"));
     EXPECT_EQ(BoundText(-5), CString(L"-5"));
     EXPECT_EQ(BoundText(2.7), CString(L"2.7"));
+    EXPECT_EQ(BoundText(100), CString(L"100"));
+    EXPECT_EQ(BoundText(0.000001), CString(L"0.000001"));
 }
 
 TEST_F(Constraints, IntegerMinimumWritesItsRangeAndEqualBoundsAreRefused)
@@ -145,23 +147,23 @@ TEST_F(Constraints, CancelLeavesTheDocumentAsItWas)
     EXPECT_FALSE(Holds(g_savedXml, "Constraints")) << g_savedXml;
 }
 
-// A stored range keeps its fraction and sign, and is written back as it was
-// while the user leaves it alone.
+// A stored range keeps its fraction and sign, is shown as written, and is
+// written back as it was while the user leaves it alone.
 TEST_F(Constraints, StoredBoundsAreShownAndKeptAsStored)
 {
     CString low;
     CString high;
     Run(Doc(RuleField("rate", "double",
-                      "<ov:Constraints><ov:Double/><ov:DoubleRange LowValue=\"-5\" HighValue=\"0.5\"/>"
+                      "<ov:Constraints><ov:Double/><ov:DoubleRange LowValue=\"-0.1\" HighValue=\"100\"/>"
                       "</ov:Constraints>")),
         [&](DialogDriver& c) {
             low = c.Text(IDC_LOW);
             high = c.Text(IDC_HIGH);
             c.Click(IDOK);
         });
-    EXPECT_EQ(low, CString(L"-5"));
-    EXPECT_EQ(high, CString(L"0.5"));
-    EXPECT_TRUE(Holds(g_savedXml, "LowValue=\"-5\" HighValue=\"0.5\"")) << g_savedXml;
+    EXPECT_EQ(low, CString(L"-0.1"));
+    EXPECT_EQ(high, CString(L"100"));
+    EXPECT_TRUE(Holds(g_savedXml, "LowValue=\"-0.1\" HighValue=\"100\"")) << g_savedXml;
 }
 
 // The other fields name whole nick names: taking "a" out of "a,ab" leaves

@@ -25,6 +25,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/designers/module/DesignerSaves.h"
 #include "tests/designers/module/ModuleHost.h"
 
 using namespace DevicesForm;
@@ -747,6 +748,73 @@ TEST_F(DesktopPages, APageForbiddenSinceItWasShownIsNotChecked)
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Last().text, LoadResString(IDS_PAGE_SETTINGS_RULES));
     });
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// In the designer, on example documents
+
+void ShowDesktopTab(DialogDriver& d, int tab)
+{
+    ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
+    ClickTab(d, PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_PAGE_TABS), tab);
+}
+
+// A page after saving, or the open mode, chosen and set back leaves the
+// document as read: an address the combo shows as the default page, and
+// the pages that a popup window sent to the default, come back.
+TEST(DesktopPagesInTheDesigner, AChoiceSetBackLeavesTheDocumentAsRead)
+{
+    const int afterSave = PageControlId(EditPage::IDD, EditPage::IDC_AFTER_SAVE);
+    const int openMode = PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_OPEN_MODE);
+    const struct {
+        const char* file;
+        const char* insertItem;
+        std::function<void(DialogDriver&)> steps;
+    } cases[] = {
+        {"qvm_orders.xml", "<ov:Item Style=\"Insert\" DestUrl=\"/orders/done.html\" UseRetUrlFirst=\"false\"/>",
+         [&](DialogDriver& d) {
+             ShowDesktopTab(d, PagePC::SubPageInsert);
+             EXPECT_EQ(d.Text(afterSave), CString(L"默认页面"));
+             d.SelectText(afterSave, L"列表页面");
+             d.SelectText(afterSave, L"默认页面");
+         }},
+        {"qvm_customers.xml", "<ov:Item Style=\"Insert\" DestUrl=\"Detail\" UseRetUrlFirst=\"false\"/>",
+         [&](DialogDriver& d) {
+             ShowDesktopTab(d, PagePC::SubPageList);
+             d.SelectText(openMode, L"弹出窗口");
+             d.SelectText(openMode, L"当前窗口");
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::string text = module_testing::ExampleWith(c.file, {{"<ov:Item Style=\"Insert\"/>", c.insertItem}});
+        const std::string untouched = module_testing::SavedByDesigner(text);
+        ASSERT_FALSE(untouched.empty()) << c.file;
+        EXPECT_EQ(module_testing::SavedByDesigner(text, c.steps), untouched) << c.file;
+    }
+}
+
+// A master-detail form offers no popup window: one stored with the flag
+// shows no open mode, yet the page after saving can be chosen at once, and
+// is saved with the flag as read.
+TEST(DesktopPagesInTheDesigner, AMasterDetailFormWithAStoredPopupFlagOffersThePageAfterSaving)
+{
+    const std::string text = module_testing::ExampleWith(
+        "qvm_orders.xml", {{"<ov:InsertOperator/>", "<ov:InsertOperator IsDialog=\"true\"/>"},
+                           {"<ov:UpdateOperator/>", "<ov:UpdateOperator IsDialog=\"true\"/>"}});
+    const int afterSave = PageControlId(EditPage::IDD, EditPage::IDC_AFTER_SAVE);
+    const std::string saved = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
+        ShowDesktopTab(d, PagePC::SubPageInsert);
+        EXPECT_EQ(d.Text(PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_OPEN_MODE)), CString(L""));
+        EXPECT_TRUE(d.IsEnabled(afterSave));
+        d.SelectText(afterSave, L"列表页面");
+    });
+    EXPECT_NE(saved.find("<ov:Item Style=\"Insert\" UseDefaultConfig=\"false\" DestUrl=\"List\""), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("<ov:InsertOperator IsDialog=\"true\""), std::string::npos) << saved;
 }
 
 } // namespace

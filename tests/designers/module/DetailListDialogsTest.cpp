@@ -305,10 +305,42 @@ TEST_F(DetailDialogs, WithoutOperationsThePositionListIsDisabledAndTheTileStyleS
     list.m_nRowOperatorStyle = 2;
     list.m_strFixOperatorIds = L"Update";
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
+    // The dialog edits the copy made before the style was set: the tile
+    // style confirmed as shown leaves the list as it was.
     const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
     EXPECT_EQ(edited.m_nRowOperatorStyle, 0);
-    EXPECT_TRUE(edited.m_strMenuCaption.IsEmpty());
+    EXPECT_EQ(edited.m_strMenuCaption, CString(L"操作"));
     EXPECT_TRUE(edited.m_strFixOperatorIds.IsEmpty());
+}
+
+TEST_F(DetailDialogs, TheOperationColumnConfirmedAsShownKeepsWhatItsStyleDoesNotUse)
+{
+    // Stored with the tile style: the menu caption and fixed ids it does not
+    // use, and a style number shown as the tile style.
+    for (int stored : {0, 7}) {
+        CDevicesForm form = FormWithDetail(DetailListNone);
+        CPageList& list = *form.m_vecDetailTables[1].m_PcList;
+        list.m_nDetailOperatorPosition = OperatorRight;
+        list.m_nRowOperatorStyle = stored;
+        list.m_strMenuCaption = L"操作";
+        list.m_strFixOperatorIds = L"Update";
+        CDlgModuleDetailPage dialog(nullptr, &form);
+        driver.Expect(DialogId(CDlgModuleDetailPage::IDD), [&](DialogDriver& d) {
+            driver.Expect(DialogId(CDlgModuleDetailPageOptbar::IDD), [](DialogDriver& o) {
+                EXPECT_EQ(o.Text(IDC_STYLE), CString(L"平铺显示"));
+                o.SelectText(IDC_STYLE, L"混合显示");
+                o.SelectText(IDC_STYLE, L"平铺显示");
+                o.Click(IDOK);
+            });
+            d.Click(IDC_OPERATION_COLUMN);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        EXPECT_EQ(edited.m_nRowOperatorStyle, stored);
+        EXPECT_EQ(edited.m_strMenuCaption, CString(L"操作"));
+        EXPECT_EQ(edited.m_strFixOperatorIds, CString(L"Update"));
+    }
 }
 
 TEST_F(DetailDialogs, RegularOperationsNeedATemplateAndSurviveSaveAndReload)
@@ -492,6 +524,27 @@ TEST_F(DetailDialogs, AdvancedSettingsSurviveSaveAndReload)
     EXPECT_FALSE(reloaded.m_FilterSql.SQLInject);
     EXPECT_EQ(reloaded.GetOrderBy(), CString(L"line_no desc"));
     EXPECT_TRUE(reloaded.m_bAutoTrackField) << trip.saved;
+}
+
+TEST_F(DetailDialogs, AGuardSetWithoutAConditionIsSavedAndShownAgain)
+{
+    module_testing::FormRoundTrip trip;
+    ASSERT_TRUE(trip.LoadMasterDetail());
+    trip.form.m_nCurrentIndex = 0;
+    trip.form.m_vecDetailTables[0].m_FilterSql = {};
+    CDlgModuleDetailDataAdv dialog(&trip.form);
+    driver.Expect(DialogId(CDlgModuleDetailDataAdv::IDD), [&](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_SQL_INJECT));
+        d.Click(IDC_SQL_INJECT);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    trip.form.Copy(*dialog.GetEditedForm());
+    ASSERT_TRUE(trip.SaveAndReload());
+    const CTableDetail& reloaded = trip.reloaded.m_vecDetailTables[0];
+    EXPECT_TRUE(reloaded.m_FilterSql.Text.IsEmpty());
+    EXPECT_FALSE(reloaded.m_FilterSql.NeedParse);
+    EXPECT_FALSE(reloaded.m_FilterSql.SQLInject) << trip.saved;
 }
 
 TEST_F(DetailDialogs, FormulaOpensOnWhatIsTypedAndCancelChangesNothing)

@@ -505,43 +505,6 @@ TEST(DetailTablesPage, TheDirectRelationDialogShowsUnevenListsAndStoresCompleteP
     EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-detail.xml")));
 }
 
-// A plain master-detail form whose second table holds a link table (left
-// from a form that maintains the main table alone): the page shows the
-// direct relation, and the direct relation the user sets there is the one
-// saved and read back.
-TEST(DetailTablesPage, TheDirectRelationSetReplacesALinkTableTheFormNoLongerOffers)
-{
-    using R = CDlgModuleDetailDataRelation;
-    DesignerHost host;
-    host.metadata = Fields();
-    ModalDriver driver;
-    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-        d.Select(IDC_MODULE_CONNECTION, 0);
-        OpenDetailPage(d);
-        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
-        EXPECT_EQ(d.Text(Item(Data::IDC_TITLE)), L"客户");
-        EXPECT_FALSE(d.IsEnabled(Item(Data::IDC_INDIRECT)));
-        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"");
-        d.Click(Item(Data::IDC_RELATION));
-        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"订单号-客户号");
-        d.Click(IDC_MODULE_OK);
-    });
-    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
-        d.Click(R::IDC_ADD_ROW);
-        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 1, L"订单号");
-        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 2, L"客户号");
-        d.Click(IDOK);
-    });
-    ASSERT_EQ(1, host.Run(L"订单", MasterDetail()));
-    const std::string& saved = host.savedText;
-    const size_t second = saved.find("<ov:ChildTable", saved.find("<ov:ChildTable") + 1);
-    ASSERT_NE(second, std::string::npos) << saved;
-    const std::string relation = saved.substr(second, saved.find("</ov:Relation>", second) - second);
-    EXPECT_NE(relation.find("<ov:MasterFields>no</ov:MasterFields>"), std::string::npos) << relation;
-    EXPECT_NE(relation.find("<ov:DetailFields>id</ov:DetailFields>"), std::string::npos) << relation;
-    EXPECT_EQ(relation.find("ManyToMany"), std::string::npos) << relation;
-}
-
 // A data connection's tables for the indirect relation: one whose columns
 // the host cannot list.
 struct LinkTables {
@@ -580,6 +543,93 @@ void OpenDetailPageOverLinkTables(DialogDriver& d)
     document->m_pfnListTablesAndViews = ToHostProc(&LinkTables::List);
     document->m_pfnGetTableFields = ToHostProc(&LinkTables::Columns);
     OpenDetailPage(d);
+}
+
+// The master-detail fixture whose second table goes through a link table
+// the host lists.
+std::string MasterDetailOverLinkTable()
+{
+    std::string text = MasterDetail();
+    const std::string link = "TableName=\"order_customers\" MasterField=\"order_no\" DetailField=\"customer_id\"";
+    const size_t at = text.find(link);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        text.replace(at, link.size(), "TableName=\"t_link\" MasterField=\"l_order\" DetailField=\"l_cust\"");
+    return text;
+}
+
+// A plain master-detail form whose second table goes through a link table
+// (as a form that maintains the main table alone relates it): the page
+// shows that relation, its dialog confirmed unchanged keeps it, and the save
+// is the untouched one.
+TEST(DetailTablesPage, ALinkTableRelationOfAMasterDetailFormIsShownAndKept)
+{
+    const std::string text = MasterDetailOverLinkTable();
+    std::string untouched;
+    {
+        DesignerHost host;
+        host.metadata = Fields();
+        ModalDriver driver;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            d.Select(IDC_MODULE_CONNECTION, 0);
+            d.Click(IDC_MODULE_OK);
+        });
+        ASSERT_EQ(1, host.Run(L"订单", text));
+        untouched = host.savedText;
+    }
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPageOverLinkTables(d);
+        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+        EXPECT_TRUE(d.IsEnabled(Item(Data::IDC_INDIRECT)));
+        EXPECT_TRUE(d.IsChecked(Item(Data::IDC_INDIRECT)));
+        const CString shown = L"客户-t_link.l_order&t_link.l_cust-客户号";
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), shown);
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), shown);
+        d.Click(IDC_MODULE_OK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) { d.Click(IDOK); });
+    ASSERT_EQ(1, host.Run(L"订单", text));
+    EXPECT_EQ(host.savedText, untouched);
+}
+
+// The same form: the direct relation the user chooses and sets there
+// replaces the link table, in the save and when read back.
+TEST(DetailTablesPage, TheDirectRelationSetReplacesALinkTable)
+{
+    using R = CDlgModuleDetailDataRelation;
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPage(d);
+        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+        EXPECT_EQ(d.Text(Item(Data::IDC_TITLE)), L"客户");
+        d.Click(Item(Data::IDC_DIRECT));
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"");
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"订单号-客户号");
+        d.Click(IDC_MODULE_OK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
+        d.Click(R::IDC_ADD_ROW);
+        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 1, L"订单号");
+        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 2, L"客户号");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(1, host.Run(L"订单", MasterDetailOverLinkTable()));
+    const std::string& saved = host.savedText;
+    const size_t second = saved.find("<ov:ChildTable", saved.find("<ov:ChildTable") + 1);
+    ASSERT_NE(second, std::string::npos) << saved;
+    const std::string relation = saved.substr(second, saved.find("</ov:Relation>", second) - second);
+    EXPECT_NE(relation.find("<ov:MasterFields>no</ov:MasterFields>"), std::string::npos) << relation;
+    EXPECT_NE(relation.find("<ov:DetailFields>id</ov:DetailFields>"), std::string::npos) << relation;
+    EXPECT_EQ(relation.find("ManyToMany"), std::string::npos) << relation;
 }
 
 // Only the form that maintains the main table alone offers it. Each middle

@@ -166,7 +166,31 @@ TEST_F(MetadataPages, ViewModelTakesItsSqlFromTheBuilder)
     EXPECT_EQ(caption.Right(1), CString(L"*"));
 }
 
-TEST_F(MetadataPages, TreeDataSourceAsksBeforeReplacingAndResets)
+// A tree's own settings name no field of its document: replacing it asks
+// nothing and resets nothing.
+TEST_F(MetadataPages, TreeDataSourceReplacesItsDocumentWithoutAQuestion)
+{
+    form.m_nFormKind = DevicesForm::FormTree;
+    form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
+    form.m_MainTable.m_Meta.m_strCaption = L"销售订单";
+    form.m_MainTable.m_bShowNewRootButton = true;
+    CDlgModuleTreeData page(&form);
+    RunPage(page, IDD_MODULE_TREE_DATA.value, [&](DialogDriver&) {
+        g_picks = {{L"qvd_customers", L"客户"}};
+        DialogDriver(page).Click(IDC_SELECT);
+        EXPECT_EQ(DialogDriver(page).Text(IDC_CAPTION), CString(L"客户"));
+    });
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(caption.Right(1), CString(L"*"));
+    EXPECT_EQ(form.m_MainTable.m_Meta.m_strName, CString(L"qvd_customers"));
+    EXPECT_EQ(form.m_MainTable.m_Meta.m_vecFields.size(), 4u);
+    EXPECT_TRUE(form.m_MainTable.m_bShowNewRootButton);
+}
+
+// Settings kept from another kind that name the fields of the document (a
+// statistic) are asked about and reset as the data-source page does, so
+// that they never come back naming fields the new document lacks.
+TEST_F(MetadataPages, TreeDataSourceAsksBeforeReplacingAndResetsWhatNamesTheFields)
 {
     form.m_nFormKind = DevicesForm::FormTree;
     form.m_MainTable.m_Meta.m_strName = L"qvd_orders";

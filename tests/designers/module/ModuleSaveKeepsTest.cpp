@@ -18,6 +18,7 @@
 #include "ModuleHost.h"
 #include "TestFiles.h"
 #include "designers/module/DesktopPageRules.h"
+#include "designers/module/DetailTableEdits.h"
 #include "designers/module/ModuleObject.h"
 #include "model/DevicesForm.h"
 #include "schema/SoapContext.h"
@@ -257,7 +258,8 @@ TEST(ModuleSaveKeeps, HowAMainTableOnlyFormsChildTableIsUpdated)
 {
     const std::string base = Golden("master-only.xml");
     const std::string typed = "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">";
-    const std::string read = Replaced(base, "<ov:ChildTable>", typed);
+    const std::string read = Replaced(Replaced(base, "<ov:ChildTable>", typed), "<ov:Orvex ",
+                                      "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ");
 
     const auto source = [](const std::string& text) {
         return Element(text, "<ov:SingleDbStatDetailListSource", "</ov:SingleDbStatDetailListSource>");
@@ -547,4 +549,69 @@ TEST(ModuleSaveKeeps, AViewModelsInsertAndUpdateItemsAsRead)
     const DesignerRun made(Golden("single-table.xml"), L"vol",
                            [](CDevicesForm& form) { form.m_nFormKind = FormViewModel; });
     EXPECT_FALSE(Has(made.saved, "Style=\"Insert\"")) << made.saved;
+}
+
+namespace {
+
+// The metadata document each child table of a text resolves, in order.
+std::vector<std::string> ChildTables(const std::string& text)
+{
+    static const std::regex file("FileName=\"([^\"]*)\"");
+    std::vector<std::string> tables;
+    for (size_t at = text.find("<ov:ChildTable"); at != std::string::npos; at = text.find("<ov:ChildTable", at + 1)) {
+        const std::string table = Element(text, "<ov:ChildTable", "</ov:ChildTable>", at);
+        std::smatch found;
+        tables.push_back(std::regex_search(table, found, file) ? found[1].str() : std::string());
+    }
+    return tables;
+}
+
+// The text without its `index`-th detail metadata (from 0).
+std::string WithoutDetailMetadata(const std::string& text, int index)
+{
+    size_t at = At(text, "<ov:Detail IsFix");
+    for (int skip = 0; skip < index; ++skip)
+        at = text.find("<ov:Detail IsFix", at + 1);
+    const std::string detail = Element(text, "<ov:Detail IsFix", "</ov:Detail>", at);
+    std::string rest = text;
+    rest.erase(at, detail.size());
+    return rest;
+}
+
+} // namespace
+
+// A child table that no detail table of the metadata goes with is kept as
+// read, after the tables' own, on both kinds that list child tables: a
+// master-detail form with one table left keeps listing them. The child
+// table of a table the user deleted still goes.
+TEST(ModuleSaveKeeps, AChildTableNoDetailTableGoesWithStaysAsRead)
+{
+    const std::string overview = WithoutDetailMetadata(ExampleDocument("qvm_order_overview.xml"), 1);
+    const struct {
+        const char* name;
+        std::string text;
+        std::function<void(CDevicesForm&)> edit;
+        std::vector<std::string> saved; // the documents the saved child tables resolve
+    } cases[] = {
+        {"main table only", overview, {}, {"qvd_order_lines", "qvd_customers"}},
+        {"master-detail",
+         WithoutDetailMetadata(Golden("master-multi-detail.xml"), 1),
+         {},
+         {"qvd_lines0", "qvd_lines1"}},
+        {"first table deleted",
+         overview,
+         [](CDevicesForm& form) {
+             form.m_vecDetailTables.clear();
+             AppendDetailTable(form, L"其他");
+             form.m_vecDetailTables.front().m_Meta.m_strName = L"qvd_other";
+         },
+         {"qvd_other", "qvd_customers"}},
+    };
+    for (const auto& c : cases) {
+        const DesignerRun run(c.text, L"loomer", c.edit);
+        EXPECT_EQ(ChildTables(run.saved), c.saved) << c.name << "\n" << run.saved;
+        EXPECT_FALSE(Has(run.saved, "<ov:MasterDetailDbStatSource")) << c.name << "\n" << run.saved;
+    }
+    // The relation of the child table kept, as read.
+    EXPECT_TRUE(Has(DesignerRun(overview, L"loomer").saved, "Name=\"下单客户\""));
 }

@@ -122,7 +122,7 @@ protected:
 
 } // namespace
 
-TEST_F(SqlBuilder, DoubleClickedTableBecomesTheStatementWhateverIsTypedAfterwards)
+TEST_F(SqlBuilder, DoubleClickedTableBecomesTheStatementAndWhatIsTypedOverItIsReturned)
 {
     builder.m_strSql = L"SELECT 1";
     const intptr_t result = Run([&](DialogDriver& d) {
@@ -138,12 +138,23 @@ TEST_F(SqlBuilder, DoubleClickedTableBecomesTheStatementWhateverIsTypedAfterward
         EXPECT_EQ(d.Text(IDC_EDITOR), CString(L"SELECT 1"));
         DoubleClickTreeItem(d, IDC_TABLES, lines);
         EXPECT_EQ(d.Text(IDC_EDITOR).Left(37), CString(L"SELECT \r\n    order_lines.order_no, \r\n"));
-        d.SetText(IDC_EDITOR, L"typed by hand");
         d.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(builder.m_strSql.Right(22), CString(L"FROM \r\n    order_lines"));
     EXPECT_EQ(boxes.Count(), 0);
+
+    // Typed over, the statement returned is the one shown at OK; a text left
+    // alone returns as given.
+    for (const wchar_t* typed : {L"select 2 -- by hand", L""}) {
+        builder.m_strSql = L"SELECT 1\r\n";
+        Run([&](DialogDriver& d) {
+            if (*typed)
+                d.SetText(IDC_EDITOR, typed);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(builder.m_strSql, CString(*typed ? typed : L"SELECT 1\r\n"));
+    }
 }
 
 TEST_F(SqlBuilder, TableDroppedOnTheEditorBecomesTheStatement)

@@ -250,6 +250,26 @@ TEST_F(UserScriptsDialogs, InlineTextsEditTheFirstOfTheirTypeOrAddOne)
     EXPECT_EQ(scripts[3].m_nUseAppPath, 1);
 }
 
+TEST_F(UserScriptsDialogs, AnInlineTextConfirmedEmptyOnAPageWithoutOneAddsNothing)
+{
+    CDlgModuleUserScripts dialog(nullptr);
+    dialog.m_vecScripts = {{ScriptCssFile, L"b.css", 1}};
+    driver.Expect(DialogId(CDlgModuleUserScripts::IDD), [&](DialogDriver& d) {
+        for (int button : {IDC_CSS, IDC_JAVASCRIPT}) {
+            driver.Expect(DialogId(CDlgModuleUserScriptsEdit::IDD), [](DialogDriver& e) {
+                // Typed and set back, then confirmed.
+                e.SetText(IDC_TEXT, L"x");
+                e.SetText(IDC_TEXT, L"");
+                e.Click(IDC_CONFIRM);
+            });
+            d.Click(button);
+        }
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Paths(dialog.m_vecScripts), std::vector<CString>{L"b.css"});
+}
+
 TEST_F(UserScriptsDialogs, ImportReplacesAppendsOrKeepsAsAnswered)
 {
     const CString file = scratch.Write("lib.js", "a\nb\nc");

@@ -246,6 +246,23 @@ TEST_F(WfContent, ATitleTypedLikeAnyOtherTablesIsReportedOnLeavingTheEdit)
     dialog.DoModal();
 }
 
+TEST_F(WfContent, ATitleSetBackIsNoDuplicateWhereTheDocumentGivesTwoTablesOneTitle)
+{
+    Object(TwoTables("客户", "客户"));
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Dlg::IDD), [&](DialogDriver& d) {
+        d.SetText(Dlg::IDC_BUSINESS_TITLE, L"客户1");
+        d.SetText(Dlg::IDC_BUSINESS_TITLE, L"客户");
+        d.Focus(Dlg::IDC_FIELD_SOURCE);
+        EXPECT_EQ(0, boxes.Count());
+        d.Click(IDOK);
+    });
+    Dlg dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(0, boxes.Count());
+}
+
 TEST_F(WfContent, MovingTablesNeverRaisesTheTitleCheckNorLosesAClick)
 {
     // Tables without titles: the disabled "↓" hands the focus to the title

@@ -18,6 +18,7 @@
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/designers/workflow/WfCreatorHost.h"
 #include "tests/designers/workflow/WfTaskHost.h"
 
@@ -128,7 +129,7 @@ TEST(WfCreatorKeeps, ConfirmingTheKeySettingsUnchangedKeepsTheParameterNames)
     ASSERT_EQ(dialog.DoModal(), IDOK);
     // The rows read keep their pairs; the row added names the first field
     // shown so, with its own name as parameter.
-    const std::vector<std::pair<CString, CString>> expected = {{L"b", L"bParam"}, {L"id", L"key"}, {L"a", L"a"}};
+    const DevicesForm::KeyFieldList expected = {{L"b", L"bParam"}, {L"id", L"key"}, {L"a", L"a"}};
     EXPECT_EQ(dialog.GetEditedForm()->m_MainTable.m_vecKeyFields, expected);
 }
 
@@ -151,7 +152,7 @@ TEST(WfCreatorKeeps, ADetailRowKeepsItsKeyFieldWhenOnlyItsParameterChanges)
     });
     CDlgWfCreatorContentDetail dialog(nullptr, &form);
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    const std::vector<std::pair<CString, CString>> expected = {{L"b", L"customer_id"}};
+    const DevicesForm::KeyFieldList expected = {{L"b", L"customer_id"}};
     EXPECT_EQ(dialog.GetEditedForm()->m_vecDetailTables[0].m_vecKeyFields, expected);
 }
 
@@ -258,6 +259,124 @@ TEST(WfCreatorKeeps, TheExpressionEditorOffersTheDetailTablesFields)
         const DevicesForm::CTableDetail& detail = edited.m_vecDetailTables.at(0);
         EXPECT_FALSE(detail.m_Meta.m_vecFields.empty());
         EXPECT_EQ(detail.m_strDbTableName, CString(L"order_lines"));
+        d.Click(IDCANCEL);
+    });
+    RunWfCreatorDesigner(L"修改 审批");
+}
+
+namespace {
+
+using wftask_testing::Edit;
+using wftask_testing::EditCase;
+using wftask_testing::Replaced;
+
+// The creator saved after `edit` on the business-table page, and OK.
+std::string SavedAfter(const std::string& text, const Edit& edit)
+{
+    HostScope scope(text);
+    ModalDriver driver;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        edit(driver, d);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+    return scope.host.savedText;
+}
+
+// Opens the detail settings and plays `edit` there, then OK.
+Edit InDetails(std::function<void(DialogDriver&)> edit)
+{
+    return [edit](ModalDriver& driver, DialogDriver& d) {
+        driver.Expect(kDetail, [edit](DialogDriver& details) {
+            edit(details);
+            details.Click(IDOK);
+        });
+        d.Click(PageControlId(kContentPage, 2012));
+    };
+}
+
+} // namespace
+
+// A key stays in the record it was read into whatever the user makes it
+// name, so an edit of one key keeps every record; a key removed and added
+// again, or a field changed and set back, changes nothing. Each save is
+// compared with the untouched save of the same document.
+TEST(WfCreatorKeeps, AKeyStaysInTheRecordItWasReadInto)
+{
+    const std::string text =
+        Creator(Content(true, Resolver("qvd_orders"),
+                        Record(Key("order_no", "orderNo")) + Record(Key("customer_id", "customer_id"))) +
+                Content(false, Resolver("qvd_order_lines"),
+                        Record(Key("order_no", "order_no")) + Record(Key("line_no", "amount"))));
+    const std::string lineKey = "<ov:Key NickName=\"line_no\" ParamName=\"amount\"></ov:Key>";
+    const std::string orderKey = "<ov:Key NickName=\"order_no\" ParamName=\"order_no\"></ov:Key>";
+    const int grid = CDlgWfCreatorContentDetail::IDC_GRID;
+    const std::vector<EditCase> cases = {
+        {"a detail key's parameter",
+         InDetails([grid](DialogDriver& d) { platform::testing::EditGridCell(d, grid, 2, 2, L"客户"); }),
+         {{lineKey, "<ov:Key NickName=\"line_no\" ParamName=\"customer_id\"></ov:Key>"}}},
+        {"two detail keys swapped by their cells",
+         InDetails([grid](DialogDriver& d) {
+             platform::testing::EditGridCell(d, grid, 1, 1, L"行号");
+             platform::testing::EditGridCell(d, grid, 1, 2, L"金额");
+             platform::testing::EditGridCell(d, grid, 2, 1, L"订单号");
+             platform::testing::EditGridCell(d, grid, 2, 2, L"订单号");
+         }),
+         {{orderKey, lineKey}}},
+        {"a detail key removed and added again",
+         InDetails([grid](DialogDriver& d) {
+             MessageBoxHook boxes;
+             boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+             platform::testing::ClickGridCell(d, grid, 2, 0);
+             d.Click(CDlgWfCreatorContentDetail::IDC_DELETE_KEY);
+             d.Click(CDlgWfCreatorContentDetail::IDC_ADD_KEY);
+             platform::testing::EditGridCell(d, grid, 2, 1, L"行号");
+             platform::testing::EditGridCell(d, grid, 2, 2, L"金额");
+         }),
+         {}},
+        {"the second main key's field",
+         [](ModalDriver& driver, DialogDriver& d) {
+             driver.Expect(kMaster, [](DialogDriver& master) {
+                 platform::testing::EditGridCell(master, CDlgWfCreatorContentMaster::IDC_GRID, 2, 1, L"金额");
+                 master.Click(IDOK);
+             });
+             d.Click(PageControlId(kContentPage, 2011));
+         },
+         {{"NickName=\"customer_id\" ParamName=\"customer_id\"", "NickName=\"amount\" ParamName=\"amount\""}}},
+        {"the main key combo changed and set back",
+         [](ModalDriver&, DialogDriver& d) {
+             d.SelectText(PageControlId(kContentPage, 2000), L"金额");
+             d.SelectText(PageControlId(kContentPage, 2000), L"订单号");
+         },
+         {}},
+    };
+    const std::string untouched = SavedAfter(text, [](ModalDriver&, DialogDriver&) {});
+    ASSERT_NE(Find(untouched, lineKey), std::string::npos) << untouched;
+    for (const EditCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(SavedAfter(text, each.edit), Replaced(untouched, each.changes));
+    }
+}
+
+// A detail table whose resolver is of a kind kept as read (a tree
+// resolver) is shown by the document it names, in its list row and in the
+// messages about its keys.
+TEST(WfCreatorKeeps, ADetailOnATreeResolverIsShownByItsDocument)
+{
+    HostScope scope(Creator(
+        kMain + Content(false, "<ov:KnVolumeTreeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_tree\"/>",
+                        Record(Key("parent_no", "")))));
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        d.Click(PageControlId(kContentPage, 2012));
+        d.Click(IDCANCEL);
+    });
+    driver.Expect(kDetail, [&](DialogDriver& d) {
+        auto* tables = static_cast<CListCtrl*>(d.Item(CDlgWfCreatorContentDetail::IDC_TABLES));
+        EXPECT_EQ(tables->GetItemText(0, 0), CString(L"名称 qvd_tree"));
+        boxes.Expect(L"从表元数据名称 qvd_tree的参数名称不能为空！", IDOK);
+        d.Click(IDOK);
         d.Click(IDCANCEL);
     });
     RunWfCreatorDesigner(L"修改 审批");

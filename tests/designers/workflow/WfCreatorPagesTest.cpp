@@ -147,8 +147,8 @@ TEST(DlgWfCreatorContentDetail, AddsAPickedTableAndRefusesTheMainOne)
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(tables[1].m_Meta.m_strCaption, CString(L"客户"));
     ASSERT_EQ(tables[1].m_vecKeyFields.size(), 1u);
-    EXPECT_FALSE(tables[1].m_vecKeyFields[0].first.IsEmpty()); // the first key field of its metadata
-    EXPECT_TRUE(tables[1].m_vecKeyFields[0].second.IsEmpty());
+    EXPECT_FALSE(tables[1].m_vecKeyFields[0].NickName.IsEmpty()); // the first key field of its metadata
+    EXPECT_TRUE(tables[1].m_vecKeyFields[0].ParamName.IsEmpty());
 }
 
 TEST(DlgWfCreator, ChoosingMainMetadataAndAVariableMakesASavableDocument)

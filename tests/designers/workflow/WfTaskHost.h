@@ -8,11 +8,14 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "host/HostCallbacks.h"
 #include "model/XsdObject.h"
+#include "platform/testing/ModalDriver.h"
 
 namespace wftask_testing {
 
@@ -106,6 +109,40 @@ inline std::string TwinFieldMetadata()
            "<ov:DisplayName><ov:Content>名称</ov:Content></ov:DisplayName>"
            "<ov:Control Control=\"Text\" Order=\"30\" DefaultShow=\"All\"/></ov:Field>"
            "</ov:Table></ov:Orvex>";
+}
+
+using Replacements = std::vector<std::pair<std::string, std::string>>;
+
+// What a user does in a designer (with the driver, for the dialogs it
+// opens), and the changes that makes to the untouched save.
+using Edit = std::function<void(platform::testing::ModalDriver&, platform::testing::DialogDriver&)>;
+struct EditCase {
+    const char* name;
+    Edit edit;
+    Replacements changes;
+};
+
+// An untouched save with the changes an edit should make: each pair's first
+// text and its second change places, or the first becomes the second where
+// the second is not there.
+inline std::string Replaced(std::string text, const Replacements& replacements)
+{
+    for (const auto& [from, to] : replacements) {
+        const size_t at = text.find(from);
+        if (at == std::string::npos)
+            continue;
+        const size_t other = text.find(to);
+        if (other == std::string::npos) {
+            text.replace(at, from.size(), to);
+        } else if (other > at) {
+            text.replace(other, to.size(), from);
+            text.replace(at, from.size(), to);
+        } else {
+            text.replace(at, from.size(), to);
+            text.replace(other, to.size(), from);
+        }
+    }
+    return text;
 }
 
 // Installs the host's callbacks and text in a document object.

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "designers/workflow/DlgWKFProcAddInfo.h"
 #include "designers/workflow/DlgWKFProcAdv.h"
 #include "designers/workflow/DlgWKFProcAdvDef.h"
 #include "designers/workflow/DlgWKFProcess.h"
 #include "designers/workflow/DlgWfContent.h"
+#include "designers/workflow/DlgWfContentExcept.h"
 #include "designers/workflow/WfContentObject.h"
 #include "designers/workflow/WfProcessObject.h"
 #include "frame/SingleInstances.h"
@@ -17,6 +19,7 @@
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/ui/CheckListBox.h"
 #include "tests/designers/workflow/WfTaskHost.h"
 
 using platform::testing::DialogDriver;
@@ -224,3 +227,152 @@ TEST_F(WfTaskKeeps, TheDuplicateTitleMessageIsSaidOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A detail table of the task edit content on the orders metadata, and an
+// added-info table whose association values are stored in the records
+// {order_no} and {amount, remark}.
+const std::string kRecords = Document(
+    BusinessTable(kOrdersMetadata, "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>") +
+    "<ov:Content><ov:Resolver><ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/>"
+    "</ov:Resolver><ov:Record><ov:Key NickName=\"order_no\"><ov:Value>v1</ov:Value></ov:Key></ov:Record>"
+    "<ov:Record><ov:Key NickName=\"amount\"><ov:Value>v2</ov:Value></ov:Key>"
+    "<ov:Key NickName=\"remark\"><ov:Value>v3</ov:Value></ov:Key></ov:Record></ov:Content>");
+
+} // namespace
+
+// Moving an association value keeps the records it does not cross: moved
+// past a record's edge it changes places with its neighbour there, and no
+// record is split. Moved down and back up it changes nothing.
+TEST_F(WfTaskKeeps, MovingAnAssociationValueKeepsTheRecords)
+{
+    const int page = CDlgWKFProcAddInfo::IDD;
+    const int grid = PageControlId(page, CDlgWKFProcAddInfo::IDC_VALUES);
+    auto saved = [&](int moves) {
+        host.savedText.clear();
+        ModalDriver driver;
+        driver.Expect(DialogId(CDlgWKFProcess::IDD), [&](DialogDriver& d) {
+            platform::testing::ClickTab(d, CDlgWKFProcess::IDC_TABS, 1);
+            for (int move = 0; move < moves; ++move) {
+                platform::testing::ClickGridCell(d, grid, move == 0 ? 1 : 2, 1);
+                d.Click(PageControlId(page, move == 0 ? CDlgWKFProcAddInfo::IDC_VALUE_DOWN
+                                                      : CDlgWKFProcAddInfo::IDC_VALUE_UP));
+            }
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, RunProcess(kRecords));
+        ResetWfProcessObject();
+        return host.savedText;
+    };
+    const std::string untouched = saved(0);
+    EXPECT_EQ(saved(1), Replaced(untouched, {{"NickName=\"order_no\">", "NickName=\"amount\">"}, {">v1<", ">v2<"}}));
+    EXPECT_EQ(saved(2), untouched);
+}
+
+// A resolver stored naming no document (its table's metadata element names
+// one) is written as read by an untouched save, its empty owner too.
+TEST_F(WfTaskKeeps, AnUntouchedSaveKeepsAResolverThatNamesNoDocument)
+{
+    const std::string empty = "<ov:KnVolumeDataXmlResolver KnVolumeName=\"\" FileName=\"\"/>";
+    const std::string text =
+        Document(BusinessTable("<ov:SingleSchemaMetaData CommitDetail=\"true\">" + Scheme("qvd_orders") +
+                                   "</ov:SingleSchemaMetaData>",
+                               empty) +
+                 "<ov:Content><ov:Resolver>" + empty +
+                 "</ov:Resolver><ov:Record><ov:Key NickName=\"a\"><ov:Value>x</ov:Value></ov:Key></ov:Record>"
+                 "</ov:Content>");
+    CWfProcessObject& object = *GetWfProcessObject();
+    Attach(object, text);
+    object.m_strKnVolumeName = L"loomer";
+    ASSERT_TRUE(object.Load());
+    EXPECT_EQ(GetDevicesForm()->m_vecProcessTables.at(0).m_Meta.m_strName, CString(L"qvd_orders"));
+    const std::string saved = object.Save();
+    const std::string written =
+        "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\" AutoTrackField=\"false\" KnVolumeName=\"\" FileName=\"\">";
+    const size_t first = saved.find(written);
+    ASSERT_NE(first, std::string::npos) << saved;
+    EXPECT_NE(saved.find(written, first + 1), std::string::npos) << saved;
+}
+
+namespace {
+
+// A content table on the orders metadata whose layout is stored as Normal,
+// excluding fields stored with a derived kind, in an order of their own and
+// one ("discount") that no field has; and one on metadata the host cannot
+// deliver.
+const std::string kExcluded =
+    Document("<ov:Table ListStyle=\"Normal\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:Except>"
+             "<ov:DelField xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"ov:FieldType\" "
+             "NickName=\"remark\" IsEmpty=\"true\" Order=\"3\"/><ov:DelField NickName=\"order_no\"/>"
+             "<ov:DelField NickName=\"discount\"/></ov:Except>" +
+             Scheme("qvd_orders") +
+             "</ov:SingleSchemaMetaData></ov:Table>"
+             "<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:Except>"
+             "<ov:DelField NickName=\"a\"/><ov:DelField NickName=\"b\"/></ov:Except>" +
+             Scheme("qvd_missing") + "</ov:SingleSchemaMetaData></ov:Table>");
+
+} // namespace
+
+// The excluded fields are updated name by name: the picker confirmed as it
+// opened changes nothing and leaves the designer unmarked (also for a table
+// whose metadata cannot be fetched, whose stored names it shows); one more
+// field ticked is added, the names stored keep their place and kind, and a
+// name no field has goes. A layout changed and set back changes nothing.
+TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
+{
+    auto pick = [](ModalDriver& driver, DialogDriver& d, int table, std::function<void(DialogDriver&)> ticks) {
+        platform::testing::ClickListItem(d, CDlgWfContent::IDC_TABLES, table);
+        driver.Expect(DialogId(CDlgWfContentExcept::IDD), [ticks](DialogDriver& p) {
+            ticks(p);
+            p.Click(IDOK);
+        });
+        d.Click(CDlgWfContent::IDC_SELECT_EXCEPT);
+    };
+    const std::vector<EditCase> cases = {
+        {"picker confirmed",
+         [&](ModalDriver& driver, DialogDriver& d) {
+             pick(driver, d, 0, [](DialogDriver&) {});
+             EXPECT_NE(d.Caption().Right(1), CString(L"*"));
+         },
+         {}},
+        {"picker confirmed without the metadata",
+         [&](ModalDriver& driver, DialogDriver& d) {
+             pick(driver, d, 1, [](DialogDriver& p) {
+                 auto* list = static_cast<CCheckListBox*>(p.Item(CDlgWfContentExcept::IDC_FIELDS));
+                 ASSERT_EQ(list->GetCount(), 2);
+                 EXPECT_EQ(list->GetCheck(1), BST_CHECKED);
+             });
+             EXPECT_NE(d.Caption().Right(1), CString(L"*"));
+         },
+         {}},
+        {"one more field ticked",
+         [&](ModalDriver& driver, DialogDriver& d) {
+             pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
+         },
+         {{"NickName=\"discount\"", "NickName=\"amount\""}}},
+        {"layout changed and set back",
+         [](ModalDriver&, DialogDriver& d) {
+             d.Select(CDlgWfContent::IDC_LAYOUT, 0);
+             d.Select(CDlgWfContent::IDC_LAYOUT, 1);
+         },
+         {}},
+    };
+    auto saved = [&](const Edit& edit) {
+        host.savedText.clear();
+        ModalDriver driver;
+        driver.Expect(DialogId(CDlgWfContent::IDD), [&](DialogDriver& d) {
+            edit(driver, d);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, RunContent(kExcluded));
+        ResetWfContentObject();
+        return host.savedText;
+    };
+    const std::string untouched = saved([](ModalDriver&, DialogDriver&) {});
+    ASSERT_NE(untouched.find("xsi:type=\"ov:FieldType\""), std::string::npos) << untouched;
+    for (const EditCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(saved(each.edit), Replaced(untouched, each.changes));
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A change of the form's model that keeps the settings ("是" to the
+// question): the form takes the new kind, and what the kinds hold
+// differently follows, so that the pages show what a save writes:
+//
+// - master-detail pages edit their detail tables in the page itself: they
+//   do not open in a popup window, and the main table takes the metadata's
+//   caption as its title when it has none;
+// - the single table keeps its operation column (position and multi-delete)
+//   apart from the other kinds: the new kind takes the one the form had;
+// - a tree's own detail operations become the standard ones the other kinds
+//   offer, and a view model, which has no operations, leaves none.
+//
+// A kind changed and set back is no change: the change that returns to the
+// kind the form had before the first of them restores that kind (the
+// master-detail form that maintains only its main table among them) and
+// every value the changes on the way set, unless the user changed it since.
+
+#include <optional>
+
+#include "model/DevicesForm.h"
+
+class FormKindChanges {
+public:
+    // The form as it is now is what the next change starts from: after the
+    // document was read or saved, and after the form was reset.
+    void Settle() { m_trail.reset(); }
+
+    // The form takes the kind of the model combo's item `index`, keeping
+    // its settings.
+    void Apply(DevicesForm::CDevicesForm& form, int index);
+
+private:
+    // The values a change of kind sets, as the form holds them.
+    struct Values {
+        int formKind = 0;
+        bool isDialog = false;
+        CString title;
+        int operatorPosition = 0;
+        bool multiDelete = true;
+        int plainOperatorPosition = 0;
+        bool plainMultiDelete = true;
+        int listKind = 0;
+        int detailKind = 0;
+    };
+    static Values ValuesOf(const DevicesForm::CDevicesForm& form);
+    static void Write(DevicesForm::CDevicesForm& form, const Values& values);
+
+    // Since the first change after the form settled: the values before it,
+    // and which values the changes set and to what.
+    struct Trail {
+        Values before;
+        Values set;
+        unsigned touched = 0; // one bit per member of Values, in order
+    };
+    std::optional<Trail> m_trail;
+};
