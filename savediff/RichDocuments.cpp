@@ -451,6 +451,8 @@ public:
     void Grow(pugi::xml_node element, const std::string& type)
     {
         const bool entering = m_plain && m_only && element == m_only;
+        if (!types.count(type))
+            types[type] = element;
         m_inside += entering ? 1 : 0;
         GrowType(element, type);
         m_inside -= entering ? 1 : 0;
@@ -458,6 +460,8 @@ public:
 
     std::vector<ChoicePoint> points;
     Added added;
+    // The first element of each type met, in document order.
+    std::map<std::string, pugi::xml_node> types;
 
 private:
     // Whether members may be added here.
@@ -718,14 +722,6 @@ bool Mend(pugi::xml_document& document, Added& added, const Checker& check, std:
     return false;
 }
 
-std::string PathOf(const pugi::xml_node& node)
-{
-    std::string path;
-    for (pugi::xml_node step = node; step && step.type() == pugi::node_element; step = step.parent())
-        path = Local(step.name()) + (path.empty() ? "" : "/") + path;
-    return path;
-}
-
 // The element-child indices from the root down to `node`.
 std::vector<size_t> IndicesOf(const pugi::xml_node& node)
 {
@@ -761,6 +757,55 @@ pugi::xml_node Follow(const pugi::xml_document& document, const std::vector<size
     return node;
 }
 
+// The place of an element: the path of names from the root, a page item
+// told apart from its siblings by its style ("Orvex/Module/PageMaker/
+// MultipleStatTemplateMarkerPageMaker/Item[Insert]").
+std::string PlaceOf(const pugi::xml_node& node)
+{
+    std::string place;
+    for (pugi::xml_node step = node; step && step.type() == pugi::node_element; step = step.parent()) {
+        const pugi::xml_attribute style = step.attribute("Style");
+        const std::string name = Local(step.name()) + (style ? "[" + std::string(style.value()) + "]" : "");
+        place = place.empty() ? name : name + "/" + place;
+    }
+    return place;
+}
+
+// The places of every element an example holds.
+void CollectPlaces(const pugi::xml_node& element, std::set<std::string>& places)
+{
+    places.insert(PlaceOf(element));
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() == pugi::node_element)
+            CollectPlaces(child, places);
+    }
+}
+
+bool HasElements(const pugi::xml_node& node)
+{
+    return node.find_child([](const pugi::xml_node& child) { return child.type() == pugi::node_element; });
+}
+
+// A copy of `document` whose element at `indices` is replaced by an element
+// `name`: empty, or holding what `content` (an element of the same type)
+// holds. Null when either is not there.
+std::shared_ptr<pugi::xml_document> WithAlternative(const pugi::xml_document& document,
+                                                    const std::vector<size_t>& indices, const std::string& name,
+                                                    const pugi::xml_node& content = {})
+{
+    auto copy = std::make_shared<pugi::xml_document>();
+    copy->reset(document);
+    pugi::xml_node taken = Follow(*copy, indices);
+    const pugi::xml_node source = content ? Follow(*copy, IndicesOf(content)) : pugi::xml_node();
+    if (!taken || (content && !source))
+        return nullptr;
+    pugi::xml_node made = source ? taken.parent().insert_copy_before(source, taken)
+                                 : taken.parent().insert_child_before(name.c_str(), taken);
+    made.set_name(name.c_str());
+    taken.parent().remove_child(taken);
+    return copy;
+}
+
 struct Pending {
     std::shared_ptr<pugi::xml_document> document;
     std::string id; // the example's
@@ -769,6 +814,9 @@ struct Pending {
     // but the alternative taken (at `taken`; the example itself when empty).
     bool plain = false;
     std::vector<size_t> taken;
+    // The alternative taken holds what another element of its type holds:
+    // nothing is grown.
+    bool copied = false;
 };
 
 std::string Numbered(const std::string& id, size_t number)
@@ -797,6 +845,7 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
     // alternatives, breadth first: a limit cuts the deepest.
     std::deque<Pending> pending;
     std::map<std::string, std::string> rootTypes;
+    std::map<std::string, std::set<std::string>> places;
     for (const Example& example : examples) {
         auto first = std::make_shared<pugi::xml_document>();
         if (!first->load_buffer(example.text.data(), example.text.size(),
@@ -810,6 +859,7 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
             return generation;
         }
         rootTypes[example.id] = rootType;
+        CollectPlaces(first->document_element(), places[example.id]);
         pending.push_back({first, example.id, "every member", false, {}});
         // The same alternatives taken in the example as written, which
         // holds only what its designer shows: each reaches the designer
@@ -824,7 +874,8 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
         pending.pop_front();
         pugi::xml_document& document = *next.document;
         Grower grower =
-            next.plain ? Grower(schema, values, next.taken.empty() ? pugi::xml_node() : Follow(document, next.taken))
+            next.plain ? Grower(schema, values,
+                                next.taken.empty() || next.copied ? pugi::xml_node() : Follow(document, next.taken))
                        : Grower(schema, values);
         grower.Grow(document.document_element(), rootTypes[next.id]);
         std::set<NodeKey> removed;
@@ -838,27 +889,38 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
             generation.documents.push_back({Numbered(next.id, made[next.id]++), next.what, Print(document)});
         for (const ChoicePoint& point : grower.points) {
             // Each alternative in every example it can occur in, once grown
-            // and once as written.
-            const std::string key = (next.plain ? "plain|" : "grown|") + next.id + "|" + point.key;
+            // and once as written: in each place the example holds (a list's
+            // operators apart from a detail table's, an insert page's
+            // settings apart from the list page's), elsewhere once for the
+            // element that holds the choice.
+            const std::string holderPlace = PlaceOf(point.taken.parent().parent());
+            const bool examplePlace = places[next.id].count(holderPlace) > 0;
+            const std::string key = (next.plain ? "plain|" : "grown|") + next.id + "|" +
+                                    (examplePlace ? holderPlace : std::string()) + "|" + point.key;
             if (removed.count(KeyOf(point.taken)) || covered.count(key))
                 continue;
             covered.insert(key);
             const std::vector<size_t> indices = IndicesOf(point.taken);
-            const std::string where = PathOf(point.taken.parent());
+            const std::string where = (next.plain ? "as written, " : "") + PlaceOf(point.taken.parent()) + ": ";
             for (size_t i = 0; i < point.choice->items.size(); ++i) {
                 const Particle& alternative = point.choice->items[i];
                 if (i == point.alternative || alternative.kind != Particle::Kind::Element)
                     continue;
-                auto copy = std::make_shared<pugi::xml_document>();
-                copy->reset(document);
-                pugi::xml_node taken = Follow(*copy, indices);
-                if (!taken)
+                const std::string name = Prefix(point.taken.name()) + alternative.name;
+                if (auto copy = WithAlternative(document, indices, name))
+                    pending.push_back({copy, next.id, where + alternative.name, next.plain, indices});
+                // As written, in a place of the example, the alternative once
+                // more holding what the example holds in an element of its
+                // type, as a document of another form holds it: the pages of
+                // a route's part as the whole page maker, a main table's
+                // metadata as the form's.
+                const auto same = grower.types.find(alternative.type);
+                if (!next.plain || next.copied || !examplePlace || same == grower.types.end() ||
+                    !places[next.id].count(PlaceOf(same->second)) || !HasElements(same->second))
                     continue;
-                const std::string name = Prefix(taken.name()) + alternative.name;
-                taken.parent().insert_child_before(name.c_str(), taken);
-                taken.parent().remove_child(taken);
-                pending.push_back({copy, next.id, (next.plain ? "as written, " : "") + where + ": " + alternative.name,
-                                   next.plain, indices});
+                if (auto copy = WithAlternative(document, indices, name, same->second))
+                    pending.push_back({copy, next.id, where + alternative.name + " holding " + PlaceOf(same->second),
+                                       true, indices, true});
             }
         }
     }

@@ -3,10 +3,15 @@
 // was generated with, until every element it can reach carries every
 // optional attribute (with a valid value other than the default) and every
 // optional element (with content), and then, for every choice, one more
-// document per alternative it did not take. The untouched-save test saves
-// them through the designers; the document-object fuzz targets start from
-// them. Names and types come from the schema alone: a member added to a
-// binding is covered without a change here.
+// document per alternative it did not take: in every place of the example
+// where the choice may stand (the operators of a list apart from a detail
+// table's, the settings of an insert page apart from a list page's), and
+// once more, in the example as written, holding what the example holds in
+// an element of the alternative's type (the pages of a route's mobile part
+// as the whole page maker). The untouched-save test saves them through the
+// designers; the document-object fuzz targets start from them. Names and
+// types come from the schema alone: a member added to a binding is covered
+// without a change here.
 
 #include <cstddef>
 #include <functional>
@@ -51,7 +56,7 @@ struct Options {
     std::string declarations;
     // At most this many documents of the kind: a guard against a schema
     // whose alternatives multiply without end. Every kind stays well below
-    // it (the module, the deepest, grows about 5,200), so that every
+    // it (the module, the deepest, grows about 6,600), so that every
     // alternative reaches the untouched-save test.
     size_t limit = 20000;
 };
@@ -59,10 +64,12 @@ struct Options {
 // The rich documents of one kind, grown from each of its `examples` by
 // `schema` (the XML Schema soapcpp2 writes for the binding): for each
 // example the document with every member, then the alternatives of the
-// choices no document before took, each alternative once for the element
-// that holds the choice. Every document returned reads with `check`; a
-// document the binding refuses is mended by leaving out what was added where
-// the binding stopped, or dropped.
+// choices no document before took, each alternative once for each place of
+// the example where the choice may stand (a place: the path of names from
+// the root, a page item told apart by its style) and once for the name of
+// the element that holds it anywhere else. Every document returned reads
+// with `check`; a document the binding refuses is mended by leaving out what
+// was added where the binding stopped, or dropped.
 Generation Generate(const std::string& schema, const std::vector<Example>& examples, const Checker& check,
                     const Options& options);
 

@@ -289,6 +289,12 @@ private:
             ReadMobileItems(choice.SingleMobileStatTemplateMarkerPageMaker);
             break;
         case MakerClientRoute:
+            // A route in a route's mobile part would give the mobile clients
+            // desktop pages of their own, which the form does not have.
+            if (m_inMobilePart) {
+                Unsupported();
+                break;
+            }
             if (const _ov__ClientRoutePageMaker* route = choice.ClientRoutePageMaker) {
                 WalkPageMaker(route->PC.__union_PageMakerType, route->PC.union_PageMakerType);
                 if (route->Mobile) {

@@ -322,11 +322,18 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         SetEdited(content.ShowToolbar, &CustomUrlSetting::m_bShowToolbar, setting, held);
         if (setting.m_nWriteMode == 1) {
             auto& mode = content.WriteMode;
-            SetText(m_ctx, mode.ReportMode, Decimal(setting.m_nReportMode));
+            // A write-mode text the user left stays as the entry holds it,
+            // also one that reads as no number or flag of the designer's.
+            const bool modeRead = held && held->m_nWriteMode == 1;
+            auto write = [&](std::wstring*& member, auto CustomUrlSetting::*value, const CString& text) {
+                if (!modeRead || held->*value != setting.*value)
+                    SetText(m_ctx, member, text);
+            };
+            write(mode.ReportMode, &CustomUrlSetting::m_nReportMode, Decimal(setting.m_nReportMode));
             if (detailPage || setting.m_nReportMode != 0) {
-                SetText(m_ctx, mode.SubmitType, Decimal(setting.m_nSubmitType));
-                SetText(m_ctx, mode.AutoRefresh, BoolText(setting.m_bAutoRefresh));
-                SetText(m_ctx, mode.SubmitVerify, BoolText(setting.m_bSubmitVerify));
+                write(mode.SubmitType, &CustomUrlSetting::m_nSubmitType, Decimal(setting.m_nSubmitType));
+                write(mode.AutoRefresh, &CustomUrlSetting::m_bAutoRefresh, BoolText(setting.m_bAutoRefresh));
+                write(mode.SubmitVerify, &CustomUrlSetting::m_bSubmitVerify, BoolText(setting.m_bSubmitVerify));
             }
         }
         auto* parameters = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters(m_ctx, -1);

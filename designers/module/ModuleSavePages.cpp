@@ -575,23 +575,40 @@ void CModuleObject::SavePageMakers()
         const bool otherKinds = keepsKind && heldDesktop && !IsSingleTablesPageMaker(selector);
         if ((keptTree || otherKinds) && routes.empty() && !main.m_bMobilePages)
             return;
-        for (_ov__ClientRoutePageMaker* route : routes)
-            route->Mobile = nullptr;
+        // A mobile page maker read as the whole page maker holds the mobile
+        // pages and no desktop ones: it stays, its items written in place,
+        // while the user keeps the mobile pages and leaves the desktop pages
+        // as read; an edit of one moves it into a route's mobile part.
+        if (keepsKind && routes.empty() && MobilePageMaker(selector, alternative) == mobile && main.m_bMobilePages &&
+            DesktopPagesAsRead(*this)) {
+            WritePageItems(*this, mobile->Item, true);
+            WriteRowTemplate(m_ctx, mobile->RowDisplay, main.m_MobileList->m_strRowLayout, RowLayoutAsRead(*this));
+            return;
+        }
         const bool keepsPc = !keptTree && KeepsRouteDesktopPart(keepsKind, inner->PC, mobile, main.m_bMobilePages,
                                                                 DesktopPagesAsRead(*this));
         // A mobile page maker kept in the desktop part holds the mobile pages
         // there: the route gets no mobile part of its own.
         const bool mobileInPc =
             keepsPc && MobilePageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType) == mobile;
+        // The mobile part of another route than the one the mobile pages
+        // are written to (a route nested in the desktop part of one with a
+        // mobile part of its own) stays as read while the form has mobile
+        // pages; without them no route has a mobile part.
+        _ov__ClientRoutePageMaker* mobileTarget =
+            main.m_bMobilePages && !mobileInPc ? (mobileRoute ? mobileRoute : inner) : nullptr;
+        for (_ov__ClientRoutePageMaker* route : routes) {
+            if (!main.m_bMobilePages || route == mobileTarget)
+                route->Mobile = nullptr;
+        }
         if (main.m_bMobilePages) {
             WritePageItems(*this, mobile->Item, true);
             WriteRowTemplate(m_ctx, mobile->RowDisplay, main.m_MobileList->m_strRowLayout, RowLayoutAsRead(*this));
         }
-        if (main.m_bMobilePages && !mobileInPc) {
-            _ov__ClientRoutePageMaker* route = mobileRoute ? mobileRoute : inner;
-            route->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
-            route->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
-            route->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
+        if (mobileTarget) {
+            mobileTarget->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
+            mobileTarget->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
+            mobileTarget->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
         }
         if (keptTree)
             SetTreePageMaker(inner->PC.__union_PageMakerType, inner->PC.union_PageMakerType, keptTree);
@@ -763,7 +780,8 @@ Item* CModuleObject::SavePcListItem(Item* item)
 namespace {
 
 // The desktop insert and update pages; a page read with the detail tables'
-// edit data keeps what plain edit data holds of it on a form without them.
+// edit data keeps what plain edit data holds of it on a form made one
+// without them.
 Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wchar_t* style, const CPageEdit& page,
                    const CPageEdit* held)
 {
@@ -777,13 +795,29 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
     ov__PageDataType& pageData = *item->PageData;
     int& selector = pageData.__union_PageDataType;
     auto& alternative = pageData.union_PageDataType;
+    auto writeEditSettings = [ctx, &page](ov__NormalEditDataType& data) {
+        SetValue(ctx, data.ShowTitle, page.m_bShowTitle);
+        SetText(ctx, data.SaveButtonCaption, page.m_strSaveCaption);
+    };
+    // Plain edit settings read on a form with detail tables, and the detail
+    // tables' read on a form without, keep their kind while the user keeps
+    // the form's kind and the tab style, which only the detail tables' kind
+    // holds: the settings the user changes are written into them.
+    const bool keepsKind = !FormKindChanged(object) && held && held->m_bEditDetails == page.m_bEditDetails;
     if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly) {
+        if (keepsKind && selector == kPageNormalEdit && alternative.NormalEditData) {
+            writeEditSettings(*alternative.NormalEditData);
+            return item;
+        }
         _ov__NormalMultiEditData* data = PageDataOf(ctx, pageData, alternative.NormalMultiEditData,
                                                     kPageNormalMultiEdit, soap_new__ov__NormalMultiEditData);
-        SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
-        SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
+        writeEditSettings(*data);
         SetValue(ctx, data->UseTabStyle, page.m_bEditDetails);
     } else {
+        if (keepsKind && selector == kPageNormalMultiEdit && alternative.NormalMultiEditData) {
+            writeEditSettings(*alternative.NormalMultiEditData);
+            return item;
+        }
         if (selector == kPageNormalMultiEdit && alternative.NormalMultiEditData) {
             // What plain edit data holds of the object read stays; the detail
             // tables' part goes. A copy of the base, not the object itself:
@@ -793,10 +827,8 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
             alternative.NormalEditData = plain;
             selector = kPageNormalEdit;
         }
-        ov__NormalEditDataType* data =
-            PageDataOf(ctx, pageData, alternative.NormalEditData, kPageNormalEdit, soap_new_ov__NormalEditDataType);
-        SetValue(ctx, data->ShowTitle, page.m_bShowTitle);
-        SetText(ctx, data->SaveButtonCaption, page.m_strSaveCaption);
+        writeEditSettings(
+            *PageDataOf(ctx, pageData, alternative.NormalEditData, kPageNormalEdit, soap_new_ov__NormalEditDataType));
     }
     return item;
 }

@@ -116,12 +116,14 @@ std::vector<std::string> UnimplementedParts(const std::string& text)
     if (const pugi::xml_node source = Chosen(Child(module, "Source")); source && !kSources.count(LocalName(source)))
         parts.push_back("data source " + std::string(source.name()));
     if (const pugi::xml_node makers = Child(module, "PageMaker")) {
-        WalkPageMakers(makers, [&parts](const pugi::xml_node& maker, bool) {
+        WalkPageMakers(makers, [&parts](const pugi::xml_node& maker, bool mobilePart) {
             if (!maker) {
                 parts.push_back("page maker: none chosen");
                 return;
             }
             const std::string name = LocalName(maker);
+            if (mobilePart && name == "ClientRoutePageMaker")
+                parts.push_back("page maker " + std::string(maker.name()) + " in a mobile part");
             if (!kDesktopMakers.count(name) && !kMobileMakers.count(name) && name != "ClientRoutePageMaker" &&
                 name != "SingleTreeTemplateMarkerPageMaker")
                 parts.push_back("page maker " + std::string(maker.name()));

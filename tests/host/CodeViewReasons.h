@@ -11,8 +11,9 @@ namespace code_view_reasons {
 
 // A data source, or a page maker anywhere in the walk of the page makers (a
 // client-route page maker's desktop and mobile choices included), of an
-// alternative the designer does not implement; or a page maker choosing
-// none. Each as "WHAT ov:NAME".
+// alternative the designer does not implement; a client-route page maker in
+// a route's mobile part; or a page maker choosing none. Each as "WHAT
+// ov:NAME".
 std::vector<std::string> UnimplementedParts(const std::string& text);
 
 // Page settings of another alternative than the page they stand for (a

@@ -96,3 +96,62 @@ TEST(RichDocuments, EachAlternativeInEveryExampleAndInTheExampleAsWritten)
 }
 
 } // namespace
+
+// A list's operators and a detail table's hold the same choice under the
+// same name: each alternative is taken in each place the example holds, and,
+// as written, once more holding what the example holds in an element of its
+// type.
+TEST(RichDocuments, EachAlternativeInEachPlaceOfTheExampleAndOnceHoldingWhatTheExampleHolds)
+{
+    const char* const schema = R"(<schema xmlns="http://www.w3.org/2001/XMLSchema" xmlns:ov="urn:x">
+  <complexType name="Part">
+    <sequence><element name="Title" type="xsd:string" minOccurs="0" maxOccurs="1"/></sequence>
+  </complexType>
+  <complexType name="Other"><sequence/></complexType>
+  <complexType name="Holder">
+    <choice minOccurs="0" maxOccurs="1">
+      <element name="One" type="ov:Part" minOccurs="0" maxOccurs="1"/>
+      <element name="Two" type="ov:Part" minOccurs="0" maxOccurs="1"/>
+      <element name="Three" type="ov:Other" minOccurs="0" maxOccurs="1"/>
+    </choice>
+  </complexType>
+  <complexType name="Side">
+    <sequence><element name="Ops" type="ov:Holder" minOccurs="0" maxOccurs="1"/></sequence>
+  </complexType>
+  <complexType name="Root">
+    <sequence>
+      <element name="Left" type="ov:Side" minOccurs="0" maxOccurs="1"/>
+      <element name="Right" type="ov:Side" minOccurs="0" maxOccurs="1"/>
+    </sequence>
+  </complexType>
+  <element name="Root" type="ov:Root"/>
+</schema>)";
+    const rich_documents::Checker reads = [](const std::string&) { return rich_documents::CheckResult{true, 0, ""}; };
+    const rich_documents::Generation generation = rich_documents::Generate(
+        schema,
+        {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\"><ov:Left><ov:Ops><ov:One><ov:Title>t</ov:Title></ov:One></ov:Ops>"
+                   "</ov:Left><ov:Right><ov:Ops><ov:One/></ov:Ops></ov:Right></ov:Root>"}},
+        reads, {});
+    ASSERT_EQ(generation.error, "");
+    std::vector<std::string> asWritten;
+    for (const rich_documents::RichDocument& document : generation.documents) {
+        if (document.what.rfind("as written", 0) == 0)
+            asWritten.push_back(document.what);
+    }
+    const std::vector<std::string> expected = {
+        "as written, Root/Left/Ops: Two",
+        "as written, Root/Left/Ops: Two holding Root/Left/Ops/One",
+        "as written, Root/Left/Ops: Three",
+        "as written, Root/Right/Ops: Two",
+        "as written, Root/Right/Ops: Two holding Root/Left/Ops/One",
+        "as written, Root/Right/Ops: Three",
+    };
+    EXPECT_EQ(asWritten, expected);
+    for (const rich_documents::RichDocument& document : generation.documents) {
+        if (document.what == "as written, Root/Right/Ops: Two holding Root/Left/Ops/One") {
+            EXPECT_NE(document.text.find("<ov:Right>\n\t\t<ov:Ops>\n\t\t\t<ov:Two>\n\t\t\t\t<ov:Title>t</ov:Title>"),
+                      std::string::npos)
+                << document.text;
+        }
+    }
+}

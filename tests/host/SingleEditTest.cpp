@@ -70,6 +70,21 @@ bool DesktopListOfItsKind(const std::string& text)
     return !DesktopListOfAnotherKind(text);
 }
 
+// Documents with a detail table whose list offers the regular operations
+// (one template form's new, edit and delete), which its dialog edits.
+bool DetailTableWithRegularOperations(const std::string& text)
+{
+    for (const std::string name : {"ov:Detail", "ov:ChildTable"}) {
+        for (size_t at = text.find("<" + name); at != std::string::npos; at = text.find("<" + name, at + 1)) {
+            const size_t end = text.find("</" + name + ">", at);
+            const size_t operators = text.find("SimpleDetailListOperators", at);
+            if (end != std::string::npos && operators < end)
+                return true;
+        }
+    }
+    return false;
+}
+
 // How many documents each case runs on.
 constexpr size_t kDocumentsPerCase = 6;
 // How many documents a case is tried on before it gives up looking for ones
@@ -197,9 +212,12 @@ const std::vector<DesignerCases>& Tables()
             {"detail table caption typed",
              "row 2179 btnDetail\ntext 2107:2006 改过的从表",
              {"*\"改过的从表\"*"}},
+            // A tree read with a page maker of another kind gets a tree page
+            // maker, the only one that holds the caption, with its items.
             {"tree page caption typed",
              "row 2179 btnTreePcPage\ntext 2126:2004 新建部门甲",
-             {"*\"新建部门甲\"*"}},
+             {"*\"新建部门甲\"*", "changed element */ov:PageMaker* \"*\" -> \"ov:SingleTreeTemplateMarkerPageMaker\"",
+              "added attribute */ov:SingleTreeTemplateMarkerPageMaker/@*"}},
             {"multi-delete ticked or cleared",
              "row 2179 btnAction\nclick 2059:2012",
              {"*@ShowMultiDelete \"*\" -> \"*\"", "*@ShowMultiDelete = \"*\""},
@@ -226,7 +244,8 @@ const std::vector<DesignerCases>& Tables()
             {"detail table delete ticked or cleared",
              "row 2179 btnDetail\nclick 2107:2213\n  dialog 2112\n  click 2113:2011\n  click IDOK",
              {"* ov:Orvex/ov:Module/ov:Source/*/ov:ChildTable*/ov:Operators*",
-              "* ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Operators*"}},
+              "* ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Operators*"},
+             nullptr, DetailTableWithRegularOperations},
             // A tree form's other settings offer no page to forbid, so
             // there is no edit of them to make on a tree.
             {"tree other settings confirmed unchanged",

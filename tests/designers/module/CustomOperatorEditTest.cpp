@@ -41,3 +41,34 @@ TEST(CustomOperatorEdit, ACaptionTypedLeavesTheFlagsTheDocumentLeftOut)
     EXPECT_EQ(saved.find("Position="), std::string::npos) << saved;
     EXPECT_EQ(saved.find("UseKey="), std::string::npos) << saved;
 }
+
+// A report operator's write mode holding texts the designer reads as no mode
+// of its own: a caption typed leaves them as read; a mode the user picks is
+// written, the texts he left staying.
+TEST(CustomOperatorEdit, AReportsWriteModeTextsStayUntilTheUserPicksAMode)
+{
+    std::string document = designer_testing::ExampleDocument("qvm_orders.xml");
+    const std::string empty = "<ov:WriteMode/>";
+    const std::string stored = "<ov:WriteMode ReportMode=\"填报\" SubmitType=\"2\" AutoRefresh=\"yes\"/>";
+    const size_t at = document.find(empty);
+    ASSERT_NE(at, std::string::npos);
+    document.replace(at, empty.size(), stored);
+
+    const auto report = [](CDevicesForm& form) -> CustomUrlSetting& {
+        CustomUrlSettingList& custom = form.m_MainTable.m_PcList->m_vecCustomOperators;
+        EXPECT_EQ(custom.size(), 1u);
+        return custom.at(0);
+    };
+    const std::string captioned = module_testing::Compact(
+        module_testing::SaveAfter(document, [&](CDevicesForm& form) { report(form).m_strCaption = L"打印订单"; }).text);
+    EXPECT_NE(captioned.find("打印订单"), std::string::npos) << captioned;
+    EXPECT_NE(captioned.find("<ov:WriteMode ReportMode=\"填报\" SubmitType=\"2\" AutoRefresh=\"yes\"></ov:WriteMode>"),
+              std::string::npos)
+        << captioned;
+
+    const std::string picked = module_testing::Compact(
+        module_testing::SaveAfter(document, [&](CDevicesForm& form) { report(form).m_nReportMode = 1; }).text);
+    EXPECT_NE(picked.find("<ov:WriteMode ReportMode=\"1\" SubmitType=\"2\" AutoRefresh=\"yes\"></ov:WriteMode>"),
+              std::string::npos)
+        << picked;
+}

@@ -481,6 +481,14 @@ TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementAreFlagged)
         std::string text = kn;
         return text.replace(text.find("%s"), 2, op);
     };
+    // The example's mobile part holding a route whose mobile part holds the
+    // example's mobile page maker.
+    std::string routeInMobilePart =
+        ExampleWith("qvm_customers.xml", "<ov:Mobile>",
+                    "<ov:Mobile><ov:ClientRoutePageMaker><ov:PC><ov:SingleStatTemplateMarkerPageMaker>"
+                    "<ov:Item Style=\"List\"/></ov:SingleStatTemplateMarkerPageMaker></ov:PC><ov:Mobile>");
+    routeInMobilePart.replace(routeInMobilePart.find("</ov:Mobile>"), 12,
+                              "</ov:Mobile></ov:ClientRoutePageMaker></ov:Mobile>");
     const struct {
         const char* name;
         std::string text;
@@ -573,6 +581,7 @@ TEST_F(ModuleLoad, OnlyPartsTheDesignerDoesNotImplementAreFlagged)
          std::string(kHead) + "<ov:Module><ov:Title><ov:Content>t</ov:Content></ov:Title>" + kAnySource +
              "<ov:PageMaker><ov:ExceptionMarkerPageMaker/></ov:PageMaker></ov:Module></ov:Orvex>",
          true},
+        {"route in a route's mobile part", routeInMobilePart, true},
         {"the orders example", ExampleWith("qvm_orders.xml", "qvd_orders", "qvd_orders"), false},
     };
     for (const auto& c : cases) {

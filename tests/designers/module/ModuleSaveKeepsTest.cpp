@@ -182,9 +182,9 @@ TEST(ModuleSaveKeeps, TheVersionReadAndANewDocumentsOwn)
     EXPECT_NE(object.Save().find("version=\"1.0\">"), std::string::npos);
 }
 
-// The mobile page maker as the whole page maker: the save writes a desktop
-// page maker there and keeps the mobile pages in the mobile part. In a
-// route's desktop part it stays as read, holding the mobile pages.
+// The mobile page maker where a desktop one belongs, as the whole page maker
+// or in a route's desktop part: an untouched save keeps it there as read,
+// holding the mobile pages, and the route gets no mobile part.
 TEST(ModuleSaveKeeps, AMobilePageMakerWhereADesktopOneBelongs)
 {
     const std::string base = Golden("single-table-mobile.xml");
@@ -195,24 +195,22 @@ TEST(ModuleSaveKeeps, AMobilePageMakerWhereADesktopOneBelongs)
     const struct {
         const char* name;
         std::string pageMaker;
-        bool keptInPlace;
+        const char* open; // the place that holds the mobile page maker
+        const char* close;
     } cases[] = {
-        {"the whole page maker", "<ov:PageMaker>" + mobile + "</ov:PageMaker>", false},
+        {"the whole page maker", "<ov:PageMaker>" + mobile + "</ov:PageMaker>", "<ov:PageMaker>", "</ov:PageMaker>"},
         {"the desktop part",
          "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC>" + mobile +
              "</ov:PC></ov:ClientRoutePageMaker></ov:PageMaker>",
-         true},
+         "<ov:PC>", "</ov:PC>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const DesignerRun run(Replaced(base, pageMaker, c.pageMaker));
-        const std::string desktop = Element(run.saved, "<ov:PC>", "</ov:PC>");
-        const char* const desktopMaker =
-            c.keptInPlace ? "<ov:SingleMobileStatTemplateMarkerPageMaker>" : "<ov:SingleStatTemplateMarkerPageMaker>";
-        EXPECT_NE(desktop.find(desktopMaker), std::string::npos) << run.saved;
-        EXPECT_EQ(desktop.find("RowDisplay") != std::string::npos, c.keptInPlace) << run.saved;
-        EXPECT_EQ(run.saved.find("<ov:Mobile>") == std::string::npos, c.keptInPlace) << run.saved;
-        const std::string kept = c.keptInPlace ? desktop : Element(run.saved, "<ov:Mobile>", "</ov:Mobile>");
+        const std::string kept = Compact(Element(run.saved, c.open, c.close));
+        EXPECT_EQ(kept.find("<ov:SingleMobileStatTemplateMarkerPageMaker>"), std::string(c.open).size()) << run.saved;
+        EXPECT_NE(kept.find("RowDisplay"), std::string::npos) << run.saved;
+        EXPECT_EQ(run.saved.find("<ov:Mobile>"), std::string::npos) << run.saved;
         EXPECT_NE(kept.find("NoDataCaption=\"没有客户\""), std::string::npos) << run.saved;
         EXPECT_TRUE(run.reopened.m_MainTable.m_bMobilePages);
         EXPECT_EQ(run.reopened.m_MainTable.m_MobileList->GetNoDataCaption(), L"没有客户");

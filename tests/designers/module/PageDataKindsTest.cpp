@@ -141,3 +141,64 @@ TEST(PageDataKinds, SettingsOfAnotherKindStayAsReadUntilThePageIsEdited)
         EXPECT_EQ(PageMakerWithout(edited, c.carried.front()), PageMakerWithout(document, c.other));
     }
 }
+
+// An edit page's settings of the other edit kind: plain ones on a form with
+// detail tables, the detail tables' on a form without. They keep their kind
+// (and what only it holds) while the user keeps the form's kind and the tab
+// style, also when he types another setting of the page; a change of the
+// tab style on a form with detail tables gives them the detail tables' kind.
+TEST(PageDataKinds, EditSettingsOfTheOtherEditKindKeepTheirKindUntilTheTabStyleChanges)
+{
+    const struct {
+        const char* golden;
+        const char* open; // the page's settings, the first element starting so after its item
+        const char* close;
+        const char* other; // settings of the other edit kind in their place
+        bool detailTables;
+    } cases[] = {
+        {"master-detail.xml", "<ov:NormalMultiEditData", "</ov:NormalMultiEditData>",
+         "<ov:NormalEditData DialogMode=\"true\" ShowTitle=\"false\" SaveButtonCaption=\"提交\" "
+         "CollapseLast=\"false\"></ov:NormalEditData>",
+         true},
+        {"master-only.xml", "<ov:NormalMultiEditData", "</ov:NormalMultiEditData>",
+         "<ov:NormalEditData DialogMode=\"true\" ShowTitle=\"false\" SaveButtonCaption=\"提交\" "
+         "CollapseLast=\"false\"></ov:NormalEditData>",
+         true},
+        {"single-table.xml", "<ov:NormalEditData", "</ov:NormalEditData>",
+         "<ov:NormalMultiEditData UseTabStyle=\"false\" DialogMode=\"true\" ShowTitle=\"false\" "
+         "SaveButtonCaption=\"提交\" CollapseLast=\"false\"><ov:TableData TableName=\"lines\"></ov:TableData>"
+         "</ov:NormalMultiEditData>",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const std::string golden = GoldenText(c.golden);
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(update ? "update page" : "insert page");
+            const size_t item = golden.find(update ? "<ov:Item Style=\"Update\"" : "<ov:Item Style=\"Insert\"");
+            ASSERT_NE(item, std::string::npos);
+            const std::string document =
+                golden.substr(0, item) + ReplacedElement(golden.substr(item), c.open, c.close, c.other);
+            EXPECT_EQ(PageMakerOf(SavedText(document)), PageMakerOf(document));
+
+            const std::string titled = SavedText(document, [update](CDevicesForm& form) {
+                CTable& main = form.m_MainTable;
+                (update ? main.m_PcUpdate : main.m_PcInsert)->m_bShowTitle = true;
+            });
+            std::string expected = c.other;
+            expected.replace(expected.find("ShowTitle=\"false\""), 17, "ShowTitle=\"true\"");
+            EXPECT_EQ(PageMakerOf(titled), PageMakerOf(Swap(document, c.other, expected)));
+            if (!c.detailTables)
+                continue;
+            const std::string noTabs = PageMakerOf(SavedText(document, [](CDevicesForm& form) {
+                form.m_MainTable.m_PcInsert->m_bEditDetails = false;
+                form.m_MainTable.m_PcUpdate->m_bEditDetails = false;
+            }));
+            EXPECT_NE(
+                noTabs.find("<ov:NormalMultiEditData UseTabStyle=\"false\" DialogMode=\"true\" ShowTitle=\"false\" "
+                            "SaveButtonCaption=\"提交\""),
+                std::string::npos)
+                << noTabs;
+        }
+    }
+}

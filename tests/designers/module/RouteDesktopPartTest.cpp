@@ -140,11 +140,11 @@ TEST(RouteDesktopPart, EachDesktopPageSettingTypedOverAMobilePageMakerIsWritten)
     }
 }
 
-// A form with detail tables read with a mobile page maker as its whole page
-// maker, which holds no desktop pages: the page maker stays as read while
-// the user leaves the desktop pages and the detail tables' lists as read.
-// An edit to either is written into the form's own page maker, the mobile
-// page maker moving unchanged into the route's mobile part.
+// A form read with a mobile page maker as its whole page maker, which holds
+// no desktop pages: the page maker stays as read while the user leaves the
+// desktop pages and the detail tables' lists as read. An edit to either is
+// written into the form's own page maker, the mobile page maker moving
+// unchanged into the route's mobile part.
 TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobilePart)
 {
     const std::string mobile = MobilePageMaker();
@@ -155,6 +155,7 @@ TEST(WholeMobilePageMaker, StaysAsReadUntilADesktopPageChangesThenMovesToTheMobi
     } forms[] = {
         {"master-detail.xml", "<ov:MultipleStatTemplateMarkerPageMaker>", true},
         {"master-only.xml", "<ov:SingleDetailListStatTemplateMarkerPageMaker>", false},
+        {"single-table-mobile.xml", "<ov:SingleStatTemplateMarkerPageMaker>", false},
     };
     const struct {
         const char* name;
@@ -226,4 +227,26 @@ TEST(WholeMobilePageMaker, OfATreeMovesToTheMobilePartWhenATreeSettingIsTyped)
         << saved;
     EXPECT_NE(saved.find("DefaultNewRootCaption=\"新部门\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("<ov:Mobile>" + Compact(mobile) + "</ov:Mobile>"), std::string::npos) << saved;
+}
+
+// A route nested in the desktop part of a route, each with a mobile part:
+// the mobile pages are written to the outer route's, the nested route's
+// mobile part staying as read while the form has mobile pages; without them
+// neither has one.
+TEST(RouteDesktopPart, ANestedRoutesMobilePartStaysAsRead)
+{
+    const std::string golden = GoldenText("single-table-mobile.xml");
+    const std::string pc = GoldenPart("single-table-mobile.xml", "<ov:PC>[\\s\\S]*</ov:PC>");
+    const std::string nestedMobile = std::regex_replace(
+        GoldenPart("single-table-mobile.xml", "<ov:Mobile>[\\s\\S]*</ov:Mobile>"),
+        std::regex("<ov:Item Style=\"Detail\""), "<ov:Item Style=\"Detail\" Template=\"nested.html\"");
+    const std::string document =
+        Swap(golden, pc, "<ov:PC><ov:ClientRoutePageMaker>" + pc + nestedMobile + "</ov:ClientRoutePageMaker></ov:PC>");
+    const Saved untouched = SaveAfter(document);
+    EXPECT_FALSE(untouched.unsupported);
+    EXPECT_EQ(PageMakerOf(untouched.text), PageMakerOf(document));
+
+    const std::string noMobile =
+        PageMakerOf(SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_bMobilePages = false; }).text);
+    EXPECT_EQ(noMobile.find("<ov:Mobile>"), std::string::npos) << noMobile;
 }

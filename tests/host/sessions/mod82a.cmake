@@ -78,4 +78,4 @@ again_saved(module-single-pages-kept qvm_customers_pages.xml module-save.script)
 expect_match(module-single-pages-kept "document" "${after}"
              "<ov:RowDisplay ContentType=\"TemplateFile\">rows/customer.html</ov:RowDisplay>")
 expect_match(module-single-pages-kept "document" "${after}"
-             "<ov:NormalEditData [^>]*DialogMode=\"true\"[^>]*NormalCancelCaption=\"放弃\"[^>]*>${ws}<ov:Header ContentType=\"TemplateFile\">head.html</ov:Header>")
+             "<ov:NormalMultiEditData [^>]*DialogMode=\"true\"[^>]*NormalCancelCaption=\"放弃\"[^>]*>${ws}<ov:Header ContentType=\"TemplateFile\">head.html</ov:Header>")
