@@ -227,9 +227,9 @@ int DesignFile(const std::string& file, const Options& options, bool codeView)
                      file.c_str());
         return 1;
     }
-    std::string error;
+    FileError error;
     if (!ReadTextFile(file, run.text, error)) {
-        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
+        std::fprintf(stderr, "loomer-host: %s\n", error.english.c_str());
         return 1;
     }
     HostSession session(Repository::OfDocument(file));

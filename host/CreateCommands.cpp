@@ -101,8 +101,13 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
     // written, so that no document is left without its name.
     const std::string name = options.name.empty() ? id : options.name;
     std::string refusal;
-    if (!session.repository.CheckNameCanBeSet(id, name, refusal) || !CheckWritable(session.documentPath, refusal)) {
+    if (!session.repository.CheckNameCanBeSet(id, name, refusal)) {
         std::fprintf(stderr, "loomer-host: %s\n", refusal.c_str());
+        return 1;
+    }
+    FileError unwritable;
+    if (!CheckWritable(session.documentPath, unwritable)) {
+        std::fprintf(stderr, "loomer-host: %s\n", unwritable.english.c_str());
         return 1;
     }
 
@@ -122,8 +127,14 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
                                : " (an easy search is built over table metadata, qvd_..., that can be read)");
         return 1;
     }
-    if (!WriteFileAtomically(session.documentPath, text, error) ||
-        !session.repository.SetDisplayName(id, name, error)) {
+    // Another run may have created the document since it was looked for
+    // above: the creation fails then, and that run's document stays.
+    FileError failure;
+    if (!CreateFileAtomically(session.documentPath, WithFinalLineBreak(text), failure)) {
+        std::fprintf(stderr, "loomer-host: %s\n", failure.english.c_str());
+        return 1;
+    }
+    if (!session.repository.SetDisplayName(id, name, error)) {
         std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
         return 1;
     }

@@ -38,9 +38,9 @@ ReformatResult ReadAndWrite(const std::string& text, int (*read)(struct soap*, R
 
 bool ReadFile(const std::string& path, std::string& text)
 {
-    std::string error;
+    FileError error;
     if (!ReadTextFile(path, text, error)) {
-        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
+        std::fprintf(stderr, "loomer-host: %s\n", error.english.c_str());
         return false;
     }
     return true;
@@ -112,9 +112,8 @@ int RunFormat(const std::string& path)
     ReformatResult result;
     if (!ReformatFile(path, result, stderr))
         return 1;
-    std::fwrite(result.text.data(), 1, result.text.size(), stdout);
-    if (!result.text.empty() && result.text.back() != '\n')
-        std::fputc('\n', stdout);
+    const std::string text = WithFinalLineBreak(result.text);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
 

@@ -48,25 +48,26 @@ int Save(HostContext context, const std::string& xml, CString& error)
     }
     // A held save is checked here, as the write will be, so that the
     // designer learns of the refusal while the user's edits are still open.
-    std::string reason;
+    FileError reason;
     if (!CheckSave(*session, reason)) {
-        error = Wide("保存失败：" + reason);
+        error = Wide("保存失败：" + reason.chinese);
         ++session->refused;
         return -1;
     }
+    const std::string text = WithFinalLineBreak(xml);
     if (session->holdSaves) {
-        session->heldText = xml;
+        session->heldText = text;
         session->held = true;
         ++session->saves;
         return 1;
     }
-    if (!WriteFileAtomically(session->documentPath, xml, reason)) {
-        error = Wide("保存失败：" + reason);
+    if (!WriteDocument(*session, text, reason)) {
+        error = Wide("保存失败：" + reason.chinese);
         ++session->refused;
         return -1;
     }
     // What this run saved is what the next save of it expects to find.
-    RememberDocument(*session, xml);
+    RememberDocument(*session, text);
     ++session->saves;
     return 1;
 }
@@ -136,7 +137,7 @@ std::vector<std::string> DataViewsOf(HostSession* session)
 void RememberDocument(HostSession& session)
 {
     std::string text;
-    std::string error;
+    FileError error;
     session.remembered = true;
     session.existed = ReadTextFile(session.documentPath, text, error);
     session.asFound = session.existed ? text : std::string();
@@ -149,26 +150,38 @@ void RememberDocument(HostSession& session, const std::string& text)
     session.asFound = text;
 }
 
-bool CheckSave(const HostSession& session, std::string& reason)
+bool CheckSave(const HostSession& session, FileError& reason)
 {
     if (!CheckWritable(session.documentPath, reason))
         return false;
     if (!session.remembered)
         return true;
     std::string now;
-    std::string error;
+    FileError error;
     const bool exists = ReadTextFile(session.documentPath, now, error);
     if (exists == session.existed && now == session.asFound)
         return true;
-    if (!session.existed)
-        reason = session.documentPath + " was created by someone else while this designer was open; saving would "
-                                        "replace it. Nothing was saved: open that document to edit it.";
-    else if (!exists)
-        reason = "the document can no longer be read (" + error + "). Nothing was saved.";
-    else
-        reason = session.documentPath + " was changed by someone else since it was read; saving would undo those "
-                                        "changes. Nothing was saved: open the document again to edit it.";
+    const std::string& path = session.documentPath;
+    if (!session.existed) {
+        reason.english = path + " was created by someone else while this designer was open; saving would "
+                                "replace it. Nothing was saved: open that document to edit it.";
+        reason.chinese = "设计器打开期间，别人创建了 " + path + "，保存会替换它。没有保存：请打开那个文档再编辑。";
+    } else if (!exists) {
+        reason.english = "the document can no longer be read (" + error.english + "). Nothing was saved.";
+        reason.chinese = "文档已无法读取（" + error.chinese + "）。没有保存。";
+    } else {
+        reason.english = path + " was changed by someone else since it was read; saving would undo those "
+                                "changes. Nothing was saved: open the document again to edit it.";
+        reason.chinese = path + " 在读取之后被别人修改了，保存会撤销那些修改。没有保存：请重新打开文档再编辑。";
+    }
     return false;
+}
+
+bool WriteDocument(const HostSession& session, const std::string& text, FileError& error)
+{
+    if (session.remembered && !session.existed)
+        return CreateFileAtomically(session.documentPath, text, error);
+    return WriteFileAtomically(session.documentPath, text, error);
 }
 
 int KindMaskOfId(const std::string& id)
@@ -327,9 +340,9 @@ bool FetchMetadataXml(HostContext context, const CString& id, std::string& xml, 
         return false;
     }
     const std::string path = session->repository.DocumentPath(objectId);
-    std::string reason;
+    FileError reason;
     if (path.empty() || !ReadTextFile(path, xml, reason)) {
-        error = Wide("读取元数据失败：" + (reason.empty() ? objectId : reason));
+        error = Wide("读取元数据失败：" + (reason.chinese.empty() ? objectId : reason.chinese));
         return false;
     }
     return true;

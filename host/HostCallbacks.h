@@ -41,7 +41,11 @@ void RememberDocument(HostSession& session, const std::string& text);
 // What a save of the session's document would refuse now: a file that
 // changed since it was remembered, a file or folder that cannot be written.
 // False with a plain sentence in `reason`.
-bool CheckSave(const HostSession& session, std::string& reason);
+bool CheckSave(const HostSession& session, FileError& reason);
+// Writes the session's document: a file the run found is replaced, a new
+// one is created only where nothing is yet (a file someone else created
+// meanwhile stays and the write fails).
+bool WriteDocument(const HostSession& session, const std::string& text, FileError& error);
 
 // The document kinds a repository object id names, as pick-object mask bits.
 int KindMaskOfId(const std::string& id);

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/core/SystemErrorText.h"
 
 namespace host {
 
@@ -39,6 +42,29 @@ std::vector<std::string> FilesEndingWith(const std::string& folder, const std::s
 std::string SystemError(const std::string& what, const std::string& path)
 {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+// `pattern` with its "%s" replaced by `path`.
+std::string WithPath(const std::string& pattern, const std::string& path)
+{
+    std::string text = pattern;
+    const size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, path);
+}
+
+void Fail(FileError& error, const std::string& english, const std::string& chinese)
+{
+    error.english = english;
+    error.chinese = chinese;
+}
+
+// A system call on `path` failed (errno says why): what was being done, in
+// English ("cannot read") and in Chinese ("无法读取 %s"), with the reason.
+void FailWithErrno(FileError& error, const std::string& english, const std::string& chinese, const std::string& path)
+{
+    const int code = errno;
+    Fail(error, SystemError(english, path), WithPath(chinese, path) + "：" + SystemErrorText(code).ToUtf8());
+    errno = code;
 }
 
 // An object id names a file of the repository folder and nothing else.
@@ -94,8 +120,11 @@ bool Repository::ReadIndex(std::map<std::string, std::string>& names, std::vecto
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 && errno == ENOENT)
         return true;
-    if (!ReadTextFile(path, text, error))
+    FileError failure;
+    if (!ReadTextFile(path, text, failure)) {
+        error = failure.english;
         return false;
+    }
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -147,7 +176,12 @@ bool Repository::CheckNameCanBeSet(const std::string& id, const std::string& nam
     if (!CanHoldName(id, name, error))
         return false;
     std::map<std::string, std::string> names;
-    if (!CheckWritable(m_folder + "/index.txt", error) || !ReadIndex(names, nullptr, error)) {
+    FileError failure;
+    if (!CheckWritable(m_folder + "/index.txt", failure)) {
+        error = "the index cannot be updated: " + failure.english;
+        return false;
+    }
+    if (!ReadIndex(names, nullptr, error)) {
         error = "the index cannot be updated: " + error;
         return false;
     }
@@ -221,7 +255,12 @@ bool Repository::SetDisplayName(const std::string& id, const std::string& name, 
     }
     if (!replaced)
         text += id + "\t" + name + "\n";
-    return WriteFileAtomically(m_folder + "/index.txt", text, error);
+    FileError failure;
+    if (!WriteFileAtomically(m_folder + "/index.txt", text, failure)) {
+        error = failure.english;
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::string> Repository::Connections() const
@@ -239,22 +278,113 @@ std::string Repository::ConnectionPath(const std::string& name) const
 
 namespace {
 
-std::string NotADocument(const std::string& path, mode_t mode)
+// Why a path is no document: in English and in Chinese.
+void FailNotADocument(FileError& error, const std::string& path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return path + " is a folder, not a document";
-    if (S_ISFIFO(mode))
-        return path + " is a FIFO, not a document";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return path + " is a device, not a document";
-    if (S_ISSOCK(mode))
-        return path + " is a socket, not a document";
-    return path + " is not a regular file, not a document";
+        Fail(error, path + " is a folder, not a document", path + " 是文件夹，不是文档");
+    else if (S_ISFIFO(mode))
+        Fail(error, path + " is a FIFO, not a document", path + " 是命名管道，不是文档");
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        Fail(error, path + " is a device, not a document", path + " 是设备，不是文档");
+    else if (S_ISSOCK(mode))
+        Fail(error, path + " is a socket, not a document", path + " 是套接字，不是文档");
+    else
+        Fail(error, path + " is not a regular file, not a document", path + " 不是普通文件，不是文档");
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The mkstemp pattern of a temporary file beside `path`: the file's name
+// and six places to fill, cut (at the start of a character) where it would
+// not fit in the folder's limit on names.
+std::string TemporaryPattern(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string before = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string suffix = ".XXXXXX";
+    long limit = pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    const size_t room = static_cast<size_t>(limit) > suffix.size() ? static_cast<size_t>(limit) - suffix.size() : 0;
+    if (name.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return before + name + suffix;
+}
+
+// Writes `text` to a new temporary file beside `path`, on disk before it
+// returns, with the permissions the file has (a new one those of a
+// document, not mkstemp's private ones); its name, or empty with the
+// reason and nothing left behind.
+std::string WriteTemporary(const std::string& path, const std::string& text, FileError& error)
+{
+    std::string temporary = TemporaryPattern(path);
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        FailWithErrno(error, "cannot create a temporary file for", "无法为 %s 创建临时文件", path);
+        return std::string();
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            FailWithErrno(error, "cannot write", "无法写入 %s", temporary);
+            close(fd);
+            unlink(temporary.c_str());
+            return std::string();
+        }
+        written += static_cast<size_t>(n);
+    }
+    struct stat existing {};
+    fchmod(fd, stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
+    if (fsync(fd) != 0 || close(fd) != 0) {
+        FailWithErrno(error, "cannot write", "无法写入 %s", temporary);
+        unlink(temporary.c_str());
+        return std::string();
+    }
+    return temporary;
+}
+
+void FailExists(FileError& error, const std::string& path)
+{
+    Fail(error, path + " exists already", path + " 已经存在");
+}
+
+// Puts the temporary file in place where nothing is at `path` yet, and
+// never over something: a rename that refuses to replace, else (a file
+// system without one) a hard link, which fails as well where a file is.
+bool PlaceWithoutReplacing(const std::string& temporary, const std::string& path, FileError& error)
+{
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        if (link(temporary.c_str(), path.c_str()) == 0) {
+            unlink(temporary.c_str());
+            return true;
+        }
+    }
+    if (errno == EEXIST)
+        FailExists(error, path);
+    else
+        FailWithErrno(error, "cannot create", "无法创建 %s", path);
+    unlink(temporary.c_str());
+    return false;
 }
 
 } // namespace
 
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error)
+bool ReadTextFile(const std::string& path, std::string& text, FileError& error)
 {
     // Only a regular file is read: a folder would pass for an empty
     // document, a FIFO would wait for a writer and a device may never end.
@@ -263,13 +393,15 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         struct stat info {};
-        error = stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) ? NotADocument(path, info.st_mode)
-                                                                         : SystemError("cannot open", path);
+        if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            FailNotADocument(error, path, info.st_mode);
+        else
+            FailWithErrno(error, "cannot open", "无法打开 %s", path);
         return false;
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = NotADocument(path, info.st_mode);
+        FailNotADocument(error, path, info.st_mode);
         close(fd);
         return false;
     }
@@ -284,7 +416,7 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = SystemError("cannot read", path);
+            FailWithErrno(error, "cannot read", "无法读取 %s", path);
             close(fd);
             return false;
         }
@@ -301,10 +433,12 @@ std::string DocumentKindError(const std::string& path)
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
         return std::string();
-    return NotADocument(path, info.st_mode);
+    FileError error;
+    FailNotADocument(error, path, info.st_mode);
+    return error.english;
 }
 
-bool CheckWritable(const std::string& linkOrPath, std::string& error)
+bool CheckWritable(const std::string& linkOrPath, FileError& error)
 {
     const std::string path = ResolveLinks(linkOrPath, error);
     if (path.empty())
@@ -312,29 +446,29 @@ bool CheckWritable(const std::string& linkOrPath, std::string& error)
     struct stat info {};
     if (stat(path.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) {
-            error = NotADocument(linkOrPath, info.st_mode);
+            FailNotADocument(error, linkOrPath, info.st_mode);
             return false;
         }
         // A file nobody may write stays, whoever runs the host: the write
         // would replace it through its folder.
         if ((info.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) {
-            error = "cannot write " + linkOrPath + ": the file is read-only";
+            Fail(error, "cannot write " + linkOrPath + ": the file is read-only",
+                 "无法写入 " + linkOrPath + "：文件是只读的");
             return false;
         }
     } else if (errno != ENOENT) {
-        error = SystemError("cannot write", linkOrPath);
+        FailWithErrno(error, "cannot write", "无法写入 %s", linkOrPath);
         return false;
     }
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = FolderOf(path);
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        error = SystemError("cannot write in the folder", folder);
+        FailWithErrno(error, "cannot write in the folder", "无法在文件夹 %s 中写入", folder);
         return false;
     }
     return true;
 }
 
-std::string ResolveLinks(const std::string& path, std::string& error)
+std::string ResolveLinks(const std::string& path, FileError& error)
 {
     std::string resolved = path;
     // A loop of links ends where the system's own limit would.
@@ -345,7 +479,7 @@ std::string ResolveLinks(const std::string& path, std::string& error)
         std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
         const ssize_t length = readlink(resolved.c_str(), target.data(), target.size());
         if (length < 0) {
-            error = SystemError("cannot read the link", resolved);
+            FailWithErrno(error, "cannot read the link", "无法读取符号链接 %s", resolved);
             return std::string();
         }
         target.resize(static_cast<size_t>(length));
@@ -354,7 +488,7 @@ std::string ResolveLinks(const std::string& path, std::string& error)
         resolved = target[0] == '/' || slash == std::string::npos ? target : resolved.substr(0, slash + 1) + target;
     }
     errno = ELOOP;
-    error = SystemError("cannot follow the links of", path);
+    FailWithErrno(error, "cannot follow the links of", "无法找到 %s 的符号链接所指的文件", path);
     return std::string();
 }
 
@@ -364,7 +498,7 @@ bool IsFolder(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool WriteFileAtomically(const std::string& linkOrPath, const std::string& text, std::string& error)
+bool WriteFileAtomically(const std::string& linkOrPath, const std::string& text, FileError& error)
 {
     // Through a symbolic link the link's target is written, beside itself,
     // and the link stays.
@@ -373,40 +507,42 @@ bool WriteFileAtomically(const std::string& linkOrPath, const std::string& text,
     const std::string path = ResolveLinks(linkOrPath, error);
     if (path.empty())
         return false;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = SystemError("cannot create a temporary file for", path);
+    const std::string temporary = WriteTemporary(path, text, error);
+    if (temporary.empty())
         return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = SystemError("cannot write", temporary);
-            close(fd);
-            unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    // The file keeps the permissions it had (a new one those of a
-    // document), not mkstemp's private ones.
-    struct stat existing {};
-    fchmod(fd, stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
-    if (fsync(fd) != 0 || close(fd) != 0) {
-        error = SystemError("cannot write", temporary);
-        unlink(temporary.c_str());
-        return false;
-    }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
-        error = SystemError("cannot replace", path);
+        FailWithErrno(error, "cannot replace", "无法替换 %s", path);
         unlink(temporary.c_str());
         return false;
     }
     return true;
+}
+
+bool CreateFileAtomically(const std::string& linkOrPath, const std::string& text, FileError& error)
+{
+    if (!CheckWritable(linkOrPath, error))
+        return false;
+    const std::string path = ResolveLinks(linkOrPath, error);
+    if (path.empty())
+        return false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) {
+        FailExists(error, linkOrPath);
+        return false;
+    }
+    const std::string temporary = WriteTemporary(path, text, error);
+    return !temporary.empty() && PlaceWithoutReplacing(temporary, path, error);
+}
+
+std::string WithFinalLineBreak(std::string text)
+{
+    // A text in UTF-16 or UTF-32 (a NUL among its bytes) is left as it is:
+    // a byte would not end its line.
+    if (text.empty() || text.back() == '\n' || text.back() == '\r' || text.find('\0') != std::string::npos)
+        return text;
+    const size_t first = text.find('\n');
+    text += first != std::string::npos && first > 0 && text[first - 1] == '\r' ? "\r\n" : "\n";
+    return text;
 }
 
 } // namespace host

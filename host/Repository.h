@@ -49,25 +49,43 @@ private:
     std::string m_folder;
 };
 
+// Why a file could not be read or written, in each of the host's
+// languages: English for the command line, Chinese for the designers, which
+// show a callback's reason in their own interface.
+struct FileError {
+    std::string english;
+    std::string chinese;
+};
+
 // Reads a whole regular file; false with the reason in `error` (a folder,
 // FIFO or device is refused without being read).
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+bool ReadTextFile(const std::string& path, std::string& text, FileError& error);
 // Writes a file through a temporary file beside it and a rename, so that a
 // failed write never leaves a half-written file; false with the reason,
 // and nothing written, where CheckWritable refuses. A
 // path that is a symbolic link writes the link's final target (the
-// temporary file beside that target) and keeps the link.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+// temporary file beside that target) and keeps the link. The temporary
+// file's name fits in a folder whatever the length of the file's own.
+bool WriteFileAtomically(const std::string& path, const std::string& text, FileError& error);
+// As WriteFileAtomically, for a file that must not exist yet: it is put in
+// place only where nothing is, so that of two runs creating one file at
+// the same moment one fails and says so (a file that appeared after any
+// check made before is not replaced).
+bool CreateFileAtomically(const std::string& path, const std::string& text, FileError& error);
 // What a write of `path` would refuse, asked before it: a path that is no
 // regular file, a read-only file (one nobody may write, also for a user
 // who could), a folder that cannot be written. False with the reason.
-bool CheckWritable(const std::string& path, std::string& error);
+bool CheckWritable(const std::string& path, FileError& error);
 // The reason a path cannot be a document (a folder, FIFO, device or
 // socket); empty for a regular file or nothing at all.
 std::string DocumentKindError(const std::string& path);
 // The file a path finally names after following its symbolic links (the
 // path itself when it is none); empty with the reason on failure.
-std::string ResolveLinks(const std::string& path, std::string& error);
+std::string ResolveLinks(const std::string& path, FileError& error);
+// The text of a document as the host writes it: ending with a line break,
+// as a text file kept under version control does (the one its first line
+// ends with; LF when it has none).
+std::string WithFinalLineBreak(std::string text);
 // True when the path names a folder (following links).
 bool IsFolder(const std::string& path);
 

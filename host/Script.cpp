@@ -12,9 +12,9 @@ namespace host {
 int RunScripted(const std::string& scriptPath, HostSession& session, const std::function<int()>& command)
 {
     std::string text;
-    std::string error;
+    FileError error;
     if (!ReadTextFile(scriptPath, text, error)) {
-        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
+        std::fprintf(stderr, "loomer-host: %s\n", error.english.c_str());
         return 3;
     }
     const platform::testing::ScriptParse parse = platform::testing::ParseScript(text);
@@ -31,9 +31,8 @@ int RunScripted(const std::string& scriptPath, HostSession& session, const std::
         std::fprintf(stderr, "loomer-host: script %s: %s\n", scriptPath.c_str(), runner.Failure().c_str());
         return 3;
     }
-    if (session.held &&
-        (!CheckSave(session, error) || !WriteFileAtomically(session.documentPath, session.heldText, error))) {
-        std::fprintf(stderr, "loomer-host: the document was not saved: %s\n", error.c_str());
+    if (session.held && (!CheckSave(session, error) || !WriteDocument(session, session.heldText, error))) {
+        std::fprintf(stderr, "loomer-host: the document was not saved: %s\n", error.english.c_str());
         return 1;
     }
     return result;

@@ -5,6 +5,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -52,9 +53,7 @@ int ListRepository(const std::string& folder)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunCommand(int argc, char** argv)
 {
     if (argc < 2)
         return Usage();
@@ -70,4 +69,28 @@ int main(int argc, char** argv)
     if (host::IsDesignerCommand(command))
         return host::RunDesignerCommand(command, argc - 2, argv + 2);
     return Usage();
+}
+
+// A command whose output could not be written (a full disk, a closed pipe)
+// did not do what it was asked: it says so and fails, whatever it printed.
+int CheckOutputWritten(int result)
+{
+    // A write that failed earlier left its reason in errno, as the flush
+    // does when it fails.
+    const int earlier = errno;
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int code = flushed ? earlier : errno;
+    if (flushed && !std::ferror(stdout))
+        return result;
+    std::fprintf(stderr, "loomer-host: cannot write the output%s%s\n", code ? ": " : "",
+                 code ? std::strerror(code) : "");
+    return result == 0 ? 1 : result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return CheckOutputWritten(RunCommand(argc, argv));
 }

@@ -28,6 +28,9 @@ struct RowOperationRight {
     CString m_strValue;             // value of the row field the right holds for ("字段值")
     CString m_strOperations;        // comma list: "Update", "Delete", custom operator ids
     CString m_strOperationCaptions; // rebuilt from the ids; shown, never written
+    // The place of the item it was read from in the field right read; -1
+    // for a right the user added.
+    int m_nReadIndex = -1;
 };
 
 // A flat operator record: the button and the window it opens.

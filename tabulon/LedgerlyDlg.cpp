@@ -343,7 +343,11 @@ bool CLedgerlyDlg::LoadReport(const CString& path)
     // A file that cannot be read is skipped without a message.
     if (!ReadReportFile(path, text))
         return false;
-    m_designer.LoadFromText(text, CString(), true);
+    // Named after its file, in the close question and as the save dialog's
+    // proposal (a report loaded without a name would be "报表N"); still a
+    // new report, saved through the save dialog, which starts at the file.
+    m_designer.LoadFromText(text, ReportFileName(path), true);
+    m_designer.ProposeSavePath(path);
     return true;
 }
 

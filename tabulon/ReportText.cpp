@@ -112,3 +112,9 @@ bool ReadReportFile(const CString& path, CString& text)
         return false;
     }
 }
+
+CString ReportFileName(const CString& path)
+{
+    const int slash = path.ReverseFind(L'/');
+    return slash < 0 ? path : path.Mid(slash + 1);
+}

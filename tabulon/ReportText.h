@@ -14,3 +14,6 @@
 CString DecodeReportText(const std::string& bytes);
 // False when the file cannot be read.
 bool ReadReportFile(const CString& path, CString& text);
+// The name a report read from `path` goes by: the file's name, its folders
+// left out.
+CString ReportFileName(const CString& path);

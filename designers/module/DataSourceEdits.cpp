@@ -23,6 +23,13 @@ ForbiddenPages ForbiddenPagesFromText(const CString& text)
     return pages;
 }
 
+bool SameForbiddenPages(const CString& a, const CString& b)
+{
+    const ForbiddenPages x = ForbiddenPagesFromText(a);
+    const ForbiddenPages y = ForbiddenPagesFromText(b);
+    return x.insert == y.insert && x.update == y.update && x.detail == y.detail && x.list == y.list && x.del == y.del;
+}
+
 CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll)
 {
     if (allowAll && pages.insert && pages.update && pages.detail && pages.del)
@@ -43,9 +50,7 @@ CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll)
 
 bool SetForbiddenPages(CTable& table, const ForbiddenPages& pages, bool allowAll)
 {
-    const ForbiddenPages read = ForbiddenPagesFromText(table.GetDisablePage());
-    if (read.insert == pages.insert && read.update == pages.update && read.detail == pages.detail &&
-        read.list == pages.list && read.del == pages.del)
+    if (SameForbiddenPages(table.GetDisablePage(), ForbiddenPagesText(pages, allowAll)))
         return false;
     table.SetDisablePage(ForbiddenPagesText(pages, allowAll));
     return true;

@@ -24,6 +24,10 @@ struct ForbiddenPages {
 // list, otherwise each token found.
 ForbiddenPages ForbiddenPagesFromText(const CString& text);
 
+// Whether two forbidden-pages texts tick the same boxes ("", "None" and
+// "Delete" against "Delete " say alike).
+bool SameForbiddenPages(const CString& a, const CString& b);
+
 // The text for the boxes: the tokens "Insert ", "Update ", "Detail ", "List "
 // and "Delete " in this order (each with its blank), "None" when no box is
 // ticked. With `allowAll` (the advanced settings) the three pages and the

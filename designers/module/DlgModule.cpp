@@ -408,7 +408,7 @@ bool CDlgModule::SaveDocument()
 {
     if (!CheckData())
         return false;
-    NormalizeOperatorKinds(*m_pForm);
+    NormalizeOperatorKinds(*m_pForm, Document()->HeldForm());
     if (!m_bWorkflow) {
         m_nSavedListKind = m_pForm->m_MainTable.m_PcList->m_nOperatorsKind;
         m_nSavedDetailKind = m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind;
@@ -582,7 +582,7 @@ void CDlgModule::OnOtherSettings()
         SwitchWorkflowOperators(*m_pForm, workflow, m_nSavedListKind, m_nSavedDetailKind);
     }
     RefreshMenu();
-    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable));
+    FollowForbiddenPages(before);
     if (mainTableOnlyChanged) {
         m_pForm->m_nFormKind = mainTableOnly ? FormMasterOnly : FormMasterDetail;
         m_comboModel.SetCurSel(1);
@@ -596,6 +596,11 @@ void CDlgModule::OnOtherSettings()
         return;
     MarkModified(TRUE, TRUE);
     RefreshFrontPage();
+}
+
+void CDlgModule::FollowForbiddenPages(const PageOperationFlags& before)
+{
+    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable), &m_forbidden);
 }
 
 void CDlgModule::RefreshFrontPage()

@@ -22,6 +22,7 @@
 #include "designers/module/DlgModuleTreePage.h"
 #include "designers/module/DlgModuleWKF.h"
 #include "designers/module/FormKindChange.h"
+#include "designers/module/ModuleDialogRules.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVArrayT.h"
 #include "platform/ui/ComboBox.h"
@@ -79,6 +80,10 @@ public:
     bool CheckData();
     // Checks, writes and hands the text to the host; true when it saved.
     bool SaveDocument();
+    // After a dialog changed the forbidden pages from `before`: the
+    // operators follow, and a page allowed again in the run gets back what
+    // its forbid took.
+    void FollowForbiddenPages(const PageOperationFlags& before);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -145,6 +150,7 @@ private:
     int m_nCurrentPage = PageDataSource;
     bool m_bTrackEdits = false;
     bool m_bSaved = false;
+    ForbiddenPageMemory m_forbidden;
     FormKindChanges m_KindChanges;
 
     CDlgModuleSource m_pageSource;

@@ -1,6 +1,7 @@
 #include "designers/module/DlgModuleAdv.h"
 
 #include "designers/module/DataSourceEdits.h"
+#include "designers/module/OperatorRules.h"
 #include "frame/DlgDataControlJUEL.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -191,6 +192,12 @@ void CDlgModuleAdv::OnOK()
         return;
     }
     DevicesForm::CTable& table = m_pForm->m_MainTable;
+    const ForbiddenPages pages{m_nInsert != 0, m_nUpdate != 0, m_nDetail != 0, m_nList != 0, m_nDelete != 0};
+    const CString refused = CheckForbiddenOperations(table, pages);
+    if (!refused.IsEmpty()) {
+        SystemMessageBox(this, refused, MB_OK | MB_ICONWARNING);
+        return;
+    }
     table.m_nPageSize = pageSize;
     table.m_FilterSql.Text = m_strFilter;
     table.m_FilterSql.NeedParse = m_nNeedParse != 0;
@@ -198,12 +205,6 @@ void CDlgModuleAdv::OnOK()
     table.SetOrderBy(m_strOrderBy);
     table.m_bSortQuery = m_nSortQuery != 0;
     table.m_bAutoTrackField = m_nAutoTrack != 0;
-    ForbiddenPages pages;
-    pages.insert = m_nInsert != 0;
-    pages.update = m_nUpdate != 0;
-    pages.detail = m_nDetail != 0;
-    pages.list = m_nList != 0;
-    pages.del = m_nDelete != 0;
     SetForbiddenPages(table, pages, true);
     EndDialog(IDOK);
 }

@@ -1,6 +1,7 @@
 #include "designers/module/DlgModuleOther.h"
 
 #include "designers/module/DataSourceEdits.h"
+#include "designers/module/OperatorRules.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -148,12 +149,12 @@ void CDlgModuleOther::OnOK()
         SystemMessageBox(this, L"列表页面、新增页面、修改页面和详情页面不允许同时勾选。", MB_ICONINFORMATION);
         return;
     }
-    ForbiddenPages pages;
-    pages.insert = m_nInsert != 0;
-    pages.update = m_nUpdate != 0;
-    pages.detail = m_nDetail != 0;
-    pages.list = m_nList != 0;
-    pages.del = m_nDelete != 0;
+    const ForbiddenPages pages{m_nInsert != 0, m_nUpdate != 0, m_nDetail != 0, m_nList != 0, m_nDelete != 0};
+    const CString refused = CheckForbiddenOperations(m_pForm->m_MainTable, pages);
+    if (!refused.IsEmpty()) {
+        SystemMessageBox(this, refused, MB_OK | MB_ICONWARNING);
+        return;
+    }
     m_bPagesChanged = SetForbiddenPages(m_pForm->m_MainTable, pages, false);
     EndDialog(IDOK);
 }

@@ -98,6 +98,9 @@ BOOL CDlgModulePagePC::OnInitDialog()
     CDataCacheDialog::OnInitDialog();
     m_spinColumns.SetRange32(-kSpinReach, kSpinReach);
     m_spinColumns.SetPos32(0);
+    // The Up and Down keys in the read-only box step the count as the
+    // arrows do.
+    m_spinColumns.SetBuddy(&m_editColumns);
     m_editColumns.SetWindowText(L"1");
     m_comboOpenMode.AddString(LoadResString(IDS_OPEN_CURRENT_WINDOW));
     ShowChild(*this, IDC_TAB_STYLE, false);

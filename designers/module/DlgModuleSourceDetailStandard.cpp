@@ -87,6 +87,7 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
     DevicesForm::CPageDetail& detail = *table.m_PcDetail;
     ParsePageOperations(table.GetDisablePage().str(), m_nListForbidden, m_nInsertForbidden, m_nUpdateForbidden,
                         m_nDetailForbidden, m_nDeleteForbidden);
+    FollowOtherChanges();
     const bool allowed = m_nDetailForbidden == 0;
     Show(IDC_ENABLE, allowed);
     Check(IDC_ENABLE, detail.m_nOperatorsKind != kNoOperators);
@@ -110,16 +111,18 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
                          !table.m_PcList->m_bIsDialog
                      ? TRUE
                      : FALSE);
+    // A forbidden update page shows its operator off; the model lost it
+    // when the page was forbidden, so that looking changes nothing. The box
+    // shows the operator also while the operations are off, so that
+    // switching them on shows, and keeps, what the page has.
+    const bool update = detail.m_EditOperator.m_bEnabled && !m_nUpdateForbidden;
+    Check(IDC_UPDATE, update);
     if (detail.m_nOperatorsKind == kNoOperators) {
         Check(IDC_ENABLE, false);
         for (const int id : kOperationControls)
             Show(id, false);
         return;
     }
-    // A forbidden update page shows its operator off; the model lost it
-    // when the page was forbidden, so that looking changes nothing.
-    const bool update = detail.m_EditOperator.m_bEnabled && !m_nUpdateForbidden;
-    Check(IDC_UPDATE, update);
     if (update)
         Enable(IDC_UPDATE_SETTINGS, true);
     Enable(IDC_ENABLE, true);
@@ -133,13 +136,24 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
     }
 }
 
+void CDlgModuleSourceDetailStandard::FollowOtherChanges()
+{
+    const DetailOperationValues now = DetailOperationValuesOf(*m_pForm);
+    if (m_bTracking)
+        RebaseDetailOperationValues(m_before, m_left, now);
+    else
+        m_before = now;
+    m_left = now;
+    m_bTracking = true;
+}
+
 void CDlgModuleSourceDetailStandard::SaveToModel()
 {
-    if (!m_pForm || IsWorkflowMode(m_pForm->m_MainTable))
+    if (!m_pForm)
         return;
-    DevicesForm::CPageDetail& detail = *m_pForm->m_MainTable.m_PcDetail;
-    detail.m_nOperatorsKind = Checked(IDC_ENABLE) ? DevicesForm::DetailRegularOperations : kNoOperators;
-    detail.m_EditOperator.m_bEnabled = Checked(IDC_UPDATE);
+    FollowOtherChanges();
+    SaveDetailOperations(*m_pForm, m_before, Checked(IDC_ENABLE), Checked(IDC_UPDATE));
+    m_left = DetailOperationValuesOf(*m_pForm);
 }
 
 void CDlgModuleSourceDetailStandard::Changed()
@@ -155,8 +169,6 @@ void CDlgModuleSourceDetailStandard::OnEnableClicked()
     const bool on = Checked(IDC_ENABLE);
     for (const int id : kOperationControls)
         Show(id, on);
-    if (!on && !IsWorkflowMode(m_pForm->m_MainTable))
-        m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind = kNoOperators;
     Changed();
 }
 

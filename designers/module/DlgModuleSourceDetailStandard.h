@@ -5,6 +5,7 @@
 // marks the designer modified. A detail page the table forbids shows only
 // the red notice.
 
+#include "designers/module/OperatorRules.h"
 #include "frame/DataCacheDialog.h"
 
 class CDlgModuleSourceDetailStandard : public CDataCacheDialog {
@@ -43,7 +44,15 @@ private:
     void Show(int id, bool on);
     void Enable(int id, bool on);
     void Changed();
+    // Takes what other pages and dialogs changed of the values the boxes
+    // write since the panel last wrote them.
+    void FollowOtherChanges();
 
+    // The values the boxes write, as they were before the panel changed
+    // them and as it last left them: the boxes write their net change.
+    bool m_bTracking = false;
+    DetailOperationValues m_before;
+    DetailOperationValues m_left;
     int m_nListForbidden = 0;
     int m_nInsertForbidden = 0;
     int m_nUpdateForbidden = 0;

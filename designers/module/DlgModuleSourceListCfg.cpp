@@ -130,6 +130,7 @@ void CDlgModuleSourceListCfg::RefreshPanel()
     DevicesForm::CPageList& list = *table.m_PcList;
     ParsePageOperations(table.GetDisablePage().str(), m_nListForbidden, m_nInsertForbidden, m_nUpdateForbidden,
                         m_nDetailForbidden, m_nDeleteForbidden);
+    FollowOtherChanges();
     const bool allowed = m_nListForbidden == 0;
     Show(IDC_ENABLE, allowed);
     Check(IDC_ENABLE, list.m_nOperatorsKind != DevicesForm::ListNoOperations);
@@ -153,8 +154,7 @@ void CDlgModuleSourceListCfg::RefreshPanel()
         Check(standard.box, standard.Shown());
         Enable(standard.box, !standard.forbidden);
     }
-    m_bMultiDelete = MultiDeleteFlag(*m_pForm);
-    Check(IDC_MULTI_DELETE, m_bMultiDelete && !m_nDeleteForbidden);
+    Check(IDC_MULTI_DELETE, MultiDeleteFlag(*m_pForm) && !m_nDeleteForbidden);
     Enable(IDC_MULTI_DELETE, standards[2].Shown());
 
     if (IsWorkflow()) {
@@ -180,16 +180,34 @@ void CDlgModuleSourceListCfg::RefreshPanel()
     }
 }
 
+void CDlgModuleSourceListCfg::FollowOtherChanges()
+{
+    const ListOperationValues now = ListOperationValuesOf(*m_pForm);
+    if (!m_bTracking) {
+        m_before = now;
+        m_bMultiDelete = now.multiDelete;
+    } else {
+        if (now.multiDelete != m_left.multiDelete || now.formKind != m_left.formKind)
+            m_bMultiDelete = now.multiDelete;
+        RebaseListOperationValues(m_before, m_left, now);
+    }
+    m_left = now;
+    m_bTracking = true;
+}
+
 void CDlgModuleSourceListCfg::SaveToModel()
 {
     if (!m_bLoaded || !m_pForm)
         return;
+    FollowOtherChanges();
     ListOperationBoxes boxes;
+    boxes.enable = Checked(IDC_ENABLE);
     boxes.insert = Checked(IDC_INSERT);
     boxes.update = Checked(IDC_UPDATE);
     boxes.del = Checked(IDC_DELETE);
     boxes.multiDelete = Checked(IDC_MULTI_DELETE);
-    SaveListOperations(*m_pForm, boxes);
+    SaveListOperations(*m_pForm, m_before, boxes);
+    m_left = ListOperationValuesOf(*m_pForm);
 }
 
 void CDlgModuleSourceListCfg::Changed()
@@ -202,16 +220,8 @@ void CDlgModuleSourceListCfg::OnEnableClicked()
 {
     if (!m_pForm)
         return;
-    const bool on = Checked(IDC_ENABLE);
-    ShowOperationControls(on);
-    DevicesForm::CPageList& list = *m_pForm->m_MainTable.m_PcList;
-    if (!IsWorkflow())
-        list.m_nOperatorsKind = on ? DevicesForm::ListRegularOperations : DevicesForm::ListNoOperations;
-    if (on)
-        SaveToModel();
-    else
-        list.m_nDetailOperatorPosition = 2;
-    MarkModified(TRUE, TRUE);
+    ShowOperationControls(Checked(IDC_ENABLE));
+    Changed();
 }
 
 bool CDlgModuleSourceListCfg::AcceptUncheck(int id, const wchar_t* operation)
@@ -250,9 +260,6 @@ void CDlgModuleSourceListCfg::OnDeleteClicked()
     if (!m_pForm || (!Checked(IDC_DELETE) && !AcceptUncheck(IDC_DELETE, kDeleteOperation)))
         return;
     const bool on = Checked(IDC_DELETE);
-    // The mobile list deletes only what the desktop list may.
-    if (!on)
-        m_pForm->m_MainTable.m_MobileList->m_bSingleDelete = false;
     Enable(IDC_DELETE_SETTINGS, on);
     Check(IDC_MULTI_DELETE, on && m_bMultiDelete);
     Enable(IDC_MULTI_DELETE, on);
@@ -350,5 +357,7 @@ void CDlgModuleSourceListCfg::OnRowRights()
     if (dialog.DoModal() != IDOK || !AdoptRowRights(list, offered))
         return;
     list.m_nRowRightKind = list.m_vecRowRights.empty() ? 2 : DevicesForm::RowRightsByFieldValue;
+    // The rights typed are what the boxes write from now on.
+    FollowOtherChanges();
     MarkModified(TRUE, TRUE);
 }

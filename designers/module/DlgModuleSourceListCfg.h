@@ -6,6 +6,7 @@
 // marks the designer modified. A list page the table forbids shows only
 // the red notice.
 
+#include "designers/module/OperatorRules.h"
 #include "frame/DataCacheDialog.h"
 
 class CDlgModuleSourceListCfg : public CDataCacheDialog {
@@ -65,9 +66,18 @@ private:
     bool AcceptUncheck(int id, const wchar_t* operation);
     void RunListButton(int mode, bool del);
     void Changed();
+    // Takes what other pages and dialogs changed of the values the boxes
+    // write since the panel last wrote them.
+    void FollowOtherChanges();
 
     bool m_bLoaded = false;
     bool m_bMultiDelete = false; // the multi-delete choice, back when delete is ticked again
+    // The values the boxes write, as they were before the panel changed
+    // them, and as the panel last left them: the boxes write their net
+    // change, so that one changed and set back changes nothing.
+    bool m_bTracking = false;
+    ListOperationValues m_before;
+    ListOperationValues m_left;
     int m_nListForbidden = 0;
     int m_nInsertForbidden = 0;
     int m_nUpdateForbidden = 0;

@@ -2,6 +2,7 @@
 
 #include "designers/metadata/DlgLoomerLibDataRight.h"
 #include "designers/module/DataSourceEdits.h"
+#include "designers/module/DlgModule.h"
 #include "designers/module/DlgModuleAdv.h"
 #include "designers/module/ModuleDialogRules.h"
 #include "frame/SystemMessage.h"
@@ -86,5 +87,11 @@ void CDlgModuleSourcePublic::OnAdvanced()
     MarkModified(TRUE, TRUE);
     m_pForm->Copy(*dialog.GetEditedForm());
     // Pages forbidden here lose their operators as in the other settings.
+    for (CWnd* window = GetParent(); window; window = window->GetParent()) {
+        if (auto* designer = dynamic_cast<CDlgModule*>(window)) {
+            designer->FollowForbiddenPages(before);
+            return;
+        }
+    }
     ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable));
 }

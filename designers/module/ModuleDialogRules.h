@@ -21,8 +21,10 @@ constexpr int kNoOperators = 4;
 // three operators enabled and no custom operators, and a detail page of the
 // standard kind whose edit operator is off and that has no custom
 // operators, get the kind without operators. Nothing changes while the
-// workflow kinds are set (list 7, detail 8).
-void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form);
+// workflow kinds are set (list 7, detail 8). A page whose operators are as
+// `held` (the form as read) holds them stays as read: a set read without an
+// operation the designer knows is written back as it was.
+void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form, const DevicesForm::CDevicesForm* held = nullptr);
 
 // Workflow operators on: the list and detail kinds are remembered and
 // become the workflow kinds. Off: the remembered kinds come back, a
@@ -39,13 +41,46 @@ struct PageOperationFlags {
 };
 PageOperationFlags ForbiddenPagesOf(const DevicesForm::CTable& table);
 
+// The operator values forbidding a page changes: the standard operators'
+// enabled flags, both multi-delete flags, the mobile list's delete button
+// and the list and detail operation kinds.
+struct ForbiddenPageValues {
+    bool listNew = true;
+    bool listEdit = true;
+    bool listDelete = true;
+    bool detailEdit = true;
+    bool multiDelete = true;
+    bool singleDelete = true;
+    bool mobileDelete = true;
+    int listKind = 0;
+    int detailKind = 0;
+};
+
+// What forbidding each page took away during one run of the designer, so
+// that allowing it again in the same run puts back what it changed: the
+// values as they were before and as the forbid left them.
+struct ForbiddenPageMemory {
+    struct Taken {
+        bool held = false;
+        ForbiddenPageValues before;
+        ForbiddenPageValues left;
+    };
+    Taken insert;
+    Taken update;
+    Taken detail;
+    Taken del;
+};
+
 // After the other settings changed the forbidden pages from `before` to
 // `after`: the operators of the pages follow (a page that may no longer be
 // opened loses its operator, a forbidden delete the mobile list's delete
 // button too), and, unless the workflow kinds are set, the list and detail
-// kinds with them. Nothing changes while the pages stay as they were.
+// kinds with them. Nothing changes while the pages stay as they were. With
+// a memory, a page forbidden earlier in the run and allowed now gets back
+// each value its forbid changed and nothing changed since; a page allowed
+// that was forbidden as read gets its operators on.
 void ApplyForbiddenPageChanges(DevicesForm::CDevicesForm& form, const PageOperationFlags& before,
-                               const PageOperationFlags& after);
+                               const PageOperationFlags& after, ForbiddenPageMemory* memory = nullptr);
 
 // The document's name in a caption "修改 NAME" or "新建 NAME", with or
 // without the trailing "*".

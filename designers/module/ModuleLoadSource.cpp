@@ -59,6 +59,7 @@ enum OperatorConfigKind {
     OperatorsSimpleList = 2,
     OperatorsSimpleDetail = 3,
     OperatorsEmpty = 4,
+    OperatorsSimpleDetailList = 6,
     OperatorsSimpleWorkflowList = 7,
     OperatorsSimpleWorkflowDetail = 8,
     OperatorsKnSimpleDetailList = 10,
@@ -425,6 +426,13 @@ private:
                 CopyIf(simple->IsDialog, page.m_bIsDialog);
             }
             break;
+        case OperatorsSimpleDetailList:
+            // Shown as the operations its text names, like a simple list
+            // set: the defaults would show operations it does not grant.
+            page.m_nOperatorsKind = OperatorsStandard;
+            if (choice.SimpleDetailListOperators)
+                ReadOperatorTokens(choice.SimpleDetailListOperators->Operators, page);
+            break;
         case OperatorsSimpleWorkflowList:
             if (const _ov__SimpleWorkflowListOperators* workflow = choice.SimpleWorkflowListOperators) {
                 ReadOperatorTokens(workflow->Operators, page);
@@ -461,6 +469,7 @@ private:
         std::vector<RowOperationRight> rights;
         for (const _ov__FieldOperateRightType_Item& item : field.Item) {
             RowOperationRight entry;
+            entry.m_nReadIndex = static_cast<int>(rights.size());
             CopyIf(item.ContainsNull, entry.m_bContainsNull);
             entry.m_strValue = CString(item.Value);
             entry.m_strOperations = CString(item.__item);

@@ -13,6 +13,7 @@
 #include "designers/common/OwnerRightSwitch.h"
 #include "designers/common/SharedMembers.h"
 #include "designers/common/SoapText.h"
+#include "designers/module/DataSourceEdits.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
 #include "model/DevicesForm.h"
@@ -462,7 +463,12 @@ void WriteListedSource(CModuleObject& self, struct soap* ctx, Source& source, ov
     const CTable& main = self.Form().m_MainTable;
     WriteSourceHead(ctx, self.Form(), source);
     WriteListSettings(ctx, main, source);
-    SetText(ctx, source.DisablePage, main.GetDisablePage());
+    // A text read that forbids the pages the form forbids stays as written:
+    // a page forbidden and allowed again leaves no "None" where the document
+    // had nothing.
+    const CString stored = source.DisablePage ? CString(*source.DisablePage) : CString();
+    if (!SameForbiddenPages(stored, main.GetDisablePage()))
+        SetText(ctx, source.DisablePage, main.GetDisablePage());
     resolver = self.SaveResolver(resolver, nullptr);
     source.DataRight = self.SaveDataRight(source.DataRight);
     source.FilterSql = self.SaveFilterSql(source.FilterSql);

@@ -431,6 +431,37 @@ ov__OperateRightConfig* KeptConfiguration(ov__OperateRightConfig* config, int ki
     return config && config->__union_OperateRightConfig == kind ? config : nullptr;
 }
 
+// One item of a field right: a right read is updated in the item it was
+// read from, each member only when the user changed it; a right the user
+// added is a new item.
+_ov__FieldOperateRightType_Item SaveRowRight(struct soap* ctx, const DevicesForm::RowOperationRight& row,
+                                             const ov__FieldOperateRightType* was, const CPageList* held)
+{
+    const DevicesForm::RowOperationRight* read = nullptr;
+    if (was && held && row.m_nReadIndex >= 0 && row.m_nReadIndex < static_cast<int>(was->Item.size())) {
+        const auto found = std::find_if(held->m_vecRowRights.begin(), held->m_vecRowRights.end(),
+                                        [&row](const auto& right) { return right.m_nReadIndex == row.m_nReadIndex; });
+        if (found != held->m_vecRowRights.end())
+            read = &*found;
+    }
+    _ov__FieldOperateRightType_Item item;
+    if (!read) {
+        item.soap_default(ctx);
+        item.Value = row.m_strValue.str();
+        SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
+        item.__item = row.m_strOperations.str();
+        return item;
+    }
+    item = was->Item[static_cast<size_t>(row.m_nReadIndex)];
+    if (read->m_strValue != row.m_strValue)
+        item.Value = row.m_strValue.str();
+    if (read->m_bContainsNull != row.m_bContainsNull)
+        SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
+    if (read->m_strOperations != row.m_strOperations)
+        item.__item = row.m_strOperations.str();
+    return item;
+}
+
 // The right of a list page's standard set, by its row-right kind; `held`
 // is the list as the tree holds it, if any.
 ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, ov__OperateRightType* previous,
@@ -469,14 +500,8 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
         else
             SetText(ctx, field->Empty, GlobalOperations(list));
         field->FieldName = list.GetRowTitleField().str();
-        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights) {
-            _ov__FieldOperateRightType_Item item;
-            item.soap_default(ctx);
-            item.Value = row.m_strValue.str();
-            SetValue(ctx, item.ContainsNull, row.m_bContainsNull);
-            item.__item = row.m_strOperations.str();
-            field->Item.push_back(item);
-        }
+        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights)
+            field->Item.push_back(SaveRowRight(ctx, row, was, held));
         alternative.FieldOperateRight = field;
         right->__union_OperateRightType = kRightField;
         return right;
@@ -587,10 +612,17 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         heldForm->GetKnVolumeName() == form.GetKnVolumeName())
         return config;
     // A simple set stays one while what changed is what it says (which
-    // standard operators there are, and the open mode).
+    // standard operators there are, and the open mode); a simple set bound
+    // to a source, which says no open mode, while the open mode stays too.
     if (kind == kOperatorsStandard && config && config->__union_OperateRightConfig == kOperatorsSimpleList &&
         config->union_OperateRightConfig.SimpleListOperators && heldList && SameBeyondSimpleSet(*heldList, list))
         kind = kOperatorsSimpleList;
+    if (kind == kOperatorsStandard && config && config->__union_OperateRightConfig == kOperatorsSimpleDetailList &&
+        config->union_OperateRightConfig.SimpleDetailListOperators && heldList &&
+        SameBeyondSimpleSet(*heldList, list) && heldList->m_bIsDialog == list.m_bIsDialog) {
+        SaveOperatorKeywords(m_ctx, config->union_OperateRightConfig.SimpleDetailListOperators->Operators, list, false);
+        return config;
+    }
     _ov__StandardOperators* previous = HeldStandardOperators(config);
     // Whether the list's open mode differs from the one the tree holds.
     const bool openModeChanged = !heldList || heldList->m_bIsDialog != list.m_bIsDialog;

@@ -67,6 +67,7 @@ constexpr int kOperatorsSimpleList = 2;
 constexpr int kOperatorsSimpleDetail = 3;
 constexpr int kOperatorsEmpty = 4;
 constexpr int kOperatorsSimpleTreeDetail = 5;
+constexpr int kOperatorsSimpleDetailList = 6;
 constexpr int kOperatorsWorkflowList = 7;
 constexpr int kOperatorsWorkflowDetail = 8;
 constexpr int kOperatorsKnDetailList = 10;

@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "designers/module/DataSourceEdits.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 
 using namespace DevicesForm;
+
+namespace {
+
+// The detail page's operation kind without operations.
+constexpr int kNoDetailOperations = ListNoOperations;
+
+} // namespace
 
 CString CustomOperatorId(const SYSTEMTIME& time)
 {
@@ -98,34 +106,25 @@ bool ListOperationUsedByRights(const CTable& table, const CString& id)
     return !IsWorkflowMode(table) && RowRightsName(*table.m_PcList, id);
 }
 
+CString CheckForbiddenOperations(const CTable& table, const ForbiddenPages& pages)
+{
+    const ForbiddenPages was = ForbiddenPagesFromText(table.GetDisablePage());
+    if ((pages.update && !was.update && ListOperationUsedByRights(table, kUpdateOperation)) ||
+        (pages.del && !was.del && ListOperationUsedByRights(table, kDeleteOperation)))
+        return LoadResString(IDS_OPERATION_USED_BY_ROW_RIGHT);
+    return CString();
+}
+
 bool& MultiDeleteFlag(CDevicesForm& form)
 {
     CPageList& list = *form.m_MainTable.m_PcList;
     return form.m_nFormKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete;
 }
 
-void SaveListOperations(CDevicesForm& form, const ListOperationBoxes& boxes)
+bool MultiDeleteFlag(const CDevicesForm& form)
 {
-    CTable& table = form.m_MainTable;
-    CPageList& list = *table.m_PcList;
-    const bool workflow = IsWorkflowMode(table);
-    // The regular kind comes with a change of the operators: a set of
-    // another kind stays while only the multi-delete flag changes.
-    const bool operatorsChanged = list.m_NewOperator.m_bEnabled != boxes.insert ||
-                                  list.m_EditOperator.m_bEnabled != boxes.update ||
-                                  list.m_DeleteOperator.m_bEnabled != boxes.del;
-    if (!workflow && operatorsChanged)
-        list.m_nOperatorsKind = ListRegularOperations;
-    list.m_NewOperator.m_bEnabled = boxes.insert;
-    list.m_EditOperator.m_bEnabled = boxes.update;
-    list.m_DeleteOperator.m_bEnabled = boxes.del;
-    MultiDeleteFlag(form) = boxes.multiDelete;
-    if (workflow)
-        return;
-    if (!boxes.update)
-        RemoveFromRowRights(list, kUpdateOperation);
-    if (!boxes.del)
-        RemoveFromRowRights(list, kDeleteOperation);
+    const CPageList& list = *form.m_MainTable.m_PcList;
+    return form.m_nFormKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete;
 }
 
 namespace {
@@ -135,6 +134,143 @@ bool SameRight(const RowOperationRight& a, const RowOperationRight& b)
     return a.m_bContainsNull == b.m_bContainsNull && a.m_strValue == b.m_strValue &&
            a.m_strOperations == b.m_strOperations;
 }
+
+bool SameRights(const std::vector<RowOperationRight>& a, const std::vector<RowOperationRight>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameRight);
+}
+
+} // namespace
+
+ListOperationValues ListOperationValuesOf(const CDevicesForm& form)
+{
+    const CTable& table = form.m_MainTable;
+    const CPageList& list = *table.m_PcList;
+    ListOperationValues values;
+    values.formKind = form.m_nFormKind;
+    values.kind = list.m_nOperatorsKind;
+    values.insert = list.m_NewOperator.m_bEnabled;
+    values.update = list.m_EditOperator.m_bEnabled;
+    values.del = list.m_DeleteOperator.m_bEnabled;
+    values.multiDelete = MultiDeleteFlag(form);
+    values.position = list.m_nDetailOperatorPosition;
+    values.mobileDelete = table.m_MobileList->m_bSingleDelete;
+    values.rights = list.m_vecRowRights;
+    // As the panel shows it: in workflow mode the operations are on while
+    // one of the standard operators the table allows is.
+    if (IsWorkflowMode(table)) {
+        const ForbiddenPages forbidden = ForbiddenPagesFromText(table.GetDisablePage());
+        values.enabled = (values.insert && !forbidden.insert) || (values.update && !forbidden.update) ||
+                         (values.del && !forbidden.del);
+    } else {
+        values.enabled = values.kind != ListNoOperations;
+    }
+    return values;
+}
+
+bool operator==(const ListOperationValues& a, const ListOperationValues& b)
+{
+    return a.formKind == b.formKind && a.kind == b.kind && a.insert == b.insert && a.update == b.update &&
+           a.del == b.del && a.multiDelete == b.multiDelete && a.position == b.position &&
+           a.mobileDelete == b.mobileDelete && SameRights(a.rights, b.rights) && a.enabled == b.enabled;
+}
+
+void RebaseListOperationValues(ListOperationValues& before, const ListOperationValues& left,
+                               const ListOperationValues& now)
+{
+    if (now.formKind != left.formKind) {
+        before = now;
+        return;
+    }
+    auto rebase = [](auto& value, const auto& was, const auto& is) {
+        if (!(was == is))
+            value = is;
+    };
+    rebase(before.kind, left.kind, now.kind);
+    rebase(before.insert, left.insert, now.insert);
+    rebase(before.update, left.update, now.update);
+    rebase(before.del, left.del, now.del);
+    rebase(before.multiDelete, left.multiDelete, now.multiDelete);
+    rebase(before.position, left.position, now.position);
+    rebase(before.mobileDelete, left.mobileDelete, now.mobileDelete);
+    rebase(before.enabled, left.enabled, now.enabled);
+    if (!SameRights(left.rights, now.rights))
+        before.rights = now.rights;
+}
+
+void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, const ListOperationBoxes& boxes)
+{
+    CTable& table = form.m_MainTable;
+    CPageList& list = *table.m_PcList;
+    const ForbiddenPages forbidden = ForbiddenPagesFromText(table.GetDisablePage());
+    const bool insert = forbidden.insert ? before.insert : boxes.insert;
+    const bool update = forbidden.update ? before.update : boxes.update;
+    const bool del = forbidden.del ? before.del : boxes.del;
+    list.m_NewOperator.m_bEnabled = insert;
+    list.m_EditOperator.m_bEnabled = update;
+    list.m_DeleteOperator.m_bEnabled = del;
+    MultiDeleteFlag(form) = forbidden.del ? before.multiDelete : boxes.multiDelete;
+    // The mobile list deletes only what the desktop list may.
+    table.m_MobileList->m_bSingleDelete = before.del && !del ? false : before.mobileDelete;
+    list.m_nDetailOperatorPosition = before.enabled && !boxes.enable ? 2 : before.position;
+    if (IsWorkflowMode(table))
+        return;
+    // The regular kind comes with a change of the operators or with the
+    // operations switched on: a set of another kind stays while only the
+    // multi-delete flag changes.
+    const bool operatorsChanged = insert != before.insert || update != before.update || del != before.del;
+    if (!boxes.enable)
+        list.m_nOperatorsKind = ListNoOperations;
+    else if (operatorsChanged || !before.enabled)
+        list.m_nOperatorsKind = ListRegularOperations;
+    else
+        list.m_nOperatorsKind = before.kind;
+    list.m_vecRowRights = before.rights;
+    if (before.update && !update)
+        RemoveFromRowRights(list, kUpdateOperation);
+    if (before.del && !del)
+        RemoveFromRowRights(list, kDeleteOperation);
+}
+
+DetailOperationValues DetailOperationValuesOf(const CDevicesForm& form)
+{
+    const CPageDetail& detail = *form.m_MainTable.m_PcDetail;
+    return {detail.m_nOperatorsKind, detail.m_EditOperator.m_bEnabled};
+}
+
+bool operator==(const DetailOperationValues& a, const DetailOperationValues& b)
+{
+    return a.kind == b.kind && a.update == b.update;
+}
+
+void RebaseDetailOperationValues(DetailOperationValues& before, const DetailOperationValues& left,
+                                 const DetailOperationValues& now)
+{
+    if (now.kind != left.kind)
+        before.kind = now.kind;
+    if (now.update != left.update)
+        before.update = now.update;
+}
+
+void SaveDetailOperations(CDevicesForm& form, const DetailOperationValues& before, bool enable, bool update)
+{
+    CTable& table = form.m_MainTable;
+    if (IsWorkflowMode(table))
+        return;
+    CPageDetail& detail = *table.m_PcDetail;
+    if (ForbiddenPagesFromText(table.GetDisablePage()).update)
+        update = before.update;
+    detail.m_EditOperator.m_bEnabled = update;
+    const bool wasEnabled = before.kind != kNoDetailOperations;
+    if (!enable)
+        detail.m_nOperatorsKind = kNoDetailOperations;
+    else if (update != before.update || !wasEnabled)
+        detail.m_nOperatorsKind = DetailRegularOperations;
+    else
+        detail.m_nOperatorsKind = before.kind;
+}
+
+namespace {
 
 // A standard operator apart from whether it is enabled.
 bool SameBesidesEnabled(CustomUrlSetting a, CustomUrlSetting b)

@@ -45,22 +45,88 @@ bool SomeListOperationRemains(const DevicesForm::CTable& table, bool insert, boo
 // a right of the main table's list page names the operation.
 bool ListOperationUsedByRights(const DevicesForm::CTable& table, const CString& id);
 
+// Forbidding the update or delete page takes its operator from the main
+// table's list, which a row right naming it then no longer has: empty when
+// the pages the user newly forbids may go, else the message that refuses it,
+// the one the list panel refuses clearing the operator with.
+struct ForbiddenPages;
+CString CheckForbiddenOperations(const DevicesForm::CTable& table, const ForbiddenPages& pages);
+
 // The multi-delete flag of the list page that the form kind uses: the
 // statistics list's for a single-table form, the plain list's otherwise.
 bool& MultiDeleteFlag(DevicesForm::CDevicesForm& form);
+bool MultiDeleteFlag(const DevicesForm::CDevicesForm& form);
 
-// Writes the list panel's boxes into the main table: the regular operation
-// kind (outside workflow mode, when a box of the three operators changed),
-// the three operators' enabled flags and the multi-delete flag; then,
-// outside workflow mode, an operator switched off drops out of every row
-// right.
+// What the list panel's boxes write into the main table, with what follows
+// from them: the operation kind, the three operators' enabled flags, the
+// multi-delete flag of the form's kind, the plain list's operation column,
+// the mobile list's delete button and the row rights. The panel keeps them
+// as they were before its first change, so that it writes the difference
+// between its boxes and what they showed then: a box changed and set back
+// leaves all of them as they were.
+struct ListOperationValues {
+    int formKind = DevicesForm::FormSingleTable;
+    int kind = DevicesForm::ListRegularOperations;
+    bool insert = true;
+    bool update = true;
+    bool del = true;
+    bool multiDelete = false;
+    int position = 0;
+    bool mobileDelete = true;
+    std::vector<DevicesForm::RowOperationRight> rights;
+    // Whether the page operations showed on ("启用页面操作功能").
+    bool enabled = true;
+};
+ListOperationValues ListOperationValuesOf(const DevicesForm::CDevicesForm& form);
+bool operator==(const ListOperationValues& a, const ListOperationValues& b);
+inline bool operator!=(const ListOperationValues& a, const ListOperationValues& b)
+{
+    return !(a == b);
+}
+// The values as they were before the panel's changes, after something else
+// (another page or dialog) changed some of them since the panel last wrote
+// them (`left`): those are taken as they are `now`, the others stay. A
+// change of the form's kind takes them all.
+void RebaseListOperationValues(ListOperationValues& before, const ListOperationValues& left,
+                               const ListOperationValues& now);
+
+// The boxes of the list panel as they show now.
 struct ListOperationBoxes {
+    bool enable = true;
     bool insert = true;
     bool update = true;
     bool del = true;
     bool multiDelete = false;
 };
-void SaveListOperations(DevicesForm::CDevicesForm& form, const ListOperationBoxes& boxes);
+
+// Writes the boxes into the main table against `before`. The box of a
+// forbidden page shows off and cannot be changed: its operator (and, for
+// delete, the multi-delete flag) stays as it was. An operator switched on or
+// off makes the kind the regular one (outside workflow mode), an operator
+// switched off drops out of every row right (outside workflow mode), a
+// delete switched off takes the mobile list's delete button with it, and the
+// page operations switched off give no operation kind and no operation
+// column; whatever the boxes no longer change is as it was before.
+void SaveListOperations(DevicesForm::CDevicesForm& form, const ListOperationValues& before,
+                        const ListOperationBoxes& boxes);
+
+// What the detail panel's boxes write into the main table's detail page:
+// its operation kind and whether its update operator is on, kept by the
+// panel as they were before its first change (as for the list panel).
+struct DetailOperationValues {
+    int kind = DevicesForm::DetailRegularOperations;
+    bool update = true;
+};
+DetailOperationValues DetailOperationValuesOf(const DevicesForm::CDevicesForm& form);
+bool operator==(const DetailOperationValues& a, const DetailOperationValues& b);
+void RebaseDetailOperationValues(DetailOperationValues& before, const DetailOperationValues& left,
+                                 const DetailOperationValues& now);
+// Writes the boxes against `before` (nothing in workflow mode): the update
+// box of a forbidden update page is not written; the page operations
+// switched off give no operation kind, and the regular kind comes with a
+// change of the update operator or with the operations switched on.
+void SaveDetailOperations(DevicesForm::CDevicesForm& form, const DetailOperationValues& before, bool enable,
+                          bool update);
 
 // Whether a page's operator settings are those it was read with: the
 // operation kind, the open mode, the standard and custom operators, and

@@ -6,16 +6,19 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <vector>
 
+#include "platform/core/SystemErrorText.h"
 #include "platform/ui/ControlRegistry.h"
+#include "platform/ui/ControlWidgets.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/WndInternal.h"
 
 using platform::ui::FromQString;
@@ -25,10 +28,14 @@ namespace {
 
 const wchar_t* const kReportFilter = L"报表文件 (*.tbr)|*.tbr|所有文件 (*.*)|*.*||";
 
+// A report: its text as read, changed only by the user's edits.
 struct ReportDocument {
     QString name;
     QString text;
     QString path;
+    // Where the save dialog starts when the report has no path yet: the
+    // file it was read from.
+    QString proposedPath;
     bool modified = false;
 };
 
@@ -65,9 +72,14 @@ public:
         tabs = new QTabBar(this);
         tabs->setExpanding(false);
         layout->addWidget(tabs);
-        editor = new QPlainTextEdit(this);
+        // A report keeps its own line breaks; one typed into a report that
+        // has none is LF, and a tab is a cell's end, not a move of focus.
+        editor = new platform::ui::TextEditWidget(this, platform::ui::KeptLineBreaks::Kind::Lf);
         editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+        editor->setTabChangesFocus(false);
+        editor->setProperty(platform::ui::kTakesReturn, true);
         layout->addWidget(editor, 1);
+        setFocusProxy(editor);
 
         connect(tabs, &QTabBar::currentChanged, this, [this](int index) { ShowDocument(index); });
         connect(editor, &QPlainTextEdit::textChanged, this, [this] { OnEdited(); });
@@ -89,7 +101,7 @@ public:
     QToolButton* maximize;
     QToolButton* close;
     QTabBar* tabs;
-    QPlainTextEdit* editor;
+    platform::ui::TextEditWidget* editor;
 
     void Notify(UINT code)
     {
@@ -124,7 +136,7 @@ public:
     {
         current = index;
         showing = true;
-        editor->setPlainText(index >= 0 ? documents[static_cast<size_t>(index)].text : QString());
+        editor->SetWindowText(index >= 0 ? documents[static_cast<size_t>(index)].text : QString());
         showing = false;
         editor->setEnabled(index >= 0);
         Notify(RDN_DOCUMENT_CHANGED);
@@ -167,7 +179,7 @@ private:
     {
         if (showing || current < 0)
             return;
-        documents[static_cast<size_t>(current)].text = editor->toPlainText();
+        documents[static_cast<size_t>(current)].text = editor->WindowText();
         SetModified(static_cast<size_t>(current), true);
     }
 };
@@ -177,13 +189,17 @@ ReportDesignerWidget* Designer(const CWnd* wnd)
     return dynamic_cast<ReportDesignerWidget*>(wnd->GetWidget());
 }
 
-bool WriteUtf8(const QString& path, const QString& text)
+// Writes the report as UTF-8; false with the reason a person reads.
+bool WriteUtf8(const QString& path, const QString& text, CString& reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    // The system's reason where it left one, else what the file says.
+    reason = errno != 0 ? SystemErrorText(errno) : FromQString(file.errorString());
+    return false;
 }
 
 const ControlClassRegistration kReportDesigner("LoomerReportDesigner",
@@ -265,14 +281,23 @@ bool CReportDesignerCtrl::SaveCurrent()
     const auto index = static_cast<size_t>(designer->current);
     QString path = designer->documents[index].path;
     if (path.isEmpty()) {
-        const CString name = FromQString(designer->documents[index].name);
-        CFileDialog dialog(FALSE, L"tbr", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kReportFilter, GetParent());
+        const ReportDocument& document = designer->documents[index];
+        const CString proposed = FromQString(document.proposedPath.isEmpty() ? document.name : document.proposedPath);
+        CFileDialog dialog(FALSE, L"tbr", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kReportFilter, GetParent());
         if (dialog.DoModal() != IDOK)
             return false;
         path = ToQString(dialog.GetPathName());
     }
-    if (!WriteUtf8(path, designer->documents[index].text))
+    CString reason;
+    if (!WriteUtf8(path, designer->documents[index].text, reason)) {
+        // Said here, as the report stays open and unsaved: the owner learns
+        // only that the save failed.
+        CString message;
+        message.Format(L"保存报表“%s”失败：%s", FromQString(path).GetString(), reason.GetString());
+        const CString caption = FromQString(designer->applicationName);
+        ::MessageBox(GetParent(), message, caption, MB_OK | MB_ICONERROR);
         return false;
+    }
     ReportDocument& document = designer->documents[index];
     if (document.path != path) {
         document.path = path;
@@ -390,8 +415,17 @@ void CReportDesignerCtrl::SelectDocument(int index)
 void CReportDesignerCtrl::EditCurrentText(const CString& text)
 {
     auto* designer = Designer(this);
+    if (!designer || designer->current < 0)
+        return;
+    designer->editor->selectAll();
+    designer->editor->InsertLineText(platform::ui::ToWidgetText(ToQString(text)));
+}
+
+void CReportDesignerCtrl::ProposeSavePath(const CString& path)
+{
+    auto* designer = Designer(this);
     if (designer && designer->current >= 0)
-        designer->editor->setPlainText(ToQString(text));
+        designer->documents[static_cast<size_t>(designer->current)].proposedPath = ToQString(path);
 }
 
 void CReportDesignerCtrl::ClickTitleBarButton(TitleBarButton button)

@@ -1,8 +1,10 @@
 #pragma once
 // The report designer: a stand-in for the outside report designer control
 // that Tabulon hosts. It keeps report documents (name, text, path, modified
-// flag), shows the current one as plain text for editing, saves it (asking
-// for a path through the file dialog when it has none) and closes it. It
+// flag), shows the current one as plain text for editing (a report keeps
+// its text as read, line breaks and every character, but for what the user
+// changes), saves it (asking for a path through the file dialog when it has
+// none; a write that fails says why in a box) and closes it. It
 // draws its own title bar, whose buttons ask the owner to maximise,
 // minimise, restore or close the window. It is no spreadsheet designer:
 // a report is its text.
@@ -107,7 +109,8 @@ public:
     CString GetTitle() const;
 
     // Saves the current document to its path, asking for one when it has
-    // none; true when saved.
+    // none; true when saved. A write that fails shows the reason in a box
+    // owned by the parent.
     bool SaveCurrent();
     // Begins: takes the application name from the settings (raising
     // RDN_APP_TITLE_CHANGED and RDN_TITLE_CHANGED). True.
@@ -132,8 +135,12 @@ public:
     bool IsDocumentModified(int index) const;
     // Makes document `index` current.
     void SelectDocument(int index);
-    // Replaces the current document's text as a person's edit would.
+    // Replaces the current document's text as a person's edit would
+    // (select all, type).
     void EditCurrentText(const CString& text);
+    // Where the save dialog starts for the current document while it has no
+    // path: the file it was read from.
+    void ProposeSavePath(const CString& path);
     // Clicks a button of the title bar as a person would.
     enum TitleBarButton { TITLE_MINIMIZE, TITLE_MAXIMIZE_RESTORE, TITLE_CLOSE };
     void ClickTitleBarButton(TitleBarButton button);

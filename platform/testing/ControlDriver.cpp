@@ -369,18 +369,7 @@ void TypeRichText(DialogDriver& d, int id, const wchar_t* text)
     if (!edit)
         return;
     edit->selectAll();
-    QString value = ui::ToQString(text);
-    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (value.isEmpty()) {
-        Key(edit, Qt::Key_Delete);
-        return;
-    }
-    for (QChar ch : value) {
-        if (ch == QChar('\n'))
-            Key(edit, Qt::Key_Return, QStringLiteral("\r"));
-        else
-            Key(edit, Qt::Key_unknown, QString(ch));
-    }
+    d.TypeText(id, text);
 }
 
 void PickColor(DialogDriver& d, int id, COLORREF color)

@@ -355,6 +355,16 @@ void DialogDriver::SetText(int id, const wchar_t* text)
         line->selectAll();
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
         edit->selectAll();
+    TypeText(id, text);
+}
+
+void DialogDriver::TypeText(int id, const wchar_t* text)
+{
+    CWnd* item = Item(id);
+    if (!Usable(id, item))
+        return;
+    Focus(id);
+    QWidget* target = FocusTarget(item->GetWidget());
     QString value = platform::ui::ToQString(text);
     value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (value.isEmpty()) {

@@ -61,6 +61,10 @@ public:
     // Types a text into an edit (or an editable combo): focus, select all,
     // type. "\r\n" and "\n" press Return.
     void SetText(int id, const wchar_t* text);
+    // Types a text at the caret of an edit of any kind: focus, then a key a
+    // character (one outside the basic plane included). An empty text
+    // presses Delete.
+    void TypeText(int id, const wchar_t* text);
     // Clicks a button (a check box or radio button toggles as clicked).
     void Click(int id);
     // Clicks a check box when its state differs.

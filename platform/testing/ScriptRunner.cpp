@@ -648,8 +648,6 @@ QString ScriptRunner::Impl::Shown(QWidget* widget, const ScriptAction& action)
         return list->currentItem() ? list->currentItem()->text() : QString();
     if (auto* tree = qobject_cast<QTreeWidget*>(widget))
         return tree->currentItem() ? tree->currentItem()->text(0) : QString();
-    if (auto* rich = qobject_cast<QTextEdit*>(widget))
-        return rich->toPlainText();
     if (auto* strip = dynamic_cast<controls::TabStripWidget*>(widget))
         return strip->selected >= 0 ? strip->tabs[static_cast<size_t>(strip->selected)].text : QString();
     if (auto* bar = TabBarOf(widget))

@@ -38,33 +38,6 @@ QString ToWidgetText(const QString& text)
     return result;
 }
 
-QString FromWidgetText(const QString& text)
-{
-    QString result = text;
-    result.replace(QChar(0x2029), QChar('\n'));
-    result.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return result;
-}
-
-int ToWidgetPosition(const QString& widgetText, int position)
-{
-    int outer = 0;
-    int inner = 0;
-    while (inner < widgetText.size() && outer < position) {
-        outer += widgetText[inner] == QChar('\n') ? 2 : 1;
-        ++inner;
-    }
-    return inner;
-}
-
-int FromWidgetPosition(const QString& widgetText, int position)
-{
-    int outer = 0;
-    for (int i = 0; i < position && i < widgetText.size(); ++i)
-        outer += widgetText[i] == QChar('\n') ? 2 : 1;
-    return outer;
-}
-
 namespace {
 
 // Takes ASCII digits and nothing else, as a digits-only edit does (checked

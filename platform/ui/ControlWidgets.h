@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "platform/ui/KeptLineBreaks.h"
+
 namespace platform::ui {
 
 // Single-line edit; paints the owner's overlay after itself.
@@ -22,7 +24,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Multi-line edit; its text property speaks CR LF line breaks. A line too
+// Multi-line edit; its text property gives the text back with each line
+// break as it was given (CR LF, LF or CR: see KeptLineBreaks), a break
+// typed into it as the text's own (CR LF in a text without one). A line too
 // long to lay out at once is shown over several blocks, each after the
 // first marked as continuing the line: the mark lives only in the display,
 // and the box's text (LineText) has no break there.
@@ -30,14 +34,13 @@ class TextEditWidget : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString loomerText READ WindowText WRITE SetWindowText)
 public:
-    explicit TextEditWidget(QWidget* parent);
+    explicit TextEditWidget(QWidget* parent, KeptLineBreaks::Kind boxKind = KeptLineBreaks::Kind::CrLf);
     QString WindowText() const;
     void SetWindowText(const QString& text);
-    // Takes text whose line breaks are LF alone (the box's own form).
-    void SetWidgetText(const QString& text);
     // Replaces the text with what `produce` hands its sink, piece by piece,
-    // in the box's own form: a large text is never held whole beside the
-    // box's own copy. `lineBreaks` is how many the text has: many short
+    // in the box's own form (breaks LF), having added the text's breaks to
+    // `breaks` after breaks.Begin(): a large text is never held whole beside
+    // the box's own copy. `lineBreaks` is how many the text has: many short
     // lines are kept in few blocks.
     using TextSink = std::function<void(QStringView piece)>;
     void FillText(qsizetype lineBreaks, const std::function<void(const TextSink& sink)>& produce);
@@ -50,10 +53,14 @@ public:
     int LinePosition(int documentPosition) const;
     // Puts text in the box's own form in place of the selection, as typed.
     void InsertLineText(const QString& text);
+    // Puts the program's text in place of the selection, its line breaks
+    // kept as they are.
+    void ReplaceSelection(const QString& text);
     // Typed and pasted text stops at the limit (0: none); the program's
     // own SetWindowText does not.
     int limit = 0;
     bool settingText = false;
+    EditedLineBreaks breaks;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -145,10 +152,7 @@ int FindFrom(int count, int startAfter, const std::function<bool(int)>& match);
 // entry whose text sorts before it or the same, case ignored.
 int SortedPosition(int count, const QString& text, const std::function<QString(int)>& textAt);
 
-// CR LF ⇄ the widget's LF, and positions between the two.
+// CR LF and CR made the widget's LF.
 QString ToWidgetText(const QString& text);
-QString FromWidgetText(const QString& text);
-int ToWidgetPosition(const QString& widgetText, int position);
-int FromWidgetPosition(const QString& widgetText, int position);
 
 } // namespace platform::ui

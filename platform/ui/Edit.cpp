@@ -23,37 +23,48 @@ platform::ui::TextEditWidget* TextEdit(const CWnd* wnd)
     return qobject_cast<platform::ui::TextEditWidget*>(wnd->GetWidget());
 }
 
-// Two counts of one place in the box's text: with CR LF line breaks, and
-// as the box holds it, a line break LF alone.
-struct TextPlace {
-    int crlf = 0;
-    int inner = 0;
-};
+using platform::ui::TextPlace;
 
 // The first place at which `reached` holds, walked piece by piece, so that a
 // large text is not copied whole to select it.
 template <class Reached> TextPlace FindPlace(const platform::ui::TextEditWidget& text, Reached reached)
 {
     TextPlace place;
+    bool found = false;
     text.ForEachPiece([&](QStringView piece) {
-        for (qsizetype i = 0; i < piece.size() && !reached(place); ++i) {
-            place.crlf += piece[i] == u'\n' ? 2 : 1;
-            ++place.inner;
-        }
+        if (!found)
+            found = platform::ui::WalkPlaces(text.breaks, piece, place, reached);
     });
     return place;
 }
 
-// A position counted with CR LF line breaks as a place in the box's text.
+// A position in the window text as a place in the box's text.
 int LinePositionOf(const platform::ui::TextEditWidget& text, int position)
 {
-    return FindPlace(text, [position](const TextPlace& at) { return at.crlf >= position; }).inner;
+    return FindPlace(text, [position](const TextPlace& at) { return at.window >= position; }).box;
 }
 
-// And back: a place in the box's text counted with CR LF line breaks.
-int CrLfPositionOf(const platform::ui::TextEditWidget& text, int linePosition)
+// And back: a place in the box's text as a position in the window text.
+int WindowPositionOf(const platform::ui::TextEditWidget& text, int linePosition)
 {
-    return FindPlace(text, [linePosition](const TextPlace& at) { return at.inner >= linePosition; }).crlf;
+    return FindPlace(text, [linePosition](const TextPlace& at) { return at.box >= linePosition; }).window;
+}
+
+// A single-line box counts UTF-16 units, its window text characters.
+int LineEditPosition(const QString& text, int position)
+{
+    int box = 0;
+    for (int window = 0; window < position && box < text.size(); ++window)
+        box += text[box].isHighSurrogate() && box + 1 < text.size() && text[box + 1].isLowSurrogate() ? 2 : 1;
+    return box;
+}
+
+int LineEditWindowPosition(const QString& text, int position)
+{
+    int window = 0;
+    for (int box = 0; box < position && box < text.size(); ++window)
+        box += text[box].isHighSurrogate() && box + 1 < text.size() && text[box + 1].isLowSurrogate() ? 2 : 1;
+    return window;
 }
 } // namespace
 
@@ -78,14 +89,14 @@ UINT CEdit::GetLimitText() const
 void CEdit::SetSel(int start, int end, BOOL noScroll)
 {
     if (auto* line = LineEdit(this)) {
-        int length = static_cast<int>(line->text().size());
+        const QString shown = line->text();
+        const int length = static_cast<int>(shown.size());
         if (start < 0) {
             line->deselect();
             return;
         }
-        if (end < 0 || end > length)
-            end = length;
-        start = std::min(start, length);
+        end = end < 0 ? length : LineEditPosition(shown, end);
+        start = std::min(LineEditPosition(shown, start), end);
         line->setSelection(start, end - start);
         return;
     }
@@ -112,18 +123,17 @@ void CEdit::GetSel(int& start, int& end) const
 {
     start = end = 0;
     if (auto* line = LineEdit(this)) {
-        if (line->hasSelectedText()) {
-            start = line->selectionStart();
-            end = start + static_cast<int>(line->selectedText().size());
-        } else {
-            start = end = line->cursorPosition();
-        }
+        const QString shown = line->text();
+        const int from = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        const int to = line->hasSelectedText() ? from + static_cast<int>(line->selectedText().size()) : from;
+        start = LineEditWindowPosition(shown, from);
+        end = LineEditWindowPosition(shown, to);
         return;
     }
     if (auto* text = TextEdit(this)) {
         const QTextCursor cursor = text->textCursor();
-        start = CrLfPositionOf(*text, text->LinePosition(cursor.selectionStart()));
-        end = CrLfPositionOf(*text, text->LinePosition(cursor.selectionEnd()));
+        start = WindowPositionOf(*text, text->LinePosition(cursor.selectionStart()));
+        end = WindowPositionOf(*text, text->LinePosition(cursor.selectionEnd()));
     }
 }
 
@@ -142,7 +152,7 @@ void CEdit::ReplaceSel(const wchar_t* value, BOOL)
         return;
     }
     if (auto* text = TextEdit(this))
-        text->InsertLineText(platform::ui::ToWidgetText(ToQString(value)));
+        text->ReplaceSelection(ToQString(value));
 }
 
 void CEdit::Clear()
@@ -218,15 +228,20 @@ void CEdit::OnDrawOverlay(CDC*, const CRect&) {}
 
 namespace {
 
-// Hands the UTF-8 text to `sink` with its line breaks as LF alone, decoded
-// a slice at a time so that no wide copy of the whole text is made. A slice
-// ends before a byte that starts a sequence (or is ASCII): every sequence,
-// well-formed or not, then decodes as it does in the whole text.
-void DecodeUtf8InSlices(const std::string& utf8, const platform::ui::TextEditWidget::TextSink& sink)
+// Hands the UTF-8 text to `sink` with its line breaks as LF alone, each
+// added to `breaks` as it was, decoded a slice at a time so that no wide
+// copy of the whole text is made. A slice ends before a byte that starts a
+// sequence (or is ASCII): every sequence, well-formed or not, then decodes
+// as it does in the whole text.
+void DecodeUtf8InSlices(const std::string& utf8, platform::ui::KeptLineBreaks& breaks,
+                        const platform::ui::TextEditWidget::TextSink& sink)
 {
+    using Kind = platform::ui::KeptLineBreaks::Kind;
     constexpr size_t kSlice = 1 << 16;
     // No more UTF-16 units than bytes: a surrogate pair stands for four.
     QString slice(static_cast<qsizetype>(std::min(utf8.size(), kSlice + 4)), Qt::Uninitialized);
+    // A CR is a break of its own or the start of a CR LF: the next
+    // character, in this slice or the next, tells.
     bool afterCr = false;
     size_t start = 0;
     while (start < utf8.size()) {
@@ -236,13 +251,17 @@ void DecodeUtf8InSlices(const std::string& utf8, const platform::ui::TextEditWid
         char16_t* const begin = reinterpret_cast<char16_t*>(slice.data());
         char16_t* out = begin;
         for (const wchar_t c : Utf8ToWideText(utf8.data() + start, end - start)) {
-            if (c == L'\n' && afterCr) {
+            if (afterCr) {
                 afterCr = false;
-                continue;
+                breaks.Add(c == L'\n' ? Kind::CrLf : Kind::Cr);
+                if (c == L'\n')
+                    continue;
             }
             afterCr = c == L'\r';
             const auto cp = static_cast<char32_t>(c);
             if (afterCr || c == L'\n') {
+                if (c == L'\n')
+                    breaks.Add(Kind::Lf);
                 *out++ = u'\n';
             } else if (QChar::requiresSurrogates(cp)) {
                 *out++ = QChar::highSurrogate(cp);
@@ -254,6 +273,8 @@ void DecodeUtf8InSlices(const std::string& utf8, const platform::ui::TextEditWid
         sink(QStringView(begin, out - begin));
         start = end;
     }
+    if (afterCr)
+        breaks.Add(Kind::Cr);
 }
 
 // How many lines the text has, its line breaks counted as the box counts
@@ -268,14 +289,16 @@ size_t LineBreaksOfUtf8(const std::string& utf8)
     return breaks;
 }
 
-// A piece of the box's text as UTF-8, LF made CR LF and a lone surrogate a
-// replacement character, as the wide text converts.
-void AppendPieceAsUtf8(std::string& out, QStringView piece)
+// A piece of the box's text as UTF-8, each break as kept (`index` counts
+// the breaks of the pieces before) and a lone surrogate a replacement
+// character, as the wide text converts.
+void AppendPieceAsUtf8(std::string& out, QStringView piece, const platform::ui::KeptLineBreaks& breaks, size_t& index)
 {
     for (qsizetype i = 0; i < piece.size(); ++i) {
         const char16_t c = piece[i].unicode();
         if (c == u'\n') {
-            out += "\r\n";
+            for (const QChar each : platform::ui::KeptLineBreaks::Text(breaks.At(index++)))
+                AppendUtf8(out, each.unicode());
         } else if (QChar::isHighSurrogate(c) && i + 1 < piece.size() && QChar::isLowSurrogate(piece[i + 1].unicode())) {
             AppendUtf8(out, QChar::surrogateToUcs4(c, piece[i + 1].unicode()));
             ++i;
@@ -296,8 +319,10 @@ void SetEditTextUtf8(CEdit& edit, const std::string& utf8)
         edit.SetWindowText(CString(Utf8ToWideText(utf8)));
         return;
     }
-    text->FillText(LineBreaksOfUtf8(utf8),
-                   [&](const platform::ui::TextEditWidget::TextSink& sink) { DecodeUtf8InSlices(utf8, sink); });
+    text->breaks.Begin();
+    text->FillText(LineBreaksOfUtf8(utf8), [&](const platform::ui::TextEditWidget::TextSink& sink) {
+        DecodeUtf8InSlices(utf8, text->breaks, sink);
+    });
     platform::ui::RefreshControlColor(&edit);
 }
 
@@ -316,7 +341,8 @@ std::string GetEditTextUtf8(const CEdit& edit)
     });
     std::string utf8;
     utf8.reserve(bytes);
-    text->ForEachPiece([&](QStringView piece) { AppendPieceAsUtf8(utf8, piece); });
+    size_t index = 0;
+    text->ForEachPiece([&](QStringView piece) { AppendPieceAsUtf8(utf8, piece, text->breaks, index); });
     return utf8;
 }
 

@@ -2,8 +2,11 @@
 // An edit box: single line (ES_AUTOHSCROLL, ES_PASSWORD, ES_NUMBER for
 // digits only) or multi-line (ES_MULTILINE; ES_WANTRETURN takes Enter
 // instead of the default button; without ES_AUTOHSCROLL lines wrap at
-// words), ES_READONLY. A multi-line box's text has CR LF line breaks, and
-// selections count them as two characters.
+// words), ES_READONLY. A box hands its text back as it was set, changed
+// only where the user typed: each line break as it was (CR LF, LF or CR), a
+// break the user types as the text's own (CR LF where it has none).
+// Selections count the characters of that text, a line break as long as it
+// is there.
 //
 // Paint hook: a subclass overrides OnDrawOverlay to draw over the box after
 // its own painting (a cue text, for example).

@@ -42,6 +42,10 @@ bool HandleDialogKey(QWidget* target, QKeyEvent* key)
         platform::ui::RunGuarded(dialog, [&] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
         return true;
     }
+    // A stand-in for an outside control that takes every key (the report
+    // designer's text) takes Return as a line break.
+    if (target->property(platform::ui::kTakesReturn).toBool())
+        return false;
     CWnd* control = platform::ui::NearestWnd(target);
     QWidget* controlWidget = control ? control->GetWidget() : nullptr;
     if (controlWidget && (platform::ui::ControlStyle(controlWidget) & ES_WANTRETURN) &&

@@ -1,4 +1,6 @@
-// The rich-edit box over a QTextEdit; its text property speaks CR LF.
+// The rich-edit box over a QTextEdit; its text property gives the text back
+// with its line breaks and characters as they were given (KeptLineBreaks),
+// a no-break space included.
 
 #include "platform/ui/RichEditCtrl.h"
 
@@ -7,11 +9,14 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
+#include <vector>
 
 #include "platform/core/RtfReader.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/ControlWidgets.h"
+#include "platform/ui/KeptLineBreaks.h"
 #include "platform/ui/WndInternal.h"
 
 using platform::ui::FromQString;
@@ -23,12 +28,14 @@ class RichEditWidget : public QTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString loomerText READ WindowText WRITE SetWindowText)
 public:
-    explicit RichEditWidget(QWidget* parent) : QTextEdit(parent)
+    explicit RichEditWidget(QWidget* parent)
+        : QTextEdit(parent), breaks(KeptLineBreaks::Kind::CrLf, true, [this] { return LineText(); })
     {
         setAcceptRichText(false);
         connect(this, &QTextEdit::textChanged, this, [this] {
             if (programmatic)
                 return;
+            FollowEdit();
             // Typing beyond the limit takes nothing.
             qsizetype excess = limit > 0 ? WindowText().size() - limit : 0;
             if (excess > 0) {
@@ -36,6 +43,7 @@ public:
                 QTextCursor cursor = textCursor();
                 for (qsizetype i = 0; i < excess; ++i)
                     cursor.deletePreviousChar();
+                FollowEdit();
                 return;
             }
             if (eventMask & ENM_CHANGE)
@@ -50,22 +58,59 @@ public:
         });
     }
 
-    QString WindowText() const { return FromWidgetText(toPlainText()); }
+    // The text as the box holds it: a break LF, every character as it is
+    // (the box's plain text would make a no-break space a blank).
+    QString LineText() const
+    {
+        QString text = document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
+        return text;
+    }
+
+    QString WindowText() const { return breaks.Give(LineText()); }
     void SetWindowText(const QString& text)
     {
+        breaks.Begin();
+        ShowText(breaks.Convert(text));
+    }
+    // Shows text in the box's form, its breaks already added to `breaks`.
+    void ShowText(const QString& shown)
+    {
         programmatic = true;
-        setPlainText(ToWidgetText(text));
+        setPlainText(shown);
         programmatic = false;
+        breaks.Shown();
+    }
+
+    // Puts the program's text in place of the selection, its line breaks
+    // kept as they are.
+    void ReplaceSelection(const QString& text)
+    {
+        breaks.Insert(text, [this](const QString& shown) { textCursor().insertText(shown); });
+    }
+
+    // Positions in the window text and in the box.
+    int WindowPosition(int boxPosition) const
+    {
+        TextPlace place;
+        WalkPlaces(breaks, LineText(), place, [&](const TextPlace& at) { return at.box >= boxPosition; });
+        return place.window;
+    }
+    int BoxPosition(int windowPosition) const
+    {
+        TextPlace place;
+        WalkPlaces(breaks, LineText(), place, [&](const TextPlace& at) { return at.window >= windowPosition; });
+        return place.box;
     }
 
     void Selection(long& start, long& end) const
     {
-        QString text = toPlainText();
         QTextCursor cursor = textCursor();
-        start = FromWidgetPosition(text, cursor.selectionStart());
-        end = FromWidgetPosition(text, cursor.selectionEnd());
+        start = WindowPosition(cursor.selectionStart());
+        end = WindowPosition(cursor.selectionEnd());
     }
 
+    EditedLineBreaks breaks;
     DWORD eventMask = ENM_NONE;
     bool programmatic = false;
     int limit = 0;
@@ -102,6 +147,11 @@ protected:
     }
 
 private:
+    void FollowEdit()
+    {
+        breaks.Follow([this] { return textCursor().position(); });
+    }
+
     bool Filtered(UINT message, WPARAM wParam)
     {
         bool key = message == WM_KEYDOWN;
@@ -186,10 +236,9 @@ void CRichEditCtrl::SetSel(long start, long end)
     auto* edit = Rich(this);
     if (!edit)
         return;
-    QString text = edit->toPlainText();
-    int length = static_cast<int>(text.size());
-    int from = start < 0 ? length : platform::ui::ToWidgetPosition(text, static_cast<int>(start));
-    int to = (end < 0 || start < 0) ? length : platform::ui::ToWidgetPosition(text, static_cast<int>(end));
+    const int length = static_cast<int>(edit->LineText().size());
+    int from = start < 0 ? length : edit->BoxPosition(static_cast<int>(start));
+    int to = (end < 0 || start < 0) ? length : edit->BoxPosition(static_cast<int>(end));
     if (start == 0 && end == -1)
         from = 0;
     QTextCursor cursor = edit->textCursor();
@@ -210,17 +259,16 @@ CString CRichEditCtrl::GetSelText() const
     auto* edit = Rich(this);
     if (!edit)
         return CString();
-    QString text = edit->textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return FromQString(text);
+    long start = 0;
+    long end = 0;
+    edit->Selection(start, end);
+    return GetWindowText().Mid(static_cast<int>(start), static_cast<int>(end - start));
 }
 
 void CRichEditCtrl::ReplaceSel(const wchar_t* text, BOOL)
 {
-    auto* edit = Rich(this);
-    if (!edit)
-        return;
-    edit->textCursor().insertText(platform::ui::ToWidgetText(ToQString(text)));
+    if (auto* edit = Rich(this))
+        edit->ReplaceSelection(ToQString(text));
 }
 
 long CRichEditCtrl::GetTextLength() const
@@ -251,14 +299,16 @@ void CRichEditCtrl::SetFormattedText(const CString& document)
     if (!edit)
         return;
     QString text = ToQString(document);
-    edit->programmatic = true;
-    if (text.trimmed().startsWith(QStringLiteral("{\\rtf")))
-        edit->setPlainText(ToQString(RtfToPlainText(document)));
-    else if (Qt::mightBeRichText(text))
+    if (text.trimmed().startsWith(QStringLiteral("{\\rtf"))) {
+        edit->SetWindowText(ToQString(RtfToPlainText(document)));
+    } else if (Qt::mightBeRichText(text)) {
+        edit->breaks.Begin();
+        edit->programmatic = true;
         edit->setHtml(text);
-    else
-        edit->setPlainText(platform::ui::ToWidgetText(text));
-    edit->programmatic = false;
+        edit->programmatic = false;
+    } else {
+        edit->SetWindowText(text);
+    }
     edit->setReadOnly(true);
 }
 

@@ -47,7 +47,10 @@ public:
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     void LimitText(long limit = 0);
 
-    // Positions count characters; line breaks count as "\r\n" (two).
+    // The text comes back as it was set, changed only where the user typed
+    // (line breaks as they were, a typed one as the text's own; a no-break
+    // space stays one). Positions count the characters of that text, a
+    // line break as long as it is there.
     void SetSel(long start, long end);
     void SetSel(CHARRANGE& range) { SetSel(range.cpMin, range.cpMax); }
     void GetSel(long& start, long& end) const;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "platform/ui/ControlWidgets.h"
 
@@ -155,9 +156,14 @@ private:
 
 } // namespace
 
-TextEditWidget::TextEditWidget(QWidget* parent) : QPlainTextEdit(parent)
+TextEditWidget::TextEditWidget(QWidget* parent, KeptLineBreaks::Kind boxKind)
+    : QPlainTextEdit(parent), breaks(boxKind, false, [this] { return LineText(); })
 {
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!settingText)
+            breaks.Follow([this] { return LinePosition(textCursor().position()); });
+    });
 }
 
 void TextEditWidget::ForEachPiece(const TextSink& sink) const
@@ -195,19 +201,14 @@ QString TextEditWidget::LineText() const
 QString TextEditWidget::WindowText() const
 {
     // Only LF is a line break: a paragraph separator of the text stays one.
-    QString text = LineText();
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
+    return breaks.Give(LineText());
 }
 
 void TextEditWidget::SetWindowText(const QString& text)
 {
-    SetWidgetText(ToWidgetText(text));
-}
-
-void TextEditWidget::SetWidgetText(const QString& text)
-{
-    FillText(text.count(QChar('\n')), [&](const TextSink& sink) { sink(text); });
+    breaks.Begin();
+    const QString shown = breaks.Convert(text);
+    FillText(shown.count(QChar('\n')), [&](const TextSink& sink) { sink(shown); });
 }
 
 void TextEditWidget::FillText(qsizetype lineBreaks, const std::function<void(const TextSink& sink)>& produce)
@@ -230,6 +231,7 @@ void TextEditWidget::FillText(qsizetype lineBreaks, const std::function<void(con
         doc->setModified(false);
         setTextCursor(QTextCursor(doc));
     }
+    breaks.Shown();
     emit textChanged();
     settingText = false;
 }
@@ -285,6 +287,11 @@ void TextEditWidget::InsertLineText(const QString& text)
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+void TextEditWidget::ReplaceSelection(const QString& text)
+{
+    breaks.Insert(text, [this](const QString& shown) { InsertLineText(shown); });
 }
 
 void TextEditWidget::keyPressEvent(QKeyEvent* event)

@@ -30,6 +30,11 @@ void SetControlId(QWidget* widget, int id);
 DWORD ControlStyle(const QWidget* widget);
 void SetControlStyle(QWidget* widget, DWORD style);
 
+// The property that marks a widget inside a stand-in control as taking
+// Return itself, as an outside control that wants every key does, where a
+// dialog would take it for its default button.
+inline constexpr const char* kTakesReturn = "loomer.takesReturn";
+
 // The object that receives messages for the widget or its nearest ancestor
 // that has one.
 CWnd* NearestWnd(const QWidget* widget);

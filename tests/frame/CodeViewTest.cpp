@@ -103,9 +103,9 @@ void TypeAtTheEnd(DialogDriver& d, int id, wchar_t letter)
     d.PressKey(static_cast<UINT>(std::towupper(letter)));
 }
 
-// Every line break is shown as CR LF. OK without an edit saves the text as
-// it came; an edit saves the box's text, CR LF throughout.
-TEST(CodeView, ShowsEveryLineBreakAsCrLfAndAnEditSavesThem)
+// Every line break is shown as it is. OK without an edit saves the text as
+// it came; an edit saves the box's text, its line breaks as they came.
+TEST(CodeView, ShowsEveryLineBreakAsItIsAndAnEditKeepsThem)
 {
     for (const bool edit : {false, true}) {
         SCOPED_TRACE(edit);
@@ -121,10 +121,10 @@ TEST(CodeView, ShowsEveryLineBreakAsCrLfAndAnEditSavesThem)
             d.Click(IDOK);
         });
         EXPECT_EQ(1, ShowCode(host, 5, "a\nb\rc\r\nd"));
-        EXPECT_EQ(CString(L"a\r\nb\r\nc\r\nd"), shown);
+        EXPECT_EQ(CString(L"a\nb\rc\r\nd"), shown);
         EXPECT_EQ(CString(L"修改 订单"), caption);
         ASSERT_EQ(1u, host.calls.size());
-        EXPECT_EQ(edit ? "a\r\nb\r\nc\r\nde" : "a\nb\rc\r\nd", host.calls[0].xml);
+        EXPECT_EQ(edit ? "a\nb\rc\r\nde" : "a\nb\rc\r\nd", host.calls[0].xml);
     }
 }
 
@@ -186,12 +186,12 @@ TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
     };
     const Case cases[] = {
         {"UTF-8 under a UTF-16 name", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<a>订单</a>",
-         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>订单</a>"},
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>订单</a>"},
         {"UTF-8 under a UCS-4 name, single quotes", "<?xml version='1.0' encoding='ucs-4'?><a>订单</a>",
          L"<?xml version='1.0' encoding='UTF-8'?><a>订单</a>"},
         {"GB18030 with a stray byte in a comment",
          Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>销售订单<!-- STRAY --><b>客户</b></a>", "GB18030"),
-         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>销售订单<!-- \uFFFD --><b>客户</b></a>"},
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>销售订单<!-- \uFFFD --><b>客户</b></a>"},
         {"GB18030 cut off at the end", Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单", "GB18030") + "\xB5",
          L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单\uFFFD"},
         {"GB2312 name with a GBK character", Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>镕钢</a>", "GBK"),
@@ -449,7 +449,7 @@ TEST(CodeView, CtrlASelectsTheWholeText)
     });
     ShowCode(host, 5, "line one\nline two");
     EXPECT_EQ(0, start);
-    EXPECT_EQ(18, end); // CR LF counts two
+    EXPECT_EQ(17, end); // the line break counts as the text has it
 }
 
 TEST(CodeView, IllFormedUtf8IsShownNotRefused)

@@ -221,6 +221,44 @@ TEST_F(DlgDataControlJUELTest, FieldFollowsTextTypedInTheMiddle)
     EXPECT_EQ(editor->m_strExpression, L"(x,${row.getValue(\"orderNo\")})");
 }
 
+// The expression comes back as it was given unless the user changes it:
+// its line breaks, no-break spaces and characters outside the basic plane.
+TEST_F(DlgDataControlJUELTest, OkWithoutAChangeReturnsTheExpressionAsGiven)
+{
+    for (const wchar_t* given : {L"${a}\u00a0b\nc", L"a\r\nb\nc\rd", L"\U00020BB7\u2028x\u2029y\n"}) {
+        auto editor = Editor();
+        editor->m_strExpression = given;
+        driver.Expect(IDD_DATA_CONTROL_JUEL, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_JUEL_EXPRESSION), CString(given));
+            d.Click(IDC_JUEL_OK);
+        });
+        EXPECT_EQ(editor->DoModal(), IDOK);
+        EXPECT_EQ(editor->m_strExpression, CString(given));
+    }
+}
+
+// The caret counts characters as the expression holds them: past a
+// character outside the basic plane a field goes where the caret shows,
+// and the rest of the text is kept as it was.
+TEST_F(DlgDataControlJUELTest, FieldGoesToTheCaretPastACharacterOutsideTheBasicPlane)
+{
+    auto editor = Editor();
+    editor->m_strExpression = L"\U00020BB7A\u00a0B\nC";
+    driver.Expect(IDD_DATA_CONTROL_JUEL, [](DialogDriver& d) {
+        d.Focus(IDC_JUEL_EXPRESSION);
+        static_cast<CRichEditCtrl*>(d.Item(IDC_JUEL_EXPRESSION))->SetSel(0, 0);
+        d.PressKey(VK_RIGHT);
+        d.PressKey(VK_RIGHT);
+        d.ProcessEvents();
+        ChooseTab(d, 1);
+        ClickNode(d, IDC_JUEL_CONTEXT_TREE, L"customer(客户)", NM_DBLCLK);
+        EXPECT_EQ(d.Text(IDC_JUEL_EXPRESSION), L"\U00020BB7A${row.getValue(\"customer\")}\u00a0B\nC");
+        d.Click(IDC_JUEL_OK);
+    });
+    EXPECT_EQ(editor->DoModal(), IDOK);
+    EXPECT_EQ(editor->m_strExpression, L"\U00020BB7A${row.getValue(\"customer\")}\u00a0B\nC");
+}
+
 TEST_F(DlgDataControlJUELTest, NodesDroppedOnTheExpressionAreAppended)
 {
     auto editor = Editor();

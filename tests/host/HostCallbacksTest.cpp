@@ -142,7 +142,7 @@ TEST(HostCallbacks, SavesWriteTheDocumentOrReportWhyNot)
     EXPECT_EQ(1, host::SaveNamed(nullptr, &session, nullptr, L"", xml, error));
     std::ifstream in(session.documentPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ("<a/>", text);
+    EXPECT_EQ("<a/>\n", text); // a text file's last line ends
     EXPECT_EQ(1, session.saves);
 
     session.documentPath = folder + "/missing/qvct_b.xml";
@@ -174,7 +174,11 @@ TEST(HostCallbacks, SaveRefusesAFileChangedSinceItWasReadOrReadOnly)
 
     std::ofstream(session.documentPath) << "<another run's/>";
     EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, "<third/>", error));
-    EXPECT_NE(std::string::npos, error.ToUtf8().find("changed by someone else since it was read")) << error.ToUtf8();
+    // Said in the designer's language.
+    EXPECT_EQ(CString(("保存失败：" + session.documentPath +
+                       " 在读取之后被别人修改了，保存会撤销那些修改。没有保存：请重新打开文档再编辑。")
+                          .c_str()),
+              error);
     EXPECT_EQ("<another run's/>", FileText(session.documentPath));
 
     // A held save (a script's) is refused alike, at the callback.
@@ -188,7 +192,7 @@ TEST(HostCallbacks, SaveRefusesAFileChangedSinceItWasReadOrReadOnly)
                                                            std::filesystem::perms::group_read |
                                                            std::filesystem::perms::others_read);
     EXPECT_GT(0, host::SavePlain(nullptr, &session, nullptr, "<fourth/>", error));
-    EXPECT_NE(std::string::npos, error.ToUtf8().find("the file is read-only")) << error.ToUtf8();
+    EXPECT_EQ(CString(("保存失败：无法写入 " + session.documentPath + "：文件是只读的").c_str()), error);
     EXPECT_EQ("<another run's/>", FileText(session.documentPath));
     EXPECT_EQ(3, session.refused);
 

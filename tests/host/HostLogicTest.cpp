@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,9 +103,9 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
     const TemporaryFolder temporary;
     const std::string& folder = temporary.Path();
     const std::string path = folder + "/qvct_a.xml";
-    std::string error;
-    ASSERT_TRUE(host::WriteFileAtomically(path, "first", error)) << error;
-    ASSERT_TRUE(host::WriteFileAtomically(path, "second", error)) << error;
+    host::FileError error;
+    ASSERT_TRUE(host::WriteFileAtomically(path, "first", error)) << error.english;
+    ASSERT_TRUE(host::WriteFileAtomically(path, "second", error)) << error.english;
     std::string text;
     ASSERT_TRUE(host::ReadTextFile(path, text, error));
     EXPECT_EQ("second", text);
@@ -111,14 +113,118 @@ TEST(HostRepository, SavesReplaceTheFileAtomicallyAndKeepNoTemporaryFile)
 
     // The replaced file keeps its permissions.
     chmod(path.c_str(), 0640);
-    ASSERT_TRUE(host::WriteFileAtomically(path, "third", error)) << error;
+    ASSERT_TRUE(host::WriteFileAtomically(path, "third", error)) << error.english;
     struct stat info {};
     ASSERT_EQ(0, stat(path.c_str(), &info));
     EXPECT_EQ(0640u, info.st_mode & 07777);
 
-    // A folder that cannot take the temporary file leaves the old file alone.
+    // A folder that cannot take the temporary file leaves the old file
+    // alone, and says why in both languages.
     EXPECT_FALSE(host::WriteFileAtomically(folder + "/missing/qvct_b.xml", "x", error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_NE(std::string::npos, error.english.find("No such file or directory")) << error.english;
+    EXPECT_NE(std::string::npos, error.chinese.find("文件或文件夹不存在")) << error.chinese;
+}
+
+// A document whose name takes (nearly) all the room a folder gives a name
+// saves: its temporary file's name is cut to fit beside it.
+TEST(HostRepository, DocumentsWithTheLongestNamesSave)
+{
+    const TemporaryFolder temporary;
+    for (const size_t length : {248u, 249u, 250u, 254u, 255u}) {
+        // "qvd_", then letters and a Chinese character cut by the limit.
+        std::string name = "qvd_" + std::string(length - 4 - 4 - 3, 'a') + "表" + ".xml";
+        ASSERT_EQ(length, name.size());
+        const std::string path = temporary.Path() + "/" + name;
+        host::FileError error;
+        EXPECT_TRUE(host::WriteFileAtomically(path, "first", error)) << length << ": " << error.english;
+        EXPECT_TRUE(host::WriteFileAtomically(path, "second", error)) << length << ": " << error.english;
+        std::string text;
+        EXPECT_TRUE(host::ReadTextFile(path, text, error));
+        EXPECT_EQ("second", text) << length;
+        std::filesystem::remove(path);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
+}
+
+// Starts `runs` processes that wait at one barrier, then each run `act`
+// (its number) at the same moment; the runs whose act succeeded.
+std::vector<bool> RunAtOnce(int runs, const std::function<bool(int run)>& act)
+{
+    int barrier[2];
+    if (pipe(barrier) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    std::vector<pid_t> children;
+    for (int run = 0; run < runs; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(barrier[1]);
+            char go = 0;
+            const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
+            _exit(started && act(run) ? 0 : 1);
+        }
+        EXPECT_GE(child, 0);
+        children.push_back(child);
+    }
+    close(barrier[0]);
+    close(barrier[1]);
+    std::vector<bool> succeeded;
+    for (const pid_t child : children) {
+        int status = 0;
+        EXPECT_EQ(child, child < 0 ? child : waitpid(child, &status, 0));
+        succeeded.push_back(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    return succeeded;
+}
+
+// Runs creating one document at the same moment: exactly one creates it,
+// each other is told it exists, and the file holds the one run's text.
+TEST(HostRepository, CreatingAFileNeverReplacesOne)
+{
+    const TemporaryFolder temporary;
+    const std::string path = temporary.Path() + "/qvct_new.xml";
+    host::FileError error;
+    std::ofstream(path) << "theirs";
+    EXPECT_FALSE(host::CreateFileAtomically(path, "mine", error));
+    EXPECT_EQ(path + " exists already", error.english);
+    EXPECT_EQ(path + " 已经存在", error.chinese);
+    std::string text;
+    ASSERT_TRUE(host::ReadTextFile(path, text, error));
+    EXPECT_EQ("theirs", text);
+
+    constexpr int kRuns = 12;
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::filesystem::remove(path);
+        const std::vector<bool> succeeded = RunAtOnce(kRuns, [&path](int run) {
+            host::FileError failure;
+            return host::CreateFileAtomically(path, "run " + std::to_string(run), failure);
+        });
+        const auto creations = std::count(succeeded.begin(), succeeded.end(), true);
+        const auto created = std::find(succeeded.begin(), succeeded.end(), true) - succeeded.begin();
+        EXPECT_EQ(1, creations) << "round " << round;
+        ASSERT_TRUE(host::ReadTextFile(path, text, error));
+        EXPECT_EQ("run " + std::to_string(created), text);
+    }
+    EXPECT_EQ(std::vector<std::string>{"qvct_new"}, host::Repository(temporary.Path()).DocumentIds());
+}
+
+// A written document ends with a line break, the one it uses; a text whose
+// bytes are no single-byte encoding's is left alone.
+TEST(HostRepository, WrittenDocumentsEndWithALineBreak)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a/>", "<a/>\n"},
+        {"<?xml?>\n<a/>", "<?xml?>\n<a/>\n"},
+        {"<?xml?>\r\n<a/>", "<?xml?>\r\n<a/>\r\n"},
+        {"<?xml?>\n<a/>\n", "<?xml?>\n<a/>\n"},
+        {"<?xml?>\r\n<a/>\r\n", "<?xml?>\r\n<a/>\r\n"},
+        {"", ""},
+        {std::string("<\0a\0/\0>\0", 8), std::string("<\0a\0/\0>\0", 8)},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(written, host::WithFinalLineBreak(text)) << text;
 }
 
 TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
@@ -158,29 +264,12 @@ TEST(HostRepository, NamesSetAtTheSameMomentAreAllKept)
     constexpr int kRuns = 24;
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
-        int barrier[2];
-        ASSERT_EQ(0, pipe(barrier));
-        std::vector<pid_t> children;
-        for (int run = 0; run < kRuns; ++run) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(barrier[1]);
-                char go = 0;
-                const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
-                std::string error;
-                const std::string id = "qvct_" + std::to_string(round) + "_" + std::to_string(run);
-                _exit(started && repository.SetDisplayName(id, "名称" + std::to_string(run), error) ? 0 : 1);
-            }
-            children.push_back(child);
-        }
-        close(barrier[0]);
-        close(barrier[1]);
-        for (pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(child, waitpid(child, &status, 0));
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
+        const std::vector<bool> succeeded = RunAtOnce(kRuns, [&repository, round](int run) {
+            std::string error;
+            const std::string id = "qvct_" + std::to_string(round) + "_" + std::to_string(run);
+            return repository.SetDisplayName(id, "名称" + std::to_string(run), error);
+        });
+        EXPECT_EQ(std::vector<bool>(kRuns, true), succeeded) << "round " << round;
     }
     for (int round = 0; round < kRounds; ++round) {
         for (int run = 0; run < kRuns; ++run) {

@@ -118,7 +118,7 @@ file(RENAME ${OUT}/store/qvd_customers.xml ${repo}/qvd_readonly.xml)
 file(CHMOD ${repo}/qvd_readonly.xml PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
 file(READ ${repo}/qvd_readonly.xml readonly_before)
 file(WRITE ${OUT}/readonly.script "dialog 2000\ntext 2004 clients\nclick 2120\n"
-           "box \"保存失败：cannot write ${repo}/qvd_readonly.xml: the file is read-only\" ok\n"
+           "box \"保存失败：无法写入 ${repo}/qvd_readonly.xml：文件是只读的\" ok\n"
            "expect 2004 clients\nclick 2121\nbox \"是否保存对【qvd_readonly】的更改？\" no\n")
 host(readonly-design 0 design ${repo}/qvd_readonly.xml --script ${OUT}/readonly.script)
 expect_match(readonly-design "output" "${out}" "result 0\nrefused 1 save\nclosed without saving")
@@ -142,8 +142,8 @@ file(RENAME ${OUT}/store/qvd_customers.xml ${repo}/qvd_shared.xml)
 execute_process(COMMAND mkfifo ${OUT}/a-opened.fifo ${OUT}/b-saved.fifo)
 file(WRITE ${OUT}/a.script "dialog 2000\ntext 2004 from_a\nscreenshot ${OUT}/a-opened.fifo\n"
            "screenshot ${OUT}/b-saved.fifo\nclick 2120\n"
-           "box \"保存失败：${repo}/qvd_shared.xml was changed by someone else since it was read; saving would "
-           "undo those changes. Nothing was saved: open the document again to edit it.\" ok\n"
+           "box \"保存失败：${repo}/qvd_shared.xml 在读取之后被别人修改了，保存会撤销那些修改。"
+           "没有保存：请重新打开文档再编辑。\" ok\n"
            "expect 2004 from_a\nclick 2121\nbox \"是否保存对【qvd_shared】的更改？\" no\n")
 file(WRITE ${OUT}/b.script "dialog 2000\nrow 2299 3\nexpect 2299 创建时间\nclick 5009\nbox \"确定删除该选中字段吗?\" yes\n"
            "click 2120\n")
@@ -213,3 +213,58 @@ file(WRITE ${OUT}/bad-connection.script "dialog 2000\nclick 5004\n"
            "dialog 2153\nclick IDCANCEL\nclick 2121\n")
 host(bad-connection 0 design ${repo}/qvd_customers.xml --script ${OUT}/bad-connection.script)
 expect_match(bad-connection "output" "${out}" "closed without saving")
+
+# A command whose output cannot be written says so and fails.
+foreach(command format check)
+  execute_process(COMMAND ${HOST} ${command} ${REPO}/qvm_orders.xml OUTPUT_FILE /dev/full RESULT_VARIABLE rc
+                  ERROR_VARIABLE err)
+  if(rc EQUAL 0 OR NOT err MATCHES "cannot write the output: No space left on device")
+    message(FATAL_ERROR "${command}-to-full-disk: exit ${rc}: ${err}")
+  endif()
+endforeach()
+execute_process(COMMAND ${HOST} list ${REPO} OUTPUT_FILE /dev/full RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "cannot write the output")
+  message(FATAL_ERROR "list-to-full-disk: exit ${rc}: ${err}")
+endif()
+
+# Two runs creating one code table at the same moment: one creates it, the
+# other says it exists, and the file holds the document of the run that
+# said it created it. Several rounds, as the runs meet at no fixed point.
+foreach(round 1 2 3 4)
+  set(id qvct_race${round})
+  execute_process(
+    COMMAND sh -c "\"$0\" create-codetable qvd_customers $2 --repo \"$1\" >\"$3.customers\" 2>&1 & a=$!
+                   \"$0\" create-codetable qvd_orders $2 --repo \"$1\" >\"$3.orders\" 2>&1
+                   wait $a"
+            ${HOST} ${repo} ${id} ${OUT}/${id}
+    TIMEOUT 120)
+  file(READ ${OUT}/${id}.customers customers)
+  file(READ ${OUT}/${id}.orders orders)
+  file(READ ${repo}/${id}.xml created)
+  if(customers MATCHES "^created " AND orders MATCHES "exists already" AND created MATCHES "customers")
+    continue()
+  endif()
+  if(orders MATCHES "^created " AND customers MATCHES "exists already" AND NOT created MATCHES "customers")
+    continue()
+  endif()
+  message(FATAL_ERROR "create-race: not one creation and one refusal:\n${customers}${orders}${created}")
+endforeach()
+
+# A document named with all the room a folder gives a name saves, and a
+# saved document ends with a line break, as format writes it.
+string(REPEAT "a" 247 long)
+file(COPY ${REPO}/qvd_customers.xml DESTINATION ${OUT}/store)
+file(RENAME ${OUT}/store/qvd_customers.xml ${repo}/qvd_${long}.xml)
+host(longest-name 0 design ${repo}/qvd_${long}.xml --script ${OUT}/rename.script)
+expect_match(longest-name "output" "${out}" "result 1\nsaved ")
+file(READ ${repo}/qvd_${long}.xml saved)
+expect_match(longest-name "the saved document" "${saved}" "TableName=\"clients\".*</ov:Orvex>\n$")
+host(format-line-break 0 format ${repo}/qvd_${long}.xml)
+if(NOT out STREQUAL saved)
+  message(FATAL_ERROR "format-line-break: format writes the saved document otherwise:\n${out}")
+endif()
+file(GLOB leftovers ${repo}/qvd_a*)
+list(LENGTH leftovers count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "longest-name: temporary files left behind: ${leftovers}")
+endif()

@@ -65,12 +65,10 @@ function(expect_check name document)
   endif()
 endfunction()
 
-# expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT with CR
-# LF line breaks, byte for byte (file(READ) would drop the CRs: the bytes
-# are compared through their hashes).
+# expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT ending
+# with a line break, byte for byte.
 function(expect_saved_bytes name document text)
-  string(REPLACE "\n" "\r\n" expected "${text}")
-  file(WRITE ${OUT}/${name}-expected.xml "${expected}")
+  file(WRITE ${OUT}/${name}-expected.xml "${text}\n")
   file(SHA256 ${OUT}/${name}-expected.xml expected_hash)
   file(SHA256 ${OUT}/repo/${document} saved_hash)
   if(NOT saved_hash STREQUAL expected_hash)

@@ -253,7 +253,9 @@ const std::vector<DesignerCases>& Tables()
              {}},
             {"delete forbidden or allowed in other settings",
              "click 5007\n  dialog 2168\n  click 2015\n  click IDOK\nrow 2179 btnAction",
-             {"*@DisablePage*", "*DeleteOperator*", "*@ShowMultiDelete*", "*@ShowDeleteButton*"},
+             {"*@DisablePage*", "*DeleteOperator*", "*@ShowMultiDelete*", "*@ShowDeleteButton*",
+              // A simple set says its operators in its text.
+              "changed attribute */ov:Simple*ListOperators/@Operators \"*\" -> \"*\""},
              nullptr, DesktopListOfItsKind},
             {"page size typed in advanced settings",
              "row 2179 btnSource\nclick 2056:2009\n  dialog 2060\n  text 2212 37\n  click IDOK",
@@ -265,6 +267,21 @@ const std::vector<DesignerCases>& Tables()
              "row 2179 btnPcPage\nclick 2074:2007\n  dialog 2077\n  text 2257 137\n  click IDOK",
              {"*@OperatorWidth *"},
              nullptr, DesktopListOfItsKind},
+            // Boxes changed and set back, in one page or across two runs
+            // of a dialog: the save is the untouched save.
+            {"list operation boxes cleared and ticked again",
+             "row 2179 btnAction\nclick 2059:2011\nclick 2059:2011\nclick 2059:2009\nclick 2059:2009",
+             {}},
+            {"detail operations switched off and on again",
+             "row 2179 btnAction\ntab 2169:2196 1\nclick 2062:2009\nclick 2062:2009",
+             {}},
+            {"delete forbidden, then allowed again in other settings",
+             "click 5007\n  dialog 2168\n  click 2015\n  click IDOK\nclick 5007\n  dialog 2168\n  click 2015\n"
+             "  click IDOK",
+             {}},
+            {"row right value typed",
+             "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  cell 9179 1 1 rich_right\n  click IDOK",
+             {"changed attribute */ov:FieldOperateRight*/ov:Item*/@Value \"*\" -> \"rich_right\""}},
             // A model changed keeping the settings and set back: the form
             // is as it was, whatever the kinds on the way did to it.
             {"master-detail made a single table and set back",

@@ -257,7 +257,7 @@ TEST(Tabulon, SecondStartWithAFileMakesTheFirstOpenIt)
         CLedgerlyDesigner& designer = Designer(d);
         ASSERT_EQ(1, designer.GetDocumentCount());
         EXPECT_EQ(L"地区\t销售额", designer.GetCurrentText());
-        EXPECT_EQ(L"Tabulon 报表设计器 - 报表1", d.Caption());
+        EXPECT_EQ(L"Tabulon 报表设计器 - tabulon-handed.tbr", d.Caption());
         EXPECT_NE(caption, d.Caption());
         d.Close();
     });
@@ -530,6 +530,77 @@ TEST(Tabulon, ReportOfTheCommandLineLoadsAfterStart)
         d.Close();
     });
     EXPECT_EQ(0, app.InitInstance(CString(report.c_str())));
+}
+
+// A report read from a file is saved as it was read but for what the user
+// typed: its line breaks and no-break spaces stay, and a line break typed
+// is the report's own (LF in a report without one). The close question and
+// the save dialog name the report's file.
+TEST(Tabulon, AnEditChangesOnlyWhatIsTyped)
+{
+    const struct {
+        const char* stored;
+        std::vector<UINT> keys; // typed at the end
+        const char* saved;
+    } cases[] = {
+        {"地区\t1\r\n华东\u00a0区\t2", {'X'}, "地区\t1\r\n华东\u00a0区\t2x"},
+        {"\xEF\xBB\xBF地区\t1\r\n华东\t2\r\n", {'A', VK_RETURN, 'B'}, "地区\t1\r\n华东\t2\r\na\r\nb"},
+        {"a\nb\r\nc", {VK_RETURN, 'D'}, "a\nb\r\nc\nd"},
+        {"a\tb", {VK_RETURN, 'C'}, "a\tb\nc"},
+    };
+    int round = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        const std::string report = TempFile("tabulon-fidelity-" + std::to_string(++round) + ".tbr", each.stored);
+        const std::string saved = testing::TempDir() + "tabulon-fidelity-saved.tbr";
+        std::remove(saved.c_str());
+        CLedgerlyApp app(L"tabulon", InstanceName());
+        MessageBoxHook boxes;
+        FileDialogHook files;
+        ModalDriver driver;
+        driver.Expect(DialogId(CLedgerlyDlg::IDD), [&](DialogDriver& d) {
+            d.Focus(CLedgerlyDlg::IDC_DESIGNER);
+            d.PressKey(VK_END, true);
+            for (const UINT key : each.keys)
+                d.PressKey(key);
+            const CString name = FileNameToText("tabulon-fidelity-" + std::to_string(round) + ".tbr");
+            boxes.Expect(L"是否保存对【" + name + L"】的更改？", IDYES);
+            files.Choose(CString(saved.c_str()));
+            d.Close();
+        });
+        EXPECT_EQ(0, app.InitInstance(CString(report.c_str())));
+        EXPECT_EQ(each.saved, FileText(saved));
+        ASSERT_EQ(1u, files.Dialogs().size());
+        EXPECT_EQ(CString(report.c_str()), files.Dialogs()[0].fileName);
+    }
+}
+
+// Yes to the close question on a report whose write fails: the box says
+// why, and closing stops with the report open and still modified.
+TEST(Tabulon, AFailedWriteSaysWhyAndClosesNothing)
+{
+    CLedgerlyApp app(L"tabulon", InstanceName());
+    MessageBoxHook boxes;
+    FileDialogHook files;
+    const std::string unwritable = testing::TempDir() + "tabulon-no-such-folder/report.tbr";
+    const intptr_t result = RunMain(app, [&](DialogDriver& d) {
+        CLedgerlyDesigner& designer = Designer(d);
+        designer.LoadFromText(L"一月", L"甲", true);
+        designer.EditCurrentText(L"一月 39455");
+        boxes.Expect(L"是否保存对【甲】的更改？", IDYES);
+        files.Choose(CString(unwritable.c_str()));
+        boxes.Expect(L"保存报表“" + CString(unwritable.c_str()) + L"”失败：文件或文件夹不存在", IDOK);
+        d.Close();
+        EXPECT_EQ(MB_ICONERROR, boxes.Last().Icon());
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(1, designer.GetDocumentCount());
+        EXPECT_TRUE(designer.GetModified());
+        EXPECT_EQ(L"一月 39455", designer.GetCurrentText());
+        boxes.Expect(L"是否保存对【甲】的更改？", IDNO);
+        d.Close();
+    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(3, boxes.Count());
 }
 
 } // namespace

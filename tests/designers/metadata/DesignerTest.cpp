@@ -351,7 +351,9 @@ TEST(Designer, RemovingTheLastFieldSelectsTheNewLastAndRenumbers)
     EXPECT_EQ(20, fields[1].Order);
 }
 
-TEST(Designer, AnUnreadableTextOpensTheSourceViewWhichSavesItTrimmedWithCrLf)
+// The source view keeps the text's own line breaks: a break typed is the
+// text's (LF here).
+TEST(Designer, AnUnreadableTextOpensTheSourceViewWhichSavesItTrimmed)
 {
     FakeHost host;
     ModalDriver driver;
@@ -365,9 +367,9 @@ TEST(Designer, AnUnreadableTextOpensTheSourceViewWhichSavesItTrimmedWithCrLf)
         d.Click(IDOK);
     });
     EXPECT_EQ(1, Design(host, "<ov:Orvex>\n<broken>"));
-    EXPECT_EQ(CString(L"<ov:Orvex>\r\n<broken>"), shown);
+    EXPECT_EQ(CString(L"<ov:Orvex>\n<broken>"), shown);
     ASSERT_EQ(1u, host.saves.size());
-    EXPECT_EQ("<ov:Orvex>\r\n<a/>\r\n</ov:Orvex>", host.saves[0].xml);
+    EXPECT_EQ("<ov:Orvex>\n<a/>\n</ov:Orvex>", host.saves[0].xml);
     EXPECT_EQ(CString(L"demo"), host.saves[0].connection);
 }
 
@@ -403,7 +405,7 @@ TEST(Designer, ViewSourceShowsTheSerialisedDocumentUnderTheSameTitle)
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(0, Design(host, kTwoFields));
-    EXPECT_EQ(0, shown.Find(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+    EXPECT_EQ(0, shown.Find(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
     EXPECT_NE(-1, shown.Find(L"<ov:FieldName>field3</ov:FieldName>"));
     EXPECT_TRUE(host.saves.empty());
 }

@@ -358,6 +358,20 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
     EXPECT_EQ(list.m_vecScripts.size(), 2u);
 }
 
+// The column count steps from the keyboard too: Up and Down in its box.
+TEST_F(DesktopPages, TheColumnCountStepsWithTheArrowKeys)
+{
+    Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) {
+        pc.Focus(PagePC::IDC_COLUMN_COUNT);
+        pc.PressKey(VK_UP);
+        EXPECT_EQ(pc.Text(PagePC::IDC_COLUMN_COUNT), CString(L"3"));
+        pc.PressKey(VK_DOWN);
+        pc.PressKey(VK_DOWN);
+        EXPECT_EQ(pc.Text(PagePC::IDC_COLUMN_COUNT), CString(L"1"));
+    });
+    EXPECT_EQ(form.m_MainTable.m_nColumnCount, 1);
+}
+
 TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
 {
     form.m_MainTable.m_PcList->m_bIsDialog = true;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "designers/module/DataSourceEdits.h"
 #include "designers/module/DlgModuleDui.h"
 #include "designers/module/ModuleDialogRules.h"
+#include "designers/module/OperatorRules.h"
 
 using namespace DevicesForm;
 
@@ -80,6 +82,30 @@ TEST(ModuleDialogRules, PagesWithoutOperatorsSaveAsEmptyOperators)
     EXPECT_EQ(custom.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
 }
 
+// Pages read without an operation the designer knows (a simple set whose
+// operations text names none) stay as read while the user leaves them; the
+// user's own change of them is normalised.
+TEST(ModuleDialogRules, PagesReadWithoutOperatorsStayAsRead)
+{
+    CDevicesForm read;
+    CTable& table = read.m_MainTable;
+    table.m_PcList->m_NewOperator.m_bEnabled = false;
+    table.m_PcList->m_EditOperator.m_bEnabled = false;
+    table.m_PcList->m_DeleteOperator.m_bEnabled = false;
+    table.m_PcDetail->m_EditOperator.m_bEnabled = false;
+    CDevicesForm form = read;
+    NormalizeOperatorKinds(form, &read);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
+
+    CDevicesForm held = read;
+    held.m_MainTable.m_PcList->m_NewOperator.m_bEnabled = true;
+    held.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = true;
+    NormalizeOperatorKinds(form, &held);
+    EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, kNoOperators);
+    EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, kNoOperators);
+}
+
 TEST(ModuleDialogRules, ForbiddenPagesTakeTheirOperatorsAlong)
 {
     CDevicesForm form;
@@ -109,6 +135,89 @@ TEST(ModuleDialogRules, ForbiddenPagesTakeTheirOperatorsAlong)
     EXPECT_TRUE(table.m_PcList->m_EditOperator.m_bEnabled);
     EXPECT_EQ(table.m_PcList->m_nOperatorsKind, ListRegularOperations);
     EXPECT_EQ(table.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
+}
+
+// A page forbidden and allowed again in one run of the designer (two runs
+// of the other settings) leaves every value its forbid changed as it was;
+// one forbidden as read and allowed gets its operators on.
+TEST(ModuleDialogRules, APageForbiddenAndAllowedAgainInTheRunChangesNothing)
+{
+    struct Case {
+        const char* name;
+        int formKind;
+        PageOperationFlags forbidden;
+    };
+    PageOperationFlags del;
+    del.del = 1;
+    PageOperationFlags update;
+    update.update = 1;
+    PageOperationFlags both = del;
+    both.insert = 1;
+    both.update = 1;
+    const std::vector<Case> cases = {
+        {"delete, single table", FormSingleTable, del},
+        {"delete, master-detail", FormMasterDetail, del},
+        {"update", FormMasterDetail, update},
+        {"every operator", FormSingleTable, both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDevicesForm form;
+        form.m_nFormKind = c.formKind;
+        CPageList& list = *form.m_MainTable.m_PcList;
+        list.m_bMultiDelete = false;
+        list.m_bSingleDelete = false;
+        form.m_MainTable.m_MobileList->m_bSingleDelete = true;
+        const CDevicesForm read = form;
+        ForbiddenPageMemory memory;
+        const PageOperationFlags none;
+        ApplyForbiddenPageChanges(form, none, c.forbidden, &memory);
+        ApplyForbiddenPageChanges(form, c.forbidden, none, &memory);
+        const CPageList& was = *read.m_MainTable.m_PcList;
+        EXPECT_EQ(list.m_NewOperator.m_bEnabled, was.m_NewOperator.m_bEnabled);
+        EXPECT_EQ(list.m_EditOperator.m_bEnabled, was.m_EditOperator.m_bEnabled);
+        EXPECT_EQ(list.m_DeleteOperator.m_bEnabled, was.m_DeleteOperator.m_bEnabled);
+        EXPECT_FALSE(list.m_bMultiDelete);
+        EXPECT_FALSE(list.m_bSingleDelete);
+        EXPECT_TRUE(form.m_MainTable.m_MobileList->m_bSingleDelete);
+        EXPECT_EQ(list.m_nOperatorsKind, was.m_nOperatorsKind);
+        EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, read.m_MainTable.m_PcDetail->m_nOperatorsKind);
+        EXPECT_EQ(form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled,
+                  read.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled);
+    }
+
+    // Forbidden as read: allowing turns the operator and its multi-delete on.
+    CDevicesForm form;
+    form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
+    form.m_MainTable.m_PcList->m_bMultiDelete = false;
+    ForbiddenPageMemory memory;
+    ApplyForbiddenPageChanges(form, del, PageOperationFlags(), &memory);
+    EXPECT_TRUE(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled);
+    EXPECT_TRUE(form.m_MainTable.m_PcList->m_bMultiDelete);
+}
+
+// Forbidding the update or delete page is refused while a row right names
+// its operation, as clearing the operation on the operations page is.
+TEST(ModuleDialogRules, APageARowRightNamesCannotBeForbidden)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    RowOperationRight right;
+    right.m_strValue = L"0";
+    right.m_strOperations = L"Update,print";
+    table.m_PcList->m_vecRowRights = {right};
+    ForbiddenPages pages;
+    pages.update = true;
+    EXPECT_EQ(CheckForbiddenOperations(table, pages),
+              L"该操作已经配置了行操作权限，不能删除，若要删除需先取消行操作权限中选择的该操作符！");
+    pages.update = false;
+    pages.del = true;
+    pages.insert = true;
+    EXPECT_TRUE(CheckForbiddenOperations(table, pages).IsEmpty());
+    // A page forbidden as read stays forbidden.
+    table.SetDisablePage(L"Update");
+    pages.update = true;
+    EXPECT_TRUE(CheckForbiddenOperations(table, pages).IsEmpty());
 }
 
 TEST(ModuleDialogRules, TheWorkflowSwitchRemembersTheKinds)

@@ -263,6 +263,136 @@ TEST(OperationsPage, SwitchingListOperationsOffAndOn)
     EXPECT_FALSE(on.m_MainTable.m_PcList->m_NewOperator.m_bEnabled);
 }
 
+// The boxes write their net change: a box changed and set back leaves the
+// kind, the operators, the multi-delete flag, the operation column, the
+// mobile list's delete button and the rights as they were, also when the
+// user looked at another page between the two clicks.
+TEST(OperationsPage, ABoxChangedAndSetBackChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CDevicesForm&)> prepare;
+        std::function<void(DialogDriver& designer, DialogDriver& panel)> act;
+    };
+    auto twice = [](int box) {
+        return [box](DialogDriver&, DialogDriver& panel) {
+            panel.Click(box);
+            panel.Click(box);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"delete, with the mobile delete button on and multi-delete off",
+         [](CDevicesForm& form) {
+             form.m_nFormKind = FormMasterDetail;
+             form.m_MainTable.m_PcList->m_bSingleDelete = false;
+         },
+         twice(List::IDC_DELETE)},
+        {"delete, another page looked at between", [](CDevicesForm&) {},
+         [](DialogDriver& designer, DialogDriver& panel) {
+             panel.Click(List::IDC_DELETE);
+             ClickNavigationItem(designer, IDC_MODULE_NAVIGATION, L"btnPcPage");
+             ClickNavigationItem(designer, IDC_MODULE_NAVIGATION, L"btnAction");
+             panel.Click(List::IDC_DELETE);
+         }},
+        {"insert, on a set of a kind the page does not write",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_nOperatorsKind = 6; }, twice(List::IDC_INSERT)},
+        {"page operations, with the operation column on the right",
+         [](CDevicesForm& form) {
+             form.m_nFormKind = FormMasterDetail;
+             form.m_MainTable.m_PcList->m_nOperatorsKind = ListSimpleOperators;
+             form.m_MainTable.m_PcList->m_nDetailOperatorPosition = 1;
+         },
+         twice(List::IDC_ENABLE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        ListOperationValues before;
+        CDevicesForm after;
+        OnOperationsPage(
+            driver, boxes,
+            [&](CDevicesForm& form) {
+                c.prepare(form);
+                before = ListOperationValuesOf(form);
+            },
+            0, c.act, after);
+        EXPECT_TRUE(ListOperationValuesOf(after) == before);
+        EXPECT_EQ(after.m_MainTable.m_PcList->m_nOperatorsKind, before.kind);
+        EXPECT_EQ(after.m_MainTable.m_MobileList->m_bSingleDelete, before.mobileDelete);
+    }
+}
+
+// The detail panel likewise: its page operations switched off and on
+// again leave the kind and the update operator, also those of a forbidden
+// update page, as they were.
+TEST(OperationsPage, TheDetailPanelsOperationsSwitchedOffAndOnChangeNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void(CDevicesForm&)>>> cases = {
+        {"update page forbidden", [](CDevicesForm& form) { form.m_MainTable.SetDisablePage(L"Update"); }},
+        {"a set of another kind", [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_nOperatorsKind = 2; }},
+        {"no operations read",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_PcDetail->m_nOperatorsKind = kNoOperators;
+             form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = false;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        DetailOperationValues before;
+        CDevicesForm after;
+        OnOperationsPage(
+            driver, boxes,
+            [&](CDevicesForm& form) {
+                c.second(form);
+                before = DetailOperationValuesOf(form);
+            },
+            1,
+            [](DialogDriver&, DialogDriver& panel) {
+                panel.Click(Detail::IDC_ENABLE);
+                panel.Click(Detail::IDC_ENABLE);
+            },
+            after);
+        EXPECT_EQ(after.m_MainTable.m_PcDetail->m_nOperatorsKind, before.kind);
+        EXPECT_EQ(after.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled, before.update);
+    }
+}
+
+// The box of a forbidden page shows off, and a change of another box does
+// not write it: the operator, its multi-delete and the rights naming it stay.
+TEST(OperationsPage, AnotherBoxLeavesTheOperatorOfAForbiddenPage)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.SetDisablePage(L"Delete");
+            CPageList& list = *form.m_MainTable.m_PcList;
+            list.m_bMultiDelete = true;
+            RowOperationRight right;
+            right.m_strValue = L"vip";
+            right.m_strOperations = L"Delete";
+            list.m_vecRowRights = {right};
+            list.m_nRowRightKind = RowRightsByFieldValue;
+        },
+        0,
+        [](DialogDriver&, DialogDriver& panel) {
+            EXPECT_FALSE(panel.IsChecked(List::IDC_DELETE));
+            panel.Click(List::IDC_UPDATE);
+        },
+        after);
+    const CPageList& list = *after.m_MainTable.m_PcList;
+    EXPECT_FALSE(list.m_EditOperator.m_bEnabled);
+    EXPECT_TRUE(list.m_DeleteOperator.m_bEnabled);
+    EXPECT_TRUE(list.m_bMultiDelete);
+    ASSERT_EQ(list.m_vecRowRights.size(), 1u);
+    EXPECT_EQ(list.m_vecRowRights[0].m_strOperations, L"Delete");
+}
+
 TEST(OperationsPage, ForbiddenPagesShowTheNoticeOrTheirOperatorOffAndLookingChangesNothing)
 {
     ModalDriver driver;

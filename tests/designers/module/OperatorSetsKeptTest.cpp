@@ -164,12 +164,13 @@ struct EditedSet {
 
 ListOperationBoxes BoxesOf(CDevicesForm& form)
 {
-    const CPageList& list = *form.m_MainTable.m_PcList;
+    const ListOperationValues values = ListOperationValuesOf(form);
     ListOperationBoxes boxes;
-    boxes.insert = list.m_NewOperator.m_bEnabled;
-    boxes.update = list.m_EditOperator.m_bEnabled;
-    boxes.del = list.m_DeleteOperator.m_bEnabled;
-    boxes.multiDelete = MultiDeleteFlag(form);
+    boxes.enable = values.enabled;
+    boxes.insert = values.insert;
+    boxes.update = values.update;
+    boxes.del = values.del;
+    boxes.multiDelete = values.multiDelete;
     return boxes;
 }
 
@@ -189,7 +190,7 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          [](CDevicesForm& form) {
              ListOperationBoxes boxes = BoxesOf(form);
              boxes.multiDelete = !boxes.multiDelete;
-             SaveListOperations(form, boxes);
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
          },
          {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"All\"></ov:SimpleListOperators>"},
          {"StandardOperators"}},
@@ -198,9 +199,20 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          [](CDevicesForm& form) {
              ListOperationBoxes boxes = BoxesOf(form);
              boxes.del = false;
-             SaveListOperations(form, boxes);
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
          },
          {"<ov:SimpleListOperators IsDialog=\"true\" Operators=\"Insert Update \"></ov:SimpleListOperators>"},
+         {"StandardOperators"}},
+        {"insert cleared on a simple set bound to a source",
+         "<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" Operators=\"Insert Update \"/>",
+         [](CDevicesForm& form) {
+             ListOperationBoxes boxes = BoxesOf(form);
+             EXPECT_FALSE(boxes.del);
+             boxes.insert = false;
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
+         },
+         {"<ov:SimpleDetailListOperators Source=\"orders_src\" DialogWidth=\"640\" DialogHeight=\"-1\" "
+          "Operators=\"Update \"></ov:SimpleDetailListOperators>"},
          {"StandardOperators"}},
         {"a custom operator added to a simple set",
          "<ov:SimpleListOperators Operators=\"Insert\" IsDialog=\"true\"/>",
@@ -231,7 +243,7 @@ TEST(OperatorSetsKept, AnEditChangesOnlyWhatItChanges)
          [](CDevicesForm& form) {
              ListOperationBoxes boxes = BoxesOf(form);
              boxes.multiDelete = !boxes.multiDelete;
-             SaveListOperations(form, boxes);
+             SaveListOperations(form, ListOperationValuesOf(form), boxes);
          },
          {"LayerFieldName=\"layer\"", "DisableRootDelete=\"true\""},
          {"StandardOperators"}},
@@ -301,8 +313,8 @@ TEST(OperatorSetsKept, AFormMadeAViewModelHasNoOperations)
     EXPECT_TRUE(Has(made, "<ov:EmptyOperators>")) << made;
 }
 
-// Only a change of the three standard operators' boxes makes the list's
-// operation kind the regular one.
+// Only a change of the three standard operators' boxes, or the operations
+// switched on, makes the list's operation kind the regular one.
 TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
 {
     struct Case {
@@ -316,7 +328,7 @@ TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
         {"multi-delete on no operations", ListNoOperations, [](ListOperationBoxes& b) { b.multiDelete = true; },
          ListNoOperations},
         {"delete on a tree's set", 5, [](ListOperationBoxes& b) { b.del = !b.del; }, ListRegularOperations},
-        {"insert on no operations", ListNoOperations, [](ListOperationBoxes& b) { b.insert = !b.insert; },
+        {"operations switched on over no operations", ListNoOperations, [](ListOperationBoxes& b) { b.enable = true; },
          ListRegularOperations},
     };
     for (const Case& c : cases) {
@@ -325,8 +337,59 @@ TEST(OperatorSetsKept, TheOperationKindChangesWithTheOperatorsOnly)
         form.m_MainTable.m_PcList->m_nOperatorsKind = c.kind;
         ListOperationBoxes boxes = BoxesOf(form);
         c.tick(boxes);
-        SaveListOperations(form, boxes);
+        SaveListOperations(form, ListOperationValuesOf(form), boxes);
         EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, c.expected);
         EXPECT_EQ(MultiDeleteFlag(form), boxes.multiDelete);
+    }
+}
+
+// The row rights are updated item by item: a right's member changed is
+// written in the item it was read from, the other rights stay as read (no
+// compare-null flag is added where none was stored), a right removed goes
+// and one added is new, with every member written.
+TEST(OperatorSetsKept, RowRightsAreUpdatedItemByItem)
+{
+    const std::string rights =
+        "<ov:StandardOperators><ov:Right><ov:FieldOperateRight FieldName=\"paid\"><ov:Empty>Insert</ov:Empty>"
+        "<ov:Item Value=\"0\">Update,Delete</ov:Item><ov:Item Value=\"1\">Update</ov:Item>"
+        "<ov:Item Value=\"2\">Delete</ov:Item></ov:FieldOperateRight></ov:Right>"
+        "<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"/>"
+        "<ov:UpdateOperator IsDialog=\"false\"/><ov:DeleteOperator/></ov:StandardOperators>";
+    const std::string read = ReplacedElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
+                                             Wrapped("ov:Operators", rights));
+    using Rights = std::vector<DevicesForm::RowOperationRight>;
+    struct Case {
+        const char* name;
+        std::function<void(Rights&)> edit;
+        std::vector<std::string> saved; // the items saved
+    };
+    const std::vector<Case> cases = {
+        {"a value typed",
+         [](Rights& r) { r[1].m_strValue = L"9"; },
+         {"<ov:Item Value=\"0\">Update,Delete</ov:Item>", "<ov:Item Value=\"9\">Update</ov:Item>",
+          "<ov:Item Value=\"2\">Delete</ov:Item>"}},
+        {"the compare-null flag ticked",
+         [](Rights& r) { r[0].m_bContainsNull = true; },
+         {"<ov:Item Value=\"0\" ContainsNull=\"true\">Update,Delete</ov:Item>",
+          "<ov:Item Value=\"1\">Update</ov:Item>"}},
+        {"the first right removed",
+         [](Rights& r) { r.erase(r.begin()); },
+         {"<ov:Item Value=\"1\">Update</ov:Item>", "<ov:Item Value=\"2\">Delete</ov:Item>"}},
+        {"a right added",
+         [](Rights& r) {
+             DevicesForm::RowOperationRight added;
+             added.m_strValue = L"3";
+             added.m_strOperations = L"Update";
+             r.push_back(added);
+         },
+         {"<ov:Item Value=\"2\">Delete</ov:Item>", "<ov:Item Value=\"3\" ContainsNull=\"false\">Update</ov:Item>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved =
+            OpenAndSave(read, [&c](CDevicesForm& form) { c.edit(form.m_MainTable.m_PcList->m_vecRowRights); });
+        for (const std::string& part : c.saved)
+            EXPECT_TRUE(Has(saved, part)) << part << "\n" << saved;
+        EXPECT_EQ(c.name == std::string("the first right removed"), !Has(saved, "Update,Delete")) << saved;
     }
 }

@@ -54,7 +54,7 @@ endfunction()
 
 # untouched_then_edited(NAME COMMAND DOCUMENT UNTOUCHED EDITED EXPECTED):
 # OK without an edit writes back the stored bytes; after an edit the saved
-# text is EXPECTED (UTF-8, CR LF line breaks) and reads back.
+# text is EXPECTED (UTF-8, the line breaks as stored) and reads back.
 function(untouched_then_edited name command document untouched edited expected)
   session(${name}-untouched ${command} ${document} ${untouched})
   expect_stored_bytes(${name}-untouched ${document})

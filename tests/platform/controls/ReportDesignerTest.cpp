@@ -11,12 +11,14 @@
 #include "platform/Afx.h"
 #include "platform/controls/ReportDesigner.h"
 #include "platform/testing/FileDialogHook.h"
+#include "platform/testing/MessageBoxHook.h"
 #include "tests/platform/DialogSteps.h"
 
 using loomer::testing::DialogStep;
 using loomer::testing::RunDialogSteps;
 using platform::testing::DialogDriver;
 using platform::testing::FileDialogHook;
+using platform::testing::MessageBoxHook;
 
 namespace {
 
@@ -121,10 +123,14 @@ TEST(ReportDesigner, DocumentsAreLoadedEditedSavedAndClosed)
              EXPECT_TRUE(host.designer.GetModified());
          },
          {"modified"}},
-        {"a save into a missing folder fails and keeps the changes",
+        {"a save into a missing folder fails, says why and keeps the changes",
          [&files](DialogDriver&, CDlgDesignerHost& host) {
-             files.Choose(CString((testing::TempDir() + "no-such-folder/x.tbr").c_str()));
+             const CString path((testing::TempDir() + "no-such-folder/x.tbr").c_str());
+             files.Choose(path);
+             MessageBoxHook boxes;
+             boxes.Expect(L"保存报表“" + path + L"”失败：文件或文件夹不存在", IDOK);
              EXPECT_FALSE(host.designer.SaveCurrent());
+             EXPECT_EQ(1, boxes.Count());
              EXPECT_TRUE(host.designer.GetModified());
              EXPECT_TRUE(host.designer.GetCurrentPath().IsEmpty());
          },

@@ -34,6 +34,7 @@ enum : int {
     IDC_NESTED = 107,
     IDC_NOTES = 108,
     IDC_TABS = 109,
+    IDC_RICH = 110,
 };
 enum : UINT { ID_ROW_DELETE = 32781 };
 
@@ -55,6 +56,7 @@ const DialogTemplate kOuterTemplate{
         {ControlClass::TreeView, IDC_TREE, L"", {220, 7, 90, 80}, TVS_HASBUTTONS | TVS_LINESATROOT},
         {ControlClass::Edit, IDC_NOTES, L"", {7, 95, 200, 40}, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL},
         {ControlClass::Tab, IDC_TABS, L"", {220, 95, 90, 40}, WS_TABSTOP},
+        {ControlClass::RichEdit, IDC_RICH, L"", {7, 140, 200, 30}, ES_MULTILINE | WS_VSCROLL | WS_TABSTOP},
         {ControlClass::Button, IDC_SAVE, L"保存", {7, 180, 50, 14}},
         {ControlClass::Button, IDC_NESTED, L"更多", {60, 180, 50, 14}},
         {ControlClass::Button, IDOK, L"确定", {210, 180, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -79,6 +81,7 @@ public:
 
     CString m_name = L"初始";
     CString m_notes;
+    CString m_rich;
     int m_enabled = 0;
     int m_kind = -1;
     CString m_inner;
@@ -97,6 +100,7 @@ protected:
         DDX_Control(dx, IDC_TABS, m_tabs);
         DDX_Text(dx, IDC_NAME, m_name);
         DDX_Text(dx, IDC_NOTES, m_notes);
+        DDX_Text(dx, IDC_RICH, m_rich);
         DDX_Check(dx, IDC_ENABLED, m_enabled);
         DDX_CBIndex(dx, IDC_KIND, m_kind);
     }
@@ -239,6 +243,25 @@ click 1
     EXPECT_EQ(dialog.m_inner, L"内层");
     EXPECT_EQ(dialog.m_tab, 1);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"click 1", "tree 视图"}));
+}
+
+// Each character typed reaches every kind of edit whole, one outside the
+// basic plane included; a rich edit shows and keeps a no-break space.
+TEST(ScriptRunner, TypesEveryCharacterWholeIntoEveryEdit)
+{
+    CDlgOuter dialog;
+    const Outcome outcome = RunOn(dialog, "dialog 9301\n"
+                                          "text 101 \"𠮷A\u00a0B\"\n"
+                                          "expect 101 \"𠮷A\u00a0B\"\n"
+                                          "text 108 \"𠮷A\\nB\"\n"
+                                          "expect 108 \"𠮷A\\nB\"\n"
+                                          "text 110 \"𠮷A\u00a0B\"\n"
+                                          "expect 110 \"𠮷A\u00a0B\"\n"
+                                          "click 1\n");
+    EXPECT_TRUE(outcome.passed) << outcome.failure;
+    EXPECT_EQ(dialog.m_name, L"\U00020BB7A\u00a0B");
+    EXPECT_EQ(dialog.m_notes, L"\U00020BB7A\r\nB");
+    EXPECT_EQ(dialog.m_rich, L"\U00020BB7A\u00a0B");
 }
 
 TEST(ScriptRunner, StopsAtTheFirstDifferenceWithItsLineAndCancels)

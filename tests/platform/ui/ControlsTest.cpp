@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include <climits>
 #include <memory>
 
@@ -53,7 +55,11 @@ const DialogTemplate kControlsTemplate{
         {ControlClass::ListBox, IDC_CHECKS, L"", {190, 7, 60, 50}, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS},
         {ControlClass::Edit, IDC_DIGITS, L"", {7, 45, 100, 14}, ES_NUMBER},
         {ControlClass::Edit, IDC_READONLY, L"只读", {7, 63, 100, 14}, ES_READONLY},
-        {ControlClass::Edit, IDC_TEXT, L"", {7, 81, 150, 40}, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL},
+        {ControlClass::Edit,
+         IDC_TEXT,
+         L"",
+         {7, 81, 150, 40},
+         ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL},
         {ControlClass::Edit, IDC_CUE, L"", {7, 125, 100, 14}, ES_AUTOHSCROLL},
         {ControlClass::Button, IDC_HELP, L"", {110, 125, 10, 10}, BS_FLAT},
         {ControlClass::Button, IDC_GROUP, L"分组", {160, 60, 120, 60}, BS_GROUPBOX},
@@ -329,20 +335,27 @@ TEST(ControlsTest, EditStylesShapeTypedText)
 
         auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
         text->SetWindowText(L"a\nb\rc\r\nd");
-        EXPECT_EQ(text->GetWindowText(), L"a\r\nb\r\nc\r\nd");
+        EXPECT_EQ(text->GetWindowText(), L"a\nb\rc\r\nd");
         EXPECT_EQ(text->GetLineCount(), 4);
         // A no-break space reads back as itself, not as a blank.
         text->SetWindowText(L"a\u00a0b\r\nc\u00a0");
         EXPECT_EQ(text->GetWindowText(), L"a\u00a0b\r\nc\u00a0");
+        // Positions count the characters of the window text, each line
+        // break as long as it is there; the program's text keeps its breaks.
         text->SetWindowText(L"a\nb\rc\r\nd");
-        text->SetSel(3, 4);
+        text->SetSel(4, 5);
         int start = 0;
         int end = 0;
         text->GetSel(start, end);
-        EXPECT_EQ(start, 3);
-        EXPECT_EQ(end, 4);
+        EXPECT_EQ(start, 4);
+        EXPECT_EQ(end, 5);
         text->ReplaceSel(L"X\r\nY");
-        EXPECT_EQ(text->GetWindowText(), L"a\r\nX\r\nY\r\nc\r\nd");
+        EXPECT_EQ(text->GetWindowText(), L"a\nb\rX\r\nY\r\nd");
+        text->SetSel(8, 8);
+        text->GetSel(start, end);
+        EXPECT_EQ(start, 8);
+        text->ReplaceSel(L"\n");
+        EXPECT_EQ(text->GetWindowText(), L"a\nb\rX\r\nY\n\r\nd");
         text->SetSel(0, -1);
         text->GetSel(start, end);
         EXPECT_EQ(end, text->GetWindowTextLength());
@@ -547,23 +560,25 @@ TEST(ControlsTest, MultiLineEditKeepsTheTextsOwnSeparators)
 }
 
 // UTF-8 put straight into the box shows what its wide form does, line
-// breaks made CR LF, also where a sequence or a CR LF straddles the slices
-// the conversion works in.
-TEST(ControlsTest, Utf8TextShowsAsItsWideFormWithCrLfLineBreaks)
+// breaks kept as they are, also where a sequence or a CR LF straddles the
+// slices the conversion works in.
+TEST(ControlsTest, Utf8TextShowsAsItsWideForm)
 {
     const std::string slice(1 << 16, 'x');
     const struct {
         std::string utf8;
         std::wstring shown;
     } cases[] = {
-        {"a\nb\rc\r\nd", L"a\r\nb\r\nc\r\nd"},
-        {"\r\r\n\n\r", L"\r\n\r\n\r\n\r\n"},
+        {"a\nb\rc\r\nd", L"a\nb\rc\r\nd"},
+        {"\r\r\n\n\r", L"\r\r\n\n\r"},
         {"订单 \xF0\xA0\xAE\xB7 end", L"订单 \U00020BB7 end"},
         {std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
         {"<\xff>\xe4\xb8<\xc0\xaf>\xed\xa0\x80", L"<\xfffd>\xfffd\xfffd<\xfffd\xfffd>\xfffd\xfffd\xfffd"},
         {slice.substr(1) + "订" + "x", std::wstring(slice.size() - 1, L'x') + L"订x"},
         {slice.substr(1) + "\xe4\xb8" + "x", std::wstring(slice.size() - 1, L'x') + L"\xfffd\xfffdx"},
         {slice.substr(1) + "\r\nx", std::wstring(slice.size() - 1, L'x') + L"\r\nx"},
+        {slice.substr(1) + "\r\n", std::wstring(slice.size() - 1, L'x') + L"\r\n"},
+        {slice.substr(1) + "\r\r", std::wstring(slice.size() - 1, L'x') + L"\r\r"},
     };
     CDlgControls dialog;
     RunControls(dialog, [&](DialogDriver&) {
@@ -571,7 +586,59 @@ TEST(ControlsTest, Utf8TextShowsAsItsWideFormWithCrLfLineBreaks)
         for (const auto& each : cases) {
             SetEditTextUtf8(*text, each.utf8);
             EXPECT_EQ(text->GetWindowText(), CString(each.shown)) << each.utf8.substr(0, 40);
+            EXPECT_EQ(GetEditTextUtf8(*text), WideToUtf8Text(each.shown)) << each.utf8.substr(0, 40);
         }
+    });
+}
+
+// A multi-line box hands back the text it was given: what the user did not
+// touch keeps its line breaks and characters, a break typed into it is the
+// text's own (CR LF in a text without one), and a position counts the
+// window text's characters.
+TEST(ControlsTest, MultiLineBoxChangesOnlyWhatIsTyped)
+{
+    const struct {
+        const wchar_t* given;
+        const wchar_t* typed; // at the end; \n presses Return
+        const wchar_t* read;
+    } cases[] = {
+        {L"a\nb", L"x", L"a\nbx"},
+        {L"a\nb", L"\nc", L"a\nb\nc"},
+        {L"a\r\nb", L"\nc", L"a\r\nb\r\nc"},
+        {L"a\rb", L"\nc", L"a\rb\rc"},
+        {L"ab", L"\nc", L"ab\r\nc"},
+        {L"a\nb\r\nc\rd", L"x\ny", L"a\nb\r\nc\rdx\ny"},
+        {L"\u00a0\U00020BB7\n\u2028\u2029", L"z", L"\u00a0\U00020BB7\n\u2028\u2029z"},
+    };
+    CDlgControls dialog;
+    RunControls(dialog, [&](DialogDriver& d) {
+        auto* text = static_cast<CEdit*>(dialog.GetDlgItem(IDC_TEXT));
+        for (const auto& each : cases) {
+            text->SetWindowText(each.given);
+            EXPECT_EQ(text->GetWindowText(), CString(each.given));
+            d.Focus(IDC_TEXT);
+            const int length = text->GetWindowTextLength();
+            text->SetSel(length, length);
+            int start = 0;
+            int end = 0;
+            text->GetSel(start, end);
+            EXPECT_EQ(length, end) << CString(each.given).ToUtf8();
+            for (const wchar_t* c = each.typed; *c; ++c)
+                d.PressKey(*c == L'\n' ? VK_RETURN : static_cast<UINT>(std::towupper(static_cast<wint_t>(*c))));
+            EXPECT_EQ(text->GetWindowText(), CString(each.read)) << CString(each.given).ToUtf8();
+            EXPECT_EQ(GetEditTextUtf8(*text), CString(each.read).ToUtf8());
+        }
+        // Mixed breaks: an edit in the middle keeps the breaks on either
+        // side, and deleting a break takes that break only.
+        text->SetWindowText(L"a\r\nb\nc\rd");
+        d.Focus(IDC_TEXT);
+        text->SetSel(4, 4);
+        d.PressKey('X');
+        EXPECT_EQ(text->GetWindowText(), L"a\r\nbx\nc\rd");
+        d.PressKey(VK_DELETE);
+        EXPECT_EQ(text->GetWindowText(), L"a\r\nbxc\rd");
+        d.PressKey(VK_RETURN);
+        EXPECT_EQ(text->GetWindowText(), L"a\r\nbx\r\nc\rd");
     });
 }
 
