@@ -26,20 +26,40 @@ template <class MultiLanguage> CString GetMultiLanguageText(const MultiLanguage*
 constexpr int kMultiLanguagePerCulture = 2;
 constexpr const wchar_t* kShownCulture = L"zh-CN";
 
-// The entry of a text held per language that a designer shows and edits:
-// the designer's language, else the first; null for any other value.
+// The list of a text held per language; null for any other value.
+template <class MultiLanguage> auto LanguageEntries(MultiLanguage* value)
+{
+    return value && value->__union_MultiLanguageType == kMultiLanguagePerCulture ? value->union_MultiLanguageType.Lang
+                                                                                 : nullptr;
+}
+
+// The entry of a text held per language in the designer's language; null
+// when it has none, and for any other value.
+template <class MultiLanguage> auto DesignerLanguageEntry(MultiLanguage* value)
+{
+    auto* entries = LanguageEntries(value);
+    using Entry = typename std::remove_reference_t<decltype(*entries)>::value_type;
+    Entry* entry = nullptr;
+    if (!entries)
+        return entry;
+    for (Entry& held : *entries) {
+        if (held.Culture == kShownCulture)
+            return &held;
+    }
+    return entry;
+}
+
+// The entry of a text held per language that a designer shows: the
+// designer's language, else the first; null for any other value. Shown,
+// never written: a text typed over another language's entry goes into an
+// entry of its own (SetShownLanguageText).
 template <class MultiLanguage> auto ShownLanguageEntry(MultiLanguage* value)
 {
-    using Entry = typename std::remove_reference_t<decltype(*value->union_MultiLanguageType.Lang)>::value_type;
-    Entry* shown = nullptr;
-    if (!value || value->__union_MultiLanguageType != kMultiLanguagePerCulture ||
-        !value->union_MultiLanguageType.Lang || value->union_MultiLanguageType.Lang->empty())
-        return shown;
-    for (Entry& entry : *value->union_MultiLanguageType.Lang) {
-        if (entry.Culture == kShownCulture)
-            return &entry;
-    }
-    return &value->union_MultiLanguageType.Lang->front();
+    auto* entry = DesignerLanguageEntry(value);
+    auto* entries = LanguageEntries(value);
+    if (!entry && entries && !entries->empty())
+        entry = &entries->front();
+    return entry;
 }
 
 // The text a designer shows of a multi-language value: the text
@@ -51,17 +71,44 @@ template <class MultiLanguage> CString GetShownLanguageText(const MultiLanguage*
     return GetMultiLanguageText(value);
 }
 
-// Writes the text a designer shows of a multi-language value: into the
-// shown entry of a text held per language, the other languages staying as
-// they are; any other value becomes the text alternative holding the text.
+// Writes the text a designer shows of a multi-language value. A text held
+// per language takes it in the designer language's entry, which is added
+// when the text is held only in other languages (the text shown then,
+// written back unchanged, adds nothing); the other languages stay as they
+// are. Any other value becomes the text alternative holding the text.
 template <class MultiLanguage> void SetShownLanguageText(struct soap* ctx, MultiLanguage& value, const CString& text)
 {
-    if (auto* entry = ShownLanguageEntry(&value)) {
-        entry->__item = text.str();
+    if (auto* entries = LanguageEntries(&value)) {
+        if (auto* entry = DesignerLanguageEntry(&value)) {
+            entry->__item = text.str();
+            return;
+        }
+        if (text == GetShownLanguageText(&value))
+            return;
+        typename std::remove_reference_t<decltype(*entries)>::value_type entry;
+        entry.Culture = kShownCulture;
+        entry.__item = text.str();
+        entries->push_back(entry);
         return;
     }
     value.__union_MultiLanguageType = kMultiLanguageContent;
     value.union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
+}
+
+// The same for a value the document stored as `stored` (null: none or not
+// known): a text typed back to what the stored value showed brings its
+// languages back as stored, so that a text changed and set back is no
+// change.
+template <class MultiLanguage>
+void SetShownLanguageText(struct soap* ctx, MultiLanguage& value, const CString& text, const MultiLanguage* stored)
+{
+    auto* held = LanguageEntries(&value);
+    const auto* storedEntries = LanguageEntries(stored);
+    if (held && storedEntries && text == GetShownLanguageText(stored)) {
+        *held = *storedEntries;
+        return;
+    }
+    SetShownLanguageText(ctx, value, text);
 }
 
 // An expression item as a value; no item gives the defaults (NeedParse off,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "designers/common/NetChange.h"
 #include "frame/DlgDataControlJUEL.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -70,6 +71,28 @@ void ApplyReportParameters(CustomUrlSetting& setting, const CStringArray& names)
             parameters.emplace_back(names[i], false, true, CString());
     }
     setting.m_vecReportParams = std::move(parameters);
+}
+
+CustomUrlSetting NetLinkSetting(const CustomUrlSetting& given, const CustomUrlSetting& shown,
+                                const CustomUrlSetting& final)
+{
+    using S = CustomUrlSetting;
+    CustomUrlSetting result = final;
+    ApplyNetMembers(result, given, shown, final, &S::m_bEnabled, &S::m_bIsDialog, &S::m_strDialogWidth,
+                    &S::m_strDialogHeight, &S::m_strIconClass, &S::m_strId, &S::m_nPosition, &S::m_strInfo,
+                    &S::m_bUseKey, &S::m_strCaption, &S::m_Content, &S::m_strConfirm, &S::m_DialogTitle,
+                    &S::m_nLinkKind, &S::m_strFormFile, &S::m_strFormTitle, &S::m_strReportFile, &S::m_strReportTitle,
+                    &S::m_strStyle, &S::m_bDirectMakeReport, &S::m_bShowParamPanel, &S::m_bShowToolbar,
+                    &S::m_nReportMode, &S::m_nSubmitType, &S::m_bSubmitVerify, &S::m_bAutoRefresh, &S::m_nReportKind,
+                    &S::m_vecFormParams, &S::m_vecReportParams, &S::m_nWriteMode);
+    // Another report brings its own parameters, kind and submit methods.
+    if (result.m_strReportFile != given.m_strReportFile) {
+        result.m_vecReportParams = final.m_vecReportParams;
+        result.m_nReportKind = final.m_nReportKind;
+        result.m_nWriteMode = final.m_nWriteMode;
+        result.m_nSubmitType = final.m_nSubmitType;
+    }
+    return result;
 }
 
 CString CheckLinkSetting(const CustomUrlSetting& setting)

@@ -42,6 +42,15 @@ int IndexOfPageType(const CString& pageType, int current);
 // one is enabled, not shown in the parameter area, with an empty value.
 void ApplyReportParameters(DevicesForm::CustomUrlSetting& setting, const CStringArray& names);
 
+// What the custom-link dialog hands back: the link it was `given`, changed
+// in each member where the user left it (`final`) other than the dialog
+// showed it once its pages had loaded (`shown`): what the loading took from
+// the host (the report's parameters, its kind) counts only where the user
+// changed it, or picked another report.
+DevicesForm::CustomUrlSetting NetLinkSetting(const DevicesForm::CustomUrlSetting& given,
+                                             const DevicesForm::CustomUrlSetting& shown,
+                                             const DevicesForm::CustomUrlSetting& final);
+
 // The message OK shows for an incomplete link, or an empty text.
 CString CheckLinkSetting(const DevicesForm::CustomUrlSetting& setting);
 

@@ -11,6 +11,7 @@
 #include "designers/metadata/DisplayGroup.h"
 #include "designers/metadata/DocumentValues.h"
 #include "designers/metadata/FieldChecks.h"
+#include "designers/metadata/FieldListEdits.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 #include "schema/SoapContext.h"
@@ -95,6 +96,11 @@ Storage* StorageOfKind(soap* ctx, _ov__Upload& upload, int kind, Storage* Storag
     return storage;
 }
 
+int StoredOrder(const _ov__Field& element)
+{
+    return element.Control ? static_cast<int>(std::min<unsigned>(element.Control->Order, INT_MAX)) : INT_MAX;
+}
+
 // Binary and string fields hold a length.
 bool TakesLength(int dataType)
 {
@@ -116,6 +122,42 @@ void WriteAdditionInfo(ov__DecoderType& lookup, const CFieldItem& field)
         info.DecoderNickName = pair.second.str();
         lookup.AdditionInfo.push_back(info);
     }
+}
+
+// The key of the code table or search picker the element names, as stored;
+// empty when it names none.
+std::wstring StoredLookupKey(const _ov__Field& element)
+{
+    if (element.__union_Field == kLookupCodeTable && element.union_Field.CodeTable)
+        return element.union_Field.CodeTable->RegName;
+    if (element.__union_Field == kLookupEasySearch && element.union_Field.EasySearch)
+        return element.union_Field.EasySearch->RegName;
+    return std::wstring();
+}
+
+// The stored pairs made the model's, entry by entry: an entry keeps its
+// place and changes only in the text that differs.
+template <class Entry>
+void UpdatePairs(std::vector<Entry>& stored, const std::vector<std::pair<CString, CString>>& pairs,
+                 std::wstring Entry::*first, std::wstring Entry::*second)
+{
+    if (stored.size() > pairs.size())
+        stored.resize(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (i == stored.size())
+            stored.emplace_back();
+        if (stored[i].*first != pairs[i].first.str())
+            stored[i].*first = pairs[i].first.str();
+        if (stored[i].*second != pairs[i].second.str())
+            stored[i].*second = pairs[i].second.str();
+    }
+}
+
+void UpdateAdditionInfo(ov__DecoderType& lookup, const CFieldItem& read, const CFieldItem& field)
+{
+    if (read.AdditionInfo != field.AdditionInfo)
+        UpdatePairs(lookup.AdditionInfo, field.AdditionInfo, &_ov__DecoderType_AdditionInfo::DataNickName,
+                    &_ov__DecoderType_AdditionInfo::DecoderNickName);
 }
 
 } // namespace
@@ -155,10 +197,20 @@ std::wstring* CDataXml::WString(const CString& text)
 
 std::string CDataXml::Save()
 {
-    WriteFields();
+    const bool inReadOrder = FieldsInReadOrder();
+    WriteFields(inReadOrder);
+    // Fields the user did not reorder are written in the order the document
+    // stored them; the designer keeps listing them in the form's order.
+    std::vector<_ov__Field*> listed;
+    if (inReadOrder) {
+        listed = m_pRoot->Table->Field;
+        m_pRoot->Table->Field = FieldsInStoredOrder();
+    }
     std::string text;
     const int written = loomer::schema::WriteToString(
         m_soap, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
+    if (inReadOrder)
+        m_pRoot->Table->Field = std::move(listed);
     return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_soap));
 }
 
@@ -180,6 +232,7 @@ bool CDataXml::LoadRead()
 void CDataXml::ForgetRead()
 {
     m_readFields.clear();
+    m_readOrder.clear();
     FreeReadCopy();
     m_readPageControls.clear();
 }
@@ -251,21 +304,105 @@ void CDataXml::ReadFields()
 {
     m_readPageControls.clear();
     m_readFields.clear();
+    m_readOrder.clear();
     FreeReadCopy();
     m_readText = m_strXml;
     _ov__Table& table = *m_pRoot->Table;
+    // The designer lists the fields in the form's order, which their order
+    // numbers give, whatever order the document holds them in; equal
+    // numbers keep the document's order.
+    m_readOrder.reserve(table.Field.size());
+    for (size_t i = 0; i < table.Field.size(); ++i) {
+        if (const _ov__Field* element = table.Field[i])
+            m_readOrder.push_back({element, StoredOrder(*element), static_cast<unsigned>(i)});
+    }
+    std::stable_sort(m_readOrder.begin(), m_readOrder.end(),
+                     [](const ReadPlace& a, const ReadPlace& b) { return a.order < b.order; });
+    table.Field.clear();
+    for (const ReadPlace& place : m_readOrder)
+        table.Field.push_back(const_cast<_ov__Field*>(place.element));
+
     auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     fields.reserve(fields.size() + table.Field.size());
     m_readFields.reserve(table.Field.size());
-    for (size_t i = 0; i < table.Field.size(); ++i) {
-        if (!table.Field[i])
-            continue;
+    for (const ReadPlace& place : m_readOrder) {
         fields.emplace_back();
-        ReadField(*table.Field[i], static_cast<unsigned>(i), fields.back());
-        m_readFields.emplace_back(table.Field[i], ReadRecord{static_cast<unsigned>(i), nullptr});
+        ReadField(*table.Field[m_readFields.size()], place.position, fields.back());
+        m_readFields.emplace_back(place.element, ReadRecord{place.position, nullptr, true});
     }
     std::sort(m_readFields.begin(), m_readFields.end(),
               [](const auto& a, const auto& b) { return std::less<const _ov__Field*>()(a.first, b.first); });
+}
+
+bool CDataXml::FieldsInReadOrder() const
+{
+    if (!m_pRoot || !m_pRoot->Table)
+        return false;
+    std::vector<const _ov__Field*> read;
+    read.reserve(m_readOrder.size());
+    for (const ReadPlace& place : m_readOrder)
+        read.push_back(place.element);
+    std::sort(read.begin(), read.end(), std::less<const _ov__Field*>());
+    size_t next = 0;
+    for (const _ov__Field* element : m_pRoot->Table->Field) {
+        if (!element)
+            continue;
+        const bool wasRead = std::binary_search(read.begin(), read.end(), element, std::less<const _ov__Field*>());
+        if (!wasRead)
+            continue;
+        // A field read comes after an added one, or out of the order read.
+        if (next >= m_readOrder.size() || m_readOrder[next].element != element)
+            return false;
+        ++next;
+    }
+    if (next != m_readOrder.size())
+        return false;
+    // The added fields come after every field read.
+    bool added = false;
+    for (const _ov__Field* element : m_pRoot->Table->Field) {
+        if (!element)
+            continue;
+        const bool wasRead = std::binary_search(read.begin(), read.end(), element, std::less<const _ov__Field*>());
+        if (wasRead && added)
+            return false;
+        added = added || !wasRead;
+    }
+    return true;
+}
+
+std::vector<int> CDataXml::OrdersToWrite(bool inReadOrder) const
+{
+    const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
+    std::vector<int> orders;
+    orders.reserve(fields.size());
+    int last = 0;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        int order = fields[i].Order;
+        if (inReadOrder && i < m_readOrder.size())
+            order = m_readOrder[i].order;
+        else if (inReadOrder && order <= last)
+            order = last + static_cast<int>(kFieldOrderStep);
+        orders.push_back(order);
+        last = order;
+    }
+    return orders;
+}
+
+std::vector<_ov__Field*> CDataXml::FieldsInStoredOrder() const
+{
+    const std::vector<_ov__Field*>& fields = m_pRoot->Table->Field;
+    std::vector<_ov__Field*> stored(fields.begin(), fields.end());
+    std::vector<unsigned> place(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        place[i] = i < m_readOrder.size() ? m_readOrder[i].position
+                                          : static_cast<unsigned>(m_readOrder.size() + fields.size() + i);
+    std::vector<size_t> index(fields.size());
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = i;
+    std::stable_sort(index.begin(), index.end(), [&](size_t a, size_t b) { return place[a] < place[b]; });
+    for (size_t i = 0; i < index.size(); ++i)
+        stored[i] = fields[index[i]];
+    return stored;
 }
 
 CDataXml::ReadRecords::iterator CDataXml::ReadRecordPlace(const _ov__Field& element)
@@ -282,23 +419,66 @@ const CFieldItem* CDataXml::AsRead(const _ov__Field& element)
     if (read == m_readFields.end() || read->first != &element)
         return nullptr;
     ReadRecord& record = read->second;
-    if (!record.field) {
-        _ov__Field* original = ElementAsRead(record.position);
-        if (!original)
-            return nullptr;
-        // Read as the opening read it, leaving what this object holds for
-        // the save under way (and the form's flags) as they are.
-        const int dataType = m_nCurrentDataType;
-        const bool needsSave = Form().m_bNeedsSave;
-        m_bRemaking = true;
-        auto field = std::make_unique<CFieldItem>();
-        ReadField(*original, record.position, *field);
-        m_bRemaking = false;
-        m_nCurrentDataType = dataType;
-        Form().m_bNeedsSave = needsSave;
-        record.field = std::move(field);
-    }
+    if (!record.field)
+        record.field = FieldAsStored(record.position);
     return record.field.get();
+}
+
+std::unique_ptr<CFieldItem> CDataXml::FieldAsStored(unsigned position)
+{
+    _ov__Field* original = ElementAsRead(position);
+    if (!original)
+        return nullptr;
+    // Read as the opening read it, leaving what this object holds for the
+    // save under way (and the form's flags) as they are.
+    const int dataType = m_nCurrentDataType;
+    const bool needsSave = Form().m_bNeedsSave;
+    m_bRemaking = true;
+    auto field = std::make_unique<CFieldItem>();
+    ReadField(*original, position, *field);
+    m_bRemaking = false;
+    m_nCurrentDataType = dataType;
+    Form().m_bNeedsSave = needsSave;
+    return field;
+}
+
+unsigned CDataXml::StoredPosition(const _ov__Field& element)
+{
+    const auto read = ReadRecordPlace(element);
+    return read != m_readFields.end() && read->first == &element ? read->second.position : 0;
+}
+
+_ov__Upload* CDataXml::CopyUpload(const _ov__Upload& stored)
+{
+    // The copy takes new storage objects: the writer sets their members,
+    // which must not reach the stored ones.
+    _ov__Upload* upload = soap_new__ov__Upload(m_soap);
+    *upload = stored;
+    auto& choice = upload->union_UploadProcessorType;
+    if (upload->__union_UploadProcessorType == kStorageDatabase && choice.DbUploadProcessor) {
+        _ov__DbUploadProcessor* copy = soap_new__ov__DbUploadProcessor(m_soap);
+        *copy = *choice.DbUploadProcessor;
+        choice.DbUploadProcessor = copy;
+    } else if (upload->__union_UploadProcessorType == kStorageFolder && choice.FileUploadProcessor) {
+        _ov__FileUploadProcessor* copy = soap_new__ov__FileUploadProcessor(m_soap);
+        *copy = *choice.FileUploadProcessor;
+        choice.FileUploadProcessor = copy;
+    }
+    return upload;
+}
+
+const _ov__Field* CDataXml::StoredField(const _ov__Field& element)
+{
+    const auto read = ReadRecordPlace(element);
+    if (read == m_readFields.end() || read->first != &element || !read->second.stored)
+        return nullptr;
+    return ElementAsRead(read->second.position);
+}
+
+const _ov__Table* CDataXml::StoredTable()
+{
+    ElementAsRead(0);
+    return m_pReadRoot && !m_readText.empty() ? m_pReadRoot->Table : nullptr;
 }
 
 _ov__Field* CDataXml::ElementAsRead(unsigned position)
@@ -347,11 +527,7 @@ void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& fie
         field.UnitNum = static_cast<int>(std::min<unsigned>(*element.Layout->UnitNum, INT_MAX));
     if (element.Control)
         ReadControl(element, field);
-    // Order numbers run 10, 20, 30, ... in field order, in the model and in
-    // the document alike.
-    field.Order = static_cast<int>(10 * (position + 1));
-    if (element.Control)
-        element.Control->Order = static_cast<unsigned>(field.Order);
+    field.Order = element.Control ? StoredOrder(element) : static_cast<int>(FieldOrderAt(position));
     ReadListDetail(element, field);
     field.ReadControlType = field.ControlType;
     field.ReadQueryMode = field.QueryMode;
@@ -490,16 +666,24 @@ void CDataXml::ReadUpload(const _ov__Field& element, CFieldItem& field)
 
 void CDataXml::WriteFields()
 {
+    WriteFields(FieldsInReadOrder());
+}
+
+void CDataXml::WriteFields(bool inReadOrder)
+{
     if (!m_pRoot || !m_pRoot->Table)
         return;
     _ov__Table& table = *m_pRoot->Table;
     const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
+    const std::vector<int> orders = OrdersToWrite(inReadOrder);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i >= table.Field.size())
             table.Field.push_back(soap_new__ov__Field(m_soap));
         if (!table.Field[i])
             table.Field[i] = soap_new__ov__Field(m_soap);
-        WriteField(*table.Field[i], fields[i]);
+        CFieldItem field = fields[i];
+        field.Order = orders[i];
+        WriteField(*table.Field[i], std::move(field));
     }
 }
 
@@ -507,19 +691,29 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
 {
     m_nCurrentDataType = field.DataType;
     const CFieldItem* read = AsRead(element);
-    if (!element.IsEmpty || !Untouched(read, field, &CFieldItem::IsEmpty))
+    // Whether the field may be empty is written as stored while it says
+    // what was stored (a field stored without saying so may not be, and
+    // keeps saying nothing); a checked key loses the attribute on the way.
+    const _ov__Field* stored = StoredField(element);
+    if (stored && (stored->IsEmpty ? *stored->IsEmpty == field.IsEmpty : !field.IsEmpty))
+        element.IsEmpty = stored->IsEmpty ? NewBool(m_soap, *stored->IsEmpty) : nullptr;
+    else
         element.IsEmpty = NewBool(m_soap, field.IsEmpty);
     if (!element.PlaceHolder || !Untouched(read, field, &CFieldItem::PlaceHolder))
         element.PlaceHolder = NewBool(m_soap, field.PlaceHolder);
-    // A length is dropped once the user gives the field a type without one.
+    // A length is dropped once the user gives the field a type without one,
+    // and comes back as stored with the type stored (also after a save
+    // dropped it).
     if (!TakesLength(field.DataType) && !Untouched(read, field, &CFieldItem::DataType))
         element.Length = nullptr;
+    else if (!element.Length && stored && stored->Length && field.DataType == static_cast<int>(stored->DataType))
+        element.Length = NewValue(m_soap, soap_new_unsignedInt, *stored->Length);
     if (!Untouched(read, field, &CFieldItem::HintKind, &CFieldItem::Hint, &CFieldItem::HintPosition))
         WriteHint(element, field);
     if (Untouched(read, field, &CFieldItem::SourceKind, &CFieldItem::ControlType, &CFieldItem::CodeTable,
                   &CFieldItem::EasySearch, &CFieldItem::LabelDecoder, &CFieldItem::AdditionInfo, &CFieldItem::RefValue))
         QualifyLookup(element, field);
-    else
+    else if (!read || !UpdateLookup(element, field, *read))
         WriteLookup(element, field);
     if (!element.Layout || !Untouched(read, field, &CFieldItem::Layout, &CFieldItem::UnitNum, &CFieldItem::ControlType))
         WriteLayout(element, field);
@@ -527,6 +721,14 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
     WriteListDetail(element, field);
     WriteEdit(element, field);
     WriteExtension(element, field);
+    // An upload a save dropped with its control kind comes back as stored,
+    // with what the model does not hold, when the field is an upload again.
+    std::unique_ptr<CFieldItem> storedField;
+    if (field.ControlType == ControlUpload && !element.Upload && stored && stored->Upload) {
+        element.Upload = CopyUpload(*stored->Upload);
+        storedField = FieldAsStored(StoredPosition(element));
+        read = storedField.get();
+    }
     if (!Untouched(read, field, &CFieldItem::ControlType) || !IsUploadUntouched(read, field))
         WriteUpload(element, field, read);
     // The element now holds this save: the next save (after "应用") writes
@@ -563,6 +765,36 @@ void CDataXml::QualifyLookup(_ov__Field& element, const CFieldItem& field)
         std::wstring& name = element.union_Field.EasySearch->RegName;
         name = ReferenceKey(name, (label ? field.LabelDecoder : field.EasySearch).str(), owner);
     }
+}
+
+bool CDataXml::UpdateLookup(_ov__Field& element, const CFieldItem& field, const CFieldItem& read)
+{
+    // A lookup of the code table or search picker read, on a control of the
+    // kind read, is updated in place: its pairs entry by entry, its name
+    // keeping the owner read. Another code table or search picker is
+    // written anew.
+    if (!Untouched(&read, field, &CFieldItem::SourceKind, &CFieldItem::ControlType, &CFieldItem::CodeTable,
+                   &CFieldItem::EasySearch, &CFieldItem::LabelDecoder) ||
+        element.__union_Field != field.SourceKind)
+        return false;
+    const bool label = field.ControlType == ControlLabel;
+    ov__DecoderType* lookup = nullptr;
+    CString name;
+    if (field.SourceKind == kLookupCodeTable) {
+        lookup = element.union_Field.CodeTable;
+        name = label ? field.LabelDecoder : field.CodeTable;
+    } else if (field.SourceKind == kLookupEasySearch) {
+        lookup = element.union_Field.EasySearch;
+        name = label ? field.LabelDecoder : field.EasySearch;
+    }
+    if (!lookup || name.IsEmpty())
+        return false;
+    lookup->RegName = ReferenceKey(lookup->RegName, name.str(), Form().GetKnVolumeName());
+    UpdateAdditionInfo(*lookup, read, field);
+    if (field.SourceKind == kLookupEasySearch && read.RefValue != field.RefValue)
+        UpdatePairs(element.union_Field.EasySearch->RefValue, field.RefValue, &_ov__EasySearch_RefValue::Field,
+                    &_ov__EasySearch_RefValue::RefField);
+    return true;
 }
 
 void CDataXml::WriteLookup(_ov__Field& element, const CFieldItem& field)
@@ -615,8 +847,8 @@ void CDataXml::WriteCodeTableLookup(_ov__Field& element, const CFieldItem& field
         return;
     }
     ov__DecoderType* lookup = soap_new_ov__DecoderType(m_soap);
-    const CString owner = Form().GetKnVolumeName();
-    lookup->RegName = QualifyName(owner, label ? field.LabelDecoder : field.CodeTable);
+    const CString& name = label ? field.LabelDecoder : field.CodeTable;
+    lookup->RegName = ReferenceKey(LookupKeyHeld(element), name.str(), Form().GetKnVolumeName());
     if (field.ControlType == ControlCombo)
         WriteAdditionInfo(*lookup, field);
     element.__union_Field = kLookupCodeTable;
@@ -633,14 +865,12 @@ void CDataXml::WriteSearchLookup(_ov__Field& element, const CFieldItem& field)
         return;
     }
     _ov__EasySearch* lookup = soap_new__ov__EasySearch(m_soap);
-    const CString owner = Form().GetKnVolumeName();
+    const CString& name = field.ControlType == ControlLabel ? field.LabelDecoder : field.EasySearch;
+    lookup->RegName = ReferenceKey(LookupKeyHeld(element), name.str(), Form().GetKnVolumeName());
     element.__union_Field = kLookupEasySearch;
     element.union_Field.EasySearch = lookup;
-    if (field.ControlType == ControlLabel) {
-        lookup->RegName = QualifyName(owner, field.LabelDecoder);
+    if (field.ControlType == ControlLabel)
         return;
-    }
-    lookup->RegName = QualifyName(owner, field.EasySearch);
     WriteAdditionInfo(*lookup, field);
     for (const auto& pair : field.RefValue) {
         _ov__EasySearch_RefValue reference;
@@ -769,9 +999,28 @@ void CDataXml::WriteEdit(_ov__Field& element, const CFieldItem& field)
         WriteJuelConfigItem(m_soap, element.Edit->DefaultValue, field.DefaultValue, soap_new_ov__JuelConfigItem);
 }
 
+std::wstring CDataXml::LookupKeyHeld(const _ov__Field& element)
+{
+    // The key the element holds, else the one the document stored (a save
+    // may have dropped the lookup with the control kind).
+    std::wstring key = StoredLookupKey(element);
+    const _ov__Field* stored = key.empty() ? StoredField(element) : nullptr;
+    return stored ? StoredLookupKey(*stored) : key;
+}
+
 void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
 {
     const CFieldItem* read = element.Extension ? AsRead(element) : nullptr;
+    // An extension a save dropped comes back as stored, with what the
+    // model does not hold, and is written from there.
+    std::unique_ptr<CFieldItem> storedField;
+    const _ov__Field* stored = element.Extension ? nullptr : StoredField(element);
+    if (stored && stored->Extension) {
+        element.Extension = soap_new_ov__FieldExtensionType(m_soap);
+        *element.Extension = *stored->Extension;
+        storedField = FieldAsStored(StoredPosition(element));
+        read = storedField.get();
+    }
     if (!element.Extension)
         element.Extension = soap_new_ov__FieldExtensionType(m_soap);
     ov__FieldExtensionType& extension = *element.Extension;

@@ -27,10 +27,14 @@ class CFieldItem;
 namespace OVDataXml {
 class _ov__Orvex;
 class _ov__Field;
+class _ov__Table;
+class _ov__Upload;
 class _ov__Control;
 class _ov__Control_Page;
 class _ov__LinkDisplay;
 class _ov__ListRefDisplay;
+class _ov__KnHrefDisplay;
+class _ov__KnReportHrefDisplay;
 class ov__FieldDisplayType;
 class __ov__union_LinkDisplay_;
 } // namespace OVDataXml
@@ -62,6 +66,12 @@ public:
     bool Validate(CString& message) override;
 
     OVDataXml::_ov__Orvex* GetRoot() const { return m_pRoot; }
+    // The field as the document stored it, from a reading of the text read
+    // that the pages do not edit; null for a field the user added or when
+    // nothing was read.
+    const OVDataXml::_ov__Field* StoredField(const OVDataXml::_ov__Field& element);
+    // The table as the document stored it; null when nothing was read.
+    const OVDataXml::_ov__Table* StoredTable();
 
     // The host's display name of a linked form or report; empty for an
     // empty name or when the host has no answer.
@@ -69,6 +79,8 @@ public:
 
     // Fields (model <-> document).
     void WriteFields();
+    // `inReadOrder`: FieldsInReadOrder() as the save found it.
+    void WriteFields(bool inReadOrder);
     void ReadFields();
     void WriteHint(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void WriteCodeTableLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
@@ -83,6 +95,10 @@ public:
     void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
                      const DevicesForm::CFieldItem* read);
     void WriteLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    // The lookup the element holds updated to the model's, where it is of
+    // the kind the field was read with; false when it must be written anew.
+    bool UpdateLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
+                      const DevicesForm::CFieldItem& read);
     void QualifyLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     void ReadHint(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
     void ReadCodeTableLookup(const OVDataXml::_ov__Field& element, DevicesForm::CFieldItem& field);
@@ -139,9 +155,19 @@ private:
     void UpdateDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& before,
                            const DevicesForm::CDispay& after);
     void UpdateFontStyles(Decorations& entries, const DevicesForm::CDispay& after);
-    void UpdateDecorationGroup(Decorations& entries, const DevicesForm::CDispay& after, int group);
+    void UpdateDecorationGroup(Decorations& entries, const DevicesForm::CDispay& before,
+                               const DevicesForm::CDispay& after, int group);
     // False when the entry cannot take the display's values in place.
-    bool UpdateDecoration(OVDataXml::__ov__union_LinkDisplay_& entry, const DevicesForm::CDispay& after);
+    bool UpdateDecoration(OVDataXml::__ov__union_LinkDisplay_& entry, const DevicesForm::CDispay& before,
+                          const DevicesForm::CDispay& after);
+    // A link to a form or report the entry holds, updated in the members
+    // that differ; false when the entry links to something of another kind.
+    bool UpdateFormLink(OVDataXml::_ov__KnHrefDisplay& link, const DevicesForm::CDispay& before,
+                        const DevicesForm::CDispay& after);
+    void UpdateLinkTarget(std::wstring*& base, std::wstring*& target, const DevicesForm::CDispay& before,
+                          const DevicesForm::CDispay& after);
+    bool UpdateReportLink(OVDataXml::_ov__KnReportHrefDisplay& link, const DevicesForm::CDispay& before,
+                          const DevicesForm::CDispay& after);
     void UpdateKind(const DisplayGroup& group, const DevicesForm::CDispay& before, const DevicesForm::CDispay& after,
                     bool alwaysEndLength);
     void ReplaceKind(const DisplayGroup& group, const DevicesForm::CDispay& after, bool alwaysEndLength);
@@ -158,11 +184,28 @@ private:
     // The model's field as it was read from the element; null for a field
     // the user added.
     const DevicesForm::CFieldItem* AsRead(const OVDataXml::_ov__Field& element);
+    // The model's field as the document stored the element at `position`;
+    // null when there is none.
+    std::unique_ptr<DevicesForm::CFieldItem> FieldAsStored(unsigned position);
+    unsigned StoredPosition(const OVDataXml::_ov__Field& element);
+    OVDataXml::_ov__Upload* CopyUpload(const OVDataXml::_ov__Upload& stored);
+    std::wstring LookupKeyHeld(const OVDataXml::_ov__Field& element);
     static bool IsUploadUntouched(const DevicesForm::CFieldItem* read, const DevicesForm::CFieldItem& field);
     // The element at a place of the document as read, from a second reading
     // of the text read, made on first use; null when there is none.
     OVDataXml::_ov__Field* ElementAsRead(unsigned position);
     void FreeReadCopy();
+    // True while the document holds every field read, in the form order
+    // read, and the fields the user added after them: the stored order
+    // numbers then still say the form's order.
+    bool FieldsInReadOrder() const;
+    // The order number each model field is written with: the stored one
+    // while the fields are in the order read (an added field after the
+    // last), else the one the designer gave it.
+    std::vector<int> OrdersToWrite(bool inReadOrder) const;
+    // The table's fields in the order the document was stored in (those the
+    // user added after them), for writing; the table is left as it was.
+    std::vector<OVDataXml::_ov__Field*> FieldsInStoredOrder() const;
 
     CDataXmlContext& m_context;
     // Each field as read. A save updates the element in place and writes
@@ -177,6 +220,7 @@ private:
     struct ReadRecord {
         unsigned position = 0; // the element's place in the text read
         std::unique_ptr<DevicesForm::CFieldItem> field;
+        bool stored = false; // read from the text, not added by the user
     };
     // Looked up by element, never walked in order: sorted by the element's
     // address once the opening has read every field, so that reading
@@ -185,6 +229,14 @@ private:
     ReadRecords m_readFields;
     // Where the element's record is, or would go.
     ReadRecords::iterator ReadRecordPlace(const OVDataXml::_ov__Field& element);
+    // The fields read, in the form's order (by their order numbers), each
+    // with its stored order number and its place in the text.
+    struct ReadPlace {
+        const OVDataXml::_ov__Field* element;
+        int order;
+        unsigned position;
+    };
+    std::vector<ReadPlace> m_readOrder;
     std::string m_readText;
     struct soap* m_readSoap = nullptr;
     OVDataXml::_ov__Orvex* m_pReadRoot = nullptr;

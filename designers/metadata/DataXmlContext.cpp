@@ -6,6 +6,7 @@
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DisplayGroup.h"
 #include "designers/metadata/DocumentValues.h"
+#include "designers/metadata/FieldChecks.h"
 #include "designers/metadata/FieldListEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
@@ -167,12 +168,6 @@ void FlattenDisplay(ov__FieldDisplayType* display, CFieldDisplaySetting& setting
         FlattenDecoration(link->__union_LinkDisplay_[i], setting);
 }
 
-bool HasPlainCaption(const _ov__Field& field)
-{
-    return field.DisplayName && field.DisplayName->__union_MultiLanguageType == kMultiLanguageContent &&
-           field.DisplayName->union_MultiLanguageType.Content;
-}
-
 } // namespace
 
 CDataXmlContext::CDataXmlContext() : m_soap(loomer::schema::NewContext())
@@ -281,8 +276,10 @@ std::wstring CDataXmlContext::NickNameFromDisplayName(const std::wstring& text) 
 {
     if (!GetTable())
         return std::wstring();
+    // A caption held per language is named by the text the designer shows.
     for (const _ov__Field* field : GetTable()->Field) {
-        if (field && HasPlainCaption(*field) && text == field->DisplayName->union_MultiLanguageType.Content)
+        const wchar_t* shown = field ? FieldDisplayTextOf(*field) : nullptr;
+        if (shown && text == shown)
             return field->NickName;
     }
     return std::wstring();
@@ -293,8 +290,9 @@ std::wstring CDataXmlContext::DisplayNameFromNickName(const std::wstring& text) 
     if (!GetTable())
         return std::wstring();
     for (const _ov__Field* field : GetTable()->Field) {
-        if (field && field->NickName == text && HasPlainCaption(*field))
-            return field->DisplayName->union_MultiLanguageType.Content;
+        const wchar_t* shown = field && field->NickName == text ? FieldDisplayTextOf(*field) : nullptr;
+        if (shown)
+            return shown;
     }
     return std::wstring();
 }

@@ -119,6 +119,19 @@ void MoveKind(const DisplayGroup& from, const DisplayGroup& to)
     *from.selector = 0;
 }
 
+// The first stored parameter of that name, taken out of the list (so that a
+// name held twice is found twice); null when none is left.
+template <class Parameter> Parameter* TakeNamed(std::vector<Parameter*>& stored, const CString& name)
+{
+    const auto found =
+        std::find_if(stored.begin(), stored.end(), [&](const Parameter* p) { return p && p->Name == name.str(); });
+    if (found == stored.end())
+        return nullptr;
+    Parameter* parameter = *found;
+    stored.erase(found);
+    return parameter;
+}
+
 // The class decoration as stored.
 CDispay StoredClass(const _ov__HtmlClassDisplay& css)
 {
@@ -469,7 +482,7 @@ void CDataXml::UpdateDecorations(_ov__LinkDisplay& link, const CDispay& before, 
         if (group == DecorationsFont)
             UpdateFontStyles(entries, after);
         else
-            UpdateDecorationGroup(entries, after, group);
+            UpdateDecorationGroup(entries, before, after, group);
     }
     if (changed)
         StoreDecorations(link, entries);
@@ -495,12 +508,12 @@ void CDataXml::UpdateFontStyles(Decorations& entries, const CDispay& after)
     }
 }
 
-void CDataXml::UpdateDecorationGroup(Decorations& entries, const CDispay& after, int group)
+void CDataXml::UpdateDecorationGroup(Decorations& entries, const CDispay& before, const CDispay& after, int group)
 {
     const auto stored = std::find_if(entries.begin(), entries.end(), [group](const __ov__union_LinkDisplay_& entry) {
         return DecorationGroupOf(entry.__union_Decoration) == group;
     });
-    if (stored != entries.end() && UpdateDecoration(*stored, after))
+    if (stored != entries.end() && UpdateDecoration(*stored, before, after))
         return;
     // A link of another target, or a decoration the document did not hold:
     // written from the model where the first of its group was.
@@ -520,10 +533,25 @@ void CDataXml::UpdateDecorationGroup(Decorations& entries, const CDispay& after,
     entries.insert(entries.begin() + static_cast<long>(std::min(place, entries.size())), made.begin(), made.end());
 }
 
-bool CDataXml::UpdateDecoration(__ov__union_LinkDisplay_& entry, const CDispay& after)
+bool CDataXml::UpdateDecoration(__ov__union_LinkDisplay_& entry, const CDispay& before, const CDispay& after)
 {
     _ov__union_LinkDisplay_& item = entry.union_Decoration;
+    const int linkKind = after.LinkKind == 2 ? after.LinkSetting.m_nLinkKind : -1;
+    const bool sameLink = before.LinkKind == 2 && linkKind == before.LinkSetting.m_nLinkKind;
     switch (entry.__union_Decoration) {
+    case DecorationHref:
+        if (!item.HrefDisplay || !sameLink || linkKind != DevicesForm::LinkToCustomUrl)
+            return false;
+        if (before.LinkSetting.m_Content.Text != after.LinkSetting.m_Content.Text)
+            item.HrefDisplay->__item = after.LinkSetting.m_Content.Text.str();
+        UpdateLinkTarget(item.HrefDisplay->Base, item.HrefDisplay->Target, before, after);
+        return true;
+    case DecorationKnHref:
+        return item.KnHrefDisplay && sameLink && linkKind == DevicesForm::LinkToForm &&
+               UpdateFormLink(*item.KnHrefDisplay, before, after);
+    case DecorationKnReportHref:
+        return item.KnReportHrefDisplay && sameLink && linkKind == DevicesForm::LinkToReport &&
+               UpdateReportLink(*item.KnReportHrefDisplay, before, after);
     case DecorationHtmlColor:
         if (!item.HtmlColorDisplay || after.Color.IsEmpty())
             return false;
@@ -563,6 +591,126 @@ bool CDataXml::UpdateDecoration(__ov__union_LinkDisplay_& entry, const CDispay& 
     default:
         return false;
     }
+}
+
+void CDataXml::UpdateLinkTarget(std::wstring*& base, std::wstring*& target, const CDispay& before, const CDispay& after)
+{
+    if (before.HrefBase != after.HrefBase)
+        base = WString(after.HrefBase);
+    if (before.HrefTarget != after.HrefTarget)
+        target = WString(after.HrefTarget);
+}
+
+bool CDataXml::UpdateFormLink(_ov__KnHrefDisplay& link, const CDispay& before, const CDispay& after)
+{
+    const CustomUrlSetting& was = before.LinkSetting;
+    const CustomUrlSetting& now = after.LinkSetting;
+    UpdateLinkTarget(link.Base, link.Target, before, after);
+    _ov__KnHrefDisplay_KnContent& content = link.KnContent;
+    // The form read belongs to the owner read; another form the user picks
+    // is the host's owner's.
+    if (was.m_strFormFile != now.m_strFormFile) {
+        content.FileName = now.m_strFormFile.str();
+        content.KnVolumeName = Form().GetKnVolumeName().str();
+    }
+    if (was.m_strStyle != now.m_strStyle)
+        content.Style = now.m_strStyle.str();
+    if (was.m_vecFormParams == now.m_vecFormParams)
+        return true;
+    using Entry = __ov__KnHrefDisplay_KnContent_sequence;
+    std::vector<ov__KnParameterType*> stored;
+    for (int i = 0; i < content.__size_KnContent_sequence && content.__KnContent_sequence; ++i)
+        stored.push_back(content.__KnContent_sequence[i].Parameter);
+    const int n = static_cast<int>(now.m_vecFormParams.size());
+    Entry* entries = n > 0 ? soap_new___ov__KnHrefDisplay_KnContent_sequence(m_soap, n) : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const NamedValue& value = now.m_vecFormParams[static_cast<size_t>(i)];
+        ov__KnParameterType* parameter = TakeNamed(stored, value.Name);
+        if (!parameter)
+            parameter = soap_new_ov__KnParameterType(m_soap);
+        parameter->Name = value.Name.str();
+        if (parameter->__item != value.Value.str())
+            parameter->__item = value.Value.str();
+        entries[i].Parameter = parameter;
+    }
+    content.__size_KnContent_sequence = n;
+    content.__KnContent_sequence = entries;
+    return true;
+}
+
+bool CDataXml::UpdateReportLink(_ov__KnReportHrefDisplay& link, const CDispay& before, const CDispay& after)
+{
+    const CustomUrlSetting& was = before.LinkSetting;
+    const CustomUrlSetting& now = after.LinkSetting;
+    UpdateLinkTarget(link.Base, link.Target, before, after);
+    _ov__KnReportHrefDisplay_ReportContent& content = link.ReportContent;
+    if (was.m_strReportFile != now.m_strReportFile) {
+        content.FileName = now.m_strReportFile.str();
+        content.KnVolumeName = Form().GetKnVolumeName().str();
+    }
+    auto flag = [this](bool*& member, bool was, bool now) {
+        if (was != now)
+            member = NewBool(m_soap, now);
+    };
+    flag(content.ShowParamPanel, was.m_bShowParamPanel, now.m_bShowParamPanel);
+    flag(content.DirectMakeReport, was.m_bDirectMakeReport, now.m_bDirectMakeReport);
+    flag(content.ShowToolbar, was.m_bShowToolbar, now.m_bShowToolbar);
+    // The submit settings of a fill-in report: all of them once the report
+    // becomes one, none once it is no more; else those the user changed.
+    auto& mode = content.WriteMode;
+    const bool wholeMode = was.m_nWriteMode != now.m_nWriteMode;
+    if (wholeMode && now.m_nWriteMode != 1) {
+        mode.ReportMode = mode.SubmitType = mode.AutoRefresh = mode.SubmitVerify = nullptr;
+    } else if (wholeMode || now.m_nWriteMode == 1) {
+        CString number;
+        if (wholeMode || was.m_nReportMode != now.m_nReportMode) {
+            number.Format(L"%d", now.m_nReportMode);
+            mode.ReportMode = WString(number);
+        }
+        if (wholeMode || was.m_nSubmitType != now.m_nSubmitType) {
+            number.Format(L"%d", now.m_nSubmitType);
+            mode.SubmitType = WString(number);
+        }
+        if (wholeMode || was.m_bAutoRefresh != now.m_bAutoRefresh)
+            mode.AutoRefresh = WString(BoolText(now.m_bAutoRefresh));
+        if (wholeMode || was.m_bSubmitVerify != now.m_bSubmitVerify)
+            mode.SubmitVerify = WString(BoolText(now.m_bSubmitVerify));
+    }
+    if (was.m_vecReportParams == now.m_vecReportParams)
+        return true;
+    // Each parameter is found by its name: what the user did not change in
+    // it stays as stored, an absent flag too.
+    using Parameter = _ov__KnReportHrefDisplay_ReportContent_Parameters_Parameter;
+    std::vector<Parameter*> stored;
+    if (content.Parameters) {
+        const auto& list = *content.Parameters;
+        for (int i = 0; i < list.__size_Parameters_sequence && list.__Parameters_sequence; ++i)
+            stored.push_back(list.__Parameters_sequence[i].Parameter);
+    }
+    if (!content.Parameters)
+        content.Parameters = soap_new__ov__KnReportHrefDisplay_ReportContent_Parameters(m_soap);
+    const int n = static_cast<int>(now.m_vecReportParams.size());
+    auto* entries = n > 0 ? soap_new___ov__KnReportHrefDisplay_ReportContent_Parameters_sequence(m_soap, n) : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const NamedValue& value = now.m_vecReportParams[static_cast<size_t>(i)];
+        const auto read = std::find_if(was.m_vecReportParams.begin(), was.m_vecReportParams.end(),
+                                       [&](const NamedValue& held) { return held.Name == value.Name; });
+        Parameter* parameter = TakeNamed(stored, value.Name);
+        const bool kept = parameter && read != was.m_vecReportParams.end();
+        if (!parameter)
+            parameter = soap_new__ov__KnReportHrefDisplay_ReportContent_Parameters_Parameter(m_soap);
+        parameter->Name = value.Name.str();
+        if (!kept || read->Value != value.Value)
+            parameter->__item = value.Value.str();
+        if (!kept || read->SQLInject != value.SQLInject)
+            parameter->Enable = WString(BoolText(value.SQLInject));
+        if (!kept || read->NeedParse != value.NeedParse)
+            parameter->Display = WString(BoolText(value.NeedParse));
+        entries[i].Parameter = parameter;
+    }
+    content.Parameters->__size_Parameters_sequence = n;
+    content.Parameters->__Parameters_sequence = entries;
+    return true;
 }
 
 void CDataXml::UpdateKind(const DisplayGroup& group, const CDispay& before, const CDispay& after, bool alwaysEndLength)

@@ -102,6 +102,8 @@ BOOL CDlgControlEasySearch::OnInitDialog()
     }
     UpdateData(FALSE);
     ShowHintText(field && field->HintKind == HintCustom);
+    if (field)
+        m_shownHint = HintOf(*field);
     m_bUpdating = false;
     return TRUE;
 }
@@ -119,16 +121,18 @@ void CDlgControlEasySearch::OnHintKindChanged()
     if (!field || kind < 0)
         return;
     ShowHintText(false);
-    field->HintKind = kind;
-    if (kind != HintCustom) {
-        field->PlaceHolder = kind == HintDisplayName;
-        field->Hint.Empty();
-        field->HintPosition = -1;
+    // A kind chosen and set back is the hint as shown, text and all.
+    const bool asShown = ApplyHintKindChoice(*field, m_shownHint, kind);
+    if (kind != HintCustom)
         return;
-    }
     ShowHintText(true);
     GetDlgItem(IDC_HINT_GROUP)->Invalidate();
-    field->HintPosition = 0;
+    if (!asShown)
+        field->HintPosition = 0;
+    m_bUpdating = true;
+    m_strHint = field->Hint;
+    SetDlgItemText(IDC_HINT, m_strHint);
+    m_bUpdating = false;
 }
 
 void CDlgControlEasySearch::OnHintChanged()

@@ -4,6 +4,7 @@
 // fields dialog). Works on a private copy of the form that the caller takes
 // back after OK, so that Cancel leaves the field as it was.
 
+#include "designers/metadata/FieldControlEdits.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -42,4 +43,6 @@ private:
     CComboBox m_comboKind;
     CButton m_btnHelp;
     bool m_bUpdating = false;
+    // The hint as the dialog showed it.
+    HintSetting m_shownHint;
 };

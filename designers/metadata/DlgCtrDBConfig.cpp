@@ -83,7 +83,8 @@ BOOL CDlgCtrDBConfig::OnInitDialog()
 // Found by its nick name, never by a caption another field's may begin with.
 void CDlgCtrDBConfig::SelectStored(CComboBox& combo, const CString& nickName)
 {
-    combo.SetCurSel(-1);
+    // A field without a choice starts on the first field.
+    combo.SetCurSel(combo.GetCount() > 0 ? 0 : -1);
     if (nickName.IsEmpty())
         return;
     for (int i = 0; i < combo.GetCount(); ++i) {

@@ -79,8 +79,10 @@ BOOL CDlgCustomUrl::OnInitDialog()
          {static_cast<CWnd*>(&m_pageForm), static_cast<CWnd*>(&m_pageReport), static_cast<CWnd*>(&m_pageCustom)})
         page->MoveWindow(0, kPagesTop, client.Width(), client.Height() - kPagesTop - kPagesBottomMargin);
 
-    if (m_bCustomOnly) {
+    if (m_bCustomOnly)
         m_setting.m_nLinkKind = DevicesForm::LinkToCustomUrl;
+    m_given = m_setting;
+    if (m_bCustomOnly) {
         GetDlgItem(IDC_KIND_FORM)->EnableWindow(FALSE);
         GetDlgItem(IDC_KIND_REPORT)->EnableWindow(FALSE);
     } else {
@@ -104,6 +106,7 @@ BOOL CDlgCustomUrl::OnInitDialog()
         m_setting.m_nLinkKind = DevicesForm::LinkToForm;
     CheckRadioButton(IDC_KIND_FORM, IDC_KIND_CUSTOM, kKindButtons[m_setting.m_nLinkKind]);
     ShowKindPage();
+    m_shown = m_setting;
     return TRUE;
 }
 
@@ -130,5 +133,6 @@ void CDlgCustomUrl::OnOK()
         SystemMessageBox(this, problem, MB_ICONINFORMATION | MB_OK);
         return;
     }
+    m_setting = NetLinkSetting(m_given, m_shown, m_setting);
     EndDialog(IDOK);
 }

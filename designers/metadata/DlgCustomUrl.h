@@ -7,6 +7,8 @@
 //   dialog.SetCustomOnly();                  // the module designer: address only
 //   if (dialog.DoModal() == IDOK) held = dialog.m_setting;
 //
+// OK hands back the net change: each member the user left as the dialog
+// showed it is the member given.
 // The dialog edits a private copy of the form model (the address page's
 // expression editor reads it); the copy is never written back. In the full
 // mode the form and report pages ask the table-metadata designer's host
@@ -50,6 +52,10 @@ private:
     CDlgCustomUrlModule m_pageForm;
     CDlgCustomUrlReport m_pageReport;
     CDlgCustomUrlCustom m_pageCustom;
+    // The setting as the caller gave it and as the pages showed it once
+    // loaded: OK hands back the net change between these and m_setting.
+    DevicesForm::CustomUrlSetting m_given;
+    DevicesForm::CustomUrlSetting m_shown;
     bool m_bCustomOnly = false;
     bool m_bCallerCallbacks = false;
     PickObjectProc m_pfnPick = nullptr;

@@ -227,10 +227,16 @@ void CDlgCustomUrlReport::FillGrid()
 void CDlgCustomUrlReport::OnShowParameterArea()
 {
     m_pSetting->m_bShowParamPanel = IsChecked(IDC_SHOW_PARAMETER_AREA);
+    // Without the parameter area the report runs on the parameters given;
+    // the area shown again brings back the choice it held.
     if (!m_pSetting->m_bShowParamPanel) {
-        CheckBox(*this, IDC_DIRECT_QUERY, true);
+        m_bDirectQueryBeforeForced = m_pSetting->m_bDirectMakeReport;
         m_pSetting->m_bDirectMakeReport = true;
+    } else if (m_bDirectQueryBeforeForced) {
+        m_pSetting->m_bDirectMakeReport = *m_bDirectQueryBeforeForced;
+        m_bDirectQueryBeforeForced.reset();
     }
+    CheckBox(*this, IDC_DIRECT_QUERY, m_pSetting->m_bDirectMakeReport);
     GetDlgItem(IDC_DIRECT_QUERY)->EnableWindow(m_pSetting->m_bShowParamPanel);
 }
 

@@ -4,6 +4,8 @@
 // Its owner creates it as a child (IDD), hands it the link setting and calls
 // LoadSettings; every change goes straight into the setting.
 
+#include <optional>
+
 #include "frame/HostCallbacks.h"
 #include "frame/OVGridCtrl.h"
 #include "model/CustomUrlSetting.h"
@@ -61,6 +63,8 @@ private:
     GetReportParametersProc m_pfnReportParameters = nullptr;
     // Set once the host has told the report's kind in this run.
     bool m_bReportKindKnown = false;
+    // The direct-query choice that hiding the parameter area overrode.
+    std::optional<bool> m_bDirectQueryBeforeForced;
     COVGridCtrlImpl m_grid;
     CComboBox m_comboExecuteMode;
     CComboBox m_comboSubmitKind;

@@ -143,10 +143,28 @@ bool CDlgDataControl::FillKinds(int dataType)
 void CDlgDataControl::FillControlTypes(int dataType)
 {
     DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
-    if (FillKinds(dataType) || !field || m_comboKind.GetCount() == 0)
+    const bool offered = FillKinds(dataType);
+    if (!field || m_comboKind.GetCount() == 0)
+        return;
+    // A data type that offers the kind another type took away gives it
+    // back, while the user has chosen no kind since.
+    if (m_kindBeforeTypeChange) {
+        const int found = m_comboKind.FindStringExact(-1, ControlKindCaption(*m_kindBeforeTypeChange).c_str());
+        if (found >= 0) {
+            m_comboKind.SetCurSel(found);
+            field->ControlType = *m_kindBeforeTypeChange;
+            m_nPreviousKind = field->ControlType;
+            m_kindBeforeTypeChange.reset();
+            ShowControlsForKind();
+            return;
+        }
+    }
+    if (offered)
         return;
     // The new data type does not offer the field's kind: it becomes the
     // type's first, as part of the user's change of type.
+    if (!m_kindBeforeTypeChange)
+        m_kindBeforeTypeChange = field->ControlType;
     m_comboKind.SetCurSel(0);
     field->ControlType = static_cast<int>(m_comboKind.GetItemData(0));
     m_nPreviousKind = field->ControlType;
@@ -169,6 +187,10 @@ void CDlgDataControl::UpdateControls()
         m_comboKind.SetCurSel(index);
     }
     m_nPreviousKind = field->ControlType;
+    m_nShownKind = field->ControlType;
+    m_nShownQueryMode = field->QueryMode;
+    m_nQueryModeLeft = field->QueryMode;
+    m_kindBeforeTypeChange.reset();
     m_bAllowEmpty = field->IsEmpty ? 1 : 0;
     m_strSourceName = SourceNameFor(*field);
     UpdateData(FALSE);
@@ -204,6 +226,12 @@ void CDlgDataControl::ApplyPrimaryKey(bool isKey)
     CheckDlgButton(IDC_ALLOW_EMPTY, BST_UNCHECKED);
     if (DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
         field->IsEmpty = false;
+}
+
+void CDlgDataControl::ShowAllowEmpty(bool allowEmpty)
+{
+    m_bAllowEmpty = allowEmpty ? 1 : 0;
+    CheckDlgButton(IDC_ALLOW_EMPTY, allowEmpty ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CDlgDataControl::ShowPrimaryKey(bool isKey)
@@ -272,7 +300,17 @@ void CDlgDataControl::OnKindChanged()
     ShowControlsForKind();
     MarkModified(TRUE, TRUE);
     field->ControlType = kind;
-    ApplyControlKindChoice(*field, m_nPreviousKind, kind);
+    m_kindBeforeTypeChange.reset();
+    // The query mode follows the kind from the one shown: a kind chosen and
+    // set back leaves it as shown. A mode set elsewhere meanwhile stays.
+    if (field->QueryMode == m_nQueryModeLeft) {
+        field->QueryMode = m_nShownQueryMode;
+        if (kind != m_nShownKind)
+            ApplyControlKindChoice(*field, m_nShownKind, kind);
+    } else {
+        ApplyControlKindChoice(*field, m_nPreviousKind, kind);
+    }
+    m_nQueryModeLeft = field->QueryMode;
     m_nPreviousKind = kind;
     // The stored code table, search picker and source kind stay as they were.
     m_strSourceName = SourceNameFor(*field);

@@ -6,6 +6,8 @@
 // hidden kind takes the display and advanced tabs off the main dialog; any
 // other kind brings them back. Edits the current field of its form in place.
 
+#include <optional>
+
 #include "designers/metadata/DlgDataXmlControlUpload.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
@@ -27,7 +29,8 @@ public:
     void UpdateControls() override;
     // The user chose another data type: fills the kind list for it and
     // selects the field's kind; a kind the type does not offer becomes the
-    // list's first.
+    // list's first, and comes back with a type that offers it while the user
+    // chose no kind meanwhile.
     void FillControlTypes(int dataType);
     // The user made the field a key (or not): a key may not be empty, so
     // the check box is cleared and disabled, and the field follows.
@@ -35,6 +38,8 @@ public:
     // Showing a key field: the check box is disabled; the field keeps what
     // it holds.
     void ShowPrimaryKey(bool isKey);
+    // Shows the allow-empty flag the field holds again.
+    void ShowAllowEmpty(bool allowEmpty);
     // Shows no field: no kind, nothing ticked, no data source.
     void ClearControls();
     // The upload settings, made the first time they are asked for.
@@ -74,4 +79,12 @@ private:
     CButton m_btnHelp;
     CDlgDataXmlControlUpload m_pageUpload;
     int m_nPreviousKind = -1;
+    // The kind and query mode shown, and the query mode the last kind
+    // chosen left.
+    int m_nShownKind = -1;
+    int m_nShownQueryMode = 1;
+    int m_nQueryModeLeft = 1;
+    // The kind a change of data type replaced, given back by a data type
+    // that offers it again.
+    std::optional<int> m_kindBeforeTypeChange;
 };

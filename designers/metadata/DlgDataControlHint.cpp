@@ -136,6 +136,9 @@ void CDlgDataControlHint::UpdateControls()
     m_bReadOnly = field->ReadOnly ? 1 : 0;
     m_strHint = field->Hint;
     UpdateData(FALSE);
+    m_shown = HintOf(*field);
+    m_placeHolderBeforeInside.reset();
+    m_bPlaceHolderChosen = false;
     m_bUpdating = false;
 }
 
@@ -150,11 +153,22 @@ void CDlgDataControlHint::ApplyPosition()
     field->HintPosition = position;
     // Inside the control the display name is the place holder; in front of
     // it or after it the place holder stays the user's own choice, and the
-    // box shows what the field holds.
-    if (position == 0) {
+    // box shows what the field holds. Back where the hint was shown, the
+    // place holder is as it was shown, and leaving the inside gives back
+    // the choice the inside overrode.
+    const bool asShown = field->HintKind == m_shown.kind && position == m_shown.position && !m_bPlaceHolderChosen;
+    if (asShown) {
+        field->PlaceHolder = m_shown.placeHolder;
+        m_placeHolderBeforeInside.reset();
+    } else if (position == 0) {
+        if (!m_placeHolderBeforeInside)
+            m_placeHolderBeforeInside = field->PlaceHolder;
         field->PlaceHolder = true;
-        placeHolder->EnableWindow(FALSE);
+    } else if (m_placeHolderBeforeInside) {
+        field->PlaceHolder = *m_placeHolderBeforeInside;
+        m_placeHolderBeforeInside.reset();
     }
+    placeHolder->EnableWindow(position != 0);
     CheckDlgButton(IDC_PLACE_HOLDER, field->PlaceHolder ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -165,13 +179,15 @@ void CDlgDataControlHint::OnHintKindChanged()
     if (!field || kind < 0)
         return;
     HideHintControls();
-    field->HintKind = kind;
-    if (kind != HintCustom) {
-        field->PlaceHolder = kind == HintDisplayName;
-        field->Hint.Empty();
-        field->HintPosition = -1;
+    m_placeHolderBeforeInside.reset();
+    m_bPlaceHolderChosen = false;
+    // A kind chosen and set back is the hint as shown, text and all.
+    if (ApplyHintKindChoice(*field, m_shown, kind)) {
+        UpdateControls();
         return;
     }
+    if (kind != HintCustom)
+        return;
     if (field->ControlType == KindText) {
         ShowPositionControls(true);
         return;
@@ -198,8 +214,11 @@ void CDlgDataControlHint::OnHintChanged()
 void CDlgDataControlHint::OnPlaceHolderClicked()
 {
     UpdateData(TRUE);
-    if (DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
+    if (DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm)) {
         field->PlaceHolder = IsDlgButtonChecked(IDC_PLACE_HOLDER) == BST_CHECKED;
+        m_bPlaceHolderChosen = true;
+        m_placeHolderBeforeInside.reset();
+    }
 }
 
 void CDlgDataControlHint::OnReadOnlyClicked()

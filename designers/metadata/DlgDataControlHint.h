@@ -5,6 +5,9 @@
 // (positions for single-line text only). Works on a private copy of the
 // form; every change goes at once into its current field.
 
+#include <optional>
+
+#include "designers/metadata/FieldControlEdits.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -39,6 +42,12 @@ private:
     void ShowPositionControls(bool chosen);
     void ApplyPosition();
 
+    // The hint as the dialog showed it.
+    HintSetting m_shown;
+    // The place holder the inside position overrode, and whether the user
+    // set the place holder here.
+    std::optional<bool> m_placeHolderBeforeInside;
+    bool m_bPlaceHolderChosen = false;
     CComboBox m_comboKind;
     CComboBox m_comboPosition;
     CButton m_btnHelp;

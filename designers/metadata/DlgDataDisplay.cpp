@@ -176,6 +176,10 @@ void CDlgDataDisplay::UpdateControls()
         CheckDlgButton(IDC_TEXT_HEAD, field->TextHead ? BST_CHECKED : BST_UNCHECKED);
     }
     SelectStoredDisplayType();
+    if (const CDispay* display = PageDisplay()) {
+        m_shownDisplay = *display;
+        m_nShownType = m_comboDisplayType.GetCurSel();
+    }
 }
 
 void CDlgDataDisplay::SelectStoredDisplayType()
@@ -241,6 +245,11 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
     if (!display || item < 0)
         return;
     const int type = static_cast<int>(m_comboDisplayType.GetItemData(item));
+    if (item == m_nShownType) {
+        *display = m_shownDisplay;
+        ShowPanelOf(type);
+        return;
+    }
     // A new type on the list page starts from the default settings; the
     // detail page keeps the record's other settings.
     if (m_nPage == DisplayPageList)

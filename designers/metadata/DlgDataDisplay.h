@@ -58,4 +58,8 @@ protected:
     CComboBox m_comboDisplayType;
     CFlatIconButton m_buttonHelp;
     CDlgDataDisplayConfig m_panels[kPanelCount];
+    // The display as the page showed it and the entry that showed its type:
+    // choosing that entry again brings the display back as shown.
+    DevicesForm::CDispay m_shownDisplay;
+    int m_nShownType = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "OVDataXmlH.h"
 #include "designers/common/SoapText.h"
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDataXml.h"
 #include "designers/metadata/FieldChecks.h"
@@ -108,6 +109,20 @@ template <class Value> Value* Allocated(struct soap* ctx, Value*& member, Value*
     if (!member)
         member = create(ctx, -1);
     return member;
+}
+
+// Sets an attribute of the field that the page edits in the document. A
+// value that says what the document stored is written as stored: where the
+// document stored none, a value meaning what none means leaves none.
+template <class Value>
+void SetAsStored(struct soap* ctx, Value*& member, const Value& value, const Value* stored, const Value& absentMeans,
+                 Value* (*create)(struct soap*, int))
+{
+    if (!stored && value == absentMeans) {
+        member = nullptr;
+        return;
+    }
+    *Allocated(ctx, member, create) = value;
 }
 
 } // namespace
@@ -391,7 +406,7 @@ void CDlgDataNormal::OnKillFocusDisplayName()
     }
     // A caption held per language takes the text in the designer's
     // language; the others stay.
-    SetFieldDisplayText(m_soap, *m_pField, text);
+    SetFieldDisplayText(m_soap, *m_pField, text, GetDataXml()->StoredField(*m_pField));
     if (field)
         field->SetDisplayName(text);
     if (m_pMainDialog) {
@@ -429,9 +444,9 @@ void CDlgDataNormal::OnLengthChanged()
 {
     if (!IsActive())
         return;
-    unsigned* length = Allocated(m_soap, m_pField->Length, soap_new_unsignedInt);
     bool clamped = false;
-    *length = InputLengthFromText(m_editLength.GetWindowText(), clamped);
+    const unsigned length = InputLengthFromText(m_editLength.GetWindowText(), clamped);
+    SetAsStored(m_soap, m_pField->Length, length, StoredLength(), 0u, soap_new_unsignedInt);
     if (clamped) {
         m_nUpdating = 1;
         CString message;
@@ -445,23 +460,40 @@ void CDlgDataNormal::OnLengthChanged()
     MarkModified(TRUE, TRUE);
 }
 
+const unsigned* CDlgDataNormal::StoredLength() const
+{
+    const _ov__Field* stored = GetDataXml()->StoredField(*m_pField);
+    return stored ? stored->Length : nullptr;
+}
+
 void CDlgDataNormal::OnKeyClicked()
 {
     if (!IsActive())
         return;
     const bool key = m_checkKey.GetCheck() == BST_CHECKED;
-    *Allocated(m_soap, m_pField->IsKey, soap_new_bool) = key;
+    const _ov__Field* stored = GetDataXml()->StoredField(*m_pField);
+    SetAsStored(m_soap, m_pField->IsKey, key, stored ? stored->IsKey : nullptr, false, soap_new_bool);
     DevicesForm::CFieldItem* field = ModelField();
     if (field)
         field->IsKey = key;
     if (key) {
         // A key is never empty: the attribute goes, and the model follows.
+        // A key cleared again gives the field back what it said.
+        m_emptyBeforeKey = {m_pField, m_pField->IsEmpty, field && field->IsEmpty};
         m_pField->IsEmpty = nullptr;
         if (field)
             field->IsEmpty = false;
+    } else if (m_emptyBeforeKey.field == m_pField) {
+        m_pField->IsEmpty = m_emptyBeforeKey.element;
+        if (field)
+            field->IsEmpty = m_emptyBeforeKey.model;
+        m_emptyBeforeKey = {};
     }
-    if (m_pageControl.GetSafeHwnd())
+    if (m_pageControl.GetSafeHwnd()) {
         m_pageControl.ApplyPrimaryKey(key);
+        if (!key && field)
+            m_pageControl.ShowAllowEmpty(field->IsEmpty);
+    }
     MarkModified(TRUE, TRUE);
 }
 
@@ -469,7 +501,9 @@ void CDlgDataNormal::OnAutoIncClicked()
 {
     if (!IsActive())
         return;
-    *Allocated(m_soap, m_pField->IsAutoInc, soap_new_bool) = m_checkAutoInc.GetCheck() == BST_CHECKED;
+    const _ov__Field* stored = GetDataXml()->StoredField(*m_pField);
+    SetAsStored(m_soap, m_pField->IsAutoInc, m_checkAutoInc.GetCheck() == BST_CHECKED,
+                stored ? stored->IsAutoInc : nullptr, false, soap_new_bool);
     MarkModified(TRUE, TRUE);
 }
 

@@ -84,6 +84,8 @@ protected:
 
 private:
     bool IsActive() const { return m_pField && !m_nUpdating; }
+    // The length the document stored for the field; null for none.
+    const unsigned* StoredLength() const;
     DevicesForm::CFieldItem* ModelField() const;
     void FillDataTypes(int code);
     void ShowLength(bool show);
@@ -96,6 +98,14 @@ private:
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
     OVDataXml::_ov__Field* m_pField = nullptr;
+    // What the key check box took from its field: the allow-empty attribute
+    // and the model's flag, given back when the key is cleared.
+    struct EmptyBeforeKey {
+        const OVDataXml::_ov__Field* field = nullptr;
+        bool* element = nullptr;
+        bool model = false;
+    };
+    EmptyBeforeKey m_emptyBeforeKey;
     int m_nDataType = -1;
     // The edit and text the last message was about: a text the user left
     // unchanged is not reported again (putting the focus back makes the

@@ -78,6 +78,8 @@ void CDlgDataXmlControlUpload::UpdateControls()
     m_bUpdating = true;
     UpdateData(FALSE);
     ShowFileExt(field->FileExt);
+    m_strShownFileExt = field->FileExt;
+    m_nShownFileExt = m_comboFileExt.GetCurSel();
     m_bUpdating = false;
 }
 
@@ -114,9 +116,11 @@ void CDlgDataXmlControlUpload::OnFileExtChanged()
     if (m_bUpdating || !field)
         return;
     MarkModified(TRUE, TRUE);
+    // The entry the field showed with stands for the format it held (none
+    // shows as "全部").
     const int index = m_comboFileExt.GetCurSel();
     if (index >= 0)
-        field->FileExt = m_comboFileExt.GetLBText(index);
+        field->FileExt = index == m_nShownFileExt ? m_strShownFileExt : m_comboFileExt.GetLBText(index);
 }
 
 void CDlgDataXmlControlUpload::OnMaxSizeChanged()

@@ -46,4 +46,7 @@ private:
     // Set while the page fills its controls: their change notices are not
     // the user's.
     bool m_bUpdating = false;
+    // The field's format as the page showed it and the entry that showed it.
+    CString m_strShownFileExt;
+    int m_nShownFileExt = -1;
 };

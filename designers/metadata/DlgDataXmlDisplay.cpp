@@ -130,6 +130,7 @@ void CDlgDataXmlDisplay::UpdateControls()
     m_bUpdate = field->DefaultShow.Find(L"Update") >= 0;
     m_bList = field->DefaultShow.Find(L"List") >= 0;
     m_bDetail = field->DefaultShow.Find(L"Detail") >= 0;
+    m_shownPageKinds = {m_bInsert, m_bUpdate, m_bList, m_bDetail, field->DefaultShow};
     m_nColumns = field->UnitNum;
     m_nLayout = field->Layout;
     EnableColumns(field->Layout == 0);
@@ -159,8 +160,12 @@ void CDlgDataXmlDisplay::EnableDisplayButtons()
 
 void CDlgDataXmlDisplay::WritePageKinds()
 {
+    // The pages ticked as shown are the pages as the field named them.
+    const ShownPageKinds& shown = m_shownPageKinds;
+    const bool asShown =
+        m_bInsert == shown.insert && m_bUpdate == shown.update && m_bList == shown.list && m_bDetail == shown.detail;
     if (CFieldItem* field = CurrentField())
-        field->DefaultShow = PageKindsText(m_bInsert, m_bUpdate, m_bList, m_bDetail);
+        field->DefaultShow = asShown ? shown.text : PageKindsText(m_bInsert, m_bUpdate, m_bList, m_bDetail);
     EnableDisplayButtons();
 }
 

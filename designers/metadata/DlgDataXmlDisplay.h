@@ -56,6 +56,15 @@ private:
     BOOL m_bUpdate = FALSE;
     BOOL m_bList = FALSE;
     BOOL m_bDetail = FALSE;
+    // The page boxes as shown and the pages text they came from.
+    struct ShownPageKinds {
+        BOOL insert = FALSE;
+        BOOL update = FALSE;
+        BOOL list = FALSE;
+        BOOL detail = FALSE;
+        CString text;
+    };
+    ShownPageKinds m_shownPageKinds;
     int m_nLayout = 0; // 0 "按指定列数显示", 1 "整行显示"
     int m_nColumns = 1;
     // The spin moved: the next change of the column box is the user's.

@@ -1,9 +1,11 @@
 #include "designers/metadata/DlgDataXmlOthSet.h"
 
 #include "OVDataXmlH.h"
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DlgDataXmlTreeSet.h"
 #include "designers/metadata/DlgFakeDelField.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/WindowFunctions.h"
@@ -109,7 +111,7 @@ void CDlgDataXmlOthSet::OnOK()
 {
     m_settings.description = m_editDescription.GetWindowText();
     if (m_pTable && m_soap)
-        WriteOtherTableSettings(m_soap, *m_pTable, m_read, m_settings);
+        WriteOtherTableSettings(m_soap, *m_pTable, m_read, m_settings, GetDataXml()->StoredTable());
     EndDialog(IDOK);
 }
 

@@ -104,11 +104,21 @@ void CDlgDecoderGL::LoadRows()
         pairs = &field->AdditionInfo;
     else if (m_nMode == EasySearchCascade && field->SourceKind == SourceEasySearch)
         pairs = &field->RefValue;
-    if (!pairs)
-        return;
-    const CDataXmlContext& context = *GetDataXmlContext();
-    for (const DevicesForm::TextPair& pair : *pairs)
-        AddRow(CString(context.DisplayNameFromNickName(pair.first.str())), pair.second);
+    if (pairs) {
+        const CDataXmlContext& context = *GetDataXmlContext();
+        for (const DevicesForm::TextPair& pair : *pairs)
+            AddRow(CString(context.DisplayNameFromNickName(pair.first.str())), pair.second);
+        m_loadedPairs = *pairs;
+    }
+    m_shownRows = GridRows();
+}
+
+DevicesForm::TextPairList CDlgDecoderGL::GridRows()
+{
+    DevicesForm::TextPairList rows;
+    for (long row = 1; row < m_grid.GetRowCount(); ++row)
+        rows.emplace_back(m_grid.GetCellText(row, ColumnActive), m_grid.GetCellText(row, ColumnPassive));
+    return rows;
 }
 
 void CDlgDecoderGL::AddRow(const CString& passive, const CString& active)
@@ -150,9 +160,11 @@ void CDlgDecoderGL::OnDeleteRow()
 
 void CDlgDecoderGL::OnOK()
 {
+    const DevicesForm::TextPairList rows = GridRows();
     int faulty = 0;
-    for (long row = 1; row < m_grid.GetRowCount(); ++row) {
-        if (m_grid.GetCellText(row, ColumnPassive).IsEmpty() || !IsValidFieldId(m_grid.GetCellText(row, ColumnActive)))
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const bool asShown = row < m_shownRows.size() && rows[row] == m_shownRows[row];
+        if (!asShown && (rows[row].second.IsEmpty() || !IsValidFieldId(rows[row].first)))
             ++faulty;
     }
     if (faulty > 0) {
@@ -166,20 +178,26 @@ void CDlgDecoderGL::OnOK()
 void CDlgDecoderGL::SaveRows()
 {
     m_strResult.Empty();
+    const DevicesForm::TextPairList rows = GridRows();
+    for (const DevicesForm::TextPair& row : rows) {
+        if (!m_strResult.IsEmpty())
+            m_strResult += L", ";
+        m_strResult += row.first + L"-" + row.second;
+    }
     DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
-    if (!field)
+    // Rows confirmed as shown change nothing, not even the kind of lookup.
+    if (!field || rows == m_shownRows)
         return;
     field->SourceKind = m_nMode == CodeTableRelated ? SourceCodeTable : SourceEasySearch;
     DevicesForm::TextPairList& pairs = m_nMode == EasySearchCascade ? field->RefValue : field->AdditionInfo;
     pairs.clear();
     const CDataXmlContext& context = *GetDataXmlContext();
-    for (long row = 1; row < m_grid.GetRowCount(); ++row) {
-        const CString active = m_grid.GetCellText(row, ColumnActive);
-        const CString passive = m_grid.GetCellText(row, ColumnPassive);
-        pairs.emplace_back(CString(context.NickNameFromDisplayName(passive.str())), active);
-        if (!m_strResult.IsEmpty())
-            m_strResult += L", ";
-        m_strResult += active + L"-" + passive;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const bool asShown = row < m_shownRows.size() && row < m_loadedPairs.size() && rows[row] == m_shownRows[row];
+        if (asShown)
+            pairs.push_back(m_loadedPairs[row]);
+        else
+            pairs.emplace_back(CString(context.NickNameFromDisplayName(rows[row].second.str())), rows[row].first);
     }
 }
 

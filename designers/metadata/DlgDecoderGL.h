@@ -40,7 +40,13 @@ private:
     void LoadRows();
     void AddRow(const CString& passive, const CString& active);
     void SaveRows();
+    // The grid's rows as (active, passive) texts.
+    DevicesForm::TextPairList GridRows();
 
     COVGridCtrlImpl m_grid;
     CStringArray m_choices;
+    // The pairs loaded and the rows they showed: a row the user left as
+    // shown hands back its pair as loaded, which the check does not judge.
+    DevicesForm::TextPairList m_loadedPairs;
+    DevicesForm::TextPairList m_shownRows;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "designers/common/NetChange.h"
 #include "frame/Help.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -67,6 +68,7 @@ void CDlgLoomerLibDataRight::DoDataExchange(CDataExchange* dx)
 BOOL CDlgLoomerLibDataRight::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
+    m_given = {m_nRightKind, m_strRightField, m_bDirect};
     for (int index = 0; index < static_cast<int>(std::size(kKindCaptions)); ++index) {
         const int item = m_comboKind.AddString(LoadResString(kKindCaptions[index]));
         m_comboKind.SetItemData(item, static_cast<DWORD_PTR>(index));
@@ -79,7 +81,25 @@ BOOL CDlgLoomerLibDataRight::OnInitDialog()
     }
     ShowKind(m_nRightKind);
     FillFields(true);
+    m_shown = {m_nRightKind, ShownField(), m_bDirect};
     return TRUE;
+}
+
+void CDlgLoomerLibDataRight::OnOK()
+{
+    // The net change: a kind chosen and set back is the right given, its
+    // field (a field given; none given takes the one shown) and flag as
+    // given unless the user changed them.
+    if (m_nRightKind == m_shown.kind) {
+        const bool showsField = m_nRightKind > 0;
+        m_nRightKind = m_given.kind;
+        if (!showsField)
+            m_strRightField = m_given.field;
+        else if (!m_given.field.IsEmpty() && ShownField() == m_shown.field)
+            m_strRightField = m_given.field;
+        m_bDirect = NetValue(m_given.direct, m_shown.direct, m_bDirect);
+    }
+    CDataCacheDialog::OnOK();
 }
 
 void CDlgLoomerLibDataRight::ShowKind(int kind)
@@ -135,6 +155,14 @@ void CDlgLoomerLibDataRight::FillFields(bool keepUnlisted)
     if (selected < 0 && keepUnlisted && !m_strRightField.IsEmpty())
         return;
     m_strRightField = m_arrFieldsOffered[static_cast<size_t>(selected < 0 ? 0 : selected)];
+}
+
+CString CDlgLoomerLibDataRight::ShownField() const
+{
+    const int item = m_comboField.GetCurSel();
+    return item >= 0 && item < static_cast<int>(m_arrFieldsOffered.size())
+               ? m_arrFieldsOffered[static_cast<size_t>(item)]
+               : CString();
 }
 
 void CDlgLoomerLibDataRight::OnKindChanged()

@@ -42,6 +42,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
     void OnCancel() override;
 
     afx_msg void OnKindChanged();
@@ -56,6 +57,8 @@ private:
     // Lists the fields and selects the one of m_strRightField; a field not
     // listed becomes the first unless `keepUnlisted`.
     void FillFields(bool keepUnlisted);
+    // The field the field list shows chosen; empty when none.
+    CString ShownField() const;
 
     // Set when the caller handed in a form model of its own: only then are
     // its fields offered. Without one the process-wide model may hold the
@@ -64,6 +67,15 @@ private:
     // The nick names behind the entries of the field list, in list order.
     std::vector<CString> m_arrFieldsOffered;
     int m_nOtherKindItem = -1;
+    // The right as handed in and as the dialog showed it once open (the
+    // field as its list showed it).
+    struct Right {
+        int kind = -1;
+        CString field;
+        bool direct = true;
+    };
+    Right m_given;
+    Right m_shown;
     CComboBox m_comboKind;
     CComboBox m_comboField;
     CButton m_checkDirect;

@@ -200,16 +200,11 @@ bool GetFieldDisplayText(const _ov__Field& field, std::wstring& text)
     return true;
 }
 
-void SetFieldDisplayText(struct soap* ctx, _ov__Field& field, const CString& text)
+void SetFieldDisplayText(struct soap* ctx, _ov__Field& field, const CString& text, const _ov__Field* stored)
 {
-    if (_ov__MultiLanguageType_Lang* entry = ShownLanguageEntry(field.DisplayName)) {
-        entry->__item = text.str();
-        return;
-    }
     if (!field.DisplayName)
         field.DisplayName = soap_new_ov__MultiLanguageType(ctx, -1);
-    field.DisplayName->__union_MultiLanguageType = kMultiLanguageContent;
-    field.DisplayName->union_MultiLanguageType.Content = NewSoapContentText(ctx, text);
+    SetShownLanguageText(ctx, *field.DisplayName, text, stored ? stored->DisplayName : nullptr);
 }
 
 std::wstring FieldCallName(const _ov__Field& field)

@@ -50,8 +50,11 @@ bool GetFieldDisplayText(const OVDataXml::_ov__Field& field, std::wstring& text)
 const wchar_t* FieldDisplayTextOf(const OVDataXml::_ov__Field& field);
 // Stores the typed caption: a caption held per language takes it as its
 // text in the designer's language (the other languages stay); any other
-// becomes one plain text.
-void SetFieldDisplayText(struct soap* ctx, OVDataXml::_ov__Field& field, const CString& text);
+// becomes one plain text. `stored` is the field as the document stored it
+// (null when not known): the caption it showed, typed back, is stored as it
+// was.
+void SetFieldDisplayText(struct soap* ctx, OVDataXml::_ov__Field& field, const CString& text,
+                         const OVDataXml::_ov__Field* stored = nullptr);
 // The display text, or the field name when there is none or it is empty:
 // what messages call the field.
 std::wstring FieldCallName(const OVDataXml::_ov__Field& field);

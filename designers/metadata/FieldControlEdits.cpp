@@ -91,6 +91,33 @@ void ApplyControlKindChoice(CFieldItem& field, int previousKind, int kind)
         field.QueryMode = QueryOnly;
 }
 
+HintSetting HintOf(const CFieldItem& field)
+{
+    return {field.HintKind, field.Hint, field.HintPosition, field.PlaceHolder};
+}
+
+void SetHint(CFieldItem& field, const HintSetting& hint)
+{
+    field.HintKind = hint.kind;
+    field.Hint = hint.hint;
+    field.HintPosition = hint.position;
+    field.PlaceHolder = hint.placeHolder;
+}
+
+bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind)
+{
+    SetHint(field, shown);
+    if (kind == shown.kind)
+        return true;
+    field.HintKind = kind;
+    if (kind != kHintCustom) {
+        field.PlaceHolder = kind == kHintDisplayName;
+        field.Hint.Empty();
+        field.HintPosition = -1;
+    }
+    return false;
+}
+
 ControlSettingsDialog ControlSettingsDialogFor(int kind)
 {
     switch (kind) {

@@ -56,6 +56,27 @@ bool TakesEasySearch(int kind);
 // that is not queried stays so.
 void ApplyControlKindChoice(DevicesForm::CFieldItem& field, int previousKind, int kind);
 
+// The kinds of hint (CFieldItem::HintKind), in the order the dialogs list
+// them.
+enum HintKind { kHintNone = 0, kHintDisplayName = 1, kHintCustom = 2 };
+
+// A field's hint as a settings dialog shows it: its kind, text, position
+// and place holder.
+struct HintSetting {
+    int kind = 1;
+    CString hint;
+    int position = -1;
+    bool placeHolder = true;
+};
+HintSetting HintOf(const DevicesForm::CFieldItem& field);
+void SetHint(DevicesForm::CFieldItem& field, const HintSetting& hint);
+// The hint after the user chose `kind` in a dialog that showed `shown`.
+// Each choice starts from the hint as shown: the kind shown gives it back
+// whole (true); no hint and the display name leave neither text nor
+// position, the display name being the place holder; a text of its own
+// keeps the shown text and position for the caller to place.
+bool ApplyHintKindChoice(DevicesForm::CFieldItem& field, const HintSetting& shown, int kind);
+
 // The settings dialog the advanced tab opens for a control kind.
 enum class ControlSettingsDialog { None, Hint, Label, Combo, CheckBox, EasySearch, ReadOnly, Upload };
 ControlSettingsDialog ControlSettingsDialogFor(int kind);

@@ -20,9 +20,17 @@ void RemoveDocumentFields(_ov__Table* table, const std::wstring& name)
         return;
     // The elements stay allocated in the parsing context, which frees them.
     auto& fields = table->Field;
+    std::vector<std::wstring> removed;
+    for (const _ov__Field* field : fields) {
+        if (field && field->FieldName == name)
+            removed.push_back(field->NickName);
+    }
     fields.erase(std::remove_if(fields.begin(), fields.end(),
                                 [&](const _ov__Field* field) { return field && field->FieldName == name; }),
                  fields.end());
+    // As the "-" button does: the name field of a field gone names none.
+    for (const std::wstring& nickName : removed)
+        ForgetNameFieldOfRemoved(*table, nickName);
 }
 
 void RemoveModelFields(DevicesForm::CDevicesForm& form, const CString& name)

@@ -41,7 +41,13 @@ int AddField(struct soap* ctx, _ov__Table& table, FieldList& fields, const std::
     const std::wstring nickName = NextFreeNickName(&table, L"field");
     const std::wstring display = NextFreeDisplayText(&table, captionBase);
     const size_t position = table.Field.size();
-    const unsigned order = FieldOrderAt(position);
+    // After every field, also where the stored numbers run higher than
+    // the fields' places.
+    unsigned order = FieldOrderAt(position);
+    for (const _ov__Field* other : table.Field) {
+        if (other && other->Control && other->Control->Order >= order)
+            order = other->Control->Order + kFieldOrderStep;
+    }
 
     _ov__Field* field = soap_new__ov__Field(ctx);
     field->DataType = ov__TkDataType__string;
@@ -69,14 +75,20 @@ bool RemoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, size_t 
     const _ov__Field* removed = table.Field[position];
     // The element stays in the parsing context, which frees it.
     table.Field.erase(table.Field.begin() + static_cast<std::ptrdiff_t>(position));
-    if (removed && table.NameField && *table.NameField == removed->NickName &&
-        std::none_of(table.Field.begin(), table.Field.end(),
-                     [&](const _ov__Field* field) { return field && field->NickName == removed->NickName; }))
-        table.NameField->clear();
+    if (removed)
+        ForgetNameFieldOfRemoved(table, removed->NickName);
     if (position < fields.size())
         fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(position));
     RenumberFieldOrders(ctx, &table, fields);
     return true;
+}
+
+void ForgetNameFieldOfRemoved(_ov__Table& table, const std::wstring& nickName)
+{
+    if (table.NameField && *table.NameField == nickName &&
+        std::none_of(table.Field.begin(), table.Field.end(),
+                     [&](const _ov__Field* field) { return field && field->NickName == nickName; }))
+        table.NameField->clear();
 }
 
 int MoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, int position, int step)

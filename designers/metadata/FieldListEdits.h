@@ -1,9 +1,10 @@
 #pragma once
 // The edits of the table-metadata designer's field list as plain functions
 // over the working document's table and the form model's fields, which are
-// kept in step: field i of the one is field i of the other, and each field's
-// Order is its position times the order step. The designer's handlers call
-// them and then refresh the list and the name-field combo.
+// kept in step: field i of the one is field i of the other. The stored order
+// numbers stay as read until a removal or a move renumbers the fields: each
+// field's Order is then its position times the order step. The designer's
+// handlers call them and then refresh the list and the name-field combo.
 
 #include <string>
 #include <vector>
@@ -27,14 +28,17 @@ unsigned FieldOrderAt(size_t position);
 void RenumberFieldOrders(struct soap* ctx, OVDataXml::_ov__Table* table, DevicesForm::FieldList& fields);
 
 // Appends a new text field, "field1" (or the next free number) named and
-// identified, captioned `captionBase` and the next free number; returns its
-// position.
+// identified, captioned `captionBase` and the next free number, ordered
+// after every field; returns its position.
 int AddField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields,
              const std::wstring& captionBase);
 // Removes the field at `position` from both and renumbers the rest; false
 // when there is no such field. The name field follows its field: when the
 // field removed was the only one with that identifier, none is chosen.
 bool RemoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields, size_t position);
+// After a field identified `nickName` left the table: the name field that
+// named it names none, unless another field has that identifier.
+void ForgetNameFieldOfRemoved(OVDataXml::_ov__Table& table, const std::wstring& nickName);
 // Moves the field at `position` one place up (step -1) or down (step 1) in
 // both and renumbers them; the new position, or -1 when it cannot move.
 int MoveField(struct soap* ctx, OVDataXml::_ov__Table& table, DevicesForm::FieldList& fields, int position, int step);

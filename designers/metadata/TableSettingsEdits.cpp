@@ -36,13 +36,14 @@ bool SameTree(const TreeSetting& a, const TreeSetting& b)
 
 // A description typed over one held per language goes into the designer
 // language's entry; the other languages stay.
-void WriteDescription(struct soap* ctx, _ov__Table& table, const CString& read, const CString& text)
+void WriteDescription(struct soap* ctx, _ov__Table& table, const CString& read, const CString& text,
+                      const _ov__Table* stored)
 {
     if (text == read)
         return;
     if (!table.TableDesc)
         table.TableDesc = soap_new_ov__MultiLanguageType(ctx, -1);
-    SetShownLanguageText(ctx, *table.TableDesc, text);
+    SetShownLanguageText(ctx, *table.TableDesc, text, stored ? stored->TableDesc : nullptr);
 }
 
 // Updated in place: a member the user left as read stays as stored, an
@@ -124,9 +125,9 @@ OtherTableSettings ReadOtherTableSettings(const _ov__Table& table)
 }
 
 void WriteOtherTableSettings(struct soap* ctx, _ov__Table& table, const OtherTableSettings& read,
-                             const OtherTableSettings& settings)
+                             const OtherTableSettings& settings, const _ov__Table* stored)
 {
-    WriteDescription(ctx, table, read.description, settings.description);
+    WriteDescription(ctx, table, read.description, settings.description, stored);
     WriteSoftDelete(ctx, table, read.softDelete, settings.softDelete);
     WriteTree(ctx, table, read.tree, settings.tree);
 }

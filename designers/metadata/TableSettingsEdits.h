@@ -38,9 +38,11 @@ OtherTableSettings ReadOtherTableSettings(const OVDataXml::_ov__Table& table);
 // Writes what the user changed from the settings as read (`read`): the
 // description, the soft-delete setting (removed when it names no field) and
 // the tree setting (removed when it names no field), each updated in place.
-// Settings left as read change nothing.
+// Settings left as read change nothing; a description typed back to what
+// the `stored` table (as the document held it, when known) showed is as
+// stored.
 void WriteOtherTableSettings(struct soap* ctx, OVDataXml::_ov__Table& table, const OtherTableSettings& read,
-                             const OtherTableSettings& settings);
+                             const OtherTableSettings& settings, const OVDataXml::_ov__Table* stored = nullptr);
 
 // A field offered by its caption: fields whose caption is one plain text,
 // in document order.

@@ -101,8 +101,8 @@ Module::ov__MultiLanguageType* CModuleObject::NewMultiLanguage(const CString& te
 void CModuleObject::WriteMultiLanguage(Module::ov__MultiLanguageType*& member, const CString& text) const
 {
     // An entry read empty and left so keeps the other languages too.
-    if (auto* entry = ShownLanguageEntry(member); entry && (!text.IsEmpty() || entry->__item.empty())) {
-        entry->__item = text.str();
+    if (LanguageEntries(member) && (!text.IsEmpty() || GetShownLanguageText(member).IsEmpty())) {
+        SetShownLanguageText(m_ctx, *member, text);
         return;
     }
     member = NewMultiLanguage(text);

@@ -168,13 +168,16 @@ void CDlgEasySearchKDX::LoadFromDocument()
         }
         SelectConnection();
         if (m_host.getObjectName && !list->FileName.empty()) {
+            // The metadata's fields and tree are the metadata's own, known
+            // also when the host has no display name for it: the name box
+            // then shows its identifier.
             CString name;
-            if (m_host.getObjectName(m_host.context, CString(list->FileName), name)) {
-                m_editName.SetWindowText(name);
-                m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
-                m_strMetadataId = CString(list->FileName);
-                LoadFields(m_strMetadataId);
-            }
+            if (!m_host.getObjectName(m_host.context, CString(list->FileName), name) || name.IsEmpty())
+                name = CString(list->FileName);
+            m_editName.SetWindowText(name);
+            m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
+            m_strMetadataId = CString(list->FileName);
+            LoadFields(m_strMetadataId);
         }
         if (list->PyField)
             m_values.pyField = CString(*list->PyField);
@@ -196,6 +199,9 @@ void CDlgEasySearchKDX::LoadFromDocument()
     m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
     ApplyModeLayout();
     ShowNoTreeWarning();
+    if (const auto* list = EasySearchListForm(m_pRoot))
+        m_loaded = {m_strMetadataId, m_editName.GetWindowText(), list->KnVolumeName, list->OrderBy, list->TopCount,
+                    m_values};
     m_bLoading = false;
 }
 
@@ -314,6 +320,10 @@ void CDlgEasySearchKDX::OnPick()
         return;
     if (id.Compare(m_strMetadataId) == 0)
         return;
+    if (!m_loaded.id.IsEmpty() && id.Compare(m_loaded.id) == 0 && list) {
+        RestoreLoadedMetadata(*list);
+        return;
+    }
     m_strMetadataId = id;
     m_editName.SetWindowText(name);
     // Another document, of the owner the host hands over.
@@ -335,6 +345,28 @@ void CDlgEasySearchKDX::OnPick()
     m_values.leafOnly = false;
     m_checkLeafOnly.SetCheck(BST_UNCHECKED);
     FillTreeLists(true);
+    ShowNoTreeWarning();
+    MarkParentModified();
+}
+
+void CDlgEasySearchKDX::RestoreLoadedMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list)
+{
+    // The metadata loaded, chosen again: what choosing other metadata
+    // cleared is as it was loaded.
+    m_strMetadataId = m_loaded.id;
+    m_editName.SetWindowText(m_loaded.name);
+    list.FileName = m_loaded.id.str();
+    list.KnVolumeName = m_loaded.owner;
+    list.OrderBy = m_loaded.orderBy;
+    list.TopCount = m_loaded.topCount;
+    LoadFields(m_loaded.id);
+    m_values.sort = m_loaded.values.sort;
+    m_values.filter = m_loaded.values.filter;
+    m_values.topCount = m_loaded.values.topCount;
+    m_values.leafOnly = m_loaded.values.leafOnly;
+    m_values.treeTexts = m_loaded.values.treeTexts;
+    m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
+    FillTreeLists(false);
     ShowNoTreeWarning();
     MarkParentModified();
 }

@@ -5,6 +5,8 @@
 // settings. The page keeps its values and writes them into the designer's
 // working form when the designer saves.
 
+#include <string>
+
 #include "designers/picklists/EasySearchDocument.h"
 #include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
@@ -90,6 +92,7 @@ private:
     void ApplyModeLayout();
     void ShowNoTreeWarning();
     void MarkParentModified();
+    void RestoreLoadedMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list);
 
     struct soap* m_pSoap = nullptr;
     OVEasySearch::_ov__Orvex* m_pRoot = nullptr;
@@ -102,6 +105,17 @@ private:
     bool m_bHasTree = false;
     bool m_bLoading = false;
     EasySearchPageValues m_values;
+    // The metadata as the page loaded it, with what choosing other metadata
+    // clears: chosen again, it brings them back.
+    struct LoadedMetadata {
+        CString id;
+        CString name;
+        std::wstring owner;
+        wchar_t* orderBy = nullptr;
+        unsigned* topCount = nullptr;
+        EasySearchPageValues values;
+    };
+    LoadedMetadata m_loaded;
 
     CComboBox m_comboConnection;
     CEdit m_editName;

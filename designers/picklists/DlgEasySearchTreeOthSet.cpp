@@ -10,6 +10,9 @@ namespace {
 
 using Dlg = CDlgEasySearchTreeOthSet;
 
+// The leaf value a chosen leaf field brings when none is set.
+const wchar_t* const kFilledLeafValue = L"1";
+
 const DialogTemplate kTemplate{
     DialogId(Dlg::IDD),
     L"其他设置",
@@ -65,6 +68,9 @@ BOOL CDlgEasySearchTreeOthSet::OnInitDialog()
     FillFieldChoice(m_comboLeafField, m_displayNames, m_nickNames, m_strLeafField);
     m_editLeafValue.SetWindowText(m_strLeafValue);
     m_editRootId.SetWindowText(m_strRootId);
+    m_givenLeafField = m_strLeafField;
+    m_givenLeafValue = m_strLeafValue;
+    m_nShownLeafField = m_comboLeafField.GetCurSel();
     m_bLoading = false;
     return TRUE;
 }
@@ -74,11 +80,33 @@ void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
     const int item = m_comboLeafField.GetCurSel();
     if (item < 0)
         return;
-    m_strLeafField = m_comboLeafField.GetItemDataText(item);
-    if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
-        m_strLeafValue = L"1";
-        m_editLeafValue.SetWindowText(m_strLeafValue);
+    // The entry shown on opening stands for the leaf field given, also one
+    // the list cannot show; the leaf value filled in for another entry goes
+    // with it.
+    if (item == m_nShownLeafField) {
+        m_strLeafField = m_givenLeafField;
+        if (m_leafValueBeforeFilled && m_strLeafValue == kFilledLeafValue) {
+            m_strLeafValue = *m_leafValueBeforeFilled;
+            SetLeafValueText(m_strLeafValue);
+        }
+        m_leafValueBeforeFilled.reset();
+        return;
     }
+    m_strLeafField = m_comboLeafField.GetItemDataText(item);
+    // Only a leaf field or value the user changed is judged.
+    const bool changed = m_strLeafField != m_givenLeafField || m_strLeafValue != m_givenLeafValue;
+    if (changed && !m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+        m_leafValueBeforeFilled = m_strLeafValue;
+        m_strLeafValue = kFilledLeafValue;
+        SetLeafValueText(m_strLeafValue);
+    }
+}
+
+void CDlgEasySearchTreeOthSet::SetLeafValueText(const CString& text)
+{
+    m_bLoading = true;
+    m_editLeafValue.SetWindowText(text);
+    m_bLoading = false;
 }
 
 void CDlgEasySearchTreeOthSet::OnLeafValueChanged()
@@ -95,7 +123,9 @@ void CDlgEasySearchTreeOthSet::OnRootIdChanged()
 
 void CDlgEasySearchTreeOthSet::OnOK()
 {
-    if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+    // Only a leaf field or value the user changed is judged.
+    const bool changed = m_strLeafField != m_givenLeafField || m_strLeafValue != m_givenLeafValue;
+    if (changed && !m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
         SystemMessageBox(this, L"配置了叶节点字段，叶节点值默认为1，不能为空!", MB_OK | MB_ICONERROR);
         return;
     }

@@ -2,6 +2,8 @@
 // The further settings of a simple-tree easy search: the leaf field, the
 // value that marks a leaf and the parent code of the root nodes.
 
+#include <optional>
+
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -35,7 +37,16 @@ protected:
 private:
     CStringArray m_displayNames;
     CStringArray m_nickNames;
+    void SetLeafValueText(const CString& text);
+
     bool m_bLoading = true;
+    // As given and as shown on opening: the entry shown, chosen again, gives
+    // back the leaf field given.
+    CString m_givenLeafField;
+    CString m_givenLeafValue;
+    int m_nShownLeafField = -1;
+    // The leaf value before choosing a leaf field filled it in.
+    std::optional<CString> m_leafValueBeforeFilled;
     CComboBox m_comboLeafField;
     CEdit m_editLeafValue;
     CEdit m_editRootId;

@@ -181,7 +181,7 @@ TEST(DataXmlContext, LongTextsAreKeptWhole)
     EXPECT_EQ(caption, field->DisplayName->union_MultiLanguageType.Content);
 }
 
-TEST(DataXmlContext, LookupsByCaptionAndNickNameTakeThePlainCaptionOfTheFirstMatch)
+TEST(DataXmlContext, LookupsByCaptionAndNickNameTakeTheShownCaptionOfTheFirstMatch)
 {
     CDataXmlContext context;
     const std::string languages = metadata_xml::FieldXml("l").LanguageCaption("en", "shared");
@@ -193,9 +193,10 @@ TEST(DataXmlContext, LookupsByCaptionAndNickNameTakeThePlainCaptionOfTheFirstMat
         context.GetTable()->Field[1]->DisplayName->union_MultiLanguageType.Content;
 
     EXPECT_EQ(L"a", context.NickNameFromDisplayName(L"a caption"));
-    EXPECT_EQ(L"", context.NickNameFromDisplayName(L"shared"));
     EXPECT_EQ(L"a caption", context.DisplayNameFromNickName(L"b"));
-    EXPECT_EQ(L"", context.DisplayNameFromNickName(L"l"));
+    // A caption held per language is known by the text the designer shows.
+    EXPECT_EQ(L"l", context.NickNameFromDisplayName(L"shared"));
+    EXPECT_EQ(L"shared", context.DisplayNameFromNickName(L"l"));
     EXPECT_EQ(L"", context.DisplayNameFromNickName(L"missing"));
 }
 

@@ -89,8 +89,8 @@ TEST(DataXml, LoadFillsTheTableAndItsFieldsInOrder)
     const CFieldItem& b = run.FieldAt(1);
     EXPECT_EQ(15, b.DataType);
     EXPECT_EQ(5, b.ControlType);
-    EXPECT_EQ(20, b.Order);
-    EXPECT_EQ(20u, run.ElementAt(1).Control->Order) << "the document's order follows";
+    EXPECT_EQ(10, b.Order);
+    EXPECT_EQ(10u, run.ElementAt(1).Control->Order) << "the stored order number stays";
     EXPECT_EQ(L"Detail Insert Update", b.DefaultShow);
 }
 

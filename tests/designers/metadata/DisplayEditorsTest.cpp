@@ -97,6 +97,9 @@ CDlgDataDisplayConfig& Panel(DialogDriver& d, int type)
 TEST(DisplayTab, PageKindButtonsStoreTheirWordsInOrder)
 {
     DevicesForm::CDevicesForm form = OneField(0);
+    // Stored as one page, so that each button makes a set other than the one
+    // shown (the set shown keeps the words as stored).
+    FirstField(form).DefaultShow = L"Detail";
     ModalDriver driver;
     CString afterAll, afterNone, afterAllButList;
     bool listButtonAfterNone = true;

@@ -1,6 +1,6 @@
 // The field-list edits over a document and its form model, without a
-// window: both lists stay in step, field by field, and every Order is its
-// position times the step.
+// window: both lists stay in step, field by field, and after a move or a
+// removal every Order is its position times the step.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,10 @@ TEST_F(FieldListEdits, MovesTradeWholeFieldsInBothListsAndRenumber)
 
 TEST_F(FieldListEdits, AddAndRemoveKeepBothListsInStep)
 {
+    // The three fields are stored with the order 10: an added field goes
+    // after them, and they keep their numbers.
     EXPECT_EQ(AddField(open.context.GetSoap(), Table(), Fields(), L"字段"), 3);
-    EXPECT_EQ(Layout(), "a:10/a:10 b:20/b:20 c:30/c:30 field1:40/field1:40 ");
+    EXPECT_EQ(Layout(), "a:10/a:10 b:10/b:10 c:10/c:10 field1:40/field1:40 ");
     EXPECT_EQ(Fields()[3].DisplayName, CString(L"字段1"));
     EXPECT_TRUE(RemoveField(open.context.GetSoap(), Table(), Fields(), 1));
     EXPECT_EQ(Layout(), "a:10/a:10 c:20/c:20 field1:30/field1:30 ");

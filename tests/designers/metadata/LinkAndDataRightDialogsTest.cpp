@@ -359,7 +359,7 @@ DevicesForm::CDevicesForm FormWithFields(std::initializer_list<const wchar_t*> n
 
 } // namespace
 
-TEST(DataRight, UnsetKindShowsNoControlAndReturnsKindZero)
+TEST(DataRight, UnsetKindShowsNoControlAndConfirmedStaysUnset)
 {
     ModalDriver driver;
     CDlgLoomerLibDataRight dialog;
@@ -370,7 +370,7 @@ TEST(DataRight, UnsetKindShowsNoControlAndReturnsKindZero)
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.m_nRightKind, 0);
+    EXPECT_EQ(dialog.m_nRightKind, -1);
 }
 
 TEST(DataRight, AFieldNoLongerThereBecomesTheFirstAndSwitchingKeepsTheDirectFlag)
@@ -394,6 +394,37 @@ TEST(DataRight, AFieldNoLongerThereBecomesTheFirstAndSwitchingKeepsTheDirectFlag
     EXPECT_EQ(dialog.m_nRightKind, 1);
     EXPECT_EQ(dialog.m_strRightField, L"creator");
     EXPECT_FALSE(dialog.m_bDirect);
+}
+
+TEST(DataRight, AKindChosenAndSetBackGivesTheRightAsGiven)
+{
+    // A field the list does not offer, a kind the list does not offer: the
+    // entry shown chosen again hands back what was given.
+    struct Case {
+        int kind;
+        const wchar_t* field;
+        bool direct;
+        const wchar_t* otherKind;
+        int shownItem;
+    };
+    for (const Case& c : {Case{3, L"gone", false, L"", 3}, Case{-1, L"", true, L"其他类型的数据权限（保持不变）", 6}}) {
+        DevicesForm::CDevicesForm form = FormWithFields({L"owner", L"creator"});
+        ModalDriver driver;
+        CDlgLoomerLibDataRight dialog(nullptr, &form, true);
+        dialog.m_nRightKind = c.kind;
+        dialog.m_strRightField = c.field;
+        dialog.m_bDirect = c.direct;
+        dialog.m_strOtherKind = c.otherKind;
+        driver.Expect(kDataRight, [&](DialogDriver& d) {
+            d.Select(IDC_RIGHT_KIND, 1);
+            d.Select(IDC_RIGHT_KIND, c.shownItem);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_nRightKind, c.kind) << c.kind;
+        EXPECT_EQ(dialog.m_strRightField, CString(c.field)) << c.kind;
+        EXPECT_EQ(dialog.m_bDirect, c.direct) << c.kind;
+    }
 }
 
 TEST(DataRight, CancelReturnsNothing)

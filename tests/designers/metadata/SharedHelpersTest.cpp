@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "OVDataXmlH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/SoapText.h"
@@ -43,6 +47,69 @@ TEST(SharedHelpers, MultiLanguageTextIsTheTextAlternativeOnly)
     value->__union_MultiLanguageType = kMultiLanguageContent;
     value->union_MultiLanguageType.Content = NewSoapContentText(ctx, L"标题");
     EXPECT_EQ(CString(L"标题"), GetMultiLanguageText(value));
+}
+
+// "culture=text;..." of a text held per language, or "content=text".
+std::string Languages(const ov__MultiLanguageType& value)
+{
+    if (value.__union_MultiLanguageType == kMultiLanguageContent)
+        return "content=" + CString(value.union_MultiLanguageType.Content).ToUtf8();
+    std::string text;
+    for (const auto& entry : *value.union_MultiLanguageType.Lang)
+        text += CString(entry.Culture).ToUtf8() + "=" + CString(entry.__item).ToUtf8() + ";";
+    return text;
+}
+
+ov__MultiLanguageType* PerLanguage(struct soap* ctx, std::vector<std::pair<std::wstring, std::wstring>> entries)
+{
+    ov__MultiLanguageType* value = soap_new_ov__MultiLanguageType(ctx);
+    value->__union_MultiLanguageType = kMultiLanguagePerCulture;
+    value->union_MultiLanguageType.Lang = soap_new_std__vectorTemplateOf_ov__MultiLanguageType_Lang(ctx);
+    for (const auto& [culture, text] : entries) {
+        _ov__MultiLanguageType_Lang entry;
+        entry.Culture = culture;
+        entry.__item = text;
+        value->union_MultiLanguageType.Lang->push_back(entry);
+    }
+    return value;
+}
+
+TEST(SharedHelpers, ATextTypedGoesIntoTheDesignerLanguageAndKeepsTheOthers)
+{
+    struct Case {
+        std::vector<std::pair<std::wstring, std::wstring>> stored;
+        const wchar_t* typed;
+        const char* shown;
+        const char* written;
+    };
+    const std::vector<Case> cases = {
+        {{{L"en-US", L"City"}}, L"城市", "City", "en-US=City;zh-CN=城市;"},
+        {{{L"en-US", L"City"}}, L"City", "City", "en-US=City;"},
+        {{{L"en-US", L"City"}, {L"zh-CN", L"城市"}}, L"所在城市", "城市", "en-US=City;zh-CN=所在城市;"},
+        {{}, L"城市", "", "zh-CN=城市;"},
+    };
+    for (const Case& c : cases) {
+        loomer::schema::SoapContext ctx;
+        ov__MultiLanguageType* value = PerLanguage(ctx, c.stored);
+        EXPECT_EQ(GetShownLanguageText(value).ToUtf8(), c.shown);
+        SetShownLanguageText(ctx, *value, c.typed);
+        EXPECT_EQ(Languages(*value), c.written) << CString(c.typed).ToUtf8();
+    }
+    loomer::schema::SoapContext ctx;
+    ov__MultiLanguageType* plain = soap_new_ov__MultiLanguageType(ctx);
+    SetShownLanguageText(ctx, *plain, L"城市");
+    EXPECT_EQ(Languages(*plain), "content=城市");
+}
+
+TEST(SharedHelpers, ATextTypedBackToTheStoredOneIsAsStored)
+{
+    loomer::schema::SoapContext ctx;
+    const ov__MultiLanguageType* stored = PerLanguage(ctx, {{L"en-US", L"City"}});
+    ov__MultiLanguageType* value = PerLanguage(ctx, {{L"en-US", L"City"}});
+    SetShownLanguageText(ctx, *value, L"城市", stored);
+    EXPECT_EQ(Languages(*value), "en-US=City;zh-CN=城市;");
+    SetShownLanguageText(ctx, *value, L"City", stored);
+    EXPECT_EQ(Languages(*value), "en-US=City;");
 }
 
 TEST(SharedHelpers, ExpressionItemsReadAndFill)
