@@ -861,7 +861,9 @@ private:
         // An entry whose control shows only on a page the lines turn to is
         // chosen again once they have.
         std::vector<std::string> hidden;
-        for (const auto& [control, line] : m_restore.back()) {
+        for (const auto& restore : m_restore.back()) {
+            const auto& control = restore.first;
+            const std::string& line = restore.second;
             if (std::none_of(lines.begin(), lines.end(),
                              [&](const std::string& each) { return ControlOfLine(each) == control; }) &&
                 !PerformScriptLine(dialog, line).empty())
