@@ -138,20 +138,22 @@ template <class Item> Item* FillJuelConfigItem(const DevicesForm::JuelValue& val
 
 // Writes the value into the stored item in place, so that what the value
 // does not hold (EmptyMarco) stays as read. A missing item is made with
-// `create` for a value with a text; an item left with neither a text nor an
-// EmptyMarco is removed, as no item is written for a value without a text.
+// `create` for a value that says more than the absence does (a text, or
+// guards set apart from their defaults, which a dialog shows again only if
+// they are written); an item left saying no more than the absence, without
+// an EmptyMarco, is removed.
 template <class Item>
 void WriteJuelConfigItem(struct soap* ctx, Item*& item, const DevicesForm::JuelValue& value,
                          Item* (*create)(struct soap*, int))
 {
     if (!item) {
-        if (value.Text.IsEmpty())
+        if (value.IsDefault())
             return;
         item = create(ctx, -1);
         if (!item)
             return;
     }
-    if (value.Text.IsEmpty() && !item->EmptyMarco) {
+    if (value.IsDefault() && !item->EmptyMarco) {
         item = nullptr;
         return;
     }

@@ -1069,25 +1069,16 @@ ov__DataRightType* CModuleObject::SaveDataRight(ov__DataRightType* right)
 
 namespace {
 
-// A table's filter into the item read (a new one when none). An empty
-// condition with the flags as the absence reads them writes none, except
-// that an item read without a condition stays while the user leaves the
-// filter as `read` holds it; flags set apart from those are written alone,
-// so that the advanced settings show again what the user left them with.
+// A table's filter into the item read (a new one when none); an item read
+// stays as it is while the user leaves the filter as `read` holds it, also
+// one that says no more than its absence.
 ov__JuelConfigItem* SaveFilterItem(struct soap* ctx, ov__JuelConfigItem* filter, const DevicesForm::JuelValue& value,
                                    const DevicesForm::JuelValue* read)
 {
-    if (!value.Text.IsEmpty())
-        return FillJuelConfigItem(value, filter ? filter : soap_new_ov__JuelConfigItem(ctx, -1));
     if (filter && read && *read == value)
         return filter;
-    if (value == DevicesForm::JuelValue())
-        return nullptr;
-    ov__JuelConfigItem* flags = filter ? filter : soap_new_ov__JuelConfigItem(ctx, -1);
-    flags->NeedParse = value.NeedParse;
-    flags->SQLInject = value.SQLInject;
-    flags->__item.clear();
-    return flags;
+    WriteJuelConfigItem(ctx, filter, value, soap_new_ov__JuelConfigItem);
+    return filter;
 }
 
 } // namespace

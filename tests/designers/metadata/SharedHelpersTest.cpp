@@ -128,4 +128,41 @@ TEST(SharedHelpers, ExpressionItemsReadAndFill)
     EXPECT_EQ(value, ReadJuelConfigItem(item));
 }
 
+TEST(SharedHelpers, AnExpressionItemIsWrittenWhileItSaysMoreThanItsAbsence)
+{
+    loomer::schema::SoapContext ctx;
+    struct Case {
+        const char* what;
+        bool needParse;
+        bool sqlInject;
+        const wchar_t* text;
+        bool written;
+    };
+    const Case cases[] = {
+        {"defaults", false, true, L"", false},
+        {"a text", false, true, L"a", true},
+        {"guards alone", true, false, L"", true},
+        {"injection guard cleared alone", false, false, L"", true},
+    };
+    for (const Case& c : cases) {
+        DevicesForm::JuelValue value;
+        value.NeedParse = c.needParse;
+        value.SQLInject = c.sqlInject;
+        value.Text = c.text;
+        // Made where there was none, and kept or removed where there was one.
+        for (bool stored : {false, true}) {
+            ov__JuelConfigItem* item = stored ? soap_new_ov__JuelConfigItem(ctx) : nullptr;
+            WriteJuelConfigItem(ctx, item, value, soap_new_ov__JuelConfigItem);
+            EXPECT_EQ(c.written, item != nullptr) << c.what;
+            if (item)
+                EXPECT_EQ(value, ReadJuelConfigItem(item)) << c.what;
+        }
+    }
+    // An EmptyMarco read keeps an item that says nothing else.
+    ov__JuelConfigItem* marco = soap_new_ov__JuelConfigItem(ctx);
+    marco->EmptyMarco = soap_new_std__wstring(ctx);
+    WriteJuelConfigItem(ctx, marco, DevicesForm::JuelValue(), soap_new_ov__JuelConfigItem);
+    EXPECT_NE(nullptr, marco);
+}
+
 } // namespace
