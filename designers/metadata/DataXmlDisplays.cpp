@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DisplayGroup.h"
@@ -607,11 +608,10 @@ bool CDataXml::UpdateFormLink(_ov__KnHrefDisplay& link, const CDispay& before, c
     const CustomUrlSetting& now = after.LinkSetting;
     UpdateLinkTarget(link.Base, link.Target, before, after);
     _ov__KnHrefDisplay_KnContent& content = link.KnContent;
-    // The form read belongs to the owner read; another form the user picks
-    // is the host's owner's.
     if (was.m_strFormFile != now.m_strFormFile) {
+        content.KnVolumeName =
+            ReferenceOwner(content.KnVolumeName, content.FileName, now.m_strFormFile.str(), Form().GetKnVolumeName());
         content.FileName = now.m_strFormFile.str();
-        content.KnVolumeName = Form().GetKnVolumeName().str();
     }
     if (was.m_strStyle != now.m_strStyle)
         content.Style = now.m_strStyle.str();
@@ -645,8 +645,9 @@ bool CDataXml::UpdateReportLink(_ov__KnReportHrefDisplay& link, const CDispay& b
     UpdateLinkTarget(link.Base, link.Target, before, after);
     _ov__KnReportHrefDisplay_ReportContent& content = link.ReportContent;
     if (was.m_strReportFile != now.m_strReportFile) {
+        content.KnVolumeName =
+            ReferenceOwner(content.KnVolumeName, content.FileName, now.m_strReportFile.str(), Form().GetKnVolumeName());
         content.FileName = now.m_strReportFile.str();
-        content.KnVolumeName = Form().GetKnVolumeName().str();
     }
     auto flag = [this](bool*& member, bool was, bool now) {
         if (was != now)
