@@ -340,10 +340,14 @@ void CDataXml::MakeDecorations(const CDispay& display, int group, Decorations& e
         }
         break;
     case DecorationsFormat:
-        // An empty text with flags counts, but writes no element.
-        if (!display.FormatExpression.IsDefault())
-            add(DecorationFormat).FormatDisplay =
-                FillJuelConfigItem(display.FormatExpression, soap_new_ov__JuelConfigItem(m_soap));
+        // Guards set apart from their defaults are written without a text,
+        // so that the advanced settings show them again as the user left
+        // them.
+        if (!display.FormatExpression.IsDefault()) {
+            ov__JuelConfigItem* format = nullptr;
+            WriteJuelConfigItem(m_soap, format, display.FormatExpression, soap_new_ov__JuelConfigItem);
+            add(DecorationFormat).FormatDisplay = format;
+        }
         break;
     case DecorationsAppendHint:
         if (HasAppendHint(display)) {

@@ -283,6 +283,10 @@ void CDlgDataDisplayConfig::LoadDisplay()
         const int item = combo->FindStringExact(-1, CString(LinkCaptionOf(display->HttpTarget.str())));
         if (item >= 0)
             combo->SetCurSel(item);
+        if (!m_httpTargetRead) {
+            // A target absent or of no caption shows as the first entry.
+            m_httpTargetRead = HttpTargetRead{display->HttpTarget, combo->GetCurSel()};
+        }
         break;
     }
     case 18:
@@ -372,8 +376,16 @@ void CDlgDataDisplayConfig::OnMaskCharChanged()
 void CDlgDataDisplayConfig::OnHttpTargetChanged()
 {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_HTTP_TARGET));
-    if (CDispay* display = Record(); display && combo->GetCurSel() >= 0)
-        display->HttpTarget = combo->GetCurSel() == 0 ? L"_blank" : L"_top";
+    CDispay* display = Record();
+    const int item = combo->GetCurSel();
+    if (!display || item < 0)
+        return;
+    // The entry the target showed as gives back the target read, also one
+    // that is absent or has no entry of its own.
+    if (m_httpTargetRead && item == m_httpTargetRead->item)
+        display->HttpTarget = m_httpTargetRead->target;
+    else
+        display->HttpTarget = item == 0 ? L"_blank" : L"_top";
 }
 
 void CDlgDataDisplayConfig::OnImageChanged()

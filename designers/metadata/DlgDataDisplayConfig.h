@@ -9,6 +9,7 @@
 // from the current field of its form model when it is created.
 
 #include <initializer_list>
+#include <optional>
 
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -76,4 +77,10 @@ private:
     DevicesForm::CDispay* m_pDisplay = nullptr;
     // Off while the panel fills its own controls.
     bool m_bReady = true;
+    // The link target as the panel first read it, and the entry it showed.
+    struct HttpTargetRead {
+        CString target;
+        int item = 0;
+    };
+    std::optional<HttpTargetRead> m_httpTargetRead;
 };

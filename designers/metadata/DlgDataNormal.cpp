@@ -476,23 +476,37 @@ void CDlgDataNormal::OnKeyClicked()
     DevicesForm::CFieldItem* field = ModelField();
     if (field)
         field->IsKey = key;
-    if (key) {
-        // A key is never empty: the attribute goes, and the model follows.
-        // A key cleared again gives the field back what it said.
-        m_emptyBeforeKey = {m_pField, m_pField->IsEmpty, field && field->IsEmpty};
-        m_pField->IsEmpty = nullptr;
-        if (field)
-            field->IsEmpty = false;
-    } else if (m_emptyBeforeKey.field == m_pField) {
+    // A key is never empty: ticked, the field loses the allow-empty
+    // attribute and the model follows. The key set back as it was gives the
+    // field back what it said then, unless the user changed whether it may
+    // be empty in between.
+    const bool modelEmpty = field && field->IsEmpty;
+    const bool setBack =
+        m_emptyBeforeKey.field == m_pField && m_emptyBeforeKey.key == key && m_emptyBeforeKey.modelAfter == modelEmpty;
+    if (setBack) {
         m_pField->IsEmpty = m_emptyBeforeKey.element;
         if (field)
             field->IsEmpty = m_emptyBeforeKey.model;
         m_emptyBeforeKey = {};
+    } else {
+        m_emptyBeforeKey = {m_pField, m_pField->IsEmpty, modelEmpty, !key, modelEmpty};
+        if (key) {
+            m_pField->IsEmpty = nullptr;
+            if (field)
+                field->IsEmpty = false;
+            m_emptyBeforeKey.modelAfter = false;
+        }
     }
     if (m_pageControl.GetSafeHwnd()) {
-        m_pageControl.ApplyPrimaryKey(key);
-        if (!key && field)
-            m_pageControl.ShowAllowEmpty(field->IsEmpty);
+        if (setBack) {
+            m_pageControl.ShowPrimaryKey(key);
+            if (field)
+                m_pageControl.ShowAllowEmpty(field->IsEmpty);
+        } else {
+            m_pageControl.ApplyPrimaryKey(key);
+            if (!key && field)
+                m_pageControl.ShowAllowEmpty(field->IsEmpty);
+        }
     }
     MarkModified(TRUE, TRUE);
 }

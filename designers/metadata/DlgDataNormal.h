@@ -98,12 +98,15 @@ private:
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
     OVDataXml::_ov__Field* m_pField = nullptr;
-    // What the key check box took from its field: the allow-empty attribute
-    // and the model's flag, given back when the key is cleared.
+    // The field's allow-empty attribute and model flag before the user last
+    // turned its key check box from `key`, given back when the box is set
+    // back to `key` while the model still holds `modelAfter`.
     struct EmptyBeforeKey {
         const OVDataXml::_ov__Field* field = nullptr;
         bool* element = nullptr;
         bool model = false;
+        bool key = false;
+        bool modelAfter = false;
     };
     EmptyBeforeKey m_emptyBeforeKey;
     int m_nDataType = -1;

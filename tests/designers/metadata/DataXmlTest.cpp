@@ -569,18 +569,44 @@ TEST(DataXml, DecoratedAutomaticDisplayStaysReadable)
     EXPECT_EQ(L"#00FF00", reread.FieldAt(0).ListDisplay->Color);
 }
 
-TEST(DataXml, FormatWithFlagsButNoTextWritesNoElement)
+// The advanced display settings show the format's guards again as the user
+// left them, also while the format has no text.
+TEST(DataXml, FormatGuardsWithoutTextAreWrittenAndReadBack)
 {
-    MetadataDocument run;
-    ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
-    run.FieldAt(0).ListDisplay->DisplayType = 2;
-    run.FieldAt(0).ListDisplay->FormatExpression.NeedParse = true;
-    const std::string saved = run.document.Save();
-    EXPECT_FALSE(Contains(saved, "FormatDisplay")) << saved;
+    struct Case {
+        const char* what;
+        bool needParse;
+        bool sqlInject;
+        const char* written; // null: no format element
+    };
+    const Case cases[] = {
+        {"defaults", false, true, nullptr},
+        {"expression ticked", true, true, "<ov:FormatDisplay NeedParse=\"true\" SQLInject=\"true\"/>"},
+        {"injection guard cleared", false, false, "<ov:FormatDisplay NeedParse=\"false\" SQLInject=\"false\"/>"},
+    };
+    for (const Case& c : cases) {
+        for (int page : {0, 1}) {
+            MetadataDocument run;
+            ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control()))));
+            DevicesForm::CDispay& display = page == 0 ? *run.FieldAt(0).ListDisplay : *run.FieldAt(0).DetailDisplay;
+            display.DisplayType = 2;
+            display.FormatExpression.NeedParse = c.needParse;
+            display.FormatExpression.SQLInject = c.sqlInject;
+            const std::string saved = run.document.Save();
+            if (c.written)
+                EXPECT_TRUE(Contains(saved, c.written)) << c.what << "\n" << saved;
+            else
+                EXPECT_FALSE(Contains(saved, "FormatDisplay")) << c.what << "\n" << saved;
 
-    MetadataDocument reread;
-    ASSERT_TRUE(reread.Open(saved)) << saved;
-    EXPECT_TRUE(reread.FieldAt(0).ListDisplay->FormatExpression.IsDefault());
+            MetadataDocument reread;
+            ASSERT_TRUE(reread.Open(saved)) << saved;
+            const DevicesForm::CDispay& shown =
+                page == 0 ? *reread.FieldAt(0).ListDisplay : *reread.FieldAt(0).DetailDisplay;
+            EXPECT_EQ(c.needParse, shown.FormatExpression.NeedParse) << c.what;
+            EXPECT_EQ(c.sqlInject, shown.FormatExpression.SQLInject) << c.what;
+            EXPECT_TRUE(shown.FormatExpression.Text.IsEmpty()) << c.what;
+        }
+    }
 }
 
 TEST(DataXml, PasswordFieldIsNeverQueried)

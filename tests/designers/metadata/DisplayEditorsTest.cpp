@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PageFixture.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DlgCustomUrl.h"
@@ -279,6 +281,57 @@ TEST(DisplayPanels, AbbreviationAndBooleanPanelsWriteTheirPagesRecordOnly)
     });
     ASSERT_EQ(list.DoModal(), IDOK);
     EXPECT_EQ(FirstField(*list.GetEditedForm()).ListDisplay->AbbrMode, 0);
+}
+
+// 链接打开方式 changed and set back gives the link its target as read, also
+// one that is absent or has no entry of its own; an entry picked otherwise
+// is that entry's target.
+TEST(DisplayPanels, ALinkTargetChangedAndSetBackStaysAsRead)
+{
+    enum : int { IDC_HTTP_TARGET = 2168 };
+    struct Case {
+        const char* what;
+        const wchar_t* read;
+        std::vector<int> picks; // entries chosen in turn
+        const wchar_t* left;
+    };
+    const Case cases[] = {
+        {"absent, set back", L"", {1, 0}, L""},
+        {"of no entry, set back", L"_parent", {1, 0}, L"_parent"},
+        {"current window, set back", L"_top", {0, 1}, L"_top"},
+        {"new window, set back", L"_blank", {1, 0}, L"_blank"},
+        {"absent, current window picked", L"", {1}, L"_top"},
+        {"current window, new window picked", L"_top", {0}, L"_blank"},
+        {"absent, set back and picked again", L"", {1, 0, 1}, L"_top"},
+    };
+    for (const Case& c : cases) {
+        for (int page : {0, 1}) {
+            DevicesForm::CDevicesForm form = OneField(0);
+            DevicesForm::CDispay& record = page == 0 ? *FirstField(form).ListDisplay : *FirstField(form).DetailDisplay;
+            record.DisplayType = 13;
+            record.HttpTarget = c.read;
+            ModalDriver driver;
+            auto play = [&](DialogDriver& d) {
+                DialogDriver panel(Panel(d, 13));
+                for (int pick : c.picks)
+                    panel.Select(IDC_HTTP_TARGET, pick);
+                d.Click(IDOK);
+            };
+            const DevicesForm::CDispay* left = nullptr;
+            CDlgDataDisplay list(nullptr, &form);
+            CDlgDataDisplayDetail detail(nullptr, &form);
+            if (page == 0) {
+                driver.Expect(kListDisplay, play);
+                ASSERT_EQ(list.DoModal(), IDOK);
+                left = &*FirstField(*list.GetEditedForm()).ListDisplay;
+            } else {
+                driver.Expect(kDetailDisplay, play);
+                ASSERT_EQ(detail.DoModal(), IDOK);
+                left = &*FirstField(*detail.GetEditedForm()).DetailDisplay;
+            }
+            EXPECT_EQ(CString(c.left), left->HttpTarget) << c.what << ", page " << page;
+        }
+    }
 }
 
 TEST(DisplayPanels, TheIntegerFormatChangesOnlyWithTheFormatDialogsOk)

@@ -156,6 +156,41 @@ TEST_F(GeneralTab, KeyRemovesTheEmptyFlag)
     EXPECT_TRUE(doc.FieldAt(0).IsKey);
 }
 
+// 主键 changed and set back: the field says again whether it may be empty
+// as it was stored, in the document and in the model.
+TEST_F(GeneralTab, KeyChangedAndSetBackKeepsTheEmptyFlagAsStored)
+{
+    struct Case {
+        const char* attributes;
+        const bool* isEmpty; // as stored; null when absent
+    };
+    static const bool yes = true;
+    static const bool no = false;
+    const Case cases[] = {
+        {"DataType=\"string\" IsKey=\"true\" IsEmpty=\"true\"", &yes},
+        {"DataType=\"string\" IsKey=\"true\" IsEmpty=\"false\"", &no},
+        {"DataType=\"string\" IsKey=\"true\"", nullptr},
+        {"DataType=\"string\" IsEmpty=\"true\"", &yes},
+        {"DataType=\"string\" IsEmpty=\"false\"", &no},
+    };
+    for (const Case& c : cases) {
+        doc.form.m_MainTable.m_Meta.m_vecFields.clear();
+        ASSERT_TRUE(doc.Open(Document(Field("a", c.attributes))));
+        ASSERT_EQ(c.isEmpty && *c.isEmpty, doc.FieldAt(0).IsEmpty) << c.attributes;
+        OpenOn(0, [&](DialogDriver& page) {
+            page.Click(IDC_IS_KEY);
+            page.Click(IDC_IS_KEY);
+        });
+        if (c.isEmpty) {
+            ASSERT_NE(doc.ElementAt(0).IsEmpty, nullptr) << c.attributes;
+            EXPECT_EQ(*c.isEmpty, *doc.ElementAt(0).IsEmpty) << c.attributes;
+        } else {
+            EXPECT_EQ(doc.ElementAt(0).IsEmpty, nullptr) << c.attributes;
+        }
+        EXPECT_EQ(c.isEmpty && *c.isEmpty, doc.FieldAt(0).IsEmpty) << c.attributes;
+    }
+}
+
 TEST_F(GeneralTab, CaptionTypedForAFieldWithoutOneIsStoredAsPlainText)
 {
     std::string text = Document(Field("a"));
