@@ -94,9 +94,7 @@ BOOL CDlgModuleSourceListRight::OnInitDialog()
         EnableEditing(true);
         CheckDlgButton(IDC_ENABLE, BST_CHECKED);
         m_strField = page.GetRowTitleField();
-        const CString display = Meta().LabelToDisplay(m_strField);
-        if (!display.IsEmpty())
-            m_comboField.SetCurSel(m_comboField.FindStringExact(-1, display));
+        SelectChosenField();
         FillGrid();
     }
     return TRUE;
@@ -132,10 +130,29 @@ void CDlgModuleSourceListRight::FillGrid()
         AddRow(right);
 }
 
+void CDlgModuleSourceListRight::SelectChosenField()
+{
+    const CString display = Meta().LabelToDisplay(m_strField);
+    const int found = display.IsEmpty() ? -1 : m_comboField.FindStringExact(-1, display);
+    m_comboField.SetCurSel(found >= 0 ? found : (Meta().m_vecFields.empty() ? -1 : 0));
+}
+
 void CDlgModuleSourceListRight::OnEnableClicked()
 {
-    EnableEditing(IsDlgButtonChecked(IDC_ENABLE) == BST_CHECKED);
+    const bool on = IsDlgButtonChecked(IDC_ENABLE) == BST_CHECKED;
+    EnableEditing(on);
     GetDlgItem(IDC_REMOVE)->EnableWindow(FALSE);
+    m_nCurrentRow = -1;
+    // Switched off, the dialog shows what OK then saves, as it opens again:
+    // no rights and the first field. The rights and the chosen field stay
+    // in the copy until OK, so switching on again shows them as they were.
+    if (on) {
+        SelectChosenField();
+        FillGrid();
+    } else {
+        m_comboField.SetCurSel(Meta().m_vecFields.empty() ? -1 : 0);
+        m_grid.ClearRows();
+    }
 }
 
 void CDlgModuleSourceListRight::OnFieldChanged()

@@ -50,6 +50,9 @@ private:
     void FillGrid();
     void AddRow(const DevicesForm::RowOperationRight& right);
     void EnableEditing(bool on);
+    // Selects the chosen field's display name in the list; the first field
+    // when the chosen one is not among the table's fields.
+    void SelectChosenField();
     void EditValue(long row);
     void PickOperations(long row);
 

@@ -45,6 +45,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "host/DocumentCheck.h"
 #include "platform/core/Utf.h"
@@ -460,6 +461,37 @@ bool HoldsViewOnly(const std::string& place, const std::string& control)
     return false;
 }
 
+// Changes whose answer to a question discards what the form holds, at the
+// user's explicit word: the module's form model asks whether to keep the
+// settings, and "否" starts the form afresh. A model set back after that
+// answer is not the document as it was, and is not expected to be; the
+// same change answered "是" is checked like any other.
+bool DiscardsOnAnswer(const std::string& place, const std::string& control, const std::string& answers)
+{
+    static const std::tuple<const char*, const char*, const char*> kDiscarding[] = {{"2044", "2312", " after no"}};
+    for (const auto& [discardingPlace, discardingControl, answer] : kDiscarding) {
+        if (place == discardingPlace && control == discardingControl && answers == answer)
+            return true;
+    }
+    return false;
+}
+
+// The item a navigation strip shows chosen in a view of the dialog; empty
+// when the strip is not shown or has none chosen.
+std::wstring ChosenItem(const std::vector<ShownControl>& shown, const std::string& name)
+{
+    for (const ShownControl& control : shown) {
+        if (control.name != name)
+            continue;
+        std::wistringstream lines(control.value);
+        for (std::wstring line; std::getline(lines, line);) {
+            if (line.rfind(L"> ", 0) == 0)
+                return line.substr(2);
+        }
+    }
+    return {};
+}
+
 std::string FocusOnOk(const Plan& plan, const ExploredPlace& place)
 {
     const std::string confirm =
@@ -665,6 +697,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             const int confirmLine = static_cast<int>(play.lines.size() - place.confirm.size()) + 2;
             for (const auto& [played, result] : runner.RunAnswering(document, document.text, play)) {
                 const std::string shape = "set back" + played.answers;
+                if (DiscardsOnAnswer(where, name, played.answers))
+                    continue;
                 // OK refuses what it took unchanged.
                 if (!result.outcome.stoppingBox.empty() &&
                     FailureLine(result.outcome.failure) >=
@@ -732,7 +766,27 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             }
             again.observe = again.lines.size();
             again.lines.insert(again.lines.end(), place.leave.begin(), place.leave.end());
-            const Played reopened = runner.Run(document, result.outcome.text, again);
+            Played reopened = runner.Run(document, result.outcome.text, again);
+            // A change that brings another page to the front (the module's
+            // form model shows the data-source page of the new kind) is
+            // looked at again on that page: which page is in front is no
+            // part of the document.
+            if (reopened.observed) {
+                std::vector<std::string> front;
+                for (const ExploredControl& control : place.controls) {
+                    if (control.kind != ControlKind::Navigation)
+                        continue;
+                    const std::wstring atOk = ChosenItem(result.shown, control.name);
+                    if (!atOk.empty() && atOk != ChosenItem(reopened.shown, control.name))
+                        front.push_back("row " + control.name + " " + platform::testing::ScriptValue(atOk));
+                }
+                if (!front.empty()) {
+                    again.lines.insert(again.lines.begin() + static_cast<long>(again.observe), front.begin(),
+                                       front.end());
+                    again.observe += front.size();
+                    reopened = runner.Run(document, result.outcome.text, again);
+                }
+            }
             if (!reopened.observed) {
                 // A change of kind may take the page away.
                 const int line = FailureLine(reopened.outcome.failure);

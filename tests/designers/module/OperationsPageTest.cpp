@@ -17,6 +17,7 @@
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/Explorer.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
@@ -644,6 +645,54 @@ TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
     EXPECT_TRUE(off.Page().m_vecRowRights.empty());
     EXPECT_EQ(off.Page().GetRowTitleField(), L"");
     EXPECT_EQ(table.m_PcList->m_vecRowRights.size(), 1u) << "the caller takes the copy back";
+}
+
+TEST(RowRights, SwitchedOffTheyShowWhatOkSavesAndSwitchedOnAgainAsTheyWere)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
+    RowOperationRight right;
+    right.m_strValue = L"1";
+    right.m_strOperations = L"Update";
+    table.m_PcList->m_vecRowRights = {right, right};
+    table.m_PcList->SetRowTitleField(L"status");
+    const auto shown = [](DialogDriver& d, const char* name) {
+        for (const platform::testing::ShownControl& control : platform::testing::WhatTheDialogShows(d.Dialog())) {
+            if (control.name == name)
+                return control.value;
+        }
+        return std::wstring(L"not shown");
+    };
+
+    Rights off(nullptr, &form);
+    ModalDriver driver;
+    std::wstring fieldAtOk;
+    std::wstring gridAtOk;
+    driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+        const std::wstring rows = shown(d, "9179");
+        d.Click(Rights::IDC_ENABLE);
+        EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"单号");
+        EXPECT_NE(shown(d, "9179"), rows);
+        // Switched on again: the rights and their field as they were.
+        d.Click(Rights::IDC_ENABLE);
+        EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"状态");
+        EXPECT_EQ(shown(d, "9179"), rows);
+        d.Click(Rights::IDC_ENABLE);
+        fieldAtOk = shown(d, "2000");
+        gridAtOk = shown(d, "9179");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(off.DoModal(), IDOK);
+    EXPECT_TRUE(off.Page().m_vecRowRights.empty());
+
+    Rights reopened(nullptr, off.GetEditedForm());
+    driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+        EXPECT_EQ(shown(d, "2000"), fieldAtOk);
+        EXPECT_EQ(shown(d, "9179"), gridAtOk);
+        d.Click(IDCANCEL);
+    });
+    reopened.DoModal();
 }
 
 TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)

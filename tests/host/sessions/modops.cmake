@@ -90,3 +90,10 @@ expect_match(modops_right_typed "example" "${no_flag}" "<ov:Item Value=\"1\">pri
 saved_after(modops_right_typed "${no_flag}" modops-right-value-typed.script)
 expect_match(modops_right_typed "document" "${after}" "<ov:Item Value=\"2\">Update,Delete</ov:Item>")
 expect_match(modops_right_typed "document" "${after}" "<ov:Item Value=\"1\">print</ov:Item>")
+
+# Row-level rights switched off, on and off again in the rights dialog: it
+# shows what OK saves, the save holds no rights, and the dialog opens again
+# as it showed at OK.
+saved_after(modops_rights_off "${orders}" modops-rights-off.script)
+expect_no_match(modops_rights_off "${after}" "FieldOperateRight" "the rights switched off are saved")
+expect_reopens(modops_rights_off qvm_modops_rights_off.xml modops-rights-reopened.script)
