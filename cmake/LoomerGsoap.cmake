@@ -45,7 +45,7 @@ function(loomer_gsoap_binding target)
   target_include_directories(${target} PUBLIC ${out})
   target_compile_definitions(${target} PRIVATE WITH_NOGLOBAL)
   # Generated code is not ours to warn about.
-  target_compile_options(${target} PRIVATE -w)
+  target_compile_options(${target} PRIVATE -w ${LOOMER_GENERATED_OPTIMIZATION})
   target_link_libraries(${target} PUBLIC loomer-gsoap-runtime)
   set_property(GLOBAL APPEND PROPERTY LOOMER_GSOAP_APPLIED ${out}/${G_NAMESPACE}.mends)
 endfunction()

@@ -41,7 +41,7 @@ function(loomer_test_suite name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${T_FOLDER}/*.cpp)
   list(SORT srcs)
   add_executable(${name} ${srcs})
-  target_compile_options(${name} PRIVATE ${LOOMER_WARNINGS})
+  target_compile_options(${name} PRIVATE ${LOOMER_WARNINGS} ${LOOMER_TEST_OPTIMIZATION})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE loomer-test-main ${T_LINKS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}

@@ -90,6 +90,12 @@ BOOL CDlgDataXmlConstraints::OnInitDialog()
     m_bKindChosen = !m_pField->Constraints && m_nKind != CheckNone;
     ShowPage(m_nKind);
     m_read = CollectValues();
+    m_nOpenedKind = m_nKind;
+    m_bOpenedWriteMarker = m_bWriteMarker;
+    m_bOpenedKindChosen = m_bKindChosen;
+    m_bOpenedRemembered = remembered != m_choices.end();
+    if (m_bOpenedRemembered)
+        m_openedChoice = remembered->second;
     return TRUE;
 }
 
@@ -193,8 +199,23 @@ ConstraintValues CDlgDataXmlConstraints::CollectValues()
     return values;
 }
 
+// The kind shown when the dialog opened, picked again: the rule is as if
+// the kind had never been changed.
+void CDlgDataXmlConstraints::RestoreOpenedKind()
+{
+    if (!m_pField || m_nKind != m_nOpenedKind)
+        return;
+    m_bWriteMarker = m_bOpenedWriteMarker;
+    m_bKindChosen = m_bOpenedKindChosen;
+    if (m_bOpenedRemembered)
+        m_choices[m_pField->FieldName] = m_openedChoice;
+    else
+        m_choices.erase(m_pField->FieldName);
+}
+
 void CDlgDataXmlConstraints::OnOK()
 {
+    RestoreOpenedKind();
     const ConstraintValues values = CollectValues();
     if (const int message = CheckConstraintValues(values)) {
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);

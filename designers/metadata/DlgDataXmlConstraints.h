@@ -52,6 +52,7 @@ private:
     // Whether leaving the current kind would drop something.
     bool CurrentKindHoldsValues();
     ConstraintValues CollectValues();
+    void RestoreOpenedKind();
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
@@ -65,6 +66,13 @@ private:
     bool m_bKindChosen = false;
     // The values the dialog opened with, to write only what changed.
     ConstraintValues m_read;
+    // The kind, the two flags above and the field's remembered choice as the
+    // dialog opened: a kind changed and set back leaves them as they were.
+    int m_nOpenedKind = -1;
+    bool m_bOpenedWriteMarker = true;
+    bool m_bOpenedKindChosen = false;
+    bool m_bOpenedRemembered = false;
+    std::pair<int, int> m_openedChoice;
     CComboBox m_comboKind;
     CDlgDataXmlConstraintsMail m_pageMail;
     CDlgDataXmlConstraintsNoraml m_pageGeneral;

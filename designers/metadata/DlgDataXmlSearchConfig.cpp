@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgDataXmlSearchConfig.h"
 
+#include "designers/common/NetChange.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "frame/DlgDataControlJUEL.h"
@@ -106,9 +107,25 @@ bool CDlgDataXmlSearchConfig::FillFields()
     return m_comboField.GetCount() > 0;
 }
 
+CDlgDataXmlSearchConfig::Values CDlgDataXmlSearchConfig::CurrentValues() const
+{
+    Values values;
+    values.fieldName = m_strFieldName;
+    values.notInList = m_bNotInList;
+    values.range = m_bRange;
+    values.defaultValue = m_strDefault;
+    values.defaultParse = m_bDefaultParse;
+    values.defaultSqlGuard = m_bDefaultSqlGuard;
+    values.endDefault = m_strEndDefault;
+    values.endParse = m_bEndParse;
+    values.endSqlGuard = m_bEndSqlGuard;
+    return values;
+}
+
 BOOL CDlgDataXmlSearchConfig::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
+    m_given = CurrentValues();
     if (!FillFields()) {
         SystemMessageBox(this, L"目前没有可设置查询条件的字段，请先更新字段类型或控件类型。", MB_ICONERROR);
         EndDialog(IDCANCEL);
@@ -121,6 +138,7 @@ BOOL CDlgDataXmlSearchConfig::OnInitDialog()
     UpdateData(FALSE);
     ApplyRangeCapability();
     ApplyRangeLayout();
+    m_shown = CurrentValues();
     return TRUE;
 }
 
@@ -216,5 +234,18 @@ void CDlgDataXmlSearchConfig::OnEndFormula()
 void CDlgDataXmlSearchConfig::OnOK()
 {
     UpdateData(TRUE);
+    // The field the dialog opened on: each value the user left as shown is
+    // the one handed in (a range the field's type cannot take, a default as
+    // stored). Another field takes what the dialog shows.
+    if (!m_given.fieldName.IsEmpty() && m_strFieldName == m_given.fieldName) {
+        m_bNotInList = NetValue(m_given.notInList, m_shown.notInList, m_bNotInList);
+        m_bRange = NetValue(m_given.range, m_shown.range, m_bRange);
+        m_strDefault = NetValue(m_given.defaultValue, m_shown.defaultValue, m_strDefault);
+        m_bDefaultParse = NetValue(m_given.defaultParse, m_shown.defaultParse, m_bDefaultParse);
+        m_bDefaultSqlGuard = NetValue(m_given.defaultSqlGuard, m_shown.defaultSqlGuard, m_bDefaultSqlGuard);
+        m_strEndDefault = NetValue(m_given.endDefault, m_shown.endDefault, m_strEndDefault);
+        m_bEndParse = NetValue(m_given.endParse, m_shown.endParse, m_bEndParse);
+        m_bEndSqlGuard = NetValue(m_given.endSqlGuard, m_shown.endSqlGuard, m_bEndSqlGuard);
+    }
     EndDialog(IDOK);
 }

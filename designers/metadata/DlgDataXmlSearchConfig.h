@@ -52,5 +52,23 @@ private:
     // Edits a value in the expression editor; true after its OK.
     bool EditExpression(CString& value);
 
+    // The values as handed in and as the controls showed them when the
+    // dialog opened: OK keeps a value the user left as shown as it was
+    // handed in, while the field stays the one it opened on.
+    struct Values {
+        CString fieldName;
+        int notInList = 0;
+        int range = 0;
+        CString defaultValue;
+        int defaultParse = 0;
+        int defaultSqlGuard = 1;
+        CString endDefault;
+        int endParse = 0;
+        int endSqlGuard = 1;
+    };
+    Values CurrentValues() const;
+    Values m_given;
+    Values m_shown;
+
     CComboBox m_comboField;
 };

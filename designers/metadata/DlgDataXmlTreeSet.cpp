@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgDataXmlTreeSet.h"
 
+#include "designers/common/NetChange.h"
 #include "frame/Help.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -50,6 +51,7 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 BEGIN_MESSAGE_MAP(CDlgDataXmlTreeSet, CDialogEx)
 ON_BN_CLICKED(IDC_RESET, &CDlgDataXmlTreeSet::OnReset)
 ON_BN_CLICKED(IDC_HELP_TOPIC, &CDlgDataXmlTreeSet::OnHelp)
+ON_CONTROL_RANGE(CBN_SELCHANGE, 2000, 2004, &CDlgDataXmlTreeSet::OnFieldChanged)
 END_MESSAGE_MAP()
 
 CDlgDataXmlTreeSet::CDlgDataXmlTreeSet(CWnd* parent) : CDialogEx(DialogId(IDD), parent) {}
@@ -79,9 +81,45 @@ BOOL CDlgDataXmlTreeSet::OnInitDialog()
                 selected = static_cast<int>(i) + 1;
         }
         combo.SetCurSel(selected);
+        m_shownIndex[list] = selected;
     }
     m_editRootId.SetWindowText(m_setting.rootId);
+    m_heldRootId = m_setting.rootId;
+    ApplyRootState();
+    m_shownRootId = m_editRootId.GetWindowText();
     return TRUE;
+}
+
+// The field of a list at OK: a held field the list cannot show stays as
+// held until the user picks an entry.
+CString CDlgDataXmlTreeSet::NetField(int list) const
+{
+    const int index = m_lists[list].GetCurSel();
+    return index == m_shownIndex[list] ? m_setting.fields[list] : SelectedNickName(list);
+}
+
+// The root parent code is written only with a tree, which needs a field:
+// without one the box is greyed and empty, and what was typed there comes
+// back when a field is chosen again.
+void CDlgDataXmlTreeSet::ApplyRootState()
+{
+    bool anyField = false;
+    for (int list = 0; list < kTreeFieldCount; ++list)
+        anyField = anyField || !NetField(list).IsEmpty();
+    const bool enabled = m_editRootId.IsWindowEnabled() != FALSE;
+    if (anyField && !enabled) {
+        m_editRootId.EnableWindow(TRUE);
+        m_editRootId.SetWindowText(m_heldRootId);
+    } else if (!anyField && enabled) {
+        m_heldRootId = m_editRootId.GetWindowText();
+        m_editRootId.SetWindowText(L"");
+        m_editRootId.EnableWindow(FALSE);
+    }
+}
+
+void CDlgDataXmlTreeSet::OnFieldChanged(UINT /*id*/)
+{
+    ApplyRootState();
 }
 
 BOOL CDlgDataXmlTreeSet::PreTranslateMessage(MSG* msg)
@@ -99,6 +137,8 @@ void CDlgDataXmlTreeSet::OnReset()
         combo.SetCurSel(0);
     m_comboSearchType.SetCurSel(0);
     m_editRootId.SetWindowText(L"");
+    m_heldRootId.Empty();
+    ApplyRootState();
 }
 
 CString CDlgDataXmlTreeSet::SelectedNickName(int list) const
@@ -119,8 +159,8 @@ void CDlgDataXmlTreeSet::OnOK()
         return;
     }
     for (int i = 0; i < kTreeFieldCount; ++i)
-        m_setting.fields[i] = chosen[i];
-    m_setting.rootId = m_editRootId.GetWindowText();
+        m_setting.fields[i] = NetField(i);
+    m_setting.rootId = NetValue(m_setting.rootId, m_shownRootId, m_editRootId.GetWindowText());
     EndDialog(IDOK);
 }
 

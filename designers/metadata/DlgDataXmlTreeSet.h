@@ -31,15 +31,23 @@ protected:
 
     afx_msg void OnReset();
     afx_msg void OnHelp();
+    afx_msg void OnFieldChanged(UINT id);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CString SelectedNickName(int list) const;
+    CString NetField(int list) const;
+    void ApplyRootState();
 
     std::vector<OfferedField> m_fields;
     TreeSetting m_setting;
     CComboBox m_lists[kTreeFieldCount];
     CComboBox m_comboSearchType;
     CEdit m_editRootId;
+    // The entry each list and the text the root box showed when the dialog
+    // opened, and the root code typed while the box is greyed.
+    int m_shownIndex[kTreeFieldCount] = {};
+    CString m_shownRootId;
+    CString m_heldRootId;
 };

@@ -1,5 +1,7 @@
 #include "designers/metadata/DlgSelectMultiFields.h"
 
+#include <algorithm>
+
 #include "OVDataXmlH.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "platform/ui/DataExchange.h"
@@ -34,6 +36,23 @@ void AppendEntry(CString& list, const CString& entry)
 }
 
 } // namespace
+
+std::vector<CString> SplitFieldList(const CString& list)
+{
+    std::vector<CString> entries;
+    if (list.IsEmpty())
+        return entries;
+    const std::wstring& text = list.str();
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(L',', start);
+        const size_t end = comma == std::wstring::npos ? text.size() : comma;
+        entries.emplace_back(text.substr(start, end - start).c_str());
+        if (comma == std::wstring::npos)
+            return entries;
+        start = comma + 1;
+    }
+}
 
 bool IsInFieldList(const CString& list, const CString& nickName)
 {
@@ -72,6 +91,7 @@ void CDlgSelectMultiFields::FillList()
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
     m_list.InsertColumn(0, L"可选字段", LVCFMT_LEFT, 300);
     m_rowNickNames.clear();
+    m_shownChecks.clear();
     if (!m_pTable)
         return;
     for (const OVDataXml::_ov__Field* field : m_pTable->Field) {
@@ -81,20 +101,43 @@ void CDlgSelectMultiFields::FillList()
         const int row = m_list.InsertItem(m_list.GetItemCount(), plain ? PlainDisplayName(*field) : CString());
         const CString nickName = plain ? CString(field->NickName) : CString();
         m_rowNickNames.push_back(nickName);
-        if (plain && IsInFieldList(m_strNickNames, nickName))
+        const bool tick = plain && IsInFieldList(m_strNickNames, nickName);
+        if (tick)
             m_list.SetCheck(row, TRUE);
+        m_shownChecks.push_back(tick);
     }
 }
 
 void CDlgSelectMultiFields::OnOK()
 {
-    m_strNickNames.Empty();
+    const int rows = std::min(m_list.GetItemCount(), static_cast<int>(m_rowNickNames.size()));
+    std::vector<bool> ticked(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        ticked[static_cast<size_t>(row)] = m_list.GetCheck(row) != FALSE;
+    // The choice is updated item by item: an identifier no row shows stays,
+    // one whose row the user unticked goes, a row newly ticked is appended.
+    // Left as shown, the choice is the one handed in.
+    CString chosen;
+    for (const CString& entry : SplitFieldList(m_strNickNames)) {
+        bool untickedNow = false;
+        for (int row = 0; row < rows; ++row) {
+            const size_t r = static_cast<size_t>(row);
+            if (m_rowNickNames[r] == entry && m_shownChecks[r] && !ticked[r])
+                untickedNow = true;
+        }
+        if (!untickedNow)
+            AppendEntry(chosen, entry);
+    }
+    for (int row = 0; row < rows; ++row) {
+        const size_t r = static_cast<size_t>(row);
+        if (ticked[r] && !m_shownChecks[r] && !m_rowNickNames[r].IsEmpty() && !IsInFieldList(chosen, m_rowNickNames[r]))
+            AppendEntry(chosen, m_rowNickNames[r]);
+    }
+    m_strNickNames = chosen;
     m_strDisplayNames.Empty();
-    for (int row = 0; row < m_list.GetItemCount() && row < static_cast<int>(m_rowNickNames.size()); ++row) {
-        if (!m_list.GetCheck(row))
-            continue;
-        AppendEntry(m_strNickNames, m_rowNickNames[static_cast<size_t>(row)]);
-        AppendEntry(m_strDisplayNames, m_list.GetItemText(row, 0));
+    for (int row = 0; row < rows; ++row) {
+        if (ticked[static_cast<size_t>(row)] && !m_rowNickNames[static_cast<size_t>(row)].IsEmpty())
+            AppendEntry(m_strDisplayNames, m_list.GetItemText(row, 0));
     }
     EndDialog(IDOK);
 }

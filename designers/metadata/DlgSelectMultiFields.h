@@ -2,7 +2,8 @@
 // Ticking several fields of the table being designed (the fields that must
 // not all be empty). The caller hands in the current choice as identifiers
 // joined by ","; after OK it reads the chosen identifiers and captions,
-// joined the same way, in table order.
+// joined the same way: the identifiers handed in updated item by item (one
+// no row shows is kept), the captions of the ticked rows in table order.
 
 #include <vector>
 
@@ -40,8 +41,12 @@ private:
     CString m_strDisplayNames;
     // The identifier of each row (empty for a field without a plain caption).
     std::vector<CString> m_rowNickNames;
+    // Whether each row was ticked when the dialog opened.
+    std::vector<bool> m_shownChecks;
 };
 
 // The identifiers of a choice joined by ","; whether `nickName` is one of
 // them (exact comparison).
 bool IsInFieldList(const CString& list, const CString& nickName);
+// The identifiers of such a choice, in order (none for an empty text).
+std::vector<CString> SplitFieldList(const CString& list);

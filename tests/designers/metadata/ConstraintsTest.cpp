@@ -270,8 +270,9 @@ TEST_F(Constraints, RuleWithoutItsMarkerOpensOnItsKindAndOkKeepsIt)
     EXPECT_TRUE(Holds(g_savedXml, "LowValue=\"2024-01-01\" HighValue=\"2024-12-31\"")) << g_savedXml;
 }
 
-// Choosing the kind again is the user's choice: the marker is written.
-TEST_F(Constraints, ChosenKindWritesItsMarker)
+// The kind a rule opened on, chosen again after another, is no change of
+// kind: the rule keeps its missing marker, and the user's bound is written.
+TEST_F(Constraints, KindChosenAgainKeepsTheRuleWithoutItsMarker)
 {
     boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
     Run(Doc(RuleField("value", "int", "<ov:Constraints><ov:IntRange LowValue=\"1\"/></ov:Constraints>")),
@@ -281,6 +282,65 @@ TEST_F(Constraints, ChosenKindWritesItsMarker)
             d.SetText(IDC_LOW, L"2");
             d.Click(IDOK);
         });
-    EXPECT_TRUE(Holds(g_savedXml, "<ov:Int>")) << g_savedXml;
+    EXPECT_FALSE(Holds(g_savedXml, "<ov:Int>")) << g_savedXml;
     EXPECT_TRUE(Holds(g_savedXml, "<ov:IntRange LowValue=\"2\"")) << g_savedXml;
+}
+
+// The other-validation dialog and its field picker confirmed as they show
+// keep a field list naming no field of the table.
+TEST_F(Constraints, OtherFieldsNamingNoFieldAreKeptWhenConfirmedAsShown)
+{
+    driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [](DialogDriver& p) { p.Click(IDOK); });
+    driver.Expect(DialogId(CDlgDataXmlConstraintsPublic::IDD), [&](DialogDriver& o) {
+        o.Click(IDC_CHOOSE);
+        o.Click(IDOK);
+    });
+    Run(Doc(RuleField("mail", "string",
+                      "<ov:Constraints><ov:Email/><ov:MultipleNotEmpty OtherFields=\"richOtherFields\"/>"
+                      "</ov:Constraints>")),
+        [](DialogDriver& c) {
+            c.Click(IDC_MAIL_OTHER);
+            c.Click(IDOK);
+        });
+    EXPECT_TRUE(Holds(g_savedXml, "<ov:MultipleNotEmpty OtherFields=\"richOtherFields\">")) << g_savedXml;
+}
+
+// A kind changed and set back, with the question answered yes each way,
+// leaves the stored rule as read: the elements of other kinds a document
+// holds and a marker's pattern.
+TEST_F(Constraints, KindChangedAndSetBackLeavesTheRuleAsRead)
+{
+    const struct {
+        const char* dataType;
+        const char* rule;
+        const wchar_t* kind;
+        const wchar_t* other;
+    } cases[] = {
+        {"string", "<ov:ChinaMobile Pattern=\"p1\"/><ov:ChinaTelcom Pattern=\"p2\"/><ov:SingleValue/>", L"移动号码",
+         L"常规"},
+        {"string", "<ov:Email/><ov:FixLength Length=\"5\"/><ov:Mobile/><ov:SingleValue/>", L"手机号码", L"邮件"},
+        {"int", "<ov:IntRange LowValue=\"1\"/><ov:SingleValue/>", L"整型", L"不校验"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Doc(RuleField("value", c.dataType, std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>"));
+        {
+            ModalDriver none;
+            RunDesigner(
+                text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+        }
+        const std::string untouched = g_savedXml;
+        // Each way the rule holds the unique flag, so each change asks.
+        boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
+        boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
+        CString shown;
+        Run(text, [&](DialogDriver& d) {
+            shown = d.Text(CDlgDataXmlConstraints::IDC_KIND);
+            d.SelectText(CDlgDataXmlConstraints::IDC_KIND, c.other);
+            d.SelectText(CDlgDataXmlConstraints::IDC_KIND, c.kind);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(shown, CString(c.kind)) << c.rule;
+        EXPECT_EQ(g_savedXml, untouched) << c.rule;
+    }
 }

@@ -61,3 +61,38 @@ TEST(SelectMultiFields, NothingTickedGivesEmptyTextsAndCancelKeepsTheChoice)
     EXPECT_TRUE(dialog.GetSelectedNickNames().IsEmpty());
     EXPECT_TRUE(dialog.GetSelectedDisplayNames().IsEmpty());
 }
+
+// The choice is updated item by item: an identifier no row shows is kept,
+// a row unticked goes, a row ticked is appended; left as shown (or set
+// back), the choice is the one handed in, order and all.
+TEST(SelectMultiFields, ChoiceIsUpdatedItemByItem)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Document(Field("a") + Field("b") + Field("c"))));
+    const struct {
+        const char* name;
+        std::vector<int> toggled; // rows clicked, in order
+        const wchar_t* nickNames;
+        const wchar_t* displayNames;
+    } cases[] = {
+        {"confirmed as shown", {}, L"richOtherFields,c,a", L"a caption,c caption"},
+        {"set back", {1, 1}, L"richOtherFields,c,a", L"a caption,c caption"},
+        {"one unticked", {0}, L"richOtherFields,c", L"c caption"},
+        {"one ticked", {1}, L"richOtherFields,c,a,b", L"a caption,b caption,c caption"},
+    };
+    for (const auto& c : cases) {
+        CDlgSelectMultiFields dialog;
+        dialog.SetTable(&doc.Table());
+        dialog.SetSelectedNickNames(L"richOtherFields,c,a");
+        ModalDriver driver;
+        driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [&](DialogDriver& d) {
+            auto* list = static_cast<CListCtrl*>(d.Item(IDC_FIELD_LIST));
+            for (int row : c.toggled)
+                list->SetCheck(row, !list->GetCheck(row));
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(dialog.GetSelectedNickNames(), CString(c.nickNames)) << c.name;
+        EXPECT_EQ(dialog.GetSelectedDisplayNames(), CString(c.displayNames)) << c.name;
+    }
+}

@@ -160,3 +160,79 @@ TEST(QuerySettings, FormulaButtonEditsTheDefaultInTheExpressionEditor)
     EXPECT_EQ(dialog.m_strDefault, CString(L"${today}"));
     EXPECT_EQ(dialog.m_bDefaultParse, 1);
 }
+
+// A row's dialog confirmed as it shows saves what an untouched save does,
+// though it shows a field's settings adjusted to what the dialog can take:
+// a range on a type without ranges (unticked, its end default hidden), a
+// hidden field shown in the list (ticked "不在列表中显示").
+TEST(QuerySettings, RowConfirmedAsShownSavesWhatAnUntouchedSaveDoes)
+{
+    const struct {
+        const char* name;
+        std::string field;
+    } cases[] = {
+        {"range on a string",
+         Field("remark", "DataType=\"string\"",
+               "<ov:ListDetail Span=\"true\" Search=\"true\"><ov:QueryDefaultValue NeedParse=\"true\">a"
+               "</ov:QueryDefaultValue><ov:QueryEndDefaultValue NeedParse=\"true\" SQLInject=\"false\">b"
+               "</ov:QueryEndDefaultValue></ov:ListDetail>")},
+        {"hidden field in the list",
+         metadata_xml::FieldXml("secret").Control("Hidden").AfterControl("<ov:ListDetail Search=\"true\"/>")},
+    };
+    for (const auto& c : cases) {
+        const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + c.field);
+        {
+            ModalDriver none;
+            RunDesigner(
+                text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+        }
+        const std::string untouched = g_savedXml;
+
+        ModalDriver driver;
+        driver.Expect(kSearchConfig, [](DialogDriver& d) { d.Click(IDOK); });
+        driver.Expect(kSearch, [](DialogDriver& d) {
+            PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+            d.Click(IDOK);
+        });
+        RunDesigner(
+            text,
+            [](DialogDriver& d) {
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                d.Click(IDC_DATAXML_OK);
+            },
+            driver);
+        EXPECT_EQ(g_savedXml, untouched) << c.name;
+    }
+}
+
+// Another field chosen for the row takes what the dialog shows for it.
+TEST(QuerySettings, AnotherFieldChosenForARowTakesWhatTheDialogShows)
+{
+    const std::string text =
+        Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                 Field("remark", "DataType=\"string\"",
+                       "<ov:ListDetail Span=\"true\" Search=\"true\"><ov:QueryDefaultValue>a</ov:QueryDefaultValue>"
+                       "</ov:ListDetail>") +
+                 Field("amount", "DataType=\"double\""));
+    ModalDriver driver;
+    driver.Expect(kSearchConfig, [](DialogDriver& d) {
+        d.SelectText(IDC_FIELD, L"amount caption");
+        d.Click(IDOK);
+    });
+    driver.Expect(kSearch, [](DialogDriver& d) {
+        PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+        d.Click(IDOK);
+    });
+    RunDesigner(
+        text,
+        [](DialogDriver& d) {
+            d.Click(IDC_DATAXML_QUERY_SETTINGS);
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver);
+    const DevicesForm::CFieldItem* amount = GetDevicesForm()->m_MainTable.m_Meta.FindField(L"amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->QueryMode, 0);
+    EXPECT_FALSE(amount->Span);
+    EXPECT_EQ(amount->QueryDefaultValue.Text, CString(L"a"));
+}

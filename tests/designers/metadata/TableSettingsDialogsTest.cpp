@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DesignerFixture.h"
 #include "designers/metadata/DlgDataXmlOthSet.h"
 #include "designers/metadata/DlgDataXmlTreeSet.h"
@@ -18,7 +20,13 @@ namespace {
 
 enum : int { IDC_DESCRIPTION = 2043, IDC_SOFT_DELETE = 2053, IDC_TREE = 2212 };
 enum : int { IDC_SOFT_DELETE_FIELD = 2003, IDC_SOFT_DELETE_VALUE = 2051, IDC_ALLOW_NULL = 2052 };
-enum : int { IDC_CODE_FIELD = 2000, IDC_PARENT_FIELD = 2001, IDC_NAME_FIELD = 2002, IDC_RESET = 2007 };
+enum : int {
+    IDC_CODE_FIELD = 2000,
+    IDC_PARENT_FIELD = 2001,
+    IDC_NAME_FIELD = 2002,
+    IDC_ROOT_ID = 2006,
+    IDC_RESET = 2007
+};
 
 const DialogId kOtherSettings(CDlgDataXmlOthSet::IDD);
 const DialogId kSoftDelete(CDlgFakeDelField::IDD);
@@ -198,4 +206,113 @@ TEST(TreeSettings, SameFieldTwiceIsRefusedAndResetClearsEverything)
     for (const CString& field : dialog.GetSetting().fields)
         EXPECT_TRUE(field.IsEmpty());
     EXPECT_EQ(dialog.GetSetting().searchType, 0);
+}
+
+// A held field the lists cannot show (not a field of the table) shows as
+// the empty entry and stays as held until the user picks an entry of its
+// list; an entry picked and set back is no change.
+TEST(TreeSettings, HeldFieldsTheListsCannotShowStayUntilAnotherIsPicked)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    TreeSetting held;
+    held.fields[0] = L"gone";
+    held.fields[2] = L"name";
+    held.fields[3] = L"leaf";
+    held.rootId = L"0";
+    const struct {
+        const char* name;
+        std::function<void(DialogDriver&)> script;
+        TreeSetting expected;
+    } cases[] = {
+        {"confirmed as shown", [](DialogDriver&) {}, held},
+        {"set back",
+         [](DialogDriver& d) {
+             d.SelectText(IDC_CODE_FIELD, L"id caption");
+             d.Select(IDC_CODE_FIELD, 0);
+         },
+         held},
+        {"another picked", [](DialogDriver& d) { d.SelectText(IDC_CODE_FIELD, L"parent caption"); },
+         [&] {
+             TreeSetting expected = held;
+             expected.fields[0] = L"parent";
+             return expected;
+         }()},
+    };
+    for (const auto& c : cases) {
+        CDlgDataXmlTreeSet dialog;
+        dialog.SetFields(FieldsWithPlainCaption(&doc.Table()));
+        dialog.SetSetting(held);
+        ModalDriver driver;
+        driver.Expect(kTreeSettings, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_CODE_FIELD), CString()) << c.name;
+            EXPECT_EQ(d.Text(IDC_NAME_FIELD), CString(L"name caption")) << c.name;
+            c.script(d);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.name;
+        for (int i = 0; i < kTreeFieldCount; ++i)
+            EXPECT_EQ(dialog.GetSetting().fields[i], c.expected.fields[i]) << c.name << " list " << i;
+        EXPECT_EQ(dialog.GetSetting().rootId, c.expected.rootId) << c.name;
+    }
+}
+
+// The root parent code is written only with a tree: without a field its box
+// is greyed and empty, so that what the dialog shows is what is saved, and
+// what was typed comes back with a field.
+TEST(TreeSettings, RootCodeTakesATreeField)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    CDlgDataXmlTreeSet dialog;
+    dialog.SetFields(FieldsWithPlainCaption(&doc.Table()));
+    ModalDriver driver;
+    driver.Expect(kTreeSettings, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_ROOT_ID));
+        d.SelectText(IDC_CODE_FIELD, L"id caption");
+        EXPECT_TRUE(d.IsEnabled(IDC_ROOT_ID));
+        d.SetText(IDC_ROOT_ID, L"1");
+        d.Select(IDC_CODE_FIELD, 0);
+        EXPECT_FALSE(d.IsEnabled(IDC_ROOT_ID));
+        EXPECT_EQ(d.Text(IDC_ROOT_ID), CString());
+        d.SelectText(IDC_PARENT_FIELD, L"parent caption");
+        EXPECT_EQ(d.Text(IDC_ROOT_ID), CString(L"1"));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSetting().fields[1], CString(L"parent"));
+    EXPECT_EQ(dialog.GetSetting().rootId, CString(L"1"));
+
+    // A stored tree holding only its root code (no field) is kept as read.
+    TreeSetting rootOnly;
+    rootOnly.rootId = L"-1";
+    dialog.SetSetting(rootOnly);
+    driver.Expect(kTreeSettings, [](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_ROOT_ID));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSetting().rootId, CString(L"-1"));
+}
+
+// The tree dialog confirmed as it shows, through the other settings, saves
+// what an untouched save does.
+TEST(OtherSettings, TreeConfirmedAsShownSavesWhatAnUntouchedSaveDoes)
+{
+    const std::string text =
+        Orders("<ov:Tree IdField=\"gone\" NameField=\"name\" LeafField=\"richLeafField\" RootId=\"0\"/>");
+    {
+        ModalDriver none;
+        RunDesigner(
+            text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+    }
+    const std::string untouched = g_savedXml;
+    ModalDriver driver;
+    driver.Expect(kTreeSettings, [](DialogDriver& d) { d.Click(IDOK); });
+    InOtherSettings(driver, text, true, [](DialogDriver& d) {
+        d.Click(IDC_TREE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(g_savedXml, untouched);
+    EXPECT_TRUE(Holds(g_savedXml, "LeafField=\"richLeafField\"")) << g_savedXml;
 }
