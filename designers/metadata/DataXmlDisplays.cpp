@@ -576,7 +576,10 @@ bool CDataXml::UpdateDecoration(__ov__union_LinkDisplay_& entry, const CDispay& 
         return true;
     }
     case DecorationFormat:
-        if (!item.FormatDisplay || after.FormatExpression.IsDefault())
+        // A format cleared back to the defaults keeps an item that holds
+        // more than the format (an EmptyMarco); the shared writer drops one
+        // that holds nothing else.
+        if (!item.FormatDisplay)
             return false;
         WriteJuelConfigItem(m_soap, item.FormatDisplay, after.FormatExpression, soap_new_ov__JuelConfigItem);
         return item.FormatDisplay != nullptr;

@@ -227,6 +227,25 @@ void CDlgDataDisplayConfig::SelectPrefix(int comboId, const CString& text)
         combo->SetCurSel(item);
 }
 
+void CDlgDataDisplayConfig::RememberRead(int comboId, const CString& value)
+{
+    // Only the first read counts: the panel reads the record again each
+    // time it is shown, by then perhaps with the user's pick.
+    if (m_comboRead.count(comboId))
+        return;
+    const auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
+    m_comboRead[comboId] = ComboRead{value, combo ? combo->GetCurSel() : -1};
+}
+
+CString CDlgDataDisplayConfig::PickedValue(int comboId, const CString& entryValue) const
+{
+    const auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
+    const auto read = m_comboRead.find(comboId);
+    if (combo && read != m_comboRead.end() && read->second.item >= 0 && combo->GetCurSel() == read->second.item)
+        return read->second.value;
+    return entryValue;
+}
+
 void CDlgDataDisplayConfig::ShowControls(std::initializer_list<int> ids, bool show)
 {
     for (int id : ids)
@@ -260,6 +279,7 @@ void CDlgDataDisplayConfig::LoadDisplay()
         number.Format(L"%d", display->AbbrEndLength);
         SetDlgItemText(IDC_ABBR_END_LENGTH, number);
         SelectPrefix(IDC_ABBR_STRING, display->AbbrString);
+        RememberRead(IDC_ABBR_STRING, display->AbbrString);
         OnAbbrModeChanged();
         break;
     case 10:
@@ -276,6 +296,7 @@ void CDlgDataDisplayConfig::LoadDisplay()
         number.Format(L"%d", display->MaskEndLength);
         SetDlgItemText(IDC_MASK_END, number);
         SelectPrefix(IDC_MASK_CHAR, display->MaskChar);
+        RememberRead(IDC_MASK_CHAR, display->MaskChar);
         OnMaskModeChanged();
         break;
     case 13: {
@@ -283,10 +304,8 @@ void CDlgDataDisplayConfig::LoadDisplay()
         const int item = combo->FindStringExact(-1, CString(LinkCaptionOf(display->HttpTarget.str())));
         if (item >= 0)
             combo->SetCurSel(item);
-        if (!m_httpTargetRead) {
-            // A target absent or of no caption shows as the first entry.
-            m_httpTargetRead = HttpTargetRead{display->HttpTarget, combo->GetCurSel()};
-        }
+        // A target absent or of no caption shows as the first entry.
+        RememberRead(IDC_HTTP_TARGET, display->HttpTarget);
         break;
     }
     case 18:
@@ -328,8 +347,10 @@ void CDlgDataDisplayConfig::OnAbbrEndLengthChanged()
 void CDlgDataDisplayConfig::OnAbbrStringChanged()
 {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_ABBR_STRING));
+    // A text of no entry of its own shows as the first entry beginning
+    // with it; that entry picked back gives the text as read.
     if (CDispay* display = Record(); display && combo->GetCurSel() >= 0)
-        display->AbbrString = combo->GetLBText(combo->GetCurSel());
+        display->AbbrString = PickedValue(IDC_ABBR_STRING, combo->GetLBText(combo->GetCurSel()));
 }
 
 void CDlgDataDisplayConfig::OnCheckValueChanged()
@@ -369,8 +390,10 @@ void CDlgDataDisplayConfig::OnMaskLengthChanged()
 void CDlgDataDisplayConfig::OnMaskCharChanged()
 {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_MASK_CHAR));
+    // As the abbreviation text: the entry that showed the text read gives
+    // it back.
     if (CDispay* display = Record(); display && combo->GetCurSel() >= 0)
-        display->MaskChar = combo->GetLBText(combo->GetCurSel());
+        display->MaskChar = PickedValue(IDC_MASK_CHAR, combo->GetLBText(combo->GetCurSel()));
 }
 
 void CDlgDataDisplayConfig::OnHttpTargetChanged()
@@ -382,10 +405,7 @@ void CDlgDataDisplayConfig::OnHttpTargetChanged()
         return;
     // The entry the target showed as gives back the target read, also one
     // that is absent or has no entry of its own.
-    if (m_httpTargetRead && item == m_httpTargetRead->item)
-        display->HttpTarget = m_httpTargetRead->target;
-    else
-        display->HttpTarget = item == 0 ? L"_blank" : L"_top";
+    display->HttpTarget = PickedValue(IDC_HTTP_TARGET, item == 0 ? L"_blank" : L"_top");
 }
 
 void CDlgDataDisplayConfig::OnImageChanged()

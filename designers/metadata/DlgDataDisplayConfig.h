@@ -9,7 +9,7 @@
 // from the current field of its form model when it is created.
 
 #include <initializer_list>
-#include <optional>
+#include <map>
 
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -77,10 +77,17 @@ private:
     DevicesForm::CDispay* m_pDisplay = nullptr;
     // Off while the panel fills its own controls.
     bool m_bReady = true;
-    // The link target as the panel first read it, and the entry it showed.
-    struct HttpTargetRead {
-        CString target;
-        int item = 0;
+    // A value of a combo of fixed entries (link target, abbreviation
+    // text, mask text) as the panel first read it, and the entry that
+    // showed it: picking that entry back gives the value read, also one
+    // that is absent or has no entry of its own.
+    struct ComboRead {
+        CString value;
+        int item = -1;
     };
-    std::optional<HttpTargetRead> m_httpTargetRead;
+    void RememberRead(int comboId, const CString& value);
+    // The value the combo's current entry stands for: the value read for
+    // the entry that showed it, `entryValue` for any other.
+    CString PickedValue(int comboId, const CString& entryValue) const;
+    std::map<int, ComboRead> m_comboRead;
 };

@@ -334,6 +334,66 @@ TEST(DisplayPanels, ALinkTargetChangedAndSetBackStaysAsRead)
     }
 }
 
+// An abbreviation or mask text of no entry of its own shows as the first
+// entry beginning with it; that entry picked back gives the text as read,
+// and an entry picked otherwise is that entry's text.
+TEST(DisplayPanels, AnAbbreviationOrMaskTextChangedAndSetBackStaysAsRead)
+{
+    enum : int { IDC_ABBR_STRING = 2164, IDC_MASK_CHAR = 2068 };
+    struct Case {
+        const char* what;
+        int type; // 9 abbreviation, 11 mask
+        const wchar_t* read;
+        const wchar_t* shown;
+        std::vector<int> picks; // entries chosen in turn
+        const wchar_t* left;
+    };
+    const Case cases[] = {
+        {"abbreviation shown as its first entry, set back", 9, L"...", L"......", {1, 0}, L"..."},
+        {"abbreviation shown as its second entry, set back", 9, L"*", L"***", {0, 1}, L"*"},
+        {"abbreviation of an entry, set back", 9, L"***", L"***", {0, 1}, L"***"},
+        {"abbreviation, another entry picked", 9, L"...", L"......", {1}, L"***"},
+        {"abbreviation, set back and picked again", 9, L"...", L"......", {1, 0, 1}, L"***"},
+        {"abbreviation beginning no entry, an entry picked", 9, L"~", L"", {0}, L"......"},
+        {"mask shown as its first entry, set back", 11, L"**", L"***", {1, 0}, L"**"},
+        {"mask shown as its last entry, set back", 11, L"#", L"###", {0, 2}, L"#"},
+        {"mask beginning no entry, set back", 11, L"~", L"***", {2, 0}, L"~"},
+        {"mask of an entry, set back", 11, L"...", L"...", {0, 1}, L"..."},
+        {"mask, another entry picked", 11, L"#", L"###", {1}, L"..."},
+        {"mask, set back and picked again", 11, L"**", L"***", {1, 0, 2}, L"###"},
+    };
+    for (const Case& c : cases) {
+        const int combo = c.type == 9 ? IDC_ABBR_STRING : IDC_MASK_CHAR;
+        for (int page : {0, 1}) {
+            DevicesForm::CDevicesForm form = OneField(0);
+            DevicesForm::CDispay& record = page == 0 ? *FirstField(form).ListDisplay : *FirstField(form).DetailDisplay;
+            record.DisplayType = c.type;
+            (c.type == 9 ? record.AbbrString : record.MaskChar) = c.read;
+            ModalDriver driver;
+            auto play = [&](DialogDriver& d) {
+                DialogDriver panel(Panel(d, c.type));
+                EXPECT_EQ(CString(c.shown), panel.Text(combo)) << c.what << ", page " << page;
+                for (int pick : c.picks)
+                    panel.Select(combo, pick);
+                d.Click(IDOK);
+            };
+            const DevicesForm::CDispay* left = nullptr;
+            CDlgDataDisplay list(nullptr, &form);
+            CDlgDataDisplayDetail detail(nullptr, &form);
+            if (page == 0) {
+                driver.Expect(kListDisplay, play);
+                ASSERT_EQ(list.DoModal(), IDOK);
+                left = &*FirstField(*list.GetEditedForm()).ListDisplay;
+            } else {
+                driver.Expect(kDetailDisplay, play);
+                ASSERT_EQ(detail.DoModal(), IDOK);
+                left = &*FirstField(*detail.GetEditedForm()).DetailDisplay;
+            }
+            EXPECT_EQ(CString(c.left), c.type == 9 ? left->AbbrString : left->MaskChar) << c.what << ", page " << page;
+        }
+    }
+}
+
 TEST(DisplayPanels, TheIntegerFormatChangesOnlyWithTheFormatDialogsOk)
 {
     DevicesForm::CDevicesForm form = OneField(0, 15 /* int */);
