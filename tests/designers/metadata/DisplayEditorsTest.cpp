@@ -94,6 +94,25 @@ CDlgDataDisplayConfig& Panel(DialogDriver& d, int type)
     return *PanelOf(d, type);
 }
 
+// Runs the list page's (0) or the detail page's (1) display dialog on the
+// form's first field with the script, which ends with OK, and gives the
+// page's display record as the dialog left it.
+template <class Script>
+DevicesForm::CDispay ConfirmDisplayDialog(DevicesForm::CDevicesForm& form, int page, Script script)
+{
+    ModalDriver driver;
+    if (page == 0) {
+        CDlgDataDisplay list(nullptr, &form);
+        driver.Expect(kListDisplay, script);
+        EXPECT_EQ(list.DoModal(), IDOK);
+        return *FirstField(*list.GetEditedForm()).ListDisplay;
+    }
+    CDlgDataDisplayDetail detail(nullptr, &form);
+    driver.Expect(kDetailDisplay, script);
+    EXPECT_EQ(detail.DoModal(), IDOK);
+    return *FirstField(*detail.GetEditedForm()).DetailDisplay;
+}
+
 } // namespace
 
 TEST(DisplayTab, PageKindButtonsStoreTheirWordsInOrder)
@@ -310,26 +329,13 @@ TEST(DisplayPanels, ALinkTargetChangedAndSetBackStaysAsRead)
             DevicesForm::CDispay& record = page == 0 ? *FirstField(form).ListDisplay : *FirstField(form).DetailDisplay;
             record.DisplayType = 13;
             record.HttpTarget = c.read;
-            ModalDriver driver;
-            auto play = [&](DialogDriver& d) {
+            const DevicesForm::CDispay left = ConfirmDisplayDialog(form, page, [&](DialogDriver& d) {
                 DialogDriver panel(Panel(d, 13));
                 for (int pick : c.picks)
                     panel.Select(IDC_HTTP_TARGET, pick);
                 d.Click(IDOK);
-            };
-            const DevicesForm::CDispay* left = nullptr;
-            CDlgDataDisplay list(nullptr, &form);
-            CDlgDataDisplayDetail detail(nullptr, &form);
-            if (page == 0) {
-                driver.Expect(kListDisplay, play);
-                ASSERT_EQ(list.DoModal(), IDOK);
-                left = &*FirstField(*list.GetEditedForm()).ListDisplay;
-            } else {
-                driver.Expect(kDetailDisplay, play);
-                ASSERT_EQ(detail.DoModal(), IDOK);
-                left = &*FirstField(*detail.GetEditedForm()).DetailDisplay;
-            }
-            EXPECT_EQ(CString(c.left), left->HttpTarget) << c.what << ", page " << page;
+            });
+            EXPECT_EQ(CString(c.left), left.HttpTarget) << c.what << ", page " << page;
         }
     }
 }
@@ -369,27 +375,14 @@ TEST(DisplayPanels, AnAbbreviationOrMaskTextChangedAndSetBackStaysAsRead)
             DevicesForm::CDispay& record = page == 0 ? *FirstField(form).ListDisplay : *FirstField(form).DetailDisplay;
             record.DisplayType = c.type;
             (c.type == 9 ? record.AbbrString : record.MaskChar) = c.read;
-            ModalDriver driver;
-            auto play = [&](DialogDriver& d) {
+            const DevicesForm::CDispay left = ConfirmDisplayDialog(form, page, [&](DialogDriver& d) {
                 DialogDriver panel(Panel(d, c.type));
                 EXPECT_EQ(CString(c.shown), panel.Text(combo)) << c.what << ", page " << page;
                 for (int pick : c.picks)
                     panel.Select(combo, pick);
                 d.Click(IDOK);
-            };
-            const DevicesForm::CDispay* left = nullptr;
-            CDlgDataDisplay list(nullptr, &form);
-            CDlgDataDisplayDetail detail(nullptr, &form);
-            if (page == 0) {
-                driver.Expect(kListDisplay, play);
-                ASSERT_EQ(list.DoModal(), IDOK);
-                left = &*FirstField(*list.GetEditedForm()).ListDisplay;
-            } else {
-                driver.Expect(kDetailDisplay, play);
-                ASSERT_EQ(detail.DoModal(), IDOK);
-                left = &*FirstField(*detail.GetEditedForm()).DetailDisplay;
-            }
-            EXPECT_EQ(CString(c.left), c.type == 9 ? left->AbbrString : left->MaskChar) << c.what << ", page " << page;
+            });
+            EXPECT_EQ(CString(c.left), c.type == 9 ? left.AbbrString : left.MaskChar) << c.what << ", page " << page;
         }
     }
 }
