@@ -228,7 +228,12 @@ bool CDlgModuleSourceListCfg::AcceptUncheck(int id, const wchar_t* operation)
 {
     const DevicesForm::CTable& table = m_pForm->m_MainTable;
     CString message;
-    if (!SomeListOperationRemains(table, Checked(IDC_INSERT), Checked(IDC_UPDATE), Checked(IDC_DELETE)))
+    // A document may come with no operation at all: clearing a box ticked
+    // since then returns to it, which is no change to refuse.
+    const bool asOpened = m_bTracking && m_before.enabled == Checked(IDC_ENABLE) &&
+                          m_before.insert == Checked(IDC_INSERT) && m_before.update == Checked(IDC_UPDATE) &&
+                          m_before.del == Checked(IDC_DELETE);
+    if (!asOpened && !SomeListOperationRemains(table, Checked(IDC_INSERT), Checked(IDC_UPDATE), Checked(IDC_DELETE)))
         message = LoadResString(IDS_ONE_OPERATION_REQUIRED);
     else if (operation && ListOperationUsedByRights(table, operation))
         message = LoadResString(IDS_OPERATION_USED_BY_ROW_RIGHT);

@@ -209,7 +209,9 @@ void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, c
     list.m_NewOperator.m_bEnabled = insert;
     list.m_EditOperator.m_bEnabled = update;
     list.m_DeleteOperator.m_bEnabled = del;
-    MultiDeleteFlag(form) = forbidden.del ? before.multiDelete : boxes.multiDelete;
+    // Multi-delete goes with delete: while delete stays off the stored flag
+    // (the box shows it cleared) is kept.
+    MultiDeleteFlag(form) = forbidden.del || (!before.del && !del) ? before.multiDelete : boxes.multiDelete;
     // The mobile list deletes only what the desktop list may.
     table.m_MobileList->m_bSingleDelete = before.del && !del ? false : before.mobileDelete;
     list.m_nDetailOperatorPosition = before.enabled && !boxes.enable ? 2 : before.position;

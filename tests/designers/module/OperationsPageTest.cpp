@@ -152,6 +152,44 @@ TEST(OperationsPage, TheLastStandardOperationStaysWithoutCustomOperators)
     EXPECT_TRUE(read.m_DeleteOperator.m_bEnabled);
 }
 
+// A list set stored with no standard operation at all: a box ticked and
+// cleared again goes back to it without a word, and the form keeps the set
+// as it was (the multi-delete flag hidden behind the cleared delete too).
+TEST(OperationsPage, ABoxTickedAndClearedOnAnEmptySetIsNoChange)
+{
+    for (const int id : {List::IDC_INSERT, List::IDC_UPDATE, List::IDC_DELETE}) {
+        SCOPED_TRACE(id);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        CDevicesForm after;
+        OnOperationsPage(
+            driver, boxes,
+            [](CDevicesForm& form) {
+                CPageList& list = *form.m_MainTable.m_PcList;
+                list.m_nOperatorsKind = ListRegularOperations;
+                list.m_NewOperator.m_bEnabled = false;
+                list.m_EditOperator.m_bEnabled = false;
+                list.m_DeleteOperator.m_bEnabled = false;
+                MultiDeleteFlag(form) = true;
+            },
+            0,
+            [&](DialogDriver&, DialogDriver& panel) {
+                panel.Click(id);
+                EXPECT_TRUE(panel.IsChecked(id));
+                panel.Click(id);
+                EXPECT_FALSE(panel.IsChecked(id));
+                EXPECT_EQ(boxes.Count(), 0);
+            },
+            after);
+        const CPageList& list = *after.m_MainTable.m_PcList;
+        EXPECT_EQ(list.m_nOperatorsKind, ListRegularOperations);
+        EXPECT_FALSE(list.m_NewOperator.m_bEnabled);
+        EXPECT_FALSE(list.m_EditOperator.m_bEnabled);
+        EXPECT_FALSE(list.m_DeleteOperator.m_bEnabled);
+        EXPECT_TRUE(MultiDeleteFlag(after));
+    }
+}
+
 // The page is as tall as the designer's page area: its tab control shows its
 // frame whole, the bottom edge too.
 TEST(OperationsPage, TheTabControlFitsThePage)
