@@ -176,7 +176,10 @@ void CDlgModuleSourceDetailStandard::OnUpdateClicked()
 {
     if (!m_pForm)
         return;
-    if (!Checked(IDC_UPDATE) && m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators.empty()) {
+    // Clearing a box ticked since the detail set was stored without update
+    // returns to that set: no change to refuse.
+    const bool asOpened = m_bTracking && !m_before.update;
+    if (!Checked(IDC_UPDATE) && !asOpened && m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators.empty()) {
         Check(IDC_UPDATE, true);
         SystemMessageBox(this, LoadResString(IDS_ONE_OPERATION_REQUIRED), MB_OK | MB_ICONWARNING);
         return;

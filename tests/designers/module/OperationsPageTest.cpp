@@ -512,6 +512,31 @@ TEST(OperationsPage, DetailPanelFollowsWorkflowPopUpAndItsLastOperation)
     EXPECT_EQ(SavedAndLoaded(after).m_MainTable.m_PcDetail->m_nOperatorsKind, kNoOperators);
 }
 
+// The detail set stored with 修改 off and no custom operator: the box ticked
+// and cleared again is no change and nothing to refuse.
+TEST(OperationsPage, DetailUpdateTickedAndClearedOnAnEmptySetIsNoChange)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = DetailRegularOperations;
+            form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = false;
+        },
+        1,
+        [&](DialogDriver&, DialogDriver& panel) {
+            panel.Click(Detail::IDC_UPDATE);
+            panel.Click(Detail::IDC_UPDATE);
+            EXPECT_FALSE(panel.IsChecked(Detail::IDC_UPDATE));
+            EXPECT_EQ(boxes.Count(), 0);
+        },
+        after);
+    EXPECT_EQ(after.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
+    EXPECT_FALSE(after.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled);
+}
+
 TEST(OperationsPage, WorkflowListPanelOffersOnlyTheStandardBoxes)
 {
     ModalDriver driver;
