@@ -141,12 +141,10 @@ void CDlgDataXmlSearch::OnAdd()
     CDlgDataXmlSearchConfig dialog(this, m_pForm);
     if (dialog.DoModal() != IDOK)
         return;
-    const DevicesForm::CFieldItem* field = ApplyChoice(dialog);
-    if (!field || !m_grid.GetSafeHwnd())
-        return;
-    const long row = m_grid.GetRowCount();
-    m_grid.SetRowCount(row + 1);
-    WriteRow(row, *field);
+    // The rows follow the table's field order, the order the query form
+    // takes and a reopened dialog lists them in.
+    if (ApplyChoice(dialog))
+        FillGrid();
 }
 
 void CDlgDataXmlSearch::OnGridEvent(long kind, long row, long column)
@@ -178,13 +176,15 @@ void CDlgDataXmlSearch::OnGridEvent(long kind, long row, long column)
     const DevicesForm::CFieldItem* chosen = ApplyChoice(dialog);
     if (!chosen)
         return;
-    // Another field chosen for the row: the row's former field is no longer
-    // queried.
-    if (dialog.m_strFieldName != rowName) {
-        if (DevicesForm::CFieldItem* former = m_pForm->m_MainTable.m_Meta.FindField(rowName))
-            ClearQuerySettings(*former);
+    if (dialog.m_strFieldName == rowName) {
+        WriteRow(row, *chosen);
+        return;
     }
-    WriteRow(row, *chosen);
+    // Another field chosen for the row: the row's former field is no longer
+    // queried, and the chosen one takes its place in the field order.
+    if (DevicesForm::CFieldItem* former = m_pForm->m_MainTable.m_Meta.FindField(rowName))
+        ClearQuerySettings(*former);
+    FillGrid();
 }
 
 void CDlgDataXmlSearch::OnRemove()

@@ -236,3 +236,50 @@ TEST(QuerySettings, AnotherFieldChosenForARowTakesWhatTheDialogShows)
     EXPECT_FALSE(amount->Span);
     EXPECT_EQ(amount->QueryDefaultValue.Text, CString(L"a"));
 }
+
+// The grid lists the queried fields in the table's order after a row is
+// added or given another field, as the dialog lists them when reopened.
+TEST(QuerySettings, RowsFollowTheFieldOrderAfterAnAddOrAnotherFieldChosen)
+{
+    const std::string queried = "<ov:ListDetail Search=\"true\"/>";
+    const struct {
+        const char* name;
+        std::string fields;
+        bool add;
+        const wchar_t* chosen;
+        const wchar_t* rows;
+    } cases[] = {
+        {"added before a queried field",
+         Field("a", "DataType=\"int\"") + Field("b", "DataType=\"int\"", queried) + Field("c", "DataType=\"int\""),
+         true, L"a caption", L"a caption|b caption|"},
+        {"first row given a field after the second",
+         Field("a", "DataType=\"int\"", queried) + Field("b", "DataType=\"int\"", queried) +
+             Field("c", "DataType=\"int\""),
+         false, L"c caption", L"b caption|c caption|"},
+    };
+    for (const auto& c : cases) {
+        ModalDriver driver;
+        driver.Expect(kSearchConfig, [&](DialogDriver& d) {
+            d.SelectText(IDC_FIELD, c.chosen);
+            d.Click(IDOK);
+        });
+        CString rows;
+        driver.Expect(kSearch, [&](DialogDriver& d) {
+            if (c.add)
+                d.Click(IDC_ADD);
+            else
+                PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+            for (long row = 1; row < Rows(d); ++row)
+                rows += Cell(d, row, 1) + L"|";
+            d.Click(IDOK);
+        });
+        RunDesigner(
+            Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + c.fields),
+            [](DialogDriver& d) {
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                d.Click(IDC_DATAXML_OK);
+            },
+            driver);
+        EXPECT_EQ(rows, CString(c.rows)) << c.name;
+    }
+}
