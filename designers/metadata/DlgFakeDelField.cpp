@@ -69,15 +69,20 @@ BOOL CDlgFakeDelField::OnInitDialog()
     for (size_t i = 0; i < m_offered.size(); ++i) {
         const CString& nickName = m_offered[i].nickName;
         if (!nickName.IsEmpty() && nickName == m_setting.field) {
-            m_comboField.SetCurSel(static_cast<int>(i) + 1);
+            m_openedIndex = static_cast<int>(i) + 1;
+            m_comboField.SetCurSel(m_openedIndex);
             EnableValue(true);
-            m_bFieldListed = true;
             break;
         }
     }
+    ShowHeld();
+    return TRUE;
+}
+
+void CDlgFakeDelField::ShowHeld()
+{
     m_editValue.SetWindowText(m_setting.value);
     m_checkAllowNull.SetCheck(m_setting.allowNull ? BST_CHECKED : BST_UNCHECKED);
-    return TRUE;
 }
 
 void CDlgFakeDelField::EnableValue(bool enable)
@@ -88,8 +93,14 @@ void CDlgFakeDelField::EnableValue(bool enable)
 
 void CDlgFakeDelField::OnFieldChanged()
 {
-    m_bFieldChosen = true;
-    if (m_comboField.GetCurSel() <= 0) {
+    // The entry the dialog opened on, chosen again, shows what it showed.
+    const int index = m_comboField.GetCurSel();
+    if (index == m_openedIndex) {
+        EnableValue(index > 0);
+        ShowHeld();
+        return;
+    }
+    if (index <= 0) {
         m_editValue.SetWindowText(L"");
         m_checkAllowNull.SetCheck(BST_CHECKED);
         EnableValue(false);
@@ -114,8 +125,8 @@ void CDlgFakeDelField::OnOK()
         return;
     }
     // A held field that is not offered (its caption is held per language,
-    // say) stays as it is unless the user chose another entry.
-    if (m_bFieldListed || m_bFieldChosen)
+    // say) stays as it is: the empty entry is the one the dialog opened on.
+    if (m_openedIndex > 0)
         m_setting.field.Empty();
     EndDialog(IDOK);
 }

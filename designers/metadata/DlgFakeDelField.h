@@ -39,10 +39,12 @@ private:
     const OVDataXml::_ov__Table* m_pTable = nullptr;
     SoftDeleteSetting m_setting;
     std::vector<OfferedField> m_offered;
-    // The held field named a listed field when the dialog opened.
-    bool m_bFieldListed = false;
-    // The user chose an entry of the field list.
-    bool m_bFieldChosen = false;
+    // Shows the held value and flag as the dialog opened with them.
+    void ShowHeld();
+
+    // The entry selected when the dialog opened; above 0 when the held
+    // field named a listed field.
+    int m_openedIndex = 0;
 
     CComboBox m_comboField;
     CEdit m_editValue;

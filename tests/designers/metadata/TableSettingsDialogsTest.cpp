@@ -145,7 +145,7 @@ TEST(SoftDelete, SettingOfAFieldNotOfferedIsKeptUnlessChanged)
     EXPECT_TRUE(Holds(written, "FieldName=\"deleted\"")) << written;
     EXPECT_TRUE(Holds(written, "AllowNull=\"false\"")) << written;
 
-    // Choosing the empty entry removes it.
+    // Another field chosen and the empty entry chosen again is no change.
     driver.Expect(kSoftDelete, [](DialogDriver& d) {
         d.Select(IDC_SOFT_DELETE_FIELD, 1);
         d.Select(IDC_SOFT_DELETE_FIELD, 0);
@@ -156,7 +156,42 @@ TEST(SoftDelete, SettingOfAFieldNotOfferedIsKeptUnlessChanged)
         d.Click(IDOK);
     });
     written = GetDataXml()->Save();
-    EXPECT_FALSE(Holds(written, "FakeDeleteInfo")) << written;
+    EXPECT_TRUE(Holds(written, "FieldName=\"deleted\"")) << written;
+    EXPECT_TRUE(Holds(written, "AllowNull=\"false\"")) << written;
+}
+
+// The entry the dialog opened on, chosen again after another, shows the
+// held value and flag again and OK hands back the held setting.
+TEST(SoftDelete, EntryChosenAgainShowsAndKeepsTheHeldSetting)
+{
+    const struct {
+        const char* name;
+        SoftDeleteSetting held;
+        int opened;
+        int other;
+    } cases[] = {
+        {"field not offered", {L"gone", L"0", true}, 0, 1},
+        {"listed field", {L"name", L"1", false}, 3, 0},
+    };
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    for (const auto& c : cases) {
+        CDlgFakeDelField dialog;
+        dialog.SetTable(&doc.Table());
+        dialog.SetSetting(c.held);
+        ModalDriver driver;
+        driver.Expect(kSoftDelete, [&](DialogDriver& d) {
+            d.Select(IDC_SOFT_DELETE_FIELD, c.other);
+            d.Select(IDC_SOFT_DELETE_FIELD, c.opened);
+            EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), c.held.value) << c.name;
+            EXPECT_EQ(d.IsChecked(IDC_ALLOW_NULL), c.held.allowNull) << c.name;
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(dialog.GetSetting().field, c.held.field) << c.name;
+        EXPECT_EQ(dialog.GetSetting().value, c.held.value) << c.name;
+        EXPECT_EQ(dialog.GetSetting().allowNull, c.held.allowNull) << c.name;
+    }
 }
 
 TEST(SoftDelete, ChosenFieldNeedsADeleteValue)
