@@ -230,6 +230,13 @@ void CDlgDataNormal::ShowLength(bool show)
     m_editLength.ShowWindow(command);
     if (CWnd* label = GetDlgItem(IDC_LENGTH_LABEL))
         label->ShowWindow(command);
+    CString length;
+    if (show && m_pField && m_pField->Length)
+        length.Format(L"%d", static_cast<int>(*m_pField->Length));
+    const int updating = m_nUpdating;
+    m_nUpdating = 1;
+    m_editLength.SetWindowText(length);
+    m_nUpdating = updating;
 }
 
 void CDlgDataNormal::ClearControls()
@@ -264,10 +271,6 @@ void CDlgDataNormal::LoadField()
     FillDataTypes(m_nDataType);
     const bool isString = m_nDataType == DevicesForm::DataTypeString;
     ShowLength(isString);
-    CString length;
-    if (isString && m_pField->Length)
-        length.Format(L"%d", static_cast<int>(*m_pField->Length));
-    m_editLength.SetWindowText(length);
 
     m_checkKey.SetCheck(m_pField->IsKey && *m_pField->IsKey ? BST_CHECKED : BST_UNCHECKED);
     m_checkAutoInc.SetCheck(m_pField->IsAutoInc && *m_pField->IsAutoInc ? BST_CHECKED : BST_UNCHECKED);

@@ -88,6 +88,7 @@ private:
     const unsigned* StoredLength() const;
     DevicesForm::CFieldItem* ModelField() const;
     void FillDataTypes(int code);
+    // Shows or hides the length box; shown, it holds the field's length.
     void ShowLength(bool show);
     void FocusEdit(CEdit& edit);
     // Shows a rejected text's message (unless quiet, or already shown for

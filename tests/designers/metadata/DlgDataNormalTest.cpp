@@ -146,6 +146,22 @@ TEST_F(GeneralTab, TypeOutsideTheListIsShownAndKept)
     EXPECT_EQ(doc.FieldAt(0).DataType, 15);
 }
 
+// A length held by a field of another type is the one a change to text
+// keeps: the length box shows it, as reopening the field does.
+TEST_F(GeneralTab, LengthShownWhenTheTypeBecomesTextIsTheHeldOne)
+{
+    ASSERT_TRUE(
+        doc.Open(Document(metadata_xml::FieldXml("a").DataType("int").BeforeControl("<ov:Length>3</ov:Length>"))));
+    CString shown;
+    OpenOn(0, [&](DialogDriver& page) {
+        page.SelectText(IDC_DATA_TYPE, L"字符型(String)");
+        shown = page.Text(IDC_LENGTH);
+    });
+    EXPECT_EQ(shown, CString(L"3"));
+    ASSERT_NE(doc.ElementAt(0).Length, nullptr);
+    EXPECT_EQ(*doc.ElementAt(0).Length, 3u);
+}
+
 TEST_F(GeneralTab, KeyRemovesTheEmptyFlag)
 {
     ASSERT_TRUE(doc.Open(Document(Field("a", "DataType=\"string\" IsEmpty=\"true\""))));
