@@ -229,21 +229,16 @@ void CDlgDataDisplayConfig::SelectPrefix(int comboId, const CString& text)
 
 void CDlgDataDisplayConfig::RememberRead(int comboId, const CString& value)
 {
-    // Only the first read counts: the panel reads the record again each
-    // time it is shown, by then perhaps with the user's pick.
-    if (m_comboRead.count(comboId))
-        return;
+    // The panel reads the record again each time it is shown; the first
+    // read counts.
     const auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
-    m_comboRead[comboId] = ComboRead{value, combo ? combo->GetCurSel() : -1};
+    m_comboRead.Remember(comboId, value, combo ? combo->GetCurSel() : -1);
 }
 
 CString CDlgDataDisplayConfig::PickedValue(int comboId, const CString& entryValue) const
 {
     const auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
-    const auto read = m_comboRead.find(comboId);
-    if (combo && read != m_comboRead.end() && read->second.item >= 0 && combo->GetCurSel() == read->second.item)
-        return read->second.value;
-    return entryValue;
+    return m_comboRead.Picked(comboId, combo ? combo->GetCurSel() : -1, entryValue);
 }
 
 void CDlgDataDisplayConfig::ShowControls(std::initializer_list<int> ids, bool show)

@@ -9,8 +9,8 @@
 // from the current field of its form model when it is created.
 
 #include <initializer_list>
-#include <map>
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 
@@ -78,16 +78,11 @@ private:
     // Off while the panel fills its own controls.
     bool m_bReady = true;
     // A value of a combo of fixed entries (link target, abbreviation
-    // text, mask text) as the panel first read it, and the entry that
-    // showed it: picking that entry back gives the value read, also one
-    // that is absent or has no entry of its own.
-    struct ComboRead {
-        CString value;
-        int item = -1;
-    };
+    // text, mask text) as the panel first read it, with the entry that
+    // showed it.
     void RememberRead(int comboId, const CString& value);
     // The value the combo's current entry stands for: the value read for
     // the entry that showed it, `entryValue` for any other.
     CString PickedValue(int comboId, const CString& entryValue) const;
-    std::map<int, ComboRead> m_comboRead;
+    ComboReadValues m_comboRead;
 };

@@ -246,6 +246,7 @@ void CDlgDataXmlDisplayOther::FillLinkPart()
         m_comboOpen.AddString(L"新窗口");
         m_comboOpen.AddString(L"当前窗口");
         m_comboOpen.SetCurSel(display->HrefTarget == L"_blank" ? 0 : 1);
+        m_openRead.Remember(IDC_OPEN, display->HrefTarget, m_comboOpen.GetCurSel());
         GetDlgItem(IDC_CUSTOM_LINK)->ShowWindow(m_bLinkGroup ? SW_SHOW : SW_HIDE);
     }
 }
@@ -269,7 +270,7 @@ void CDlgDataXmlDisplayOther::OnOpenChanged()
         display->OpenMode = item;
         GetDlgItem(IDC_WINDOW_SIZE)->EnableWindow(item == 1);
     } else if (display->LinkKind == 2) {
-        display->HrefTarget = item == 0 ? L"_blank" : L"_top";
+        display->HrefTarget = m_openRead.Picked(IDC_OPEN, item, item == 0 ? L"_blank" : L"_top");
     }
 }
 

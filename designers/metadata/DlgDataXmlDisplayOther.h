@@ -5,6 +5,7 @@
 // The dialog works on a private copy of the form model that its caller
 // takes back after OK.
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ColorButton.h"
 #include "platform/ui/ComboBox.h"
@@ -52,6 +53,8 @@ private:
     bool m_bLinkGroup = true;
     CComboBox m_comboLinkKind;
     CComboBox m_comboOpen;
+    // The link target as read, for the entry of the open combo that shows it.
+    ComboReadValues m_openRead;
     CComboBox m_comboHint;
     CMFCColorButton m_buttonColor;
     CFlatIconButton m_buttonHelp;

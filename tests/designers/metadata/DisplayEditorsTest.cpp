@@ -521,6 +521,40 @@ TEST(OtherDisplay, NoColourShowsAsNoColour)
     }
 }
 
+// The open combo of a web link changed and set back gives the link its
+// target as read, also one that is absent or has no entry of its own; an
+// entry picked otherwise is that entry's target.
+TEST(OtherDisplay, AWebLinkTargetChangedAndSetBackStaysAsRead)
+{
+    const struct {
+        const char* what;
+        const wchar_t* read;
+        std::vector<int> picks; // entries chosen in turn
+        const wchar_t* left;
+    } cases[] = {
+        {"of no entry, set back", L"frameA", {0, 1}, L"frameA"},
+        {"absent, set back", L"", {0, 1}, L""},
+        {"new window, set back", L"_blank", {1, 0}, L"_blank"},
+        {"of no entry, new window picked", L"frameA", {0}, L"_blank"},
+        {"new window, current window picked", L"_blank", {1}, L"_top"},
+    };
+    for (const auto& c : cases) {
+        DevicesForm::CDevicesForm form = OneField(0);
+        FirstField(form).ListDisplay->DisplayType = 2;
+        FirstField(form).ListDisplay->LinkKind = 2;
+        FirstField(form).ListDisplay->HrefTarget = c.read;
+        ModalDriver driver;
+        CDlgDataXmlDisplayOther dialog(nullptr, 0, &form);
+        driver.Expect(kOther, [&](DialogDriver& d) {
+            for (int pick : c.picks)
+                d.Select(IDC_OPEN, pick);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.what;
+        EXPECT_EQ(FirstField(*dialog.GetEditedForm()).ListDisplay->HrefTarget, CString(c.left)) << c.what;
+    }
+}
+
 TEST(OtherDisplay, DetailLinkInADialogSetsTheWindowSizeOfItsOwnPage)
 {
     DevicesForm::CDevicesForm form = OneField(0);
