@@ -13,10 +13,7 @@ class ComboReadValues {
 public:
     // Only the first read of a combo counts: a dialog may read its record
     // again, by then perhaps with the user's pick.
-    void Remember(int comboId, const CString& value, int shownItem)
-    {
-        m_read.emplace(comboId, Read{value, shownItem});
-    }
+    void Remember(int comboId, const CString& value, int shownItem) { m_read.emplace(comboId, Read{value, shownItem}); }
 
     // The value the combo's current entry stands for.
     CString Picked(int comboId, int currentItem, const CString& entryValue) const

@@ -79,10 +79,9 @@ ov__EmptyType* NewMarker(struct soap* ctx)
     return marker;
 }
 
-void ClearKindElements(ov__ConstraintsType& rules, bool keepPatternMobile)
+void ClearKindElements(ov__ConstraintsType& rules)
 {
-    if (!(keepPatternMobile && rules.ChinaMobile && rules.ChinaMobile->Pattern))
-        rules.ChinaMobile = nullptr;
+    rules.ChinaMobile = nullptr;
     rules.Mobile = nullptr;
     rules.ChinaTelcom = nullptr;
     rules.ChinaUnicom = nullptr;
@@ -151,20 +150,20 @@ void EnsureMarker(struct soap* ctx, ov__ConstraintsType& rules, int kind)
 }
 
 // Removes the rule of "不校验": the whole element when nothing foreign is
-// left in it.
+// left in it. A kind's element left behind, a patterned one included, would
+// read back as that kind.
 void ResetToNoRule(_ov__Field& field)
 {
     if (!field.Constraints)
         return;
     ov__ConstraintsType& rules = *field.Constraints;
-    const bool foreign = rules.Regex || rules.NotEmpty || rules.NumberAfter || rules.NumberBefore ||
-                         (rules.ChinaMobile && rules.ChinaMobile->Pattern);
+    const bool foreign = rules.Regex || rules.NotEmpty || rules.NumberAfter || rules.NumberBefore;
     if (!foreign) {
         field.Constraints = nullptr;
         return;
     }
     rules.SingleValue = nullptr;
-    ClearKindElements(rules, true);
+    ClearKindElements(rules);
 }
 
 ov__LengthType* NewLength(struct soap* ctx, int length)
@@ -553,7 +552,7 @@ void WriteConstraintValues(struct soap* ctx, _ov__Field& field, const Constraint
     ov__ConstraintsType& rules = *field.Constraints;
     _ov__DoubleRange* keptDoubleRange = rules.DoubleRange;
     _ov__IntRange* keptIntRange = rules.IntRange;
-    ClearKindElements(rules, false);
+    ClearKindElements(rules);
     rules.MultipleNotEmpty = nullptr;
     if (values.kind <= CheckDate && values.writeMarker)
         EnsureMarker(ctx, rules, values.kind);

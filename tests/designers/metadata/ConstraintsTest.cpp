@@ -216,6 +216,38 @@ TEST_F(Constraints, RegularExpressionSurvivesAndRoundTrips)
     EXPECT_TRUE(Holds(g_savedXml, "Message=\"只能是字母\" Pattern=\"^[a-z]+$\"")) << g_savedXml;
 }
 
+// "不校验" chosen for a patterned mobile rule is what reopening shows: no
+// kind's element stays behind to be read as a kind; a regular expression
+// beside it stays.
+TEST_F(Constraints, NoCheckChosenIsWhatReopeningShows)
+{
+    const struct {
+        const char* rule;
+        const char* kept;
+    } cases[] = {
+        {"<ov:ChinaMobile Pattern=\"^1\"/>", nullptr},
+        {"<ov:ChinaMobile Pattern=\"^1\"/><ov:Regex Message=\"m\" Pattern=\"^x$\"/>", "Pattern=\"^x$\""},
+    };
+    for (const auto& c : cases) {
+        Run(Doc(RuleField("phone", "string", std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>")),
+            [](DialogDriver& d) {
+                EXPECT_EQ(d.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"移动号码"));
+                d.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"不校验");
+                d.Click(IDOK);
+            });
+        EXPECT_FALSE(Holds(g_savedXml, "ChinaMobile")) << c.rule << g_savedXml;
+        if (c.kept)
+            EXPECT_TRUE(Holds(g_savedXml, c.kept)) << c.rule << g_savedXml;
+        const std::string saved = g_savedXml;
+        CString reopened;
+        Run(saved, [&](DialogDriver& d) {
+            reopened = d.Text(CDlgDataXmlConstraints::IDC_KIND);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(reopened, CString(L"不校验")) << c.rule;
+    }
+}
+
 // A rule after another date field keeps the stored field when the table
 // offers no other date field.
 TEST_F(Constraints, DateAfterKeepsItsFieldWithoutAnotherDateField)
