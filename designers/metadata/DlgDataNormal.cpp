@@ -230,9 +230,17 @@ void CDlgDataNormal::ShowLength(bool show)
     m_editLength.ShowWindow(command);
     if (CWnd* label = GetDlgItem(IDC_LENGTH_LABEL))
         label->ShowWindow(command);
+    // The length the save writes: the field's own, or, where a save took
+    // it away with another type, the stored one while the type is stored.
     CString length;
-    if (show && m_pField && m_pField->Length)
-        length.Format(L"%d", static_cast<int>(*m_pField->Length));
+    const unsigned* held = m_pField ? m_pField->Length : nullptr;
+    if (!held && m_pField) {
+        const _ov__Field* stored = GetDataXml()->StoredField(*m_pField);
+        if (stored && stored->DataType == m_pField->DataType)
+            held = stored->Length;
+    }
+    if (show && held)
+        length.Format(L"%d", static_cast<int>(*held));
     const int updating = m_nUpdating;
     m_nUpdating = 1;
     m_editLength.SetWindowText(length);
