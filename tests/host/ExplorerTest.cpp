@@ -442,6 +442,17 @@ bool HoldsNoValue(const ExploredPlace& place, const std::string& control)
     return filters.count({place.dialogs.back(), control}) > 0;
 }
 
+// Controls that choose which object a grid row opened by its number holds:
+// the query field dialog's field list. The chosen field takes its place in
+// the table's field order, so the same row number reopened may hold another
+// field: a change of it is set back like any other, but reopening that row
+// is not expected to show it.
+bool MovesItsRow(const ExploredPlace& place, const std::string& control)
+{
+    static const std::set<std::pair<int, std::string>> rowChoices = {{2093, "2000"}};
+    return rowChoices.count({place.dialogs.back(), control}) > 0;
+}
+
 // The line that moves the focus onto the OK of the innermost dialog, as the
 // mouse does before the click (edits check what was typed when they lose
 // it); empty when it is closed by its close box.
@@ -791,7 +802,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             // a question answered no or cancel took back what was shown.
             // A dialog without OK is only ever left.
             if (!base.ok || Adds(place) || shape == " after no" || shape == " after cancel" || played.notice ||
-                (!place.confirm.empty() && place.confirm.front() == "close") || HoldsNoValue(place, name))
+                (!place.confirm.empty() && place.confirm.front() == "close") || HoldsNoValue(place, name) ||
+                MovesItsRow(place, name))
                 continue;
             // A kind chosen or a box ticked on the way is what the saved
             // document holds now: choosing it again is no part of opening
