@@ -144,9 +144,9 @@ private:
                 ReadMainShared(*choice.SingleKnVolumeXmlMetaData);
             break;
         default:
-            // Nothing chosen yet (a new document), volume metadata and the
-            // kinds the designer does not edit: nothing to read, and the save
-            // keeps them as read until the user changes what it writes there.
+            // Nothing chosen yet (a new document) and the kinds the designer
+            // does not edit: nothing to read, and the save keeps them as read
+            // until the user changes what it writes there.
             break;
         }
     }
