@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kMinColumnWidth = 10;
 constexpr int kMaxColumnWidth = 500;
+// Sets that write a list page's three operations as ticked: the workflow
+// set, and the older template set (which the template operations replace).
+constexpr int kWorkflowListSet = 7;
+constexpr int kTemplateListSet = 10;
 
 bool AnyStandardOperator(const CPageList& list)
 {
@@ -104,6 +108,19 @@ void ClearUnusedDetailOperations(CTableDetail& table, int openedKind)
         ClearCustomOperations(list);
         list.m_nRowRightKind = 0;
     }
+}
+
+void SettleShownRegularOperations(CPageList& list, const CPageList& opened)
+{
+    const int kind = opened.m_nOperatorsKind;
+    if (kind == DetailListCustom || kind == DetailListNone || kind == DetailListRegular || kind == kWorkflowListSet ||
+        kind == kTemplateListSet)
+        return;
+    if (list.m_nOperatorsKind != kind && list.m_nOperatorsKind != DetailListRegular)
+        return;
+    const bool changed = list.m_NewOperator != opened.m_NewOperator || list.m_EditOperator != opened.m_EditOperator ||
+                         list.m_DeleteOperator != opened.m_DeleteOperator || list.GetFormFile() != opened.GetFormFile();
+    list.m_nOperatorsKind = changed ? DetailListRegular : kind;
 }
 
 void ResetDetailListOperations(CTableDetail& table)

@@ -45,6 +45,14 @@ CString OfferedOperationCaptions(const DevicesForm::CPageList& list);
 // (`openedKind`): confirming the dialog without a change changes nothing.
 void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table, int openedKind);
 
+// A list page of a kind the dialog does not offer shows as regular
+// operations. A workflow set and the older template set write the three
+// operations and the template as shown; any other set is kept as read, so
+// the list page becomes regular operations while the user has changed them
+// (the three operations, their window size, the template) from `opened`,
+// and keeps its kind while they are as read.
+void SettleShownRegularOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& opened);
+
 // "重置默认": no operations, nothing configured for any kind. The
 // operation column's position stays.
 void ResetDetailListOperations(DevicesForm::CTableDetail& table);

@@ -89,7 +89,8 @@ BOOL CDlgModuleDetailDataList::OnInitDialog()
 
 void CDlgModuleDetailDataList::UpdateControls()
 {
-    m_nOpenedKind = ListPage().m_nOperatorsKind;
+    m_OpenedList = ListPage();
+    m_nOpenedKind = m_OpenedList.m_nOperatorsKind;
     switch (m_nOpenedKind) {
     case DetailListCustom:
         m_nKindIndex = IndexCustom;
@@ -118,11 +119,17 @@ void CDlgModuleDetailDataList::OnKindChanged()
 {
     UpdateData(TRUE);
     DevicesForm::CPageList& list = ListPage();
-    if (m_nKindIndex == IndexRegular || m_nKindIndex == IndexCustom) {
+    if (m_nKindIndex == m_nOpenedKindIndex) {
+        // Back to the kind the list opened with: its kind and its operation
+        // column as they were.
+        list.m_nOperatorsKind = m_nOpenedKind;
+        list.m_nDetailOperatorPosition = m_OpenedList.m_nDetailOperatorPosition;
+    } else if (m_nKindIndex == IndexRegular || m_nKindIndex == IndexCustom) {
         list.m_nOperatorsKind = m_nKindIndex == IndexRegular ? DetailListRegular : DetailListCustom;
-        // Operations again after none: the operation column comes back.
-        if (m_nOpenedKindIndex == IndexNone)
-            list.m_nDetailOperatorPosition = OperatorLeft;
+        // Operations again after none: the operation column comes back;
+        // after none chosen here, it goes back where it was.
+        list.m_nDetailOperatorPosition =
+            m_nOpenedKindIndex == IndexNone ? OperatorLeft : m_OpenedList.m_nDetailOperatorPosition;
     } else if (m_nKindIndex == IndexNone) {
         list.m_nDetailOperatorPosition = OperatorNone;
         list.m_nOperatorsKind = DetailListNone;
@@ -141,6 +148,8 @@ bool CDlgModuleDetailDataList::CheckData()
 
 void CDlgModuleDetailDataList::OnOK()
 {
+    if (m_nKindIndex == IndexRegular)
+        SettleShownRegularOperations(ListPage(), m_OpenedList);
     if (!CheckData())
         return;
     ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), m_nOpenedKind);

@@ -9,6 +9,7 @@
 #include "designers/module/DlgModuleDetailDataListDefault.h"
 #include "designers/module/DlgModuleDetailDataListNormal.h"
 #include "frame/DataCacheDialog.h"
+#include "model/PageList.h"
 #include "platform/ui/ComboBox.h"
 
 class CDlgModuleDetailDataList : public CDataCacheDialog {
@@ -39,7 +40,8 @@ private:
     CComboBox m_comboKind;
     int m_nKindIndex = 0;
     int m_nOpenedKindIndex = 0;
-    int m_nOpenedKind = 0; // the list page's operation kind UpdateControls found
+    int m_nOpenedKind = 0;               // the list page's operation kind UpdateControls found
+    DevicesForm::CPageList m_OpenedList; // the list page as UpdateControls found it
     CDlgModuleDetailDataListDefault m_DefaultPage;
     CDlgModuleDetailDataListNormal m_NormalPage;
 };

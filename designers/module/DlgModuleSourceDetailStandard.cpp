@@ -114,17 +114,17 @@ void CDlgModuleSourceDetailStandard::RefreshPanel()
     // A forbidden update page shows its operator off; the model lost it
     // when the page was forbidden, so that looking changes nothing. The box
     // shows the operator also while the operations are off, so that
-    // switching them on shows, and keeps, what the page has.
+    // switching them on shows, and keeps, what the page has. Its settings
+    // are those of an operator the page has: none while the box is clear.
     const bool update = detail.m_EditOperator.m_bEnabled && !m_nUpdateForbidden;
     Check(IDC_UPDATE, update);
+    Enable(IDC_UPDATE_SETTINGS, update);
     if (detail.m_nOperatorsKind == kNoOperators) {
         Check(IDC_ENABLE, false);
         for (const int id : kOperationControls)
             Show(id, false);
         return;
     }
-    if (update)
-        Enable(IDC_UPDATE_SETTINGS, true);
     Enable(IDC_ENABLE, true);
     if (workflow) {
         for (const int id : {IDC_ENABLE, IDC_UPDATE, IDC_UPDATE_SETTINGS, IDC_CUSTOM_BUTTONS}) {
@@ -167,6 +167,20 @@ void CDlgModuleSourceDetailStandard::OnEnableClicked()
     if (!m_pForm)
         return;
     const bool on = Checked(IDC_ENABLE);
+    // Operations switched on for a page that had none come with its update
+    // operation, as a new page has it: a page shown with operations has one.
+    // Switched off again, the page is as it was.
+    FollowOtherChanges();
+    const DevicesForm::CPageDetail& detail = *m_pForm->m_MainTable.m_PcDetail;
+    if (m_before.kind == kNoOperators) {
+        bool update = Checked(IDC_UPDATE);
+        if (!on)
+            update = m_before.update && !m_nUpdateForbidden;
+        else if (!m_nUpdateForbidden && detail.m_vecCustomOperators.empty() && detail.m_nOtherOperators == 0)
+            update = true;
+        Check(IDC_UPDATE, update);
+        Enable(IDC_UPDATE_SETTINGS, update);
+    }
     for (const int id : kOperationControls)
         Show(id, on);
     Changed();
@@ -177,8 +191,9 @@ void CDlgModuleSourceDetailStandard::OnUpdateClicked()
     if (!m_pForm)
         return;
     // Clearing a box ticked since the detail set was stored without update
-    // returns to that set: no change to refuse.
-    const bool asOpened = m_bTracking && !m_before.update;
+    // returns to that set: no change to refuse. (Operations switched on
+    // since the page was stored without any keep an operation.)
+    const bool asOpened = m_bTracking && !m_before.update && (m_before.kind != kNoOperators) == Checked(IDC_ENABLE);
     if (!Checked(IDC_UPDATE) && !asOpened && m_pForm->m_MainTable.m_PcDetail->m_vecCustomOperators.empty()) {
         Check(IDC_UPDATE, true);
         SystemMessageBox(this, LoadResString(IDS_ONE_OPERATION_REQUIRED), MB_OK | MB_ICONWARNING);

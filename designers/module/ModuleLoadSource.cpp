@@ -610,6 +610,7 @@ private:
         CopyIf(source.Position, target.m_nPosition);
         CopyIf(source.UseKey, target.m_bUseKey);
         CopyTextIf(source.Info, target.m_strInfo);
+        target.m_DialogTitle = ReadJuelConfigItem(source.DialogTitle);
     }
 
     // A custom operator of the set read into the list, with its place in the
@@ -626,7 +627,6 @@ private:
             ReadCommonOperator(*choice.Operator, item);
             item.m_nLinkKind = DevicesForm::LinkToCustomUrl;
             item.m_strConfirm = GetShownLanguageText(choice.Operator->ConfirmData);
-            item.m_DialogTitle = ReadJuelConfigItem(choice.Operator->DialogTitle);
             item.m_Content = ReadJuelConfigItem(choice.Operator->Content);
             break;
         case OperatorKnVolume:

@@ -264,6 +264,9 @@ private:
         SetText(m_ctx, op.Info, setting.m_strInfo);
         SetEdited(op.Position, &CustomUrlSetting::m_nPosition, setting, held);
         SetEdited(op.UseKey, &CustomUrlSetting::m_bUseKey, setting, held);
+        // The title of the pop-up window, whatever the operator links to.
+        if (!held || held->m_DialogTitle != setting.m_DialogTitle)
+            op.DialogTitle = JuelItem(op.DialogTitle, setting.m_DialogTitle);
     }
 
     CModuleObject& m_object;
@@ -361,7 +364,6 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         WriteCustomHead(*op, setting, HeldSetting(setting, read));
         m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         op->Content = JuelItem(op->Content, setting.m_Content);
-        op->DialogTitle = JuelItem(op->DialogTitle, setting.m_DialogTitle);
         Add(kOperatorCustom, &setting).Operator = op;
         return;
     }

@@ -103,6 +103,8 @@ BOOL CDlgEasySearchKDXAdv::OnInitDialog()
     if (tree)
         HideFilterRows();
     FillFieldChoice(m_comboPyField, m_displayNames, m_nickNames, m_values.pyField);
+    m_givenPyField = m_values.pyField;
+    m_nShownPyField = m_comboPyField.GetCurSel();
     if (!tree) {
         m_editFilter.SetWindowText(m_values.filter);
         m_checkNeedParse.SetCheck(m_values.needParse ? BST_CHECKED : BST_UNCHECKED);
@@ -156,8 +158,11 @@ BOOL CDlgEasySearchKDXAdv::PreTranslateMessage(MSG* msg)
 void CDlgEasySearchKDXAdv::OnPyFieldChanged()
 {
     const int item = m_comboPyField.GetCurSel();
-    if (item >= 0)
-        m_values.pyField = m_comboPyField.GetItemDataText(item);
+    if (item < 0)
+        return;
+    // The entry shown on opening stands for the field handed in, also one
+    // the list cannot show.
+    m_values.pyField = item == m_nShownPyField ? m_givenPyField : m_comboPyField.GetItemDataText(item);
 }
 
 void CDlgEasySearchKDXAdv::OnFilterChanged()

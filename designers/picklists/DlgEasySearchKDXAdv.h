@@ -63,6 +63,10 @@ private:
     CStringArray m_nickNames;
     bool m_bLoading = true;
     bool m_bTopCountTyped = false;
+    // The short-code field handed in, and the entry that showed it on
+    // opening (the empty one for a field the list does not have).
+    CString m_givenPyField;
+    int m_nShownPyField = -1;
 
     CComboBox m_comboPyField;
     CCueBannerEdit m_editFilter;

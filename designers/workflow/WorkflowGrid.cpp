@@ -52,6 +52,9 @@ long AppendNumberedRow(COVGridCtrl& grid)
     const long row = grid.GetRowCount();
     grid.SetRowCount(row + 1);
     grid.SetCellText(row, 0, Number(row));
+    // The number follows the row's place and is no value of the document:
+    // it takes no typing.
+    grid.SetCellFlags(row, 0, grid.GetCellFlags(row, 0) | GRID_CELL_READONLY);
     return row;
 }
 

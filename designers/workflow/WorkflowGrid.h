@@ -19,7 +19,8 @@ struct GridColumnSpec {
 void CreateGridOverPlaceholder(CDialog& dialog, COVGridCtrl& grid, int placeId, int gridId,
                                std::initializer_list<GridColumnSpec> columns);
 
-// Appends a row whose first cell holds its number; returns the row.
+// Appends a row whose first cell holds its number, read-only; returns the
+// row.
 long AppendNumberedRow(COVGridCtrl& grid);
 
 // Numbers the data rows 1, 2, … again in the first column.

@@ -476,6 +476,43 @@ bool DiscardsOnAnswer(const std::string& place, const std::string& control, cons
     return false;
 }
 
+// Check lists that list what the document holds when there is nothing
+// else to list: the excluded-field picker without its table's fields shows
+// the names stored. An entry cleared there is the name taken out of the
+// document, and reopening lists it no more; what reopening shows is
+// compared with the view at OK less those entries. Ticked entries, and
+// cleared ones reopening still lists, are compared as any other.
+void ForgetClearedStoredEntries(const std::string& place, std::vector<ShownControl>& atOk,
+                                const std::vector<ShownControl>& reopened)
+{
+    static const std::pair<const char*, const char*> kStoredOnly[] = {{"2145", "5001"}};
+    const size_t cut = place.rfind("> ");
+    const std::string dialog = cut == std::string::npos ? place : place.substr(cut + 2);
+    for (const auto& [listDialog, listControl] : kStoredOnly) {
+        if (dialog != listDialog)
+            continue;
+        const auto again = std::find_if(reopened.begin(), reopened.end(),
+                                        [&](const ShownControl& each) { return each.name == listControl; });
+        if (again == reopened.end())
+            continue;
+        std::set<std::wstring> listedAgain;
+        std::wistringstream lines(again->value);
+        for (std::wstring line; std::getline(lines, line);)
+            listedAgain.insert(line);
+        for (ShownControl& control : atOk) {
+            if (control.name != listControl)
+                continue;
+            std::wstring kept;
+            std::wistringstream shown(control.value);
+            for (std::wstring line; std::getline(shown, line);) {
+                if (line.rfind(L"  [ ] ", 0) != 0 || listedAgain.count(line))
+                    kept += line + L"\n";
+            }
+            control.value = kept;
+        }
+    }
+}
+
 // The item a navigation strip shows chosen in a view of the dialog; empty
 // when the strip is not shown or has none chosen.
 std::wstring ChosenItem(const std::vector<ShownControl>& shown, const std::string& name)
@@ -800,8 +837,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     finding("reopened" + shape, "the dialog is not reached again: " + reopened.outcome.failure, played);
                 continue;
             }
-            const std::vector<std::string> differences =
-                platform::testing::ShownDifferences(result.shown, reopened.shown);
+            std::vector<ShownControl> atOk = result.shown;
+            ForgetClearedStoredEntries(where, atOk, reopened.shown);
+            const std::vector<std::string> differences = platform::testing::ShownDifferences(atOk, reopened.shown);
             if (!differences.empty())
                 finding("reopened" + shape, designer_runs::Joined(differences, "; "), played);
         }

@@ -72,3 +72,36 @@ TEST(CustomOperatorEdit, AReportsWriteModeTextsStayUntilTheUserPicksAMode)
               std::string::npos)
         << picked;
 }
+
+// The window title of a form or report operator that opens in a pop-up
+// window: the title typed is saved, and the document read again shows it.
+TEST(CustomOperatorEdit, AFormOrReportOperatorsWindowTitleIsSavedAndReadBack)
+{
+    struct Case {
+        const char* name;
+        std::string document;
+        CustomUrlSettingList& (*operators)(CDevicesForm&);
+    };
+    const Case cases[] = {
+        {"report operator of the list", designer_testing::ExampleDocument("qvm_orders.xml"),
+         [](CDevicesForm& form) -> CustomUrlSettingList& { return form.m_MainTable.m_PcList->m_vecCustomOperators; }},
+        {"form operator of the detail page", designer_testing::ModuleFixture("form-single.xml"),
+         [](CDevicesForm& form) -> CustomUrlSettingList& { return form.m_MainTable.m_PcDetail->m_vecCustomOperators; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = module_testing::SaveAfter(c.document, [&](CDevicesForm& form) {
+                                      CustomUrlSettingList& custom = c.operators(form);
+                                      ASSERT_EQ(custom.size(), 1u);
+                                      custom[0].m_strInfo = L"Dialog";
+                                      custom[0].m_DialogTitle.Text = L"订单窗口";
+                                  }).text;
+        CString title;
+        module_testing::SaveAfter(saved, [&](CDevicesForm& form) {
+            CustomUrlSettingList& custom = c.operators(form);
+            ASSERT_EQ(custom.size(), 1u);
+            title = custom[0].m_DialogTitle.Text;
+        });
+        EXPECT_EQ(title, L"订单窗口") << saved;
+    }
+}

@@ -634,3 +634,83 @@ TEST_F(DetailDialogs, CustomPageEditsTheButtonsAndTheRowRightsOfTheCurrentTable)
     EXPECT_EQ(edited.m_strOperatorList, CString(L"退回"));
     EXPECT_EQ(list.m_vecCustomOperators.size(), 2u);
 }
+
+TEST_F(DetailDialogs, AKindChosenAndSetBackLeavesTheKindAndTheColumnAsRead)
+{
+    // Kind 5 (a tree's detail set) is none the list offers: it shows as
+    // regular operations.
+    constexpr int kTreeDetailSet = 5;
+    const struct {
+        int kind;
+        int position;
+        std::vector<const wchar_t*> chosen;
+        int expectedKind;
+        int expectedPosition;
+    } cases[] = {
+        {DetailListCustom, OperatorLeft, {L"无任何操作", L"自定义操作"}, DetailListCustom, OperatorLeft},
+        {DetailListRegular, OperatorRight, {L"无任何操作", L"常规操作"}, DetailListRegular, OperatorRight},
+        {DetailListNone, OperatorRight, {L"常规操作", L"无任何操作"}, DetailListNone, OperatorRight},
+        {kTreeDetailSet, OperatorLeft, {L"无任何操作", L"常规操作"}, kTreeDetailSet, OperatorLeft},
+        // Another kind by way of none: the column stays where it was.
+        {DetailListCustom, OperatorRight, {L"无任何操作", L"常规操作"}, DetailListRegular, OperatorRight},
+        // Operations after none read as such: the column comes back on the left.
+        {DetailListNone, OperatorNone, {L"自定义操作"}, DetailListCustom, OperatorLeft},
+    };
+    for (const auto& c : cases) {
+        CDevicesForm form = FormWithDetail(c.kind);
+        form.m_vecDetailTables[1].m_PcList->m_nDetailOperatorPosition = c.position;
+        CDlgModuleDetailDataList dialog(&form);
+        driver.Expect(DialogId(CDlgModuleDetailDataList::IDD), [&](DialogDriver& d) {
+            for (const wchar_t* kind : c.chosen)
+                d.SelectText(IDC_KIND, kind);
+            d.Click(IDCANCEL);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDCANCEL);
+        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        EXPECT_EQ(edited.m_nOperatorsKind, c.expectedKind) << c.kind << " " << c.position;
+        EXPECT_EQ(edited.m_nDetailOperatorPosition, c.expectedPosition) << c.kind << " " << c.position;
+    }
+}
+
+TEST_F(DetailDialogs, RegularOperationsChangedOnASetTheListDoesNotOfferBecomeRegularOperations)
+{
+    // A tree's detail set (5), which the save keeps as read, and a workflow
+    // set (7), which takes the three operations as they are ticked.
+    constexpr int kTreeDetailSet = 5;
+    constexpr int kWorkflowSet = 7;
+    host.pickId = L"demo___qvm_lines";
+    host.pickName = L"明细表单";
+    const struct {
+        int kind;
+        std::vector<int> clicked;
+        bool refusedForTemplate; // regular operations need their template
+        bool pickTemplate;
+        int expectedKind;
+    } cases[] = {
+        {kTreeDetailSet, {IDC_NEW, IDC_NEW}, false, false, kTreeDetailSet},
+        {kTreeDetailSet, {IDC_NEW}, true, true, DetailListRegular},
+        {kTreeDetailSet, {}, false, true, DetailListRegular},
+        {kWorkflowSet, {IDC_NEW}, false, false, kWorkflowSet},
+    };
+    for (const auto& c : cases) {
+        CDevicesForm form = FormWithDetail(c.kind);
+        CDlgModuleDetailDataList dialog(&form);
+        driver.Expect(DialogId(CDlgModuleDetailDataList::IDD), [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_KIND), CString(L"常规操作"));
+            DialogDriver page = d.Page(kDefaultPage);
+            for (int box : c.clicked)
+                page.Click(box);
+            if (c.refusedForTemplate) {
+                boxes.Expect(L"操作模板不能为空。", IDOK);
+                d.Click(IDOK);
+            }
+            if (c.pickTemplate)
+                page.Click(IDC_SELECT_TEMPLATE);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.kind;
+        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        EXPECT_EQ(edited.m_nOperatorsKind, c.expectedKind) << c.kind << " " << c.clicked.size();
+        EXPECT_EQ(edited.m_NewOperator.m_bEnabled, c.clicked.size() != 1) << c.kind;
+    }
+}

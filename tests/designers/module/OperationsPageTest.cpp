@@ -537,6 +537,56 @@ TEST(OperationsPage, DetailUpdateTickedAndClearedOnAnEmptySetIsNoChange)
     EXPECT_FALSE(after.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled);
 }
 
+// A page stored without operations, switched on: it shows, and saves, the
+// update operation a new page has, which stays while it is the only one.
+TEST(OperationsPage, DetailOperationsSwitchedOnFromNoneComeWithTheUpdateOperation)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = kNoOperators;
+            form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = false;
+        },
+        1,
+        [&](DialogDriver&, DialogDriver& panel) {
+            panel.Click(Detail::IDC_ENABLE);
+            EXPECT_TRUE(panel.IsChecked(Detail::IDC_UPDATE));
+            EXPECT_TRUE(panel.IsEnabled(Detail::IDC_UPDATE_SETTINGS));
+            boxes.Expect(kOneRequired, IDOK);
+            panel.Click(Detail::IDC_UPDATE);
+            EXPECT_TRUE(panel.IsChecked(Detail::IDC_UPDATE));
+        },
+        after);
+    const CPageDetail& saved = *SavedAndLoaded(after).m_MainTable.m_PcDetail;
+    EXPECT_EQ(saved.m_nOperatorsKind, DetailRegularOperations);
+    EXPECT_TRUE(saved.m_EditOperator.m_bEnabled);
+}
+
+// The update operator's settings are there only while the page has it.
+TEST(OperationsPage, DetailUpdateSettingsFollowTheUpdateBox)
+{
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    CDevicesForm after;
+    OnOperationsPage(
+        driver, boxes,
+        [](CDevicesForm& form) {
+            form.m_MainTable.m_PcDetail->m_nOperatorsKind = DetailRegularOperations;
+            form.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = false;
+            form.m_MainTable.m_PcDetail->m_vecCustomOperators = {Custom(L"导出", L"export")};
+        },
+        1,
+        [&](DialogDriver&, DialogDriver& panel) {
+            EXPECT_FALSE(panel.IsEnabled(Detail::IDC_UPDATE_SETTINGS));
+            panel.Click(Detail::IDC_UPDATE);
+            EXPECT_TRUE(panel.IsEnabled(Detail::IDC_UPDATE_SETTINGS));
+        },
+        after);
+}
+
 TEST(OperationsPage, WorkflowListPanelOffersOnlyTheStandardBoxes)
 {
     ModalDriver driver;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "PickListHost.h"
 #include "designers/picklists/DlgEasySearch.h"
@@ -336,6 +337,41 @@ TEST_F(EasySearchDesigner, TreeSettingsRefuseALeafFieldWithoutValue)
     EXPECT_EQ(CString(L"leaf"), settings.m_strLeafField);
     EXPECT_EQ(CString(L"Y"), settings.m_strLeafValue);
     EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Last().Icon());
+}
+
+// The short-code field shown on opening stands for the one handed in, also
+// one the fields do not have: chosen again it is that field.
+TEST_F(EasySearchDesigner, AdvancedShortCodeFieldChosenBackIsTheOneHandedIn)
+{
+    CStringArray names;
+    names.Add(L"叶子");
+    names.Add(L"名称");
+    CStringArray nicks;
+    nicks.Add(L"leaf");
+    nicks.Add(L"title");
+    struct Case {
+        const wchar_t* given;
+        std::vector<int> picks;
+        const wchar_t* kept;
+    };
+    const Case cases[] = {
+        {L"name", {1, 0}, L"name"}, {L"name", {2}, L"title"}, {L"leaf", {0}, L""},
+        {L"leaf", {2, 1}, L"leaf"}, {L"", {1, 0}, L""},
+    };
+    for (const Case& c : cases) {
+        EasySearchPageValues values;
+        values.pyField = c.given;
+        CDlgEasySearchKDXAdv advanced;
+        advanced.SetValues(values);
+        advanced.SetFieldLists(names, nicks);
+        driver.Expect(DialogId(CDlgEasySearchKDXAdv::IDD), [&c](DialogDriver& d) {
+            for (const int pick : c.picks)
+                d.Select(CDlgEasySearchKDXAdv::IDC_PY_FIELD, pick);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(IDOK, advanced.DoModal());
+        EXPECT_EQ(CString(c.kept), advanced.GetValues().pyField) << CString(c.given).ToUtf8();
+    }
 }
 
 // A kind the designer does not edit opens in the code view.

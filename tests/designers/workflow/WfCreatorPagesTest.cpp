@@ -227,6 +227,35 @@ TEST(WfCreatorGrids, MinusFollowsTheRowThatTookTheRemovedOnesPlace)
     detail.DoModal();
 }
 
+// The row numbers of the key grids follow the rows' places: no number cell
+// takes typing, also in a row "+" added.
+TEST(WfCreatorGrids, RowNumbersTakeNoTyping)
+{
+    HostScope scope;
+    CDevicesForm& form = *GetDevicesForm();
+    FillModel(form);
+    ModalDriver driver;
+    auto expectNumbersReadOnly = [&](DialogDriver& d, int grid, int plus) {
+        d.Click(plus);
+        auto* cells = dynamic_cast<CGridControl*>(d.Item(grid));
+        ASSERT_NE(cells, nullptr);
+        ASSERT_GE(cells->GetRowCount(), 3);
+        for (long row = 1; row < cells->GetRowCount(); ++row)
+            EXPECT_TRUE(cells->GetCellFlags(row, 0) & GRID_CELL_READONLY) << grid << " row " << row;
+        d.Click(IDCANCEL);
+    };
+    driver.Expect(kMaster, [&](DialogDriver& d) {
+        expectNumbersReadOnly(d, CDlgWfCreatorContentMaster::IDC_GRID, CDlgWfCreatorContentMaster::IDC_ADD);
+    });
+    CDlgWfCreatorContentMaster master(nullptr, &form);
+    master.DoModal();
+    driver.Expect(kDetail, [&](DialogDriver& d) {
+        expectNumbersReadOnly(d, CDlgWfCreatorContentDetail::IDC_GRID, CDlgWfCreatorContentDetail::IDC_ADD_KEY);
+    });
+    CDlgWfCreatorContentDetail detail(nullptr, &form);
+    detail.DoModal();
+}
+
 // Many detail tables may name one metadata document: it is asked for once,
 // and a detail table read gets its fields when the detail dialog shows it.
 TEST(DlgWfCreatorContentDetail, DetailsOnOneDocumentFetchItOnceAndShowItsFields)

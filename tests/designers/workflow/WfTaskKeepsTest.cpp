@@ -318,7 +318,8 @@ const std::string kExcluded =
 // opened changes nothing and leaves the designer unmarked (also for a table
 // whose metadata cannot be fetched, whose stored names it shows); one more
 // field ticked is added, the names stored keep their place and kind, and a
-// name no field has goes. A layout changed and set back changes nothing.
+// name no field has goes; without the metadata a stored name cleared is
+// taken out. A layout changed and set back changes nothing.
 TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
 {
     auto pick = [](ModalDriver& driver, DialogDriver& d, int table, std::function<void(DialogDriver&)> ticks) {
@@ -375,4 +376,12 @@ TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
         SCOPED_TRACE(each.name);
         EXPECT_EQ(saved(each.edit), Replaced(untouched, each.changes));
     }
+    std::string withoutA = untouched;
+    const std::string a = "\n\t\t\t\t<ov:DelField NickName=\"a\"></ov:DelField>";
+    ASSERT_NE(withoutA.find(a), std::string::npos) << untouched;
+    withoutA.erase(withoutA.find(a), a.size());
+    EXPECT_EQ(saved([&](ModalDriver& driver, DialogDriver& d) {
+                  pick(driver, d, 1, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 0); });
+              }),
+              withoutA);
 }
