@@ -138,7 +138,6 @@ void CDlgModulePagePCListStatOption::UpdateControls()
 void CDlgModulePagePCListStatOption::AddRow(const CString& method, const CString& field)
 {
     const long row = AppendNumberedRow(m_grid);
-    m_grid.SetCellFlags(row, ColumnNumber, m_grid.GetCellFlags(row, ColumnNumber) | GRID_CELL_READONLY);
     m_grid.SetCellList(row, ColumnMethod, m_Methods);
     m_grid.SetCellList(row, ColumnField, StatFieldChoices(m_pForm->m_MainTable.m_Meta, StatMethodCode(method)));
     m_grid.SetCellText(row, ColumnMethod, method);
