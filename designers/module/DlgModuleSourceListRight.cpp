@@ -251,6 +251,12 @@ void CDlgModuleSourceListRight::OnOK()
         SystemMessageBox(this, L"启用了行级权限，权限字段必须设置！", MB_OK | MB_ICONWARNING);
         return;
     }
+    // Rights switched on with none defined store nothing: the dialog would
+    // open switched off again.
+    if (page.m_vecRowRights.empty()) {
+        SystemMessageBox(this, L"启用了行级权限，行操作权限定义不能为空！", MB_OK | MB_ICONWARNING);
+        return;
+    }
     int number = 1;
     for (const DevicesForm::RowOperationRight& right : page.m_vecRowRights) {
         const CString problem = CheckRowRight(page, right, number++);

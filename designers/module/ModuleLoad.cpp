@@ -32,6 +32,7 @@ namespace {
 
 // Selectors of the choices read here.
 enum MetaDataKind {
+    MetaSingleXml = 1,
     MetaSingleKnXml = 4,
     MetaSingleKnVolumeXml = 5,
     MetaMasterDetail = 6,
@@ -84,6 +85,11 @@ public:
         // metadata's and the child tables find their detail tables.
         if (module.Source)
             ReadSource(m_object, m_form, *module.Source);
+        // A document named only by a resolver shows the host's name for it,
+        // as it does once a save has made the metadata name it.
+        NameResolverDocument(Main());
+        for (CTableDetail& detail : m_form.m_vecDetailTables)
+            NameResolverDocument(detail);
         if (module.PageMaker)
             WalkPageMaker(module.PageMaker->__union_PageMakerType, module.PageMaker->union_PageMakerType);
     }
@@ -129,10 +135,18 @@ private:
             if (choice.SingleSchemaMetaData)
                 ReadMainSchema(*choice.SingleSchemaMetaData);
             break;
+        case MetaSingleXml:
+            if (choice.SingleXmlMetaData)
+                ReadMainShared(*choice.SingleXmlMetaData);
+            break;
+        case MetaSingleKnVolumeXml:
+            if (choice.SingleKnVolumeXmlMetaData)
+                ReadMainShared(*choice.SingleKnVolumeXmlMetaData);
+            break;
         default:
-            // Nothing chosen yet (a new document), volume metadata and the
-            // kinds the designer does not edit: nothing to read, and the save
-            // keeps them as read until the user changes what it writes there.
+            // Nothing chosen yet (a new document) and the kinds the designer
+            // does not edit: nothing to read, and the save keeps them as read
+            // until the user changes what it writes there.
             break;
         }
     }
@@ -154,11 +168,10 @@ private:
         else if (meta->__union_SingleMetaDataType == SingleMetaSchema && choice.SingleSchemaMetaData)
             ReadMainSchema(*choice.SingleSchemaMetaData);
         else if (meta->__union_SingleMetaDataType == SingleMetaXml && choice.SingleXmlMetaData)
-            Main().SetTitle(GetShownLanguageText(choice.SingleXmlMetaData->TableDesc));
+            ReadMainShared(*choice.SingleXmlMetaData);
         // A table's metadata of another kind (one naming its document by its
         // path, or of a kind this version does not know) names nothing the
-        // designer reads, only the title that the pages show; the save keeps
-        // it as read.
+        // designer reads; the save keeps it as read.
     }
 
     // The metadata document a table scheme names; none for a scheme of
@@ -181,12 +194,29 @@ private:
         Main().SetTitle(GetShownLanguageText(meta.TableDesc));
     }
 
+    // Metadata naming its document in a way the designer does not write (by
+    // its path, or as another owner's): no document is read from it, but the
+    // settings it shares with the schema form are, so that the pages show
+    // them and a save that turns it into the schema form carries them over.
+    template <class Meta> void ReadMainShared(const Meta& meta)
+    {
+        ReadTableLayout(meta, Main());
+        ReadMainAttributes(meta);
+        Main().SetTitle(GetShownLanguageText(meta.TableDesc));
+    }
+
     void ReadMainSchema(const _ov__SingleSchemaMetaData& meta)
     {
         ReadTableName(SchemeFileName(meta.Scheme), Main());
         ReadTableLayout(meta, Main());
         ReadMainAttributes(meta);
         Main().SetTitle(GetShownLanguageText(meta.TableDesc));
+    }
+
+    void NameResolverDocument(CTable& table)
+    {
+        if (table.m_Meta.m_strCaption.IsEmpty() && !table.m_Meta.m_strName.IsEmpty())
+            table.m_Meta.m_strCaption = m_object.LookupObjectName(table.m_Meta.m_strName);
     }
 
     // The metadata document a table rests on: its id as stored, the host's

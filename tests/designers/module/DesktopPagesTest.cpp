@@ -442,6 +442,9 @@ TEST_F(DesktopPages, StatisticsRowsAreAddedAndDeletedWithTheirMessages)
             d.Click(Stat::IDC_ADD);
             EXPECT_EQ(grid.GetCellText(3, Stat::ColumnNumber), CString(L"3"));
             EXPECT_EQ(grid.GetCellText(3, Stat::ColumnMethod), CString(L"求和"));
+            // A row's number is the dialog's own: it takes no typing.
+            for (long row : {1L, 3L})
+                EXPECT_TRUE(grid.GetCellFlags(row, Stat::ColumnNumber) & GRID_CELL_READONLY) << row;
             boxes.Answer(IDOK);
             d.Click(IDOK);
             ASSERT_EQ(boxes.Count(), 1);

@@ -808,6 +808,51 @@ TEST(RowRights, SwitchedOffTheyShowWhatOkSavesAndSwitchedOnAgainAsTheyWere)
     reopened.DoModal();
 }
 
+// Row-level rights switched on with no right defined can be neither stored
+// nor shown again: OK says so and stays, on a page that had none and on one
+// whose last right was removed; switched off, OK goes through.
+TEST(RowRights, SwitchedOnWithoutARightOkStays)
+{
+    const struct {
+        const char* name;
+        bool withRight;
+    } cases[] = {{"page without rights, box ticked", false}, {"last right removed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDevicesForm form;
+        CTable& table = form.m_MainTable;
+        table.m_Meta.m_vecFields = {Field(L"no", L"单号")};
+        table.m_PcList->m_EditOperator.m_bEnabled = true;
+        if (c.withRight) {
+            RowOperationRight right;
+            right.m_strValue = L"1";
+            right.m_strOperations = L"Update";
+            table.m_PcList->m_vecRowRights = {right};
+            table.m_PcList->SetRowTitleField(L"no");
+        }
+        Rights dialog(nullptr, &form);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+            if (c.withRight) {
+                ClickGridCell(d, Rights::IDC_GRID, 1, 0);
+                boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+                d.Click(Rights::IDC_REMOVE);
+            } else {
+                d.Click(Rights::IDC_ENABLE);
+            }
+            boxes.Expect(L"启用了行级权限，行操作权限定义不能为空！", IDOK);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.IsChecked(Rights::IDC_ENABLE)) << "the dialog stays";
+            d.Click(Rights::IDC_ENABLE);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(dialog.Page().m_vecRowRights.empty());
+        EXPECT_EQ(dialog.Page().GetRowTitleField(), CString());
+    }
+}
+
 TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
 {
     CDevicesForm form;
@@ -832,6 +877,8 @@ TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
         // the product name.
         ClickGridCell(d, Rights::IDC_GRID, 1, 0);
         d.Click(Rights::IDC_REMOVE);
+        // With no right left the rights are switched off before OK.
+        d.Click(Rights::IDC_ENABLE);
         d.Click(IDOK);
     });
     driver.Expect(DialogId(CDlgModuleSourceListRightOperater::IDD), [](DialogDriver& d) { d.Click(IDOK); });
