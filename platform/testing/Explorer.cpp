@@ -853,21 +853,27 @@ private:
         std::wstring caption;
     };
 
-    // Carries out navigation lines; false when one could not be. An entry
-    // chosen at another place and not named here is first chosen as it was
-    // when the dialog opened, as the lines played afresh would find it.
+    // Carries out navigation lines; false when one could not be. Every entry
+    // to choose is first chosen as it was when the dialog opened, as the
+    // lines played afresh would find it: one the lines name too, so that
+    // choosing it is a change that refills what it decides, as it is
+    // afresh. Twice, since an entry chosen back may refill another one
+    // restored before it.
     bool Apply(CDialog& dialog, const std::vector<std::string>& lines)
     {
         // An entry whose control shows only on a page the lines turn to is
-        // chosen again once they have.
+        // chosen again once they have, unless the lines choose it.
         std::vector<std::string> hidden;
-        for (const auto& restore : m_restore.back()) {
-            const auto& control = restore.first;
-            const std::string& line = restore.second;
-            if (std::none_of(lines.begin(), lines.end(),
-                             [&](const std::string& each) { return ControlOfLine(each) == control; }) &&
-                !PerformScriptLine(dialog, line).empty())
-                hidden.push_back(line);
+        for (int pass = 0; pass < 2; ++pass) {
+            hidden.clear();
+            for (const auto& restore : m_restore.back()) {
+                const auto& control = restore.first;
+                const std::string& line = restore.second;
+                const bool named = std::any_of(lines.begin(), lines.end(),
+                                               [&](const std::string& each) { return ControlOfLine(each) == control; });
+                if (!PerformScriptLine(dialog, line).empty() && !named)
+                    hidden.push_back(line);
+            }
         }
         for (const std::string& line : lines) {
             if (dialog.HasEnded() || !PerformScriptLine(dialog, line).empty())
