@@ -103,8 +103,7 @@ BOOL CDlgEasySearchKDXAdv::OnInitDialog()
     if (tree)
         HideFilterRows();
     FillFieldChoice(m_comboPyField, m_displayNames, m_nickNames, m_values.pyField);
-    m_givenPyField = m_values.pyField;
-    m_nShownPyField = m_comboPyField.GetCurSel();
+    m_pyFieldRead.Remember(IDC_PY_FIELD, m_values.pyField, m_comboPyField.GetCurSel());
     if (!tree) {
         m_editFilter.SetWindowText(m_values.filter);
         m_checkNeedParse.SetCheck(m_values.needParse ? BST_CHECKED : BST_UNCHECKED);
@@ -162,7 +161,7 @@ void CDlgEasySearchKDXAdv::OnPyFieldChanged()
         return;
     // The entry shown on opening stands for the field handed in, also one
     // the list cannot show.
-    m_values.pyField = item == m_nShownPyField ? m_givenPyField : m_comboPyField.GetItemDataText(item);
+    m_values.pyField = m_pyFieldRead.Picked(IDC_PY_FIELD, item, m_comboPyField.GetItemDataText(item));
 }
 
 void CDlgEasySearchKDXAdv::OnFilterChanged()

@@ -4,6 +4,7 @@
 // data right. In the tree modes the filter and sort rows are hidden. The
 // page hands in its values and takes them back after OK.
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/picklists/EasySearchDocument.h"
 #include "frame/CueBannerEdit.h"
 #include "platform/ui/Button.h"
@@ -63,10 +64,9 @@ private:
     CStringArray m_nickNames;
     bool m_bLoading = true;
     bool m_bTopCountTyped = false;
-    // The short-code field handed in, and the entry that showed it on
+    // The short-code field handed in, with the entry that showed it on
     // opening (the empty one for a field the list does not have).
-    CString m_givenPyField;
-    int m_nShownPyField = -1;
+    ComboReadValues m_pyFieldRead;
 
     CComboBox m_comboPyField;
     CCueBannerEdit m_editFilter;
