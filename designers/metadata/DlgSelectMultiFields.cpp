@@ -4,6 +4,7 @@
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/GeneralFieldEdits.h"
+#include "frame/TextFunctions.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -36,23 +37,6 @@ void AppendEntry(CString& list, const CString& entry)
 }
 
 } // namespace
-
-std::vector<CString> SplitFieldList(const CString& list)
-{
-    std::vector<CString> entries;
-    if (list.IsEmpty())
-        return entries;
-    const std::wstring& text = list.str();
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(L',', start);
-        const size_t end = comma == std::wstring::npos ? text.size() : comma;
-        entries.emplace_back(text.substr(start, end - start).c_str());
-        if (comma == std::wstring::npos)
-            return entries;
-        start = comma + 1;
-    }
-}
 
 bool IsInFieldList(const CString& list, const CString& nickName)
 {
@@ -118,7 +102,10 @@ void CDlgSelectMultiFields::OnOK()
     // one whose row the user unticked goes, a row newly ticked is appended.
     // Left as shown, the choice is the one handed in.
     CString chosen;
-    for (const CString& entry : SplitFieldList(m_strNickNames)) {
+    CStringArray entries;
+    if (!m_strNickNames.IsEmpty())
+        SplitStringKeepEmpty(m_strNickNames, L",", entries);
+    for (const CString& entry : entries) {
         bool untickedNow = false;
         for (int row = 0; row < rows; ++row) {
             const size_t r = static_cast<size_t>(row);

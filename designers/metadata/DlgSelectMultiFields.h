@@ -48,5 +48,3 @@ private:
 // The identifiers of a choice joined by ","; whether `nickName` is one of
 // them (exact comparison).
 bool IsInFieldList(const CString& list, const CString& nickName);
-// The identifiers of such a choice, in order (none for an empty text).
-std::vector<CString> SplitFieldList(const CString& list);
