@@ -189,15 +189,14 @@ private:
     void ReadMainKnXml(const _ov__SingleKnXmlMetaData& meta)
     {
         ReadTableName(&meta.FileName, Main());
-        ReadTableLayout(meta, Main());
-        ReadMainAttributes(meta);
-        Main().SetTitle(GetShownLanguageText(meta.TableDesc));
+        ReadMainShared(meta);
     }
 
-    // Metadata naming its document in a way the designer does not write (by
-    // its path, or as another owner's): no document is read from it, but the
-    // settings it shares with the schema form are, so that the pages show
-    // them and a save that turns it into the schema form carries them over.
+    // The settings every kind of the main table's metadata holds alike:
+    // layout, attributes and title. Metadata naming its document in a way
+    // the designer does not write (by its path, or as another owner's) has
+    // only these read, so that the pages show them and a save that turns it
+    // into the schema form carries them over.
     template <class Meta> void ReadMainShared(const Meta& meta)
     {
         ReadTableLayout(meta, Main());
@@ -208,9 +207,7 @@ private:
     void ReadMainSchema(const _ov__SingleSchemaMetaData& meta)
     {
         ReadTableName(SchemeFileName(meta.Scheme), Main());
-        ReadTableLayout(meta, Main());
-        ReadMainAttributes(meta);
-        Main().SetTitle(GetShownLanguageText(meta.TableDesc));
+        ReadMainShared(meta);
     }
 
     void NameResolverDocument(CTable& table)
