@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kMinColumnWidth = 10;
 constexpr int kMaxColumnWidth = 500;
-// Sets that write a list page's three operations as ticked: the workflow
-// set, and the older template set (which the template operations replace).
-constexpr int kWorkflowListSet = 7;
-constexpr int kTemplateListSet = 10;
 
 bool AnyStandardOperator(const CPageList& list)
 {
@@ -112,9 +108,11 @@ void ClearUnusedDetailOperations(CTableDetail& table, int openedKind)
 
 void SettleShownRegularOperations(CPageList& list, const CPageList& opened)
 {
+    // The sets the dialog offers, and those whose save writes the three
+    // operations as ticked, are saved as they are.
     const int kind = opened.m_nOperatorsKind;
-    if (kind == DetailListCustom || kind == DetailListNone || kind == DetailListRegular || kind == kWorkflowListSet ||
-        kind == kTemplateListSet)
+    if (kind == DetailListCustom || kind == DetailListNone || kind == DetailListRegular || kind == DetailListWorkflow ||
+        kind == DetailListTemplate)
         return;
     if (list.m_nOperatorsKind != kind && list.m_nOperatorsKind != DetailListRegular)
         return;

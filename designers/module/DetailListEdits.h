@@ -16,9 +16,11 @@ class CTableDetail;
 // Operation kinds of a detail table's list (CPageList::m_nOperatorsKind),
 // the selectors of the operator configuration written for the table.
 enum DetailListKind : int {
-    DetailListCustom = 1,   // "自定义操作": custom buttons (standard operators)
-    DetailListNone = 4,     // "无任何操作": no operations (empty operators)
-    DetailListRegular = 11, // "常规操作": new, edit and delete through one template form
+    DetailListCustom = 1,    // "自定义操作": custom buttons (standard operators)
+    DetailListNone = 4,      // "无任何操作": no operations (empty operators)
+    DetailListWorkflow = 7,  // the workflow set: writes the three operations as ticked
+    DetailListTemplate = 10, // the older template set, which the regular operations replace
+    DetailListRegular = 11,  // "常规操作": new, edit and delete through one template form
 };
 
 // Positions of the operation column (CPageList::m_nDetailOperatorPosition).
