@@ -8,6 +8,7 @@
 
 #include "designers/common/DerivedKinds.h"
 #include "designers/common/OwnerReferences.h"
+#include "designers/common/RowField.h"
 #include "designers/common/TableMetadataParse.h"
 #include "model/TableContent.h"
 
@@ -371,14 +372,6 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
     resolver->__union_ResolverType = WfChoice::kResolverKnVolumeDataXml;
     resolver->union_ResolverType.KnVolumeDataXmlResolver = target;
     return resolver;
-}
-
-// The field a row holds after its cell shows `text`: the field it held
-// while the text still shows that one (two fields may share a display
-// name), else the first field with that display name (empty when none).
-inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
-{
-    return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
 }
 
 // A copy of the element read (null for one the user added: a new one with
