@@ -606,6 +606,20 @@ std::string MasterDetailOverLinkTable()
     return text;
 }
 
+// The document saved with OK once the first connection is chosen ("" when
+// the run did not save).
+std::string SavedOnTheConnection(const std::string& text)
+{
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        d.Click(IDC_MODULE_OK);
+    });
+    return host.Run(L"订单", text) == 1 ? host.savedText : std::string();
+}
+
 // A plain master-detail form whose second table goes through a link table
 // (as a form that maintains the main table alone relates it): the page
 // shows that relation, its dialog confirmed unchanged keeps it, and the save
@@ -613,18 +627,8 @@ std::string MasterDetailOverLinkTable()
 TEST(DetailTablesPage, ALinkTableRelationOfAMasterDetailFormIsShownAndKept)
 {
     const std::string text = MasterDetailOverLinkTable();
-    std::string untouched;
-    {
-        DesignerHost host;
-        host.metadata = Fields();
-        ModalDriver driver;
-        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-            d.Select(IDC_MODULE_CONNECTION, 0);
-            d.Click(IDC_MODULE_OK);
-        });
-        ASSERT_EQ(1, host.Run(L"订单", text));
-        untouched = host.savedText;
-    }
+    const std::string untouched = SavedOnTheConnection(text);
+    ASSERT_FALSE(untouched.empty());
     DesignerHost host;
     host.metadata = Fields();
     ModalDriver driver;
@@ -652,18 +656,8 @@ TEST(DetailTablesPage, AnUnlistedLinkTableShowsAndIsKept)
 {
     using R = CDlgModuleDetailDataRelationIndi;
     const std::string text = MasterDetail();
-    std::string untouched;
-    {
-        DesignerHost host;
-        host.metadata = Fields();
-        ModalDriver driver;
-        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-            d.Select(IDC_MODULE_CONNECTION, 0);
-            d.Click(IDC_MODULE_OK);
-        });
-        ASSERT_EQ(1, host.Run(L"订单", text));
-        untouched = host.savedText;
-    }
+    const std::string untouched = SavedOnTheConnection(text);
+    ASSERT_FALSE(untouched.empty());
     DesignerHost host;
     host.metadata = Fields();
     ModalDriver driver;
