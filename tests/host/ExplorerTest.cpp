@@ -16,7 +16,18 @@
 //   refused      the save of a change does not read back;
 //   confirmed unchanged
 //                the dialogs of a place confirmed without a change save
-//                another document than the untouched save.
+//                another document than the untouched save;
+//   applied and set back, opened again and set back
+//                the control changed, OK, then 应用 or the same dialog
+//                opened again in the same run, set back and OK: the save
+//                is that of the place confirmed without a change, and the
+//                dialog opened again shows what it showed at OK;
+//   applied      the control changed, OK, 应用, OK: the save is that of
+//                the change alone.
+//
+// What it cannot play is a finding too: a dialog that refuses OK as it
+// opened, a change refused at OK, a box the designer's OK shows, a sample
+// document whose untouched save shows a box.
 //
 // A change that shows a message box is played once for each answer the box
 // offers ("set back after yes", "reopened after no", ...).
@@ -27,8 +38,10 @@
 // designer's test rewrite its section of the list from what it finds, as
 // after a merge that mended faults). So that the suite stays quick, each
 // control is tried on one document with one of its changes, places in turn,
-// within a number of designer runs per designer; LOOMER_EXPLORE_ALL=1 tries
-// every change of every control on a larger sample, without a limit.
+// within a number of designer runs per designer, the 应用 and later-opening
+// shapes on a fixed share of the controls, and the long designers run in
+// shards; LOOMER_EXPLORE_ALL=1 tries every change of every control in
+// every shape on a larger sample, without a limit.
 
 #include <gtest/gtest.h>
 
@@ -37,11 +50,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -547,6 +562,52 @@ std::string FocusOnOk(const Plan& plan, const ExploredPlace& place)
     return confirm.rfind("click ", 0) == 0 ? "focus " + confirm.substr(6) : std::string();
 }
 
+// Why a run stopped short where the walk expected none, as the shape of a
+// finding and what shows it: "designer refuses" when the designer's OK
+// shows a box (its save failed or was refused), "refused at OK" when a dialog
+// stays open at its OK after a box, "box" for a box answered no way the
+// run could go on, "left open" when a dialog stays open without one. A
+// change refused is listed once, however many shapes played it. Empty for
+// a line the document did not offer (a row gone, a cell that takes no such
+// value), which is only not played.
+std::pair<std::string, std::string> Unplayable(const Play& play, const Outcome& outcome)
+{
+    const int line = FailureLine(outcome.failure);
+    if (!outcome.stoppingBox.empty())
+        return {line == static_cast<int>(play.lines.size()) + 2 ? "designer refuses" : "box",
+                "\"" + outcome.stoppingBox + "\" at " + outcome.failure.substr(0, outcome.failure.find(": "))};
+    if (outcome.failure.find(" has no control ") == std::string::npos &&
+        outcome.failure.find(" is still open") == std::string::npos)
+        return {};
+    const auto box = std::find_if(play.lines.rbegin(), play.lines.rend(),
+                                  [](const std::string& each) { return each.rfind("box ", 0) == 0; });
+    if (box == play.lines.rend())
+        return {"left open", outcome.failure};
+    return {"refused at OK", box->substr(4) + ", then " + outcome.failure};
+}
+
+// The lines that reach a place again in the same run, or in a run of what
+// it saved: a kind chosen or a box ticked on the way is what the document
+// holds now, so choosing it again is no part of opening the dialog.
+std::vector<std::string> ReachAgain(const ExploredPlace& place)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : place.lines) {
+        if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The shapes that play a change with 应用 or a later opening of the same
+// dialog take a run or two more each: they are played on a fixed share of
+// the controls (every one with LOOMER_EXPLORE_ALL).
+bool PlaysLaterShapes(const std::string& control)
+{
+    constexpr uint32_t kShare = 3;
+    return ExploreAll() || Hash(control + " | later") % kShare == 0;
+}
+
 struct Candidate {
     size_t document;
     size_t place;
@@ -562,7 +623,45 @@ struct Report {
     size_t tested = 0;
 };
 
-class Explorer : public testing::TestWithParam<Plan> {};
+// A designer's explorer runs as tests of their own side by side, the long
+// ones in shards: each shard walks the whole sample (what the walks reach
+// is checked in each) and plays the changes of the places whose key hashes
+// to it, within its share of the designer's runs.
+struct Shard {
+    const Plan* plan = nullptr;
+    int index = 0;
+    int count = 1;
+};
+
+int ShardsOf(const Plan& plan)
+{
+    const std::string kind = plan.kind;
+    return kind == "module" ? 3 : kind == "metadata" ? 2 : 1;
+}
+
+std::vector<Shard> Shards()
+{
+    std::vector<Shard> shards;
+    for (const Plan& plan : Plans()) {
+        for (int index = 0; index < ShardsOf(plan); ++index)
+            shards.push_back({&plan, index, ShardsOf(plan)});
+    }
+    return shards;
+}
+
+// "module_2": the test's name, and the section of the findings list its
+// entries are in.
+std::string ShardName(const Shard& shard)
+{
+    return shard.count == 1 ? shard.plan->kind : shard.plan->kind + std::string("_") + std::to_string(shard.index + 1);
+}
+
+bool InShard(const Shard& shard, const std::string& placeKey)
+{
+    return Hash(placeKey) % static_cast<uint32_t>(shard.count) == static_cast<uint32_t>(shard.index);
+}
+
+class Explorer : public testing::TestWithParam<Shard> {};
 
 struct PlaceRun {
     bool ok = false;
@@ -572,10 +671,11 @@ struct PlaceRun {
 
 TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
 {
-    const Plan& plan = GetParam();
+    const Shard& shard = GetParam();
+    const Plan& plan = *shard.plan;
     const std::vector<Document> documents = Sample(plan);
     ASSERT_FALSE(documents.empty());
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + plan.kind), {}};
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
     // The sample beside the examples, so that a finding's script can be
     // played with `loomer-host design` on its document.
     for (const Document& document : documents) {
@@ -586,7 +686,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     ExploreOptions options;
     options.choices = plan.choices;
 
-    // The walks.
+    // The walks. A document of the sample whose untouched save shows a box
+    // or saves nothing is a finding of its own (the first shard's).
+    Report report;
+    const auto began = std::chrono::steady_clock::now();
     std::vector<Outcome> untouched(documents.size());
     std::vector<Exploration> walks(documents.size());
     std::set<int> reached;
@@ -598,6 +701,15 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         untouched[i] = OpenAndPressOk(plan.designer, document.text, host, document.id);
         if (!untouched[i].saved || untouched[i].codeView || !untouched[i].boxes.empty()) {
             skipped.push_back(document.name);
+            const std::string shape = !untouched[i].boxes.empty() ? "untouched save shows a box"
+                                      : untouched[i].saved        ? ""
+                                                                  : "untouched save saves nothing";
+            if (shard.index == 0 && !untouched[i].codeView && !shape.empty()) {
+                const std::string key = FindingKey(plan, document.name, "-", shape);
+                report.tried.insert(key);
+                report.found.emplace(key, document.name + ": " + designer_runs::Joined(untouched[i].boxes, " / "));
+                report.scripts.emplace(key, Script(plan, Play{}));
+            }
             continue;
         }
         walks[i] = ExploreDesigner(plan.designer, document.text, host, document.id, options);
@@ -618,6 +730,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             break;
         }
     }
+    const auto walked = std::chrono::steady_clock::now();
     for (const Exploration& walk : walks) {
         for (const ExploredPlace& place : walk.places) {
             reached.insert(place.dialogs.begin(), place.dialogs.end());
@@ -654,6 +767,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     for (const std::string& id : controlOrder) {
         std::vector<Candidate>& all = byControl[id];
         const std::string& key = placeOf[id];
+        if (!InShard(shard, key))
+            continue;
         if (!byPlace.count(key))
             placeOrder.push_back(key);
         std::vector<Candidate>& chosen = byPlace[key];
@@ -679,7 +794,17 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
 
     Runner runner{plan, host};
-    Report report;
+    // The designer's 应用, when it has one.
+    std::string apply;
+    for (const Exploration& walk : walks) {
+        for (const ExploredPlace& place : walk.places) {
+            for (const ExploredControl& control : place.controls) {
+                if (apply.empty() && place.dialogs.size() == 1 && control.kind == ControlKind::Button &&
+                    control.text == L"应用")
+                    apply = "click " + control.name;
+            }
+        }
+    }
     std::map<std::pair<size_t, size_t>, PlaceRun> placeRuns;
     const auto confirmed = [&](size_t document, size_t index) -> const PlaceRun& {
         auto found = placeRuns.find({document, index});
@@ -694,7 +819,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         run.failure = played.outcome.failure.empty() ? "nothing saved" : played.outcome.failure;
         run.text = played.outcome.text;
         const std::string key = FindingKey(plan, place.key, "-", "confirmed unchanged");
-        if (run.ok && !Adds(place) && !place.chosen) {
+        if (run.ok && !Adds(place) && !place.chosen && InShard(shard, place.key)) {
             report.tried.insert(key);
             if (run.text != untouched[document].text) {
                 report.found.emplace(key,
@@ -703,17 +828,29 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             }
         } else if (!run.ok) {
             // A dialog that OK refuses as it opened (one to add something,
-            // with its name still empty) is reached all the same.
+            // with its name still empty) is reached all the same. One that
+            // refuses what it showed of the document is a finding.
             const bool refused = !played.outcome.stoppingBox.empty() ||
                                  played.outcome.failure.find(" is still open") != std::string::npos ||
                                  played.outcome.failure.find(" has no control ") != std::string::npos;
+            // The host's picker with nothing chosen takes no OK: a choice
+            // is what it is for.
+            const bool atOk = FailureLine(played.outcome.failure) >= static_cast<int>(place.lines.size()) + 2;
+            const std::string shape = "not confirmed as it opened";
+            if (refused && atOk && !Adds(place) && !place.chosen && place.dialogs.back() != 30001 &&
+                InShard(shard, place.key)) {
+                report.tried.insert(FindingKey(plan, place.key, "-", shape));
+                report.found.emplace(FindingKey(plan, place.key, "-", shape),
+                                     documents[document].name + ": " + run.failure);
+                report.scripts.emplace(FindingKey(plan, place.key, "-", shape), Script(plan, play));
+            }
             report.unapplied.push_back(place.key + ": " + documents[document].name +
                                        (refused ? ": not confirmed as it opened: " : ": not reached: ") + run.failure);
         }
         return placeRuns.emplace(std::make_pair(document, index), std::move(run)).first->second;
     };
 
-    const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs;
+    const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs / static_cast<size_t>(shard.count);
     for (const Candidate& candidate : order) {
         if (runner.runs >= budget)
             break;
@@ -729,6 +866,18 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             const std::string key = FindingKey(plan, where, name, shape);
             report.found.emplace(key, document.name + ": " + candidate.change.what + ": " + what);
             report.scripts.emplace(key, Script(plan, shown));
+        };
+        // A run the walk expected to end that stopped short: a finding when
+        // a dialog or the designer refused it, else only not played.
+        const auto notPlayed = [&](const std::string& shape, const Play& shown, const Outcome& outcome) {
+            const auto [stopped, why] = Unplayable(shown, outcome);
+            if (stopped.empty()) {
+                report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
+                                           outcome.failure);
+                return;
+            }
+            report.tried.insert(FindingKey(plan, where, name, stopped));
+            finding(stopped, shape + ": " + why, shown);
         };
         std::vector<std::string> change;
         std::istringstream lines(candidate.change.change);
@@ -756,8 +905,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     continue;
                 }
                 if (!result.outcome.failure.empty()) {
-                    report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
-                                               result.outcome.failure);
+                    notPlayed(shape, played, result.outcome);
                     continue;
                 }
                 report.tried.insert(FindingKey(plan, where, name, shape));
@@ -771,7 +919,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         if (candidate.change.navigation || HoldsViewOnly(where, name))
             continue;
 
-        // Changed, then reopened.
+        // Changed, then reopened. What it saved, by the answers given on the
+        // way, and what the dialog showed at OK when reopening is expected
+        // to show it again.
+        std::map<std::string, std::string> alone;
+        std::optional<std::vector<ShownControl>> shownAtOk;
         Play play{place.lines, 0, {}};
         play.lines.insert(play.lines.end(), change.begin(), change.end());
         const std::string focus = FocusOnOk(plan, place);
@@ -782,10 +934,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         for (const auto& [played, result] : runner.RunAnswering(document, document.text, play)) {
             const std::string shape = played.answers;
             if (!result.outcome.failure.empty() || !result.observed) {
-                report.unapplied.push_back(place.key + " | " + name + " reopened" + shape + ": " + document.name +
-                                           ": " + result.outcome.failure);
+                notPlayed("reopened" + shape, played, result.outcome);
                 continue;
             }
+            if (result.outcome.saved)
+                alone.emplace(shape, result.outcome.text);
             report.tried.insert(FindingKey(plan, where, name, "reopened" + shape));
             report.tried.insert(FindingKey(plan, where, name, "refused" + shape));
             if (!result.outcome.saved) {
@@ -805,14 +958,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 (!place.confirm.empty() && place.confirm.front() == "close") || HoldsNoValue(place, name) ||
                 MovesItsRow(place, name))
                 continue;
-            // A kind chosen or a box ticked on the way is what the saved
-            // document holds now: choosing it again is no part of opening
-            // the dialog.
+            if (shape.empty())
+                shownAtOk = result.shown;
             Play again;
-            for (const std::string& line : place.lines) {
-                if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
-                    again.lines.push_back(line);
-            }
+            again.lines = ReachAgain(place);
             again.observe = again.lines.size();
             again.lines.insert(again.lines.end(), place.leave.begin(), place.leave.end());
             Played reopened = runner.Run(document, result.outcome.text, again);
@@ -855,6 +1004,71 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             if (!differences.empty())
                 finding("reopened" + shape, designer_runs::Joined(differences, "; "), played);
         }
+
+        // 应用 and a later opening of the same dialog in the same run: the
+        // change applied and set back, or confirmed and set back in the
+        // dialog opened again, saves what the place confirmed unchanged
+        // saves; the change applied, then OK, saves what the change alone
+        // saves.
+        if (!base.ok || Adds(place) || !PlaysLaterShapes(where + " | " + name))
+            continue;
+        const auto check = [&](const std::string& shape, const Play& shapePlay, bool againstBase) {
+            for (const auto& [played, result] : runner.RunAnswering(document, document.text, shapePlay)) {
+                const std::string answered = shape + played.answers;
+                if (DiscardsOnAnswer(where, name, played.answers))
+                    continue;
+                if (!result.outcome.failure.empty()) {
+                    notPlayed(answered, played, result.outcome);
+                    continue;
+                }
+                const auto expected = alone.find(played.answers);
+                if (!againstBase && expected == alone.end())
+                    continue;
+                const std::string& wanted = againstBase ? base.text : expected->second;
+                report.tried.insert(FindingKey(plan, where, name, answered));
+                if (!result.outcome.saved)
+                    finding(answered, "nothing saved", played);
+                else if (result.outcome.text != wanted)
+                    finding(answered, Differences(wanted, result.outcome.text), played);
+                // The dialog opened again shows what it showed at OK.
+                if (shape == "opened again and set back" && result.observed && shownAtOk && played.answers.empty()) {
+                    std::vector<ShownControl> atOk = *shownAtOk;
+                    ForgetClearedStoredEntries(where, atOk, result.shown);
+                    const std::vector<std::string> differences =
+                        platform::testing::ShownDifferences(atOk, result.shown);
+                    report.tried.insert(FindingKey(plan, where, name, "opened again"));
+                    if (!differences.empty())
+                        finding("opened again", designer_runs::Joined(differences, "; "), played);
+                }
+            }
+        };
+        const std::vector<std::string> reach = ReachAgain(place);
+        Play confirmed{place.lines, 0, {}};
+        confirmed.lines.insert(confirmed.lines.end(), change.begin(), change.end());
+        if (!focus.empty())
+            confirmed.lines.push_back(focus);
+        confirmed.lines.insert(confirmed.lines.end(), place.confirm.begin(), place.confirm.end());
+        confirmed.observe = std::numeric_limits<int>::max() / 2; // nothing to look at
+        if (!apply.empty()) {
+            Play applied = confirmed;
+            applied.lines.push_back(apply);
+            check("applied", applied, false);
+            if (!candidate.change.setBack.empty()) {
+                applied.lines.insert(applied.lines.end(), reach.begin(), reach.end());
+                applied.lines.push_back(candidate.change.setBack);
+                applied.lines.insert(applied.lines.end(), place.confirm.begin(), place.confirm.end());
+                check("applied and set back", applied, true);
+            }
+        }
+        // A dialog of the designer's, opened again after its OK.
+        if (!place.confirm.empty() && place.confirm.front() != "close" && !candidate.change.setBack.empty()) {
+            Play later = confirmed;
+            later.lines.insert(later.lines.end(), reach.begin(), reach.end());
+            later.observe = later.lines.size();
+            later.lines.push_back(candidate.change.setBack);
+            later.lines.insert(later.lines.end(), place.confirm.begin(), place.confirm.end());
+            check("opened again and set back", later, true);
+        }
     }
 
     // The findings against the list.
@@ -871,20 +1085,21 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     if (UpdateFindings()) {
         std::vector<std::string> order;
-        for (const Plan& each : Plans())
-            order.push_back(each.kind);
-        RewriteFindings(plan.kind, order, report.found);
-        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << plan.kind << " entries\n";
+        for (const Shard& each : Shards())
+            order.push_back(ShardName(each));
+        RewriteFindings(ShardName(shard), order, report.found);
+        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
+                  << " entries\n";
         unlisted.clear();
         stale.clear();
     }
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
-        std::ofstream out(std::string(path) + "-" + plan.kind + ".txt");
+        std::ofstream out(std::string(path) + "-" + ShardName(shard) + ".txt");
         for (const auto& [key, what] : report.found)
             out << key << "\n    " << what << "\n" << report.scripts[key] << "\n\n";
         for (const std::string& line : report.unapplied)
             out << "not played: " << line << "\n";
-        std::ofstream walked(std::string(path) + "-" + plan.kind + "-places.txt");
+        std::ofstream walked(std::string(path) + "-" + ShardName(shard) + "-places.txt");
         std::set<std::string> listedPlaces;
         for (size_t i = 0; i < documents.size(); ++i) {
             for (const ExploredPlace& place : walks[i].places) {
@@ -902,10 +1117,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 walked << "note: " << documents[i].name << ": " << note << "\n";
         }
     }
-    std::cout << plan.kind << ": " << documents.size() - skipped.size() << " documents, " << reached.size()
+    std::cout << ShardName(shard) << ": " << documents.size() - skipped.size() << " documents, " << reached.size()
               << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
               << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
-              << " findings\n";
+              << " findings; walks " << std::chrono::duration<double>(walked - began).count() << " s, runs "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
     std::cout << "  dialogs reached:";
     for (int id : reached)
         std::cout << " " << id;
@@ -942,16 +1158,16 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                                << designer_runs::Joined(stale, "\n");
 }
 
-void PrintTo(const Plan& plan, std::ostream* out)
+void PrintTo(const Shard& shard, std::ostream* out)
 {
-    *out << plan.kind;
+    *out << ShardName(shard);
 }
 
-std::string PlanName(const testing::TestParamInfo<Plan>& info)
+std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
 {
-    return info.param.kind;
+    return ShardName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(Plans()), PlanName);
+INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(Shards()), ShardTestName);
 
 } // namespace

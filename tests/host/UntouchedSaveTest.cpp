@@ -15,9 +15,11 @@
 //
 // With LOOMER_RICH_OUT naming a folder, the rich documents are written there
 // (KIND/ID_richNNN.xml, with KIND/index.txt saying what each holds) and, per
-// kind, the differences no entry covers (differences-KIND.txt). The test
+// part, the differences no entry covers (differences-PART.txt). The test
 // prints, per kind, how many documents opened in the designer and how many
-// in the code view.
+// in the code view. Each kind is a test of its own (the kinds with many
+// documents in parts), so that they run side by side; the entries of the
+// list that no document needs any more are told by the part that ends last.
 
 #include <gtest/gtest.h>
 
@@ -75,23 +77,120 @@ std::vector<std::string> CodeViewReasons(const std::string& text)
     return code_view_reasons::UnimplementedParts(text);
 }
 
-std::vector<Document> Documents()
+// The untouched save is tried kind by kind, the kinds with many documents
+// in parts, each a test of its own so that they run side by side: a part
+// holds the documents whose name hashes to it.
+struct Part {
+    const char* kind; // the label of the kind's rich documents
+    int index = 0;
+    int parts = 1;
+};
+
+const std::vector<Part>& Parts()
 {
-    std::vector<Document> documents = Examples();
+    static const std::vector<Part> parts = [] {
+        std::vector<Part> all;
+        for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+            const int count = std::string(kind.label) == "module" ? 6 : std::string(kind.label) == "metadata" ? 2 : 1;
+            for (int index = 0; index < count; ++index)
+                all.push_back({kind.label, index, count});
+        }
+        return all;
+    }();
+    return parts;
+}
+
+std::string PartName(const Part& part)
+{
+    return part.parts == 1 ? part.kind : part.kind + std::string("_") + std::to_string(part.index + 1);
+}
+
+void PrintTo(const Part& part, std::ostream* out)
+{
+    *out << PartName(part);
+}
+
+bool InPart(const Part& part, const Document& document)
+{
+    const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.id + ".xml", document.text);
+    // A document of no designer is the first part's to report.
+    if (!kind || !DesignerOf(*kind))
+        return std::string(part.kind) == rich_documents::kKinds[0].label && part.index == 0;
+    return KindLabel(*kind) == std::string(part.kind) &&
+           Hash(document.name) % static_cast<uint32_t>(part.parts) == static_cast<uint32_t>(part.index);
+}
+
+std::vector<Document> Documents(const Part& part)
+{
+    std::vector<Document> all = Examples();
     for (Document& fixture : Fixtures())
-        documents.push_back(std::move(fixture));
+        all.push_back(std::move(fixture));
     for (Document& foreign : ForeignOwnerExamples())
-        documents.push_back(std::move(foreign));
+        all.push_back(std::move(foreign));
     for (Document& derived : DerivedKindExamples())
-        documents.push_back(std::move(derived));
-    for (const rich_documents::Kind& kind : rich_documents::kKinds) {
-        const rich_documents::Generation generation = RichDocumentsOf(kind);
-        EXPECT_EQ(generation.error, "") << kind.label;
-        WriteRichDocuments(kind, generation);
-        for (Document& document : RichDocuments(kind, generation))
+        all.push_back(std::move(derived));
+    std::vector<Document> documents;
+    for (Document& document : all) {
+        if (InPart(part, document))
             documents.push_back(std::move(document));
     }
+    for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+        if (std::string(kind.label) != part.kind)
+            continue;
+        const rich_documents::Generation generation = RichDocumentsOf(kind);
+        EXPECT_EQ(generation.error, "") << kind.label;
+        if (part.index == 0)
+            WriteRichDocuments(kind, generation);
+        for (Document& document : RichDocuments(kind, generation)) {
+            if (InPart(part, document))
+                documents.push_back(std::move(document));
+        }
+    }
     return documents;
+}
+
+// The entries of the list each part used, kept beside the parts'
+// repositories, so that the part that ends last can tell the entries no
+// document needs any more. A part's record counts only for the same list
+// and the same test program.
+std::string UsedRecordStamp()
+{
+    std::error_code error;
+    const auto program = fs::last_write_time("/proc/self/exe", error);
+    return std::to_string(Hash(ReadAll(LOOMER_MEANT_CONVERSIONS))) + " " +
+           std::to_string(error ? 0 : program.time_since_epoch().count());
+}
+
+fs::path UsedRecord(const Part& part)
+{
+    return fs::path(std::string(LOOMER_UNTOUCHED_REPO) + "-used") / (PartName(part) + ".txt");
+}
+
+// Writes the part's record; returns the lines of the entries every part
+// used, or nothing while a part has no record of this list and program.
+std::optional<std::set<int>> RecordUsed(const Part& part, const std::set<int>& lines)
+{
+    const std::string stamp = UsedRecordStamp();
+    fs::create_directories(UsedRecord(part).parent_path());
+    {
+        std::ostringstream out;
+        out << stamp << "\n";
+        for (int line : lines)
+            out << line << "\n";
+        const fs::path written = UsedRecord(part).string() + ".new";
+        std::ofstream(written) << out.str();
+        fs::rename(written, UsedRecord(part));
+    }
+    std::set<int> used;
+    for (const Part& each : Parts()) {
+        std::ifstream in(UsedRecord(each));
+        std::string line;
+        if (!std::getline(in, line) || line != stamp)
+            return std::nullopt;
+        while (std::getline(in, line))
+            used.insert(std::stoi(line));
+    }
+    return used;
 }
 
 } // namespace
@@ -214,11 +313,14 @@ TEST(SavedDifferences, ReferencesAreTheOwnerPrefixAndConnectionTheDocumentWasWri
     }
 }
 
-TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions)
+class UntouchedSave : public testing::TestWithParam<Part> {};
+
+TEST_P(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions)
 {
+    const Part& part = GetParam();
     const ConversionList& list = MeantConversions();
     ASSERT_EQ(list.error, "") << LOOMER_MEANT_CONVERSIONS;
-    const std::string repository = HostRepository(LOOMER_UNTOUCHED_REPO);
+    const std::string repository = HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-" + PartName(part));
     std::set<const Conversion*> used;
     // By kind, for LOOMER_RICH_OUT: what no entry covers, or only a fault
     // being mended.
@@ -229,7 +331,7 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
     // By kind: how many documents opened in the designer, and how many in
     // the code view.
     std::map<std::string, std::pair<int, int>> reached;
-    for (const Document& document : Documents()) {
+    for (const Document& document : Documents(part)) {
         SCOPED_TRACE(document.name);
         const std::string& text = document.text;
         const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.id + ".xml", text);
@@ -294,23 +396,35 @@ TEST(UntouchedSave, EveryDocumentSavedWithoutAnEditChangesOnlyByMeantConversions
         judge(normalEvents, "(with the binding's rewrite) ");
         EXPECT_TRUE(unmeant.empty()) << "changes that no entry of the list means:\n" << Joined(unmeant, "\n");
     }
-    std::cout << "untouched save: " << opened << " documents, " << saved << " saved, " << codeViews
-              << " sent to the code view\n";
+    std::cout << "untouched save, " << PartName(part) << ": " << opened << " documents, " << saved << " saved, "
+              << codeViews << " sent to the code view\n";
     for (const auto& [label, where] : reached)
         std::cout << "  " << label << ": " << where.first << " in the designer, " << where.second
                   << " in the code view\n";
     if (!RichOut().empty()) {
-        for (const rich_documents::Kind& kind : rich_documents::kKinds) {
-            std::ofstream out(fs::path(RichOut()) / (std::string("differences-") + kind.label + ".txt"));
-            for (const std::string& line : richFaults[kind.label])
-                out << line << "\n";
-        }
+        std::ofstream out(fs::path(RichOut()) / ("differences-" + PartName(part) + ".txt"));
+        for (const std::string& line : richFaults[part.kind])
+            out << line << "\n";
     }
+    // Stale entries are told once every part has run.
+    std::set<int> usedLines;
+    for (const Conversion* entry : used)
+        usedLines.insert(entry->line);
+    const std::optional<std::set<int>> everyPart = RecordUsed(part, usedLines);
+    if (!everyPart)
+        std::cout << "  entries the list holds in vain are told once every part has run\n";
     std::vector<std::string> stale;
     for (const Conversion& entry : list.entries) {
-        if (!used.count(&entry) && !OnlyForFuzzedDocuments(entry))
+        if (everyPart && !everyPart->count(entry.line) && !OnlyForFuzzedDocuments(entry))
             stale.push_back("line " + std::to_string(entry.line) + ": " + entry.pattern);
     }
     EXPECT_TRUE(stale.empty()) << "entries of the list that no document needs any more (remove them):\n"
                                << Joined(stale, "\n");
 }
+
+std::string PartTestName(const testing::TestParamInfo<Part>& info)
+{
+    return PartName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UntouchedSave, testing::ValuesIn(Parts()), PartTestName);
