@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "designers/workflow/DlgWKFProcess.h"
+#include "designers/workflow/DlgWfContent.h"
+#include "designers/workflow/WfContentObject.h"
+#include "designers/workflow/WfProcessObject.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "host/HostCallbacks.h"
@@ -194,6 +198,45 @@ protected:
         ResetWfProcessObject();
         ResetDevicesForm();
         TaskHostTest::TearDown();
+    }
+};
+
+// A fresh host as ProcessHostTest gives it, also holding the example order
+// lines metadata, with no content document object left from another test;
+// either task designer runs on a text as its entry point runs it, the
+// test's driver doing what the user does.
+class TaskDesignerTest : public ProcessHostTest {
+protected:
+    void SetUp() override
+    {
+        ProcessHostTest::SetUp();
+        ResetWfContentObject();
+        host.metadata[L"qvd_order_lines"] = ExampleMetadata("qvd_order_lines");
+    }
+    void TearDown() override
+    {
+        ResetWfContentObject();
+        ProcessHostTest::TearDown();
+    }
+
+    int RunProcess(const std::string& text)
+    {
+        CWfProcessObject& object = *GetWfProcessObject();
+        Attach(object, text);
+        object.m_strKnVolumeName = L"loomer";
+        CDlgWKFProcess dialog;
+        dialog.SetTitle(L"修改 审批");
+        return dialog.DoModal();
+    }
+
+    int RunContent(const std::string& text)
+    {
+        CWfContentObject& object = *GetWfContentObject();
+        Attach(object, text);
+        object.m_strKnVolumeName = L"loomer";
+        CDlgWfContent dialog;
+        dialog.SetTitle(L"修改 审批");
+        return dialog.DoModal();
     }
 };
 
