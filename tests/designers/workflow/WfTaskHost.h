@@ -219,22 +219,15 @@ protected:
         ProcessHostTest::TearDown();
     }
 
-    int RunProcess(const std::string& text)
-    {
-        CWfProcessObject& object = *GetWfProcessObject();
-        Attach(object, text);
-        object.m_strKnVolumeName = L"loomer";
-        CDlgWKFProcess dialog;
-        dialog.SetTitle(L"修改 审批");
-        return dialog.DoModal();
-    }
+    int RunProcess(const std::string& text) { return Run<CDlgWKFProcess>(*GetWfProcessObject(), text); }
+    int RunContent(const std::string& text) { return Run<CDlgWfContent>(*GetWfContentObject(), text); }
 
-    int RunContent(const std::string& text)
+private:
+    template <class Dialog, class Document> static int Run(Document& document, const std::string& text)
     {
-        CWfContentObject& object = *GetWfContentObject();
-        Attach(object, text);
-        object.m_strKnVolumeName = L"loomer";
-        CDlgWfContent dialog;
+        Attach(document, text);
+        document.m_strKnVolumeName = L"loomer";
+        Dialog dialog;
         dialog.SetTitle(L"修改 审批");
         return dialog.DoModal();
     }
