@@ -191,11 +191,8 @@ void CDlgWKFProcAddInfo::OnTablesClick(NMHDR* header, LRESULT* result)
 void CDlgWKFProcAddInfo::OnTablesSelected(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    const int row = NewlySelectedTableListRow(m_listTables, header);
-    if (m_bRefreshing || row < 0 || row == m_nSelected)
-        return;
-    m_nSelected = row;
-    ShowSelectedTable();
+    if (TakeTableListSelection(m_listTables, header, m_bRefreshing, m_nSelected))
+        ShowSelectedTable();
 }
 
 void CDlgWKFProcAddInfo::OnTablesCustomDraw(NMHDR* header, LRESULT* result)

@@ -306,11 +306,8 @@ void CDlgWKFProcBusinessTable::OnTablesClick(NMHDR* header, LRESULT* result)
 void CDlgWKFProcBusinessTable::OnTablesSelected(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    const int row = NewlySelectedTableListRow(m_listTables, header);
-    if (m_bRefreshing || row < 0 || row == m_nSelected)
-        return;
-    m_nSelected = row;
-    ShowSelectedTable();
+    if (TakeTableListSelection(m_listTables, header, m_bRefreshing, m_nSelected))
+        ShowSelectedTable();
 }
 
 void CDlgWKFProcBusinessTable::OnTablesCustomDraw(NMHDR* header, LRESULT* result)

@@ -427,8 +427,8 @@ void CDlgWfContent::OnTablesClick(NMHDR* header, LRESULT* result)
 void CDlgWfContent::OnTablesSelected(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    const int row = NewlySelectedTableListRow(m_listTables, header);
-    if (m_bFilling || row < 0 || row == m_nCurrent)
+    int row = m_nCurrent;
+    if (!TakeTableListSelection(m_listTables, header, m_bFilling, row))
         return;
     if (!m_bListClick) {
         // The move that left a duplicate title keeps the table; the next

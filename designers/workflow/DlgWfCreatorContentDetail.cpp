@@ -283,8 +283,8 @@ void CDlgWfCreatorContentDetail::OnTableClick(NMHDR* /*header*/, LRESULT* result
 void CDlgWfCreatorContentDetail::OnTableSelected(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    const int row = NewlySelectedTableListRow(m_listTables, header);
-    if (m_bFilling || row < 0 || row == m_nCurrentIndex)
+    int row = m_nCurrentIndex;
+    if (!TakeTableListSelection(m_listTables, header, m_bFilling, row))
         return;
     SetCurrentTable(row);
     GetDlgItem(IDC_DELETE_KEY)->EnableWindow(FALSE);

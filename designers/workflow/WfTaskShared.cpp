@@ -10,6 +10,16 @@
 namespace {
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
 constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
+
+// LVN_ITEMCHANGED of a list: the row that became selected; -1 for any other
+// change.
+int NewlySelectedTableListRow(const CListCtrl& list, const NMHDR* header)
+{
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    const bool selected = (change->uChanged & LVIF_STATE) != 0 && (change->uNewState & LVIS_SELECTED) != 0 &&
+                          (change->uOldState & LVIS_SELECTED) == 0;
+    return selected && change->iItem >= 0 && change->iItem < list.GetItemCount() ? change->iItem : -1;
+}
 } // namespace
 
 void DrawTableListRow(CListCtrl& list, NMHDR* header, LRESULT* result)
@@ -45,12 +55,13 @@ int ClickedTableListRow(const CListCtrl& list, const NMHDR* header)
     return row >= 0 && row < list.GetItemCount() ? row : -1;
 }
 
-int NewlySelectedTableListRow(const CListCtrl& list, const NMHDR* header)
+bool TakeTableListSelection(const CListCtrl& list, const NMHDR* header, bool filling, int& current)
 {
-    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    const bool selected = (change->uChanged & LVIF_STATE) != 0 && (change->uNewState & LVIS_SELECTED) != 0 &&
-                          (change->uOldState & LVIS_SELECTED) == 0;
-    return selected && change->iItem >= 0 && change->iItem < list.GetItemCount() ? change->iItem : -1;
+    const int row = NewlySelectedTableListRow(list, header);
+    if (filling || row < 0 || row == current)
+        return false;
+    current = row;
+    return true;
 }
 
 bool TakeTableListClick(CListCtrl& list, const NMHDR* header, int& current)

@@ -21,10 +21,11 @@ void SelectTableListRow(CListCtrl& list, int row);
 // The row a list click hit; -1 beside the rows.
 int ClickedTableListRow(const CListCtrl& list, const NMHDR* header);
 
-// LVN_ITEMCHANGED of a table list: the row that became selected, whatever
-// moved the selection (a click, the arrow keys, the program); -1 for any
-// other change. The current table follows it.
-int NewlySelectedTableListRow(const CListCtrl& list, const NMHDR* header);
+// LVN_ITEMCHANGED of a table list, unless the list is being filled: true
+// with `current` set to the row that became selected, when that is another,
+// whatever moved the selection (a click, the arrow keys): the current table
+// follows the mark.
+bool TakeTableListSelection(const CListCtrl& list, const NMHDR* header, bool filling, int& current);
 
 // A click on a table list: true with `current` set to the row hit; a click
 // beside the rows keeps row `current` marked and gives false.

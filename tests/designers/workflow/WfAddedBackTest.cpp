@@ -136,20 +136,7 @@ TEST(WfAddedBack, ACreatorDetailOrVariableAddedBackIsTheOneRead)
         ExpectUntouchedSave(c, [&](const Edit& edit) { return CreatorSave(c.document, edit); });
 }
 
-class WfTaskAddedBack : public wftask_testing::ProcessHostTest {
-protected:
-    void SetUp() override
-    {
-        ProcessHostTest::SetUp();
-        ResetWfContentObject();
-        host.metadata[L"qvd_order_lines"] = wftask_testing::ExampleMetadata("qvd_order_lines");
-    }
-    void TearDown() override
-    {
-        ResetWfContentObject();
-        ProcessHostTest::TearDown();
-    }
-};
+using WfTaskAddedBack = wftask_testing::TaskDesignerTest;
 
 TEST_F(WfTaskAddedBack, AContentTableAddedBackIsTheOneRead)
 {

@@ -20,8 +20,8 @@
 #include "designers/workflow/WfContentObject.h"
 #include "designers/workflow/WfProcessObject.h"
 #include "frame/SingleInstances.h"
-#include "platform/controls/GridControl.h"
 #include "frame/WfCreatorDesigner.h"
+#include "platform/controls/GridControl.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -57,8 +57,8 @@ std::string CreatorContent(bool main, const std::string& file, const std::string
                            const std::string& attributes = std::string())
 {
     return std::string("<ov:Content IsMain=\"") + (main ? "true" : "false") +
-           "\"><ov:Resolver><ov:KnVolumeDataXmlResolver" + attributes + " KnVolumeName=\"loomer\" FileName=\"" +
-           file + "\"/></ov:Resolver><ov:Record><ov:Key NickName=\"" + key + "\" ParamName=\"" + param +
+           "\"><ov:Resolver><ov:KnVolumeDataXmlResolver" + attributes + " KnVolumeName=\"loomer\" FileName=\"" + file +
+           "\"/></ov:Resolver><ov:Record><ov:Key NickName=\"" + key + "\" ParamName=\"" + param +
            "\"/></ov:Record></ov:Content>";
 }
 
@@ -73,8 +73,9 @@ std::string Creator(const std::string& contents, const std::string& fillMode = "
 std::string ContentTable(const std::string& file, const std::string& title)
 {
     return "<ov:Table ListStyle=\"None\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:TableDesc><ov:Content>" +
-           title + "</ov:Content></ov:TableDesc><ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" "
-                   "FileName=\"" +
+           title +
+           "</ov:Content></ov:TableDesc><ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" "
+           "FileName=\"" +
            file + "\"/></ov:Scheme></ov:SingleSchemaMetaData></ov:Table>";
 }
 
@@ -116,40 +117,7 @@ void ClickFirstThenDown(DialogDriver& d, int list)
     d.PressKey(VK_DOWN);
 }
 
-class WfTableLists : public wftask_testing::ProcessHostTest {
-protected:
-    void SetUp() override
-    {
-        ProcessHostTest::SetUp();
-        ResetWfContentObject();
-        host.metadata[L"qvd_order_lines"] = wftask_testing::ExampleMetadata("qvd_order_lines");
-    }
-    void TearDown() override
-    {
-        ResetWfContentObject();
-        ProcessHostTest::TearDown();
-    }
-
-    int RunProcess(const std::string& text)
-    {
-        CWfProcessObject& object = *GetWfProcessObject();
-        wftask_testing::Attach(object, text);
-        object.m_strKnVolumeName = L"loomer";
-        CDlgWKFProcess dialog;
-        dialog.SetTitle(L"修改 审批");
-        return dialog.DoModal();
-    }
-
-    int RunContent(const std::string& text)
-    {
-        CWfContentObject& object = *GetWfContentObject();
-        wftask_testing::Attach(object, text);
-        object.m_strKnVolumeName = L"loomer";
-        CDlgWfContent dialog;
-        dialog.SetTitle(L"修改 审批");
-        return dialog.DoModal();
-    }
-};
+using WfTableLists = wftask_testing::TaskDesignerTest;
 
 } // namespace
 
@@ -166,15 +134,14 @@ TEST_F(WfTableLists, TheTableTheArrowKeyMarkedIsShownAndRemoved)
         d.Click(CDlgWfContent::IDC_REMOVE);
         d.Click(IDOK);
     });
-    ASSERT_EQ(IDOK,
-              RunContent(Document(ContentTable("qvd_orders", "订单") + ContentTable("qvd_order_lines", "明细"))));
+    ASSERT_EQ(IDOK, RunContent(Document(ContentTable("qvd_orders", "订单") + ContentTable("qvd_order_lines", "明细"))));
     EXPECT_TRUE(Has(host.savedText, "FileName=\"qvd_orders\"")) << host.savedText;
     EXPECT_FALSE(Has(host.savedText, "qvd_order_lines")) << host.savedText;
 
-    const std::string process = Document(
-        BusinessTable(SchemaMetadata("qvd_orders"), Resolver("qvd_orders"), "None") +
-        BusinessTable(SchemaMetadata("qvd_leave"), Resolver("qvd_leave"), "Normal") +
-        AddedInfoTable("qvd_orders", "order_no", "v1") + AddedInfoTable("qvd_leave", "id", "v2"));
+    const std::string process =
+        Document(BusinessTable(SchemaMetadata("qvd_orders"), Resolver("qvd_orders"), "None") +
+                 BusinessTable(SchemaMetadata("qvd_leave"), Resolver("qvd_leave"), "Normal") +
+                 AddedInfoTable("qvd_orders", "order_no", "v1") + AddedInfoTable("qvd_leave", "id", "v2"));
     driver.Expect(DialogId(CDlgWKFProcess::IDD), [&](DialogDriver& d) {
         ClickFirstThenDown(d, PageControlId(Tables::IDD, Tables::IDC_TABLES));
         EXPECT_EQ(CString(L"平铺方式"), d.Text(PageControlId(Tables::IDD, Tables::IDC_LAYOUT)));
@@ -310,9 +277,7 @@ TEST(WfCreatorMainKeys, AKeyRemovedAndAddedBackKeepsItsParameter)
 TEST_F(WfTableLists, ATableOnMetadataKeptAsReadIsListedAndShowsItsFlag)
 {
     const std::string open = "<ov:SingleClassMetaData CommitDetail=\"false\" ClassName=\"orders\"/>";
-    auto firstRow = [](DialogDriver& d, int list) {
-        return static_cast<CListCtrl*>(d.Item(list))->GetItemText(0, 0);
-    };
+    auto firstRow = [](DialogDriver& d, int list) { return static_cast<CListCtrl*>(d.Item(list))->GetItemText(0, 0); };
     ModalDriver driver;
     driver.Expect(DialogId(CDlgWfContent::IDD), [&](DialogDriver& d) {
         EXPECT_EQ(CString(L"ov:SingleClassMetaData"), firstRow(d, CDlgWfContent::IDC_TABLES));
