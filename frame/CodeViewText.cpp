@@ -105,3 +105,9 @@ bool DecodeStoredDocument(const std::string& stored, std::string& utf8)
     DeclareUtf8(utf8);
     return true;
 }
+
+std::string StoredTextAsUtf8(const std::string& stored)
+{
+    std::string utf8;
+    return DecodeStoredDocument(stored, utf8) ? utf8 : stored;
+}

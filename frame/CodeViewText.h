@@ -15,6 +15,11 @@
 // encoding the system cannot convert.
 bool DecodeStoredDocument(const std::string& stored, std::string& utf8);
 
+// A stored text as UTF-8 where DecodeStoredDocument decodes it (its
+// declaration then names UTF-8), else as it is: what an XML reader that
+// reads UTF-8 and marked 16-bit forms reads a configuration file through.
+std::string StoredTextAsUtf8(const std::string& stored);
+
 // A text the views save is UTF-8: a declaration that names another encoding
 // is made to name UTF-8; a text without one stays as it is.
 void DeclareUtf8(std::string& xml);

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "frame/CodeViewText.h"
 #include "frame/TextFunctions.h"
 #include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
@@ -25,8 +26,11 @@ CString Lower(CString text)
 JuelCatalogue ParseJuelCatalogue(const std::string& xml)
 {
     JuelCatalogue catalogue;
+    // The catalogue is read in the encoding its declaration names (GB2312
+    // and GB18030 among them), as the code view reads a stored document.
+    const std::string text = StoredTextAsUtf8(xml);
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto))
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto))
         return catalogue;
     catalogue.loaded = true;
     for (const pugi::xml_node& classNode : document.child("FuncConfig").children("Class")) {

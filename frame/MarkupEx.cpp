@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "frame/CodeViewText.h"
 #include "platform/core/FileNames.h"
 #include "platform/core/Utf.h"
 
@@ -69,8 +70,11 @@ bool CMarkupEx::Load(const CString& path)
     return SetDoc(text);
 }
 
-bool CMarkupEx::SetDoc(const std::string& text)
+bool CMarkupEx::SetDoc(const std::string& stored)
 {
+    // Read in the encoding the declaration names (GB2312 and GB18030 among
+    // them), as the code view reads a stored document.
+    const std::string text = StoredTextAsUtf8(stored);
     const pugi::xml_parse_result result =
         m_impl->document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result)

@@ -20,7 +20,8 @@ public:
     // Reads the file; false when it is missing or not well-formed XML, and
     // the reader is then empty. Either way the positions start over.
     bool Load(const CString& path);
-    // Reads the text (UTF-8) as a file's content would be read.
+    // Reads the text as a file's content would be read: in the encoding its
+    // declaration names, UTF-8 without one.
     bool SetDoc(const std::string& text);
 
     // The next element named `name` (any element when empty) at the current

@@ -85,6 +85,48 @@ TEST(JuelCatalogue, ReadsAFileFromDisk)
     EXPECT_EQ(catalogue.classes.size(), 2u);
 }
 
+// A catalogue is read in the encoding its declaration names: GB2312 and GBK
+// as GB18030, which holds them, and GB18030 with a character beyond them;
+// UTF-16 with its mark as before. Read from a file as the editor reads it.
+TEST(JuelCatalogue, ReadsTheEncodingItsDeclarationNames)
+{
+    const auto catalogue = [](const std::string& encoding, const std::string& className, const std::string& today) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<FuncConfig><Class Name=\"" + className +
+               "\"><Func Name=\"today\" Value=\"${today('" + today + "')}\"/></Class></FuncConfig>\n";
+    };
+    // 日期 and 今天 in GB2312; 𠮷 in GB18030.
+    const std::string date = "\xC8\xD5\xC6\xDA";
+    const std::string today = "\xBD\xF1\xCC\xEC";
+    const std::string beyond = "\x95\x34\xB2\x35";
+    std::string utf16 = "\xFF\xFE";
+    for (const wchar_t c : std::wstring(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?><FuncConfig><Class Name=\"日期\">"
+                                        L"<Func Name=\"today\" Value=\"${today('今天')}\"/></Class></FuncConfig>")) {
+        utf16 += static_cast<char>(c & 0xFF);
+        utf16 += static_cast<char>(c >> 8);
+    }
+    const struct Case {
+        std::string bytes;
+        const wchar_t* className;
+    } cases[] = {
+        {catalogue("GB2312", date, today), L"日期"},
+        {catalogue("gbk", date, today), L"日期"},
+        {catalogue("GB18030", date + beyond, today), L"日期𠮷"},
+        {catalogue("UTF-8", "日期", "今天"), L"日期"},
+        {utf16, L"日期"},
+    };
+    const std::string path = ::testing::TempDir() + "juel-catalogue-encoded.config";
+    for (const Case& test : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << test.bytes;
+        const JuelCatalogue read = ReadJuelCatalogue(CString(path.c_str()));
+        ASSERT_TRUE(read.loaded) << test.bytes;
+        ASSERT_EQ(1u, read.classes.size());
+        EXPECT_EQ(CString(test.className), read.classes[0].name) << test.bytes;
+        ASSERT_EQ(1u, read.classes[0].functions.size());
+        EXPECT_EQ(CString(L"${today('今天')}"), read.classes[0].functions[0].value) << test.bytes;
+    }
+    std::remove(path.c_str());
+}
+
 TEST(JuelCatalogue, ShowListNamesKindsExactly)
 {
     struct Case {

@@ -94,4 +94,29 @@ TEST(MarkupExTest, MissingOrMalformedFilesLeaveNothingToFind)
     std::remove(path.c_str());
 }
 
+// A configuration is read in the encoding its declaration names, as the
+// module template wizard reads its own: GB2312 (read as GB18030, which
+// holds it) and GB18030.
+TEST(MarkupExTest, ReadsTheEncodingItsDeclarationNames)
+{
+    // 图文 and 文字 in GB2312; 𠮷 in GB18030.
+    const std::pair<const char*, const char*> cases[] = {{"GB2312", ""}, {"GB18030", "\x95\x34\xB2\x35"}};
+    for (const auto& [encoding, beyond] : cases) {
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"") + encoding +
+                                 "\"?>\n<ModuleTemplate><Folder Title=\"\xCD\xBC\xCE\xC4" + beyond +
+                                 "\"/><Folder Title=\"\xCE\xC4\xD7\xD6\"/></ModuleTemplate>";
+        const std::string path = ::testing::TempDir() + "markup-ex-encoded.config";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        CMarkupEx markup;
+        ASSERT_TRUE(markup.Load(CString(path.c_str()))) << encoding;
+        std::remove(path.c_str());
+        ASSERT_TRUE(markup.FindElem(L"ModuleTemplate"));
+        ASSERT_TRUE(markup.FindChildElem(L"Folder"));
+        EXPECT_EQ(CString((std::wstring(L"图文") + (*beyond ? L"𠮷" : L"")).c_str()), markup.GetChildAttrib(L"Title"))
+            << encoding;
+        ASSERT_TRUE(markup.FindChildElem(L"Folder"));
+        EXPECT_EQ(CString(L"文字"), markup.GetChildAttrib(L"Title")) << encoding;
+    }
+}
+
 } // namespace

@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/DesignerKind.h"
 #include "host/Repository.h"
 #include "host/SqliteCatalogue.h"
+#include "tests/host/RunsAtOnce.h"
 
 namespace {
 
@@ -144,38 +143,6 @@ TEST(HostRepository, DocumentsWithTheLongestNamesSave)
         std::filesystem::remove(path);
     }
     EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
-}
-
-// Starts `runs` processes that wait at one barrier, then each run `act`
-// (its number) at the same moment; the runs whose act succeeded.
-std::vector<bool> RunAtOnce(int runs, const std::function<bool(int run)>& act)
-{
-    int barrier[2];
-    if (pipe(barrier) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    std::vector<pid_t> children;
-    for (int run = 0; run < runs; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(barrier[1]);
-            char go = 0;
-            const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
-            _exit(started && act(run) ? 0 : 1);
-        }
-        EXPECT_GE(child, 0);
-        children.push_back(child);
-    }
-    close(barrier[0]);
-    close(barrier[1]);
-    std::vector<bool> succeeded;
-    for (const pid_t child : children) {
-        int status = 0;
-        EXPECT_EQ(child, child < 0 ? child : waitpid(child, &status, 0));
-        succeeded.push_back(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    return succeeded;
 }
 
 // Runs creating one document at the same moment: exactly one creates it,

@@ -1,23 +1,37 @@
 # Eight scripted design runs of one document started together, each
 # renaming the table and pressing OK: one saves, every other is refused
 # (at the save, or when it writes what it held) and says so, and the file
-# holds the name of the run that said it saved. Several rounds, as the runs
-# meet at no fixed point. Called with -DHOST, -DREPO and -DOUT.
+# holds the name of the run that said it saved. Each run waits before OK at
+# two pictures written into FIFOs: the first is read run after run, so that
+# every run has read the document and renamed its table; then those waiting
+# at the second are let go together. Several rounds, as the runs meet at no
+# fixed point. Called with -DHOST, -DREPO
+# and -DOUT.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/repo)
 file(COPY ${REPO}/index.txt DESTINATION ${OUT}/repo)
 file(READ ${REPO}/qvd_customers.xml original)
 set(runs 1 2 3 4 5 6 7 8)
 foreach(run IN LISTS runs)
-  file(WRITE ${OUT}/run${run}.script "dialog 2000\ntext 2004 run_${run}\nclick 2120\n")
+  file(WRITE ${OUT}/run${run}.script "dialog 2000\ntext 2004 run_${run}\nscreenshot ${OUT}/run${run}.fifo\n"
+             "screenshot ${OUT}/go${run}.fifo\nclick 2120\n")
 endforeach()
-foreach(round 1 2 3 4)
+foreach(round 1 2 3)
   file(WRITE ${OUT}/repo/qvd_customers.xml "${original}")
+  file(GLOB fifos ${OUT}/*.fifo)
+  if(fifos)
+    file(REMOVE ${fifos})
+  endif()
   execute_process(
     COMMAND sh -c "for run in 1 2 3 4 5 6 7 8; do
+                     mkfifo \"$2/run$run.fifo\" \"$2/go$run.fifo\"
                      (\"$0\" design \"$1\" --script \"$2/run$run.script\" >\"$2/run$run.out\" 2>&1
                       echo \"exit $?\" >>\"$2/run$run.out\") &
-                   done; wait"
+                   done
+                   for run in 1 2 3 4 5 6 7 8; do timeout 60 cat \"$2/run$run.fifo\" >/dev/null; done
+                   sleep 1
+                   for run in 1 2 3 4 5 6 7 8; do timeout 60 cat \"$2/go$run.fifo\" >/dev/null & done
+                   wait"
             ${HOST} ${OUT}/repo/qvd_customers.xml ${OUT}
     TIMEOUT 180)
   set(savers "")

@@ -3,52 +3,18 @@
 // and every other is refused, the file left as the saving run wrote it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/HostCallbacks.h"
+#include "tests/host/RunsAtOnce.h"
 
 namespace {
-
-// Starts `runs` processes that wait together and then act at once; each
-// one's answer (its exit status, -1 for a run that did not end by itself).
-std::vector<int> ActTogether(int runs, const std::function<int(int run)>& act)
-{
-    int barrier[2];
-    if (pipe(barrier) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    std::vector<pid_t> children;
-    for (int run = 0; run < runs; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(barrier[1]);
-            char go = 0;
-            const bool started = read(barrier[0], &go, 1) == 0; // the barrier opens when it closes
-            _exit(started ? act(run) : 99);
-        }
-        EXPECT_GE(child, 0);
-        children.push_back(child);
-    }
-    close(barrier[0]);
-    close(barrier[1]);
-    std::vector<int> answers;
-    for (const pid_t child : children) {
-        int status = 0;
-        EXPECT_EQ(child, child < 0 ? child : waitpid(child, &status, 0));
-        answers.push_back(child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    }
-    return answers;
-}
 
 std::string FileText(const std::string& path)
 {
@@ -77,7 +43,7 @@ TEST(HostSaveRace, OfRunsThatReadTheSameBytesOneSaves)
     for (const bool held : {false, true}) {
         for (int round = 0; round < kRounds; ++round) {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << read;
-            const std::vector<int> answers = ActTogether(kRuns, [&](int run) {
+            const std::vector<int> answers = ActAtOnce(kRuns, [&](int run) {
                 host::HostSession session{host::Repository(folder)};
                 session.documentPath = run % 2 ? link : path;
                 host::RememberDocument(session, read);
