@@ -1,11 +1,9 @@
 #include "frame/DlgDataControlJUEL.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "frame/ExpressionText.h"
 #include "frame/JuelContextTree.h"
 #include "frame/res/Resource.h"
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
 #include "platform/core/RtfReader.h"
 #include "platform/core/Utf.h"
@@ -60,17 +58,6 @@ constexpr const wchar_t* kDocumentKindNames[] = {L"DataXml",   L"Module",    L"C
 bool IsArrowKey(WPARAM key)
 {
     return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
-}
-
-bool ReadWholeFile(const CString& path, std::string& bytes)
-{
-    if (path.IsEmpty())
-        return false;
-    std::ifstream file(WideToUtf8Text(path.str()), std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
 }
 
 // Text that is not RTF is shown as it is, read as UTF-8, with CR LF breaks.
@@ -319,7 +306,7 @@ void CDlgDataControlJUEL::OnContextDblClick(NMHDR*, LRESULT* result)
 void CDlgDataControlJUEL::ShowDescription(const CString& fileName)
 {
     std::string bytes;
-    if (fileName.IsEmpty() || !ReadWholeFile(JuelDescriptionPath(m_strConfigFolder, fileName), bytes)) {
+    if (fileName.IsEmpty() || !ReadFileBytes(JuelDescriptionPath(m_strConfigFolder, fileName), bytes)) {
         m_strDescription.Empty();
         m_descriptionBox.SetWindowText(L"");
         return;

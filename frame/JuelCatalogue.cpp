@@ -2,10 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <iterator>
-
 #include "frame/TextFunctions.h"
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
@@ -45,11 +43,8 @@ JuelCatalogue ParseJuelCatalogue(const std::string& xml)
 
 JuelCatalogue ReadJuelCatalogue(const CString& path)
 {
-    std::ifstream file(WideToUtf8Text(path.str()), std::ios::binary);
-    if (!file)
-        return {};
-    const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    std::string xml;
+    if (!ReadFileBytes(path, xml))
         return {};
     return ParseJuelCatalogue(xml);
 }

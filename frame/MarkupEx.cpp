@@ -2,9 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/core/FileNames.h"
 #include "platform/core/Utf.h"
 
 struct CMarkupEx::Impl {
@@ -62,13 +60,12 @@ CMarkupEx::~CMarkupEx() = default;
 
 bool CMarkupEx::Load(const CString& path)
 {
-    std::ifstream in(Utf8(path), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadFileBytes(path, text)) {
         m_impl->document.reset();
         ResetPos();
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return SetDoc(text);
 }
 

@@ -61,7 +61,7 @@ int Save(HostContext context, const std::string& xml, CString& error)
         ++session->saves;
         return 1;
     }
-    if (!WriteDocument(*session, text, reason)) {
+    if (!SaveDocument(*session, text, reason)) {
         error = Wide("保存失败：" + reason.chinese);
         ++session->refused;
         return -1;
@@ -182,6 +182,18 @@ bool WriteDocument(const HostSession& session, const std::string& text, FileErro
     if (session.remembered && !session.existed)
         return CreateFileAtomically(session.documentPath, text, error);
     return WriteFileAtomically(session.documentPath, text, error);
+}
+
+bool SaveDocument(const HostSession& session, const std::string& text, FileError& reason)
+{
+    // Compared and written as one step: of runs saving one document at the
+    // same moment, each compares with what the one before it left, so that
+    // of runs that read the same bytes one saves and the others are refused.
+    const std::string folder = FolderWritten(session.documentPath, reason);
+    if (folder.empty())
+        return false;
+    const FolderLock lock(folder);
+    return lock.Held(reason) && CheckSave(session, reason) && WriteDocument(session, text, reason);
 }
 
 int KindMaskOfId(const std::string& id)

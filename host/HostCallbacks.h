@@ -47,6 +47,11 @@ bool CheckSave(const HostSession& session, FileError& reason);
 // meanwhile stays and the write fails).
 bool WriteDocument(const HostSession& session, const std::string& text, FileError& error);
 
+// Checks (as CheckSave) and writes (as WriteDocument) the session's
+// document as one step, under the lock of the folder it is written in, so
+// that no other run saves it between the two.
+bool SaveDocument(const HostSession& session, const std::string& text, FileError& reason);
+
 // The document kinds a repository object id names, as pick-object mask bits.
 int KindMaskOfId(const std::string& id);
 

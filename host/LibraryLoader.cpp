@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
-#include "platform/core/Utf.h"
 
 namespace host {
 
@@ -24,7 +24,7 @@ template <class Function> bool Resolve(void* handle, const char* name, Function&
 
 bool LoadLoomerLibrary(LoomerLibrary& library, std::string& error)
 {
-    const std::string folder = WideToUtf8Text(std::wstring(GetProgramFolder().GetString()));
+    const std::string folder = TextToFileName(GetProgramFolder());
     return LoadLoomerLibrary(folder + "/libLoomerLib.so", library, error);
 }
 

@@ -188,53 +188,47 @@ bool Repository::CheckNameCanBeSet(const std::string& id, const std::string& nam
     return true;
 }
 
-namespace {
-
-// Holds the repository folder's lock while it lives: the index is read,
-// changed and renamed into place by one run at a time, so that runs at the
-// same moment do not drop each other's names. The folder itself is locked,
-// since the rename replaces the index file.
-class IndexLock {
-public:
-    explicit IndexLock(const std::string& folder)
-        : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_folder(folder)
-    {
-        while (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0) {
-            if (errno == EINTR)
-                continue;
-            close(m_fd);
-            m_fd = -1;
-        }
+FolderLock::FolderLock(const std::string& folder)
+    : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_folder(folder)
+{
+    while (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0) {
+        if (errno == EINTR)
+            continue;
+        m_error = errno;
+        close(m_fd);
+        m_fd = -1;
     }
-    ~IndexLock()
-    {
-        if (m_fd >= 0)
-            close(m_fd); // drops the lock
-    }
-    IndexLock(const IndexLock&) = delete;
-    IndexLock& operator=(const IndexLock&) = delete;
+    if (m_fd < 0 && m_error == 0)
+        m_error = errno;
+}
 
-    bool Held(std::string& error) const
-    {
-        if (m_fd < 0)
-            error = SystemError("cannot lock the index in", m_folder);
-        return m_fd >= 0;
-    }
+FolderLock::~FolderLock()
+{
+    if (m_fd >= 0)
+        close(m_fd); // drops the lock
+}
 
-private:
-    int m_fd;
-    std::string m_folder;
-};
-
-} // namespace
+bool FolderLock::Held(FileError& error) const
+{
+    if (m_fd >= 0)
+        return true;
+    errno = m_error;
+    FailWithErrno(error, "cannot lock the folder", "无法锁定文件夹 %s", m_folder);
+    return false;
+}
 
 bool Repository::SetDisplayName(const std::string& id, const std::string& name, std::string& error) const
 {
     if (!CanHoldName(id, name, error))
         return false;
-    const IndexLock lock(m_folder);
-    if (!lock.Held(error))
+    // The index is read, changed and renamed into place by one run at a
+    // time, so that runs at the same moment do not drop each other's names.
+    const FolderLock lock(m_folder);
+    FileError failure;
+    if (!lock.Held(failure)) {
+        error = "the index cannot be updated: " + failure.english;
         return false;
+    }
     // The other names are written back as read: an index that cannot be
     // read is not replaced by one holding only this name.
     std::map<std::string, std::string> names;
@@ -255,7 +249,6 @@ bool Repository::SetDisplayName(const std::string& id, const std::string& name, 
     }
     if (!replaced)
         text += id + "\t" + name + "\n";
-    FileError failure;
     if (!WriteFileAtomically(m_folder + "/index.txt", text, failure)) {
         error = failure.english;
         return false;
@@ -490,6 +483,12 @@ std::string ResolveLinks(const std::string& path, FileError& error)
     errno = ELOOP;
     FailWithErrno(error, "cannot follow the links of", "无法找到 %s 的符号链接所指的文件", path);
     return std::string();
+}
+
+std::string FolderWritten(const std::string& path, FileError& error)
+{
+    const std::string target = ResolveLinks(path, error);
+    return target.empty() ? target : FolderOf(target);
 }
 
 bool IsFolder(const std::string& path)

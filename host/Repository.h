@@ -57,6 +57,26 @@ struct FileError {
     std::string chinese;
 };
 
+// Holds a folder's lock while it lives, so that runs that read, compare
+// and replace a file in it take turns: the folder itself is locked, since
+// a rename replaces the file. One run never takes it twice: a second
+// lock of the same folder waits for the first to go.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // False, with the reason, when the lock could not be taken.
+    bool Held(FileError& error) const;
+
+private:
+    int m_fd;
+    int m_error = 0;
+    std::string m_folder;
+};
+
 // Reads a whole regular file; false with the reason in `error` (a folder,
 // FIFO or device is refused without being read).
 bool ReadTextFile(const std::string& path, std::string& text, FileError& error);
@@ -86,6 +106,9 @@ std::string ResolveLinks(const std::string& path, FileError& error);
 // as a text file kept under version control does (the one its first line
 // ends with; LF when it has none).
 std::string WithFinalLineBreak(std::string text);
+// The folder a write of `path` puts the file in: that of its final target
+// (links followed). Empty with the reason on failure.
+std::string FolderWritten(const std::string& path, FileError& error);
 // True when the path names a folder (following links).
 bool IsFolder(const std::string& path);
 

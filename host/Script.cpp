@@ -31,7 +31,7 @@ int RunScripted(const std::string& scriptPath, HostSession& session, const std::
         std::fprintf(stderr, "loomer-host: script %s: %s\n", scriptPath.c_str(), runner.Failure().c_str());
         return 3;
     }
-    if (session.held && (!CheckSave(session, error) || !WriteDocument(session, session.heldText, error))) {
+    if (session.held && !SaveDocument(session, session.heldText, error)) {
         std::fprintf(stderr, "loomer-host: the document was not saved: %s\n", error.english.c_str());
         return 1;
     }

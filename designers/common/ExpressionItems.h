@@ -161,3 +161,27 @@ void WriteJuelConfigItem(struct soap* ctx, Item*& item, const DevicesForm::JuelV
     item->SQLInject = value.SQLInject;
     item->__item = value.Text.str();
 }
+
+// Writes the text a designer shows into a multi-language member. A value
+// read is updated in place (SetShownLanguageText), so that it keeps its kind
+// (a kind derived from the multi-language type, named by xsi:type) and the
+// members that kind adds; a text held per language keeps its entry also
+// when the text shown was empty and stays so. Any other empty text removes
+// the value; a text where none was read is a new value made by `create`.
+template <class MultiLanguage>
+void WriteShownLanguageText(struct soap* ctx, MultiLanguage*& member, const CString& text,
+                            MultiLanguage* (*create)(struct soap*, int))
+{
+    const bool keptEmpty = LanguageEntries(member) && GetShownLanguageText(member).IsEmpty();
+    if (member && (!text.IsEmpty() || keptEmpty)) {
+        SetShownLanguageText(ctx, *member, text);
+        return;
+    }
+    if (text.IsEmpty()) {
+        member = nullptr;
+        return;
+    }
+    member = create(ctx, -1);
+    if (member)
+        SetShownLanguageText(ctx, *member, text);
+}

@@ -101,6 +101,16 @@ int StoredOrder(const _ov__Field& element)
     return element.Control ? static_cast<int>(std::min<unsigned>(element.Control->Order, INT_MAX)) : INT_MAX;
 }
 
+// True when the two texts name the same pages, in whatever order.
+bool SamePageKinds(const CString& one, const CString& other)
+{
+    for (const wchar_t* page : {L"List", L"Detail", L"Insert", L"Update"}) {
+        if ((one.Find(page) >= 0) != (other.Find(page) >= 0))
+            return false;
+    }
+    return true;
+}
+
 // Binary and string fields hold a length.
 bool TakesLength(int dataType)
 {
@@ -173,6 +183,7 @@ CDataXml::CDataXml(CDataXmlContext& context)
 CDataXml::~CDataXml()
 {
     FreeReadCopy();
+    FreeSaveReadings();
     loomer::schema::DeleteContext(m_soap);
 }
 
@@ -306,6 +317,9 @@ void CDataXml::ReadFields()
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
+    // The tree was read anew: nothing in it points into what earlier saves
+    // started from.
+    FreeSaveReadings();
     m_readText = m_strXml;
     _ov__Table& table = *m_pRoot->Table;
     // The designer lists the fields in the form's order, which their order
@@ -673,6 +687,7 @@ void CDataXml::WriteFields(bool inReadOrder)
 {
     if (!m_pRoot || !m_pRoot->Table)
         return;
+    BeginSaveReading();
     _ov__Table& table = *m_pRoot->Table;
     const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     const std::vector<int> orders = OrdersToWrite(inReadOrder);
@@ -685,12 +700,66 @@ void CDataXml::WriteFields(bool inReadOrder)
         field.Order = orders[i];
         WriteField(*table.Field[i], std::move(field));
     }
+    m_pSaveRoot = nullptr;
+}
+
+void CDataXml::BeginSaveReading()
+{
+    m_pSaveRoot = nullptr;
+    if (m_readText.empty())
+        return;
+    struct soap* ctx = loomer::schema::NewContext();
+    _ov__Orvex* root = soap_new__ov__Orvex(ctx);
+    const int read = loomer::schema::ReadFromString(
+        ctx, m_readText, [root](struct soap* reading) { return soap_read__ov__Orvex(reading, root); });
+    if (read != SOAP_OK || !root->Table) {
+        loomer::schema::DeleteContext(ctx);
+        return;
+    }
+    m_saveReadings.push_back(ctx);
+    m_pSaveRoot = root;
+}
+
+void CDataXml::FreeSaveReadings()
+{
+    m_pSaveRoot = nullptr;
+    for (struct soap* ctx : m_saveReadings)
+        loomer::schema::DeleteContext(ctx);
+    m_saveReadings.clear();
+}
+
+void CDataXml::RestoreMembersAsRead(_ov__Field& element)
+{
+    const auto place = ReadRecordPlace(element);
+    if (!m_pSaveRoot || place == m_readFields.end() || place->first != &element || !place->second.stored)
+        return;
+    const unsigned position = place->second.position;
+    if (position >= m_pSaveRoot->Table->Field.size() || !m_pSaveRoot->Table->Field[position])
+        return;
+    // The members the model owns; the others (names, data type, length,
+    // constraints) the pages edit in the element itself, and the control
+    // stays the element's own, its entries and kind written from the model.
+    const _ov__Field& stored = *m_pSaveRoot->Table->Field[position];
+    element.PlaceHolder = stored.PlaceHolder;
+    element.Hint = stored.Hint;
+    element.__union_Field = stored.__union_Field;
+    element.union_Field = stored.union_Field;
+    element.Layout = stored.Layout;
+    element.ListDetail = stored.ListDetail;
+    element.Edit = stored.Edit;
+    element.Extension = stored.Extension;
+    element.Upload = stored.Upload;
 }
 
 void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
 {
     m_nCurrentDataType = field.DataType;
+    RestoreMembersAsRead(element);
     const CFieldItem* read = AsRead(element);
+    // The pages a field is shown on, ticked back to those read, are written
+    // as read, in the order read.
+    if (read && SamePageKinds(read->DefaultShow, field.DefaultShow))
+        field.DefaultShow = read->DefaultShow;
     // Whether the field may be empty is written as stored while it says
     // what was stored (a field stored without saying so may not be, and
     // keeps saying nothing); a checked key loses the attribute on the way.
@@ -731,12 +800,14 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
     }
     if (!Untouched(read, field, &CFieldItem::ControlType) || !IsUploadUntouched(read, field))
         WriteUpload(element, field, read);
-    // The element now holds this save: the next save (after "应用") writes
-    // what changes after it, also a change back to the value first read.
+    // A field the user added holds this save: the next save (after "应用")
+    // writes what changes after it. A field read keeps its record as read.
     auto place = ReadRecordPlace(element);
     if (place == m_readFields.end() || place->first != &element)
         place = m_readFields.insert(place, {&element, ReadRecord{}});
     ReadRecord& record = place->second;
+    if (record.stored)
+        return;
     if (record.field)
         *record.field = std::move(field);
     else

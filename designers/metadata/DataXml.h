@@ -195,6 +195,16 @@ private:
     // of the text read, made on first use; null when there is none.
     OVDataXml::_ov__Field* ElementAsRead(unsigned position);
     void FreeReadCopy();
+    // A save starts each field read from the element as the document stored
+    // it, in the members the form model owns, and writes the run's net
+    // change on it: a member one save (an apply) changed or dropped comes
+    // back as read when the user returns to what was read. Each save takes
+    // them from a reading of its own of the text read, as the save then
+    // edits them in place; the readings live as long as the document tree
+    // may point into them.
+    void BeginSaveReading();
+    void RestoreMembersAsRead(OVDataXml::_ov__Field& element);
+    void FreeSaveReadings();
     // True while the document holds every field read, in the form order
     // read, and the fields the user added after them: the stored order
     // numbers then still say the form's order.
@@ -216,7 +226,8 @@ private:
     // Opening copies no field: a field's record is made when a save first
     // asks for it, from the element at its place in a second reading of the
     // text. It cannot come from the element itself then, which the pages
-    // edit in place. After a save the record is the field saved.
+    // edit in place. The record of a field read stays the field as read for
+    // the whole run; that of a field the user added is the field saved.
     struct ReadRecord {
         unsigned position = 0; // the element's place in the text read
         std::unique_ptr<DevicesForm::CFieldItem> field;
@@ -240,6 +251,10 @@ private:
     std::string m_readText;
     struct soap* m_readSoap = nullptr;
     OVDataXml::_ov__Orvex* m_pReadRoot = nullptr;
+    // The readings of the text read the saves of this run started from, and
+    // the one of the save under way (null between saves).
+    std::vector<struct soap*> m_saveReadings;
+    OVDataXml::_ov__Orvex* m_pSaveRoot = nullptr;
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;

@@ -166,10 +166,12 @@ CString FixedOperationIds(const std::vector<FixedOperation>& operations)
     return text;
 }
 
-CString CheckOperationColumn(const CString& caption, const CString& width)
+CString CheckOperationColumn(const CString& caption, const CString& width, bool captionChanged, bool widthChanged)
 {
-    if (caption.IsEmpty())
+    if (captionChanged && caption.IsEmpty())
         return L"列标题不能为空！";
+    if (!widthChanged)
+        return CString();
     const bool digits = !width.IsEmpty() && width.SpanIncluding(L"0123456789") == width;
     const int value = digits && width.GetLength() <= 4 ? LeadingNumber(width) : 0;
     if (value < kMinColumnWidth || value > kMaxColumnWidth)

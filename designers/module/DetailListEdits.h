@@ -80,5 +80,7 @@ std::vector<FixedOperation> FixedOperationsOf(const DevicesForm::CPageList& list
 CString FixedOperationIds(const std::vector<FixedOperation>& operations);
 
 // The message that refuses the operation column's caption and width text;
-// empty when they pass.
-CString CheckOperationColumn(const CString& caption, const CString& width);
+// empty when they pass. Only a value the user changed is checked: one shown
+// as stored and left alone passes, whatever it is.
+CString CheckOperationColumn(const CString& caption, const CString& width, bool captionChanged = true,
+                             bool widthChanged = true);

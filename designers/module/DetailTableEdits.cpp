@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "designers/common/RowField.h"
 #include "model/DevicesForm.h"
 
 using namespace DevicesForm;
@@ -78,10 +79,14 @@ std::vector<RelationPair> RelationPairsOf(const CTable& main, const CTableDetail
     const std::vector<CString> details = SplitFieldList(detail.GetDetailFields());
     std::vector<RelationPair> pairs(std::max(masters.size(), details.size()));
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (i < masters.size())
+        if (i < masters.size()) {
+            pairs[i].masterField = masters[i];
             pairs[i].master = main.m_Meta.LabelToDisplay(masters[i]);
-        if (i < details.size())
+        }
+        if (i < details.size()) {
+            pairs[i].detailField = details[i];
             pairs[i].detail = detail.m_Meta.LabelToDisplay(details[i]);
+        }
     }
     return pairs;
 }
@@ -94,8 +99,8 @@ void StoreRelation(const CTable& main, CTableDetail& detail, const std::vector<R
     for (size_t i = 0; i < pairs.size(); ++i) {
         const RelationPair& pair = pairs[i];
         const CString separator = i == 0 ? L"" : L",";
-        masters += separator + main.m_Meta.DisplayToLabel(pair.master);
-        details += separator + detail.m_Meta.DisplayToLabel(pair.detail);
+        masters += separator + RowField(main.m_Meta, pair.masterField, pair.master);
+        details += separator + RowField(detail.m_Meta, pair.detailField, pair.detail);
         text += separator + pair.master + L"-" + pair.detail;
     }
     detail.m_strMasterFields = masters;

@@ -30,10 +30,13 @@ bool MoveDetailTable(DevicesForm::CDevicesForm& form, int from, int to);
 bool DetailTitleTaken(const DevicesForm::CDevicesForm& form, int index, const CString& title);
 
 // One row of the direct-relation grid: display names of a main-table field
-// and of the detail-table field that must hold the same value.
+// and of the detail-table field that must hold the same value, with the nick
+// names of the fields the row holds (empty for a row the user added).
 struct RelationPair {
     CString master;
     CString detail;
+    CString masterField{};
+    CString detailField{};
 };
 
 // The stored relation of `detail` as display names, a pair for each
@@ -43,7 +46,9 @@ struct RelationPair {
 std::vector<RelationPair> RelationPairsOf(const DevicesForm::CTable& main, const DevicesForm::CTableDetail& detail);
 
 // Stores the pairs into `detail`: both nick-name lists and the relation
-// text "MAIN-DETAIL,..." (display names), in the order of the pairs.
+// text "MAIN-DETAIL,..." (display names), in the order of the pairs. A pair
+// still showing the fields it holds keeps them, also where another field
+// has the same display name.
 void StoreRelation(const DevicesForm::CTable& main, DevicesForm::CTableDetail& detail,
                    const std::vector<RelationPair>& pairs);
 

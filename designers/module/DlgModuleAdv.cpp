@@ -135,6 +135,9 @@ BOOL CDlgModuleAdv::OnInitDialog()
     m_nDelete = pages.del;
     EnableFormula();
     UpdateData(FALSE);
+    // The box shows the stored number, also one the spin cannot reach.
+    m_strShownPageSize.Format(L"%u", static_cast<unsigned>(table.m_nPageSize));
+    GetDlgItem(IDC_PAGE_SIZE)->SetWindowText(m_strShownPageSize);
     return TRUE;
 }
 
@@ -186,8 +189,11 @@ void CDlgModuleAdv::OnResetDefaults()
 void CDlgModuleAdv::OnOK()
 {
     UpdateData(TRUE);
-    int pageSize = 0;
-    if (!ParsePageSize(GetDlgItem(IDC_PAGE_SIZE)->GetWindowText(), pageSize)) {
+    // A page size left as shown keeps the stored number and is not checked.
+    const CString typedPageSize = GetDlgItem(IDC_PAGE_SIZE)->GetWindowText();
+    const bool pageSizeChanged = typedPageSize != m_strShownPageSize;
+    int pageSize = m_pForm->m_MainTable.m_nPageSize;
+    if (pageSizeChanged && !ParsePageSize(typedPageSize, pageSize)) {
         SystemMessageBox(this, L"请输入一个1至1000之间的整数", MB_OK);
         return;
     }

@@ -42,6 +42,7 @@ private:
     int m_nList = 0;
     int m_nDelete = 0;
     CSpinButtonCtrl m_spinPageSize;
+    CString m_strShownPageSize; // the page size the box showed at opening
     CCueBannerEdit m_editFilter;
     CCueBannerEdit m_editOrderBy;
 };

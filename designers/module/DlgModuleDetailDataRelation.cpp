@@ -81,24 +81,25 @@ BOOL CDlgModuleDetailDataRelation::OnInitDialog()
     if (!detail || !m_Grid.GetSafeHwnd())
         return TRUE;
     for (const RelationPair& pair : RelationPairsOf(m_pForm->m_MainTable, *detail))
-        AddRow(pair.master, pair.detail);
+        AddRow(pair);
     return TRUE;
 }
 
-void CDlgModuleDetailDataRelation::AddRow(const CString& master, const CString& detail)
+void CDlgModuleDetailDataRelation::AddRow(const RelationPair& pair)
 {
+    m_RowPairs.push_back(pair);
     const long row = AppendNumberedRow(m_Grid);
     m_Grid.SetCellFlags(row, ColumnNumber, m_Grid.GetCellFlags(row, ColumnNumber) | GRID_CELL_READONLY);
     m_Grid.SetCellList(row, ColumnMaster, m_MasterFieldNames);
     m_Grid.SetCellList(row, ColumnDetail, m_DetailFieldNames);
-    m_Grid.SetCellText(row, ColumnMaster, master);
-    m_Grid.SetCellText(row, ColumnDetail, detail);
+    m_Grid.SetCellText(row, ColumnMaster, pair.master);
+    m_Grid.SetCellText(row, ColumnDetail, pair.detail);
 }
 
 void CDlgModuleDetailDataRelation::OnAddRow()
 {
     if (m_Grid.GetSafeHwnd())
-        AddRow(CString(), CString());
+        AddRow(RelationPair{});
 }
 
 void CDlgModuleDetailDataRelation::OnGridEvent(long kind, long row, long /*column*/)
@@ -114,7 +115,10 @@ void CDlgModuleDetailDataRelation::OnDeleteRow()
 {
     if (!m_Grid.GetSafeHwnd() || !ConfirmGridRowDelete(this, m_Grid, m_nSelectedRow))
         return;
+    if (m_nSelectedRow >= 1 && static_cast<size_t>(m_nSelectedRow) <= m_RowPairs.size())
+        m_RowPairs.erase(m_RowPairs.begin() + (m_nSelectedRow - 1));
     m_nSelectedRow = 0;
+    ForgetCurrentRow(m_Grid);
     GetDlgItem(IDC_DELETE_ROW)->EnableWindow(FALSE);
 }
 
@@ -127,7 +131,10 @@ void CDlgModuleDetailDataRelation::OnOK()
     }
     std::vector<RelationPair> pairs;
     for (long row = 1; row < m_Grid.GetRowCount(); ++row) {
-        RelationPair pair{m_Grid.GetCellText(row, ColumnMaster), m_Grid.GetCellText(row, ColumnDetail)};
+        RelationPair pair =
+            static_cast<size_t>(row) <= m_RowPairs.size() ? m_RowPairs[static_cast<size_t>(row - 1)] : RelationPair{};
+        pair.master = m_Grid.GetCellText(row, ColumnMaster);
+        pair.detail = m_Grid.GetCellText(row, ColumnDetail);
         if (pair.master.IsEmpty()) {
             SystemMessageBox(this, L"主表关联字段不能为空。", MB_ICONINFORMATION);
             return;

@@ -5,6 +5,9 @@
 // Works on a private copy of the form; OK checks every row and writes the
 // two nick-name lists and the relation text into the detail table.
 
+#include <vector>
+
+#include "designers/module/DetailTableEdits.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
 
@@ -23,8 +26,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // Appends a row showing the two display names.
-    void AddRow(const CString& master, const CString& detail);
+    // Appends a row showing the pair's two display names and holding its
+    // fields.
+    void AddRow(const RelationPair& pair);
 
     afx_msg void OnAddRow();
     afx_msg void OnDeleteRow();
@@ -39,5 +43,7 @@ private:
     COVGridCtrlImpl m_Grid;
     CStringArray m_MasterFieldNames;
     CStringArray m_DetailFieldNames;
+    // The fields each data row holds, row 1 first.
+    std::vector<RelationPair> m_RowPairs;
     int m_nSelectedRow = 0;
 };

@@ -98,17 +98,25 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
     CDataCacheDialog::OnInitDialog();
     AddFieldNames(m_comboMasterField, m_pForm->m_MainTable);
     AddFieldNames(m_comboDetailField, Current());
+    const CTableDetail& table = Current();
+    m_strReadTable = table.GetManyToManyTable();
+    m_strReadLinkMasterField = table.GetManyToManyMasterField();
+    m_strReadLinkDetailField = table.GetManyToManyDetailField();
     if (m_Tables.GetCount() == 0) {
         CModuleObject* document = GetModuleObject();
         auto list = HostProcAs<ListTablesAndViewsProc>(document->m_pfnListTablesAndViews);
         CString error;
         bool refresh = false;
         if (!list || !list(document->m_pHostContext, m_pForm->GetConnectionName(), m_Tables, error, &refresh))
-            return TRUE;
+            m_Tables.RemoveAll();
     }
     for (int i = 0; i < m_Tables.GetCount(); ++i)
         m_comboTable.AddString(GetRecordName(m_Tables.GetAt(i)));
-    FillColumns(Current().GetManyToManyTable());
+    // A stored table the connection does not list has an entry standing for
+    // it, so that the relation shows and is kept as read.
+    if (!m_strReadTable.IsEmpty() && m_comboTable.FindStringExact(-1, m_strReadTable) < 0)
+        m_comboTable.AddString(m_strReadTable);
+    FillColumns(m_strReadTable);
     UpdateControls();
     return TRUE;
 }
@@ -140,6 +148,17 @@ void CDlgModuleDetailDataRelationIndi::FillColumns(const CString& name)
             }
         }
         return;
+    }
+    // The stored table, not listed: its stored columns stand for its own.
+    if (name != m_strReadTable)
+        return;
+    for (const CString& column : {m_strReadLinkMasterField, m_strReadLinkDetailField}) {
+        if (column.IsEmpty())
+            continue;
+        if (m_comboLinkMasterField.FindStringExact(-1, column) < 0)
+            m_comboLinkMasterField.AddString(column);
+        if (m_comboLinkDetailField.FindStringExact(-1, column) < 0)
+            m_comboLinkDetailField.AddString(column);
     }
 }
 

@@ -58,4 +58,8 @@ private:
     CString m_strLinkMasterField;
     CString m_strLinkDetailField;
     COVArrayT m_Tables;
+    // The middle table and its columns as stored when the dialog opened.
+    CString m_strReadTable;
+    CString m_strReadLinkMasterField;
+    CString m_strReadLinkDetailField;
 };

@@ -80,9 +80,9 @@ BOOL CDlgModuleDetailPageOptbar::OnInitDialog()
     const DevicesForm::CPageList& list = ListPage();
     SplitString(list.m_strFixOperatorIds, L" ", m_FixIds);
     SetDlgItemText(IDC_CAPTION, list.m_strOperationCaption);
-    CString width;
-    width.Format(L"%d", list.m_nOperatorWidth);
-    SetDlgItemText(IDC_WIDTH, width);
+    m_strCaptionShown = list.m_strOperationCaption;
+    m_strWidthShown.Format(L"%d", list.m_nOperatorWidth);
+    SetDlgItemText(IDC_WIDTH, m_strWidthShown);
     SetDlgItemText(IDC_MENU_CAPTION, list.m_strMenuCaption);
     const int style = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixed
                           ? list.m_nRowOperatorStyle
@@ -118,8 +118,10 @@ void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
 
 bool CDlgModuleDetailPageOptbar::CheckInput()
 {
+    const CString caption = GetDlgItem(IDC_CAPTION)->GetWindowText();
+    const CString width = GetDlgItem(IDC_WIDTH)->GetWindowText();
     const CString message =
-        CheckOperationColumn(GetDlgItem(IDC_CAPTION)->GetWindowText(), GetDlgItem(IDC_WIDTH)->GetWindowText());
+        CheckOperationColumn(caption, width, caption != m_strCaptionShown, width != m_strWidthShown);
     if (message.IsEmpty())
         return true;
     SystemMessageBox(this, message, MB_ICONWARNING);
@@ -132,7 +134,11 @@ void CDlgModuleDetailPageOptbar::OnOK()
         return;
     DevicesForm::CPageList& list = ListPage();
     std::vector<FixedOperation> operations = FixedOperationsOf(list);
-    list.m_nOperatorWidth = LeadingNumber(GetDlgItem(IDC_WIDTH)->GetWindowText());
+    // A width left as shown keeps the stored number, also one outside the
+    // range the box takes.
+    const CString width = GetDlgItem(IDC_WIDTH)->GetWindowText();
+    if (width != m_strWidthShown)
+        list.m_nOperatorWidth = LeadingNumber(width);
     list.m_strOperationCaption = GetDlgItem(IDC_CAPTION)->GetWindowText();
     const int style = SelectedStyle();
     // A style left as shown keeps what the list holds, also a value shown as

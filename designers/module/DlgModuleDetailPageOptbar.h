@@ -38,5 +38,7 @@ private:
     // What the dialog showed when it opened: OK changes the menu caption and
     // the fixed operations only where the user changed the style or them.
     int m_nStyleShown = 0;
+    CString m_strCaptionShown; // the caption and width shown at opening
+    CString m_strWidthShown;
     std::vector<bool> m_vecFixedShown;
 };

@@ -1,8 +1,10 @@
 #include "designers/module/DlgModulePagePC.h"
 
 #include "designers/module/DesktopPageRules.h"
+#include "designers/module/ModuleObject.h"
 #include "designers/module/PageLayout.h"
 #include "frame/PageOperations.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/WindowFunctions.h"
@@ -371,7 +373,17 @@ void CDlgModulePagePC::OnTabStyleClicked()
 {
     m_bTabStyle = IsDlgButtonChecked(IDC_TAB_STYLE) == BST_CHECKED;
     CTable& table = m_pForm->m_MainTable;
-    table.m_PcInsert->m_bEditDetails = m_bTabStyle;
-    table.m_PcUpdate->m_bEditDetails = m_bTabStyle;
+    // The box stands for both pages. Set back to what it showed for the
+    // pages as held, it gives each page its own value back (one may have
+    // been off); otherwise both take the box.
+    const CDevicesForm* held = GetModuleObject()->HeldForm();
+    const CTable* heldTable = held && held->m_nFormKind == m_pForm->m_nFormKind ? &held->m_MainTable : nullptr;
+    if (heldTable && (heldTable->m_PcInsert->m_bEditDetails || heldTable->m_PcUpdate->m_bEditDetails) == m_bTabStyle) {
+        table.m_PcInsert->m_bEditDetails = heldTable->m_PcInsert->m_bEditDetails;
+        table.m_PcUpdate->m_bEditDetails = heldTable->m_PcUpdate->m_bEditDetails;
+    } else {
+        table.m_PcInsert->m_bEditDetails = m_bTabStyle;
+        table.m_PcUpdate->m_bEditDetails = m_bTabStyle;
+    }
     MarkModified(TRUE, TRUE);
 }

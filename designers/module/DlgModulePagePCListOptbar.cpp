@@ -83,6 +83,8 @@ BOOL CDlgModulePagePCListOptbar::OnInitDialog()
     SplitString(list.m_strFixOperatorIds, L" ", shown);
     m_strTitle = list.m_strOperationCaption;
     m_strWidth.Format(L"%d", list.m_nOperatorWidth);
+    m_strOpenedWidth = m_strWidth;
+    m_strOpenedTitle = m_strTitle;
     m_strMenuCaption = list.m_strMenuCaption;
     m_nStyle = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixture
                    ? list.m_nRowOperatorStyle
@@ -150,13 +152,16 @@ CString CDlgModulePagePCListOptbar::CheckedOperationIds(const CString& stored) c
 void CDlgModulePagePCListOptbar::OnOK()
 {
     UpdateData(TRUE);
-    if (m_strTitle.IsEmpty()) {
+    // Only what the user changed is checked: a stored value left as shown is
+    // kept, also one outside the range the box takes.
+    if (m_strTitle.IsEmpty() && m_strTitle != m_strOpenedTitle) {
         SystemMessageBox(this, LoadResString(IDS_OPERATION_COLUMN_TITLE_REQUIRED), MB_ICONERROR);
         GetDlgItem(IDC_TITLE)->SetFocus();
         return;
     }
+    const bool widthChanged = m_strWidth != m_strOpenedWidth;
     int width = 0;
-    if (!ParseOperationColumnWidth(m_strWidth, width)) {
+    if (widthChanged && !ParseOperationColumnWidth(m_strWidth, width)) {
         SystemMessageBox(this, LoadResString(IDS_OPERATION_COLUMN_WIDTH_RANGE), MB_ICONERROR);
         GetDlgItem(IDC_WIDTH)->SetFocus();
         return;
@@ -170,7 +175,8 @@ void CDlgModulePagePCListOptbar::OnOK()
         return;
     }
     CPageList& list = *m_pForm->m_MainTable.m_PcList;
-    list.m_nOperatorWidth = width;
+    if (widthChanged)
+        list.m_nOperatorWidth = width;
     list.m_strOperationCaption = m_strTitle;
     // A style the user switched away from takes its menu caption and shown
     // operations with it; a style kept keeps what it holds, also what this

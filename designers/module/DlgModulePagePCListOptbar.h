@@ -47,6 +47,8 @@ private:
 
     CString m_strTitle;
     CString m_strWidth;
+    CString m_strOpenedTitle; // the title and width shown when the dialog opened
+    CString m_strOpenedWidth;
     CString m_strMenuCaption;
     int m_nStyle = 0;
     int m_nOpenedStyle = 0; // the style shown when the dialog opened

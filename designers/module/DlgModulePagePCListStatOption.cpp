@@ -127,8 +127,9 @@ void CDlgModulePagePCListStatOption::UpdateControls()
     m_nSubtotalPosition = list.m_nSubTotalPosition;
     m_nCalcMode = table.m_nStatCalcMode;
     m_grid.ClearRows();
+    m_rowFields.Clear();
     for (const StatField& field : table.m_vecStatFields)
-        AddRow(StatMethodName(field.m_nMethod), table.m_Meta.LabelToDisplay(field.m_strNickName));
+        AddRow(StatMethodName(field.m_nMethod), field.m_strNickName);
     LayOutSubtotal();
     EnableSettings();
     UpdateData(FALSE);
@@ -141,7 +142,8 @@ void CDlgModulePagePCListStatOption::AddRow(const CString& method, const CString
     m_grid.SetCellList(row, ColumnMethod, m_Methods);
     m_grid.SetCellList(row, ColumnField, StatFieldChoices(m_pForm->m_MainTable.m_Meta, StatMethodCode(method)));
     m_grid.SetCellText(row, ColumnMethod, method);
-    m_grid.SetCellText(row, ColumnField, field);
+    m_grid.SetCellText(row, ColumnField, m_pForm->m_MainTable.m_Meta.LabelToDisplay(field));
+    m_rowFields.Append(field);
 }
 
 void CDlgModulePagePCListStatOption::LayOutSubtotal()
@@ -193,9 +195,11 @@ void CDlgModulePagePCListStatOption::OnRemove()
         return;
     UpdateData(TRUE);
     m_grid.RemoveRow(m_nClickedRow);
+    m_rowFields.Remove(m_nClickedRow);
     RenumberRows(m_grid);
     m_grid.Invalidate();
     m_nClickedRow = 0;
+    ForgetCurrentRow(m_grid);
     GetDlgItem(IDC_REMOVE)->EnableWindow(FALSE);
     EnableSettings();
 }
@@ -238,7 +242,7 @@ void CDlgModulePagePCListStatOption::OnOK()
             SystemMessageBox(this, method.IsEmpty() ? kMethodRequired : kFieldRequired, MB_ICONINFORMATION);
             return;
         }
-        table.m_vecStatFields.push_back({table.m_Meta.DisplayToLabel(field), StatMethodCode(method)});
+        table.m_vecStatFields.push_back({m_rowFields.Field(table.m_Meta, row, field), StatMethodCode(method)});
     }
     EndDialog(IDOK);
 }

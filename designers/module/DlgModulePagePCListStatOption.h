@@ -3,6 +3,7 @@
 // field each) and how the total and subtotal lines show. It edits a private
 // copy of the caller's form, which the caller copies back after OK.
 
+#include "designers/common/RowField.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
 
@@ -47,12 +48,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Appends a row showing the method and the field's display name and
+    // holding the field (a nick name).
     void AddRow(const CString& method, const CString& field);
     void LayOutSubtotal();
     void EnableSettings();
     void StoreSettings();
 
     COVGridCtrlImpl m_grid;
+    RowFields m_rowFields;
     CStringArray m_Methods;
     CString m_strTotalCaption;
     CString m_strSubtotalCaption;

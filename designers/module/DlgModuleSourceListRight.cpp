@@ -188,6 +188,7 @@ void CDlgModuleSourceListRight::OnRemove()
     RenumberRows(m_grid);
     page.m_vecRowRights.erase(page.m_vecRowRights.begin() + (m_nCurrentRow - 1));
     m_nCurrentRow = -1;
+    ForgetCurrentRow(m_grid);
     GetDlgItem(IDC_REMOVE)->EnableWindow(FALSE);
 }
 

@@ -5,6 +5,7 @@
 // leaves the model's defaults. The data source is read in
 // ModuleLoadSource.cpp.
 
+#include <set>
 #include <string>
 
 #include "ModuleH.h"
@@ -380,13 +381,25 @@ private:
         page.m_strAlertMessage = GetShownLanguageText(item.AlertMessage);
     }
 
+    // Whether the item is the first of a main-table page's style: the save
+    // updates that one and keeps any later one as read, so the load shows it.
+    static bool FirstOfItsPage(std::set<std::wstring>& seen, const std::wstring& style)
+    {
+        if (style != L"List" && style != L"Insert" && style != L"Update" && style != L"Detail")
+            return true;
+        return seen.insert(style).second;
+    }
+
     template <class Maker> void ReadDesktopItems(const Maker* maker)
     {
         if (!maker)
             return;
         size_t detailList = 0;
+        std::set<std::wstring> seen;
         for (const _ov__CompositeMarkerPageMakerType_Item& item : maker->Item) {
             const std::wstring& style = item.Style;
+            if (!FirstOfItsPage(seen, style))
+                continue;
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             // Settings of another kind than the page's show what they share
@@ -510,8 +523,11 @@ private:
         if (!maker)
             return;
         CTable& main = Main();
+        std::set<std::wstring> seen;
         for (const _ov__CompositeMarkerPageMakerType_Item& item : maker->Item) {
             const std::wstring& style = item.Style;
+            if (!FirstOfItsPage(seen, style))
+                continue;
             const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
             const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
             // Settings of another kind than the page's show what they share

@@ -100,12 +100,7 @@ Module::ov__MultiLanguageType* CModuleObject::NewMultiLanguage(const CString& te
 
 void CModuleObject::WriteMultiLanguage(Module::ov__MultiLanguageType*& member, const CString& text) const
 {
-    // An entry read empty and left so keeps the other languages too.
-    if (LanguageEntries(member) && (!text.IsEmpty() || GetShownLanguageText(member).IsEmpty())) {
-        SetShownLanguageText(m_ctx, *member, text);
-        return;
-    }
-    member = NewMultiLanguage(text);
+    WriteShownLanguageText(m_ctx, member, text, Module::soap_new_ov__MultiLanguageType);
 }
 
 Module::ov__JuelConfigItem* CModuleObject::NewJuelConfigItem(const DevicesForm::JuelValue& value) const

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "designers/common/DerivedKinds.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/OwnerReferences.h"
 #include "designers/module/ModuleLoadParts.h"
@@ -87,39 +88,58 @@ public:
             m_taken.assign(static_cast<size_t>(std::max(previous->__size_StandardOperators, 0)), false);
     }
 
-    // An insert or update operator; `untouched` when the user left it (and
-    // the open mode written into it) as read: the operator read stays as it is.
-    void Dialog(int selector, const CustomUrlSetting& setting, bool isDialog, bool untouched)
+    // An insert or update operator. The operator read is updated in the
+    // values the user changed: those of `held` (the operator as read, with
+    // the open mode `heldIsDialog`), all of them for an operator he added.
+    void Dialog(int selector, const CustomUrlSetting& setting, bool isDialog, const CustomUrlSetting* held,
+                bool heldIsDialog)
     {
         auto* op = static_cast<ov__ov_USCOREov_USCOREDialogOperator*>(Previous(selector));
-        if (!op || !untouched) {
-            if (!op)
-                op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
-            m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
-            SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
-            SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
-            SetValue(m_ctx, op->IsDialog, isDialog);
-            SetText(m_ctx, op->IconClass, setting.m_strIconClass);
+        if (!op) {
+            op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
+            held = nullptr;
         }
+        auto changed = [held](CString CustomUrlSetting::*member, const CustomUrlSetting& now) {
+            return !held || held->*member != now.*member;
+        };
+        if (changed(&CustomUrlSetting::m_strCaption, setting))
+            m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
+        if (changed(&CustomUrlSetting::m_strDialogHeight, setting))
+            SetText(m_ctx, op->DialogHeight, setting.m_strDialogHeight);
+        if (changed(&CustomUrlSetting::m_strDialogWidth, setting))
+            SetText(m_ctx, op->DialogWidth, setting.m_strDialogWidth);
+        if (!held || heldIsDialog != isDialog)
+            SetValue(m_ctx, op->IsDialog, isDialog);
+        if (changed(&CustomUrlSetting::m_strIconClass, setting))
+            SetText(m_ctx, op->IconClass, setting.m_strIconClass);
         if (selector == kOperatorInsert)
             Add(selector).InsertOperator = op;
         else
             Add(selector).UpdateOperator = op;
     }
 
-    void Delete(const CustomUrlSetting& setting, bool untouched)
+    // The delete operator, updated as Dialog updates the others.
+    void Delete(const CustomUrlSetting& setting, const CustomUrlSetting* held)
     {
         auto* op = static_cast<_ov__DeleteOperator*>(Previous(kOperatorDelete));
-        if (!op || !untouched) {
-            if (!op)
-                op = soap_new__ov__DeleteOperator(m_ctx, -1);
-            m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
-            m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
+        if (!op) {
+            op = soap_new__ov__DeleteOperator(m_ctx, -1);
+            held = nullptr;
         }
+        if (!held || held->m_strCaption != setting.m_strCaption)
+            m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
+        if (!held || held->m_strConfirm != setting.m_strConfirm)
+            m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         Add(kOperatorDelete).DeleteOperator = op;
     }
 
     void Custom(const CustomUrlSetting& setting, bool detailPage);
+
+    // A report operator's parameters: those read (`read`, as the model held
+    // them `held`) updated, or new ones.
+    _ov__KnVolumeReportOperator_ReportContent_Parameters*
+    ReportParameters(const _ov__KnVolumeReportOperator_ReportContent_Parameters* read,
+                     const DevicesForm::NamedValueList& values, const DevicesForm::NamedValueList* held);
 
     // The list into the set, with the entries read that the model does not
     // hold each in its place: after as many of the model's entries as came
@@ -127,6 +147,7 @@ public:
     // fewer).
     void Finish(_ov__StandardOperators& set)
     {
+        PlaceStandardOperatorsAsRead();
         std::vector<std::pair<size_t, OperatorEntry>> kept;
         if (m_previous) {
             size_t modelled = 0;
@@ -158,6 +179,60 @@ public:
     }
 
 private:
+    static bool IsStandardOperator(int selector)
+    {
+        return selector == kOperatorInsert || selector == kOperatorUpdate || selector == kOperatorDelete;
+    }
+
+    // The model keeps no place for the standard operators among the custom
+    // ones: each read stays where it was read, after as many of the custom
+    // operators read before it as the list still holds; one the user added
+    // goes first. The custom operators keep the model's order.
+    void PlaceStandardOperatorsAsRead()
+    {
+        if (!m_previous)
+            return;
+        std::vector<size_t> customs;
+        std::vector<std::pair<size_t, size_t>> standards; // (customs before it, entry)
+        for (size_t k = 0; k < m_entries.size(); ++k) {
+            const int selector = m_entries[k].__union_Operator;
+            if (!IsStandardOperator(selector)) {
+                customs.push_back(k);
+                continue;
+            }
+            const int at = PreviousIndex(selector);
+            const auto before = at < 0 ? 0 : std::count(m_taken.begin(), m_taken.begin() + at, true);
+            standards.emplace_back(static_cast<size_t>(before), k);
+        }
+        std::stable_sort(standards.begin(), standards.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<size_t> order;
+        auto next = standards.begin();
+        for (size_t c = 0; c <= customs.size(); ++c) {
+            for (; next != standards.end() && (next->first <= c || c == customs.size()); ++next)
+                order.push_back(next->second);
+            if (c < customs.size())
+                order.push_back(customs[c]);
+        }
+        std::vector<OperatorEntry> entries;
+        std::vector<const CustomUrlSetting*> owners;
+        for (size_t k : order) {
+            entries.push_back(m_entries[k]);
+            owners.push_back(m_owners[k]);
+        }
+        m_entries = std::move(entries);
+        m_owners = std::move(owners);
+    }
+
+    // The place of the first entry of this kind in the set read; -1 when none.
+    int PreviousIndex(int selector) const
+    {
+        for (int i = 0; m_previous && i < m_previous->__size_StandardOperators; ++i)
+            if (m_previous->__union_StandardOperators[i].__union_Operator == selector)
+                return i;
+        return -1;
+    }
+
     decltype(OperatorEntry::union_Operator)& Add(int selector, const CustomUrlSetting* owner = nullptr)
     {
         OperatorEntry entry;
@@ -339,21 +414,12 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
                 write(mode.SubmitVerify, &CustomUrlSetting::m_bSubmitVerify, BoolText(setting.m_bSubmitVerify));
             }
         }
-        auto* parameters = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters(m_ctx, -1);
-        const int n = static_cast<int>(setting.m_vecReportParams.size());
-        parameters->__size_Parameters_sequence = n;
-        parameters->__Parameters_sequence =
-            n > 0 ? soap_new___ov__KnVolumeReportOperator_ReportContent_Parameters_sequence(m_ctx, n) : nullptr;
-        for (int i = 0; i < n; ++i) {
-            const NamedValue& value = setting.m_vecReportParams[i];
-            auto* parameter = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters_Parameter(m_ctx, -1);
-            parameter->Name = value.Name.str();
-            parameter->__item = value.Value.str();
-            SetText(m_ctx, parameter->Enable, BoolText(value.SQLInject));
-            SetText(m_ctx, parameter->Display, BoolText(value.NeedParse));
-            parameters->__Parameters_sequence[i].Parameter = parameter;
-        }
-        content.Parameters = parameters;
+        // Parameters the user left stay as read, their flag texts too; a list
+        // he changed is written over the parameters read, each flag only
+        // where it changed.
+        if (!held || held->m_vecReportParams != setting.m_vecReportParams)
+            content.Parameters = ReportParameters(content.Parameters, setting.m_vecReportParams,
+                                                  held ? &held->m_vecReportParams : nullptr);
         Add(kOperatorKnVolumeReport, &setting).KnVolumeReportOperator = op;
         return;
     }
@@ -371,6 +437,34 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         Add(0); // counted, but nothing to write
         return;
     }
+}
+
+_ov__KnVolumeReportOperator_ReportContent_Parameters*
+OperatorListWriter::ReportParameters(const _ov__KnVolumeReportOperator_ReportContent_Parameters* read,
+                                     const DevicesForm::NamedValueList& values, const DevicesForm::NamedValueList* held)
+{
+    auto* parameters = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters(m_ctx, -1);
+    const int n = static_cast<int>(values.size());
+    parameters->__size_Parameters_sequence = n;
+    parameters->__Parameters_sequence =
+        n > 0 ? soap_new___ov__KnVolumeReportOperator_ReportContent_Parameters_sequence(m_ctx, n) : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const NamedValue& value = values[static_cast<size_t>(i)];
+        auto* parameter =
+            read && i < read->__size_Parameters_sequence ? read->__Parameters_sequence[i].Parameter : nullptr;
+        const NamedValue* was =
+            parameter && held && i < static_cast<int>(held->size()) ? &(*held)[static_cast<size_t>(i)] : nullptr;
+        if (!parameter)
+            parameter = soap_new__ov__KnVolumeReportOperator_ReportContent_Parameters_Parameter(m_ctx, -1);
+        parameter->Name = value.Name.str();
+        parameter->__item = value.Value.str();
+        if (!was || was->SQLInject != value.SQLInject)
+            SetText(m_ctx, parameter->Enable, BoolText(value.SQLInject));
+        if (!was || was->NeedParse != value.NeedParse)
+            SetText(m_ctx, parameter->Display, BoolText(value.NeedParse));
+        parameters->__Parameters_sequence[i].Parameter = parameter;
+    }
+    return parameters;
 }
 
 // The standard set the configuration held, if any.
@@ -491,19 +585,21 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
         right->__union_OperateRightType = kRightSimpleList;
         return right;
     case kRightField: {
-        ov__FieldOperateRightType* field = soap_new_ov__FieldOperateRightType(ctx, -1);
+        ov__FieldOperateRightType* was = previous && previous->__union_OperateRightType == kRightField
+                                             ? previous->union_OperateRightType.FieldOperateRight
+                                             : nullptr;
+        // The right read is updated in place: a kind derived from it (a
+        // sub-function's, with its function key) stays, members and all.
+        std::vector<_ov__FieldOperateRightType_Item> items;
+        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights)
+            items.push_back(SaveRowRight(ctx, row, was, held));
+        ov__FieldOperateRightType* field = KeptKind(ctx, was, true, soap_new_ov__FieldOperateRightType);
         // The operations above the list as read stay while those they stand
         // for (inserting, the custom operators placed there) stay as read.
-        const ov__FieldOperateRightType* was = previous && previous->__union_OperateRightType == kRightField
-                                                   ? previous->union_OperateRightType.FieldOperateRight
-                                                   : nullptr;
-        if (was && held && GlobalOperations(*held) == GlobalOperations(list))
-            field->Empty = was->Empty;
-        else
+        if (!was || !held || GlobalOperations(*held) != GlobalOperations(list))
             SetText(ctx, field->Empty, GlobalOperations(list));
         field->FieldName = list.GetRowTitleField().str();
-        for (const DevicesForm::RowOperationRight& row : list.m_vecRowRights)
-            field->Item.push_back(SaveRowRight(ctx, row, was, held));
+        field->Item = std::move(items);
         alternative.FieldOperateRight = field;
         right->__union_OperateRightType = kRightField;
         return right;
@@ -600,11 +696,14 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     const CPageList* heldList = heldOwner ? &*heldOwner->m_PcList : nullptr;
     if (!IsOneOf(kind, {kOperatorsStandard, kOperatorsSimpleList, kOperatorsEmpty, kOperatorsWorkflowList,
                         kOperatorsKnDetailList, kOperatorsKnVolumeDetailList})) {
-        // A set of a kind the list does not write stays as read. A detail
-        // page's simple set, which says no more than the open mode, takes
-        // the operations the user changes in the list: they are written as
-        // the standard set he saw, not dropped.
-        if (kind != kOperatorsSimpleDetail || !heldList || SameListOperators(*heldList, list))
+        // A set of a kind the list does not write stays as read. A set the
+        // page shows as the regular operations (a detail page's or a tree's
+        // set, a workflow detail set, an element this version does not know)
+        // takes the operations the user changes in the list: they are
+        // written as the standard set he saw, not dropped.
+        if (!IsOneOf(kind,
+                     {kOperatorsSimpleDetail, kOperatorsSimpleTreeDetail, kOperatorsWorkflowDetail, kOperatorsOther}) ||
+            !heldList || SameListOperators(*heldList, list))
             return KeptConfiguration(config, kind);
         kind = kOperatorsStandard;
     }
@@ -637,18 +736,18 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         _ov__StandardOperators* set = previous ? previous : soap_new__ov__StandardOperators(m_ctx, -1);
         set->Right = SaveOperateRight(m_ctx, list, previous ? previous->Right : nullptr, heldList);
         OperatorListWriter writer(*this, m_ctx, previous, false, heldList ? &heldList->m_vecCustomOperators : nullptr);
-        // A standard operator the user left, in a list whose open mode he
-        // left, stays as read.
-        auto untouched = [&](CustomUrlSetting CPageList::*member) {
-            return heldList && !openModeChanged && heldList->*member == list.*member;
-        };
+        // A standard operator read changes in what the user changed of it
+        // (the list's open mode written into it included).
+        auto held = [&](CustomUrlSetting CPageList::*member) { return heldList ? &(heldList->*member) : nullptr; };
+        const bool heldIsDialog = heldList && heldList->m_bIsDialog;
         if (insert)
-            writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog, untouched(&CPageList::m_NewOperator));
+            writer.Dialog(kOperatorInsert, list.m_NewOperator, list.m_bIsDialog, held(&CPageList::m_NewOperator),
+                          heldIsDialog);
         if (update)
-            writer.Dialog(kOperatorUpdate, list.m_EditOperator, list.m_bIsDialog,
-                          untouched(&CPageList::m_EditOperator));
+            writer.Dialog(kOperatorUpdate, list.m_EditOperator, list.m_bIsDialog, held(&CPageList::m_EditOperator),
+                          heldIsDialog);
         if (remove)
-            writer.Delete(list.m_DeleteOperator, untouched(&CPageList::m_DeleteOperator));
+            writer.Delete(list.m_DeleteOperator, held(&CPageList::m_DeleteOperator));
         for (const CustomUrlSetting& op : list.m_vecCustomOperators)
             writer.Custom(op, false);
         writer.Finish(*set);
@@ -756,7 +855,8 @@ ov__OperateRightConfig* CModuleObject::SaveDetailOperators(ov__OperateRightConfi
                                   heldDetail ? &heldDetail->m_vecCustomOperators : nullptr);
         if (detail.m_EditOperator.m_bEnabled)
             writer.Dialog(kOperatorUpdate, detail.m_EditOperator, detail.m_EditOperator.m_bIsDialog,
-                          heldDetail && heldDetail->m_EditOperator == detail.m_EditOperator);
+                          heldDetail ? &heldDetail->m_EditOperator : nullptr,
+                          heldDetail && heldDetail->m_EditOperator.m_bIsDialog);
         for (const CustomUrlSetting& op : detail.m_vecCustomOperators)
             writer.Custom(op, true);
         writer.Finish(*set);

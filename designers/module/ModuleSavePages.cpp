@@ -518,6 +518,15 @@ void CModuleObject::SavePageMakers()
     if (!mobile)
         mobile = MobilePageMaker(desktopPart.selector, desktopPart.alternative);
     const int kind = form.m_nFormKind;
+    // A desktop page maker read in a route's mobile part (the parts holding
+    // each other's page maker) holds the desktop pages the load read: it is
+    // the one updated, so that what the designer does not show of it stays.
+    for (_ov__ClientRoutePageMaker* route : routes) {
+        if (desktop || kind == DevicesForm::FormTree)
+            break;
+        if (route->Mobile)
+            desktop = DesktopPageMaker(route->Mobile->__union_PageMakerType, route->Mobile->union_PageMakerType);
+    }
     // The pages read from the page maker of another form kind are carried
     // into the one this kind writes: a tree's items into a desktop page
     // maker, a desktop page maker's into a tree's.

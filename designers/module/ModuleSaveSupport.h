@@ -70,6 +70,7 @@ constexpr int kOperatorsSimpleTreeDetail = 5;
 constexpr int kOperatorsSimpleDetailList = 6;
 constexpr int kOperatorsWorkflowList = 7;
 constexpr int kOperatorsWorkflowDetail = 8;
+constexpr int kOperatorsOther = 9; // an element of another vocabulary, kept as read
 constexpr int kOperatorsKnDetailList = 10;
 constexpr int kOperatorsKnVolumeDetailList = 11;
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "frame/MarkupEx.h"
-#include "platform/core/Utf.h"
+#include "platform/core/FileNames.h"
 
 const wchar_t* const kModuleTemplateConfig = L"conf/ModuleTemplate/ModuleTemplate.config";
 
@@ -129,7 +129,7 @@ bool ReadPreviewFile(const CString& path, std::string& bytes, CString& message)
 {
     namespace fs = std::filesystem;
     bytes.clear();
-    const fs::path file(WideToUtf8Text(path.str()));
+    const fs::path file(TextToFileName(path));
     std::error_code error;
     if (!fs::exists(file, error)) {
         message = L"无效效果图路径！";

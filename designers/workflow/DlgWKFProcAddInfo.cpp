@@ -67,6 +67,7 @@ ON_BN_CLICKED(IDC_REMOVE_VALUES, &CDlgWKFProcAddInfo::OnRemoveValues)
 ON_BN_CLICKED(IDC_VALUE_UP, &CDlgWKFProcAddInfo::OnValueUp)
 ON_BN_CLICKED(IDC_VALUE_DOWN, &CDlgWKFProcAddInfo::OnValueDown)
 ON_NOTIFY(NM_CLICK, IDC_TABLES, &CDlgWKFProcAddInfo::OnTablesClick)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_TABLES, &CDlgWKFProcAddInfo::OnTablesSelected)
 ON_NOTIFY(NM_CUSTOMDRAW, IDC_TABLES, &CDlgWKFProcAddInfo::OnTablesCustomDraw)
 ON_GRID_EVENT(IDC_VALUES, &CDlgWKFProcAddInfo::OnGridEvent)
 END_MESSAGE_MAP()
@@ -107,18 +108,23 @@ CTableProcAddedInfo* CDlgWKFProcAddInfo::SelectedTable()
 void CDlgWKFProcAddInfo::Refresh()
 {
     m_bRefreshing = true;
-    m_pForm->m_nCurrentIndex = m_nSelected;
     m_listTables.DeleteAllItems();
     const auto& tables = m_pForm->m_vecAddedInfoTables;
     for (size_t i = 0; i < tables.size(); ++i)
         m_listTables.InsertItem(static_cast<int>(i), tables[i].m_Meta.m_strCaption);
-    m_grid.ClearRows();
-    if (const CTableProcAddedInfo* table = SelectedTable()) {
+    if (SelectedTable())
         SelectTableListRow(m_listTables, m_nSelected);
-        RefillValueGrid(m_grid, table->m_Meta, table->m_vecAssociationValues);
-    }
-    SetButtonStates();
+    ShowSelectedTable();
     m_bRefreshing = false;
+}
+
+void CDlgWKFProcAddInfo::ShowSelectedTable()
+{
+    m_pForm->m_nCurrentIndex = m_nSelected;
+    m_grid.ClearRows();
+    if (const CTableProcAddedInfo* table = SelectedTable())
+        RefillValueGrid(m_grid, table->m_Meta, table->m_vecAssociationValues);
+    SetButtonStates();
 }
 
 void CDlgWKFProcAddInfo::SetButtonStates()
@@ -180,6 +186,13 @@ void CDlgWKFProcAddInfo::OnTablesClick(NMHDR* header, LRESULT* result)
     *result = 0;
     if (!m_bRefreshing && TakeTableListClick(m_listTables, header, m_nSelected))
         Refresh();
+}
+
+void CDlgWKFProcAddInfo::OnTablesSelected(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    if (TakeTableListSelection(m_listTables, header, m_bRefreshing, m_nSelected))
+        ShowSelectedTable();
 }
 
 void CDlgWKFProcAddInfo::OnTablesCustomDraw(NMHDR* header, LRESULT* result)

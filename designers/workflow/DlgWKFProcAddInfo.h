@@ -45,6 +45,7 @@ protected:
     afx_msg void OnValueUp();
     afx_msg void OnValueDown();
     afx_msg void OnTablesClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnTablesSelected(NMHDR* header, LRESULT* result);
     afx_msg void OnTablesCustomDraw(NMHDR* header, LRESULT* result);
     afx_msg void OnGridEvent(long kind, long row, long column);
     void DoDataExchange(CDataExchange* dx) override;
@@ -52,6 +53,8 @@ protected:
 
 private:
     DevicesForm::CTableProcAddedInfo* SelectedTable();
+    // Shows the selected table's association values.
+    void ShowSelectedTable();
     void SetButtonStates();
     void EnableValueMoves(bool enable);
     bool EditValue(int index);

@@ -1,5 +1,7 @@
 #include "designers/workflow/DlgWKFProcBusinessTable.h"
 
+#include <utility>
+
 #include "designers/workflow/DlgWKFProcAdv.h"
 #include "designers/workflow/WfProcessObject.h"
 #include "designers/workflow/WfTaskShared.h"
@@ -105,6 +107,7 @@ ON_BN_CLICKED(IDC_REMOVE, &CDlgWKFProcBusinessTable::OnRemove)
 ON_BN_CLICKED(IDC_UP, &CDlgWKFProcBusinessTable::OnUp)
 ON_BN_CLICKED(IDC_DOWN, &CDlgWKFProcBusinessTable::OnDown)
 ON_NOTIFY(NM_CLICK, IDC_TABLES, &CDlgWKFProcBusinessTable::OnTablesClick)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_TABLES, &CDlgWKFProcBusinessTable::OnTablesSelected)
 ON_NOTIFY(NM_CUSTOMDRAW, IDC_TABLES, &CDlgWKFProcBusinessTable::OnTablesCustomDraw)
 END_MESSAGE_MAP()
 
@@ -152,15 +155,24 @@ CTableProcess* CDlgWKFProcBusinessTable::SelectedTable()
 void CDlgWKFProcBusinessTable::Refresh()
 {
     m_bRefreshing = true;
-    m_pForm->m_nCurrentIndex = m_nSelected;
-    SelectComboCode(m_comboFillMode, m_pForm->m_MainTable.m_nFillMode);
     m_listTables.DeleteAllItems();
     const auto& tables = m_pForm->m_vecProcessTables;
     for (size_t i = 0; i < tables.size(); ++i)
         m_listTables.InsertItem(static_cast<int>(i), tables[i].m_Meta.m_strCaption);
-    const bool hasRows = !tables.empty();
-    if (const CTableProcess* table = SelectedTable()) {
+    if (SelectedTable())
         SelectTableListRow(m_listTables, m_nSelected);
+    ShowSelectedTable();
+    m_bRefreshing = false;
+}
+
+void CDlgWKFProcBusinessTable::ShowSelectedTable()
+{
+    const bool refreshing = std::exchange(m_bRefreshing, true);
+    m_pForm->m_nCurrentIndex = m_nSelected;
+    SelectComboCode(m_comboFillMode, m_pForm->m_MainTable.m_nFillMode);
+    RememberFillMode(m_fillModeRead, IDC_FILL_MODE, m_pForm->m_MainTable.m_nFillMode, m_comboFillMode.GetCurSel());
+    const bool hasRows = !m_pForm->m_vecProcessTables.empty();
+    if (const CTableProcess* table = SelectedTable()) {
         CheckDlgButton(IDC_AUTO_KEY, table->m_bAutoUpdateKey ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(IDC_COMMIT_DETAIL, table->m_bCommitDetail ? BST_CHECKED : BST_UNCHECKED);
         SelectComboCode(m_comboLayout, table->m_nProcessLayout);
@@ -180,7 +192,7 @@ void CDlgWKFProcBusinessTable::Refresh()
     const CWfProcessObject& document = *GetWfProcessObject();
     GetDlgItem(IDC_AUTO_KEY)->EnableWindow(table && document.HoldsResolverFlags(*table));
     GetDlgItem(IDC_COMMIT_DETAIL)->EnableWindow(table && document.WritesMetadata(*table));
-    m_bRefreshing = false;
+    m_bRefreshing = refreshing;
 }
 
 void CDlgWKFProcBusinessTable::SetButtonStates()
@@ -201,7 +213,7 @@ void CDlgWKFProcBusinessTable::OnFillModeChanged()
     const int code = SelectedCode(m_comboFillMode);
     if (code < 0)
         return;
-    m_pForm->m_MainTable.m_nFillMode = code;
+    m_pForm->m_MainTable.m_nFillMode = PickedFillMode(m_fillModeRead, IDC_FILL_MODE, m_comboFillMode.GetCurSel(), code);
     Changed();
 }
 
@@ -289,6 +301,13 @@ void CDlgWKFProcBusinessTable::OnTablesClick(NMHDR* header, LRESULT* result)
     *result = 0;
     if (!m_bRefreshing && TakeTableListClick(m_listTables, header, m_nSelected))
         Refresh();
+}
+
+void CDlgWKFProcBusinessTable::OnTablesSelected(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    if (TakeTableListSelection(m_listTables, header, m_bRefreshing, m_nSelected))
+        ShowSelectedTable();
 }
 
 void CDlgWKFProcBusinessTable::OnTablesCustomDraw(NMHDR* header, LRESULT* result)

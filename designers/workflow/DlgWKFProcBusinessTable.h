@@ -4,6 +4,7 @@
 // mode and, for the selected table, its layout, edit mode, two flags and
 // the advanced settings.
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/workflow/WfProcessControl.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -48,16 +49,22 @@ protected:
     afx_msg void OnUp();
     afx_msg void OnDown();
     afx_msg void OnTablesClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnTablesSelected(NMHDR* header, LRESULT* result);
     afx_msg void OnTablesCustomDraw(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
     DevicesForm::CTableProcess* SelectedTable();
+    // Shows the selected table in the controls beside the list.
+    void ShowSelectedTable();
     void SetButtonStates();
     void Changed();
 
     int m_nSelected = 0;
     bool m_bRefreshing = false;
+    // The fill mode as read and the entry that showed it: a mode the combo
+    // does not offer stays until another entry is picked.
+    ComboReadValues m_fillModeRead;
     CWfProcessControl m_control;
 
     CComboBox m_comboFillMode;

@@ -34,6 +34,7 @@ ON_BN_CLICKED(IDC_REMOVE, &CDlgWfContent::OnRemove)
 ON_BN_CLICKED(IDC_UP, &CDlgWfContent::OnUp)
 ON_BN_CLICKED(IDC_DOWN, &CDlgWfContent::OnDown)
 ON_NOTIFY(NM_CLICK, IDC_TABLES, &CDlgWfContent::OnTablesClick)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_TABLES, &CDlgWfContent::OnTablesSelected)
 ON_NOTIFY(NM_CUSTOMDRAW, IDC_TABLES, &CDlgWfContent::OnTablesCustomDraw)
 ON_EN_CHANGE(IDC_BUSINESS_TITLE, &CDlgWfContent::OnBusinessTitleChanged)
 ON_EN_KILLFOCUS(IDC_BUSINESS_TITLE, &CDlgWfContent::OnBusinessTitleKillFocus)
@@ -213,6 +214,7 @@ void CDlgWfContent::SetCurrent(int index)
 void CDlgWfContent::UpdateControls()
 {
     m_bSpinStep = false;
+    m_bFilling = true;
     m_listTables.DeleteAllItems();
     const auto& tables = m_pForm->m_vecContentTables;
     for (size_t i = 0; i < tables.size(); ++i)
@@ -224,10 +226,12 @@ void CDlgWfContent::UpdateControls()
             m_nCurrent = m_nCurrent < 0 ? 0 : static_cast<int>(tables.size()) - 1;
         SetCurrent(m_nCurrent);
         SelectTableListRow(m_listTables, m_nCurrent);
+        m_bFilling = false;
         LoadCurrentTable();
     } else {
         UpdateMoveButtons();
     }
+    m_bFilling = false;
     UpdateData(FALSE);
 }
 
@@ -412,13 +416,23 @@ void CDlgWfContent::OnBusinessTitleKillFocus()
 void CDlgWfContent::OnTablesClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    const int row = ClickedTableListRow(m_listTables, header);
-    if (row < 0) {
+    // The selection the click made has made its row the current table,
+    // unless it left a duplicate title; beside the rows, or refused, the
+    // current table stays marked.
+    m_bListClick = true;
+    if (ClickedTableListRow(m_listTables, header) != m_nCurrent)
         SelectTableListRow(m_listTables, m_nCurrent);
+}
+
+void CDlgWfContent::OnTablesSelected(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    int row = m_nCurrent;
+    if (!TakeTableListSelection(m_listTables, header, m_bFilling, row))
         return;
-    }
     if (!m_bListClick) {
-        // The click that left a duplicate title keeps the table.
+        // The move that left a duplicate title keeps the table; the next
+        // one goes where it is aimed.
         m_bListClick = true;
         SelectTableListRow(m_listTables, m_nCurrent);
         return;

@@ -69,6 +69,7 @@ protected:
     afx_msg void OnUp();
     afx_msg void OnDown();
     afx_msg void OnTablesClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnTablesSelected(NMHDR* header, LRESULT* result);
     afx_msg void OnTablesCustomDraw(NMHDR* header, LRESULT* result);
     afx_msg void OnBusinessTitleChanged();
     afx_msg void OnBusinessTitleKillFocus();
@@ -99,6 +100,8 @@ private:
     std::string m_strViewXml;
     bool m_bViewSource = false;
     bool m_bListClick = true;
+    // The list is being filled: its selection changes are the program's.
+    bool m_bFilling = false;
     // The title was typed since the table was shown and not yet found
     // unique: leaving the edit checks it.
     bool m_bTitleTyped = false;

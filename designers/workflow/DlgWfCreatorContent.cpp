@@ -4,6 +4,7 @@
 #include "designers/workflow/DlgWfCreatorContentDetail.h"
 #include "designers/workflow/DlgWfCreatorContentMaster.h"
 #include "designers/workflow/WfCreatorObject.h"
+#include "designers/workflow/WfTaskShared.h"
 #include "frame/DlgDataControlJUEL.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
@@ -180,6 +181,7 @@ void CDlgWfCreatorContent::UpdateControls()
     if (!main.m_vecKeyFields.empty())
         m_strKeyField = main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().NickName);
     ShowFillMode();
+    RememberFillMode(m_fillModeRead, IDC_FILL_MODE, main.m_nFillMode, m_nFillModeIndex);
     GetDlgItem(IDC_FORMULA)->EnableWindow(m_bNeedParse);
     GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
     FillKeyFieldList();
@@ -229,7 +231,8 @@ void CDlgWfCreatorContent::OnFillModeChanged()
     MarkModified(TRUE, TRUE);
     const int item = m_comboFillMode.GetCurSel();
     if (item >= 0)
-        MainTable().m_nFillMode = static_cast<int>(m_comboFillMode.GetItemData(item));
+        MainTable().m_nFillMode =
+            PickedFillMode(m_fillModeRead, IDC_FILL_MODE, item, static_cast<int>(m_comboFillMode.GetItemData(item)));
 }
 
 void CDlgWfCreatorContent::OnKeyFieldChanged()
@@ -242,7 +245,7 @@ void CDlgWfCreatorContent::OnKeyFieldChanged()
     const size_t field = item < 0 ? main.m_Meta.m_vecFields.size() : m_comboKeyField.GetItemData(item);
     const CString nick = field < main.m_Meta.m_vecFields.size() ? main.m_Meta.m_vecFields[field].NickName : CString();
     if (main.m_vecKeyFields.empty())
-        main.m_vecKeyFields.emplace_back(nick, nick);
+        main.m_vecKeyFields.push_back(GetWfCreatorObject()->NamedMainKey(main, DevicesForm::KeyField(), nick));
     else
         main.m_vecKeyFields.front() = GetWfCreatorObject()->NamedMainKey(main, main.m_vecKeyFields.front(), nick);
 }
@@ -294,6 +297,9 @@ void CDlgWfCreatorContent::OnSelectMetadata()
 
 bool CDlgWfCreatorContent::ReadMainMetadata(const CString& id)
 {
+    // The database table the old document named is not this one's: until
+    // the new document is read the table names none.
+    MainTable().m_strDbTableName.Empty();
     std::string text;
     CString error;
     if (!FetchTableMetadata(*GetWfCreatorObject(), id, text, error)) {

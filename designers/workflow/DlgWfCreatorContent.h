@@ -6,6 +6,7 @@
 // (CDlgWfCreatorContentDetail). It edits its host's model in place; both
 // texts of every main-table key pair hold the same nick name.
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/workflow/WfCreatorControl.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -71,6 +72,9 @@ private:
 
     CComboBox m_comboKeyField;
     CComboBox m_comboFillMode;
+    // The fill mode as read and the entry that showed it: a mode the combo
+    // does not offer stays until another entry is picked.
+    ComboReadValues m_fillModeRead;
     CWfCreatorControl m_control;
     bool m_bReady = false;
 };

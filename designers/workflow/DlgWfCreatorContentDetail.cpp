@@ -84,6 +84,7 @@ ON_BN_CLICKED(CDlgWfCreatorContentDetail::IDC_DELETE_TABLE, &CDlgWfCreatorConten
 ON_BN_CLICKED(CDlgWfCreatorContentDetail::IDC_TABLE_UP, &CDlgWfCreatorContentDetail::OnTableUp)
 ON_BN_CLICKED(CDlgWfCreatorContentDetail::IDC_TABLE_DOWN, &CDlgWfCreatorContentDetail::OnTableDown)
 ON_NOTIFY(NM_CLICK, CDlgWfCreatorContentDetail::IDC_TABLES, &CDlgWfCreatorContentDetail::OnTableClick)
+ON_NOTIFY(LVN_ITEMCHANGED, CDlgWfCreatorContentDetail::IDC_TABLES, &CDlgWfCreatorContentDetail::OnTableSelected)
 ON_NOTIFY(NM_CUSTOMDRAW, CDlgWfCreatorContentDetail::IDC_TABLES, &CDlgWfCreatorContentDetail::OnTableCustomDraw)
 ON_BN_CLICKED(CDlgWfCreatorContentDetail::IDC_AUTO_UPDATE_KEY, &CDlgWfCreatorContentDetail::OnAutoUpdateKey)
 ON_BN_CLICKED(CDlgWfCreatorContentDetail::IDC_AUTO_TRACK, &CDlgWfCreatorContentDetail::OnAutoTrackField)
@@ -144,6 +145,7 @@ void CDlgWfCreatorContentDetail::SetCurrentTable(int index)
 
 void CDlgWfCreatorContentDetail::UpdateControls()
 {
+    m_bFilling = true;
     m_listTables.DeleteAllItems();
     m_grid.ClearRows();
     m_grid.Invalidate();
@@ -158,10 +160,12 @@ void CDlgWfCreatorContentDetail::UpdateControls()
     if (!any) {
         GetDlgItem(IDC_TABLE_UP)->EnableWindow(FALSE);
         GetDlgItem(IDC_TABLE_DOWN)->EnableWindow(FALSE);
+        m_bFilling = false;
         return;
     }
     SetCurrentTable(m_nCurrentIndex);
     SelectTableListRow(m_listTables, m_nCurrentIndex);
+    m_bFilling = false;
     FillGrid();
 }
 
@@ -272,6 +276,17 @@ void CDlgWfCreatorContentDetail::OnTableClick(NMHDR* /*header*/, LRESULT* result
         return;
     }
     SetCurrentTable(item);
+    GetDlgItem(IDC_DELETE_KEY)->EnableWindow(FALSE);
+    FillGrid();
+}
+
+void CDlgWfCreatorContentDetail::OnTableSelected(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    int row = m_nCurrentIndex;
+    if (!TakeTableListSelection(m_listTables, header, m_bFilling, row))
+        return;
+    SetCurrentTable(row);
     GetDlgItem(IDC_DELETE_KEY)->EnableWindow(FALSE);
     FillGrid();
 }

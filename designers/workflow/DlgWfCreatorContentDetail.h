@@ -50,6 +50,7 @@ protected:
     afx_msg void OnTableUp();
     afx_msg void OnTableDown();
     afx_msg void OnTableClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnTableSelected(NMHDR* header, LRESULT* result);
     afx_msg void OnTableCustomDraw(NMHDR* header, LRESULT* result);
     afx_msg void OnAutoUpdateKey();
     afx_msg void OnAutoTrackField();
@@ -72,6 +73,8 @@ private:
     void EnableKeyMoves(long row);
     void MoveCurrentTable(int offset);
 
+    // The list is being filled: its selection changes are the program's.
+    bool m_bFilling = false;
     CListCtrl m_listTables;
     COVGridCtrlImpl m_grid;
     CWfCreatorControl m_control;

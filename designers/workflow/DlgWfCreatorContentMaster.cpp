@@ -142,14 +142,14 @@ void CDlgWfCreatorContentMaster::OnOK()
         }
         // A row keeps the key it was filled from, as it was while it still
         // shows that key's field; a row the user added names a new key,
-        // whose parameter is the key field itself.
+        // whose parameter is the key field itself unless a key read names
+        // that field.
         const size_t index = static_cast<size_t>(row - 1);
         const int from = index < m_rowPairs.size() ? m_rowPairs[index] : -1;
-        const CString nick =
-            RowField(main.m_Meta, from >= 0 ? m_shownPairs[static_cast<size_t>(from)].NickName : CString(), text);
-        const DevicesForm::KeyField key =
-            from >= 0 ? GetWfCreatorObject()->NamedMainKey(main, m_shownPairs[static_cast<size_t>(from)], nick)
-                      : DevicesForm::KeyField(nick, nick);
+        const DevicesForm::KeyField shown =
+            from >= 0 ? m_shownPairs[static_cast<size_t>(from)] : DevicesForm::KeyField();
+        const CString nick = RowField(main.m_Meta, shown.NickName, text);
+        const DevicesForm::KeyField key = GetWfCreatorObject()->NamedMainKey(main, shown, nick);
         for (const auto& pair : main.m_vecKeyFields) {
             if (pair.NickName == key.NickName) {
                 SystemMessageBox(this, L"主键字段不能相同！", MB_OK | MB_ICONWARNING);

@@ -1,5 +1,7 @@
 #include "designers/workflow/WfContentObject.h"
 
+#include <cwchar>
+
 #include "WfContentH.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/WfTaskTables.h"
@@ -106,20 +108,29 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
     m_pRoot->Table.clear();
+    // Each table updates the one it was read from; one the user added again
+    // updates the one read on its document.
+    std::vector<int> reads;
+    std::vector<CString> names;
     for (const CTableContent& table : form.m_vecContentTables) {
-        const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
+        reads.push_back(table.m_nRead);
+        names.push_back(table.m_Meta.m_strName);
+    }
+    const std::vector<int> places = ReadPlacesByName(reads, names, m_readNames);
+    for (size_t index = 0; index < form.m_vecContentTables.size(); ++index) {
+        const CTableContent& table = form.m_vecContentTables[index];
+        const _ov__Orvex_Table* read = EntryAt(m_readTables, places[index]);
         _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
         element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
-        SaveTableMetadata(element, table);
+        SaveTableMetadata(element, table, read == nullptr);
         m_pRoot->Table.push_back(element);
     }
 }
 
-void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTableContent& table)
+void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTableContent& table, bool added)
 {
     struct soap* ctx = m_soap;
-    const bool added = !EntryAt(m_readTables, table.m_nRead);
     // A table whose metadata could not be named has no reference to write:
     // an empty one would name no document.
     if (added && table.m_Meta.m_strName.IsEmpty())
@@ -160,6 +171,7 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
     // The form is reset in place: the open dialog keeps pointing at it.
     form = CDevicesForm();
     m_readTables = m_pRoot->Table;
+    m_readNames.clear();
     for (const _ov__Orvex_Table& element : m_pRoot->Table) {
         CTableContent table;
         table.m_nRead = static_cast<int>(form.m_vecContentTables.size());
@@ -196,7 +208,16 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
             }
             break;
         default:
-            break; // open content: kept as read
+            // Open content, kept as read: the flags it states are shown.
+            if (element.__union_Orvex_Table == WfChoice::kMetadataKeptAsRead) {
+                bool noDetailLink = table.m_PcList->m_bDisableAutoDetailLink;
+                ReadKeptElementFlag(choice.__any, "DisableAutoDetailLink", noDetailLink);
+                table.m_PcList->m_bDisableAutoDetailLink = noDetailLink;
+                CString columns;
+                if (KeptElementAttribute(choice.__any, "ColumnCount", columns) && !columns.Trim().IsEmpty())
+                    table.m_nColumnCount = static_cast<int>(std::wcstol(columns.GetString(), nullptr, 10));
+            }
+            break;
         }
         // The older forms of the reference are written in the current one
         // by the next save.
@@ -206,11 +227,15 @@ void CWfContentObject::DocumentToModel(CDevicesForm& form)
             table.m_Meta.m_strName = name;
             table.m_Meta.m_strCaption = GetTableCaption(table.m_Meta.m_strName);
             FetchTableFields(table.m_Meta.m_strName, table);
+        } else {
+            table.m_Meta.m_strCaption = KeptMetadataCaption(element);
         }
         if (meta) {
             ReadExcludedFields(meta->Except, table);
             table.m_strTitle = GetShownLanguageText(meta->TableDesc);
         }
+        // A table added again on this document takes this one's element.
+        m_readNames.push_back(HoldsWritableMetadata(element) ? CString(name) : CString());
         form.m_vecContentTables.push_back(table);
     }
 }

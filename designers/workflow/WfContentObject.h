@@ -59,11 +59,14 @@ private:
     bool Read();
     void ModelToDocument(const DevicesForm::CDevicesForm& form);
     void DocumentToModel(DevicesForm::CDevicesForm& form);
-    void SaveTableMetadata(WfContent::_ov__Orvex_Table& element, const DevicesForm::CTableContent& table);
+    void SaveTableMetadata(WfContent::_ov__Orvex_Table& element, const DevicesForm::CTableContent& table, bool added);
 
     loomer::schema::SoapContext m_soap;
     WfContent::_ov__Orvex* m_pRoot = nullptr;
     // The tables as read: a save updates each in place, every table of the
     // form finding its own by the place it was read from (m_nRead).
     std::vector<WfContent::_ov__Orvex_Table> m_readTables;
+    // The metadata document each table read is on (empty where a table
+    // added again may not take its element).
+    std::vector<CString> m_readNames;
 };

@@ -132,23 +132,40 @@ std::string CWfCreatorObject::Save()
     }
 
     creator->Content.clear();
+    // Each table updates the business table it was read from; one the user
+    // added again updates the one read on its document.
+    std::vector<int> reads{main.m_nRead};
+    std::vector<CString> names{main.m_Meta.m_strName};
+    for (const CTableDetail& detail : form.m_vecDetailTables) {
+        reads.push_back(detail.m_nRead);
+        names.push_back(detail.m_Meta.m_strName);
+    }
+    std::vector<CString> readNames;
+    for (const _ov__Creator_Content& content : m_readContents) {
+        ResolverReference reference;
+        const bool named = !content.IsMain && ReferenceOf(content.Resolver, reference);
+        readNames.push_back(named ? CString(*reference.fileName) : CString());
+    }
+    const std::vector<int> places = ReadPlacesByName(reads, names, readNames);
     // The main table goes back where it was read among the detail tables
     // (after those read before it); a new one comes first.
     size_t mainPlace = 0;
-    for (const CTableDetail& detail : form.m_vecDetailTables) {
-        if (main.m_nRead >= 0 && detail.m_nRead >= 0 && detail.m_nRead < main.m_nRead)
+    for (size_t detail = 1; detail < places.size(); ++detail) {
+        if (places.front() >= 0 && places[detail] >= 0 && places[detail] < places.front())
             ++mainPlace;
     }
     for (size_t place = 0; place <= form.m_vecDetailTables.size(); ++place) {
         if (place == mainPlace)
-            SaveContent(main, true);
+            SaveContent(main, true, places.front());
         if (place < form.m_vecDetailTables.size())
-            SaveContent(form.m_vecDetailTables[place], false);
+            SaveContent(form.m_vecDetailTables[place], false, places[place + 1]);
     }
 
     creator->ActivitiVariable.clear();
-    for (const NamedValue& value : form.m_vecVariables) {
-        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, value.Read);
+    const std::vector<int> variablePlaces = ReadVariablePlaces(form.m_vecVariables, m_readVariables);
+    for (size_t index = 0; index < form.m_vecVariables.size(); ++index) {
+        const NamedValue& value = form.m_vecVariables[index];
+        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, variablePlaces[index]);
         _ov__ActivitiVariable* variable = read && *read ? *read : soap_new__ov__ActivitiVariable(m_soap);
         variable->Name = value.Name.str();
         if (variable->Value || !value.Value.IsEmpty()) {
@@ -167,9 +184,9 @@ std::string CWfCreatorObject::Save()
     return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_soap));
 }
 
-void CWfCreatorObject::SaveContent(const CTable& table, bool isMain)
+void CWfCreatorObject::SaveContent(const CTable& table, bool isMain, int readPlace)
 {
-    const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
+    const _ov__Creator_Content* read = EntryAt(m_readContents, readPlace);
     _ov__Creator_Content content;
     if (read)
         content = *read;
@@ -351,9 +368,20 @@ DevicesForm::KeyField CWfCreatorObject::NamedMainKey(const CTable& table, const 
     DevicesForm::KeyField named(nick, nick);
     named.Read = key.Read;
     const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
-    if (const _ov__Creator_Content_Record_Key* stored = read ? ReadKeyAt(read->Record, key.Read) : nullptr) {
+    if (!read)
+        return named;
+    if (const _ov__Creator_Content_Record_Key* stored = ReadKeyAt(read->Record, key.Read)) {
         if (CString(stored->NickName) == nick)
             named.ParamName = stored->ParamName;
+        return named;
+    }
+    // A key added naming a field a key was read with takes that key's
+    // parameter: removed and added back, it is the key as read.
+    for (const _ov__Creator_Content_Record& record : read->Record) {
+        for (const _ov__Creator_Content_Record_Key& stored : record.Key) {
+            if (CString(stored.NickName) == nick)
+                return DevicesForm::KeyField(nick, CString(stored.ParamName));
+        }
     }
     return named;
 }

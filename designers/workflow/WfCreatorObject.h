@@ -55,8 +55,9 @@ public:
     // A key of the main table once the user names `nick` as its field:
     // `key` itself while it names that field; the key as read where it was
     // read naming it (the stored parameter with it), so that a field changed
-    // and set back changes nothing; else `nick` for both names, where the
-    // key was.
+    // and set back changes nothing; for a key the user added, the parameter
+    // of a key read naming that field, so that a key removed and added back
+    // changes nothing; else `nick` for both names, where the key was.
     DevicesForm::KeyField NamedMainKey(const DevicesForm::CTable& table, const DevicesForm::KeyField& key,
                                        const CString& nick) const;
     // Whether a save writes the table's AutoUpdateKey and AutoTrackField:
@@ -89,7 +90,7 @@ private:
 
     // Each metadata document the tables read name, read once per load.
     std::map<std::wstring, ReadDocument> m_readDocuments;
-    void SaveContent(const DevicesForm::CTable& table, bool isMain);
+    void SaveContent(const DevicesForm::CTable& table, bool isMain, int readPlace);
     void SaveChangedTableName(const WfCreator::_ov__Creator_Content* read, WfCreator::_ov__Creator_Content& content,
                               const DevicesForm::CTable& table);
     std::vector<WfCreator::_ov__Creator_Content_Record> SaveRecords(const WfCreator::_ov__Creator_Content* read,

@@ -225,8 +225,18 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
     m_pRoot->Table.clear();
+    // Each table updates the one it was read from; one the user added again
+    // updates the one read on its document.
+    std::vector<int> reads;
+    std::vector<CString> names;
     for (const CTableProcess& table : form.m_vecProcessTables) {
-        const _ov__Orvex_Table* read = EntryAt(m_readTables, table.m_nRead);
+        reads.push_back(table.m_nRead);
+        names.push_back(table.m_Meta.m_strName);
+    }
+    const std::vector<int> places = ReadPlacesByName(reads, names, m_readTableNames);
+    for (size_t index = 0; index < form.m_vecProcessTables.size(); ++index) {
+        const CTableProcess& table = form.m_vecProcessTables[index];
+        const _ov__Orvex_Table* read = EntryAt(m_readTables, places[index]);
         _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nProcessLayout);
         element.Action = static_cast<ov__ov_USCOREUpdateStatus>(table.m_nEditMode);
@@ -246,7 +256,7 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
             SaveDocumentResolver(ctx, read ? read->TableResolver : nullptr, ResolverDocument(read, table),
                                  m_strKnVolumeName, &table.m_bAutoUpdateKey, &table.m_bAutoTrackField,
                                  soap_new_ov__ResolverType, soap_new_ov__KnVolumeDataXmlResolverType);
-        SaveTableMetadata(element, table);
+        SaveTableMetadata(element, table, read == nullptr);
         element.DefaultValue.clear();
         for (const NamedValue& value : table.m_vecDefaultValues) {
             _ov__Orvex_Table_DefaultValue item =
@@ -261,10 +271,9 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     }
 }
 
-void CWfProcessObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTableProcess& table)
+void CWfProcessObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTableProcess& table, bool added)
 {
     struct soap* ctx = m_soap;
-    const bool added = table.m_nRead < 0 || !EntryAt(m_readTables, table.m_nRead);
     // Metadata of a kind the designer does not edit goes back as read.
     _ov__SingleSchemaMetaData* meta = SaveTableMetadataElement(
         ctx, element, added, m_strKnVolumeName, table.m_Meta.m_strName, soap_new__ov__SingleSchemaMetaData,
@@ -281,8 +290,21 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
     m_pRoot->Content.clear();
+    std::vector<int> reads;
+    std::vector<CString> names;
     for (const CTableProcAddedInfo& table : form.m_vecAddedInfoTables) {
-        const _ov__Orvex_Content* read = EntryAt(m_readContents, table.m_nRead);
+        reads.push_back(table.m_nRead);
+        names.push_back(table.m_Meta.m_strName);
+    }
+    std::vector<CString> readNames;
+    for (const _ov__Orvex_Content& content : m_readContents) {
+        const ResolverRead resolver = ReadResolver(content.Resolver);
+        readNames.push_back(resolver.found ? CString(resolver.fileName) : CString());
+    }
+    const std::vector<int> places = ReadPlacesByName(reads, names, readNames);
+    for (size_t index = 0; index < form.m_vecAddedInfoTables.size(); ++index) {
+        const CTableProcAddedInfo& table = form.m_vecAddedInfoTables[index];
+        const _ov__Orvex_Content* read = EntryAt(m_readContents, places[index]);
         _ov__Orvex_Content content = ReadOrNew(ctx, read);
         // A new table's resolver generates no keys and tracks no fields; a
         // loaded one keeps what it said.
@@ -329,8 +351,10 @@ void CWfProcessObject::VariablesToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
     m_pRoot->ActivitiVariable.clear();
-    for (const NamedValue& value : form.m_vecVariables) {
-        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, value.Read);
+    const std::vector<int> places = ReadVariablePlaces(form.m_vecVariables, m_readVariables);
+    for (size_t index = 0; index < form.m_vecVariables.size(); ++index) {
+        const NamedValue& value = form.m_vecVariables[index];
+        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, places[index]);
         _ov__ActivitiVariable* variable = read && *read ? *read : soap_new__ov__ActivitiVariable(ctx);
         variable->Name = value.Name.str();
         variable->Value = SaveValueItem(ctx, variable->Value, value);
@@ -374,6 +398,7 @@ void CWfProcessObject::TakeMetadata(const CString& name, DevicesForm::CTable& ta
 void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
 {
     form.m_vecProcessTables.clear();
+    m_readTableNames.clear();
     for (const _ov__Orvex_Table& element : m_pRoot->Table) {
         CTableProcess table;
         table.m_nRead = static_cast<int>(form.m_vecProcessTables.size());
@@ -395,6 +420,18 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
             if (meta.commitDetail)
                 table.m_bCommitDetail = *meta.commitDetail;
             ReadExcludedFields(meta.element->Except, table);
+        } else if (element.__union_Orvex_Table == WfChoice::kMetadataKeptAsRead) {
+            // Kept as read: the flag it states is shown.
+            ReadKeptElementFlag(element.union_Orvex_Table.__any, "CommitDetail", table.m_bCommitDetail);
+        }
+        // A table whose resolver and metadata name no document the designer
+        // reads is listed by what holds them.
+        if (table.m_Meta.m_strName.IsEmpty()) {
+            table.m_Meta.m_strCaption =
+                element.TableResolver && !resolver.found
+                    ? KeptResolverCaption(element.TableResolver,
+                                          [this](const CString& id) { return GetTableCaption(id); })
+                    : KeptMetadataCaption(element);
         }
         int place = 0;
         for (const _ov__Orvex_Table_DefaultValue& value : element.DefaultValue) {
@@ -402,6 +439,10 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
                                                   CString(value.__item));
             table.m_vecDefaultValues.back().Read = place++;
         }
+        // A table added again on this document takes this one's element,
+        // where a save writes both its resolver and its metadata.
+        const bool writable = HoldsWritableMetadata(element) && (!element.TableResolver || resolver.found);
+        m_readTableNames.push_back(writable ? table.m_Meta.m_strName : CString());
         form.m_vecProcessTables.push_back(table);
     }
 }

@@ -70,7 +70,7 @@ private:
     void AddedInfoFromDocument(DevicesForm::CDevicesForm& form);
     void VariablesFromDocument(DevicesForm::CDevicesForm& form);
     void TakeMetadata(const CString& name, DevicesForm::CTable& table);
-    void SaveTableMetadata(WfProcess::_ov__Orvex_Table& element, const DevicesForm::CTableProcess& table);
+    void SaveTableMetadata(WfProcess::_ov__Orvex_Table& element, const DevicesForm::CTableProcess& table, bool added);
     std::vector<WfProcess::_ov__Orvex_Content_Record> SaveRecords(const WfProcess::_ov__Orvex_Content* read,
                                                                   const DevicesForm::NamedValueList& values);
 
@@ -81,6 +81,9 @@ private:
     // was read from (m_nRead, Read).
     bool m_bFillModeStated = true;
     std::vector<WfProcess::_ov__Orvex_Table> m_readTables;
+    // The metadata document each business table read is on (empty where a
+    // table added again may not take its element).
+    std::vector<CString> m_readTableNames;
     std::vector<WfProcess::_ov__Orvex_Content> m_readContents;
     std::vector<WfProcess::_ov__ActivitiVariable*> m_readVariables;
 };

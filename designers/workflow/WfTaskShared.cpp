@@ -1,5 +1,7 @@
 #include "designers/workflow/WfTaskShared.h"
 
+#include <cwchar>
+
 #include "frame/DlgViewCodeMode.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/ListCtrl.h"
@@ -8,6 +10,16 @@
 namespace {
 constexpr COLORREF kSelectedText = RGB(255, 255, 255);
 constexpr COLORREF kSelectedBack = RGB(51, 153, 255);
+
+// LVN_ITEMCHANGED of a list: the row that became selected; -1 for any other
+// change.
+int NewlySelectedTableListRow(const CListCtrl& list, const NMHDR* header)
+{
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    const bool selected = (change->uChanged & LVIF_STATE) != 0 && (change->uNewState & LVIS_SELECTED) != 0 &&
+                          (change->uOldState & LVIS_SELECTED) == 0;
+    return selected && change->iItem >= 0 && change->iItem < list.GetItemCount() ? change->iItem : -1;
+}
 } // namespace
 
 void DrawTableListRow(CListCtrl& list, NMHDR* header, LRESULT* result)
@@ -43,6 +55,15 @@ int ClickedTableListRow(const CListCtrl& list, const NMHDR* header)
     return row >= 0 && row < list.GetItemCount() ? row : -1;
 }
 
+bool TakeTableListSelection(const CListCtrl& list, const NMHDR* header, bool filling, int& current)
+{
+    const int row = NewlySelectedTableListRow(list, header);
+    if (filling || row < 0 || row == current)
+        return false;
+    current = row;
+    return true;
+}
+
 bool TakeTableListClick(CListCtrl& list, const NMHDR* header, int& current)
 {
     const int row = ClickedTableListRow(list, header);
@@ -64,6 +85,20 @@ void ShowAddTableRefusal(CWnd* owner, const CString& error)
 {
     if (!error.IsEmpty())
         SystemMessageBox(owner, error, MB_ICONINFORMATION);
+}
+
+void RememberFillMode(ComboReadValues& read, int comboId, int mode, int shownItem)
+{
+    CString text;
+    text.Format(L"%d", mode);
+    read.Remember(comboId, text, shownItem);
+}
+
+int PickedFillMode(const ComboReadValues& read, int comboId, int item, int entryMode)
+{
+    CString own;
+    own.Format(L"%d", entryMode);
+    return static_cast<int>(std::wcstol(read.Picked(comboId, item, own).GetString(), nullptr, 10));
 }
 
 int RunTaskCodeView(int mode, const CString& title, const std::string& text)

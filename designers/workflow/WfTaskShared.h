@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "designers/common/ComboReadValues.h"
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
 
@@ -19,6 +20,12 @@ void SelectTableListRow(CListCtrl& list, int row);
 
 // The row a list click hit; -1 beside the rows.
 int ClickedTableListRow(const CListCtrl& list, const NMHDR* header);
+
+// LVN_ITEMCHANGED of a table list, unless the list is being filled: true
+// with `current` set to the row that became selected, when that is another,
+// whatever moved the selection (a click, the arrow keys): the current table
+// follows the mark.
+bool TakeTableListSelection(const CListCtrl& list, const NMHDR* header, bool filling, int& current);
 
 // A click on a table list: true with `current` set to the row hit; a click
 // beside the rows keeps row `current` marked and gives false.
@@ -43,6 +50,15 @@ template <class Control, class... Flags> bool AddTableThrough(CWnd* owner, Contr
     ShowAddTableRefusal(owner, error);
     return false;
 }
+
+// A fill-mode combo (its entries stand for the codes 2 and 1) shows the
+// stored fill mode: remembers the mode as first read with the entry that
+// showed it, which for a mode it does not offer ("None") is the entry left
+// as it was.
+void RememberFillMode(ComboReadValues& read, int comboId, int mode, int shownItem);
+// The fill mode the combo's entry `item` (standing for `entryMode`) stands
+// for: the mode as read while it is the entry that showed it, else its own.
+int PickedFillMode(const ComboReadValues& read, int comboId, int item, int entryMode);
 
 // The code view (a CodeViewMode) on `text` under `title`; 1 when it ended
 // with OK.

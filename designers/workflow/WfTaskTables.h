@@ -8,7 +8,9 @@
 
 #include "designers/common/DerivedKinds.h"
 #include "designers/common/OwnerReferences.h"
+#include "designers/common/RowField.h"
 #include "designers/common/TableMetadataParse.h"
+#include "model/NamedValue.h"
 #include "model/TableContent.h"
 
 namespace DevicesForm {
@@ -74,15 +76,27 @@ Except* SaveExcludedFields(struct soap* ctx, Except* read, const DevicesForm::CT
     return except;
 }
 
+// The name of the element a text kept as read holds ("ov:Other" of
+// "<ov:Other A=\"1\"/>"); empty for none.
+CString KeptElementName(const char* xml);
+// The text of attribute `name` on that element's start tag; false when it
+// has none.
+bool KeptElementAttribute(const char* xml, const char* name, CString& value);
+// A boolean attribute of that element into `flag` (left as it is when the
+// element has none or it is not a boolean).
+void ReadKeptElementFlag(const char* xml, const char* name, bool& flag);
+
 // Selector codes of the choices the workflow documents share; the same in
 // every workflow namespace (declaration order in the schema headers).
 namespace WfChoice {
 constexpr int kSingleXmlMetaData = 1;
 constexpr int kSingleKnXmlMetaData = 2;
 constexpr int kSingleSchemaMetaData = 3;
+constexpr int kMetadataKeptAsRead = 4;
 constexpr int kSchemeLoomerDataXml = 1;
 constexpr int kSchemeKnLoomerDataXml = 2;
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
+constexpr int kSchemeKeptAsRead = 4;
 constexpr int kResolverRegistered = 1;
 constexpr int kResolverTableName = 2;
 constexpr int kResolverDataXml = 3;
@@ -174,6 +188,30 @@ template <class Resolver> bool ReadResolverFlags(const Resolver* resolver, Devic
         table.m_bAutoUpdateKey = flags.AutoUpdateKey;
         table.m_bAutoTrackField = flags.AutoTrackField;
     });
+}
+
+// What a list shows for a table whose metadata names no document the
+// designer reads: the element that holds its metadata (for a table scheme
+// of a kind kept as read, that scheme's element), by its name as written.
+template <class Element> CString KeptMetadataCaption(const Element& element)
+{
+    const auto& choice = element.union_Orvex_Table;
+    switch (element.__union_Orvex_Table) {
+    case WfChoice::kSingleSchemaMetaData: {
+        const auto* scheme = choice.SingleSchemaMetaData ? choice.SingleSchemaMetaData->Scheme : nullptr;
+        if (scheme && scheme->__union_TableSchemeExType == WfChoice::kSchemeKeptAsRead)
+            return KeptElementName(scheme->union_TableSchemeExType.__any);
+        return L"ov:SingleSchemaMetaData";
+    }
+    case WfChoice::kSingleKnXmlMetaData:
+        return L"ov:SingleKnXmlMetaData";
+    case WfChoice::kSingleXmlMetaData:
+        return L"ov:SingleXmlMetaData";
+    case WfChoice::kMetadataKeptAsRead:
+        return KeptElementName(choice.__any);
+    default:
+        return CString();
+    }
 }
 
 // Whether a business table read as `element` has its metadata in a form a
@@ -373,14 +411,6 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
     return resolver;
 }
 
-// The field a row holds after its cell shows `text`: the field it held
-// while the text still shows that one (two fields may share a display
-// name), else the first field with that display name (empty when none).
-inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
-{
-    return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
-}
-
 // A copy of the element read (null for one the user added: a new one with
 // the binding's defaults), for a save to update.
 template <class Element> Element ReadOrNew(struct soap* ctx, const Element* read)
@@ -397,6 +427,33 @@ template <class Element> Element ReadOrNew(struct soap* ctx, const Element* read
 template <class Tables> auto* EntryAt(Tables& tables, int index)
 {
     return index >= 0 && index < static_cast<int>(tables.size()) ? &tables[static_cast<size_t>(index)] : nullptr;
+}
+
+// Where each entry of a list (a table, a variable) was read, for a save to
+// update: `reads` gives each entry's own place (-1 for one the user added),
+// `names` its name (a table's metadata document, a variable's name), and
+// `readNames` the name of each element read (empty for one no entry may
+// take). An entry the user added takes the first element read under its
+// name that no entry holds, so that one removed and added back keeps what
+// the document held for it and the designer does not show; else -1.
+std::vector<int> ReadPlacesByName(const std::vector<int>& reads, const std::vector<CString>& names,
+                                  const std::vector<CString>& readNames);
+
+// ReadPlacesByName for a list of variables read as `read` (null where a
+// variable was not kept), by variable name.
+template <class Variable>
+std::vector<int> ReadVariablePlaces(const DevicesForm::NamedValueList& values, const std::vector<Variable*>& read)
+{
+    std::vector<int> reads;
+    std::vector<CString> names;
+    for (const DevicesForm::NamedValue& value : values) {
+        reads.push_back(value.Read);
+        names.push_back(value.Name);
+    }
+    std::vector<CString> readNames;
+    for (const Variable* variable : read)
+        readNames.push_back(variable ? CString(variable->Name) : CString());
+    return ReadPlacesByName(reads, names, readNames);
 }
 
 // The display name of a metadata document, through the host's get-name

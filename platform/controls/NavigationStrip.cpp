@@ -2,12 +2,12 @@
 
 #include "platform/controls/NavigationStrip.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/WndInternal.h"
@@ -37,12 +37,9 @@ const std::vector<SkinEntry>& BuiltInSkin()
 }
 
 // The entries of a skin file; false when it cannot be read.
-bool ReadSkin(const QString& path, std::vector<SkinEntry>& entries)
+bool ReadSkin(const std::string& bytes, std::vector<SkinEntry>& entries)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
     bool inMenu = false;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -155,10 +152,12 @@ BOOL CNavigationStrip::Create(const RECT& rect, CWnd* parent, UINT id, const CSt
     if (!CreateControl(ClassName, L"", WS_CHILD | WS_VISIBLE, rect, parent, id))
         return FALSE;
     std::vector<SkinEntry> entries;
-    QString path = ToQString(skinFile);
-    if (path.isEmpty() || !QFile::exists(path))
+    // Read through the file name's bytes, so that a folder whose name is not
+    // UTF-8 is found.
+    std::string bytes;
+    if (!ReadFileBytes(skinFile, bytes))
         entries = BuiltInSkin();
-    else if (!ReadSkin(path, entries))
+    else if (!ReadSkin(bytes, entries))
         entries.clear();
     Strip(this)->Build(entries);
     return TRUE;

@@ -1,5 +1,8 @@
 #include "platform/core/FileNames.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/core/Utf.h"
 
 namespace {
@@ -75,4 +78,16 @@ std::string TextToFileName(const CString& text)
             AppendUtf8(bytes, static_cast<char32_t>(c));
     }
     return bytes;
+}
+
+bool ReadFileBytes(const CString& path, std::string& bytes)
+{
+    bytes.clear();
+    if (path.IsEmpty())
+        return false;
+    std::ifstream file(TextToFileName(path), std::ios::binary);
+    if (!file)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
 }

@@ -11,3 +11,7 @@
 
 CString FileNameToText(const std::string& bytes);
 std::string TextToFileName(const CString& text);
+
+// The whole content of the file a text names (TextToFileName); false when
+// it cannot be opened or read.
+bool ReadFileBytes(const CString& path, std::string& bytes);

@@ -1,5 +1,7 @@
 #include "platform/core/Paths.h"
 
+#include "platform/core/FileNames.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,7 +17,8 @@ CString FolderOf(const std::string& path)
         return CString(".");
     if (slash == 0)
         return CString("/");
-    return CString(path.substr(0, slash));
+    // A folder's name is bytes: one that is not UTF-8 names it still.
+    return FileNameToText(path.substr(0, slash));
 }
 
 } // namespace

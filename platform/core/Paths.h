@@ -1,5 +1,7 @@
 #pragma once
-// Folders of the running program and of a loaded library. Paths use "/".
+// Folders of the running program and of a loaded library. Paths use "/";
+// they are file names as text (FileNameToText), so that a folder whose name
+// is not UTF-8 is named again by TextToFileName.
 
 #include "platform/core/CString.h"
 

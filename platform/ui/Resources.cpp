@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <map>
 
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageSupport.h"
@@ -115,7 +116,11 @@ QPixmap ResourceImage(ResourceKind kind, unsigned id)
     auto read = FileImages().find(path.str());
     if (read != FileImages().end())
         return read->second;
-    image = QPixmap(ToQString(path));
+    // Read through the file name's bytes, so that a folder whose name is not
+    // UTF-8 is found.
+    std::string bytes;
+    if (ReadFileBytes(path, bytes))
+        image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
     if (!image.isNull())
         FileImages().emplace(path.str(), image);
     return image;

@@ -124,3 +124,18 @@ function(check_refuses name document pattern)
     message(FATAL_ERROR "${name}: check printed words not its own:\n${out}${err}")
   endif()
 endfunction()
+
+# same_as_untouched(NAME DOCUMENT-TEXT SCRIPT): the document saved after the
+# session and the same document saved untouched are the same text.
+function(same_as_untouched name text script)
+  string(REPLACE "-" "_" id "${name}")
+  file(WRITE ${OUT}/repo/qvm_${id}_a.xml "${text}")
+  file(WRITE ${OUT}/repo/qvm_${id}_b.xml "${text}")
+  again_saved(${name}-untouched qvm_${id}_a.xml module-save.script)
+  set(untouched "${after}")
+  again_saved(${name} qvm_${id}_b.xml ${script})
+  if(NOT after STREQUAL untouched)
+    message(FATAL_ERROR "${name}: the session changed what the untouched save writes:\n${after}\n---\n${untouched}")
+  endif()
+  set(after "${after}" PARENT_SCOPE)
+endfunction()

@@ -233,6 +233,34 @@ TEST_F(DataSourceDialogs, AdvancedSettingsRefuseRowsOutsideTheRangeAndStoreTheir
     EXPECT_EQ(form.m_MainTable.m_nPageSize, 10);
 }
 
+// A stored page size the spin cannot reach shows as stored; OK without a
+// change keeps it and is not refused, also after a typed change set back.
+TEST_F(DataSourceDialogs, AdvancedSettingsKeepAStoredPageSizeOutsideTheRange)
+{
+    const struct {
+        unsigned stored;
+        const wchar_t* shown;
+    } cases[] = {{5000, L"5000"}, {70000, L"70000"}, {0, L"0"}, {4294967295u, L"4294967295"}};
+    for (const auto& c : cases) {
+        for (bool typedBack : {false, true}) {
+            form.m_MainTable.m_nPageSize = static_cast<int>(c.stored);
+            RunPanel([&](DialogDriver& page) {
+                driver.Expect(DialogId(CDlgModuleAdv::IDD), [&](DialogDriver& d) {
+                    EXPECT_EQ(d.Text(IDC_PAGE_SIZE), CString(c.shown));
+                    if (typedBack) {
+                        d.SetText(IDC_PAGE_SIZE, L"20");
+                        d.SetText(IDC_PAGE_SIZE, c.shown);
+                    }
+                    d.Click(IDOK);
+                });
+                page.Click(IDC_ADVANCED);
+            });
+            EXPECT_EQ(boxes.Count(), 0) << c.stored;
+            EXPECT_EQ(static_cast<unsigned>(form.m_MainTable.m_nPageSize), c.stored) << typedBack;
+        }
+    }
+}
+
 TEST_F(DataSourceDialogs, DataRightNeedsMetadataAndKeepsAKindItCannotShow)
 {
     boxes.Answer(IDOK);

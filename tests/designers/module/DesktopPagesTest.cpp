@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "TestFiles.h"
@@ -430,6 +431,30 @@ TEST_F(DesktopPages, SizesOutOfRangeAreRefusedWithTheirMessages)
     EXPECT_EQ(list.m_nOperatorWidth, 500);
 }
 
+// A stored width outside 10 to 500 and an empty stored title: OK without a
+// change keeps both and is not refused.
+TEST_F(DesktopPages, OperationColumnKeepsStoredValuesItWouldRefuseTyped)
+{
+    CPageList& list = *form.m_MainTable.m_PcList;
+    for (int stored : {600, 0, 5}) {
+        list.m_nOperatorWidth = stored;
+        list.m_strOperationCaption.Empty();
+        Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+            driver.Expect(DialogId(Optbar::IDD), [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(Optbar::IDC_WIDTH), CString(std::to_wstring(stored).c_str()));
+                d.Click(IDOK);
+                EXPECT_EQ(boxes.Count(), 0) << stored;
+                if (boxes.Count() > 0)
+                    d.Click(IDCANCEL);
+            });
+            DialogDriver(page.ListPage()).Click(ListPage::IDC_OPERATION_COLUMN);
+        });
+        EXPECT_EQ(list.m_nOperatorWidth, stored);
+        EXPECT_TRUE(list.m_strOperationCaption.IsEmpty());
+        boxes.Clear();
+    }
+}
+
 TEST_F(DesktopPages, StatisticsRowsAreAddedAndDeletedWithTheirMessages)
 {
     Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
@@ -484,6 +509,59 @@ TEST_F(DesktopPages, StatisticsRowsAreAddedAndDeletedWithTheirMessages)
     EXPECT_EQ(main.m_vecStatFields[1].m_strNickName, CString(L"status"));
     EXPECT_EQ(main.m_vecStatFields[1].m_nMethod, 0);
     EXPECT_EQ(main.m_PcList->m_strTotalCaption, CString(L"总计"));
+}
+
+// Two fields share the display name "金额": each row keeps the field it
+// holds when confirmed unchanged, also after a row above it is deleted.
+TEST_F(DesktopPages, StatisticsRowsKeepTheirFieldWhenAnotherSharesItsDisplayName)
+{
+    std::vector<CFieldItem>& fields = form.m_MainTable.m_Meta.m_vecFields;
+    const auto amount =
+        std::find_if(fields.begin(), fields.end(), [](const CFieldItem& field) { return field.NickName == L"amount"; });
+    ASSERT_NE(amount, fields.end());
+    CFieldItem beforeTax = *amount;
+    beforeTax.NickName = L"amount_before_tax";
+    fields.insert(amount, beforeTax);
+    ASSERT_EQ(form.m_MainTable.m_vecStatFields.size(), 2u);
+    form.m_MainTable.m_vecStatFields.insert(form.m_MainTable.m_vecStatFields.begin(), StatField{L"status", 2});
+    for (bool removeFirst : {false, true}) {
+        Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+            driver.Expect(DialogId(Stat::IDD), [&](DialogDriver& d) {
+                EXPECT_EQ(GridOf(d).GetCellText(2, Stat::ColumnField), CString(L"金额"));
+                if (removeFirst) {
+                    ClickGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnField);
+                    boxes.Answer(IDYES);
+                    d.Click(Stat::IDC_REMOVE);
+                }
+                d.Click(IDOK);
+            });
+            DialogDriver(page.ListPage()).Click(ListPage::IDC_STATISTICS);
+        });
+        const std::vector<StatField>& rows = form.m_MainTable.m_vecStatFields;
+        ASSERT_EQ(rows.size(), removeFirst ? 2u : 3u);
+        EXPECT_EQ(rows[removeFirst ? 0 : 1].m_strNickName, CString(L"amount")) << removeFirst;
+    }
+}
+
+// After a row is deleted, a click on the row that took its place (the same
+// cell) chooses it: "-" is enabled again and deletes it.
+TEST_F(DesktopPages, StatisticsRowThatTookADeletedOnesPlaceCanBeDeleted)
+{
+    Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+        driver.Expect(DialogId(Stat::IDD), [&](DialogDriver& d) {
+            for (int round = 0; round < 2; ++round) {
+                ClickGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnNumber);
+                EXPECT_TRUE(d.IsEnabled(Stat::IDC_REMOVE)) << round;
+                boxes.Answer(IDYES);
+                d.Click(Stat::IDC_REMOVE);
+                EXPECT_FALSE(d.IsEnabled(Stat::IDC_REMOVE)) << round;
+            }
+            EXPECT_EQ(GridOf(d).GetRowCount(), 1);
+            d.Click(IDOK);
+        });
+        DialogDriver(page.ListPage()).Click(ListPage::IDC_STATISTICS);
+    });
+    EXPECT_TRUE(form.m_MainTable.m_vecStatFields.empty());
 }
 
 TEST_F(DesktopPages, TotalSettingsWaitForTheFirstRowAndCancelKeepsTheForm)
@@ -832,6 +910,40 @@ TEST(DesktopPagesInTheDesigner, AMasterDetailFormWithAStoredPopupFlagOffersThePa
     EXPECT_NE(saved.find("<ov:Item Style=\"Insert\" UseDefaultConfig=\"false\" DestUrl=\"List\""), std::string::npos)
         << saved;
     EXPECT_NE(saved.find("<ov:InsertOperator IsDialog=\"true\""), std::string::npos) << saved;
+}
+
+} // namespace
+
+namespace {
+
+// A master-detail form whose insert page shows its detail tables in tabs
+// and whose update page does not: the box shows ticked; cleared and ticked
+// again it gives each page its own value back, and the save is the
+// untouched one. Cleared alone, both pages are off.
+TEST(DesktopPagesInTheDesigner, TheTabStyleBoxSetBackKeepsEachPagesValue)
+{
+    const auto item = [](const char* style, const char* tabs) {
+        return std::string("<ov:Item Style=\"") + style + "\"><ov:PageData><ov:NormalMultiEditData UseTabStyle=\"" +
+               tabs + "\" ShowTitle=\"true\" SaveButtonCaption=\"保存\"/></ov:PageData></ov:Item>";
+    };
+    const std::string text =
+        module_testing::ExampleWith("qvm_orders.xml", {{"<ov:Item Style=\"Insert\"/>", item("Insert", "true")},
+                                                       {"<ov:Item Style=\"Update\"/>", item("Update", "false")}});
+    const int box = PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_TAB_STYLE);
+    const std::string untouched = module_testing::SavedByDesigner(text);
+    ASSERT_FALSE(untouched.empty());
+    const std::string setBack = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
+        ShowDesktopTab(d, PagePC::SubPageList);
+        EXPECT_TRUE(d.IsChecked(box));
+        d.Click(box);
+        d.Click(box);
+    });
+    EXPECT_EQ(setBack, untouched);
+    const std::string cleared = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
+        ShowDesktopTab(d, PagePC::SubPageList);
+        d.Click(box);
+    });
+    EXPECT_EQ(cleared.find("UseTabStyle=\"true\""), std::string::npos) << cleared;
 }
 
 } // namespace

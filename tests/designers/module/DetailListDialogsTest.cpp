@@ -201,6 +201,10 @@ TEST(DetailListEdits, OperationColumnNeedsACaptionAndAWidthFromTenToFiveHundred)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckOperationColumn(c.caption, c.width), CString(c.message)) << CString(c.width).ToUtf8();
+    // What the user left as shown passes, whatever it holds.
+    EXPECT_EQ(CheckOperationColumn(L"", L"600", false, false), CString());
+    EXPECT_EQ(CheckOperationColumn(L"操作", L"600", true, false), CString());
+    EXPECT_EQ(CheckOperationColumn(L"", L"600", false, true), CString(L"列宽必须是10~500之间！"));
     EXPECT_EQ(LeadingNumber(L"800px"), 800);
     EXPECT_EQ(LeadingNumber(L"px"), 0);
 }
@@ -283,6 +287,36 @@ TEST_F(DetailDialogs, PageDisplayAndOperationColumnSurviveSaveAndReload)
     EXPECT_EQ(reloaded.m_nRowOperatorStyle, 2);
     EXPECT_EQ(reloaded.m_strMenuCaption, CString(L"更多"));
     EXPECT_EQ(reloaded.m_strFixOperatorIds, CString(L"c2")) << trip.saved;
+}
+
+// A stored width outside 10 to 500 and an empty stored caption: the
+// operation column confirmed unchanged keeps them and is not refused.
+TEST_F(DetailDialogs, TheOperationColumnKeepsStoredValuesItWouldRefuseTyped)
+{
+    for (int stored : {600, 0}) {
+        CDevicesForm form = FormWithDetail(DetailListNone);
+        CPageList& list = *form.m_vecDetailTables[1].m_PcList;
+        list.m_nDetailOperatorPosition = OperatorRight;
+        list.m_nOperatorWidth = stored;
+        list.m_strOperationCaption.Empty();
+        CDlgModuleDetailPage dialog(nullptr, &form);
+        driver.Expect(DialogId(CDlgModuleDetailPage::IDD), [&](DialogDriver& d) {
+            driver.Expect(DialogId(CDlgModuleDetailPageOptbar::IDD), [&](DialogDriver& o) {
+                EXPECT_EQ(o.Text(IDC_WIDTH), CString(std::to_wstring(stored).c_str()));
+                o.Click(IDOK);
+                EXPECT_EQ(boxes.Count(), 0) << stored;
+                if (boxes.Count() > 0)
+                    o.Click(IDCANCEL);
+            });
+            d.Click(IDC_OPERATION_COLUMN);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        EXPECT_EQ(edited.m_nOperatorWidth, stored);
+        EXPECT_TRUE(edited.m_strOperationCaption.IsEmpty());
+        boxes.Clear();
+    }
 }
 
 TEST_F(DetailDialogs, WithoutOperationsThePositionListIsDisabledAndTheTileStyleStoresNoIds)

@@ -505,6 +505,54 @@ TEST(DetailTablesPage, TheDirectRelationDialogShowsUnevenListsAndStoresCompleteP
     EXPECT_EQ(0, host.Run(L"订单", Fixture("form-master-detail.xml")));
 }
 
+// A second detail field named "所属订单" before the one related: the dialog
+// confirmed unchanged keeps the related field; a row added takes the first
+// field of the name chosen; a row moved up by a deletion keeps its own.
+TEST(DetailTablesPage, TheDirectRelationKeepsTheFieldARowHoldsWhenTwoShareItsName)
+{
+    using R = CDlgModuleDetailDataRelation;
+    DesignerHost host;
+    host.metadata = MetadataText("t", {{"no", "订单号"},
+                                       {"cust", "客户"},
+                                       {"legacy_order_no", "所属订单"},
+                                       {"order_no", "所属订单"},
+                                       {"id", "客户号"}});
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        OpenDetailPage(d);
+        const CTableDetail& table = GetDevicesForm()->m_vecDetailTables.front();
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(table.GetMasterFields(), L"no");
+        EXPECT_EQ(table.GetDetailFields(), L"order_no");
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(table.GetMasterFields(), L"no,cust");
+        EXPECT_EQ(table.GetDetailFields(), L"order_no,legacy_order_no");
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(table.GetMasterFields(), L"cust");
+        EXPECT_EQ(table.GetDetailFields(), L"legacy_order_no");
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
+        EXPECT_EQ(CellText(d, R::IDC_GRID, 1, 2), L"所属订单");
+        d.Click(IDOK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
+        d.Click(R::IDC_ADD_ROW);
+        platform::testing::EditGridCell(d, R::IDC_GRID, 2, 1, L"客户");
+        platform::testing::EditGridCell(d, R::IDC_GRID, 2, 2, L"所属订单");
+        d.Click(IDOK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
+        platform::testing::ClickGridCell(d, R::IDC_GRID, 1, 1);
+        d.Click(R::IDC_DELETE_ROW);
+        d.Click(IDOK);
+    });
+    boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    EXPECT_EQ(0, host.Run(L"订单", MasterDetail()));
+}
+
 // A data connection's tables for the indirect relation: one whose columns
 // the host cannot list.
 struct LinkTables {
@@ -558,6 +606,20 @@ std::string MasterDetailOverLinkTable()
     return text;
 }
 
+// The document saved with OK once the first connection is chosen ("" when
+// the run did not save).
+std::string SavedOnTheConnection(const std::string& text)
+{
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        d.Click(IDC_MODULE_OK);
+    });
+    return host.Run(L"订单", text) == 1 ? host.savedText : std::string();
+}
+
 // A plain master-detail form whose second table goes through a link table
 // (as a form that maintains the main table alone relates it): the page
 // shows that relation, its dialog confirmed unchanged keeps it, and the save
@@ -565,18 +627,8 @@ std::string MasterDetailOverLinkTable()
 TEST(DetailTablesPage, ALinkTableRelationOfAMasterDetailFormIsShownAndKept)
 {
     const std::string text = MasterDetailOverLinkTable();
-    std::string untouched;
-    {
-        DesignerHost host;
-        host.metadata = Fields();
-        ModalDriver driver;
-        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-            d.Select(IDC_MODULE_CONNECTION, 0);
-            d.Click(IDC_MODULE_OK);
-        });
-        ASSERT_EQ(1, host.Run(L"订单", text));
-        untouched = host.savedText;
-    }
+    const std::string untouched = SavedOnTheConnection(text);
+    ASSERT_FALSE(untouched.empty());
     DesignerHost host;
     host.metadata = Fields();
     ModalDriver driver;
@@ -593,6 +645,44 @@ TEST(DetailTablesPage, ALinkTableRelationOfAMasterDetailFormIsShownAndKept)
         d.Click(IDC_MODULE_OK);
     });
     driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) { d.Click(IDOK); });
+    ASSERT_EQ(1, host.Run(L"订单", text));
+    EXPECT_EQ(host.savedText, untouched);
+}
+
+// The same form over a link table the connection does not list: the
+// dialog shows the stored table and columns, confirmed unchanged it is not
+// refused, and the save is the untouched one.
+TEST(DetailTablesPage, AnUnlistedLinkTableShowsAndIsKept)
+{
+    using R = CDlgModuleDetailDataRelationIndi;
+    const std::string text = MasterDetail();
+    const std::string untouched = SavedOnTheConnection(text);
+    ASSERT_FALSE(untouched.empty());
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPageOverLinkTables(d);
+        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(boxes.Count(), 0);
+        d.Click(IDC_MODULE_OK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(R::IDC_TABLE), L"order_customers");
+        EXPECT_EQ(d.Text(R::IDC_LINK_MASTER_FIELD), L"order_no");
+        EXPECT_EQ(d.Text(R::IDC_LINK_DETAIL_FIELD), L"customer_id");
+        // Another table and back: the stored columns are offered again.
+        d.SelectText(R::IDC_TABLE, L"t_link");
+        d.SelectText(R::IDC_TABLE, L"order_customers");
+        d.SelectText(R::IDC_LINK_MASTER_FIELD, L"order_no");
+        d.SelectText(R::IDC_LINK_DETAIL_FIELD, L"customer_id");
+        d.Click(IDOK);
+        if (boxes.Count() > 0)
+            d.Click(IDCANCEL);
+    });
     ASSERT_EQ(1, host.Run(L"订单", text));
     EXPECT_EQ(host.savedText, untouched);
 }

@@ -613,3 +613,64 @@ TEST(ModuleSaveKeeps, AChildTableNoDetailTableGoesWithStaysAsRead)
     // The relation of the child table kept, as read.
     EXPECT_TRUE(Has(DesignerRun(overview, L"loomer").saved, "Name=\"下单客户\""));
 }
+
+// Values of a kind derived from the one declared keep their kind and its
+// members when the user edits what the designer shows of them: the module
+// title and an operator caption of the hint kind (with its position), and a
+// field right of a sub-function (with its function key).
+TEST(ModuleSaveKeeps, ValuesOfADerivedKindKeepTheirKindWhenEdited)
+{
+    std::string read = Replaced(Golden("single-table.xml"), "<ov:Orvex ",
+                                "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ");
+    read =
+        Replaced(read, "<ov:Title/>",
+                 "<ov:Title xsi:type=\"ov:HintDataType\" Position=\"Front\"><ov:Content>订单</ov:Content></ov:Title>");
+    read = Replaced(read, "<ov:Caption>", "<ov:Caption xsi:type=\"ov:HintDataType\" Position=\"Front\">");
+    read =
+        Replaced(read, "<ov:EmptyOperateRight></ov:EmptyOperateRight>",
+                 "<ov:FieldOperateRight xsi:type=\"ov:ov__ov_SubFuncFieldOperateRightType\" FunctionKey=\"fk_orders\" "
+                 "FieldName=\"no\"><ov:Item Value=\"1\">Update</ov:Item></ov:FieldOperateRight>");
+    const DesignerRun run(read, L"vol", [](CDevicesForm& form) {
+        form.m_strTitle = L"订单管理";
+        CPageList& list = *form.m_MainTable.m_PcList;
+        list.m_NewOperator.m_strCaption = L"新增";
+        ASSERT_EQ(list.m_vecRowRights.size(), 1u);
+        list.m_vecRowRights.front().m_strValue = L"2";
+    });
+    const std::string saved = Compact(run.saved);
+    for (const char* kept :
+         {"<ov:Title xsi:type=\"ov:HintDataType\" Position=\"Front\"><ov:Content>订单管理</ov:Content></ov:Title>",
+          "<ov:Caption xsi:type=\"ov:HintDataType\" Position=\"Front\"><ov:Content>新增</ov:Content></ov:Caption>",
+          "<ov:FieldOperateRight xsi:type=\"ov:ov__ov_SubFuncFieldOperateRightType\"", "FunctionKey=\"fk_orders\"",
+          "<ov:Item Value=\"2\">Update</ov:Item>"})
+        EXPECT_TRUE(Has(saved, kept)) << kept << "\n" << saved;
+    EXPECT_EQ(run.reopened.m_strTitle, L"订单管理");
+}
+
+// A page maker holding two List items: the designer shows and updates the
+// first alike, and the second stays as read.
+TEST(ModuleSaveKeeps, TheFirstOfTwoListItemsIsShownAndUpdated)
+{
+    const std::string base = Golden("single-table.xml");
+    const std::string list = Element(base, "<ov:Item Style=\"List\"", "</ov:Item>");
+    const std::string second = Replaced(list, "NoDataCaption=\"无数据\"", "NoDataCaption=\"第二个\"");
+    const std::string read = Replaced(base, list, list + second);
+    const auto captions = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (size_t at = text.find("NoDataCaption=\""); at != std::string::npos;
+             at = text.find("NoDataCaption=\"", at + 1)) {
+            const size_t from = at + std::string("NoDataCaption=\"").size();
+            found.push_back(text.substr(from, text.find('"', from) - from));
+        }
+        return found;
+    };
+
+    const DesignerRun untouched(read);
+    EXPECT_EQ(captions(untouched.saved), (std::vector<std::string>{"无数据", "第二个"}));
+    EXPECT_EQ(untouched.form.m_MainTable.m_PcList->GetNoDataCaption(), L"无数据");
+
+    const DesignerRun typed(read, L"vol",
+                            [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"暂无"); });
+    EXPECT_EQ(captions(typed.saved), (std::vector<std::string>{"暂无", "第二个"}));
+    EXPECT_EQ(typed.reopened.m_MainTable.m_PcList->GetNoDataCaption(), L"暂无");
+}

@@ -853,6 +853,39 @@ TEST(RowRights, SwitchedOnWithoutARightOkStays)
     }
 }
 
+// After a right is deleted, a click on the row that took its place (the
+// same cell) chooses it: "-" is enabled again and deletes it.
+TEST(RowRights, TheRowThatTookADeletedOnesPlaceCanBeDeleted)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    table.m_Meta.m_vecFields = {Field(L"no", L"单号")};
+    table.m_PcList->m_EditOperator.m_bEnabled = true;
+    RowOperationRight right;
+    right.m_strOperations = L"Update";
+    for (const wchar_t* value : {L"1", L"2", L"3"}) {
+        right.m_strValue = value;
+        table.m_PcList->m_vecRowRights.push_back(right);
+    }
+    table.m_PcList->SetRowTitleField(L"no");
+    Rights dialog(nullptr, &form);
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+        for (int round = 0; round < 2; ++round) {
+            ClickGridCell(d, Rights::IDC_GRID, 1, 0);
+            EXPECT_TRUE(d.IsEnabled(Rights::IDC_REMOVE)) << round;
+            boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+            d.Click(Rights::IDC_REMOVE);
+            EXPECT_FALSE(d.IsEnabled(Rights::IDC_REMOVE)) << round;
+        }
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.Page().m_vecRowRights.size(), 1u);
+    EXPECT_EQ(dialog.Page().m_vecRowRights.front().m_strValue, CString(L"3"));
+}
+
 TEST(RowRights, ADetailTablesRightsOfferAllItsCustomOperators)
 {
     CDevicesForm form;

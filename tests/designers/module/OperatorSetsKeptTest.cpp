@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -303,6 +305,37 @@ TEST(OperatorSetsKept, ADetailTablesSetOfAnotherKindTakesTheOperationsTicked)
     EXPECT_TRUE(Has(set, "<ov:StandardOperators")) << set;
 }
 
+// The main list read with a set the list does not write, which its page
+// shows as the regular operations: an untouched save keeps the set; the
+// update operator renamed writes the standard set the page showed, with the
+// new caption, not the set read unchanged.
+TEST(OperatorSetsKept, AListSetShownAsTheRegularOperationsTakesARenamedOperator)
+{
+    const std::vector<std::pair<const char*, std::string>> sets = {
+        {"a detail page's set", "<ov:SimpleDetailOperators IsDialog=\"true\"/>"},
+        {"a workflow detail set", "<ov:SimpleWorkflowDetailOperators WorkflowName=\"dept_flow\">"
+                                  "<ov:Caption><ov:Content>审批</ov:Content></ov:Caption>"
+                                  "</ov:SimpleWorkflowDetailOperators>"},
+        {"a tree's set", kTreeSet},
+        {"open content", "<ext:Operators xmlns:ext=\"urn:example:ext\" Kind=\"other\"/>"},
+    };
+    for (const auto& [name, set] : sets) {
+        const std::string read = ReplacedElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>",
+                                                 Wrapped("ov:Operators", set));
+        const std::vector<std::string> untouched = Changes(read, OpenAndSave(read));
+        for (const std::string& change : untouched)
+            EXPECT_FALSE(Has(change, "Operators")) << name << "\n" << Joined(untouched);
+
+        const std::string renamed = OpenAndSave(
+            read, [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_EditOperator.m_strCaption = L"编辑"; });
+        const size_t from = renamed.find("<ov:Operators>");
+        ASSERT_NE(from, std::string::npos) << name << "\n" << renamed;
+        const std::string written = renamed.substr(from, renamed.find("</ov:Operators>", from) - from);
+        EXPECT_TRUE(Has(written, "<ov:StandardOperators")) << name << "\n" << written;
+        EXPECT_TRUE(Has(written, "<ov:Content>编辑</ov:Content>")) << name << "\n" << written;
+    }
+}
+
 // A view model read keeps its sets; a form the user makes a view model gets
 // empty ones.
 TEST(OperatorSetsKept, AFormMadeAViewModelHasNoOperations)
@@ -391,5 +424,88 @@ TEST(OperatorSetsKept, RowRightsAreUpdatedItemByItem)
         for (const std::string& part : c.saved)
             EXPECT_TRUE(Has(saved, part)) << part << "\n" << saved;
         EXPECT_EQ(c.name == std::string("the first right removed"), !Has(saved, "Update,Delete")) << saved;
+    }
+}
+
+namespace {
+
+// The text with the first `from` from `start` on replaced by `to`.
+std::string ReplacedFirst(std::string text, const std::string& from, const std::string& to, size_t start = 0)
+{
+    const size_t at = text.find(from, start);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const char* const kExport = "<ov:Operator Id=\"export\" Position=\"Global\"><ov:Caption><ov:Content>导出</ov:Content>"
+                            "</ov:Caption></ov:Operator>";
+
+// The custom operator of the main list with this caption.
+CustomUrlSetting& ListCustom(CDevicesForm& form, const wchar_t* caption)
+{
+    for (CustomUrlSetting& op : form.m_MainTable.m_PcList->m_vecCustomOperators)
+        if (op.m_strCaption == caption)
+            return op;
+    throw std::runtime_error("no such custom operator");
+}
+
+} // namespace
+
+// One operator's caption typed anew: that operator changes in its caption,
+// what it was stored without stays absent, and the others stay where and
+// as they were.
+TEST(OperatorSetsKept, ACaptionTypedChangesThatCaptionAlone)
+{
+    const std::string golden = Golden("single-table.xml");
+    const std::string dialogAttributes = " IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"";
+    const std::string bareInsert =
+        ReplacedFirst(golden, "<ov:InsertOperator" + dialogAttributes + ">", "<ov:InsertOperator>");
+    const std::string bareDetailUpdate = ReplacedFirst(golden, "<ov:UpdateOperator" + dialogAttributes + ">",
+                                                       "<ov:UpdateOperator>", golden.find("<ov:DetailOperators>"));
+    const std::string withReport =
+        ReplacedFirst(golden, "</ov:StandardOperators>", std::string(kRichReport) + "</ov:StandardOperators>");
+    const std::string exportFirst =
+        ReplacedFirst(golden, "<ov:InsertOperator", std::string(kExport) + "<ov:InsertOperator");
+    const struct {
+        const char* name;
+        std::string read;
+        std::function<void(CDevicesForm&)> edit;
+        std::vector<std::string> saved; // in this order
+    } cases[] = {
+        {"the insert operator",
+         bareInsert,
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_NewOperator.m_strCaption = L"新增"; },
+         {"<ov:InsertOperator DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption><ov:Content>新增</ov:Content>"}},
+        {"the detail page's update operator",
+         bareDetailUpdate,
+         [](CDevicesForm& form) { form.m_MainTable.m_PcDetail->m_EditOperator.m_strCaption = L"编辑"; },
+         {"<ov:DetailOperators>",
+          "<ov:UpdateOperator DialogWidth=\"-1\" DialogHeight=\"-1\"><ov:Caption><ov:Content>编辑</ov:Content>"}},
+        {"the report operator",
+         withReport,
+         [](CDevicesForm& form) { ListCustom(form, L"打印").m_strCaption = L"打印订单"; },
+         {"<ov:Content>打印订单</ov:Content>",
+          "<ov:Parameter Name=\"order_no\" Enable=\"richEnable\" Display=\"richDisplay\">{order_no}"}},
+        {"the update operator after a custom one",
+         exportFirst,
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_EditOperator.m_strCaption = L"编辑"; },
+         {"<ov:Content>导出</ov:Content>", "<ov:InsertOperator", "<ov:Content>编辑</ov:Content>",
+          "<ov:DeleteOperator"}},
+    };
+    for (const auto& c : cases) {
+        const std::string saved = std::regex_replace(OpenAndSave(c.read, c.edit), std::regex(">\\s+<"), "><");
+        size_t at = 0;
+        for (const std::string& part : c.saved) {
+            at = saved.find(part, at);
+            EXPECT_NE(at, std::string::npos) << c.name << ": " << part << "\n" << saved;
+            if (at == std::string::npos)
+                break;
+        }
+        // Nothing else of the operator sets changed.
+        const std::string untouched = std::regex_replace(OpenAndSave(c.read), std::regex(">\\s+<"), "><");
+        std::vector<std::string> changes = Changes(untouched, saved);
+        EXPECT_LE(changes.size(), 2u) << c.name << "\n" << Joined(changes);
     }
 }

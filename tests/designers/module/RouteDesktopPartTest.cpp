@@ -250,3 +250,26 @@ TEST(RouteDesktopPart, ANestedRoutesMobilePartStaysAsRead)
         PageMakerOf(SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_bMobilePages = false; }).text);
     EXPECT_EQ(noMobile.find("<ov:Mobile>"), std::string::npos) << noMobile;
 }
+
+// A route whose parts hold each other's page maker: the desktop one in the
+// mobile part. A desktop setting typed updates that page maker (what the
+// designer does not show of its items stays), and the mobile pages keep the
+// mobile one.
+TEST(RouteDesktopPart, ADesktopPageMakerInTheMobilePartIsTheOneUpdated)
+{
+    const std::string golden = GoldenText("single-table-mobile.xml");
+    std::smatch pc;
+    std::smatch mobile;
+    ASSERT_TRUE(std::regex_search(golden, pc, std::regex("<ov:PC>([\\s\\S]*)</ov:PC>")));
+    ASSERT_TRUE(std::regex_search(golden, mobile, std::regex("<ov:Mobile>([\\s\\S]*)</ov:Mobile>")));
+    const std::string desktop =
+        Swap(pc[1].str(), "<ov:Item Style=\"Detail\" ", "<ov:Item Style=\"Detail\" Template=\"detail_tpl.html\" ");
+    std::string document =
+        std::regex_replace(golden, std::regex("<ov:PC>[\\s\\S]*</ov:Mobile>"),
+                           "<ov:PC>" + mobile[1].str() + "</ov:PC><ov:Mobile>" + desktop + "</ov:Mobile>");
+    const Saved edited =
+        SaveAfter(document, [](CDevicesForm& form) { form.m_MainTable.m_PcList->SetNoDataCaption(L"没有订单"); });
+    const std::string saved = PageMakerOf(edited.text);
+    EXPECT_NE(saved.find("NoDataCaption=\"没有订单\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Template=\"detail_tpl.html\""), std::string::npos) << saved;
+}

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "designers/workflow/DlgWKFProcess.h"
+#include "designers/workflow/DlgWfContent.h"
+#include "designers/workflow/WfContentObject.h"
+#include "designers/workflow/WfProcessObject.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SingleInstances.h"
 #include "host/HostCallbacks.h"
@@ -194,6 +198,38 @@ protected:
         ResetWfProcessObject();
         ResetDevicesForm();
         TaskHostTest::TearDown();
+    }
+};
+
+// A fresh host as ProcessHostTest gives it, also holding the example order
+// lines metadata, with no content document object left from another test;
+// either task designer runs on a text as its entry point runs it, the
+// test's driver doing what the user does.
+class TaskDesignerTest : public ProcessHostTest {
+protected:
+    void SetUp() override
+    {
+        ProcessHostTest::SetUp();
+        ResetWfContentObject();
+        host.metadata[L"qvd_order_lines"] = ExampleMetadata("qvd_order_lines");
+    }
+    void TearDown() override
+    {
+        ResetWfContentObject();
+        ProcessHostTest::TearDown();
+    }
+
+    int RunProcess(const std::string& text) { return Run<CDlgWKFProcess>(*GetWfProcessObject(), text); }
+    int RunContent(const std::string& text) { return Run<CDlgWfContent>(*GetWfContentObject(), text); }
+
+private:
+    template <class Dialog, class Document> static int Run(Document& document, const std::string& text)
+    {
+        Attach(document, text);
+        document.m_strKnVolumeName = L"loomer";
+        Dialog dialog;
+        dialog.SetTitle(L"修改 审批");
+        return dialog.DoModal();
     }
 };
 

@@ -64,40 +64,12 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-class WfTaskKeeps : public ProcessHostTest {
+class WfTaskKeeps : public TaskDesignerTest {
 protected:
     void SetUp() override
     {
-        ProcessHostTest::SetUp();
-        ResetWfContentObject();
+        TaskDesignerTest::SetUp();
         host.metadata[L"qvd_twins"] = kTwins;
-    }
-    void TearDown() override
-    {
-        ResetWfContentObject();
-        ProcessHostTest::TearDown();
-    }
-
-    // Runs the designer on the text; the test's driver does what the user
-    // does.
-    int RunProcess(const std::string& text)
-    {
-        CWfProcessObject& object = *GetWfProcessObject();
-        Attach(object, text);
-        object.m_strKnVolumeName = L"loomer";
-        CDlgWKFProcess dialog;
-        dialog.SetTitle(L"修改 审批");
-        return dialog.DoModal();
-    }
-
-    int RunContent(const std::string& text)
-    {
-        CWfContentObject& object = *GetWfContentObject();
-        Attach(object, text);
-        object.m_strKnVolumeName = L"loomer";
-        CDlgWfContent dialog;
-        dialog.SetTitle(L"修改 审批");
-        return dialog.DoModal();
     }
 };
 

@@ -1,21 +1,6 @@
 # Module designer: a settings dialog confirmed as it opens, or a page only
 # looked at, changes nothing: the save is the one OK writes untouched.
 
-# same_as_untouched(NAME DOCUMENT-TEXT SCRIPT): the document saved after the
-# session and the same document saved untouched are the same text.
-function(same_as_untouched name text script)
-  string(REPLACE "-" "_" id "${name}")
-  file(WRITE ${OUT}/repo/qvm_${id}_a.xml "${text}")
-  file(WRITE ${OUT}/repo/qvm_${id}_b.xml "${text}")
-  again_saved(${name}-untouched qvm_${id}_a.xml module-save.script)
-  set(untouched "${after}")
-  again_saved(${name} qvm_${id}_b.xml ${script})
-  if(NOT after STREQUAL untouched)
-    message(FATAL_ERROR "${name}: the session changed what the untouched save writes:\n${after}\n---\n${untouched}")
-  endif()
-  set(after "${after}" PARENT_SCOPE)
-endfunction()
-
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 
 file(READ ${REPO}/qvm_customers.xml customers)

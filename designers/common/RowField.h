@@ -1,0 +1,39 @@
+#pragma once
+// Grids that show fields by display name hold, per row, the field the row
+// names: two fields may share a display name, and a row confirmed
+// unchanged must keep the one it held.
+
+#include <vector>
+
+#include "model/TableMeta.h"
+#include "platform/core/CString.h"
+
+// The field a row holds after its cell shows `text`: the field it held
+// while the text still shows that one (two fields may share a display
+// name), else the first field with that display name (empty when none).
+inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
+{
+    return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
+}
+
+// The fields held by a grid's data rows, kept in step with the rows as
+// they are added and deleted (row 1 is the first entry).
+class RowFields {
+public:
+    void Clear() { m_fields.clear(); }
+    void Append(const CString& field) { m_fields.push_back(field); }
+    void Remove(long row)
+    {
+        if (row >= 1 && static_cast<size_t>(row) <= m_fields.size())
+            m_fields.erase(m_fields.begin() + (row - 1));
+    }
+    // The field the row holds while its cell shows `text`.
+    CString Field(const DevicesForm::CTableMeta& meta, long row, const CString& text) const
+    {
+        const bool held = row >= 1 && static_cast<size_t>(row) <= m_fields.size();
+        return RowField(meta, held ? m_fields[static_cast<size_t>(row - 1)] : CString(), text);
+    }
+
+private:
+    std::vector<CString> m_fields;
+};

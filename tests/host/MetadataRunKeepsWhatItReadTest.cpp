@@ -1,0 +1,188 @@
+// A run of the table-metadata designer keeps what it read: a choice changed,
+// saved with "应用" and set back (or set back after another field was
+// selected) saves what the document holds untouched. Played through the
+// entry point as a user plays it, on an example whose date field holds a
+// length and a code table, on the examples rewritten to refer to another
+// owner's documents, and on rich documents; each save is compared with the
+// untouched save of the same document.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/testing/Explorer.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/ScriptParser.h"
+#include "savediff/SavedDifferences.h"
+#include "tests/host/DesignerRuns.h"
+
+using namespace designer_runs;
+
+namespace {
+
+constexpr int kRowsPerDocument = 3;
+constexpr size_t kRichDocuments = 6;
+
+// What the general tab shows for a field before the user changes it.
+struct Shown {
+    std::string dataType;
+    std::string controlKind;
+};
+
+struct SetBackCase {
+    const char* name;
+    // The script from the row chosen on; empty where the case does not
+    // apply to what the field shows.
+    std::function<std::string(const std::string& row, const Shown& shown)> script;
+};
+
+std::string Quoted(const std::string& text)
+{
+    return platform::testing::ScriptValue(CString(text).str());
+}
+
+// Another entry of a combo than the one shown, from a fixed list.
+std::string Another(const std::string& shown, std::initializer_list<const char*> entries)
+{
+    for (const char* entry : entries) {
+        if (shown != entry)
+            return entry;
+    }
+    return std::string();
+}
+
+// clang-format off
+const std::vector<SetBackCase>& Cases()
+{
+    static const std::vector<SetBackCase> cases = {
+        {"data type changed, applied, set back", [](const std::string& row, const Shown& shown) {
+             if (shown.dataType.empty())
+                 return std::string();
+             const std::string other = Another(shown.dataType, {"整型(Int)", "字符型(String)"});
+             return "row 2299 " + row + "\nselect 2001:2032 " + Quoted(other) + "\nclick 5000\nselect 2001:2032 " +
+                    Quoted(shown.dataType);
+         }},
+        {"control kind made hidden, applied, set back", [](const std::string& row, const Shown& shown) {
+             if (shown.controlKind.empty() || shown.controlKind == "隐藏域")
+                 return std::string();
+             return "row 2299 " + row + "\nselect 2002:2020 \"隐藏域\"\nclick 5000\nselect 2002:2020 " +
+                    Quoted(shown.controlKind);
+         }},
+        {"control kind made a password, applied, set back", [](const std::string& row, const Shown& shown) {
+             if (shown.controlKind.empty() || shown.controlKind == "密码")
+                 return std::string();
+             return "row 2299 " + row + "\nselect 2002:2020 \"密码\"\nclick 5000\nselect 2002:2020 " +
+                    Quoted(shown.controlKind);
+         }},
+        {"list page box cleared, applied, ticked", [](const std::string& row, const Shown&) {
+             return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2037\nclick 5000\nclick 2134:2037";
+         }},
+        {"insert page box cleared, another field selected and back, ticked", [](const std::string& row, const Shown&) {
+             const std::string other = row == "0" ? "1" : "0";
+             return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2035\nrow 2299 " + other + "\nrow 2299 " + row +
+                    "\ntab 2006 1\nclick 2134:2035";
+         }},
+    };
+    return cases;
+}
+// clang-format on
+
+// The example's date field given a length and a code table.
+Document OrdersWithALengthAndACodeTable()
+{
+    for (Document example : Examples()) {
+        if (example.name != "qvd_orders.xml")
+            continue;
+        const std::string field = "<ov:FieldName>order_date</ov:FieldName>";
+        size_t at = example.text.find(field);
+        at = at == std::string::npos ? at : example.text.find("</ov:DisplayName>", at);
+        if (at == std::string::npos)
+            break;
+        example.text.insert(at + std::string("</ov:DisplayName>").size(),
+                            "<ov:Length>8</ov:Length><ov:CodeTable RegName=\"loomer___qvct_orders\"/>");
+        example.name = "qvd_orders_length.xml";
+        return example;
+    }
+    ADD_FAILURE() << "qvd_orders.xml lacks its date field";
+    return Document{};
+}
+
+std::vector<Document> DocumentsToPlay()
+{
+    std::vector<Document> documents{OrdersWithALengthAndACodeTable()};
+    for (Document& document : ForeignOwnerExamples()) {
+        if (document.id.rfind("qvd_", 0) == 0)
+            documents.push_back(std::move(document));
+    }
+    const rich_documents::Kind* kind = nullptr;
+    for (const rich_documents::Kind& each : rich_documents::kKinds) {
+        if (std::string(each.label) == "metadata")
+            kind = &each;
+    }
+    if (!kind)
+        return documents;
+    const rich_documents::Generation generation = RichDocumentsOf(*kind);
+    EXPECT_EQ(generation.error, "");
+    std::vector<Document> rich = RichDocuments(*kind, generation);
+    std::sort(rich.begin(), rich.end(),
+              [](const Document& a, const Document& b) { return Hash(a.name) < Hash(b.name); });
+    rich.resize(std::min(rich.size(), kRichDocuments));
+    for (Document& document : rich)
+        documents.push_back(std::move(document));
+    return documents;
+}
+
+// What the general tab shows for the field on `row`; empty texts when the
+// designer does not show it.
+Shown ShownOn(const Document& document, const HostRun& host, const std::string& row)
+{
+    Shown shown;
+    const std::string script = "row 2299 " + row + "\ntab 2006 0\ntab 2006 0";
+    OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script,
+                     [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
+                         if (next.line != 4)
+                             return;
+                         shown.dataType = d.Page(2001).Text(2032).ToUtf8();
+                         shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
+                     });
+    return shown;
+}
+
+} // namespace
+
+TEST(MetadataRunKeepsWhatItRead, AChoiceSetBackSavesTheDocumentAsRead)
+{
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-set-back-metadata"), {}};
+    std::vector<size_t> played(Cases().size());
+    for (const Document& document : DocumentsToPlay()) {
+        SCOPED_TRACE(document.name);
+        const Outcome untouched = OpenAndPressOk(host::DesignerKind::TableMetadata, document.text, host, document.id);
+        if (!untouched.saved || !untouched.boxes.empty())
+            continue;
+        for (int row = 0; row < kRowsPerDocument; ++row) {
+            const std::string rowText = std::to_string(row);
+            const Shown shown = ShownOn(document, host, rowText);
+            for (size_t i = 0; i < Cases().size(); ++i) {
+                const SetBackCase& c = Cases()[i];
+                const std::string script = c.script(rowText, shown);
+                if (script.empty())
+                    continue;
+                const Outcome outcome =
+                    OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script);
+                // A box or a refused choice ends the play: the case does not
+                // apply to this field.
+                if (!outcome.failure.empty())
+                    continue;
+                ++played[i];
+                ASSERT_TRUE(outcome.saved) << c.name << ", row " << row;
+                std::vector<std::string> differences;
+                std::string error;
+                ASSERT_TRUE(saved_differences::Differences(untouched.text, outcome.text, differences, error)) << error;
+                EXPECT_TRUE(differences.empty()) << c.name << ", row " << row << ":\n" << Joined(differences, "\n");
+            }
+        }
+    }
+    for (size_t i = 0; i < Cases().size(); ++i)
+        EXPECT_GT(played[i], 0U) << Cases()[i].name << " played on no document";
+}
