@@ -241,6 +241,7 @@ void ReadEntries(ExploredControl& out, QWidget* widget)
 
 void ReadGrid(ExploredControl& out, controls::GridWidget* grid)
 {
+    out.rows = grid->rowCount();
     constexpr long kRows = 3;
     for (long row = 1; row <= std::min<long>(kRows, grid->rowCount()); ++row) {
         for (long column = 0; column < grid->columnCount(); ++column) {

@@ -92,6 +92,8 @@ struct ExploredControl {
     int position = 0;
     // The grid's cells a person can act on, in its first rows.
     std::vector<GridCell> cells;
+    // How many rows the grid has, its header (row 0) with them.
+    long rows = 0;
 };
 
 // Every control of the dialog and of the pages embedded in it, shown or

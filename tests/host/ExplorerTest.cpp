@@ -608,6 +608,65 @@ bool PlaysLaterShapes(const std::string& control)
     return ExploreAll() || Hash(control + " | later") % kShare == 0;
 }
 
+// The row buttons of a list at a place, and the lines of the shapes that
+// are no change: "add then delete" (+, the row added chosen, then -),
+// "down then up" (the first row chosen, then ↓ and ↑).
+struct RowButtons {
+    std::string list;
+    std::vector<std::pair<std::string, std::vector<std::string>>> shapes;
+};
+
+std::vector<RowButtons> RowButtonsOf(const ExploredPlace& place, const std::vector<ExploredPlace>& places)
+{
+    const auto pageOf = [](const std::string& name) {
+        const size_t cut = name.rfind(':');
+        return cut == std::string::npos ? std::string() : name.substr(0, cut);
+    };
+    // A "+" that opens a dialog leads to a place of its own.
+    const auto opensADialog = [&](const std::string& button) {
+        const std::string opening = " > click " + button + " > ";
+        return std::any_of(places.begin(), places.end(), [&](const ExploredPlace& each) {
+            return each.key.find(opening) != std::string::npos && each.key.rfind(place.dialogKey, 0) == 0;
+        });
+    };
+    std::vector<RowButtons> found;
+    for (const ExploredControl& list : place.controls) {
+        const bool rows = list.kind == ControlKind::ListView || list.kind == ControlKind::ListBox ||
+                          list.kind == ControlKind::Grid || list.kind == ControlKind::CheckListBox;
+        if (!rows || !list.enabled)
+            continue;
+        // The first button of each caption on the list's page: "-" and the
+        // arrows may be greyed until a row is chosen, "+" is not.
+        std::map<std::wstring, std::string> buttons;
+        for (const ExploredControl& button : place.controls) {
+            if (button.kind == ControlKind::Button && pageOf(button.name) == pageOf(list.name) &&
+                (button.enabled || button.text != L"+"))
+                buttons.emplace(button.text, button.name);
+        }
+        const auto named = [&](const wchar_t* caption) {
+            const auto at = buttons.find(caption);
+            return at == buttons.end() ? std::string() : at->second;
+        };
+        const std::string add = named(L"+");
+        const std::string remove = named(L"-");
+        const std::string down = named(L"↓");
+        const std::string up = named(L"↑");
+        RowButtons each{list.name, {}};
+        // List rows count from 0, a grid's from 1.
+        const bool grid = list.kind == ControlKind::Grid;
+        const size_t count = grid ? static_cast<size_t>(std::max(0L, list.rows - 1)) : list.entries.size();
+        const std::string first = "row " + list.name + (grid ? " 1" : " 0");
+        const std::string added = "row " + list.name + " " + std::to_string(grid ? count + 1 : count);
+        if (!add.empty() && !remove.empty() && !opensADialog(add))
+            each.shapes.push_back({"add then delete", {"click " + add, added, "click " + remove}});
+        if (!down.empty() && !up.empty() && count >= 2)
+            each.shapes.push_back({"down then up", {first, "click " + down, "click " + up}});
+        if (!each.shapes.empty())
+            found.push_back(std::move(each));
+    }
+    return found;
+}
+
 struct Candidate {
     size_t document;
     size_t place;
@@ -870,7 +929,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         // A run the walk expected to end that stopped short: a finding when
         // a dialog or the designer refused it, else only not played.
         const auto notPlayed = [&](const std::string& shape, const Play& shown, const Outcome& outcome) {
-            const auto [stopped, why] = Unplayable(shown, outcome);
+            // A place whose dialogs refuse OK as they opened (one to add
+            // something, with its name still empty) refuses a change of
+            // another control too.
+            const auto [stopped, why] = base.ok ? Unplayable(shown, outcome) : std::pair<std::string, std::string>();
             if (stopped.empty()) {
                 report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
                                            outcome.failure);
@@ -1071,6 +1133,65 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         }
     }
 
+    // The buttons that add, delete and move rows: a row added and deleted,
+    // or moved down and up, is no change. Each place once, on the first
+    // document that confirms it unchanged; a "+" that opens a dialog adds
+    // through it, which the changes above play.
+    std::set<std::string> buttonPlaces;
+    size_t rowShapes = 0;
+    for (size_t i = 0; i < documents.size() && runner.runs < budget; ++i) {
+        for (size_t p = 0; p < walks[i].places.size() && runner.runs < budget; ++p) {
+            const ExploredPlace& place = walks[i].places[p];
+            if (!InShard(shard, place.key) || buttonPlaces.count(place.key))
+                continue;
+            const std::vector<RowButtons> rows = RowButtonsOf(place, walks[i].places);
+            if (rows.empty())
+                continue;
+            const PlaceRun& base = confirmed(i, p);
+            if (!base.ok)
+                continue;
+            buttonPlaces.insert(place.key);
+            for (const RowButtons& buttons : rows) {
+                for (const auto& [shape, lines] : buttons.shapes) {
+                    Play play{place.lines, 0, {}};
+                    play.lines.insert(play.lines.end(), lines.begin(), lines.end());
+                    play.lines.insert(play.lines.end(), place.confirm.begin(), place.confirm.end());
+                    play.observe = std::numeric_limits<int>::max() / 2;
+                    // A delete that asks is confirmed.
+                    for (const auto& [answered, played] : runner.RunAnswering(documents[i], documents[i].text, play)) {
+                        if (!answered.answers.empty() && answered.answers != " after yes" &&
+                            answered.answers != " after ok")
+                            continue;
+                        const std::string key = FindingKey(plan, place.key, buttons.list, shape);
+                        const std::string stopped = Unplayable(answered, played.outcome).second;
+                        if (!stopped.empty()) {
+                            // OK refuses what the buttons gave back.
+                            report.tried.insert(key);
+                            report.found.emplace(key, documents[i].name + ": " + stopped);
+                            report.scripts.emplace(key, Script(plan, answered));
+                            continue;
+                        }
+                        if (!played.outcome.failure.empty()) {
+                            report.unapplied.push_back(place.key + " | " + buttons.list + " " + shape + ": " +
+                                                       documents[i].name + ": " + played.outcome.failure);
+                            continue;
+                        }
+                        report.tried.insert(key);
+                        ++rowShapes;
+                        const std::string what = !played.outcome.saved ? "nothing saved"
+                                                 : played.outcome.text != base.text
+                                                     ? Differences(base.text, played.outcome.text)
+                                                     : std::string();
+                        if (!what.empty()) {
+                            report.found.emplace(key, documents[i].name + ": " + what);
+                            report.scripts.emplace(key, Script(plan, answered));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // The findings against the list.
     const std::set<std::string> listed = ReadFindings();
     std::vector<std::string> unlisted;
@@ -1122,6 +1243,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
               << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
               << " findings; walks " << std::chrono::duration<double>(walked - began).count() << " s, runs "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    std::cout << "  " << rowShapes << " rows added and deleted or moved down and up\n";
     std::cout << "  dialogs reached:";
     for (int id : reached)
         std::cout << " " << id;
