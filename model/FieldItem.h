@@ -120,7 +120,7 @@ public:
     int Layout = 0;            // 0 "PerUnit", 1 "PerLine"
     int UnitNum = 1;
     int ControlType = ControlText; // ControlKindCode, 0 to 17
-    int Order = 0;
+    unsigned Order = 0;            // the control's Order, as wide as stored
     CString DefaultShow = L"Detail Insert List Update";
     int ListWidth = 0; // written when 1 or more
     bool TextHead = false;

@@ -592,6 +592,10 @@ void WriteConstraintChanges(struct soap* ctx, _ov__Field& field, const Constrain
     const bool commonChanged = values.unique != read.unique || values.otherFields != read.otherFields;
     if (!commonChanged && !KindValuesChanged(read, values))
         return;
+    if (!values.kindAsStored) {
+        WriteConstraintValues(ctx, field, values);
+        return;
+    }
     if (!field.Constraints)
         field.Constraints = soap_new_ov__ConstraintsType(ctx, -1);
     ov__ConstraintsType& rules = *field.Constraints;

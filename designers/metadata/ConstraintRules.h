@@ -87,6 +87,10 @@ struct ConstraintValues {
     // Off while the user keeps the kind of a rule stored without its
     // marker: the rule is written back without it, as it was read.
     bool writeMarker = true;
+    // Off while the page shows a kind the stored rule is not of (a rule of
+    // the data type the field had before): the first change writes the
+    // rule of the kind shown, and the other kind's elements go.
+    bool kindAsStored = true;
 };
 
 // The string-table number of the message the values are refused with; 0

@@ -96,9 +96,10 @@ Storage* StorageOfKind(soap* ctx, _ov__Upload& upload, int kind, Storage* Storag
     return storage;
 }
 
-int StoredOrder(const _ov__Field& element)
+// A field without a control comes after every other.
+unsigned StoredOrder(const _ov__Field& element)
 {
-    return element.Control ? static_cast<int>(std::min<unsigned>(element.Control->Order, INT_MAX)) : INT_MAX;
+    return element.Control ? element.Control->Order : UINT_MAX;
 }
 
 // True when the two texts name the same pages, in whatever order.
@@ -384,18 +385,18 @@ bool CDataXml::FieldsInReadOrder() const
     return true;
 }
 
-std::vector<int> CDataXml::OrdersToWrite(bool inReadOrder) const
+std::vector<unsigned> CDataXml::OrdersToWrite(bool inReadOrder) const
 {
     const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
-    std::vector<int> orders;
+    std::vector<unsigned> orders;
     orders.reserve(fields.size());
-    int last = 0;
+    unsigned last = 0;
     for (size_t i = 0; i < fields.size(); ++i) {
-        int order = fields[i].Order;
+        unsigned order = fields[i].Order;
         if (inReadOrder && i < m_readOrder.size())
             order = m_readOrder[i].order;
         else if (inReadOrder && order <= last)
-            order = last + static_cast<int>(kFieldOrderStep);
+            order = last > UINT_MAX - kFieldOrderStep ? UINT_MAX : last + kFieldOrderStep;
         orders.push_back(order);
         last = order;
     }
@@ -541,7 +542,7 @@ void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& fie
         field.UnitNum = static_cast<int>(std::min<unsigned>(*element.Layout->UnitNum, INT_MAX));
     if (element.Control)
         ReadControl(element, field);
-    field.Order = element.Control ? StoredOrder(element) : static_cast<int>(FieldOrderAt(position));
+    field.Order = element.Control ? StoredOrder(element) : FieldOrderAt(position);
     ReadListDetail(element, field);
     field.ReadControlType = field.ControlType;
     field.ReadQueryMode = field.QueryMode;
@@ -690,7 +691,7 @@ void CDataXml::WriteFields(bool inReadOrder)
     BeginSaveReading();
     _ov__Table& table = *m_pRoot->Table;
     const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
-    const std::vector<int> orders = OrdersToWrite(inReadOrder);
+    const std::vector<unsigned> orders = OrdersToWrite(inReadOrder);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i >= table.Field.size())
             table.Field.push_back(soap_new__ov__Field(m_soap));
@@ -971,7 +972,7 @@ void CDataXml::WriteControl(_ov__Field& element, const CFieldItem& field)
     _ov__Control& control = *element.Control;
     control.Control = static_cast<ov__ControlType>(field.ControlType);
     control.DefaultShow = field.DefaultShow.str();
-    control.Order = static_cast<unsigned>(std::max(field.Order, 0));
+    control.Order = field.Order;
     const auto read = m_readPageControls.find(&control);
     control.Page = read != m_readPageControls.end() ? read->second : std::vector<_ov__Control_Page>();
     if (field.ControlType == field.ReadControlType && field.QueryMode == field.ReadQueryMode)
@@ -1032,13 +1033,14 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
     // is updated in place. A control kind the user changed, or a display
     // kind, is fitted: a display kind the control cannot show becomes the
     // automatic one.
-    const bool pagesAsRead = Untouched(read, field, &CFieldItem::DefaultShow);
     const bool controlAsRead = Untouched(read, field, &CFieldItem::ControlType);
     auto writePage = [&](const wchar_t* page, CDispay& display, ov__FieldDisplayType*& target,
                          const CDispay* displayRead) {
         const bool asRead = target && displayRead && *displayRead == display;
         if (field.DefaultShow.Find(page) < 0) {
-            if (!asRead || !pagesAsRead)
+            // The display of a page the field is not shown on stays as
+            // read, whatever other page kinds the user changed.
+            if (!asRead)
                 target = nullptr;
             return;
         }
@@ -1319,8 +1321,7 @@ void CDataXml::ReadDecoration(const __ov__union_LinkDisplay_& entry, CDispay& di
             return;
         if (item.HtmlClassDisplay->Class)
             display.CssClass = *item.HtmlClassDisplay->Class;
-        if (item.HtmlClassDisplay->ElementType)
-            display.ElementType = *item.HtmlClassDisplay->ElementType;
+        display.ElementType = ElementTypeOf(*item.HtmlClassDisplay);
         if (item.HtmlClassDisplay->Style)
             display.CssStyle = *item.HtmlClassDisplay->Style;
         return;

@@ -212,7 +212,7 @@ private:
     // The order number each model field is written with: the stored one
     // while the fields are in the order read (an added field after the
     // last), else the one the designer gave it.
-    std::vector<int> OrdersToWrite(bool inReadOrder) const;
+    std::vector<unsigned> OrdersToWrite(bool inReadOrder) const;
     // The table's fields in the order the document was stored in (those the
     // user added after them), for writing; the table is left as it was.
     std::vector<OVDataXml::_ov__Field*> FieldsInStoredOrder() const;
@@ -244,7 +244,7 @@ private:
     // with its stored order number and its place in the text.
     struct ReadPlace {
         const OVDataXml::_ov__Field* element;
-        int order;
+        unsigned order;
         unsigned position;
     };
     std::vector<ReadPlace> m_readOrder;

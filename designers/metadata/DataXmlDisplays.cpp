@@ -120,6 +120,17 @@ void MoveKind(const DisplayGroup& from, const DisplayGroup& to)
     *from.selector = 0;
 }
 
+// Moves a display's kind, decorations and automatic display from one group
+// to another; the first is left with none of them.
+void MoveDisplayGroup(const DisplayGroup& from, const DisplayGroup& to)
+{
+    MoveKind(from, to);
+    *to.link = *from.link;
+    *from.link = nullptr;
+    *to.autoDisplay = *from.autoDisplay;
+    *from.autoDisplay = nullptr;
+}
+
 // The first stored parameter of that name, taken out of the list (so that a
 // name held twice is found twice); null when none is left.
 template <class Parameter> Parameter* TakeNamed(std::vector<Parameter*>& stored, const CString& name)
@@ -133,14 +144,20 @@ template <class Parameter> Parameter* TakeNamed(std::vector<Parameter*>& stored,
     return parameter;
 }
 
+// The wrapping element of a class decoration: none (-1) has no value of the
+// attribute's own, so it is written as an absent attribute.
+ov__HtmlClassDisplay_ElementType* NewElementType(struct soap* ctx, int elementType)
+{
+    return elementType < 0 ? nullptr : NewEnum(ctx, soap_new_ov__HtmlClassDisplay_ElementType, elementType);
+}
+
 // The class decoration as stored.
 CDispay StoredClass(const _ov__HtmlClassDisplay& css)
 {
     CDispay stored;
     if (css.Class)
         stored.CssClass = *css.Class;
-    if (css.ElementType)
-        stored.ElementType = *css.ElementType;
+    stored.ElementType = ElementTypeOf(css);
     if (css.Style)
         stored.CssStyle = *css.Style;
     return stored;
@@ -334,7 +351,7 @@ void CDataXml::MakeDecorations(const CDispay& display, int group, Decorations& e
         if (HasClassDecoration(display)) {
             _ov__HtmlClassDisplay* css = soap_new__ov__HtmlClassDisplay(m_soap);
             css->Class = WString(display.CssClass);
-            css->ElementType = NewEnum(m_soap, soap_new_ov__HtmlClassDisplay_ElementType, display.ElementType);
+            css->ElementType = NewElementType(m_soap, display.ElementType);
             css->Style = WString(display.CssStyle);
             add(DecorationHtmlClass).HtmlClassDisplay = css;
         }
@@ -441,16 +458,24 @@ void CDataXml::UpdateDisplay(ov__FieldDisplayType*& element, const CDispay& befo
 {
     DisplayGroup group = GroupOf(*element);
     _ov__ListRefDisplay* listRef = ListRefOf(group);
-    if ((after.LinkKind == 1) != (listRef != nullptr)) {
-        // Shown as a list reference or no more: a display of another kind,
-        // which keeps the condition the element holds.
-        ov__FieldDisplayType* replaced = soap_new_ov__FieldDisplayType(m_soap);
-        WriteDisplay(*replaced, after);
-        replaced->ConditionDisplay = element->ConditionDisplay;
-        element = replaced;
-        return;
-    }
-    if (listRef) {
+    if (after.LinkKind == 1 && !listRef) {
+        // Shown as a list reference: the display moves into one, with its
+        // kind, decorations and automatic display as stored.
+        listRef = soap_new__ov__ListRefDisplay(m_soap);
+        listRef->Mode = NewEnum(m_soap, soap_new_ov__LinkMode, after.OpenMode);
+        listRef->DialogHeight = NewText(m_soap, after.DialogHeight);
+        listRef->DialogWidth = NewText(m_soap, after.DialogWidth);
+        MoveDisplayGroup(group, GroupOf(*listRef));
+        *group.selector = DisplayListRef;
+        group.choice->ListRefDisplay = listRef;
+        group = GroupOf(*listRef);
+    } else if (after.LinkKind != 1 && listRef) {
+        // A list reference no more: what it wraps is the display again.
+        MoveDisplayGroup(GroupOf(*listRef), group);
+        if (!element->ConditionDisplay)
+            element->ConditionDisplay = listRef->ConditionDisplay;
+        listRef = nullptr;
+    } else if (listRef) {
         if (after.OpenMode != before.OpenMode)
             listRef->Mode = NewEnum(m_soap, soap_new_ov__LinkMode, after.OpenMode);
         if (after.DialogHeight != before.DialogHeight)
@@ -496,13 +521,15 @@ void CDataXml::UpdateDecorations(_ov__LinkDisplay& link, const CDispay& before, 
 void CDataXml::UpdateFontStyles(Decorations& entries, const CDispay& after)
 {
     for (const FontStyle& style : FontStyles()) {
-        const auto stored = std::find_if(entries.begin(), entries.end(), [&](const __ov__union_LinkDisplay_& entry) {
+        auto ofStyle = [&](const __ov__union_LinkDisplay_& entry) {
             return entry.__union_Decoration == DecorationFontStyle && entry.union_Decoration.HtmlFontStyleDisplay &&
                    entry.union_Decoration.HtmlFontStyleDisplay->Style == style.style;
-        });
+        };
+        const auto stored = std::find_if(entries.begin(), entries.end(), ofStyle);
         const bool on = after.*style.flag;
         if (!on && stored != entries.end()) {
-            entries.erase(stored);
+            // A style stored twice is off only once neither entry is left.
+            entries.erase(std::remove_if(entries.begin(), entries.end(), ofStyle), entries.end());
         } else if (on && stored == entries.end()) {
             __ov__union_LinkDisplay_ entry;
             entry.__union_Decoration = DecorationFontStyle;
@@ -515,10 +542,12 @@ void CDataXml::UpdateFontStyles(Decorations& entries, const CDispay& after)
 
 void CDataXml::UpdateDecorationGroup(Decorations& entries, const CDispay& before, const CDispay& after, int group)
 {
-    const auto stored = std::find_if(entries.begin(), entries.end(), [group](const __ov__union_LinkDisplay_& entry) {
+    // A decoration stored twice shows its last entry, as the reader takes
+    // it: that is the one the edit changes.
+    const auto stored = std::find_if(entries.rbegin(), entries.rend(), [group](const __ov__union_LinkDisplay_& entry) {
         return DecorationGroupOf(entry.__union_Decoration) == group;
     });
-    if (stored != entries.end() && UpdateDecoration(*stored, before, after))
+    if (stored != entries.rend() && UpdateDecoration(*stored, before, after))
         return;
     // A link of another target, or a decoration the document did not hold:
     // written from the model where the first of its group was.
@@ -570,7 +599,7 @@ bool CDataXml::UpdateDecoration(__ov__union_LinkDisplay_& entry, const CDispay& 
         if (stored.CssClass != after.CssClass)
             css.Class = WString(after.CssClass);
         if (stored.ElementType != after.ElementType)
-            css.ElementType = NewEnum(m_soap, soap_new_ov__HtmlClassDisplay_ElementType, after.ElementType);
+            css.ElementType = NewElementType(m_soap, after.ElementType);
         if (stored.CssStyle != after.CssStyle)
             css.Style = WString(after.CssStyle);
         return true;

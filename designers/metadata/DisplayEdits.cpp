@@ -23,15 +23,19 @@ bool TakesWholeRow(int controlKind)
 
 CString PageKindsText(bool insert, bool update, bool list, bool detail)
 {
+    // The words are separated by one blank, with none after the last.
     CString text;
-    if (insert)
-        text += L"Insert ";
-    if (detail)
-        text += L"Detail ";
-    if (list)
-        text += L"List ";
-    if (update)
-        text += L"Update ";
+    auto add = [&text](bool on, const wchar_t* word) {
+        if (!on)
+            return;
+        if (!text.IsEmpty())
+            text += L" ";
+        text += word;
+    };
+    add(insert, L"Insert");
+    add(detail, L"Detail");
+    add(list, L"List");
+    add(update, L"Update");
     return text.IsEmpty() ? CString(L"None") : text;
 }
 

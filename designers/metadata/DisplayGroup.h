@@ -75,3 +75,10 @@ inline OVDataXml::_ov__ListRefDisplay* ListRefOf(const DisplayGroup& group)
 {
     return *group.selector == DisplayListRef ? group.choice->ListRefDisplay : nullptr;
 }
+
+// The element a class decoration wraps the value in: an absent attribute
+// stands for none (-1), which the attribute has no value for.
+inline int ElementTypeOf(const OVDataXml::_ov__HtmlClassDisplay& css)
+{
+    return css.ElementType ? static_cast<int>(*css.ElementType) : -1;
+}

@@ -240,7 +240,7 @@ void CDlgDataNormal::ShowLength(bool show)
             held = stored->Length;
     }
     if (show && held)
-        length.Format(L"%d", static_cast<int>(*held));
+        length.Format(L"%u", *held);
     const int updating = m_nUpdating;
     m_nUpdating = 1;
     m_editLength.SetWindowText(length);

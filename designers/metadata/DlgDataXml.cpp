@@ -382,6 +382,10 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_comboNameField.ResetContent();
     m_listFields.DeleteAllItems();
     _ov__Table* table = GetTable();
+    // A name field stored empty stays empty, also when fields are removed
+    // or imported, until the user picks one.
+    if (initial)
+        m_bNameFieldLeftEmpty = table && table->NameField && table->NameField->empty();
     if (!table || table->Field.empty())
         return;
     m_strTableName = table->TableName;
@@ -394,7 +398,7 @@ void CDlgDataXml::FillFieldList(bool initial)
     m_listFields.SetSelectionMark(0);
 
     int remembered = FillNameFieldCombo(*table);
-    if (initial && table->NameField && table->NameField->empty())
+    if (m_bNameFieldLeftEmpty && table->NameField && table->NameField->empty())
         remembered = 0;
     if (m_comboNameField.GetCount() > 1) {
         if (remembered < 0) {
@@ -795,6 +799,7 @@ void CDlgDataXml::OnNameFieldChanged()
     else if (const _ov__Field* field = selected > 0 ? FieldAt(selected - 1) : nullptr)
         nickName = field->NickName;
     ChooseNameField(m_soap, *table, nickName);
+    m_bNameFieldLeftEmpty = nickName.IsEmpty();
     MarkChanged();
 }
 

@@ -233,6 +233,9 @@ protected:
     CButton m_btnMoveDown;
     CButton m_btnNameFieldHelp;
     bool m_bListFilled = false;
+    // The name field is empty as stored or as the user chose it: no field
+    // is picked for it automatically.
+    bool m_bNameFieldLeftEmpty = false;
     int m_nLeavingTab = 0;
     bool m_bSaved = false;
 };

@@ -84,7 +84,13 @@ BOOL CDlgDataXmlConstraints::OnInitDialog()
     m_comboKind.SetCurSel(choice.index);
     m_nKind = choice.kind;
     m_nLastIndex = choice.index;
-    m_bWriteMarker = !m_pField->Constraints || HasKindMarker(*m_pField->Constraints, m_nKind);
+    // A rule the field's data type offers no kind for (the data type was
+    // changed) is shown as the data type's first kind: a change then writes
+    // that kind whole, with its marker.
+    m_bKindAsStored =
+        !m_pField->Constraints || DetectValidationKind(*m_pField->Constraints, static_cast<int>(m_pField->DataType),
+                                                       m_nExistingDocument == 1) == m_nKind;
+    m_bWriteMarker = !m_pField->Constraints || !m_bKindAsStored || HasKindMarker(*m_pField->Constraints, m_nKind);
     // A kind offered for a field without a rule is written as chosen on OK;
     // a stored rule changes only where the user changes it.
     m_bKindChosen = !m_pField->Constraints && m_nKind != CheckNone;
@@ -196,6 +202,7 @@ ConstraintValues CDlgDataXmlConstraints::CollectValues()
     values.endDate = m_pageDate.m_strEndDate;
     values.dateField = m_pageDate.m_strDateField;
     values.writeMarker = m_bWriteMarker;
+    values.kindAsStored = m_bKindAsStored;
     return values;
 }
 

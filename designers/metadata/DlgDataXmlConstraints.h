@@ -64,6 +64,8 @@ private:
     bool m_bWriteMarker = true;
     // On once the user picked a kind: OK then writes the rule of that kind.
     bool m_bKindChosen = false;
+    // Off while the kind shown is not the kind of the stored rule.
+    bool m_bKindAsStored = true;
     // The values the dialog opened with, to write only what changed.
     ConstraintValues m_read;
     // The kind, the two flags above and the field's remembered choice as the

@@ -32,7 +32,7 @@ void RenumberFieldOrders(struct soap* ctx, _ov__Table* table, FieldList& fields)
         }
     }
     for (size_t position = 0; position < fields.size(); ++position)
-        fields[position].Order = static_cast<int>(FieldOrderAt(position));
+        fields[position].Order = FieldOrderAt(position);
 }
 
 int AddField(struct soap* ctx, _ov__Table& table, FieldList& fields, const std::wstring& captionBase)
@@ -63,7 +63,7 @@ int AddField(struct soap* ctx, _ov__Table& table, FieldList& fields, const std::
     CFieldItem item{CString(name), CString(nickName), CString(display)};
     item.ControlType = DevicesForm::ControlText;
     item.DataType = DevicesForm::DataTypeString;
-    item.Order = static_cast<int>(order);
+    item.Order = order;
     fields.push_back(item);
     return static_cast<int>(position);
 }

@@ -46,10 +46,21 @@ void WriteDescription(struct soap* ctx, _ov__Table& table, const CString& read, 
     SetShownLanguageText(ctx, *table.TableDesc, text, stored ? stored->TableDesc : nullptr);
 }
 
+SoftDeleteSetting SoftDeleteOf(const ov__FakeDeleteType& info)
+{
+    SoftDeleteSetting setting;
+    setting.field = info.FieldName;
+    setting.value = info.Value;
+    if (info.AllowNull)
+        setting.allowNull = *info.AllowNull;
+    return setting;
+}
+
 // Updated in place: a member the user left as read stays as stored, an
-// absent "AllowNull" too.
-void WriteSoftDelete(struct soap* ctx, _ov__Table& table, const SoftDeleteSetting& read,
-                     const SoftDeleteSetting& setting)
+// absent "AllowNull" too. A setting removed and set again (after a save of
+// the run) starts from the one the document stored.
+void WriteSoftDelete(struct soap* ctx, _ov__Table& table, SoftDeleteSetting read, const SoftDeleteSetting& setting,
+                     const _ov__Table* stored)
 {
     if (SameSoftDelete(read, setting))
         return;
@@ -57,10 +68,20 @@ void WriteSoftDelete(struct soap* ctx, _ov__Table& table, const SoftDeleteSettin
         table.FakeDeleteInfo = nullptr;
         return;
     }
-    const bool made = !table.FakeDeleteInfo;
+    bool made = !table.FakeDeleteInfo;
     if (made)
         table.FakeDeleteInfo = soap_new_ov__FakeDeleteType(ctx, -1);
     ov__FakeDeleteType& info = *table.FakeDeleteInfo;
+    if (const ov__FakeDeleteType* was = made && stored ? stored->FakeDeleteInfo : nullptr) {
+        info.FieldName = was->FieldName;
+        info.Value = was->Value;
+        if (was->AllowNull) {
+            info.AllowNull = soap_new_bool(ctx, -1);
+            *info.AllowNull = *was->AllowNull;
+        }
+        read = SoftDeleteOf(*was);
+        made = false;
+    }
     if (made || setting.field != read.field)
         info.FieldName = setting.field.str();
     if (made || setting.value != read.value)
@@ -105,12 +126,8 @@ OtherTableSettings ReadOtherTableSettings(const _ov__Table& table)
 {
     OtherTableSettings settings;
     settings.description = GetShownLanguageText(table.TableDesc);
-    if (const ov__FakeDeleteType* info = table.FakeDeleteInfo) {
-        settings.softDelete.field = info->FieldName;
-        settings.softDelete.value = info->Value;
-        if (info->AllowNull)
-            settings.softDelete.allowNull = *info->AllowNull;
-    }
+    if (const ov__FakeDeleteType* info = table.FakeDeleteInfo)
+        settings.softDelete = SoftDeleteOf(*info);
     if (const ov__DbTreeType* tree = table.Tree) {
         for (int i = 0; i < kTreeFieldCount; ++i) {
             if (const std::wstring* field = tree->*kTreeMembers[i])
@@ -128,7 +145,7 @@ void WriteOtherTableSettings(struct soap* ctx, _ov__Table& table, const OtherTab
                              const OtherTableSettings& settings, const _ov__Table* stored)
 {
     WriteDescription(ctx, table, read.description, settings.description, stored);
-    WriteSoftDelete(ctx, table, read.softDelete, settings.softDelete);
+    WriteSoftDelete(ctx, table, read.softDelete, settings.softDelete, stored);
     WriteTree(ctx, table, read.tree, settings.tree);
 }
 

@@ -200,19 +200,23 @@ bool SwitchCodeTableKind(struct soap* ctx, _ov__Orvex* root, int kind, CodeTable
     if (!EnsureCodeTableKind(ctx, root, kind))
         return false;
     __ov__union_Orvex& entry = *FirstCodeTable(root);
+    // A code table of the kind chosen again keeps the owner of the document
+    // it rests on; a new one starts with the owner of the one it replaces.
     if (kind == CodeTableOnMetadata) {
         if (kept.metadata)
             entry.union_Orvex.KnVolumeDataXmlCodeTable = kept.metadata;
         if (hadNames) {
             GiveNames(names, *entry.union_Orvex.KnVolumeDataXmlCodeTable);
-            entry.union_Orvex.KnVolumeDataXmlCodeTable->KnVolumeName = volume;
+            if (!kept.metadata)
+                entry.union_Orvex.KnVolumeDataXmlCodeTable->KnVolumeName = volume;
         }
     } else {
         if (kept.dataView)
             entry.union_Orvex.KnVolumeBDOCodeTable = kept.dataView;
         if (hadNames) {
             GiveNames(names, *entry.union_Orvex.KnVolumeBDOCodeTable);
-            entry.union_Orvex.KnVolumeBDOCodeTable->KnVolumeName = volume;
+            if (!kept.dataView)
+                entry.union_Orvex.KnVolumeBDOCodeTable->KnVolumeName = volume;
         }
     }
     return true;

@@ -36,9 +36,11 @@ public:
     QToolButton* up;
     QToolButton* down;
 
-    // A step asked for by a person: the owner may refuse it.
+    // A step asked for by a person: the owner may refuse it. It starts
+    // from the number the buddy shows, whoever put it there.
     void Step(int delta)
     {
+        position = Shown();
         if (lower > upper)
             delta = -delta;
         int target = std::clamp(position + delta, std::min(lower, upper), std::max(lower, upper));
@@ -50,6 +52,20 @@ public:
         if (NotifyParent(this, UDN_DELTAPOS, info.hdr) != 0)
             return;
         SetPosition(target);
+    }
+
+    // The buddy's number, within the range; the position when the buddy
+    // shows none.
+    int Shown() const
+    {
+        if (!buddy || !(style & UDS_SETBUDDYINT))
+            return position;
+        CWnd* wnd = CWnd::FromWidget(buddy);
+        if (!wnd)
+            return position;
+        bool ok = false;
+        const int typed = platform::ui::ToQString(wnd->GetWindowText()).toInt(&ok);
+        return ok ? std::clamp(typed, std::min(lower, upper), std::max(lower, upper)) : position;
     }
 
     void SetPosition(int value)
@@ -206,13 +222,5 @@ int CSpinButtonCtrl::GetPos() const
     if (!spin)
         return 0;
     // The buddy's number counts when a person typed one.
-    if (spin->buddy && (spin->style & UDS_SETBUDDYINT)) {
-        if (CWnd* wnd = CWnd::FromWidget(spin->buddy)) {
-            bool ok = false;
-            int typed = platform::ui::ToQString(wnd->GetWindowText()).toInt(&ok);
-            if (ok)
-                return std::clamp(typed, std::min(spin->lower, spin->upper), std::max(spin->lower, spin->upper));
-        }
-    }
-    return spin->position;
+    return spin->Shown();
 }

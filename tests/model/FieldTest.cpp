@@ -82,7 +82,7 @@ TEST(FieldTest, ImportedColumnBecomesAField)
         EXPECT_EQ(field.IsKey, item.isKey);
         EXPECT_TRUE(field.IsAutoInc);
         EXPECT_EQ(field.IsEmpty, !item.isKey) << "a key is never empty";
-        EXPECT_EQ(field.Order, 20);
+        EXPECT_EQ(field.Order, 20u);
         EXPECT_EQ(field.DataType, item.dataType) << item.hostType;
         EXPECT_EQ(field.ControlType, item.controlKind) << item.hostType << " key " << item.isKey;
         EXPECT_EQ(field.ListDisplay->DisplayType, 0);

@@ -230,7 +230,7 @@ TEST(FormTest, MembersWithoutADefaultOfTheirOwnStartDefined)
         EXPECT_EQ(field.DataType, 0);
         EXPECT_EQ(field.SourceKind, 0);
         EXPECT_EQ(field.ControlType, 0);
-        EXPECT_EQ(field.Order, 0);
+        EXPECT_EQ(field.Order, 0u);
         EXPECT_EQ(field.Length, 0);
         EXPECT_EQ(field.Layout, 0);
         EXPECT_FALSE(field.ReadOnly);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "DesignerFixture.h"
 #include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/DlgDataXmlConstraints.h"
@@ -374,5 +377,57 @@ TEST_F(Constraints, KindChangedAndSetBackLeavesTheRuleAsRead)
         });
         EXPECT_EQ(shown, CString(c.kind)) << c.rule;
         EXPECT_EQ(g_savedXml, untouched) << c.rule;
+    }
+}
+
+// A rule of the kind the field had before its data type changed is shown as
+// the data type's own kind: a change writes the rule the dialog shows, with
+// its marker and without the other kind's elements; OK without a change
+// leaves the stored rule alone.
+TEST_F(Constraints, ARuleOfAnotherDataTypeIsReplacedByTheKindShownOnAChange)
+{
+    enum : int { IDC_DATE_KIND = 2076 };
+    struct Case {
+        const char* what;
+        std::string field;
+        std::function<void(DialogDriver&)> edit;
+        std::vector<std::string> kept;
+        std::vector<std::string> gone;
+    };
+    const std::string doubleRule =
+        "<ov:Constraints><ov:Double/><ov:DoubleRange LowValue=\"1.5\" HighValue=\"99.5\"/></ov:Constraints>";
+    const std::vector<Case> cases{
+        {"a decimal rule on an int field, a maximum typed",
+         RuleField("qty", "int", doubleRule),
+         [](DialogDriver& c) {
+             EXPECT_EQ(c.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"整型"));
+             EXPECT_EQ(c.Text(IDC_LOW), CString(L""));
+             c.SetText(IDC_HIGH, L"50");
+         },
+         {"<ov:Int>", "<ov:IntRange HighValue=\"50\""},
+         {"Double"}},
+        {"a string rule on a date field, not after today picked",
+         RuleField("day", "Date", "<ov:Constraints><ov:StringLength Length=\"100\"/></ov:Constraints>"),
+         [](DialogDriver& c) {
+             EXPECT_EQ(c.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"日期"));
+             c.SelectText(IDC_DATE_KIND, L"不大于当前日期");
+         },
+         {"<ov:Date>", "<ov:CurrentDate"},
+         {"StringLength"}},
+        {"the decimal rule confirmed without a change",
+         RuleField("qty", "int", doubleRule),
+         [](DialogDriver&) {},
+         {"<ov:Double>", "LowValue=\"1.5\" HighValue=\"99.5\""},
+         {"ov:Int"}},
+    };
+    for (const Case& c : cases) {
+        Run(Doc(c.field), [&](DialogDriver& d) {
+            c.edit(d);
+            d.Click(IDOK);
+        });
+        for (const std::string& part : c.kept)
+            EXPECT_TRUE(Holds(g_savedXml, part)) << c.what << ": " << part << "\n" << g_savedXml;
+        for (const std::string& part : c.gone)
+            EXPECT_FALSE(Holds(g_savedXml, part)) << c.what << ": " << part << "\n" << g_savedXml;
     }
 }

@@ -348,7 +348,7 @@ TEST(Designer, RemovingTheLastFieldSelectsTheNewLastAndRenumbers)
     const auto& fields = GetDevicesForm()->m_MainTable.m_Meta.m_vecFields;
     ASSERT_EQ(2u, fields.size());
     EXPECT_EQ(CString(L"field2"), fields[1].GetName());
-    EXPECT_EQ(20, fields[1].Order);
+    EXPECT_EQ(20u, fields[1].Order);
 }
 
 // The source view keeps the text's own line breaks: a break typed is the
@@ -500,6 +500,13 @@ TEST(Designer, AStoredNameFieldStaysUntilTheUserChangesIt)
          [](DialogDriver& d, MessageBoxHook& boxes) {
              boxes.Expect(L"确定删除该选中字段吗?", IDYES);
              platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+             d.Click(IDC_DATAXML_REMOVE);
+         },
+         L"", "NameField=\"\""},
+        {"a field removed beside a name field stored empty", "", customerName + Field("remark", "remark", "备注"),
+         [](DialogDriver& d, MessageBoxHook& boxes) {
+             boxes.Expect(L"确定删除该选中字段吗?", IDYES);
+             platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 2, 1);
              d.Click(IDC_DATAXML_REMOVE);
          },
          L"", "NameField=\"\""},

@@ -134,11 +134,11 @@ TEST(DisplayTab, PageKindButtonsStoreTheirWordsInOrder)
         afterAllButList = FirstField(form).DefaultShow;
         page.Click(IDC_UPDATE);
     });
-    EXPECT_EQ(afterAll, L"Insert Detail List Update ");
+    EXPECT_EQ(afterAll, L"Insert Detail List Update");
     EXPECT_EQ(afterNone, L"None");
     EXPECT_FALSE(listButtonAfterNone);
-    EXPECT_EQ(afterAllButList, L"Insert Detail Update ");
-    EXPECT_EQ(FirstField(form).DefaultShow, L"Insert Detail ");
+    EXPECT_EQ(afterAllButList, L"Insert Detail Update");
+    EXPECT_EQ(FirstField(form).DefaultShow, L"Insert Detail");
 }
 
 TEST(DisplayTab, WordsWithoutBlanksAreFoundAndAWholeRowControlShowsOneColumn)
@@ -176,6 +176,23 @@ TEST(DisplayTab, TheSpinSetsTheColumnsAndBackFromWholeRowShowsThemAgain)
     });
     EXPECT_EQ(FirstField(form).Layout, 0);
     EXPECT_EQ(FirstField(form).UnitNum, 2);
+}
+
+// The spin steps from the number of columns the field shows.
+TEST(DisplayTab, TheSpinStepsFromTheColumnsShown)
+{
+    const struct {
+        int stored;
+        bool up;
+        int saved;
+    } cases[] = {{2, false, 1}, {3, true, 4}, {4, false, 3}};
+    for (const auto& c : cases) {
+        DevicesForm::CDevicesForm form = OneField(0);
+        FirstField(form).UnitNum = c.stored;
+        ModalDriver driver;
+        OnDisplayTab(form, driver, [&](DialogDriver& page) { platform::testing::ClickSpin(page, IDC_SPIN, c.up); });
+        EXPECT_EQ(FirstField(form).UnitNum, c.saved) << c.stored;
+    }
 }
 
 TEST(DisplayDialogs, AListBoxOffersNoTypeOnTheListPageAndAllOnTheDetailPage)

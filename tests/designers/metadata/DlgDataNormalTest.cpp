@@ -220,3 +220,15 @@ TEST_F(GeneralTab, CaptionTypedForAFieldWithoutOneIsStoredAsPlainText)
     EXPECT_EQ(doc.FieldAt(0).DisplayName, CString(L"编码"));
     EXPECT_NE(doc.Saved().find("<ov:Content>编码</ov:Content>"), std::string::npos) << doc.Saved();
 }
+
+// A stored length wider than the input limit shows as stored, and stays.
+TEST_F(GeneralTab, AStoredLengthAboveTheSignedRangeShowsAsStored)
+{
+    ASSERT_TRUE(doc.Open(
+        Document(metadata_xml::FieldXml("a").DataType("string").BeforeControl("<ov:Length>4294967295</ov:Length>"))));
+    CString shown;
+    OpenOn(0, [&](DialogDriver& page) { shown = page.Text(IDC_LENGTH); });
+    EXPECT_EQ(shown, CString(L"4294967295"));
+    ASSERT_NE(doc.ElementAt(0).Length, nullptr);
+    EXPECT_EQ(*doc.ElementAt(0).Length, 4294967295u);
+}

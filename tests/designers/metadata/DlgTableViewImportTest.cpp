@@ -157,7 +157,7 @@ TEST_F(TableViewImport, ChosenColumnsBecomeFieldsWithCaptionsKeysAndTypes)
     EXPECT_EQ(fields[0].DisplayName, CString(L"订单号"));
     EXPECT_TRUE(fields[0].IsKey);
     EXPECT_EQ(fields[1].DataType, 3);
-    EXPECT_EQ(fields[1].Order, 20);
+    EXPECT_EQ(fields[1].Order, 20u);
     EXPECT_EQ(table.Field[1]->Control->Order, 20u);
 }
 

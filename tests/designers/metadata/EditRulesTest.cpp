@@ -132,7 +132,7 @@ TEST(FieldImportSelection, NewFieldsFollowTheExistingOnesWithOneOrderInDocumentA
     ASSERT_EQ(doc.form.m_MainTable.m_Meta.m_vecFields.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(doc.ElementAt(i).Control->Order, 10 * (i + 1)) << i;
-        EXPECT_EQ(doc.FieldAt(i).Order, static_cast<int>(10 * (i + 1))) << i;
+        EXPECT_EQ(doc.FieldAt(i).Order, static_cast<unsigned>(10 * (i + 1))) << i;
         EXPECT_EQ(CString(doc.ElementAt(i).FieldName), doc.FieldAt(i).Name);
     }
     EXPECT_EQ(doc.ElementAt(2).NickName, L"甲");
@@ -156,7 +156,7 @@ TEST(FieldImportSelection, UncheckedColumnsLeaveDocumentModelAndList)
     EXPECT_EQ(doc.ElementAt(0).FieldName, L"b");
     ASSERT_EQ(doc.form.m_MainTable.m_Meta.m_vecFields.size(), 1u);
     EXPECT_EQ(doc.FieldAt(0).Name, CString(L"b"));
-    EXPECT_EQ(doc.FieldAt(0).Order, 10);
+    EXPECT_EQ(doc.FieldAt(0).Order, 10u);
     ASSERT_EQ(columns.GetCount(), 1);
     EXPECT_EQ(GetRecordName(columns.GetAt(0)), CString(L"b"));
 }

@@ -351,3 +351,22 @@ TEST(OtherSettings, TreeConfirmedAsShownSavesWhatAnUntouchedSaveDoes)
     EXPECT_EQ(g_savedXml, untouched);
     EXPECT_TRUE(Holds(g_savedXml, "LeafField=\"richLeafField\"")) << g_savedXml;
 }
+
+// A soft delete removed, saved with 应用, then set again to the same field
+// and value is the setting as stored: no flag the document did not hold.
+TEST(SoftDelete, RemovedAndSetAgainAfterASaveIsTheStoredSetting)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders("<ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\"/>")));
+    const OtherTableSettings read = ReadOtherTableSettings(doc.Table());
+    OtherTableSettings removed = read;
+    removed.softDelete = SoftDeleteSetting{L"", L"", true};
+    const OVDataXml::_ov__Table* stored = GetDataXml()->StoredTable();
+    WriteOtherTableSettings(doc.Context().GetSoap(), doc.Table(), read, removed, stored);
+    EXPECT_FALSE(Holds(doc.Saved(), "FakeDeleteInfo"));
+
+    WriteOtherTableSettings(doc.Context().GetSoap(), doc.Table(), ReadOtherTableSettings(doc.Table()), read,
+                            GetDataXml()->StoredTable());
+    const std::string saved = doc.Saved();
+    EXPECT_TRUE(Holds(saved, "<ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\">")) << saved;
+}

@@ -361,3 +361,24 @@ TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesTheConnectionAndNameAsTheyAre)
     EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"N\"")) << host().savedText;
     EXPECT_NE(std::string::npos, host().savedText.find("Context=\"bdcOther\"")) << host().savedText;
 }
+
+// A code table over another owner's metadata keeps that owner when the user
+// picks a view on the data-view kind and then chooses the metadata again.
+TEST_F(CodeTableDesigner, MetadataChosenAgainKeepsItsOwner)
+{
+    host().pickId = L"bdv_v";
+    host().pickName = L"视图";
+    host().columns = {L"a"};
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        d.Select(CDlgCodeTable::IDC_KIND, 1);
+        d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+        d.Select(CDlgCodeTable::IDC_KIND, 0);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"other\" FileName=\"qvd_orders\" RegName=\"V___N\" "
+                     "Context=\"other___demo\"/>")));
+    EXPECT_NE(std::string::npos, host().savedText.find("KnVolumeName=\"other\" FileName=\"qvd_orders\""))
+        << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("Context=\"other___demo\"")) << host().savedText;
+}

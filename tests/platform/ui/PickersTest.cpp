@@ -232,6 +232,37 @@ TEST(PickersTest, SpinStepsWithinItsRangeAndShowsTheNumber)
         });
 }
 
+// The number the buddy shows, put there by the program as data exchange
+// does, is where the next step starts, however the position stood.
+TEST(PickersTest, SpinStepsFromTheNumberItsBuddyShows)
+{
+    RunSteps(
+        {
+            {"3 shown, down",
+             [](DialogDriver& d, CDlgPickers& dialog) {
+                 dialog.SetDlgItemText(IDC_COLUMNS, L"3");
+                 platform::testing::ClickSpin(d, IDC_SPIN, false);
+             },
+             {"spin 3-1"}},
+            {"4 shown, down",
+             [](DialogDriver& d, CDlgPickers& dialog) {
+                 dialog.SetDlgItemText(IDC_COLUMNS, L"4");
+                 platform::testing::ClickSpin(d, IDC_SPIN, false);
+             },
+             {"spin 4-1"}},
+            {"1 shown, up",
+             [](DialogDriver& d, CDlgPickers& dialog) {
+                 dialog.SetDlgItemText(IDC_COLUMNS, L"1");
+                 platform::testing::ClickSpin(d, IDC_SPIN, true);
+             },
+             {"spin 1+1"}},
+        },
+        [](DialogDriver& d, CDlgPickers& dialog) {
+            EXPECT_EQ(dialog.m_spin.GetPos(), 2);
+            EXPECT_EQ(d.Text(IDC_COLUMNS), L"2");
+        });
+}
+
 TEST(PickersTest, DatePickerTellsChangesAndMayBeBlank)
 {
     SYSTEMTIME day;
