@@ -28,6 +28,7 @@ constexpr size_t kRichDocuments = 6;
 struct Shown {
     std::string dataType;
     std::string controlKind;
+    std::string listDisplayKind; // empty where the list display cannot be opened
 };
 
 struct SetBackCase {
@@ -74,6 +75,14 @@ const std::vector<SetBackCase>& Cases()
                  return std::string();
              return "row 2299 " + row + "\nselect 2002:2020 \"密码\"\nclick 5000\nselect 2002:2020 " +
                     Quoted(shown.controlKind);
+         }},
+        {"list display kind changed, applied, set back", [](const std::string& row, const Shown& shown) {
+             if (shown.listDisplayKind.empty())
+                 return std::string();
+             const std::string other = Another(shown.listDisplayKind, {"常规", "自动"});
+             const std::string open = "\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 ";
+             return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
+                    Quoted(shown.listDisplayKind) + "\n  click IDOK";
          }},
         {"list page box cleared, applied, ticked", [](const std::string& row, const Shown&) {
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2037\nclick 5000\nclick 2134:2037";
@@ -138,13 +147,16 @@ std::vector<Document> DocumentsToPlay()
 Shown ShownOn(const Document& document, const HostRun& host, const std::string& row)
 {
     Shown shown;
-    const std::string script = "row 2299 " + row + "\ntab 2006 0\ntab 2006 0";
+    const std::string script =
+        "row 2299 " + row + "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL";
     OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script,
                      [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
-                         if (next.line != 4)
-                             return;
-                         shown.dataType = d.Page(2001).Text(2032).ToUtf8();
-                         shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
+                         if (next.line == 4) {
+                             shown.dataType = d.Page(2001).Text(2032).ToUtf8();
+                             shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
+                         } else if (next.line == 7) {
+                             shown.listDisplayKind = d.Text(2029).ToUtf8();
+                         }
                      });
     return shown;
 }
