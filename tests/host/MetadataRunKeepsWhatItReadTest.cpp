@@ -14,6 +14,7 @@
 #include "platform/testing/Explorer.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
+#include "platform/ui/ComboBox.h"
 #include "savediff/SavedDifferences.h"
 #include "tests/host/DesignerRuns.h"
 
@@ -197,4 +198,64 @@ TEST(MetadataRunKeepsWhatItRead, AChoiceSetBackSavesTheDocumentAsRead)
     }
     for (size_t i = 0; i < Cases().size(); ++i)
         EXPECT_GT(played[i], 0U) << Cases()[i].name << " played on no document";
+}
+
+// The easy search's data right: its kind changed in the data-right dialog,
+// confirmed, and set back in a later opening of the search settings saves
+// the right as read (an empty right with its message, a kind the dialog does
+// not offer).
+TEST(EasySearchRunKeepsWhatItRead, ADataRightKindSetBackInALaterOpeningSavesItAsRead)
+{
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-set-back-easysearch"), {}};
+    std::vector<Document> documents;
+    for (Document& document : Examples()) {
+        if (document.id.rfind("qves_", 0) == 0)
+            documents.push_back(std::move(document));
+    }
+    for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+        if (std::string(kind.label) != "easysearch")
+            continue;
+        const rich_documents::Generation generation = RichDocumentsOf(kind);
+        EXPECT_EQ(generation.error, "");
+        for (Document& document : RichDocuments(kind, generation))
+            documents.push_back(std::move(document));
+    }
+    const std::string open = "click 2035/5004\n  dialog 2167\n  click 2010\n    dialog 2069\n";
+    size_t played = 0;
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.name);
+        const Outcome untouched = OpenAndPressOk(host::DesignerKind::EasySearch, document.text, host, document.id);
+        if (!untouched.saved || !untouched.boxes.empty())
+            continue;
+        std::string shown;
+        std::string first;
+        std::string field; // the right's field as shown, for a kind that holds one
+        OpenAndRunScript(host::DesignerKind::EasySearch, document.text, host, document.id,
+                         open + "    click IDOK\n  click IDOK",
+                         [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
+                             if (next.line == 6) {
+                                 shown = d.Text(2232).ToUtf8();
+                                 first = static_cast<CComboBox*>(d.Item(2232))->GetLBText(0).ToUtf8();
+                                 if (d.IsVisible(2233))
+                                     field = d.Text(2233).ToUtf8();
+                             }
+                         });
+        // The kinds without a field: no right, and a kind the dialog does not
+        // offer.
+        if (shown.empty() || !field.empty())
+            continue;
+        const std::string other = shown == first ? "1" : "0";
+        const std::string script = open + "    select 2232 " + other + "\n    click IDOK\n  click IDOK\n" + open +
+                                   "    select 2232 " + Quoted(shown) + "\n    click IDOK\n  click IDOK";
+        const Outcome outcome =
+            OpenAndRunScript(host::DesignerKind::EasySearch, document.text, host, document.id, script);
+        ASSERT_EQ(outcome.failure, "") << shown;
+        ++played;
+        ASSERT_TRUE(outcome.saved);
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(saved_differences::Differences(untouched.text, outcome.text, differences, error)) << error;
+        EXPECT_TRUE(differences.empty()) << shown << ":\n" << Joined(differences, "\n");
+    }
+    EXPECT_GT(played, 0U);
 }
