@@ -1,10 +1,11 @@
-// A run of the table-metadata designer keeps what it read: a choice changed,
-// saved with "应用" and set back (or set back after another field was
-// selected) saves what the document holds untouched. Played through the
-// entry point as a user plays it, on an example whose date field holds a
-// length and a code table, on the examples rewritten to refer to another
-// owner's documents, and on rich documents; each save is compared with the
-// untouched save of the same document.
+// A run of a designer keeps what it read: a choice changed, saved with "应用"
+// (or confirmed) and set back later in the run (after another field was
+// selected, in a later opening of its dialog) saves what the document holds
+// untouched. Played through the entry point as a user plays it, on the
+// table-metadata designer (an example whose date field holds a length and a
+// code table, the examples rewritten to refer to another owner's documents,
+// rich documents) and on the easy search's data right; each save is compared
+// with the untouched save of the same document.
 
 #include <gtest/gtest.h>
 
