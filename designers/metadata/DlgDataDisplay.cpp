@@ -2,9 +2,11 @@
 
 #include <cwchar>
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -135,6 +137,15 @@ CFieldItem* CDlgDataDisplay::CurrentField() const
     return m_pForm->m_MainTable.m_Meta.GetCurrentField();
 }
 
+const CDispay* CDlgDataDisplay::DisplayAsRead() const
+{
+    const CFieldItem* field = CurrentField();
+    const auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
+    if (!field || fields.empty() || field < &fields.front() || field > &fields.back())
+        return nullptr;
+    return GetDataXml()->DisplayAsRead(static_cast<size_t>(field - &fields.front()), m_nPage == DisplayPageList);
+}
+
 CDispay* CDlgDataDisplay::PageDisplay() const
 {
     CFieldItem* field = CurrentField();
@@ -180,6 +191,12 @@ void CDlgDataDisplay::UpdateControls()
         m_shownDisplay = *display;
         m_nShownType = m_comboDisplayType.GetCurSel();
     }
+}
+
+int CDlgDataDisplay::ItemShownFor(const CDispay& display)
+{
+    const int item = m_comboDisplayType.FindStringExact(-1, CString(DisplayTypeName(display.DisplayType)));
+    return item >= 0 || m_comboDisplayType.GetCount() == 0 ? item : 0;
 }
 
 void CDlgDataDisplay::SelectStoredDisplayType()
@@ -251,9 +268,17 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
         return;
     }
     // A new type on the list page starts from the default settings; the
-    // detail page keeps the record's other settings.
-    if (m_nPage == DisplayPageList)
+    // detail page keeps the record's other settings. The type the document
+    // stored, chosen again in a later opening, gives back the display as
+    // read.
+    if (m_nPage == DisplayPageList) {
+        if (const CDispay* read = DisplayAsRead(); read && ItemShownFor(*read) == item) {
+            *display = *read;
+            ShowPanelOf(type);
+            return;
+        }
         display->Reset();
+    }
     display->DisplayType = type;
     ShowPanelOf(type);
 }

@@ -49,6 +49,12 @@ protected:
 
     DevicesForm::CFieldItem* CurrentField() const;
     DevicesForm::CDispay* PageDisplay() const;
+    // The current field's display of this page as the document stored it;
+    // null for a field the user added.
+    const DevicesForm::CDispay* DisplayAsRead() const;
+    // The entry of the type combo shown for a display (the first where its
+    // type is not offered); -1 when the combo is empty.
+    int ItemShownFor(const DevicesForm::CDispay& display);
     void FillDisplayTypes(const std::vector<int>& types);
     void SelectStoredDisplayType();
     void ShowPanelOf(int displayType);

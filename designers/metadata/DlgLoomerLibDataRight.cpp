@@ -73,10 +73,13 @@ BOOL CDlgLoomerLibDataRight::OnInitDialog()
         const int item = m_comboKind.AddString(LoadResString(kKindCaptions[index]));
         m_comboKind.SetItemData(item, static_cast<DWORD_PTR>(index));
     }
-    if (m_nRightKind < 0 && !m_strOtherKind.IsEmpty()) {
+    // The right of another kind the document holds is offered also while
+    // the caller holds a kind chosen in an earlier opening, to go back to.
+    if (!m_strOtherKind.IsEmpty()) {
         m_nOtherKindItem = m_comboKind.AddString(m_strOtherKind);
         m_comboKind.SetItemData(m_nOtherKindItem, static_cast<DWORD_PTR>(-1));
-    } else if (m_nRightKind < 0 || m_nRightKind >= static_cast<int>(std::size(kKindCaptions))) {
+    }
+    if ((m_nRightKind < 0 && m_nOtherKindItem < 0) || m_nRightKind >= static_cast<int>(std::size(kKindCaptions))) {
         m_nRightKind = 0;
     }
     ShowKind(m_nRightKind);

@@ -30,9 +30,9 @@ public:
     int m_nRightKind = -1;
     CString m_strRightField;
     bool m_bDirect = true;
-    // A caption for a data right the caller holds of a kind the list does
-    // not offer: set while the kind is -1, the list shows it as its last
-    // entry, selected, and OK on it gives -1 back, so that the caller keeps
+    // A caption for a data right the caller read of a kind the list does
+    // not offer: the list shows it as its last entry (selected while the
+    // kind is -1), and OK on it gives -1 back, so that the caller keeps
     // that right as it is.
     CString m_strOtherKind;
     // The fields of a caller without form model: captions and nick names.

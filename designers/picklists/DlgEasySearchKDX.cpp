@@ -193,6 +193,7 @@ void CDlgEasySearchKDX::LoadFromDocument()
         m_values.right = ReadListDataRight(*list);
         m_values.rightOfOtherKind =
             list->DataRight && list->DataRight->__union_DataRightType > 0 && m_values.right.index < 0;
+        m_values.readOfOtherKind = m_values.rightOfOtherKind;
     }
     FillTreeLists(false);
     m_comboMode.SetCurSel(m_values.mode);

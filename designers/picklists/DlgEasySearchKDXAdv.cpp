@@ -227,11 +227,11 @@ void CDlgEasySearchKDXAdv::OnDataRight()
     dialog.m_nRightKind = m_values.right.index;
     dialog.m_strRightField = m_values.right.field;
     dialog.m_bDirect = m_values.right.direct;
-    if (m_values.rightOfOtherKind && m_values.right.index < 0)
+    if (m_values.readOfOtherKind)
         dialog.m_strOtherKind = LoadResString(IDS_RIGHT_OTHER_KIND);
     if (dialog.DoModal() != IDOK)
         return;
-    m_values.rightOfOtherKind = m_values.rightOfOtherKind && dialog.m_nRightKind < 0;
+    m_values.rightOfOtherKind = m_values.readOfOtherKind && dialog.m_nRightKind < 0;
     m_values.right.index = dialog.m_nRightKind;
     m_values.right.field = dialog.m_strRightField;
     m_values.right.direct = dialog.m_bDirect;

@@ -273,7 +273,10 @@ bool SameText(const wchar_t* stored, const CString& value)
 bool SameRight(const DataRightValues& read, const DataRightValues& page)
 {
     constexpr int kSubordinateUsers = 3; // the one kind with the direct-subordinates flag
-    return read.index == page.index && read.field.Compare(page.field) == 0 &&
+    // Only the kinds with a field hold one: the field the dialog still
+    // shows after the user went back to no right, or to a kind it does not
+    // offer, is none of the right's.
+    return read.index == page.index && (read.index <= 0 || read.field.Compare(page.field) == 0) &&
            (read.index != kSubordinateUsers || read.direct == page.direct);
 }
 

@@ -50,6 +50,9 @@ struct EasySearchPageValues {
     // The document's data right is of a kind the data-right dialog does
     // not offer; it stays as read until the user picks one.
     bool rightOfOtherKind = false;
+    // Whether the document as read held such a right: the data-right dialog
+    // offers it back for the whole run, also after another kind was chosen.
+    bool readOfOtherKind = false;
 
     CString TreeText(int index) const
     {

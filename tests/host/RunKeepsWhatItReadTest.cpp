@@ -1,10 +1,11 @@
-// A run of the table-metadata designer keeps what it read: a choice changed,
-// saved with "应用" and set back (or set back after another field was
-// selected) saves what the document holds untouched. Played through the
-// entry point as a user plays it, on an example whose date field holds a
-// length and a code table, on the examples rewritten to refer to another
-// owner's documents, and on rich documents; each save is compared with the
-// untouched save of the same document.
+// A run of a designer keeps what it read: a choice changed, saved with "应用"
+// (or confirmed) and set back later in the run (after another field was
+// selected, in a later opening of its dialog) saves what the document holds
+// untouched. Played through the entry point as a user plays it, on the
+// table-metadata designer (an example whose date field holds a length and a
+// code table, the examples rewritten to refer to another owner's documents,
+// rich documents) and on the easy search's data right; each save is compared
+// with the untouched save of the same document.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/testing/Explorer.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
+#include "platform/ui/ComboBox.h"
 #include "savediff/SavedDifferences.h"
 #include "tests/host/DesignerRuns.h"
 
@@ -28,6 +30,7 @@ constexpr size_t kRichDocuments = 6;
 struct Shown {
     std::string dataType;
     std::string controlKind;
+    std::string listDisplayKind; // empty where the list display cannot be opened
 };
 
 struct SetBackCase {
@@ -74,6 +77,14 @@ const std::vector<SetBackCase>& Cases()
                  return std::string();
              return "row 2299 " + row + "\nselect 2002:2020 \"密码\"\nclick 5000\nselect 2002:2020 " +
                     Quoted(shown.controlKind);
+         }},
+        {"list display kind changed, applied, set back", [](const std::string& row, const Shown& shown) {
+             if (shown.listDisplayKind.empty())
+                 return std::string();
+             const std::string other = Another(shown.listDisplayKind, {"常规", "自动"});
+             const std::string open = "\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 ";
+             return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
+                    Quoted(shown.listDisplayKind) + "\n  click IDOK";
          }},
         {"list page box cleared, applied, ticked", [](const std::string& row, const Shown&) {
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2037\nclick 5000\nclick 2134:2037";
@@ -138,13 +149,16 @@ std::vector<Document> DocumentsToPlay()
 Shown ShownOn(const Document& document, const HostRun& host, const std::string& row)
 {
     Shown shown;
-    const std::string script = "row 2299 " + row + "\ntab 2006 0\ntab 2006 0";
+    const std::string script =
+        "row 2299 " + row + "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL";
     OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script,
                      [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
-                         if (next.line != 4)
-                             return;
-                         shown.dataType = d.Page(2001).Text(2032).ToUtf8();
-                         shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
+                         if (next.line == 4) {
+                             shown.dataType = d.Page(2001).Text(2032).ToUtf8();
+                             shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
+                         } else if (next.line == 7) {
+                             shown.listDisplayKind = d.Text(2029).ToUtf8();
+                         }
                      });
     return shown;
 }
@@ -185,4 +199,64 @@ TEST(MetadataRunKeepsWhatItRead, AChoiceSetBackSavesTheDocumentAsRead)
     }
     for (size_t i = 0; i < Cases().size(); ++i)
         EXPECT_GT(played[i], 0U) << Cases()[i].name << " played on no document";
+}
+
+// The easy search's data right: its kind changed in the data-right dialog,
+// confirmed, and set back in a later opening of the search settings saves
+// the right as read (an empty right with its message, a kind the dialog does
+// not offer).
+TEST(EasySearchRunKeepsWhatItRead, ADataRightKindSetBackInALaterOpeningSavesItAsRead)
+{
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-set-back-easysearch"), {}};
+    std::vector<Document> documents;
+    for (Document& document : Examples()) {
+        if (document.id.rfind("qves_", 0) == 0)
+            documents.push_back(std::move(document));
+    }
+    for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+        if (std::string(kind.label) != "easysearch")
+            continue;
+        const rich_documents::Generation generation = RichDocumentsOf(kind);
+        EXPECT_EQ(generation.error, "");
+        for (Document& document : RichDocuments(kind, generation))
+            documents.push_back(std::move(document));
+    }
+    const std::string open = "click 2035/5004\n  dialog 2167\n  click 2010\n    dialog 2069\n";
+    size_t played = 0;
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.name);
+        const Outcome untouched = OpenAndPressOk(host::DesignerKind::EasySearch, document.text, host, document.id);
+        if (!untouched.saved || !untouched.boxes.empty())
+            continue;
+        std::string shown;
+        std::string first;
+        std::string field; // the right's field as shown, for a kind that holds one
+        OpenAndRunScript(host::DesignerKind::EasySearch, document.text, host, document.id,
+                         open + "    click IDOK\n  click IDOK",
+                         [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
+                             if (next.line == 6) {
+                                 shown = d.Text(2232).ToUtf8();
+                                 first = static_cast<CComboBox*>(d.Item(2232))->GetLBText(0).ToUtf8();
+                                 if (d.IsVisible(2233))
+                                     field = d.Text(2233).ToUtf8();
+                             }
+                         });
+        // The kinds without a field: no right, and a kind the dialog does not
+        // offer.
+        if (shown.empty() || !field.empty())
+            continue;
+        const std::string other = shown == first ? "1" : "0";
+        const std::string script = open + "    select 2232 " + other + "\n    click IDOK\n  click IDOK\n" + open +
+                                   "    select 2232 " + Quoted(shown) + "\n    click IDOK\n  click IDOK";
+        const Outcome outcome =
+            OpenAndRunScript(host::DesignerKind::EasySearch, document.text, host, document.id, script);
+        ASSERT_EQ(outcome.failure, "") << shown;
+        ++played;
+        ASSERT_TRUE(outcome.saved);
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(saved_differences::Differences(untouched.text, outcome.text, differences, error)) << error;
+        EXPECT_TRUE(differences.empty()) << shown << ":\n" << Joined(differences, "\n");
+    }
+    EXPECT_GT(played, 0U);
 }
