@@ -1,7 +1,9 @@
 #include "designers/module/DlgModuleDetailDataList.h"
 
 #include "designers/module/DetailListEdits.h"
+#include "designers/module/ModuleObject.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -137,9 +139,18 @@ void CDlgModuleDetailDataList::OnKindChanged()
     ShowKindPage();
 }
 
+int CDlgModuleDetailDataList::KindAsRead() const
+{
+    // What an earlier opening of the run confirmed does not count: a kind
+    // set back there is the kind read, with what it held.
+    const CModuleObject* document = GetModuleObject();
+    const DevicesForm::CTableDetail* held = document ? document->HeldDetail(m_pForm->GetCurrentDetailTable()) : nullptr;
+    return held ? held->m_PcList->m_nOperatorsKind : m_nOpenedKind;
+}
+
 bool CDlgModuleDetailDataList::CheckData()
 {
-    const CString message = CheckDetailListOperations(ListPage(), m_nOpenedKind);
+    const CString message = CheckDetailListOperations(ListPage(), KindAsRead());
     if (message.IsEmpty())
         return true;
     SystemMessageBox(this, message, MB_ICONWARNING);
@@ -152,7 +163,7 @@ void CDlgModuleDetailDataList::OnOK()
         SettleShownRegularOperations(ListPage(), m_OpenedList);
     if (!CheckData())
         return;
-    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), m_nOpenedKind);
+    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), KindAsRead());
     EndDialog(IDOK);
 }
 
