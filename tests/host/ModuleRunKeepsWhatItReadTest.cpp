@@ -68,6 +68,9 @@ const std::vector<RunCase>& Cases()
          "row 2179 btnAction\ncheck 2059:2009 0\n" APPLY "check 2059:2009 1"},
         {"page operations cleared, applied, ticked", "qvm_order_overview.xml",
          "row 2179 btnAction\ncheck 2059:2009 0\n" APPLY "check 2059:2009 1"},
+        {"list operations each cleared, applied, ticked", "qvm_customers.xml",
+         "row 2179 btnAction\ncheck 2059:2209 0\ncheck 2059:2210 0\ncheck 2059:2011 0\n" APPLY
+         "check 2059:2209 1\ncheck 2059:2210 1\ncheck 2059:2011 1"},
         {"workflow cleared, applied, ticked", "qvm_customers.xml",
          OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
          nullptr, WORKFLOW_ON},
