@@ -40,6 +40,8 @@ private:
     // this run: the kind this opening found), which the checks and the
     // clearing at OK measure from.
     int KindAsRead() const;
+    // The list as the document was read; null for a table added in this run.
+    const DevicesForm::CPageList* ListAsRead() const;
 
     CComboBox m_comboKind;
     int m_nKindIndex = 0;

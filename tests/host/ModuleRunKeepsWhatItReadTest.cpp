@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,12 +38,13 @@ struct RunCase {
 // The designer's 应用.
 #define APPLY "click 5000\n"
 // A form that starts a workflow: the order approval's task edit content.
-#define WORKFLOW_ON                                                                                                \
-    "click 5007\n  dialog 2168\n  check 2009 1\n  click IDOK\nrow 2179 btnWF\nclick 2143:2007\n  dialog 30001\n" \
+#define WORKFLOW_ON                                                                                                    \
+    "click 5007\n  dialog 2168\n  check 2009 1\n  click IDOK\nrow 2179 btnWF\nclick 2143:2007\n  dialog 30001\n"       \
     "  row 1001 \"qvwe_order_approval  订单审批处理\"\n  click IDOK"
 #define RIGHTS "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n"
 #define DELETE_FIRST_RIGHT "  row 9179 1\n  click 2008\n  box \"确定要执行删除操作吗？\" yes\n"
-#define ADD_RIGHT "  click 2007\n  cell 9179 3 1 7\n  click 9179 3 2\n    dialog 2095\n    check 2005 0 1\n    click IDOK\n"
+#define ADD_RIGHT                                                                                                      \
+    "  click 2007\n  cell 9179 3 1 7\n  click 9179 3 2\n    dialog 2095\n    check 2005 0 1\n    click IDOK\n"
 #define KEEP_SETTINGS "box \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
 #define OTHER "click 5007\n  dialog 2168\n"
 
@@ -75,17 +78,17 @@ const std::vector<RunCase>& Cases()
          OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
          nullptr, WORKFLOW_ON},
         {"model made a single table, applied, set back", "qvm_order_overview.xml",
-         "select 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 主从模型\n" KEEP_SETTINGS},
+         "expect 2312 主从模型\nselect 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 主从模型\n" KEEP_SETTINGS},
         {"model made a single table, applied, set back", "qvm_customer_tree.xml",
-         "select 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 树模型\n" KEEP_SETTINGS},
+         "expect 2312 树模型\nselect 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 树模型\n" KEEP_SETTINGS},
         {"data right kind changed, applied, set back", "qvm_customers.xml",
-         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  select 2232 0\n  click IDOK\n" APPLY
+         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 本用户所有下属用户\n  select 2232 0\n  click IDOK\n" APPLY
          "click 2056:2008\n  dialog 2069\n  select 2232 3\n  click IDOK"},
         {"data right kind changed, reopened, set back", "qvm_customers.xml",
-         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  select 2232 0\n  click IDOK\n"
+         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 本用户所有下属用户\n  select 2232 0\n  click IDOK\n"
          "click 2056:2008\n  dialog 2069\n  select 2232 3\n  click IDOK"},
         {"detail list without operations, reopened, custom operations", "qvm_orders.xml",
-         "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 无任何操作\n"
+         "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 无任何操作\n"
          "  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK"},
         {"main table only ticked, reopened, cleared", "qvm_orders.xml",
          OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK"},
@@ -154,6 +157,62 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
     std::string error;
     ASSERT_TRUE(saved_differences::Differences(expected.text, run.text, differences, error)) << error;
     EXPECT_TRUE(differences.empty()) << Joined(differences, "\n");
+}
+
+// Rich module documents: every optional member filled, each alternative of
+// a choice in its places.
+const std::vector<Document>& RichModules()
+{
+    static const std::vector<Document> documents = [] {
+        for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+            if (std::string(kind.label) == "module")
+                return RichDocuments(kind, RichDocumentsOf(kind));
+        }
+        return std::vector<Document>();
+    }();
+    return documents;
+}
+
+// How many rich documents a case runs on, and tries before it gives up.
+constexpr size_t kRichPerCase = 3;
+constexpr size_t kRichTries = 30;
+
+// A set back on rich documents: on those where the case's script runs to
+// its end, as the user plays it, after the untouched save saved without a
+// box.
+TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments)
+{
+    const RunCase& c = GetParam();
+    if (c.same || c.prepare || !c.replaced.empty())
+        GTEST_SKIP() << "a case of its example";
+    const std::vector<Document>& documents = RichModules();
+    ASSERT_FALSE(documents.empty());
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-rich"), {}};
+    std::vector<const Document*> order;
+    for (const Document& document : documents)
+        order.push_back(&document);
+    std::sort(order.begin(), order.end(), [&](const Document* a, const Document* b) {
+        return Hash(std::string(c.name) + a->name) < Hash(std::string(c.name) + b->name);
+    });
+    size_t applied = 0;
+    size_t tried = 0;
+    for (const Document* document : order) {
+        if (applied == kRichPerCase || tried == kRichTries)
+            break;
+        ++tried;
+        const Outcome untouched = OpenAndPressOk(host::DesignerKind::Module, document->text, host, document->id);
+        if (!untouched.saved || untouched.codeView || !untouched.boxes.empty())
+            continue;
+        const Outcome run = OpenAndRunScript(host::DesignerKind::Module, document->text, host, document->id, c.script);
+        if (!run.failure.empty())
+            continue;
+        ++applied;
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(saved_differences::Differences(untouched.text, run.text, differences, error)) << error;
+        EXPECT_TRUE(differences.empty()) << document->name << ":\n" << Joined(differences, "\n");
+    }
+    std::cout << c.name << ": " << applied << " rich documents\n";
 }
 
 std::string CaseName(const testing::TestParamInfo<RunCase>& info)
