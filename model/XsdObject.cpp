@@ -34,8 +34,10 @@ UnreadableDocumentReporter SetUnreadableDocumentReporter(UnreadableDocumentRepor
 
 bool CXsdObject::RunLoad(const std::function<bool()>& read, const std::function<void()>& convert)
 {
-    if (m_strXml.empty())
+    if (m_strXml.empty()) {
+        m_strAsRead.clear();
         return true;
+    }
     // A text the reader rejected is unreadable even when part of it was
     // attached: converting it would hand the designer a half document that
     // the next save truncates.
@@ -43,6 +45,7 @@ bool CXsdObject::RunLoad(const std::function<bool()>& read, const std::function<
         ReportUnreadableDocument();
         return false;
     }
+    m_strAsRead = m_strXml;
     convert();
     return true;
 }

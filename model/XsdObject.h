@@ -66,15 +66,29 @@ public:
     std::string m_strXml;             // the document text, UTF-8
     bool m_bUnsupportedNodes = false; // the document holds elements the designer does not implement
 
+    // The document as read: the text the last load read (empty for a new
+    // document, or before a load). A run keeps it until it closes, whatever
+    // it saves: every save of the run writes into a tree read afresh from
+    // this text (a new document: an empty tree), so that it writes what was
+    // read plus the net change of the whole run, and a save (Apply
+    // included) does not move what a later set back returns to. Records of
+    // read positions (m_nReadIndex) point into this text's tree, by object,
+    // and are never renumbered by a save.
+    const std::string& TextAsRead() const { return m_strAsRead; }
+
 protected:
     // The load every kind runs. read parses m_strXml and returns true only
     // when the reader reported success and the kind's main element is
-    // there; convert then moves the document into the model.
+    // there; convert then moves the document into the model. A load that
+    // succeeds makes m_strXml the text as read (TextAsRead).
     bool RunLoad(const std::function<bool()>& read, const std::function<void()>& convert);
     // The save every kind finishes with: the text when writing succeeded;
     // else the failure and fault on the standard error stream and an empty
     // text.
     static std::string FinishSave(bool written, std::string text, const std::string& fault);
+
+private:
+    std::string m_strAsRead;
 };
 
 } // namespace DevicesForm

@@ -398,9 +398,9 @@ bool CDlgModule::HandToHost(const std::string& text)
     });
     if (result <= 0)
         return false;
+    // A kind changed and set back after this save still returns to the
+    // document as read: the trail of kind changes stays.
     m_bSaved = true;
-    // A kind changed from now on is measured from the document as saved.
-    m_KindChanges.Settle();
     return true;
 }
 
@@ -409,10 +409,6 @@ bool CDlgModule::SaveDocument()
     if (!CheckData())
         return false;
     NormalizeOperatorKinds(*m_pForm, Document()->HeldForm());
-    if (!m_bWorkflow) {
-        m_nSavedListKind = m_pForm->m_MainTable.m_PcList->m_nOperatorsKind;
-        m_nSavedDetailKind = m_pForm->m_MainTable.m_PcDetail->m_nOperatorsKind;
-    }
     const std::string text = WriteDocument();
     return !text.empty() && HandToHost(text);
 }
@@ -587,9 +583,14 @@ void CDlgModule::OnOtherSettings()
         m_pForm->m_nFormKind = mainTableOnly ? FormMasterOnly : FormMasterDetail;
         m_comboModel.SetCurSel(1);
         if (!mainTableOnly) {
-            m_pForm->m_MainTable.m_PcInsert->m_bEditDetails = true;
-            m_pForm->m_MainTable.m_PcUpdate->m_bEditDetails = true;
-            m_pForm->m_MainTable.m_PcList->m_bIsDialog = false;
+            // The edit pages edit the detail tables, in the current window;
+            // back to the kind read, they are as read.
+            const CDevicesForm* held = Document()->HeldForm();
+            const CTable* read = held && held->m_nFormKind == FormMasterDetail ? &held->m_MainTable : nullptr;
+            CTable& main = m_pForm->m_MainTable;
+            main.m_PcInsert->m_bEditDetails = read ? read->m_PcInsert->m_bEditDetails : true;
+            main.m_PcUpdate->m_bEditDetails = read ? read->m_PcUpdate->m_bEditDetails : true;
+            main.m_PcList->m_bIsDialog = read ? read->m_PcList->m_bIsDialog : false;
         }
     }
     if (m_comboModel.GetCurSel() < 0)

@@ -1,7 +1,9 @@
 #include "designers/module/DlgModuleDetailDataList.h"
 
 #include "designers/module/DetailListEdits.h"
+#include "designers/module/ModuleObject.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -130,6 +132,11 @@ void CDlgModuleDetailDataList::OnKindChanged()
         // after none chosen here, it goes back where it was.
         list.m_nDetailOperatorPosition =
             m_nOpenedKindIndex == IndexNone ? OperatorLeft : m_OpenedList.m_nDetailOperatorPosition;
+        // Back to the kind read, after none chosen in an earlier opening:
+        // the column where it was read.
+        const DevicesForm::CPageList* read = ListAsRead();
+        if (read && m_nOpenedKindIndex == IndexNone && list.m_nOperatorsKind == read->m_nOperatorsKind)
+            list.m_nDetailOperatorPosition = read->m_nDetailOperatorPosition;
     } else if (m_nKindIndex == IndexNone) {
         list.m_nDetailOperatorPosition = OperatorNone;
         list.m_nOperatorsKind = DetailListNone;
@@ -137,9 +144,24 @@ void CDlgModuleDetailDataList::OnKindChanged()
     ShowKindPage();
 }
 
+const DevicesForm::CPageList* CDlgModuleDetailDataList::ListAsRead() const
+{
+    const CModuleObject* document = GetModuleObject();
+    const DevicesForm::CTableDetail* held = document ? document->HeldDetail(m_pForm->GetCurrentDetailTable()) : nullptr;
+    return held ? &*held->m_PcList : nullptr;
+}
+
+int CDlgModuleDetailDataList::KindAsRead() const
+{
+    // What an earlier opening of the run confirmed does not count: a kind
+    // set back there is the kind read, with what it held.
+    const DevicesForm::CPageList* read = ListAsRead();
+    return read ? read->m_nOperatorsKind : m_nOpenedKind;
+}
+
 bool CDlgModuleDetailDataList::CheckData()
 {
-    const CString message = CheckDetailListOperations(ListPage(), m_nOpenedKind);
+    const CString message = CheckDetailListOperations(ListPage(), KindAsRead());
     if (message.IsEmpty())
         return true;
     SystemMessageBox(this, message, MB_ICONWARNING);
@@ -152,7 +174,7 @@ void CDlgModuleDetailDataList::OnOK()
         SettleShownRegularOperations(ListPage(), m_OpenedList);
     if (!CheckData())
         return;
-    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), m_nOpenedKind);
+    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), KindAsRead());
     EndDialog(IDOK);
 }
 

@@ -36,6 +36,12 @@ private:
     DevicesForm::CPageList& ListPage();
     void ShowKindPage();
     bool CheckData();
+    // The list's operation kind as the document was read (a table added in
+    // this run: the kind this opening found), which the checks and the
+    // clearing at OK measure from.
+    int KindAsRead() const;
+    // The list as the document was read; null for a table added in this run.
+    const DevicesForm::CPageList* ListAsRead() const;
 
     CComboBox m_comboKind;
     int m_nKindIndex = 0;

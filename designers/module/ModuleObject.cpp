@@ -44,19 +44,43 @@ CModuleObject::~CModuleObject()
     loomer::schema::DeleteContext(m_ctx);
 }
 
+bool CModuleObject::ReadTree(const std::string& text)
+{
+    m_pRoot->soap_default(m_ctx);
+    m_pRoot->version = L"1.0";
+    const int rc = loomer::schema::ReadFromString(
+        m_ctx, text, [this](struct soap* s) { return Module::soap_read__ov__Orvex(s, m_pRoot); });
+    return rc == SOAP_OK && m_pRoot->Module != nullptr;
+}
+
+void CModuleObject::RenewTree()
+{
+    if (!m_bBaseTaken) {
+        m_bBaseTaken = true;
+        m_strBase = TextAsRead();
+        // An object that read no text takes the tree it holds at its first
+        // save (a new document's, or one its caller filled) as read.
+        if (m_strBase.empty() && loomer::schema::WriteToString(m_ctx, m_strBase, [this](struct soap* ctx) {
+                                     return Module::soap_write__ov__Orvex(ctx, m_pRoot);
+                                 }) != SOAP_OK)
+            m_strBase.clear();
+    }
+    // The tree of the last save goes with every object made in the context.
+    soap_destroy(m_ctx);
+    soap_end(m_ctx);
+    m_pRoot = Module::soap_new__ov__Orvex(m_ctx);
+    if (m_strBase.empty() || !ReadTree(m_strBase))
+        ResetRoot(m_ctx, *m_pRoot);
+}
+
 bool CModuleObject::Load()
 {
     // The reader's status decides: a document that fails after its
     // ov:Module was attached is as unreadable as one without it, since
     // converting the part that was read would lose the rest at the next save.
-    auto read = [this] {
-        m_pRoot->soap_default(m_ctx);
-        m_pRoot->version = L"1.0";
-        const int rc = loomer::schema::ReadFromString(
-            m_ctx, m_strXml, [this](struct soap* s) { return Module::soap_read__ov__Orvex(s, m_pRoot); });
-        return rc == SOAP_OK && m_pRoot->Module != nullptr;
-    };
+    auto read = [this] { return ReadTree(m_strXml); };
     m_pHeld.reset();
+    m_bBaseTaken = false;
     return RunLoad(read, [this] {
         ConvertModule(*m_pRoot->Module);
         m_pHeld = std::make_unique<CDevicesForm>(Form());

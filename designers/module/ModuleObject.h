@@ -58,8 +58,10 @@ public:
     void SetForm(DevicesForm::CDevicesForm* form) { m_pForm = form; }
     DevicesForm::CDevicesForm& Form() const;
 
-    // The model written into the current tree, as UTF-8 text; empty after a
-    // write error (reported on the standard error stream).
+    // The model written into a tree read afresh from the document as read
+    // (the text loaded; without one, the tree held at the first save), as
+    // UTF-8 text: what was read plus the net change of the run so far. Empty after a write error (reported on
+    // the standard error stream).
     std::string Save() override;
     // The stored text into the tree and the model. True for an empty text
     // (a new document) and for a document with parts the designer does not
@@ -70,13 +72,15 @@ public:
     // false. Reads the model only.
     bool Validate(CString& message) override;
 
-    // The form as the tree holds it: a copy taken after the load and after
-    // each save; null for a new document. The save writes a value the model
-    // still holds as this form does back as the tree holds it, so that the
-    // model's default never overwrites a stored value the user did not touch.
+    // The form as read: a copy taken after the load, kept for the whole run
+    // (a save does not move it); null for a new document. The save writes a
+    // value the model still holds as this form does back as the tree read
+    // holds it, so that the model's default never overwrites a stored value
+    // the user did not touch, and a value set back after a save (Apply) is
+    // written as read.
     const DevicesForm::CDevicesForm* HeldForm() const { return m_pHeld.get(); }
     // The detail table of the held form that was read at the table's place,
-    // or null (a table the user added, or no held form).
+    // or null (a table the user added in this run, or no held form).
     const DevicesForm::CTableDetail* HeldDetail(const DevicesForm::CTableDetail& table) const;
 
     struct soap* GetContext() const { return m_ctx; }
@@ -152,11 +156,22 @@ private:
     // The conversion of the read tree into the form (its parts in
     // ModuleLoad.cpp).
     void ConvertModule(const Module::_ov__Module& module);
+    // `text` into the root; true when it read as a module document.
+    bool ReadTree(const std::string& text);
+    // The tree a save writes into: the document as read (m_strBase), read
+    // again into a fresh root, so that no save starts from what the last
+    // one wrote.
+    void RenewTree();
 
     struct soap* m_ctx = nullptr;
     Module::_ov__Orvex* m_pRoot = nullptr;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     std::unique_ptr<DevicesForm::CDevicesForm> m_pHeld;
+    // The document as read, which every save starts from: the text the
+    // load read, or the tree held at the first save of an object that read
+    // none, as text.
+    std::string m_strBase;
+    bool m_bBaseTaken = false;
 };
 
 // The fields of a table-metadata document text into the table: its TableName,

@@ -105,6 +105,7 @@ std::string CModuleObject::Save()
     // Without a tree of its own the object hands the document back as it came.
     if (!m_pRoot)
         return m_strXml;
+    RenewTree();
     // The version read stays; a new document has the constructor's.
     _ov__Module* module = Present(m_ctx, m_pRoot->Module, soap_new__ov__Module);
     if (Changed(HeldForm(), Form(), [](const CDevicesForm& form) { return form.m_strTitle; }))
@@ -115,13 +116,8 @@ std::string CModuleObject::Save()
     std::string text;
     const int written = loomer::schema::WriteToString(
         m_ctx, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
-    if (written == SOAP_OK) {
-        // The tree now holds the model: the detail tables in tab order.
-        std::vector<CTableDetail>& details = Form().m_vecDetailTables;
-        for (size_t i = 0; i < details.size(); ++i)
-            details[i].m_nReadIndex = static_cast<int>(i);
-        m_pHeld = std::make_unique<CDevicesForm>(Form());
-    }
+    // What was held and the read positions stay those of the text as read:
+    // the next save starts from it again.
     return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_ctx));
 }
 
@@ -434,14 +430,21 @@ void CModuleObject::SaveDetailMetaData(ov__DetailMetaDataType& element, const CT
 
 namespace {
 
-// The attributes every source the designer writes carries.
-template <class Source> void WriteSourceHead(struct soap* ctx, const CDevicesForm& form, Source& source)
+// The attributes every source the designer writes carries; `held` is the
+// form as read, if any.
+template <class Source>
+void WriteSourceHead(struct soap* ctx, const CDevicesForm& form, const CDevicesForm* held, Source& source)
 {
     // Until a connection is picked (the designer asks for one before it
     // saves) the source keeps the connection it was read with, or none.
     if (!form.GetConnectionName().IsEmpty())
         SetText(ctx, source.Context, SourceContext(form, source.Context));
-    SetValue(ctx, source.SupportData, form.m_MainTable.m_bSupportData);
+    // The support flag follows the data right's kind: a kind set back to
+    // the one read, in any opening of its dialog or after a save, gives the
+    // flag back as read.
+    const CTable& main = form.m_MainTable;
+    const bool kindAsRead = held && held->m_MainTable.m_nDataRightKind == main.m_nDataRightKind;
+    SetValue(ctx, source.SupportData, kindAsRead ? held->m_MainTable.m_bSupportData : main.m_bSupportData);
     // Carried over from the document read; the designer has no control for it.
     if (!form.m_MainTable.m_bUseMetaData)
         SetValue(ctx, source.UseMetaData, false);
@@ -461,7 +464,7 @@ void WriteListedSource(CModuleObject& self, struct soap* ctx, Source& source, ov
                        bool detailOperators)
 {
     const CTable& main = self.Form().m_MainTable;
-    WriteSourceHead(ctx, self.Form(), source);
+    WriteSourceHead(ctx, self.Form(), self.HeldForm(), source);
     WriteListSettings(ctx, main, source);
     // A text read that forbids the pages the form forbids stays as written:
     // a page forbidden and allowed again leaves no "None" where the document
@@ -851,7 +854,7 @@ void CModuleObject::SaveSource()
     case DevicesForm::FormTree: {
         _ov__SingleDbTreeSource* source = CarriedSource(m_ctx, *choice, alternative.SingleDbTreeSource,
                                                         kSourceSingleDbTree, soap_new__ov__SingleDbTreeSource);
-        WriteSourceHead(m_ctx, form, *source);
+        WriteSourceHead(m_ctx, form, HeldForm(), *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
         if (source->DetailOperators || !heldForm ||
             DetailOperatorsChanged(*heldForm->m_MainTable.m_PcDetail, *main.m_PcDetail))
@@ -862,7 +865,7 @@ void CModuleObject::SaveSource()
     case DevicesForm::FormViewModel: {
         _ov__SourceType_SqlStatSource* source = CarriedSource(m_ctx, *choice, alternative.SqlStatSource, kSourceSqlStat,
                                                               soap_new__ov__SourceType_SqlStatSource);
-        WriteSourceHead(m_ctx, form, *source);
+        WriteSourceHead(m_ctx, form, HeldForm(), *source);
         WriteListSettings(m_ctx, main, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
         source->DataRight = SaveDataRight(source->DataRight);

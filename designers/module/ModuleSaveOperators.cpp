@@ -164,12 +164,10 @@ public:
         for (size_t k = 0; k <= m_entries.size(); ++k) {
             for (; next != kept.end() && next->first == k; ++next)
                 entries.push_back(next->second);
-            if (k < m_entries.size()) {
-                // The set now holds the custom operator here.
-                if (m_owners[k])
-                    m_owners[k]->m_nReadIndex = static_cast<int>(entries.size());
+            // A custom operator's read position stays the one in the set
+            // read: every save starts from it.
+            if (k < m_entries.size())
                 entries.push_back(m_entries[k]);
-            }
         }
         const int count = static_cast<int>(entries.size());
         set.__size_StandardOperators = count;
@@ -215,13 +213,9 @@ private:
                 order.push_back(customs[c]);
         }
         std::vector<OperatorEntry> entries;
-        std::vector<const CustomUrlSetting*> owners;
-        for (size_t k : order) {
+        for (size_t k : order)
             entries.push_back(m_entries[k]);
-            owners.push_back(m_owners[k]);
-        }
         m_entries = std::move(entries);
-        m_owners = std::move(owners);
     }
 
     // The place of the first entry of this kind in the set read; -1 when none.
@@ -233,12 +227,11 @@ private:
         return -1;
     }
 
-    decltype(OperatorEntry::union_Operator)& Add(int selector, const CustomUrlSetting* owner = nullptr)
+    decltype(OperatorEntry::union_Operator)& Add(int selector)
     {
         OperatorEntry entry;
         entry.__union_Operator = selector;
         m_entries.push_back(entry);
-        m_owners.push_back(owner);
         return m_entries.back().union_Operator;
     }
 
@@ -260,7 +253,7 @@ private:
         const auto* read = ReadFrom(setting, selector);
         if (!read)
             return false;
-        Add(selector, &setting) = *read;
+        Add(selector) = *read;
         return true;
     }
 
@@ -351,7 +344,6 @@ private:
     const DevicesForm::CustomUrlSettingList* m_heldCustom;
     std::vector<bool> m_taken; // entries read that serve a custom operator
     std::vector<OperatorEntry> m_entries;
-    std::vector<const CustomUrlSetting*> m_owners; // the custom operator of each entry
 };
 
 void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage)
@@ -382,7 +374,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
             parameter->__item = parameters[i]->Value.str();
             content.__KnContent_sequence[i].Parameter = parameter;
         }
-        Add(kOperatorKnVolume, &setting).KnVolumeOperator = op;
+        Add(kOperatorKnVolume).KnVolumeOperator = op;
         return;
     }
     case DevicesForm::LinkToReport: {
@@ -420,7 +412,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         if (!held || held->m_vecReportParams != setting.m_vecReportParams)
             content.Parameters = ReportParameters(content.Parameters, setting.m_vecReportParams,
                                                   held ? &held->m_vecReportParams : nullptr);
-        Add(kOperatorKnVolumeReport, &setting).KnVolumeReportOperator = op;
+        Add(kOperatorKnVolumeReport).KnVolumeReportOperator = op;
         return;
     }
     case DevicesForm::LinkToCustomUrl: {
@@ -430,7 +422,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         WriteCustomHead(*op, setting, HeldSetting(setting, read));
         m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         op->Content = JuelItem(op->Content, setting.m_Content);
-        Add(kOperatorCustom, &setting).Operator = op;
+        Add(kOperatorCustom).Operator = op;
         return;
     }
     default:

@@ -1,0 +1,240 @@
+// A run of the module designer keeps the document as read until it closes:
+// a save within the run (应用) or a dialog's OK does not move what a later
+// set back returns to. Each case is a run on an example, as a user plays it
+// through the entry point: a choice changed, 应用 (or its dialog confirmed),
+// the choice set back (in the same page, or in a later opening of its
+// dialog), then OK. Its save is the untouched save of the document; a case
+// with a `same` script is not a set back, and saves what the same edits save
+// without the 应用 between them. A case with a `prepare` script runs on the
+// save of that script on the example (a document the examples do not hold),
+// one with `replaced` on the example so changed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "savediff/SavedDifferences.h"
+#include "tests/host/DesignerRuns.h"
+
+using namespace designer_runs;
+
+namespace {
+
+struct RunCase {
+    const char* name;
+    const char* document; // an example
+    const char* script;   // from the line after the designer's "dialog" line; the run adds OK
+    const char* same = nullptr;
+    const char* prepare = nullptr;
+    // Text replaced in the example before anything runs: every `first` by
+    // its `second`.
+    std::vector<std::pair<std::string, std::string>> replaced = {};
+};
+
+// The designer's 应用.
+#define APPLY "click 5000\n"
+// A form that starts a workflow: the order approval's task edit content.
+#define WORKFLOW_ON                                                                                                    \
+    "click 5007\n  dialog 2168\n  check 2009 1\n  click IDOK\nrow 2179 btnWF\nclick 2143:2007\n  dialog 30001\n"       \
+    "  row 1001 \"qvwe_order_approval  订单审批处理\"\n  click IDOK"
+#define RIGHTS "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n"
+#define DELETE_FIRST_RIGHT "  row 9179 1\n  click 2008\n  box \"确定要执行删除操作吗？\" yes\n"
+#define ADD_RIGHT                                                                                                      \
+    "  click 2007\n  cell 9179 3 1 7\n  click 9179 3 2\n    dialog 2095\n    check 2005 0 1\n    click IDOK\n"
+#define KEEP_SETTINGS "box \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+#define OTHER "click 5007\n  dialog 2168\n"
+
+// clang-format off
+const std::vector<RunCase>& Cases()
+{
+    static const std::vector<RunCase> cases = {
+        // Three rights read: the read place of each stays that of the text
+        // read, whatever a save wrote.
+        {"row right deleted, applied, another typed", "qvm_orders.xml",
+         RIGHTS DELETE_FIRST_RIGHT "  click IDOK\n" APPLY "click 2059:2213\n  dialog 2094\n  cell 9179 1 1 9\n  click IDOK",
+         RIGHTS DELETE_FIRST_RIGHT "  click IDOK\nclick 2059:2213\n  dialog 2094\n  cell 9179 1 1 9\n  click IDOK",
+         RIGHTS ADD_RIGHT "  click IDOK"},
+        {"row right deleted, applied, one added", "qvm_orders.xml",
+         RIGHTS DELETE_FIRST_RIGHT "  click IDOK\n" APPLY "click 2059:2213\n  dialog 2094\n" ADD_RIGHT "  click IDOK",
+         RIGHTS DELETE_FIRST_RIGHT "  click IDOK\nclick 2059:2213\n  dialog 2094\n" ADD_RIGHT "  click IDOK",
+         RIGHTS ADD_RIGHT "  click IDOK"},
+        {"row right added, applied, the first deleted", "qvm_orders.xml",
+         RIGHTS ADD_RIGHT "  click IDOK\n" APPLY "click 2059:2213\n  dialog 2094\n" DELETE_FIRST_RIGHT "  click IDOK",
+         RIGHTS ADD_RIGHT "  click IDOK\nclick 2059:2213\n  dialog 2094\n" DELETE_FIRST_RIGHT "  click IDOK"},
+        {"mobile pages cleared, applied, ticked", "qvm_customers.xml",
+         "check 2009 0\n" APPLY "check 2009 1"},
+        {"page operations cleared, applied, ticked", "qvm_customers.xml",
+         "row 2179 btnAction\ncheck 2059:2009 0\n" APPLY "check 2059:2009 1"},
+        {"page operations cleared, applied, ticked", "qvm_order_overview.xml",
+         "row 2179 btnAction\ncheck 2059:2009 0\n" APPLY "check 2059:2009 1"},
+        {"list operations each cleared, applied, ticked", "qvm_customers.xml",
+         "row 2179 btnAction\ncheck 2059:2209 0\ncheck 2059:2210 0\ncheck 2059:2011 0\n" APPLY
+         "check 2059:2209 1\ncheck 2059:2210 1\ncheck 2059:2011 1"},
+        {"workflow cleared, applied, ticked", "qvm_customers.xml",
+         OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
+         nullptr, WORKFLOW_ON},
+        {"model made a single table, applied, set back", "qvm_order_overview.xml",
+         "expect 2312 主从模型\nselect 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 主从模型\n" KEEP_SETTINGS},
+        {"model made a single table, applied, set back", "qvm_customer_tree.xml",
+         "expect 2312 树模型\nselect 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 树模型\n" KEEP_SETTINGS},
+        {"data right kind changed, applied, set back", "qvm_customers.xml",
+         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 本用户所有下属用户\n  select 2232 0\n  click IDOK\n" APPLY
+         "click 2056:2008\n  dialog 2069\n  select 2232 3\n  click IDOK"},
+        {"data right kind changed, reopened, set back", "qvm_customers.xml",
+         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 本用户所有下属用户\n  select 2232 0\n  click IDOK\n"
+         "click 2056:2008\n  dialog 2069\n  select 2232 3\n  click IDOK"},
+        {"detail list without operations, reopened, custom operations", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 无任何操作\n"
+         "  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK"},
+        {"main table only ticked, reopened, cleared", "qvm_orders.xml",
+         OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK"},
+        // Edit pages without the detail tables' tabs, opening in a dialog.
+        {"main table only ticked, reopened, cleared, tabs off", "qvm_orders.xml",
+         OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK",
+         nullptr, nullptr,
+         {{"<ov:Item Style=\"Insert\"/>",
+           "<ov:Item Style=\"Insert\"><ov:PageData><ov:NormalMultiEditData UseTabStyle=\"false\"/></ov:PageData></ov:Item>"},
+          {"<ov:Item Style=\"Update\"/>",
+           "<ov:Item Style=\"Update\"><ov:PageData><ov:NormalMultiEditData UseTabStyle=\"false\"/></ov:PageData></ov:Item>"},
+          {"<ov:InsertOperator/>", "<ov:InsertOperator IsDialog=\"true\"/>"},
+          {"<ov:UpdateOperator/>", "<ov:UpdateOperator IsDialog=\"true\"/>"}}},
+        {"edit pages and delete forbidden, applied, allowed", "qvm_customers.xml",
+         OTHER "  check 2206 1\n  check 2013 1\n  check 2015 1\n  click IDOK\n" APPLY
+         OTHER "  check 2206 0\n  check 2013 0\n  check 2015 0\n  click IDOK"},
+        {"list and detail pages forbidden, applied, allowed", "qvm_customers.xml",
+         OTHER "  check 2037 1\n  check 2014 1\n  click IDOK\n" APPLY OTHER "  check 2037 0\n  check 2014 0\n  click IDOK"},
+        // The orders' row rights name the update and delete operations:
+        // they stay allowed.
+        {"insert page forbidden, applied, allowed", "qvm_orders.xml",
+         OTHER "  check 2206 1\n  click IDOK\n" APPLY OTHER "  check 2206 0\n  click IDOK"},
+    };
+    return cases;
+}
+// clang-format on
+
+const Document* Example(const std::vector<Document>& examples, const std::string& name)
+{
+    for (const Document& document : examples) {
+        if (document.name == name)
+            return &document;
+    }
+    return nullptr;
+}
+
+class ModuleRunKeepsWhatItRead : public testing::TestWithParam<RunCase> {};
+
+TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
+{
+    const RunCase& c = GetParam();
+    static const std::vector<Document> examples = Examples();
+    const Document* document = Example(examples, c.document);
+    ASSERT_NE(document, nullptr) << c.document;
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module"), {}};
+    std::string text = document->text;
+    for (const auto& [from, to] : c.replaced) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    if (c.prepare) {
+        const Outcome prepared = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.prepare);
+        ASSERT_EQ(prepared.failure, "");
+        ASSERT_TRUE(prepared.saved);
+        text = prepared.text;
+    }
+    const Outcome expected = c.same ? OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.same)
+                                    : OpenAndPressOk(host::DesignerKind::Module, text, host, document->id);
+    ASSERT_EQ(expected.failure, "");
+    ASSERT_TRUE(expected.saved);
+    const Outcome run = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.script);
+    ASSERT_EQ(run.failure, "") << Joined(run.boxes, "\n");
+    ASSERT_TRUE(run.saved);
+    std::vector<std::string> differences;
+    std::string error;
+    ASSERT_TRUE(saved_differences::Differences(expected.text, run.text, differences, error)) << error;
+    EXPECT_TRUE(differences.empty()) << Joined(differences, "\n");
+}
+
+// Rich module documents: every optional member filled, each alternative of
+// a choice in its places.
+const std::vector<Document>& RichModules()
+{
+    static const std::vector<Document> documents = [] {
+        for (const rich_documents::Kind& kind : rich_documents::kKinds) {
+            if (std::string(kind.label) == "module")
+                return RichDocuments(kind, RichDocumentsOf(kind));
+        }
+        return std::vector<Document>();
+    }();
+    return documents;
+}
+
+// How many rich documents a case runs on, and tries before it gives up.
+constexpr size_t kRichPerCase = 3;
+constexpr size_t kRichTries = 30;
+
+// A set back on rich documents: on those where the case's script runs to
+// its end, as the user plays it, after the untouched save saved without a
+// box.
+TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments)
+{
+    const RunCase& c = GetParam();
+    if (c.same || c.prepare || !c.replaced.empty())
+        GTEST_SKIP() << "a case of its example";
+    const std::vector<Document>& documents = RichModules();
+    ASSERT_FALSE(documents.empty());
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-rich"), {}};
+    std::vector<const Document*> order;
+    for (const Document& document : documents)
+        order.push_back(&document);
+    std::sort(order.begin(), order.end(), [&](const Document* a, const Document* b) {
+        return Hash(std::string(c.name) + a->name) < Hash(std::string(c.name) + b->name);
+    });
+    size_t applied = 0;
+    size_t tried = 0;
+    for (const Document* document : order) {
+        if (applied == kRichPerCase || tried == kRichTries)
+            break;
+        ++tried;
+        const Outcome untouched = OpenAndPressOk(host::DesignerKind::Module, document->text, host, document->id);
+        if (!untouched.saved || untouched.codeView || !untouched.boxes.empty())
+            continue;
+        const Outcome run = OpenAndRunScript(host::DesignerKind::Module, document->text, host, document->id, c.script);
+        if (!run.failure.empty())
+            continue;
+        ++applied;
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(saved_differences::Differences(untouched.text, run.text, differences, error)) << error;
+        EXPECT_TRUE(differences.empty()) << document->name << ":\n" << Joined(differences, "\n");
+    }
+    std::cout << c.name << ": " << applied << " rich documents\n";
+}
+
+std::string CaseName(const testing::TestParamInfo<RunCase>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* at = info.param.name; *at; ++at) {
+        if (std::isalnum(static_cast<unsigned char>(*at))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*at))) : *at;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    const std::string document = info.param.document;
+    for (const char ch : document.substr(0, document.find('.'))) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += ch;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ModuleRunKeepsWhatItRead, testing::ValuesIn(Cases()), CaseName);
+
+} // namespace
