@@ -77,3 +77,42 @@ foreach(case "2001;http://www.w3.org/2001/XMLSchema" "1999;http://www.w3.org/199
     expect_match(ruled-${year} "rule" "${rule}" "xsi:type=\"xsd:string\" f:kind=\"xsd:token\"")
   endforeach()
 endforeach()
+
+# `check` and `format` on what a person may write by hand: a reference to a
+# reference reads as what the chain ends at, a loop and an id given twice
+# are refused at their line, a decimal bound is written as xsd:double
+# writes a number.
+file(READ ${REPO}/qvd_orders.xml orders)
+string(REPLACE "<ov:TableDesc>" "<ov:TableDesc id=\"a\">" chained "${orders}")
+# The first field's caption refers to the table's, the second's to the first's.
+foreach(reference "id=\"b\" href=\"#a\"" "href=\"#b\"")
+  string(FIND "${chained}" "<ov:DisplayName>" first)
+  string(SUBSTRING "${chained}" ${first} -1 rest)
+  string(FIND "${rest}" "</ov:DisplayName>" length)
+  math(EXPR length "${length} + 17")
+  string(SUBSTRING "${rest}" 0 ${length} display)
+  string(REPLACE "${display}" "<ov:DisplayName ${reference}/>" chained "${chained}")
+endforeach()
+file(WRITE ${OUT}/repo/qvd_chained.xml "${chained}")
+execute_process(COMMAND ${HOST} format ${OUT}/repo/qvd_chained.xml RESULT_VARIABLE rc OUTPUT_VARIABLE formatted
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "chained: format refused the document: ${formatted}${err}")
+endif()
+string(REGEX MATCHALL "<ov:Content>销售订单</ov:Content>" captions "${formatted}")
+list(LENGTH captions count)
+if(count LESS 3)
+  message(FATAL_ERROR "chained: a reference to a reference does not read as the table's caption:\n${formatted}")
+endif()
+string(REGEX REPLACE "<ov:TableDesc>[^/]*/ov:Content>[ \t\n]*</ov:TableDesc>" "<ov:TableDesc id=\"x\" href=\"#x\"/>"
+       looped "${orders}")
+file(WRITE ${OUT}/repo/qvd_looped.xml "${looped}")
+check_refuses(looped qvd_looped.xml "qvd_looped.xml:4: .*the reference \"#x\" refers to its own element")
+string(REPLACE "<ov:TableDesc>" "<ov:TableDesc id=\"t\">" twice "${orders}")
+string(REPLACE "<ov:DoubleRange " "<ov:DoubleRange id=\"t\" " twice "${twice}")
+file(WRITE ${OUT}/repo/qvd_twice.xml "${twice}")
+check_refuses(twice qvd_twice.xml "qvd_twice.xml:53: .*the id \"t\" is also the id of the element of line 4")
+string(REPLACE "<ov:DoubleRange LowValue=\"0\"/>" "<ov:DoubleRange LowValue=\"0x10\"/>" hexadecimal "${orders}")
+file(WRITE ${OUT}/repo/qvd_hexadecimal.xml "${hexadecimal}")
+check_refuses(hexadecimal qvd_hexadecimal.xml
+              "the attribute LowValue=\"0x10\" of the element <ov:DoubleRange> is not a decimal number")
