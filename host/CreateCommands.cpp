@@ -130,7 +130,7 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
     // Another run may have created the document since it was looked for
     // above: the creation fails then, and that run's document stays.
     FileError failure;
-    if (!CreateFileAtomically(session.documentPath, WithFinalLineBreak(text), failure)) {
+    if (!CreateFileAtomically(session.documentPath, text, failure)) {
         std::fprintf(stderr, "loomer-host: %s\n", failure.english.c_str());
         return 1;
     }

@@ -112,8 +112,7 @@ int RunFormat(const std::string& path)
     ReformatResult result;
     if (!ReformatFile(path, result, stderr))
         return 1;
-    const std::string text = WithFinalLineBreak(result.text);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fwrite(result.text.data(), 1, result.text.size(), stdout);
     return 0;
 }
 

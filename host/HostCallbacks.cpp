@@ -54,7 +54,7 @@ int Save(HostContext context, const std::string& xml, CString& error)
         ++session->refused;
         return -1;
     }
-    const std::string text = WithFinalLineBreak(xml);
+    const std::string& text = xml;
     if (session->holdSaves) {
         session->heldText = text;
         session->held = true;

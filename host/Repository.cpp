@@ -533,15 +533,4 @@ bool CreateFileAtomically(const std::string& linkOrPath, const std::string& text
     return !temporary.empty() && PlaceWithoutReplacing(temporary, path, error);
 }
 
-std::string WithFinalLineBreak(std::string text)
-{
-    // A text in UTF-16 or UTF-32 (a NUL among its bytes) is left as it is:
-    // a byte would not end its line.
-    if (text.empty() || text.back() == '\n' || text.back() == '\r' || text.find('\0') != std::string::npos)
-        return text;
-    const size_t first = text.find('\n');
-    text += first != std::string::npos && first > 0 && text[first - 1] == '\r' ? "\r\n" : "\n";
-    return text;
-}
-
 } // namespace host

@@ -102,10 +102,6 @@ std::string DocumentKindError(const std::string& path);
 // The file a path finally names after following its symbolic links (the
 // path itself when it is none); empty with the reason on failure.
 std::string ResolveLinks(const std::string& path, FileError& error);
-// The text of a document as the host writes it: ending with a line break,
-// as a text file kept under version control does (the one its first line
-// ends with; LF when it has none).
-std::string WithFinalLineBreak(std::string text);
 // The folder a write of `path` puts the file in: that of its final target
 // (links followed). Empty with the reason on failure.
 std::string FolderWritten(const std::string& path, FileError& error);

@@ -18,8 +18,8 @@ const char* const kDocumentNamespace = "urn:loomerlib:documents";
 // One namespace table serves every document kind. The reader matches
 // prefixes by URI, so a document may bind the namespace under any prefix.
 // gSOAP declares all five, in this order, on the root element of what it
-// writes; a written document keeps those its text uses (see
-// DeclareUsedNamespaces).
+// writes, before the root's own attributes, as every document of this kind
+// of system holds them.
 SOAP_NMAC struct Namespace namespaces[] = {
     {"SOAP-ENV", "http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/*/soap-envelope", nullptr},
     {"SOAP-ENC", "http://schemas.xmlsoap.org/soap/encoding/", "http://www.w3.org/*/soap-encoding", nullptr},
@@ -157,7 +157,7 @@ std::string NamespaceOf(const ConformedText& input, const ConformedElement& elem
 // The name of `element` as the document writes it: "<ov:Field>" for one of
 // the documents' namespace, and with its namespace for any other
 // ("<ov:TableDesc> of the namespace urn:other"), whose prefix the plain text
-// may have changed (to "ov_" where it was "ov").
+// may have changed (to "ov_" where it was "ov", see ConformedText::ovRenamed).
 std::string NameOf(const ConformedText& input, const ConformedElement& element)
 {
     const size_t begin = element.start + 1;
@@ -166,8 +166,8 @@ std::string NameOf(const ConformedText& input, const ConformedElement& element)
     const std::string prefix = colon == std::string::npos ? std::string() : qname.substr(0, colon);
     if (prefix == "ov")
         return "<" + qname + ">";
-    const bool renamed = prefix == "ov_" || prefix == "xsi_";
-    const std::string written = renamed ? prefix.substr(0, prefix.size() - 1) + qname.substr(colon) : qname;
+    const std::string original = prefix == input.ovRenamed ? "ov" : prefix == input.xsiRenamed ? "xsi" : prefix;
+    const std::string written = original != prefix ? original + qname.substr(colon) : qname;
     const std::string uri = NamespaceOf(input, element, prefix);
     return "<" + written + ">" + (uri.empty() ? " of no namespace" : " of the namespace " + uri);
 }
@@ -248,10 +248,20 @@ std::string QuotedValue(struct soap* ctx, const StringChannel& ch)
     const char* noted = NotedValue(ctx, ch, length);
     if (!noted)
         return std::string();
-    const std::string_view value(noted, length);
-    if (value.size() <= kQuotedLength)
-        return std::string(value);
-    return std::string(value.substr(0, kQuotedLength)) + "...";
+    std::string_view value(noted, length);
+    std::string quoted;
+    if (value.size() > kQuotedLength) {
+        // Cut at the start of a character, not inside one.
+        size_t cut = kQuotedLength;
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
+            --cut;
+        value = value.substr(0, cut);
+    }
+    // The message is one line: a line break of the value is written as a
+    // document writes it in an attribute.
+    for (const char c : value)
+        quoted += c == '\n' ? std::string("&#xA;") : c == '\r' ? std::string("&#xD;") : std::string(1, c);
+    return length > kQuotedLength ? quoted + "..." : quoted;
 }
 
 // Whether the value noted last is there at all.
@@ -310,7 +320,15 @@ int TextLineOf(const StringChannel& ch, const ConformedElement& element)
 std::string NotedValueFault(struct soap* ctx, const StringChannel& ch, const std::string& name)
 {
     std::string what;
-    if (ctx->error == SOAP_LENGTH)
+    size_t length = 0;
+    const char* noted = NotedValue(ctx, ch, length);
+    const std::string_view written = noted ? std::string_view(noted, length) : std::string_view();
+    // Digits alone (a minus sign before them) that do not convert are a
+    // number outside its type's range: "4294967296" of an unsigned int.
+    const std::string_view digits = written.substr(!written.empty() && written[0] == '-' ? 1 : 0);
+    const bool wholeNumber =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (ctx->error == SOAP_LENGTH || (ctx->error == SOAP_TYPE && ch.noted.kind == 2 && wholeNumber))
         what = ch.noted.kind == 2 || ch.noted.kind == 4 ? "is outside the range of numbers its type allows"
                                                         : "is longer or shorter than its type allows";
     else if (ctx->error == SOAP_PATTERN || ctx->error == SOAP_FIXED)
@@ -410,6 +428,21 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             return at(element, "the element " + name + " holds the element " + child + " more often than it may");
         if (ch.occursTag.empty())
             return at(element, "the element " + name + " lacks the element of its choice, which it requires");
+        if (ch.occursTag.find('|') != std::string::npos) {
+            // The alternatives of the choice, "ov:Content|ov:Lang".
+            std::string alternatives;
+            for (size_t from = 0; from <= ch.occursTag.size();) {
+                const size_t bar = std::min(ch.occursTag.find('|', from), ch.occursTag.size());
+                const bool last = bar == ch.occursTag.size();
+                alternatives += (from == 0 ? ""
+                                 : last    ? " or "
+                                           : ", ") +
+                                ("<" + ch.occursTag.substr(from, bar - from) + ">");
+                from = bar + 1;
+            }
+            return at(element, "the element " + name + " lacks the element of its choice, " + alternatives +
+                                   ", which it requires");
+        }
         const ConformedElement* held = element ? ChildNamed(input, *element, child) : nullptr;
         if (held && IsNil(input, *held))
             return at(element, "the element " + child + " of " + name +
@@ -447,82 +480,6 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
     }
     // The runtime's own report speaks of its protocol, not of the document.
     return at(last, "the element " + lastName + " does not read (fault " + std::to_string(ctx->error) + ")");
-}
-
-// Whether an element or attribute of `text`, a whole written document, is
-// named under the prefix xsi. The names are read from the markup alone:
-// comments, instructions and character data sections are passed over, and
-// attribute values skipped whole (they may hold '>' as written).
-bool NamesUnderXsi(std::string_view text)
-{
-    constexpr std::string_view kXsi = "xsi:";
-    if (text.find(kXsi) == std::string_view::npos)
-        return false;
-    const auto skipPast = [&](size_t from, std::string_view end) {
-        const size_t found = text.find(end, from);
-        return found == std::string_view::npos ? text.size() : found + end.size();
-    };
-    const auto nameEnd = [&](size_t from) { return std::min(text.find_first_of(" \t\r\n/>=", from), text.size()); };
-    size_t i = 0;
-    while ((i = text.find('<', i)) != std::string_view::npos) {
-        const std::string_view rest = text.substr(i);
-        if (rest.substr(0, 4) == "<!--") {
-            i = skipPast(i + 4, "-->");
-        } else if (rest.substr(0, 9) == "<![CDATA[") {
-            i = skipPast(i + 9, "]]>");
-        } else if (rest.substr(0, 2) == "<?") {
-            i = skipPast(i + 2, "?>");
-        } else if (rest.substr(0, 2) == "</" || rest.substr(0, 2) == "<!") {
-            i = skipPast(i + 2, ">");
-        } else {
-            size_t at = i + 1;
-            if (text.substr(at, kXsi.size()) == kXsi)
-                return true;
-            at = nameEnd(at);
-            while (at < text.size() && text[at] != '>' && text[at] != '/') {
-                if (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n') {
-                    ++at;
-                    continue;
-                }
-                if (text.substr(at, kXsi.size()) == kXsi)
-                    return true;
-                at = text.find_first_of("\"'", at);
-                if (at == std::string_view::npos)
-                    return false;
-                at = skipPast(at + 1, std::string_view(&text[at], 1));
-            }
-            i = at;
-        }
-    }
-    return false;
-}
-
-// The root element of a written document declares the document namespace
-// and, where the text names anything under it (an xsi:type of a derived
-// kind, an xsi:nil, open content that has them), the namespace of xsi; the
-// declarations of gSOAP's table that the text does not use are taken out,
-// so that a document says only what it needs and a save changes nothing
-// else in it.
-void DeclareUsedNamespaces(std::string& out)
-{
-    size_t at = 0;
-    while ((at = out.find('<', at)) != std::string::npos && at + 1 < out.size() &&
-           (out[at + 1] == '?' || out[at + 1] == '!'))
-        ++at;
-    if (at == std::string::npos)
-        return;
-    at = std::min(out.find_first_of(" \t\r\n/>", at), out.size());
-    const bool xsi = NamesUnderXsi(out);
-    for (const struct Namespace* ns = namespaces; ns->id; ++ns) {
-        const std::string declaration = std::string(" xmlns:") + ns->id + "=\"" + ns->ns + "\"";
-        if (out.compare(at, declaration.size(), declaration) != 0)
-            continue;
-        const bool used = std::strcmp(ns->id, "ov") == 0 || (xsi && std::strcmp(ns->id, "xsi") == 0);
-        if (used)
-            at += declaration.size();
-        else
-            out.erase(at, declaration.size());
-    }
 }
 
 } // namespace
@@ -860,11 +817,62 @@ extern "C" int loomer_occurs(struct soap* ctx, const char* tag, int kind)
     return 1;
 }
 
+namespace {
+
+// Fails the read with the type error for the xsi:type of the element just
+// begun, noted for the sentence of the read.
+int RefuseType(struct soap* ctx)
+{
+    using namespace loomer::schema;
+    StringChannel* ch = Channel(ctx);
+    if (ch && ch->reading && ch->unexpectedType.empty()) {
+        ch->unexpectedType = ctx->type;
+        ch->unexpectedTypeAt = ReadOffset(ctx, *ch);
+    }
+    return ctx->error = SOAP_TYPE;
+}
+
+// The built-in schema type each simple type of the schema namespace is
+// derived from by restriction (those not named derive from none the
+// documents use).
+const char* BaseOfSchemaType(std::string_view local)
+{
+    static const std::pair<std::string_view, const char*> bases[] = {
+        {"normalizedString", "string"},
+        {"token", "normalizedString"},
+        {"language", "token"},
+        {"Name", "token"},
+        {"NMTOKEN", "token"},
+        {"NCName", "Name"},
+        {"ID", "NCName"},
+        {"IDREF", "NCName"},
+        {"ENTITY", "NCName"},
+        {"integer", "decimal"},
+        {"nonPositiveInteger", "integer"},
+        {"negativeInteger", "nonPositiveInteger"},
+        {"long", "integer"},
+        {"int", "long"},
+        {"short", "int"},
+        {"byte", "short"},
+        {"nonNegativeInteger", "integer"},
+        {"unsignedLong", "nonNegativeInteger"},
+        {"unsignedInt", "unsignedLong"},
+        {"unsignedShort", "unsignedInt"},
+        {"unsignedByte", "unsignedShort"},
+        {"positiveInteger", "nonNegativeInteger"},
+    };
+    for (const auto& [derived, base] : bases)
+        if (derived == local)
+            return base;
+    return nullptr;
+}
+
+} // namespace
+
 // Called by the readers of every binding right after an element's start tag
 // that carries an xsi:type.
 extern "C" int loomer_unexpected_type(struct soap* ctx, const char* names)
 {
-    using namespace loomer::schema;
     for (const char* name = names; *name;) {
         const char* end = std::strchr(name, ' ');
         const std::string one = end ? std::string(name, end) : std::string(name);
@@ -872,12 +880,29 @@ extern "C" int loomer_unexpected_type(struct soap* ctx, const char* names)
             return 0;
         name = end ? end + 1 : name + one.size();
     }
-    StringChannel* ch = Channel(ctx);
-    if (ch && ch->reading && ch->unexpectedType.empty()) {
-        ch->unexpectedType = ctx->type;
-        ch->unexpectedTypeAt = ReadOffset(ctx, *ch);
+    return RefuseType(ctx);
+}
+
+// Called by the readers of texts, names and numbers right after an
+// element's start tag that carries an xsi:type: it names the element's own
+// type or a schema type derived from it, or the read fails.
+extern "C" int loomer_unexpected_simple_type(struct soap* ctx, const char* expected)
+{
+    if (soap_match_tag(ctx, ctx->type, expected) == SOAP_OK)
+        return 0;
+    const std::string_view wanted(expected);
+    const std::string_view given(ctx->type);
+    const size_t colon = given.find(':');
+    if (wanted.substr(0, 4) == "xsd:" && colon != std::string_view::npos) {
+        // A schema type derived from the expected one.
+        std::string local(given.substr(colon + 1));
+        if (soap_match_tag(ctx, ctx->type, ("xsd:" + local).c_str()) == SOAP_OK) {
+            for (const char* base = BaseOfSchemaType(local); base; base = BaseOfSchemaType(base))
+                if (wanted.substr(4) == base)
+                    return 0;
+        }
     }
-    return ctx->error = SOAP_TYPE;
+    return RefuseType(ctx);
 }
 
 // Called by the readers of an element whose content is one choice, right
@@ -993,12 +1018,9 @@ namespace loomer::schema {
 
 namespace detail {
 
-int FinishWrite(struct soap* ctx, std::string& out, int rc)
+int FinishWrite(struct soap* ctx, int rc)
 {
-    rc = rc != SOAP_OK ? rc : ctx->error;
-    if (rc == SOAP_OK)
-        DeclareUsedNamespaces(out);
-    return rc;
+    return rc != SOAP_OK ? rc : ctx->error;
 }
 
 int FinishRead(struct soap* ctx, int rc)

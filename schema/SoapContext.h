@@ -51,9 +51,10 @@ template <class ReadFn> int ReadFromString(struct soap* ctx, const std::string& 
 // `out` is cleared first. Returns SOAP_OK or the gSOAP error code. A value
 // that the reader would refuse (an enumeration code outside its table, a
 // list below its lower bound) fails the write, also where the generated
-// writer carries on: what we write, we read. The root declares the
-// namespaces the text uses: the documents' own, and xsi where an element or
-// attribute is named under it.
+// writer carries on: what we write, we read. The root declares every
+// namespace of the table (SOAP-ENV, SOAP-ENC, xsi, xsd, ov, in that order)
+// before its own attributes, and the text ends with the root's end tag,
+// without a line break after it.
 template <class WriteFn> int WriteToString(struct soap* ctx, std::string& out, WriteFn&& write);
 
 // A copy of `text` as a zero-terminated wide text allocated in the context,
@@ -87,7 +88,7 @@ namespace detail {
 int AttachInput(struct soap* ctx, const std::string& text);
 int FinishRead(struct soap* ctx, int rc);
 void AttachOutput(struct soap* ctx, std::string& out);
-int FinishWrite(struct soap* ctx, std::string& out, int rc);
+int FinishWrite(struct soap* ctx, int rc);
 void Detach(struct soap* ctx);
 } // namespace detail
 
@@ -108,7 +109,7 @@ template <class WriteFn> int WriteToString(struct soap* ctx, std::string& out, W
     detail::AttachOutput(ctx, out);
     const int rc = write(ctx);
     detail::Detach(ctx);
-    return detail::FinishWrite(ctx, out, rc);
+    return detail::FinishWrite(ctx, rc);
 }
 
 } // namespace loomer::schema

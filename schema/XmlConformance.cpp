@@ -7,6 +7,7 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
+#include <libxml/uri.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
@@ -124,9 +125,25 @@ struct PlainAttribute {
     size_t position;   // among the attributes of its start tag
 };
 
+// A namespace declaration taken out of a start tag: one whose prefix no
+// element or attribute of the text is named under (see TakeOutPlainAttributes).
+struct TakenOutDeclaration {
+    std::string_view prefix;
+    std::string uri; // as libxml2 normalises it
+    size_t position; // among the declarations of its start tag
+};
+
+struct Span {
+    size_t begin, end;
+};
+
 struct TakenOutTag {
     size_t ordinal; // of the start tag in the text, from 0
     std::vector<PlainAttribute> attributes;
+    std::vector<TakenOutDeclaration> declarations;
+    // Where they stand in the text, until they are taken out.
+    std::vector<Span> attributeSpans;
+    std::vector<Span> declarationSpans;
 };
 
 bool IsBlank(char c)
@@ -280,11 +297,31 @@ bool DeclaredUtf8(const std::string& text)
     return name == "UTF-8" || name == "UTF8";
 }
 
-// Reads the start tag at `at` (its '<'), taking out its plain attributes
-// into `tags` when it has very many; `at` is moved past it. False when the
-// tag is not one that can be read here.
-bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std::string& stripped,
-                       std::vector<TakenOutTag>& tags, std::vector<std::string_view>& names)
+// Whether libxml2 takes a namespace's name as a URI (it refuses a
+// declaration of one it does not).
+bool IsUri(const std::string& value)
+{
+    xmlURIPtr uri = xmlParseURI(value.c_str());
+    if (!uri)
+        return false;
+    xmlFreeURI(uri);
+    return true;
+}
+
+// The prefix of a qualified name; empty for none.
+std::string_view PrefixOf(std::string_view name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+}
+
+// Reads the start tag at `at` (its '<'), noting in `tags` its plain
+// attributes when it has very many, and the namespace declarations that may
+// be taken out of it when it has very many; `at` is moved past it. The
+// prefixes of its name and its attributes' names go to `used`. False when
+// the tag is not one that can be read here.
+bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std::vector<TakenOutTag>& tags,
+                       std::vector<std::string_view>& names, std::unordered_set<std::string_view>& used)
 {
     const size_t size = text.size();
     size_t i = at + 1;
@@ -297,14 +334,14 @@ bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std:
     i = nameEnd(i);
     if (i == at + 1)
         return false;
-    struct Span {
-        size_t begin, end;
-    };
-    TakenOutTag tag{ordinal, {}};
-    std::vector<Span> spans;
+    if (const std::string_view prefix = PrefixOf(std::string_view(text.data() + at + 1, i - at - 1)); !prefix.empty())
+        used.insert(prefix);
+    TakenOutTag tag{ordinal, {}, {}, {}, {}};
     names.clear();
     std::string value;
-    size_t position = 0; // among the attributes that declare no namespace, as libxml2 counts them
+    size_t position = 0;     // among the attributes that declare no namespace, as libxml2 counts them
+    size_t declarations = 0; // among those that declare one
+    std::vector<std::string_view> declaredPrefixes;
     for (;;) {
         const size_t blank = i;
         while (i < size && IsBlank(text[i]))
@@ -338,31 +375,66 @@ bool TakeOutOfStartTag(const std::string& text, size_t& at, size_t ordinal, std:
         i = close + 1;
         if (i < size && !IsBlank(text[i]) && text[i] != '>' && text[i] != '/')
             return false;
-        if (name == "xmlns" || name.substr(0, 6) == "xmlns:")
+        if (name == "xmlns") {
+            ++declarations;
             continue;
+        }
+        if (name.substr(0, 6) == "xmlns:") {
+            // A declaration that is certainly one XML allows: a plain
+            // prefix that is not reserved, bound to a URI that is not one
+            // of XML's own.
+            const std::string_view prefix = name.substr(6);
+            declaredPrefixes.push_back(prefix);
+            if (IsPlainName(prefix) && prefix.find('.') == std::string_view::npos &&
+                (prefix.size() < 3 || (prefix[0] | 0x20) != 'x' || (prefix[1] | 0x20) != 'm' ||
+                 (prefix[2] | 0x20) != 'l') &&
+                raw.size() <= (1u << 16) && NormalisedValue(raw, value) && !value.empty() &&
+                value != "http://www.w3.org/XML/1998/namespace" && value != "http://www.w3.org/2000/xmlns/" &&
+                IsUri(value)) {
+                tag.declarations.push_back({prefix, value, declarations});
+                tag.declarationSpans.push_back({nameBegin, close + 1});
+            }
+            ++declarations;
+            continue;
+        }
         ++position;
-        if (name.find(':') != std::string_view::npos)
+        if (name.find(':') != std::string_view::npos) {
+            used.insert(PrefixOf(name));
             continue;
+        }
         // An unprefixed name: if some are taken out, libxml2 no longer
         // sees them all, so every one is compared here.
         names.push_back(name);
         if (IsPlainName(name) && raw.size() <= (1u << 20) && NormalisedValue(raw, value)) {
             tag.attributes.push_back({name, value, position - 1});
-            spans.push_back({nameBegin, close + 1});
+            tag.attributeSpans.push_back({nameBegin, close + 1});
         }
     }
     at = i;
-    if (tag.attributes.size() <= static_cast<size_t>(kManyAttributes))
-        return true;
-    std::unordered_set<std::string_view> distinct(names.begin(), names.end());
-    if (distinct.size() != names.size())
+    if (tag.attributes.size() <= static_cast<size_t>(kManyAttributes)) {
+        tag.attributes.clear();
+        tag.attributeSpans.clear();
+    } else if (std::unordered_set<std::string_view>(names.begin(), names.end()).size() != names.size()) {
         return false;
-    for (const Span& span : spans)
-        for (size_t k = span.begin; k < span.end; ++k)
-            if (stripped[k] != '\n')
-                stripped[k] = ' ';
-    tags.push_back(std::move(tag));
+    }
+    if (tag.declarations.size() <= static_cast<size_t>(kManyAttributes)) {
+        tag.declarations.clear();
+        tag.declarationSpans.clear();
+    } else if (std::unordered_set<std::string_view>(declaredPrefixes.begin(), declaredPrefixes.end()).size() !=
+               declaredPrefixes.size()) {
+        return false;
+    }
+    if (!tag.attributes.empty() || !tag.declarations.empty())
+        tags.push_back(std::move(tag));
     return true;
+}
+
+// Blanks a span of `stripped`, keeping its line ends.
+void Blank(std::string& stripped, const Span& span)
+{
+    for (size_t k = span.begin; k < span.end; ++k)
+        if (stripped[k] != '\n')
+            stripped[k] = ' ';
 }
 
 // Fills `stripped` (the text with the plain attributes of its start tags of
@@ -373,8 +445,8 @@ bool TakeOutPlainAttributes(const std::string& text, std::string& stripped, std:
     tags.clear();
     if (!MayHaveManyAttributes(text) || !DeclaredUtf8(text))
         return false;
-    stripped = text;
     std::vector<std::string_view> names;
+    std::unordered_set<std::string_view> used;
     size_t ordinal = 0;
     for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
         const auto skip = [&](size_t open, const char* close) {
@@ -394,10 +466,34 @@ bool TakeOutPlainAttributes(const std::string& text, std::string& stripped, std:
         else if (text.compare(at, 2, "</") == 0)
             read = skip(2, ">");
         else
-            read = TakeOutOfStartTag(text, at, ordinal++, stripped, tags, names);
+            read = TakeOutOfStartTag(text, at, ordinal++, tags, names, used);
         if (!read)
             return false;
     }
+    // libxml2 looks up a prefix of a name among the declarations in scope,
+    // and compares each declaration of a start tag with every one before
+    // it: of start tags with very many, those of prefixes that no name of
+    // the text is written under are taken out (values may still name them,
+    // and the plain text declares them where open content keeps them).
+    stripped = text;
+    for (TakenOutTag& tag : tags) {
+        for (const Span& span : tag.attributeSpans)
+            Blank(stripped, span);
+        size_t kept = 0;
+        for (size_t d = 0; d < tag.declarations.size(); ++d) {
+            if (used.count(tag.declarations[d].prefix))
+                continue;
+            Blank(stripped, tag.declarationSpans[d]);
+            if (kept != d)
+                tag.declarations[kept] = std::move(tag.declarations[d]);
+            ++kept;
+        }
+        tag.declarations.resize(kept);
+    }
+    tags.erase(
+        std::remove_if(tags.begin(), tags.end(),
+                       [](const TakenOutTag& tag) { return tag.attributes.empty() && tag.declarations.empty(); }),
+        tags.end());
     return !tags.empty();
 }
 
@@ -413,6 +509,10 @@ struct OpenElement {
     bool documentNs;   // in the document namespace (written as "ov:")
     std::string qname; // as written
     bool nil = false;  // of the document namespace, with xsi:nil="true"
+    // Of another namespace: where the declarations an element inside it
+    // sees begin (those of the outermost of its run of such ancestors).
+    size_t scopeBegin = 0;
+    size_t takenBegin = 0; // its declarations in Pass::takenScope
 };
 
 // The state of one pass, hung off the parser context's _private.
@@ -424,6 +524,11 @@ struct Pass {
     std::string_view documentNs;
     std::vector<OpenElement> open;
     std::vector<Declaration> declarations;
+    // By prefix, where in `declarations` it is declared, innermost last.
+    std::unordered_map<std::string, std::vector<size_t>> declaredAt;
+    // The declarations taken out of the start tags libxml2 read (their
+    // prefixes name no element or attribute), in scope where the parser stands.
+    std::vector<Declaration> takenScope;
     bool startTagOpen = false;
     bool failed = false;
     bool shortenStartTags = true; // see FullStartTag
@@ -436,6 +541,7 @@ struct Pass {
     // to one by href="#id" (indices in ConformedText::elements).
     std::unordered_map<std::string, size_t> ids;
     std::vector<std::pair<size_t, std::string>> references;
+    bool idsOnce = true; // an id names one element only (not so in a text with references resolved)
 };
 
 Pass& PassOf(void* ctx)
@@ -459,33 +565,28 @@ int CurrentLine(const Pass& pass)
 }
 
 // The prefix a namespace other than the document's is written under: its
-// own, unless that is one the written documents bind on their root.
-std::string ForeignPrefix(std::string_view prefix)
+// own, unless that is one the plain text binds on its root ("ov", "xsi"),
+// which takes the name the text gives it (see RenamedPrefix).
+std::string ForeignPrefix(const Pass& pass, std::string_view prefix)
 {
-    std::string p(prefix);
-    if (p == "ov" || p == "xsi")
-        p += '_';
-    return p;
+    if (prefix == "ov")
+        return pass.out->ovRenamed;
+    if (prefix == "xsi")
+        return pass.out->xsiRenamed;
+    return std::string(prefix);
 }
 
 // The URI that `prefix` is bound to in the plain text as seen by an element
-// read on its own from its nearest ancestor in the document namespace down;
-// nullptr when nothing there binds it.
+// read on its own from its nearest ancestor in the document namespace down
+// (the declarations from `ownDeclBegin` on are the element's own); nullptr
+// when nothing there binds it.
 const std::string* VisibleBinding(const Pass& pass, size_t ownDeclBegin, std::string_view prefix)
 {
-    for (size_t i = pass.declarations.size(); i-- > ownDeclBegin;)
-        if (pass.declarations[i].prefix == prefix)
-            return &pass.declarations[i].uri;
-    for (size_t e = pass.open.size(); e-- > 0;) {
-        const OpenElement& el = pass.open[e];
-        if (el.documentNs)
-            break;
-        const size_t end = e + 1 < pass.open.size() ? pass.open[e + 1].declBegin : ownDeclBegin;
-        for (size_t i = end; i-- > el.declBegin;)
-            if (pass.declarations[i].prefix == prefix)
-                return &pass.declarations[i].uri;
-    }
-    return nullptr;
+    const size_t from = !pass.open.empty() && !pass.open.back().documentNs ? pass.open.back().scopeBegin : ownDeclBegin;
+    const auto at = pass.declaredAt.find(std::string(prefix));
+    if (at == pass.declaredAt.end() || at->second.empty() || at->second.back() < from)
+        return nullptr;
+    return &pass.declarations[at->second.back()].uri;
 }
 
 void Declare(Pass& pass, std::string prefix, std::string_view uri)
@@ -496,7 +597,16 @@ void Declare(Pass& pass, std::string prefix, std::string_view uri)
     text += "=\"";
     AppendEscaped(text, uri, true);
     text += '"';
+    pass.declaredAt[prefix].push_back(pass.declarations.size());
     pass.declarations.push_back({std::move(prefix), std::string(uri)});
+}
+
+// Leaves the first `count` declarations of the plain text in scope.
+void KeepDeclarations(Pass& pass, size_t count)
+{
+    for (size_t i = pass.declarations.size(); i-- > count;)
+        pass.declaredAt[pass.declarations[i].prefix].pop_back();
+    pass.declarations.resize(count);
 }
 
 // Declares `prefix` for `uri` on the element being written unless the
@@ -519,22 +629,36 @@ void CloseStartTag(Pass& pass)
 
 void NoteReference(Pass& pass, std::string_view name, std::string_view value, size_t index)
 {
-    if (name == "id")
-        pass.ids.emplace(std::string(value), index);
-    else if (name == "href" && !value.empty() && value[0] == '#')
+    if (name == "id") {
+        const auto [first, added] = pass.ids.emplace(std::string(value), index);
+        // A text whose references are resolved already holds an id as often
+        // as its element is referred to.
+        if (!added && pass.idsOnce)
+            Refuse(pass,
+                   "the id \"" + std::string(value) + "\" is also the id of the element of line " +
+                       std::to_string(pass.out->elements[first->second].line) +
+                       ": a reference could not tell which it names",
+                   pass.out->elements[index].line);
+    } else if (name == "href" && !value.empty() && value[0] == '#')
         pass.references.emplace_back(index, std::string(value.substr(1)));
 }
 
 // The URI bound where the parser stands to `prefix` (empty: the default
-// namespace), or nullptr when nothing binds it.
-const xmlChar* BoundUri(xmlParserCtxtPtr parser, std::string_view prefix)
+// namespace); empty when nothing binds it.
+std::string_view BoundUri(const Pass& pass, std::string_view prefix)
 {
+    const xmlParserCtxtPtr parser = pass.parser;
     for (int i = parser->nsNr - 2; i >= 0; i -= 2) {
         const xmlChar* bound = parser->nsTab[i];
         if (prefix.empty() ? bound == nullptr : bound && View(bound) == prefix)
-            return parser->nsTab[i + 1] && *parser->nsTab[i + 1] ? parser->nsTab[i + 1] : nullptr;
+            return View(parser->nsTab[i + 1]);
     }
-    return nullptr;
+    // No name is written under a prefix taken out, so one that libxml2
+    // binds is none of them.
+    for (size_t i = pass.takenScope.size(); i-- > 0;)
+        if (!prefix.empty() && pass.takenScope[i].prefix == prefix)
+            return pass.takenScope[i].uri;
+    return std::string_view();
 }
 
 // An xsi:type names a type by a qualified name whose prefix means what the
@@ -547,16 +671,49 @@ std::string TypeName(Pass& pass, size_t ownDeclBegin, std::string_view value)
     const size_t colon = value.find(':');
     const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : value.substr(0, colon);
     const std::string_view local = colon == std::string_view::npos ? value : value.substr(colon + 1);
-    const xmlChar* uri = BoundUri(pass.parser, prefix);
-    if (!uri)
+    const std::string_view uri = BoundUri(pass, prefix);
+    if (uri.empty())
         return std::string(value);
-    if (View(uri) == pass.documentNs)
+    if (uri == pass.documentNs)
         return "ov:" + std::string(local);
-    if (View(uri) == kXsiNamespace)
+    if (uri == kXsiNamespace)
         return "xsi:" + std::string(local);
-    const std::string written = ForeignPrefix(prefix);
-    EnsureDeclared(pass, ownDeclBegin, written, View(uri));
+    const std::string written = ForeignPrefix(pass, prefix);
+    EnsureDeclared(pass, ownDeclBegin, written, uri);
     return written.empty() ? std::string(local) : written + ':' + std::string(local);
+}
+
+// Whether an attribute value is written as a qualified name ("xsd:string",
+// "xsd:string[2]" of an array type): a prefix, a colon, then a name.
+bool LooksQualified(std::string_view value)
+{
+    const size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= value.size())
+        return false;
+    const auto nameChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.' || static_cast<unsigned char>(c) >= 0x80;
+    };
+    const auto first = static_cast<unsigned char>(value[0]);
+    if ((first >= '0' && first <= '9') || first == '-' || first == '.')
+        return false;
+    return std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(colon), nameChar) &&
+           nameChar(value[colon + 1]) && value[colon + 1] != '-' && value[colon + 1] != '.';
+}
+
+// Whether an attribute tells a SOAP message's receiver how to take the
+// element (SOAP-ENV:actor, role, encodingStyle): gSOAP takes an element with
+// an actor or role for another receiver's once it has met an encoding style,
+// and would pass it over. A document has no receivers: like any attribute
+// its element does not declare, it means nothing to the readers.
+bool ForSoapMessagesOnly(std::string_view uri, std::string_view local)
+{
+    constexpr std::string_view kSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+    constexpr std::string_view kW3c = "http://www.w3.org/";
+    constexpr std::string_view kW3cEnd = "/soap-envelope";
+    const bool envelope = uri == kSoap11 || (uri.substr(0, kW3c.size()) == kW3c && uri.size() > kW3cEnd.size() &&
+                                             uri.substr(uri.size() - kW3cEnd.size()) == kW3cEnd);
+    return envelope && (local == "actor" || local == "role" || local == "encodingStyle");
 }
 
 bool IsTrue(std::string_view value)
@@ -601,6 +758,13 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     std::string& text = pass.out->text;
     ConformedText& out = *pass.out;
     OpenElement el{out.elements.size(), pass.declarations.size(), documentNs, std::string()};
+    el.scopeBegin =
+        !documentNs && !pass.open.empty() && !pass.open.back().documentNs ? pass.open.back().scopeBegin : el.declBegin;
+    el.takenBegin = pass.takenScope.size();
+    if (taken) {
+        for (const TakenOutDeclaration& d : taken->declarations)
+            pass.takenScope.push_back({std::string(d.prefix), d.uri});
+    }
     out.elements.push_back({text.size(), 0, CurrentLine(pass), 0});
 
     if (documentNs) {
@@ -608,7 +772,7 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     } else if (View(uri) == kXsiNamespace) {
         el.qname = "xsi:";
     } else if (prefix) {
-        el.qname = ForeignPrefix(View(prefix)) + ':';
+        el.qname = ForeignPrefix(pass, View(prefix)) + ':';
     }
     el.qname += View(localname);
     text += '<';
@@ -621,22 +785,48 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     if (!documentNs) {
         // The element's own declarations, as the author wrote them, so that
         // names in its content keep their meaning.
-        for (int i = 0; i < nbNamespaces; ++i) {
-            const std::string_view declared = View(namespaces[2 * i + 1]);
+        const size_t fromTaken = taken ? taken->declarations.size() : 0;
+        for (size_t i = 0, read = 0, put = 0; i < static_cast<size_t>(nbNamespaces) + fromTaken; ++i) {
+            std::string_view prefix;
+            std::string_view declared;
+            if (put < fromTaken && taken->declarations[put].position == i) {
+                prefix = taken->declarations[put].prefix;
+                declared = taken->declarations[put++].uri;
+            } else {
+                prefix = View(namespaces[2 * read]);
+                declared = View(namespaces[2 * read++ + 1]);
+            }
             if (declared == pass.documentNs || declared == kXsiNamespace)
                 continue;
-            Declare(pass, ForeignPrefix(View(namespaces[2 * i])), declared);
+            Declare(pass, ForeignPrefix(pass, prefix), declared);
         }
         if (View(uri) != kXsiNamespace)
-            EnsureDeclared(pass, el.declBegin, prefix ? ForeignPrefix(View(prefix)) : std::string(), View(uri));
+            EnsureDeclared(pass, el.declBegin, prefix ? ForeignPrefix(pass, View(prefix)) : std::string(), View(uri));
     }
     const size_t attributesAt = text.size();
     const size_t count = static_cast<size_t>(nbAttributes) + (taken ? taken->attributes.size() : 0);
-    const bool shorten = count > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
-    // An element of the document namespace: its start tag as gSOAP reads it.
+    // gSOAP compares the attributes and namespace declarations of a start
+    // tag one by one with each other.
+    const size_t declared = static_cast<size_t>(nbNamespaces) + (taken ? taken->declarations.size() : 0);
+    const bool shorten = count + declared > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
+    bool hiding = false;
+    for (int i = 0; i < nbAttributes && !hiding; ++i)
+        hiding = ForSoapMessagesOnly(View(attributes[5 * i + 2]), View(attributes[5 * i]));
+    // The start tag as gSOAP reads it, when that is not the one written.
     std::string handed;
-    if (shorten && documentNs)
+    if (shorten && !documentNs) {
+        // Open content alone takes it, as the text kept: gSOAP needs no more
+        // than the namespace of its name.
+        handed = '<' + el.qname;
+        if (View(uri) != kXsiNamespace) {
+            const size_t colon = el.qname.find(':');
+            handed += colon == std::string::npos ? " xmlns=\"" : " xmlns:" + el.qname.substr(0, colon) + "=\"";
+            AppendEscaped(handed, View(uri), true);
+            handed += '"';
+        }
+    } else if (shorten || hiding) {
         handed.assign(text, out.elements[el.index].start, attributesAt - out.elements[el.index].start);
+    }
     const std::unordered_set<std::string_view>* readNames = shorten && documentNs ? &ReadAttributeNames() : nullptr;
     // The attributes libxml2 read and those taken out before, in the order
     // they are written.
@@ -672,14 +862,19 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         } else if (attrUri == kXsiNamespace) {
             name = "xsi:";
         } else if (attrPrefix) {
-            name = ForeignPrefix(View(attrPrefix));
+            name = ForeignPrefix(pass, View(attrPrefix));
             EnsureDeclared(pass, el.declBegin, name, attrUri);
             name += ':';
         }
         name += local;
         if (documentNs && attrUri.empty())
             NoteReference(pass, local, value, el.index);
-        if (documentNs && attrUri == kXsiNamespace && local == "type") {
+        if (attrUri == kXsiNamespace && local == "type") {
+            typeName = TypeName(pass, el.declBegin, value);
+            value = typeName;
+        } else if (!documentNs && LooksQualified(value)) {
+            // Kept as written: a qualified name in a value of open content
+            // keeps its prefix bound where the content is written.
             typeName = TypeName(pass, el.declBegin, value);
             value = typeName;
         }
@@ -689,11 +884,11 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         text += "=\"";
         AppendEscaped(text, value, true);
         text += '"';
-        if (readNames) {
+        if ((shorten && documentNs) || (hiding && !shorten)) {
             // A declaration made for the attribute stays either way, so that
             // gSOAP sees the same namespaces.
-            const size_t end = readNames->count(local) ? text.size() : attributeAt;
-            handed.append(text, segmentAt, end - segmentAt);
+            const bool kept = (!readNames || readNames->count(local)) && !ForSoapMessagesOnly(attrUri, local);
+            handed.append(text, segmentAt, (kept ? text.size() : attributeAt) - segmentAt);
         }
     }
     if (el.nil && !ownAttribute.empty()) {
@@ -703,10 +898,10 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                CurrentLine(pass));
         return;
     }
-    if (shorten) {
+    if (shorten || hiding) {
         const size_t at = out.elements[el.index].start;
-        out.fullStartTags.push_back({at, (documentNs ? handed.size() : attributesAt - at), text.substr(at)});
-        text.resize(documentNs ? at : attributesAt);
+        out.fullStartTags.push_back({at, handed.size(), text.substr(at)});
+        text.resize(at);
         text += handed;
     }
     pass.startTagOpen = true;
@@ -730,7 +925,8 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     }
     pass.out->elements[el.index].end = text.size();
     pass.out->endOrder.push_back(el.index);
-    pass.declarations.resize(el.declBegin);
+    KeepDeclarations(pass, el.declBegin);
+    pass.takenScope.resize(el.takenBegin);
     pass.open.pop_back();
 }
 
@@ -867,6 +1063,9 @@ std::string FaultInOurWords(const xmlError& error)
     case XML_ERR_STRING_NOT_STARTED:
     case XML_ERR_STRING_NOT_CLOSED:
     case XML_ERR_EQUAL_REQUIRED:
+        // The parser takes a value of at most 10 000 000 characters.
+        if (error.message && std::strstr(error.message, "too long"))
+            return "an attribute value is longer than the readers take (10 000 000 characters)";
         return "an attribute is not written as name=\"value\"";
     case XML_ERR_ATTRIBUTE_REDEFINED: // with a prefix: the prefix, then the name
         return "a start tag has the attribute " + Quoted(error.str1) + (error.str2 ? ":" + Quoted(error.str2) : "") +
@@ -937,7 +1136,13 @@ void OnError(void* userData, xmlErrorPtr error)
         error->domain == XML_FROM_NAMESPACE ? "the text is not namespace-well-formed XML: " : "the text is not XML: ";
     std::string message = what + FaultInOurWords(*error);
     std::replace(message.begin(), message.end(), '\n', ' ');
-    Refuse(pass, std::move(message), error->line);
+    // An entity's expansion is read as a text of its own, whose lines count
+    // from 1: its fault is told at the line of the document where it is used.
+    int line = error->line;
+    const xmlParserCtxtPtr document = pass.parser;
+    if (error->code == XML_ERR_ENTITY_LOOP && document->inputNr > 0 && document->inputTab[0])
+        line = document->inputTab[0]->line;
+    Refuse(pass, std::move(message), line);
 }
 
 xmlSAXHandler MakeHandler()
@@ -1051,21 +1256,52 @@ private:
             if (reference == m_referenceAt.end() || !OnlyCommentsAndInstructions(ContentOf(m_in, *element)))
                 continue;
             const std::string& id = m_pass.references[reference->second].second;
-            const auto target = m_pass.ids.find(id);
-            if (target == m_pass.ids.end())
-                return Fail("the reference \"#" + id + "\" names no element", index);
-            if (std::find(m_open.begin(), m_open.end(), target->second) != m_open.end())
-                return Fail("the reference \"#" + id + "\" refers to itself", index);
+            // The elements the reference leads to: a target that refers on
+            // in turn (and has no content of its own) reads as the one it
+            // refers to.
+            std::vector<size_t> chain;
+            for (size_t from = index;;) {
+                const std::string& next = m_pass.references[m_referenceAt.at(from)].second;
+                const auto target = m_pass.ids.find(next);
+                if (target == m_pass.ids.end())
+                    return Fail("the reference \"#" + next + "\" names no element", from);
+                const size_t to = target->second;
+                if (to == index && chain.empty())
+                    return Fail("the reference \"#" + id + "\" refers to its own element", index);
+                if (to == index || std::find(chain.begin(), chain.end(), to) != chain.end())
+                    return Fail("the reference \"#" + id +
+                                    "\" leads through other references back to one of "
+                                    "them, in a loop",
+                                index);
+                chain.push_back(to);
+                const auto further = m_referenceAt.find(to);
+                if (further == m_referenceAt.end() || !OnlyCommentsAndInstructions(ContentOf(m_in, m_in.elements[to])))
+                    break;
+                from = to;
+            }
+            const size_t target = chain.back();
+            const ConformedElement& last = m_in.elements[target];
+            if (last.start < element->start && element->end <= last.end)
+                return Fail("the reference \"#" + id + "\" refers to an element that holds it", index);
+            if (std::find(m_open.begin(), m_open.end(), target) != m_open.end())
+                return Fail("the reference \"#" + id +
+                                "\" leads back into the element it stands in, through "
+                                "other references, in a loop",
+                            index);
             const std::string_view whole(m_in.text.data() + element->start, element->end - element->start);
             const size_t startTag = whole.find('>');
             const bool empty = whole[startTag - 1] == '/';
             m_out.append(m_in.text, at, element->start - at);
             m_out.append(whole.substr(0, empty ? startTag - 1 : startTag));
-            AppendTargetAttributes(whole.substr(0, startTag), m_in.elements[target->second]);
+            std::vector<std::string_view> written;
+            for (const auto& attribute : AttributesOf(whole.substr(0, startTag)))
+                written.push_back(attribute.first);
+            for (const size_t step : chain)
+                AppendTargetAttributes(m_in.elements[step], written);
             m_out.append(">");
             // An empty target ("<x/>") has no content, nor an address in the text.
-            const std::string_view content = ContentOf(m_in, m_in.elements[target->second]);
-            m_open.push_back(target->second);
+            const std::string_view content = ContentOf(m_in, last);
+            m_open.push_back(target);
             if (!content.empty()) {
                 const size_t contentBegin = static_cast<size_t>(content.data() - m_in.text.data());
                 if (!Append(contentBegin, contentBegin + content.size()))
@@ -1104,20 +1340,23 @@ private:
 
     // A reference reads as the element it refers to: the target's
     // attributes (all but its id) are written on the referring element,
-    // after its own; one the referring element has itself stays its own.
-    void AppendTargetAttributes(std::string_view referring, const ConformedElement& target)
+    // after its own; one the referring element has itself stays its own
+    // (`written`: the names written so far), and so does one of a target
+    // nearer along a chain of references.
+    void AppendTargetAttributes(const ConformedElement& target, std::vector<std::string_view>& written)
     {
         const std::string_view whole(m_in.text.data() + target.start, target.end - target.start);
         std::string_view tag = whole.substr(0, whole.find('>'));
         if (!tag.empty() && tag.back() == '/')
             tag.remove_suffix(1);
-        const auto own = AttributesOf(referring);
         for (const auto& attribute : AttributesOf(tag)) {
             const auto& name = attribute.first;
-            if (name == "id")
+            if (name == "id" || name == "href")
                 continue;
-            if (std::none_of(own.begin(), own.end(), [&](const auto& a) { return a.first == name; }))
+            if (std::find(written.begin(), written.end(), name) == written.end()) {
                 m_out.append(attribute.second);
+                written.push_back(name);
+            }
         }
     }
 
@@ -1194,6 +1433,25 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
 
 namespace {
 
+// The prefix the plain text writes for `prefix` ("ov", "xsi") where the
+// text binds it to another namespace than the plain text's root does: the
+// first of it followed by '_', '__', ... that the text declares nowhere, so
+// that it meets no prefix of the text and a text written so keeps it.
+std::string RenamedPrefix(const std::string& input, const std::string& prefix)
+{
+    std::unordered_set<std::string_view> declared;
+    constexpr std::string_view kDeclaration = "xmlns:";
+    for (size_t at = input.find(kDeclaration); at != std::string::npos; at = input.find(kDeclaration, at + 1)) {
+        const size_t begin = at + kDeclaration.size();
+        const size_t end = input.find_first_of(" \t\r\n=", begin);
+        declared.insert(std::string_view(input).substr(begin, end == std::string::npos ? end : end - begin));
+    }
+    std::string renamed = prefix + '_';
+    while (declared.count(renamed))
+        renamed += '_';
+    return renamed;
+}
+
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
              ManyAttributes many, TextLines lines)
 {
@@ -1203,6 +1461,8 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     out.endOrder.clear();
     out.error.clear();
     out.errorLine = 0;
+    out.ovRenamed = RenamedPrefix(input, "ov");
+    out.xsiRenamed = RenamedPrefix(input, "xsi");
     out.text.reserve(input.size() + input.size() / 8);
     out.elements.reserve(input.size() / 48);
     out.endOrder.reserve(input.size() / 48);
@@ -1246,6 +1506,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     pass.documentNs = kDocumentNamespace;
     pass.shortenStartTags = shortenStartTags;
     pass.taken = taken.empty() ? nullptr : &taken;
+    pass.idsOnce = resolveReferences;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
@@ -1288,7 +1549,14 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
             out.endOrder.clear();
             return false;
         }
-        return Conform(resolved, out, false, true, many, lines);
+        // The plain text has renamed the prefixes already: a fault's
+        // message names them as the document wrote them.
+        std::string ovRenamed = out.ovRenamed;
+        std::string xsiRenamed = out.xsiRenamed;
+        const bool read = Conform(resolved, out, false, true, many, lines);
+        out.ovRenamed = std::move(ovRenamed);
+        out.xsiRenamed = std::move(xsiRenamed);
+        return read;
     }
     if (pass.failed) {
         // libxml2 counts one line past a text that ends with a line end.

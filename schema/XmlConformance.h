@@ -63,6 +63,11 @@ struct ConformedText {
     std::vector<size_t> endOrder;            // indices of `elements` in the order they end
     std::string error;                       // empty when the text is well-formed
     int errorLine = 0;
+    // The prefixes the plain text writes for "ov" and "xsi" where the text
+    // binds them to other namespaces ("ov_", or "ov__" where the text
+    // declares "ov_" itself, ...).
+    std::string ovRenamed;
+    std::string xsiRenamed;
 };
 
 // Reads `input` and fills `out`; false, with out.error and out.errorLine,

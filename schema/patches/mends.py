@@ -714,7 +714,7 @@ def touch_hint(g, cls, args):
     before_return(g, cls, (
         "\tif (%s && *soap->href != '#' && (soap->mode & SOAP_XML_STRICT))\n"
         "\t{\tsoap->error = SOAP_OCCURS;\n"
-        "\t\tloomer_occurs(soap, \"\", 0);\n"
+        "\t\tloomer_occurs(soap, \"ov:Content|ov:Lang\", 0);\n"
         "\t\treturn NULL;\n"
         "\t}\n" % flag))
     union = "SOAP_UNION_%s__ov__union_MultiLanguageType" % g.namespace
@@ -889,10 +889,18 @@ def derived_under_own_name(g, args):
 # with strtol/strtoul, which also take a leading '+' (and white space before
 # it): the readers of int and unsigned int elements and attributes refuse it,
 # and so do the enumeration readers where they take a code as a number.
+# A double is written as xsd:double writes it; gSOAP converts with strtod,
+# which also takes hexadecimal ("0x10", "0x1p3") and "inf", "Infinity",
+# "nan" in any case: the readers of double elements and attributes refuse
+# them, and keep INF, -INF and NaN, xsd:double's own.
 
-DIGITS_ONLY = {"int": "int", "unsignedInt": "unsigned int"}
+DIGITS_ONLY = {"int": "int", "unsignedInt": "unsigned int", "double": "double"}
+# The kind of value each is told to the read's channel as (see EXACT_NUMBERS).
+DIGITS_ONLY_KIND = {"int": 2, "unsignedInt": 2, "double": 4}
 
 DIGITS_ONLY_HELPERS = """
+// See expected-simple-types.
+extern "C" int loomer_unexpected_simple_type(struct soap *soap, const char *expected);
 // A leading '+' (after white space) that strtol would take, but the documents'
 // numbers, decimal digits only, do not have.
 static inline bool loomer_signed_plus(const char *s)
@@ -914,17 +922,53 @@ static inline int loomer_s2unsignedInt(struct soap *soap, const char *s, unsigne
 \treturn loomer_signed_plus(s) ? soap->error = SOAP_TYPE : soap_s2unsignedInt(soap, s, p);
 }
 
+// Whether a text is written as xsd:double writes a number: a sign, digits
+// with or without a point, an exponent; or INF, +INF, -INF, NaN. An empty
+// text is left to gSOAP.
+static inline bool loomer_double_form(const char *s)
+{
+\tif (!s || !*s || !strcmp(s, "INF") || !strcmp(s, "+INF") || !strcmp(s, "-INF") || !strcmp(s, "NaN"))
+\t\treturn true;
+\tif (*s == '+' || *s == '-')
+\t\t++s;
+\tint digits = 0;
+\tfor (; *s >= '0' && *s <= '9'; ++s)
+\t\t++digits;
+\tif (*s == '.')
+\t\tfor (++s; *s >= '0' && *s <= '9'; ++s)
+\t\t\t++digits;
+\tif (!digits)
+\t\treturn false;
+\tif (*s == 'e' || *s == 'E')
+\t{\t++s;
+\t\tif (*s == '+' || *s == '-')
+\t\t\t++s;
+\t\tif (*s < '0' || *s > '9')
+\t\t\treturn false;
+\t\twhile (*s >= '0' && *s <= '9')
+\t\t\t++s;
+\t}
+\treturn !*s;
+}
+
+static inline int loomer_s2double(struct soap *soap, const char *s, double *p)
+{
+\treturn loomer_double_form(s) ? soap_s2double(soap, s, p) : soap->error = SOAP_TYPE;
+}
+
 // soap_inint and soap_inunsignedInt, with the conversion above. The documents
 // carry no xsi:type on numbers, and references were resolved before gSOAP reads.
 template <class T>
-static T *loomer_in_digits(struct soap *soap, const char *tag, T *a, int t, int (*convert)(struct soap *, const char *, T *))
+static T *loomer_in_digits(struct soap *soap, const char *tag, T *a, const char *type, int t, int (*convert)(struct soap *, const char *, T *), int kind)
 {
 \tif (soap_element_begin_in(soap, tag, 0, NULL))
+\t\treturn NULL;
+\tif (*soap->type && loomer_unexpected_simple_type(soap, type))
 \t\treturn NULL;
 \ta = static_cast<T *>(soap_id_enter(soap, soap->id, a, t, sizeof(T), NULL, NULL, NULL, NULL));
 \tif (!a)
 \t\treturn NULL;
-\tint err = convert(soap, loomer_exact_text(soap, 2), a);
+\tint err = convert(soap, loomer_exact_text(soap, kind), a);
 \tif ((soap->body && soap_element_end_in(soap, tag)) || err)
 \t\treturn NULL;
 \treturn a;
@@ -937,7 +981,8 @@ def touch_digits_only(g, place, args):
         name = place[1]
         call = re.compile(r"\ta = soap_in%s\(soap, tag, a, type, (SOAP_TYPE_\w+)\);\n" % name)
         g.edit_function(reader(name), lambda body: sub_once(
-            call, lambda m: "\ta = loomer_in_digits(soap, tag, a, %s, loomer_s2%s);\n" % (m.group(1), name),
+            call, lambda m: "\ta = loomer_in_digits(soap, tag, a, type ? type : \"xsd:%s\", %s, loomer_s2%s, %d);\n" % (
+                name, m.group(1), name, DIGITS_ONLY_KIND[name]),
             body, "element reader of " + name))
         return
     if place[0] == "enum":
@@ -1062,7 +1107,7 @@ BEGIN_IN = re.compile(r"(\tif \(soap_element_begin_in\(soap, tag, [01], NULL\)\)
 
 def touch_expected_type(g, place, args):
     cls, names = place
-    check = ("\tif (*soap->type && tag && *tag != '-' && loomer_unexpected_type(soap, \"%s\"))\n\t\treturn NULL;\n"
+    check = ("\tif (*soap->type && (!tag || *tag != '-') && loomer_unexpected_type(soap, \"%s\"))\n\t\treturn NULL;\n"
              % " ".join(names))
     g.edit_function(reader(cls), lambda body: sub_once(BEGIN_IN, lambda m: m.group(1) + check, body,
                                                         "reader of " + cls))
@@ -1078,6 +1123,54 @@ def expected_types(g, args):
     kinds = derived_kinds(g)
     return [(cls, tuple([xml_name(cls)] + sorted(set(xml_name(d) for d in kinds.get(cls, ())))))
             for cls in sorted(g.classes) if g.has_type(cls) and (cls.startswith("ov__") or cls.startswith("_ov__"))]
+
+
+# An element of a simple type (a text, a name, a number) with an xsi:type
+# holds a value of that type: the type named must be the element's own or
+# one the schema types derive from it ("xsd:token" of "xsd:string"), else
+# the read fails with the type error, as it does for an element of a class.
+# gSOAP's readers of texts and names pass it over; the readers of numbers
+# (digits-only-numbers) take the type they are read as.
+
+EXPECTED_SIMPLE_TYPE_HELPERS = """
+// Whether the element just begun carries an xsi:type that is neither
+// `expected` (a schema type's qualified name) nor a type derived from it;
+// fails the read with the type error if so.
+extern "C" int loomer_unexpected_simple_type(struct soap *soap, const char *expected);
+"""
+
+
+def wide_text_readers(g):
+    return ["std__wstring"] + sorted(t for t, c in g.typedefs.items() if c == "std::wstring" and g.has_type(t))
+
+
+ENUM_BEGIN_IN = "\tif (soap_element_begin_in(soap, tag, 0, type))\n\t\treturn NULL;\n"
+
+
+def touch_expected_simple_type(g, place, args):
+    kind, name = place
+    check = ("\tif (*soap->type && loomer_unexpected_simple_type(soap, type ? type : \"%s\"))\n\t\treturn NULL;\n"
+             % ("xsd:string" if kind == "text" else xml_name(name)))
+    if kind == "text":
+        g.edit_function(reader(name), lambda body: sub_once(BEGIN_IN, lambda m: m.group(1) + check, body,
+                                                             "reader of " + name))
+        return
+    # gSOAP's own test of an enumeration's type fails the read without
+    # saying which type the element named.
+    g.edit_function(reader(name), lambda body: replace_once(
+        body, ENUM_BEGIN_IN, ENUM_BEGIN_IN.replace("type))", "NULL))") + check, "reader of " + name))
+
+
+def finish_expected_simple_types(g, args, places):
+    if places:
+        g.add_helper(EXPECTED_SIMPLE_TYPE_HELPERS)
+
+
+@mend("expected-simple-types", touch_expected_simple_type, finish_expected_simple_types)
+def expected_simple_types(g, args):
+    return ([("text", name) for name in wide_text_readers(g) if g.has_type(name)] +
+            [("enum", name) for name in sorted(g.enums)
+             if g.has_type(name) and (name.startswith("ov__") or name.startswith("_ov__"))])
 
 
 # A number, a boolean or a name of an enumeration is the value and nothing
@@ -1300,14 +1393,35 @@ extern "C" const char *loomer_exact_text(struct soap *soap, int kind);
 // read the start tag themselves: the element they read is asked after them.
 extern "C" int loomer_text_only_read(struct soap *soap);
 
+// See expected-simple-types.
+extern "C" int loomer_unexpected_simple_type(struct soap *soap, const char *expected);
+
+// The element's xsi:type, when it has one, names its type (gSOAP's readers
+// of texts pass it over): the start tag is read, asked and read again.
+static inline int loomer_text_type(struct soap *soap, const char *tag, const char *type)
+{
+\tif (tag && *tag == '-')
+\t\treturn SOAP_OK;
+\tif (soap_element_begin_in(soap, tag, 1, NULL))
+\t\treturn soap->error;
+\tif (*soap->type && loomer_unexpected_simple_type(soap, type ? type : "xsd:string"))
+\t\treturn soap->error;
+\tsoap_revert(soap);
+\treturn SOAP_OK;
+}
+
 static inline wchar_t **loomer_inwstring(struct soap *soap, const char *tag, wchar_t **p, const char *type, int t, int flag, long minlen, long maxlen, const char *pattern)
 {
+\tif (loomer_text_type(soap, tag, type))
+\t\treturn NULL;
 \tp = soap_inwstring(soap, tag, p, type, t, flag, minlen, maxlen, pattern);
 \treturn p && loomer_text_only_read(soap) ? NULL : p;
 }
 
 static inline char **loomer_instring(struct soap *soap, const char *tag, char **p, const char *type, int t, int flag, long minlen, long maxlen, const char *pattern)
 {
+\tif (loomer_text_type(soap, tag, type))
+\t\treturn NULL;
 \tp = soap_instring(soap, tag, p, type, t, flag, minlen, maxlen, pattern);
 \treturn p && loomer_text_only_read(soap) ? NULL : p;
 }

@@ -34,6 +34,7 @@ MENDS = {
         "nil-items",
         "nil-texts-refused",
         "expected-types",
+        "expected-simple-types",
         "attribute-values",
         "named-occurs",
         "text-only-content",

@@ -35,8 +35,8 @@ if(NOT rc EQUAL 0 OR NOT after STREQUAL original)
   message(FATAL_ERROR "empty text: ${rc}\n${out}${err}")
 endif()
 
-# The edited text, trimmed, replaces the file, ending with a line break:
-# the breaks typed are the document's own (LF).
+# The edited text, trimmed, replaces the file as it is, without a line
+# break added after it: the breaks typed are the document's own (LF).
 file(WRITE ${OUT}/save.script
   "# edit and confirm\ndialog 2081\ntext 2276 \"  <ov:Orvex version=\\\"1.0\\\">\\n</ov:Orvex>\\n\\n\"\nclick 1\n")
 run_host(code ${copy} --script ${OUT}/save.script)
@@ -44,7 +44,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "saved ")
   message(FATAL_ERROR "save: ${rc}\n${out}${err}")
 endif()
 file(READ ${copy} saved HEX)
-string(HEX "<ov:Orvex version=\"1.0\">\n</ov:Orvex>\n" expected)
+string(HEX "<ov:Orvex version=\"1.0\">\n</ov:Orvex>" expected)
 if(NOT saved STREQUAL expected)
   file(READ ${copy} text)
   message(FATAL_ERROR "saved text differs:\n${text}")

@@ -142,7 +142,7 @@ TEST(HostCallbacks, SavesWriteTheDocumentOrReportWhyNot)
     EXPECT_EQ(1, host::SaveNamed(nullptr, &session, nullptr, L"", xml, error));
     std::ifstream in(session.documentPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ("<a/>\n", text); // a text file's last line ends
+    EXPECT_EQ("<a/>", text); // as the designer handed it over
     EXPECT_EQ(1, session.saves);
 
     session.documentPath = folder + "/missing/qvct_b.xml";

@@ -177,23 +177,6 @@ TEST(HostRepository, CreatingAFileNeverReplacesOne)
     EXPECT_EQ(std::vector<std::string>{"qvct_new"}, host::Repository(temporary.Path()).DocumentIds());
 }
 
-// A written document ends with a line break, the one it uses; a text whose
-// bytes are no single-byte encoding's is left alone.
-TEST(HostRepository, WrittenDocumentsEndWithALineBreak)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"<a/>", "<a/>\n"},
-        {"<?xml?>\n<a/>", "<?xml?>\n<a/>\n"},
-        {"<?xml?>\r\n<a/>", "<?xml?>\r\n<a/>\r\n"},
-        {"<?xml?>\n<a/>\n", "<?xml?>\n<a/>\n"},
-        {"<?xml?>\r\n<a/>\r\n", "<?xml?>\r\n<a/>\r\n"},
-        {"", ""},
-        {std::string("<\0a\0/\0>\0", 8), std::string("<\0a\0/\0>\0", 8)},
-    };
-    for (const auto& [text, written] : cases)
-        EXPECT_EQ(written, host::WithFinalLineBreak(text)) << text;
-}
-
 TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
 {
     const TemporaryFolder temporary;

@@ -251,17 +251,18 @@ foreach(round 1 2 3 4)
 endforeach()
 
 # A document named with all the room a folder gives a name saves, and a
-# saved document ends with a line break, as format writes it.
+# saved document ends with the root's end tag on its own line, without a
+# line break after it, as format writes it.
 string(REPEAT "a" 247 long)
 file(COPY ${REPO}/qvd_customers.xml DESTINATION ${OUT}/store)
 file(RENAME ${OUT}/store/qvd_customers.xml ${repo}/qvd_${long}.xml)
 host(longest-name 0 design ${repo}/qvd_${long}.xml --script ${OUT}/rename.script)
 expect_match(longest-name "output" "${out}" "result 1\nsaved ")
 file(READ ${repo}/qvd_${long}.xml saved)
-expect_match(longest-name "the saved document" "${saved}" "TableName=\"clients\".*</ov:Orvex>\n$")
-host(format-line-break 0 format ${repo}/qvd_${long}.xml)
+expect_match(longest-name "the saved document" "${saved}" "TableName=\"clients\".*\n</ov:Orvex>$")
+host(format-last-line 0 format ${repo}/qvd_${long}.xml)
 if(NOT out STREQUAL saved)
-  message(FATAL_ERROR "format-line-break: format writes the saved document otherwise:\n${out}")
+  message(FATAL_ERROR "format-last-line: format writes the saved document otherwise:\n${out}")
 endif()
 file(GLOB leftovers ${repo}/qvd_a*)
 list(LENGTH leftovers count)

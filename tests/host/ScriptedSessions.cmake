@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/SessionFunctions.cmake)
 # Code view: edit, check and save.
 run(codeview-save code qvct_orders.xml codeview-save.script 0)
 expect_match(codeview-save "output" "${out}" "result 1\nsaved ")
-string(HEX "<ov:Orvex version=\"1.0\">\n  <ov:名称>订单</ov:名称>\n</ov:Orvex>\n" expected)
+string(HEX "<ov:Orvex version=\"1.0\">\n  <ov:名称>订单</ov:名称>\n</ov:Orvex>" expected)
 file(READ ${OUT}/repo/qvct_orders.xml saved HEX)
 if(NOT saved STREQUAL expected)
   message(FATAL_ERROR "codeview-save: saved text differs:\n${after}")

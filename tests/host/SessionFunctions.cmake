@@ -65,10 +65,10 @@ function(expect_check name document)
   endif()
 endfunction()
 
-# expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT ending
-# with a line break, byte for byte.
+# expect_saved_bytes(NAME DOCUMENT TEXT): the saved document is TEXT, byte
+# for byte.
 function(expect_saved_bytes name document text)
-  file(WRITE ${OUT}/${name}-expected.xml "${text}\n")
+  file(WRITE ${OUT}/${name}-expected.xml "${text}")
   file(SHA256 ${OUT}/${name}-expected.xml expected_hash)
   file(SHA256 ${OUT}/repo/${document} saved_hash)
   if(NOT saved_hash STREQUAL expected_hash)

@@ -7,6 +7,8 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -793,4 +795,111 @@ TEST(Conformance, ManyPlainAttributesReadAsByLibxml2AtRandom)
         SCOPED_TRACE(round);
         Compared(InRoot(content));
     }
+}
+
+// Declarations of prefixes that no element or attribute is named under are
+// taken out of a start tag of very many before libxml2 reads it: the text
+// is accepted or refused, and read, as libxml2 reads it with them all.
+TEST(Conformance, ManyDeclarationsReadAsByLibxml2)
+{
+    const auto declarations = [](const std::string& prefix, int count, const std::string& uri = "urn:n") {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += " xmlns:" + prefix + std::to_string(i) + "=\"" + uri + std::to_string(i) + "\"";
+        return text;
+    };
+    const std::string many = declarations("n", 100);
+    const struct {
+        const char* name;
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"on an element of another namespace", InRoot("<p:X" + many + "><p:Y/></p:X>"), true},
+        {"on an element of the document namespace", InRoot("<ov:Other" + many + ">t</ov:Other>"), true},
+        {"some named by elements and attributes", InRoot("<p:X" + many + "><n3:Y n7:a=\"1\"><n99:Z/></n3:Y></p:X>"),
+         true},
+        {"named in a value only",
+         InRoot("<ov:Other xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"" + many +
+                "><p:X xsi:type=\"n5:T\" a=\"n6:U\"/></ov:Other>"),
+         true},
+        {"among attributes and the default namespace",
+         InRoot("<p:X xmlns=\"urn:d\" a=\"1\"" + many + " p:b=\"2\"" + Numbered("c", 70) + "/>"), true},
+        {"bound again inside", InRoot("<p:X" + many + "><p:Y xmlns:n4=\"urn:other\"/></p:X>"), true},
+        {"on the root", "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"" + many + ">\n<ov:Other/>\n</ov:Orvex>\n",
+         true},
+        {"values of references", InRoot("<p:X" + declarations("n", 100, "urn:&amp;&#65;") + "/>"), true},
+        {"a value that is no URI", InRoot("<p:X" + many + "\n xmlns:e=\"urn:a b\"/>"), false},
+        {"a prefix of xml", InRoot("<p:X" + many + " xmlns:xmlq=\"urn:q\"/>"), true},
+        {"the xml prefix bound right", InRoot("<p:X" + many + " xmlns:xml=\"http://www.w3.org/XML/1998/namespace\"/>"),
+         true},
+        {"the same prefix twice", InRoot("<p:X" + many + "\n xmlns:n5=\"urn:x\"/>"), false},
+        {"an empty namespace", InRoot("<p:X" + many + "\n xmlns:e=\"\"/>"), false},
+        {"the xml namespace under another prefix",
+         InRoot("<p:X" + many + "\n xmlns:e=\"http://www.w3.org/XML/1998/namespace\"/>"), false},
+        {"the xmlns prefix declared", InRoot("<p:X" + many + "\n xmlns:xmlns=\"urn:x\"/>"), false},
+        {"'<' in a namespace", InRoot("<p:X" + many + "\n xmlns:e=\"a<b\"/>"), false},
+        {"an undeclared prefix after them", InRoot("<p:X" + many + "/>\n<u:Y/>"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.ok ? "ok" : "refused", Compared(c.text).substr(0, c.ok ? 2 : 7));
+    }
+}
+
+// The time a text of very many declarations takes to read grows with its
+// size, as that of very many attributes does, not with the square of the
+// declarations: an element of open content with 100 000 is read and kept
+// in about the time one with as many plain attributes takes (it took a
+// hundred times as long).
+TEST(Conformance, ManyDeclarationsReadInLinearTime)
+{
+    const auto element = [](const char* form, int count) {
+        std::string text = "<f:Rule xmlns:f=\"urn:f\"";
+        char item[64];
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(item, sizeof item, form, i, i);
+            text += item;
+        }
+        return text + "/>";
+    };
+    const Kind& codeTable = Kinds()[1];
+    const auto seconds = [&](const std::string& content) {
+        const std::string text = codeTable.document(Open(content));
+        const auto start = std::chrono::steady_clock::now();
+        const Formatted read = codeTable.format(text);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(read.ok) << read.text.substr(0, 300);
+        EXPECT_NE(std::string::npos, read.text.find(content.substr(0, 2000)));
+        return took.count();
+    };
+    constexpr int kCount = 100000;
+    const double attributes = seconds(element(" xmlns%d=\"urn:n%d\"", kCount));
+    const double declarations = seconds(element(" xmlns:n%d=\"urn:n%d\"", kCount));
+    EXPECT_LT(declarations, 5 * attributes + 1.0) << "attributes " << attributes << " s";
+}
+
+// An entity that expands to far too much text is refused at the line where
+// it is used, and an attribute value too long to read says so.
+TEST(Conformance, ExpansionAndLengthFaultsAreToldForWhatTheyAre)
+{
+    std::string entities = "<!ENTITY e0 \"0123456789\">\n";
+    for (int i = 1; i < 10; ++i) {
+        entities += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k)
+            entities += "&e" + std::to_string(i - 1) + ";";
+        entities += "\">\n";
+    }
+    // The use of the last entity stands on line 16.
+    const std::string expanding = "<?xml version=\"1.0\"?>\n<!DOCTYPE ov:Orvex [\n" + entities +
+                                  "]>\n<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">\n<ov:Other/>\n"
+                                  "<ov:Other>&e9;</ov:Other>\n</ov:Orvex>\n";
+    loomer::schema::ConformedText read;
+    ASSERT_FALSE(loomer::schema::ConformDocument(expanding, read));
+    EXPECT_EQ(16, read.errorLine) << read.error;
+    EXPECT_NE(std::string::npos, read.error.find("expand to far too much text")) << read.error;
+
+    const std::string longValue = InRoot("<ov:Other\n a=\"" + std::string(10000001, 'x') + "\"/>");
+    ASSERT_FALSE(loomer::schema::ConformDocument(longValue, read));
+    EXPECT_EQ(3, read.errorLine) << read.error;
+    EXPECT_NE(std::string::npos, read.error.find("an attribute value is longer than the readers take")) << read.error;
 }

@@ -2,6 +2,7 @@
 // indented writing, the prolog every written document starts with, the
 // namespaces its root declares and the text of its numbers.
 
+#include <expat.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "probeH.h"
@@ -173,48 +175,150 @@ TEST(Pipeline, WritesADoubleAsTheFewestDigitsThatReadBack)
     EXPECT_NE(std::string::npos, written.find("<ov:Weight>0.100001</ov:Weight>")) << written;
 }
 
-// The root of a written document declares the documents' namespace, and
-// that of xsi only where an element or attribute is named under it: an
-// xsi:type or xsi:nil of open content, not the same letters in a text, a
-// value or a comment.
-TEST(Pipeline, DeclaresTheNamespacesTheTextUses)
+const char* const kTableNamespaces = "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                     "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                                     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                     "xmlns:ov=\"urn:loomerlib:documents\"";
+
+// The root of a written document declares every namespace of the one table,
+// in table order, before its own attributes, whatever the document read
+// declared, and the text ends with the root's end tag on a line of its own,
+// without a line break after it: a document stored so is written back with
+// its first, second and last lines as they were.
+TEST(Pipeline, WritesTheRootWithEveryNamespaceOfTheTableAndEndsWithItsEndTag)
 {
-    const std::string item = "<ov:Item Name=\"xsi:nil\"><ov:Caption>a xsi:nil=\"true\" b</ov:Caption>"
-                             "<ov:Number>1</ov:Number></ov:Item>";
-    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
-    const std::string root = "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">";
-    const auto format = [&](const std::string& extra) {
+    const std::string item = "<ov:Item Name=\"n\"><ov:Caption>c</ov:Caption><ov:Number>1</ov:Number></ov:Item>";
+    const std::string root = std::string("<ov:ProbeRoot ") + kTableNamespaces + " version=\"1\">";
+    const std::string declared[] = {
+        "xmlns:ov=\"urn:loomerlib:documents\"",
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:ov=\"urn:loomerlib:documents\"",
+        "xmlns=\"urn:loomerlib:documents\" xmlns:ov=\"urn:loomerlib:documents\" xmlns:q=\"urn:q\"",
+        kTableNamespaces,
+    };
+    for (const std::string& declarations : declared) {
+        SCOPED_TRACE(declarations);
         SoapContext ctx;
         probe::_ov__ProbeRoot read;
-        const std::string text = std::string(kProlog) + "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" " + xsi +
-                                 " version=\"1\">" + item + extra + "</ov:ProbeRoot>";
-        EXPECT_EQ(SOAP_OK, Read(ctx, text, read)) << loomer::schema::ErrorText(ctx) << "\n" << text;
-        return Write(ctx, read);
-    };
-    const std::vector<std::string> without = {
-        "",
-        "<ov:Extra><!-- <ov:x xsi:nil=\"true\"/> --></ov:Extra>",
-        "<ov:Extra a=\"&lt;b xsi:nil='1'/>\"><?pi <c xsi:type=\"d\"/>?>xsi:type</ov:Extra>",
-    };
-    for (const std::string& extra : without) {
-        const std::string written = format(extra);
-        EXPECT_EQ(std::string(kProlog) + root, written.substr(0, written.find('>', std::strlen(kProlog)) + 1))
-            << written;
-    }
-    const std::vector<std::string> with = {
-        "<ov:Extra xsi:nil=\"false\">x</ov:Extra>",
-        "<f:Extra xmlns:f=\"urn:f\"><f:y a=\"1\" xsi:type=\"f:t\"/></f:Extra>",
-        "<xsi:Extra/>",
-    };
-    for (const std::string& extra : with) {
-        const std::string written = format(extra);
-        EXPECT_EQ(std::string(kProlog) + "<ov:ProbeRoot " + xsi +
-                      " xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">",
-                  written.substr(0, written.find('>', std::strlen(kProlog)) + 1))
-            << written;
+        const std::string text =
+            std::string(kProlog) + "<ov:ProbeRoot " + declarations + " version=\"1\">" + item + "</ov:ProbeRoot>\n";
+        ASSERT_EQ(SOAP_OK, Read(ctx, text, read)) << loomer::schema::ErrorText(ctx) << "\n" << text;
+        const std::string written = Write(ctx, read);
+        EXPECT_EQ(std::string(kProlog) + root + "\n", written.substr(0, written.find('\n', std::strlen(kProlog)) + 1));
+        const std::string end = "\n</ov:ProbeRoot>";
+        EXPECT_EQ(end, written.substr(written.size() - std::min(written.size(), end.size()))) << written;
+
+        // Stored so, it is written again byte for byte.
         SoapContext again;
         probe::_ov__ProbeRoot reread;
-        EXPECT_EQ(SOAP_OK, Read(again, written, reread)) << loomer::schema::ErrorText(again) << "\n" << written;
+        ASSERT_EQ(SOAP_OK, Read(again, written, reread)) << loomer::schema::ErrorText(again);
+        EXPECT_EQ(written, Write(again, reread));
+    }
+}
+
+// The namespaces in scope, by prefix ("" for the default one), at the first
+// element named `uri` + ' ' + `local` of a text, as a parser of its own
+// (expat) sees them; empty when no such element is found.
+std::map<std::string, std::string> ScopeAt(const std::string& text, const std::string& name)
+{
+    struct State {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> bindings; // declared, innermost last
+        std::map<std::string, std::string> found;
+        bool seen = false;
+    } state{name, {}, {}, false};
+    XML_Parser parser = XML_ParserCreateNS(nullptr, ' ');
+    XML_SetUserData(parser, &state);
+    XML_SetNamespaceDeclHandler(
+        parser,
+        [](void* data, const XML_Char* prefix, const XML_Char* uri) {
+            static_cast<State*>(data)->bindings.emplace_back(prefix ? prefix : "", uri ? uri : "");
+        },
+        [](void* data, const XML_Char* prefix) {
+            auto& bindings = static_cast<State*>(data)->bindings;
+            const std::string p = prefix ? prefix : "";
+            for (size_t i = bindings.size(); i-- > 0;) {
+                if (bindings[i].first == p) {
+                    bindings.erase(bindings.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
+        });
+    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* element, const XML_Char**) {
+        auto* s = static_cast<State*>(data);
+        if (s->seen || s->name != element)
+            return;
+        s->seen = true;
+        for (const auto& [prefix, uri] : s->bindings)
+            s->found[prefix] = uri;
+    });
+    const bool parsed = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) != XML_STATUS_ERROR;
+    XML_ParserFree(parser);
+    EXPECT_TRUE(parsed) << text;
+    return state.found;
+}
+
+// Open content is written back with every namespace it uses in scope: in
+// the names of its elements and attributes and in the qualified names of
+// its values (a type, an array's item type), whatever the root of the
+// written document declares.
+TEST(Pipeline, KeptForeignContentKeepsInScopeEveryNamespaceItUses)
+{
+    const std::string schema1999 = "http://www.w3.org/1999/XMLSchema";
+    const std::string schema2001 = "http://www.w3.org/2001/XMLSchema";
+    const struct {
+        const char* what;
+        std::string rootDeclarations;
+        std::string content;
+        std::vector<std::pair<std::string, std::string>> inScope; // where they are used
+        std::string user = "urn:f Rule";
+    } cases[] = {
+        {"a type named under another prefix of the schema namespace",
+         " xmlns:s=\"" + schema2001 + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"",
+         "<f:Rule xmlns:f=\"urn:f\" xsi:type=\"s:string\">a</f:Rule>",
+         {{"s", schema2001}}},
+        {"a type named under xsd bound to another schema namespace",
+         " xmlns:xsd=\"" + schema1999 + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"",
+         "<f:Rule xmlns:f=\"urn:f\" xsi:type=\"xsd:string\">a</f:Rule>",
+         {{"xsd", schema1999}}},
+        {"an array's item type",
+         " xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:s=\"" + schema2001 + "\"",
+         "<f:Rule xmlns:f=\"urn:f\" enc:arrayType=\"s:string[2]\"><f:i>a</f:i><f:i>b</f:i></f:Rule>",
+         {{"s", schema2001}}},
+        {"a type of a nested element",
+         " xmlns:t=\"urn:t\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"",
+         "<f:Rule xmlns:f=\"urn:f\"><f:In i:type=\"t:Kind\"/></f:Rule>",
+         {{"t", "urn:t"}},
+         "urn:f In"},
+        {"names of nested elements and attributes declared on the root",
+         " xmlns:g=\"urn:g\" xmlns:h=\"urn:h\"",
+         "<f:Rule xmlns:f=\"urn:f\"><g:In h:a=\"1\"/></f:Rule>",
+         {{"g", "urn:g"}, {"h", "urn:h"}},
+         "urn:g In"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoapContext ctx;
+        probe::_ov__ProbeRoot read;
+        const std::string text = std::string(kProlog) + "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\"" +
+                                 c.rootDeclarations +
+                                 " version=\"1\"><ov:Item Name=\"n\"><ov:Caption>c</ov:Caption>"
+                                 "<ov:Number>1</ov:Number></ov:Item>" +
+                                 c.content + "</ov:ProbeRoot>";
+        ASSERT_EQ(SOAP_OK, Read(ctx, text, read)) << loomer::schema::ErrorText(ctx) << "\n" << text;
+        const std::string written = Write(ctx, read);
+        const std::map<std::string, std::string> scope = ScopeAt(written, c.user);
+        ASSERT_FALSE(scope.empty()) << written;
+        for (const auto& [prefix, uri] : c.inScope) {
+            const auto bound = scope.find(prefix);
+            EXPECT_TRUE(bound != scope.end() && bound->second == uri)
+                << prefix << " is not bound to " << uri << " in scope of the kept content:\n"
+                << written;
+        }
+        SoapContext again;
+        probe::_ov__ProbeRoot reread;
+        ASSERT_EQ(SOAP_OK, Read(again, written, reread)) << loomer::schema::ErrorText(again) << "\n" << written;
+        EXPECT_EQ(written, Write(again, reread));
     }
 }
 

@@ -668,7 +668,7 @@ TEST(ReadFaults, TextAfterANumberOrANameIsRefused)
          &kTableMetadata,
          Metadata("", "<ov:Field DataType=\"string&#10;\"><ov:FieldName>g</ov:FieldName></ov:Field>"),
          10,
-         {"the attribute DataType=\"string\n\" of the element <ov:Field> is not one of its names"}},
+         {"the attribute DataType=\"string&#xA;\" of the element <ov:Field> is not one of its names"}},
         {"a column count and a blank",
          &kModule,
          metaData(" ColumnCount=\"3 \""),
@@ -927,7 +927,7 @@ TEST(ReadFaults, EmptyValuesRangesChoicesAndNamespacesAreNamed)
          &kTableMetadata,
          Metadata("<ov:Hint Position=\"Front\"/>"),
          7,
-         {"the element <ov:Hint> lacks the element of its choice, which it requires"}},
+         {"the element <ov:Hint> lacks the element of its choice, <ov:Content> or <ov:Lang>, which it requires"}},
         {"a link display without its display",
          &kTableMetadata,
          Metadata("<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay/></ov:ListDisplay></ov:ListDetail>"),
@@ -964,3 +964,230 @@ TEST(ReadFaults, EmptyValuesRangesChoicesAndNamespacesAreNamed)
 }
 
 } // namespace
+
+namespace {
+
+// `text` with each of `changes` (what, with what) made once.
+std::string Changed(std::string text, const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    for (const auto& [what, with] : changes) {
+        const size_t at = text.find(what);
+        EXPECT_NE(std::string::npos, at) << what;
+        if (at != std::string::npos)
+            text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
+const std::string kDescription = "<ov:TableDesc><ov:Content>t</ov:Content></ov:TableDesc>";
+const std::string kDisplayName = "<ov:DisplayName><ov:Content>d</ov:Content></ov:DisplayName>";
+
+} // namespace
+
+// A reference to an element that refers on in turn reads as the element the
+// chain ends at; a loop of references, a reference to its own element or to
+// one that holds it, and an id given twice are refused at their line.
+TEST(ReadFaults, ReferencesAreFollowedToTheirContentAndLoopsAndTwiceGivenIdsRefused)
+{
+    const std::string chain =
+        Changed(Metadata("<ov:Hint href=\"#b\"/>"),
+                {{kDescription, "<ov:TableDesc id=\"a\"><ov:Content>订单号</ov:Content></ov:TableDesc>"},
+                 {kDisplayName, "<ov:DisplayName id=\"b\" href=\"#a\"/>"}});
+    const std::string plain =
+        Changed(Metadata("<ov:Hint><ov:Content>订单号</ov:Content></ov:Hint>"),
+                {{kDescription, "<ov:TableDesc><ov:Content>订单号</ov:Content></ov:TableDesc>"},
+                 {kDisplayName, "<ov:DisplayName><ov:Content>订单号</ov:Content></ov:DisplayName>"}});
+    ExpectReadsAsWithout(kTableMetadata, chain, plain);
+
+    const std::vector<RefusedCase> refused = {
+        {"a loop of two references",
+         &kTableMetadata,
+         Changed(Metadata("<ov:Hint id=\"y\" href=\"#x\"/>"),
+                 {{kDisplayName, "<ov:DisplayName id=\"x\" href=\"#y\"/>"}}),
+         6,
+         {"the reference \"#y\" leads through other references back to one of them, in a loop"}},
+        {"a reference to its own element",
+         &kTableMetadata,
+         Changed(Metadata(""), {{kDisplayName, "<ov:DisplayName id=\"s\" href=\"#s\"/>"}}),
+         6,
+         {"the reference \"#s\" refers to its own element"}},
+        {"a reference to an element that holds it",
+         &kTableMetadata,
+         Changed(Metadata(""), {{kDisplayName, "<ov:DisplayName id=\"h\"><ov:Content href=\"#h\"/></ov:DisplayName>"}}),
+         6,
+         {"the reference \"#h\" refers to an element that holds it"}},
+        {"an id given twice",
+         &kTableMetadata,
+         Changed(Metadata(""),
+                 {{kDescription, "<ov:TableDesc id=\"d\"><ov:Content>t</ov:Content></ov:TableDesc>"},
+                  {kDisplayName, "<ov:DisplayName id=\"d\"><ov:Content>d</ov:Content></ov:DisplayName>"}}),
+         6,
+         {"the id \"d\" is also the id of the element of line 3"}},
+    };
+    for (const RefusedCase& c : refused) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+}
+
+// Well-formed documents that read: open content whose prefixes the reader
+// renames beside ones that already have the new name, and an element with
+// the attributes by which a SOAP message addresses its receivers, which a
+// document's elements do not declare.
+TEST(ReadFaults, RenamedPrefixesAndSoapReceiversRead)
+{
+    const std::string soap = " xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"";
+    const std::string field = "<ov:Field DataType=\"string\">";
+    ExpectReadsAsWithout(
+        kTableMetadata,
+        Changed(Metadata(""), {{field, "<ov:Field DataType=\"string\"" + soap +
+                                           " SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\""
+                                           " SOAP-ENV:actor=\"urn:other\">"}}),
+        Metadata(""));
+    ExpectReadsAsWithout(
+        kTableMetadata,
+        Changed(Metadata(""), {{field, "<ov:Field DataType=\"string\"" + soap + " SOAP-ENV:actor=\"urn:other\">"},
+                               {"<ov:Table ", "<ov:Table" + soap + " SOAP-ENV:encodingStyle=\"urn:e\" "}}),
+        Metadata(""));
+
+    const struct {
+        const char* what;
+        std::string content;
+    } open[] = {
+        {"ov_ beside ov", "<ov:Rule xmlns:ov=\"urn:a\" xmlns:ov_=\"urn:b\"><ov_:In ov:a=\"1\" ov_:a=\"2\"/></ov:Rule>"},
+        {"xsi_ beside xsi",
+         "<xsi:Rule xmlns:xsi=\"urn:a\" xmlns:xsi_=\"urn:b\"><xsi_:In xsi:a=\"1\" xsi_:a=\"2\"/></xsi:Rule>"},
+        {"ov__ beside ov_ and ov", "<ov_:Rule xmlns:ov_=\"urn:a\" xmlns:ov__=\"urn:b\" xmlns:ov=\"urn:c\"><ov__:In/>"
+                                   "<ov:In/></ov_:Rule>"},
+    };
+    for (const auto& c : open) {
+        SCOPED_TRACE(c.what);
+        const Formatted read = kCodeTable(CodeTable("", c.content));
+        ASSERT_TRUE(read.ok) << read.text;
+        const Formatted twice = kCodeTable(read.text);
+        ASSERT_TRUE(twice.ok) << twice.text << "\n" << read.text;
+        EXPECT_EQ(read.text, twice.text);
+    }
+    // A fault inside such content names its elements as the document does.
+    ExpectRefused(kTableMetadata, Metadata("<ov_:Length xmlns:ov_=\"urn:b\"/>"), 7,
+                  {"does not take the element <ov_:Length> of the namespace urn:b"});
+}
+
+// An xsi:type on an element of a simple type, on a marker and on the root
+// names the element's own type or one derived from it; another is refused.
+TEST(ReadFaults, AnXsiTypeThatIsNotTheElementsTypeIsRefused)
+{
+    const std::string xsd = " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"";
+    const std::string names = "<ov:FieldName>f</ov:FieldName><ov:NickName>f</ov:NickName>";
+    const std::vector<RefusedCase> refused = {
+        {"a text",
+         &kTableMetadata,
+         Changed(Metadata(""), {{kDisplayName, "<ov:DisplayName><ov:Content xsi:type=\"ov:NoSuchType\">d</ov:Content>"
+                                               "</ov:DisplayName>"}}),
+         6,
+         {"the element <ov:Content> has xsi:type=\"ov:NoSuchType\", which is neither its type nor one derived from "
+          "it"}},
+        {"a name",
+         &kTableMetadata,
+         Changed(Metadata(""), {{names, "<ov:FieldName xsi:type=\"ov:NoSuchType\">f</ov:FieldName>"
+                                        "<ov:NickName>f</ov:NickName>"}}),
+         5,
+         {"the element <ov:FieldName> has xsi:type=\"ov:NoSuchType\""}},
+        {"a nickname",
+         &kTableMetadata,
+         Changed(Metadata(""), {{names, "<ov:FieldName>f</ov:FieldName>"
+                                        "<ov:NickName xsi:type=\"ov:NoSuchType\">f</ov:NickName>"}}),
+         5,
+         {"the element <ov:NickName> has xsi:type=\"ov:NoSuchType\""}},
+        {"a number",
+         &kTableMetadata,
+         Metadata("<ov:Length xsi:type=\"ov:NoSuchType\">5</ov:Length>"),
+         7,
+         {"the element <ov:Length> has xsi:type=\"ov:NoSuchType\""}},
+        {"a number typed as a wider number",
+         &kTableMetadata,
+         Changed(Metadata("<ov:Length xsi:type=\"xsd:long\">5</ov:Length>"), {{"<ov:Orvex ", "<ov:Orvex" + xsd + " "}}),
+         7,
+         {"the element <ov:Length> has xsi:type=\"xsd:long\""}},
+        {"a marker",
+         &kTableMetadata,
+         Changed(Metadata("<ov:Constraints><ov:Email xsi:type=\"xsd:string\"/></ov:Constraints>"),
+                 {{"<ov:Orvex ", "<ov:Orvex" + xsd + " "}}),
+         7,
+         {"the element <ov:Email> has xsi:type=\"xsd:string\""}},
+        {"the root",
+         &kTableMetadata,
+         Changed(Metadata(""), {{"<ov:Orvex ", "<ov:Orvex xsi:type=\"xsd:string\"" + xsd + " "}}),
+         2,
+         {"the element <ov:Orvex> has xsi:type=\"xsd:string\""}},
+    };
+    for (const RefusedCase& c : refused) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+    // The element's own type, and a schema type derived from it, are read.
+    const std::string typed =
+        Changed(Metadata("<ov:Length xsi:type=\"xsd:unsignedShort\">5</ov:Length>"),
+                {{"<ov:Orvex ", "<ov:Orvex" + xsd + " "},
+                 {kDisplayName, "<ov:DisplayName><ov:Content xsi:type=\"xsd:string\">d</ov:Content></ov:DisplayName>"},
+                 {names, "<ov:FieldName xsi:type=\"xsd:NCName\">f</ov:FieldName><ov:NickName>f</ov:NickName>"}});
+    ExpectReadsAsWithout(kTableMetadata, typed, Metadata("<ov:Length>5</ov:Length>"));
+}
+
+// A decimal bound is written as xsd:double writes a number: hexadecimal and
+// the other spellings of infinity and not-a-number are refused like "0,5";
+// INF, -INF and NaN, and a point without digits on one side, are read.
+TEST(ReadFaults, DecimalsTakeTheFormsOfTheSchemaDoubleOnly)
+{
+    const auto bound = [](const std::string& value) {
+        return Metadata("<ov:Constraints><ov:DoubleRange LowValue=\"" + value + "\"/></ov:Constraints>");
+    };
+    for (const char* value : {"0x10", "0x1p3", "Infinity", "inf", "nan", "-inf", "+Infinity", "1e", "."}) {
+        SCOPED_TRACE(value);
+        ExpectRefused(kTableMetadata, bound(value), 7,
+                      {"the attribute LowValue=\"" + std::string(value) +
+                       "\" of the element <ov:DoubleRange> is not a decimal number"});
+    }
+    for (const auto& [value, written] : std::vector<std::pair<std::string, std::string>>{
+             {"INF", "INF"}, {"-INF", "-INF"}, {"NaN", "NaN"}, {".5", "0.5"}, {"5.", "5"}, {"-1.5E2", "-150"}}) {
+        SCOPED_TRACE(value);
+        const Formatted read = kTableMetadata(bound(value));
+        ASSERT_TRUE(read.ok) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find("LowValue=\"" + written + "\"")) << read.text;
+    }
+    const Formatted integral =
+        kTableMetadata(Metadata("<ov:Constraints><ov:IntRange HighValue=\"0x10\"/></ov:Constraints>"));
+    EXPECT_FALSE(integral.ok) << integral.text;
+}
+
+// The sentences of a refused read say what is wrong with the value: a whole
+// number too large for its type is outside its range, a value with line
+// breaks is quoted on one line, and a value too long to read says so.
+TEST(ReadFaults, ValuesAtFaultAreNamedForWhatIsWrongWithThem)
+{
+    const std::vector<RefusedCase> refused = {
+        {"an unsigned number too large",
+         &kTableMetadata,
+         Changed(Metadata(""),
+                 {{"<ov:Field DataType=\"string\">", "<ov:Field DataType=\"string\" Precision=\"4294967296\">"}}),
+         4,
+         {"the attribute Precision=\"4294967296\" of the element <ov:Field> is outside the range of numbers its type "
+          "allows"}},
+        {"an unsigned number below zero",
+         &kTableMetadata,
+         Metadata("<ov:Length>-1</ov:Length>"),
+         7,
+         {"the text \"-1\" of the element <ov:Length> is outside the range"}},
+        {"a text with line breaks",
+         &kTableMetadata,
+         Metadata("<ov:Length>5\n6\n</ov:Length>"),
+         7,
+         {"the text \"5&#xA;6&#xA;\" of the element <ov:Length> is not a number"}},
+    };
+    for (const RefusedCase& c : refused) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(*c.format, c.given, c.line, c.says);
+    }
+    const Formatted read = kTableMetadata(Metadata("<ov:Length>5\n6</ov:Length>"));
+    EXPECT_EQ(std::string::npos, read.text.find('\n')) << read.text;
+}

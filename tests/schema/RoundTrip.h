@@ -13,9 +13,13 @@ namespace loomer::testing {
 
 inline const char* const kProlog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-// The namespace the writer declares on the root element of a document that
-// names nothing under xsi.
-inline const char* const kRootNamespaces = "xmlns:ov=\"urn:loomerlib:documents\"";
+// The namespaces the writer declares on every root element, in the order of
+// the one namespace table, before the root's own attributes.
+inline const char* const kRootNamespaces = "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                           "xmlns:ov=\"urn:loomerlib:documents\"";
 
 // A document with root `rootTag` (and its attributes) around `body`, as
 // the reader takes it.

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"open content in place",
                   OrvexDocument("<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>" + OnMetadata("") + "<ov:Other/>"),
                   "\t<ov:Note a=\"1\"><ov:Inner>x</ov:Inner></ov:Note>\n\t<ov:KnVolumeDataXmlCodeTable "},
-        WriteCase{"root of another name", OrvexDocument(OnMetadata(""), "ov:CodeTable"), "<ov:Orvex xmlns:ov="},
+        WriteCase{"root of another name", OrvexDocument(OnMetadata(""), "ov:CodeTable"), "<ov:Orvex xmlns:SOAP-ENV="},
         WriteCase{"no children", OrvexDocument(""), "version=\"1.0\"></ov:Orvex>"},
         WriteCase{"sql code table",
                   OrvexDocument("<ov:SqlCodeTable RegName=\"r\" Context=\"demo\"><ov:Sql>select 1</ov:Sql>"

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ov:Field DataType=\"Decimal\" IsKey=\"true\" IsAutoInc=\"false\" IsEmpty=\"true\" "
                   "Precision=\"3\" Kind=\"Virtual\" PlaceHolder=\"false\">"},
         WriteCase{"root of another name", OrvexDocument(Table(Field("DataType=\"6\"")), "ov:Metadata"),
-                  "<ov:Orvex xmlns:ov="},
+                  "<ov:Orvex xmlns:SOAP-ENV="},
         WriteCase{"version kept", OrvexDocument(Table(Field("DataType=\"6\"")), "ov:Orvex", "version=\"2.5\""),
                   "xmlns:ov=\"urn:loomerlib:documents\" version=\"2.5\">"},
         WriteCase{"control and its pages",

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "xsi:type=\"ov:LoomerTreeEasySearch\" OnlyLeafSelected=\"true\" DataXml=\"d\" "
                                 "RegName=\"r\"/>"),
                   "<ov:LoomerTreeEasySearch OnlyLeafSelected=\"true\" DataXml=\"d\" RegName=\"r\">"},
-        WriteCase{"root of another name", OrvexDocument(ListSearch(""), "ov:EasySearch"), "<ov:Orvex xmlns:ov="}),
+        WriteCase{"root of another name", OrvexDocument(ListSearch(""), "ov:EasySearch"), "<ov:Orvex xmlns:SOAP-ENV="}),
     loomer::testing::CaseName());
 
 class EasySearchRefuses : public ::testing::TestWithParam<BadCase> {};

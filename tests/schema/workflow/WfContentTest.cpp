@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"page maker after the tables",
                   OrvexDocument("<ov:PageMaker/>" + Table("") + Table("", " ListStyle=\"Normal\" Action=\"List\"")),
                   "<ov:Table ListStyle=\"Normal\" Action=\"List\"/>\n\t<ov:PageMaker>"},
-        WriteCase{"root of another name", OrvexDocument(Table(""), "ov:WorkflowContent"), "<ov:Orvex xmlns:ov="}),
+        WriteCase{"root of another name", OrvexDocument(Table(""), "ov:WorkflowContent"), "<ov:Orvex xmlns:SOAP-ENV="}),
     loomer::testing::CaseName());
 
 class ContentRefuses : public ::testing::TestWithParam<BadCase> {};

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"root of another name",
                   OrvexDocument("<ov:Creator RegName=\"r\"><ov:WorkflowName/>" + kContent + "</ov:Creator>",
                                 "ov:WorkflowCreator"),
-                  "<ov:Orvex xmlns:ov="}),
+                  "<ov:Orvex xmlns:SOAP-ENV="}),
     loomer::testing::CaseName());
 
 // Variables before the workflow name and between the contents are all read,
