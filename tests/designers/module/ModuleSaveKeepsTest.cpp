@@ -256,8 +256,7 @@ TEST(ModuleSaveKeeps, HowAMainTableOnlyFormsChildTableIsUpdated)
 {
     const std::string base = Golden("master-only.xml");
     const std::string typed = "<ov:ChildTable xsi:type=\"ov:ov__tk_FullChildTableType\" UpdateMode=\"Merge\">";
-    const std::string read = Replaced(Replaced(base, "<ov:ChildTable>", typed), "<ov:Orvex ",
-                                      "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ");
+    const std::string read = Replaced(base, "<ov:ChildTable>", typed);
 
     const auto source = [](const std::string& text) {
         return Element(text, "<ov:SingleDbStatDetailListSource", "</ov:SingleDbStatDetailListSource>");
