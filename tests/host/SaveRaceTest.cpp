@@ -67,7 +67,7 @@ TEST(HostSaveRace, OfRunsThatReadTheSameBytesOneSaves)
             ASSERT_EQ(1, saves) << (held ? "held saves" : "saves") << ", round " << round;
             EXPECT_EQ(kRuns - 1, std::count(answers.begin(), answers.end(), kRefused));
             const auto saver = std::find(answers.begin(), answers.end(), kSaved) - answers.begin();
-            EXPECT_EQ("<ov:Orvex>run " + std::to_string(saver) + "</ov:Orvex>\n", FileText(path));
+            EXPECT_EQ("<ov:Orvex>run " + std::to_string(saver) + "</ov:Orvex>", FileText(path));
             EXPECT_TRUE(std::filesystem::is_symlink(link));
         }
     }

@@ -619,8 +619,7 @@ TEST(ModuleSaveKeeps, AChildTableNoDetailTableGoesWithStaysAsRead)
 // field right of a sub-function (with its function key).
 TEST(ModuleSaveKeeps, ValuesOfADerivedKindKeepTheirKindWhenEdited)
 {
-    std::string read = Replaced(Golden("single-table.xml"), "<ov:Orvex ",
-                                "<ov:Orvex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ");
+    std::string read = Golden("single-table.xml");
     read =
         Replaced(read, "<ov:Title/>",
                  "<ov:Title xsi:type=\"ov:HintDataType\" Position=\"Front\"><ov:Content>订单</ov:Content></ov:Title>");
