@@ -680,6 +680,13 @@ struct Report {
     std::set<std::string> tried;                // the keys whose shape was tried
     std::vector<std::string> unapplied;         // changes that could not be played, and why
     size_t tested = 0;
+
+    // A finding: what shows under its key, and the script that plays it.
+    void Found(const std::string& key, const std::string& what, const std::string& script)
+    {
+        found.emplace(key, what);
+        scripts.emplace(key, script);
+    }
 };
 
 // A designer's explorer runs as tests of their own side by side, the long
@@ -766,8 +773,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             if (shard.index == 0 && !untouched[i].codeView && !shape.empty()) {
                 const std::string key = FindingKey(plan, document.name, "-", shape);
                 report.tried.insert(key);
-                report.found.emplace(key, document.name + ": " + designer_runs::Joined(untouched[i].boxes, " / "));
-                report.scripts.emplace(key, Script(plan, Play{}));
+                report.Found(key, document.name + ": " + designer_runs::Joined(untouched[i].boxes, " / "),
+                             Script(plan, Play{}));
             }
             continue;
         }
@@ -880,11 +887,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         const std::string key = FindingKey(plan, place.key, "-", "confirmed unchanged");
         if (run.ok && !Adds(place) && !place.chosen && InShard(shard, place.key)) {
             report.tried.insert(key);
-            if (run.text != untouched[document].text) {
-                report.found.emplace(key,
-                                     documents[document].name + ": " + Differences(untouched[document].text, run.text));
-                report.scripts.emplace(key, Script(plan, play));
-            }
+            if (run.text != untouched[document].text)
+                report.Found(key, documents[document].name + ": " + Differences(untouched[document].text, run.text),
+                             Script(plan, play));
         } else if (!run.ok) {
             // A dialog that OK refuses as it opened (one to add something,
             // with its name still empty) is reached all the same. One that
@@ -898,10 +903,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             const std::string shape = "not confirmed as it opened";
             if (refused && atOk && !Adds(place) && !place.chosen && place.dialogs.back() != 30001 &&
                 InShard(shard, place.key)) {
-                report.tried.insert(FindingKey(plan, place.key, "-", shape));
-                report.found.emplace(FindingKey(plan, place.key, "-", shape),
-                                     documents[document].name + ": " + run.failure);
-                report.scripts.emplace(FindingKey(plan, place.key, "-", shape), Script(plan, play));
+                const std::string refusal = FindingKey(plan, place.key, "-", shape);
+                report.tried.insert(refusal);
+                report.Found(refusal, documents[document].name + ": " + run.failure, Script(plan, play));
             }
             report.unapplied.push_back(place.key + ": " + documents[document].name +
                                        (refused ? ": not confirmed as it opened: " : ": not reached: ") + run.failure);
@@ -922,9 +926,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         const std::string& name = candidate.control->name;
         const std::string& where = ControlPlace(place, *candidate.control);
         const auto finding = [&](const std::string& shape, const std::string& what, const Play& shown) {
-            const std::string key = FindingKey(plan, where, name, shape);
-            report.found.emplace(key, document.name + ": " + candidate.change.what + ": " + what);
-            report.scripts.emplace(key, Script(plan, shown));
+            report.Found(FindingKey(plan, where, name, shape),
+                         document.name + ": " + candidate.change.what + ": " + what, Script(plan, shown));
         };
         // A run the walk expected to end that stopped short: a finding when
         // a dialog or the designer refused it, else only not played.
@@ -1167,8 +1170,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                         if (!stopped.empty()) {
                             // OK refuses what the buttons gave back.
                             report.tried.insert(key);
-                            report.found.emplace(key, documents[i].name + ": " + stopped);
-                            report.scripts.emplace(key, Script(plan, answered));
+                            report.Found(key, documents[i].name + ": " + stopped, Script(plan, answered));
                             continue;
                         }
                         if (!played.outcome.failure.empty()) {
@@ -1182,10 +1184,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                                                  : played.outcome.text != base.text
                                                      ? Differences(base.text, played.outcome.text)
                                                      : std::string();
-                        if (!what.empty()) {
-                            report.found.emplace(key, documents[i].name + ": " + what);
-                            report.scripts.emplace(key, Script(plan, answered));
-                        }
+                        if (!what.empty())
+                            report.Found(key, documents[i].name + ": " + what, Script(plan, answered));
                     }
                 }
             }
