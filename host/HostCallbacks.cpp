@@ -54,20 +54,19 @@ int Save(HostContext context, const std::string& xml, CString& error)
         ++session->refused;
         return -1;
     }
-    const std::string& text = xml;
     if (session->holdSaves) {
-        session->heldText = text;
+        session->heldText = xml;
         session->held = true;
         ++session->saves;
         return 1;
     }
-    if (!SaveDocument(*session, text, reason)) {
+    if (!SaveDocument(*session, xml, reason)) {
         error = Wide("保存失败：" + reason.chinese);
         ++session->refused;
         return -1;
     }
     // What this run saved is what the next save of it expects to find.
-    RememberDocument(*session, text);
+    RememberDocument(*session, xml);
     ++session->saves;
     return 1;
 }

@@ -12,15 +12,10 @@
 #include <vector>
 
 #include "host/HostCallbacks.h"
+#include "tests/host/DesignerRuns.h"
 #include "tests/host/RunsAtOnce.h"
 
 namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The save callback of a run without a script writes at once; a scripted
 // run holds its save and writes it once the script has passed. Either way
@@ -67,7 +62,7 @@ TEST(HostSaveRace, OfRunsThatReadTheSameBytesOneSaves)
             ASSERT_EQ(1, saves) << (held ? "held saves" : "saves") << ", round " << round;
             EXPECT_EQ(kRuns - 1, std::count(answers.begin(), answers.end(), kRefused));
             const auto saver = std::find(answers.begin(), answers.end(), kSaved) - answers.begin();
-            EXPECT_EQ("<ov:Orvex>run " + std::to_string(saver) + "</ov:Orvex>", FileText(path));
+            EXPECT_EQ("<ov:Orvex>run " + std::to_string(saver) + "</ov:Orvex>", designer_runs::ReadAll(path));
             EXPECT_TRUE(std::filesystem::is_symlink(link));
         }
     }

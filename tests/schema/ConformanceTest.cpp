@@ -671,6 +671,21 @@ std::string Compared(const std::string& text)
     return seen;
 }
 
+// A text the first pass reads as libxml2 does, and whether it is accepted.
+struct ComparedCase {
+    const char* name;
+    std::string text;
+    bool ok;
+};
+
+void ExpectCompared(const std::vector<ComparedCase>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.ok ? "ok" : "refused", Compared(c.text).substr(0, c.ok ? 2 : 7));
+    }
+}
+
 std::string Numbered(const std::string& name, int count, const std::string& value = "v", const char* between = " ")
 {
     std::string text;
@@ -687,11 +702,7 @@ std::string InRoot(const std::string& content, const std::string& prolog = "")
 TEST(Conformance, ManyPlainAttributesReadAsByLibxml2)
 {
     const std::string many = Numbered("a", 100);
-    const struct {
-        const char* name;
-        std::string text;
-        bool ok;
-    } cases[] = {
+    const std::vector<ComparedCase> cases = {
         {"plain values", InRoot("<ov:Other" + many + "/>"), true},
         {"references",
          InRoot("<ov:Other" + Numbered("a", 100, "&amp;&lt;&gt;&quot;&apos;&#65;&#x1F600;&#9;&#10;&#13;") + "/>"),
@@ -738,10 +749,7 @@ TEST(Conformance, ManyPlainAttributesReadAsByLibxml2)
         {"an error after the element", InRoot("<ov:Other" + many + "/>\n<ov:Y>&nbsp;</ov:Y>"), false},
         {"an unclosed element", "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">\n<ov:Other" + many + ">\n", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.ok ? "ok" : "refused", Compared(c.text).substr(0, c.ok ? 2 : 7));
-    }
+    ExpectCompared(cases);
 }
 
 // The same for random start tags of many attributes, mostly well-formed.
@@ -809,11 +817,7 @@ TEST(Conformance, ManyDeclarationsReadAsByLibxml2)
         return text;
     };
     const std::string many = declarations("n", 100);
-    const struct {
-        const char* name;
-        std::string text;
-        bool ok;
-    } cases[] = {
+    const std::vector<ComparedCase> cases = {
         {"on an element of another namespace", InRoot("<p:X" + many + "><p:Y/></p:X>"), true},
         {"on an element of the document namespace", InRoot("<ov:Other" + many + ">t</ov:Other>"), true},
         {"some named by elements and attributes", InRoot("<p:X" + many + "><n3:Y n7:a=\"1\"><n99:Z/></n3:Y></p:X>"),
@@ -840,10 +844,7 @@ TEST(Conformance, ManyDeclarationsReadAsByLibxml2)
         {"'<' in a namespace", InRoot("<p:X" + many + "\n xmlns:e=\"a<b\"/>"), false},
         {"an undeclared prefix after them", InRoot("<p:X" + many + "/>\n<u:Y/>"), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.ok ? "ok" : "refused", Compared(c.text).substr(0, c.ok ? 2 : 7));
-    }
+    ExpectCompared(cases);
 }
 
 // The time a text of very many declarations takes to read grows with its
