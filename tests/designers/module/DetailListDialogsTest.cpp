@@ -86,6 +86,12 @@ bool PageShown(DialogDriver& d, int page)
     return shown && shown->IsWindowVisible();
 }
 
+// The list of the current detail table in the copy the dialog edits.
+template <class Dialog> const CPageList& EditedList(Dialog& dialog)
+{
+    return *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+}
+
 CustomUrlSetting Custom(const wchar_t* id, const wchar_t* caption)
 {
     CustomUrlSetting op;
@@ -312,7 +318,7 @@ TEST_F(DetailDialogs, TheOperationColumnKeepsStoredValuesItWouldRefuseTyped)
             d.Click(IDOK);
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
-        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        const CPageList& edited = EditedList(dialog);
         EXPECT_EQ(edited.m_nOperatorWidth, stored);
         EXPECT_TRUE(edited.m_strOperationCaption.IsEmpty());
         boxes.Clear();
@@ -341,7 +347,7 @@ TEST_F(DetailDialogs, WithoutOperationsThePositionListIsDisabledAndTheTileStyleS
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
     // The dialog edits the copy made before the style was set: the tile
     // style confirmed as shown leaves the list as it was.
-    const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& edited = EditedList(dialog);
     EXPECT_EQ(edited.m_nRowOperatorStyle, 0);
     EXPECT_EQ(edited.m_strMenuCaption, CString(L"操作"));
     EXPECT_TRUE(edited.m_strFixOperatorIds.IsEmpty());
@@ -370,7 +376,7 @@ TEST_F(DetailDialogs, TheOperationColumnConfirmedAsShownKeepsWhatItsStyleDoesNot
             d.Click(IDOK);
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
-        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        const CPageList& edited = EditedList(dialog);
         EXPECT_EQ(edited.m_nRowOperatorStyle, stored);
         EXPECT_EQ(edited.m_strMenuCaption, CString(L"操作"));
         EXPECT_EQ(edited.m_strFixOperatorIds, CString(L"Update"));
@@ -471,7 +477,7 @@ TEST_F(DetailDialogs, CustomOperationsClearTheStandardOnesAndNoneTakesTheColumnA
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    const CPageList& custom = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& custom = EditedList(dialog);
     EXPECT_EQ(custom.m_nOperatorsKind, DetailListCustom);
     EXPECT_EQ(custom.m_nRowRightKind, RowRightsAll);
     EXPECT_TRUE(custom.GetFormFile().IsEmpty());
@@ -490,7 +496,7 @@ TEST_F(DetailDialogs, CustomOperationsClearTheStandardOnesAndNoneTakesTheColumnA
         d.Click(IDOK);
     });
     ASSERT_EQ(again.DoModal(), IDOK);
-    const CPageList& none = *again.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& none = EditedList(again);
     EXPECT_EQ(none.m_nOperatorsKind, DetailListNone);
     EXPECT_EQ(none.m_nDetailOperatorPosition, OperatorNone);
     EXPECT_EQ(none.m_vecCustomOperators.size(), 1u);
@@ -518,7 +524,7 @@ TEST_F(DetailDialogs, ResetGoesBackToNoOperationsAndCancelKeepsTheForm)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
-    const CPageList& reset = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& reset = EditedList(dialog);
     EXPECT_EQ(reset.m_nOperatorsKind, DetailListNone);
     EXPECT_TRUE(reset.m_vecCustomOperators.empty());
     EXPECT_EQ(reset.m_nRowRightKind, RowRightsAll);
@@ -662,7 +668,7 @@ TEST_F(DetailDialogs, CustomPageEditsTheButtonsAndTheRowRightsOfTheCurrentTable)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(dialog.DoModal(), IDCANCEL);
-    const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CPageList& edited = EditedList(dialog);
     ASSERT_EQ(edited.m_vecCustomOperators.size(), 1u);
     EXPECT_EQ(edited.m_vecCustomOperators[0].m_strId, CString(L"c2"));
     EXPECT_EQ(edited.m_strOperatorList, CString(L"退回"));
@@ -700,7 +706,7 @@ TEST_F(DetailDialogs, AKindChosenAndSetBackLeavesTheKindAndTheColumnAsRead)
             d.Click(IDCANCEL);
         });
         ASSERT_EQ(dialog.DoModal(), IDCANCEL);
-        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        const CPageList& edited = EditedList(dialog);
         EXPECT_EQ(edited.m_nOperatorsKind, c.expectedKind) << c.kind << " " << c.position;
         EXPECT_EQ(edited.m_nDetailOperatorPosition, c.expectedPosition) << c.kind << " " << c.position;
     }
@@ -743,7 +749,7 @@ TEST_F(DetailDialogs, RegularOperationsChangedOnASetTheListDoesNotOfferBecomeReg
             d.Click(IDOK);
         });
         ASSERT_EQ(dialog.DoModal(), IDOK) << c.kind;
-        const CPageList& edited = *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+        const CPageList& edited = EditedList(dialog);
         EXPECT_EQ(edited.m_nOperatorsKind, c.expectedKind) << c.kind << " " << c.clicked.size();
         EXPECT_EQ(edited.m_NewOperator.m_bEnabled, c.clicked.size() != 1) << c.kind;
     }

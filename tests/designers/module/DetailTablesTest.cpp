@@ -463,6 +463,17 @@ CString CellText(DialogDriver& d, int id, long row, long column)
     return grid ? grid->GetCellText(row, column) : CString(L"?");
 }
 
+// Adds a row to the direct relation dialog, pairs the two fields in it and
+// confirms.
+void AddRelationRow(DialogDriver& d, long row, const wchar_t* master, const wchar_t* detail)
+{
+    using R = CDlgModuleDetailDataRelation;
+    d.Click(R::IDC_ADD_ROW);
+    platform::testing::EditGridCell(d, R::IDC_GRID, row, 1, master);
+    platform::testing::EditGridCell(d, R::IDC_GRID, row, 2, detail);
+    d.Click(IDOK);
+}
+
 // The fixture's first relation lists two main fields for one detail field.
 TEST(DetailTablesPage, TheDirectRelationDialogShowsUnevenListsAndStoresCompletePairs)
 {
@@ -537,12 +548,7 @@ TEST(DetailTablesPage, TheDirectRelationKeepsTheFieldARowHoldsWhenTwoShareItsNam
         EXPECT_EQ(CellText(d, R::IDC_GRID, 1, 2), L"所属订单");
         d.Click(IDOK);
     });
-    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
-        d.Click(R::IDC_ADD_ROW);
-        platform::testing::EditGridCell(d, R::IDC_GRID, 2, 1, L"客户");
-        platform::testing::EditGridCell(d, R::IDC_GRID, 2, 2, L"所属订单");
-        d.Click(IDOK);
-    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) { AddRelationRow(d, 2, L"客户", L"所属订单"); });
     driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
         platform::testing::ClickGridCell(d, R::IDC_GRID, 1, 1);
         d.Click(R::IDC_DELETE_ROW);
@@ -691,7 +697,6 @@ TEST(DetailTablesPage, AnUnlistedLinkTableShowsAndIsKept)
 // replaces the link table, in the save and when read back.
 TEST(DetailTablesPage, TheDirectRelationSetReplacesALinkTable)
 {
-    using R = CDlgModuleDetailDataRelation;
     DesignerHost host;
     host.metadata = Fields();
     ModalDriver driver;
@@ -706,12 +711,7 @@ TEST(DetailTablesPage, TheDirectRelationSetReplacesALinkTable)
         EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), L"订单号-客户号");
         d.Click(IDC_MODULE_OK);
     });
-    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
-        d.Click(R::IDC_ADD_ROW);
-        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 1, L"订单号");
-        platform::testing::EditGridCell(d, R::IDC_GRID, 1, 2, L"客户号");
-        d.Click(IDOK);
-    });
+    driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) { AddRelationRow(d, 1, L"订单号", L"客户号"); });
     ASSERT_EQ(1, host.Run(L"订单", MasterDetailOverLinkTable()));
     const std::string& saved = host.savedText;
     const size_t second = saved.find("<ov:ChildTable", saved.find("<ov:ChildTable") + 1);
