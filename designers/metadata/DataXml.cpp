@@ -251,7 +251,7 @@ void CDataXml::ForgetRead()
 
 void CDataXml::FreeReadCopy()
 {
-    m_readText.clear();
+    m_bReadCopy = false;
     m_readNames.clear();
     m_pReadRoot = nullptr;
     if (m_readSoap)
@@ -321,7 +321,7 @@ void CDataXml::ReadFields()
     // The tree was read anew: nothing in it points into what earlier saves
     // started from.
     FreeSaveReadings();
-    m_readText = m_strXml;
+    m_bReadCopy = true;
     _ov__Table& table = *m_pRoot->Table;
     // The designer lists the fields in the form's order, which their order
     // numbers give, whatever order the document holds them in; equal
@@ -506,22 +506,22 @@ const CDispay* CDataXml::DisplayAsRead(size_t index, bool list)
 const _ov__Table* CDataXml::StoredTable()
 {
     ElementAsRead(0);
-    return m_pReadRoot && !m_readText.empty() ? m_pReadRoot->Table : nullptr;
+    return m_pReadRoot && HasReadText() ? m_pReadRoot->Table : nullptr;
 }
 
 _ov__Field* CDataXml::ElementAsRead(unsigned position)
 {
-    if (!m_pReadRoot && !m_readText.empty()) {
+    if (!m_pReadRoot && HasReadText()) {
         m_readSoap = loomer::schema::NewContext();
         m_pReadRoot = soap_new__ov__Orvex(m_readSoap);
         const int read = loomer::schema::ReadFromString(
-            m_readSoap, m_readText, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pReadRoot); });
+            m_readSoap, TextAsRead(), [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pReadRoot); });
         // The text was read once already; a reader that refuses it now
         // leaves every field to be written from the model.
         if (read != SOAP_OK)
-            m_readText.clear();
+            m_bReadCopy = false;
     }
-    if (!m_pReadRoot || m_readText.empty() || !m_pReadRoot->Table || position >= m_pReadRoot->Table->Field.size())
+    if (!m_pReadRoot || !HasReadText() || !m_pReadRoot->Table || position >= m_pReadRoot->Table->Field.size())
         return nullptr;
     return m_pReadRoot->Table->Field[position];
 }
@@ -720,12 +720,12 @@ void CDataXml::WriteFields(bool inReadOrder)
 void CDataXml::BeginSaveReading()
 {
     m_pSaveRoot = nullptr;
-    if (m_readText.empty())
+    if (!HasReadText())
         return;
     struct soap* ctx = loomer::schema::NewContext();
     _ov__Orvex* root = soap_new__ov__Orvex(ctx);
     const int read = loomer::schema::ReadFromString(
-        ctx, m_readText, [root](struct soap* reading) { return soap_read__ov__Orvex(reading, root); });
+        ctx, TextAsRead(), [root](struct soap* reading) { return soap_read__ov__Orvex(reading, root); });
     if (read != SOAP_OK || !root->Table) {
         loomer::schema::DeleteContext(ctx);
         return;

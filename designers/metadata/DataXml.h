@@ -252,7 +252,10 @@ private:
         unsigned position;
     };
     std::vector<ReadPlace> m_readOrder;
-    std::string m_readText;
+    // Whether the fields as read are made from the text as read: not for a
+    // new document, nor once a second reading of that text failed.
+    bool m_bReadCopy = false;
+    bool HasReadText() const { return m_bReadCopy && !TextAsRead().empty(); }
     struct soap* m_readSoap = nullptr;
     OVDataXml::_ov__Orvex* m_pReadRoot = nullptr;
     // The readings of the text read the saves of this run started from, and
