@@ -10,6 +10,7 @@
 // one with `replaced` on the example so changed.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -133,7 +134,8 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
     static const std::vector<Document> examples = Examples();
     const Document* document = Example(examples, c.document);
     ASSERT_NE(document, nullptr) << c.document;
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module"), {}};
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-" + std::to_string(getpid())),
+                       {}};
     std::string text = document->text;
     for (const auto& [from, to] : c.replaced) {
         ASSERT_NE(text.find(from), std::string::npos) << from;
@@ -187,7 +189,8 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments
         GTEST_SKIP() << "a case of its example";
     const std::vector<Document>& documents = RichModules();
     ASSERT_FALSE(documents.empty());
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-rich"), {}};
+    const HostRun host{
+        HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-rich-" + std::to_string(getpid())), {}};
     std::vector<const Document*> order;
     for (const Document& document : documents)
         order.push_back(&document);
