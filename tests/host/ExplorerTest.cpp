@@ -225,6 +225,10 @@ struct Finding {
     std::string what;
 };
 
+// The line under an entry that says why it stays: the behaviour found is
+// the one meant.
+constexpr const char* kDecided = "    decided: ";
+
 std::string FindingKey(const Plan& plan, const std::string& place, const std::string& control, const std::string& shape)
 {
     return std::string(plan.kind) + " | " + place + " | " + control + " | " + shape;
@@ -283,13 +287,27 @@ void RewriteFindings(const std::string& kind, const std::vector<std::string>& or
         }
     }
     std::string& mine = sections[kind];
+    // A decision ("    decided: why") stays with its entry while the entry
+    // is still found.
+    std::map<std::string, std::string> decided;
+    {
+        std::istringstream in(mine);
+        std::string line;
+        std::string entry;
+        while (std::getline(in, line)) {
+            if (line.rfind(' ', 0) != 0)
+                entry = line;
+            else if (line.rfind(kDecided, 0) == 0)
+                decided[entry] += line + "\n";
+        }
+    }
     mine.clear();
     for (const auto& [key, what] : found) {
         // Cut short, at the start of a character.
         size_t shown = std::min<size_t>(what.size(), 300);
         while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
             --shown;
-        mine += key + "\n    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
+        mine += key + "\n" + decided[key] + "    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
     }
     while (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0)
         header.pop_back();
