@@ -241,7 +241,8 @@ void ReadEntries(ExploredControl& out, QWidget* widget)
 
 void ReadGrid(ExploredControl& out, controls::GridWidget* grid)
 {
-    out.rows = grid->rowCount();
+    // The header is no row of the widget: the grid's own count has it.
+    out.rows = grid->rowCount() + 1;
     constexpr long kRows = 3;
     for (long row = 1; row <= std::min<long>(kRows, grid->rowCount()); ++row) {
         for (long column = 0; column < grid->columnCount(); ++column) {

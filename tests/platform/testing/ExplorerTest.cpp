@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Afx.h"
+#include "platform/controls/GridControl.h"
 #include "platform/testing/Explorer.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
@@ -349,6 +350,66 @@ TEST(Explorer, AnEntryChosenOnAPageIsChosenAfterTheTabThatShowsIt)
         ParseScript("dialog 9401\ntab 107 1\nselect 9403:105 1\nexpect 9403:105 \"乙\"\nclick IDCANCEL\n").actions);
     CDlgExplored again;
     EXPECT_TRUE(runner.Run([&] { again.DoModal(); })) << runner.Failure();
+}
+
+// A grid as the explorer counts its rows: its header with them, as the
+// dialog's own count has it, so that the row after the last is the one a
+// "+" adds.
+const DialogId kGridDialog(9404);
+const DialogTemplate kGridTemplate{kGridDialog,
+                                   L"网格",
+                                   220,
+                                   120,
+                                   DialogKind::Popup,
+                                   {
+                                       {ControlClass::Static, IDC_PAGE_PLACE, L"", {7, 7, 206, 80}, WS_HIDDEN},
+                                       {ControlClass::Button, IDOK, L"确定", {110, 99, 50, 14}, BS_DEFPUSHBUTTON},
+                                       {ControlClass::Button, IDCANCEL, L"取消", {163, 99, 50, 14}},
+                                   }};
+const DialogTemplateRegistration kGridRegistration(kGridTemplate);
+
+class CDlgGridRows : public CDialogEx {
+public:
+    explicit CDlgGridRows(long rows) : CDialogEx(kGridDialog), m_rows(rows) {}
+    CGridControl m_grid;
+    long m_rows;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        CRect place;
+        GetDlgItem(IDC_PAGE_PLACE)->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_LIST);
+        m_grid.Initialize(0);
+        m_grid.SetColumnCount(2);
+        m_grid.SetRowCount(m_rows);
+        m_grid.SetCellText(0, 1, L"字段");
+        for (long row = 1; row < m_rows; ++row)
+            m_grid.SetCellText(row, 1, row == 1 ? L"金额" : L"数量");
+        return TRUE;
+    }
+};
+
+TEST(Explorer, CountsAGridsRowsWithItsHeaderAsTheGridDoes)
+{
+    for (const long rows : {1L, 2L, 3L}) {
+        CDlgGridRows dialog(rows);
+        long explored = -1;
+        long own = -2;
+        ModalDriver driver;
+        driver.Expect(kGridDialog, [&](DialogDriver& d) {
+            const std::vector<ExploredControl> controls = ExploreControls(d.Dialog());
+            if (const ExploredControl* grid = Named(controls, "106"))
+                explored = grid->rows;
+            own = dialog.m_grid.GetRowCount();
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(explored, own) << rows;
+        EXPECT_EQ(explored, rows);
+    }
 }
 
 } // namespace
