@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/Afx.h"
-#include "platform/controls/GridControl.h"
 #include "platform/testing/Explorer.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/platform/GridDialog.h"
 #include "tests/platform/NameDialog.h"
 
 using namespace platform::testing;
@@ -356,16 +356,8 @@ TEST(Explorer, AnEntryChosenOnAPageIsChosenAfterTheTabThatShowsIt)
 // dialog's own count has it, so that the row after the last is the one a
 // "+" adds.
 const DialogId kGridDialog(9404);
-const DialogTemplate kGridTemplate{kGridDialog,
-                                   L"网格",
-                                   220,
-                                   120,
-                                   DialogKind::Popup,
-                                   {
-                                       {ControlClass::Static, IDC_PAGE_PLACE, L"", {7, 7, 206, 80}, WS_HIDDEN},
-                                       {ControlClass::Button, IDOK, L"确定", {110, 99, 50, 14}, BS_DEFPUSHBUTTON},
-                                       {ControlClass::Button, IDCANCEL, L"取消", {163, 99, 50, 14}},
-                                   }};
+const DialogTemplate kGridTemplate =
+    loomer::testing::GridDialogTemplate(kGridDialog, L"网格", IDC_PAGE_PLACE, {7, 7, 206, 80});
 const DialogTemplateRegistration kGridRegistration(kGridTemplate);
 
 class CDlgGridRows : public CDialogEx {
@@ -378,11 +370,7 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialogEx::OnInitDialog();
-        CRect place;
-        GetDlgItem(IDC_PAGE_PLACE)->GetWindowRect(&place);
-        ScreenToClient(&place);
-        m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_LIST);
-        m_grid.Initialize(0);
+        loomer::testing::CreateGridOverPlace(*this, m_grid, IDC_PAGE_PLACE, IDC_LIST);
         m_grid.SetColumnCount(2);
         m_grid.SetRowCount(m_rows);
         m_grid.SetCellText(0, 1, L"字段");
