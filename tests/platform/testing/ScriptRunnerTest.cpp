@@ -9,6 +9,7 @@
 
 #include "platform/Afx.h"
 #include "platform/controls/GridControl.h"
+#include "platform/testing/Explorer.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
 #include "platform/testing/ScriptRunner.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/TreeCtrl.h"
 #include "tests/platform/NameDialog.h"
 
+using platform::testing::ExploreControls;
+using platform::testing::ExploredControl;
 using platform::testing::ParseScript;
 using platform::testing::ScriptParse;
 using platform::testing::ScriptRunner;
@@ -451,6 +454,26 @@ TEST(ScriptRunner, RefusesGridCellsAPersonCouldNotChange)
     EXPECT_EQ(outcome.failure.rfind("line 2: cell 202 1 0 工资: Control 202 cell 1, 0 does not take", 0), 0u)
         << outcome.failure;
     EXPECT_EQ(outcome.result, IDCANCEL);
+}
+
+// The explorer counts a grid's rows as its owner does, the header row with
+// them: the row "+" adds is the next number after them.
+TEST(ScriptRunner, ExplorerCountsAGridsRowsWithItsHeader)
+{
+    CDlgGrid dialog;
+    ScriptRunner runner(ParseScript("dialog 9303\nclick IDCANCEL\n").actions);
+    long rows = -1;
+    long owned = -1;
+    runner.Observe([&](const platform::testing::ScriptAction&, platform::testing::DialogDriver& d) {
+        for (const ExploredControl& control : ExploreControls(d.Dialog())) {
+            if (control.name == "202")
+                rows = control.rows;
+        }
+        owned = dialog.m_grid.GetRowCount();
+    });
+    EXPECT_TRUE(runner.Run([&] { dialog.DoModal(); })) << runner.Failure();
+    EXPECT_EQ(owned, 3);
+    EXPECT_EQ(rows, owned);
 }
 
 // A dialog with an embedded page that holds a page of its own, each with a
