@@ -412,6 +412,24 @@ void PickOtherColor(DialogDriver& d, int id)
     ReportFailure(Name(id) + " offers no other-colours entry.");
 }
 
+void PickAutomaticColor(DialogDriver& d, int id)
+{
+    auto* button = Reach<ui::ColorButtonWidget>(d, id);
+    if (!button)
+        return;
+    button->click();
+    QMenu* palette = button->palette;
+    for (QAction* action : palette ? palette->actions() : QList<QAction*>()) {
+        if (!qobject_cast<QWidgetAction*>(action) && action->text() == button->automaticLabel && button->hasAutomatic) {
+            action->trigger();
+            return;
+        }
+    }
+    if (palette)
+        palette->close();
+    ReportFailure(Name(id) + " offers no automatic entry.");
+}
+
 void ClickGridCell(DialogDriver& d, int id, long row, long column, bool holdControl)
 {
     if (auto* grid = GridAt(d, id, row, column))

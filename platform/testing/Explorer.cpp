@@ -308,23 +308,30 @@ ExploredControl Explore(const FoundControl& found)
         out.position = spin->GetPos();
     }
     if (auto* colour = dynamic_cast<ui::ColorButtonWidget*>(widget)) {
-        out.value = ColourName(colour->color);
+        // The automatic entry stands for no colour, whatever value stands
+        // for it.
+        const bool automatic = colour->hasAutomatic && colour->color == colour->automaticColor;
+        out.value = automatic ? L"automatic" : ColourName(colour->color);
         int count = 0;
         const COLORREF* palette = CMFCColorButton::StandardColors(&count);
         for (int i = 0; i < count; ++i)
             out.entries.push_back(ColourName(palette[i]));
+        if (colour->hasAutomatic)
+            out.entries.push_back(L"automatic");
     }
     return out;
 }
 
-// Each spin button's box, by name, and what it shows.
+// Each spin button's box, by name, and what it shows: a box a person types
+// into whose number the spin steps from (UDS_SETBUDDYINT). A spin whose
+// owner keeps the number elsewhere steps as its owner says.
 void ReadSpinBuddies(const std::vector<FoundControl>& found, std::vector<ExploredControl>& controls)
 {
     for (size_t i = 0; i < found.size(); ++i) {
         auto* spin = dynamic_cast<CSpinButtonCtrl*>(found[i].wnd);
-        CWnd* buddy = spin ? spin->GetBuddy() : nullptr;
+        CWnd* buddy = spin && (ui::ControlStyle(found[i].widget) & UDS_SETBUDDYINT) ? spin->GetBuddy() : nullptr;
         for (size_t j = 0; buddy && j < found.size(); ++j) {
-            if (found[j].widget == buddy->GetWidget()) {
+            if (found[j].widget == buddy->GetWidget() && !controls[j].readOnly) {
                 controls[i].buddy = controls[j].name;
                 controls[i].buddyText = controls[j].text;
             }

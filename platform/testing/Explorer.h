@@ -77,7 +77,8 @@ struct ExploredControl {
     // The entries of a combo box or list box, the rows of a list view (their
     // shown column), the items of a tree in display order, the tabs of a tab
     // control or strip, the shown items of a navigation strip (by name), the
-    // colours of a colour button's palette (RRGGBB, as its value).
+    // colours of a colour button's palette (RRGGBB, as its value, and
+    // "automatic" for its automatic entry).
     std::vector<std::wstring> entries;
     // Per entry, for check-list boxes and list views with check boxes: 1
     // ticked, 0 not.

@@ -395,11 +395,15 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         // Red, green and blue in hexadecimal, as a colour is written on the
         // web; kept in `row` as a COLORREF.
         const std::string rgb = args.Next("a colour as RRGGBB").text;
+        if (Lower(rgb) == "automatic") {
+            action.byText = true;
+            break;
+        }
         const bool hex = rgb.size() == 6 && std::all_of(rgb.begin(), rgb.end(), [](char ch) {
                              return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
                          });
         if (!hex)
-            Fail("colour: the colour must be six hexadecimal digits RRGGBB, not \"" + rgb + "\"");
+            Fail("colour: the colour must be six hexadecimal digits RRGGBB or automatic, not \"" + rgb + "\"");
         const unsigned long value = std::stoul(rgb, nullptr, 16);
         action.row = static_cast<int>(((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16));
         break;

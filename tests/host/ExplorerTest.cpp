@@ -202,10 +202,14 @@ std::vector<Document> Sample(const Plan& plan)
     std::vector<const rich_documents::RichDocument*> others;
     std::map<std::string, const rich_documents::RichDocument*> edges;
     for (const rich_documents::RichDocument& document : generation.documents) {
-        // One sparse or boundary document of each sort, of a fixed example
-        // (each of them with LOOMER_EXPLORE_ALL).
+        // One sparse or boundary document of each sort (one for the three
+        // edges of numbers), of a fixed example; each of them with
+        // LOOMER_EXPLORE_ALL.
         if (document.what.rfind("sparse:", 0) == 0 || document.what.rfind("boundary:", 0) == 0) {
-            const rich_documents::RichDocument*& chosen = edges[ExploreAll() ? document.name : document.what];
+            const bool number = document.what.rfind("boundary: every number", 0) == 0;
+            const rich_documents::RichDocument*& chosen = edges[ExploreAll() ? document.name
+                                                                : number     ? std::string("number")
+                                                                             : document.what];
             if (!chosen || Hash(document.name) < Hash(chosen->name))
                 chosen = &document;
         } else if (document.what == "every member")
