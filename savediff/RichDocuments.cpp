@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -438,6 +439,12 @@ struct Added {
     std::set<NodeKey> optionalElements;
 };
 
+// An element met in a walk, with the type the schema gives it.
+struct Typed {
+    pugi::xml_node element;
+    std::string type;
+};
+
 class Grower {
 public:
     Grower(const Schema& schema, const Values& values) : m_schema(schema), m_values(values) {}
@@ -451,6 +458,7 @@ public:
     void Grow(pugi::xml_node element, const std::string& type)
     {
         const bool entering = m_plain && m_only && element == m_only;
+        visited.push_back({element, type});
         if (!types.count(type))
             types[type] = element;
         m_inside += entering ? 1 : 0;
@@ -460,6 +468,8 @@ public:
 
     std::vector<ChoicePoint> points;
     Added added;
+    // Every element walked, before what it holds.
+    std::vector<Typed> visited;
     // The first element of each type met, in document order.
     std::map<std::string, pugi::xml_node> types;
 
@@ -827,6 +837,337 @@ std::string Numbered(const std::string& id, size_t number)
     return id + "_rich" + digits + ".xml";
 }
 
+// ---- Sparse and boundary documents
+//
+// Each example once more with what the grown documents never hold: every
+// optional attribute left out, every default written out (in the document
+// with every member, so that each is there to write), the numbers at
+// the edges of their types, each repeated member stored twice, each member
+// stored as a kind derived from the one its place names. A change the
+// binding refuses is undone where it stops.
+
+// Undoes the change made to one element.
+using Undo = std::map<NodeKey, std::function<void()>>;
+
+// Undoes the changes where the binding stops, until the document reads;
+// false when it does not read with every change undone there.
+bool Settle(pugi::xml_document& document, Undo& undo, const Checker& check)
+{
+    for (size_t attempt = 0; attempt <= undo.size() + 1; ++attempt) {
+        const std::string text = Print(document);
+        const CheckResult result = check(text);
+        if (result.ok)
+            return true;
+        pugi::xml_node node = ElementAtLine(document, text, result.line);
+        while (node && node.type() == pugi::node_element && !undo.count(KeyOf(node)))
+            node = node.parent();
+        if (!node || node.type() != pugi::node_element)
+            return false;
+        const auto found = undo.find(KeyOf(node));
+        const std::function<void()> back = found->second;
+        undo.erase(found);
+        back();
+    }
+    return false;
+}
+
+std::vector<Typed> TypedElements(const Schema& schema, const Values& values, pugi::xml_document& document,
+                                 const std::string& rootType)
+{
+    Grower walker(schema, values, pugi::xml_node());
+    walker.Grow(document.document_element(), rootType);
+    return walker.visited;
+}
+
+// The values a number member takes at an edge: 0, 5000 (three decimals for
+// a decimal) and the largest its type holds, within the type's bounds.
+// Empty when the type is no number.
+std::string EdgeValue(const Schema& schema, const std::string& type, int edge)
+{
+    std::string minimum;
+    std::string maximum;
+    std::string at = type;
+    for (int depth = 0; depth < 8; ++depth) {
+        const SimpleType* simple = schema.Simple(at);
+        if (!simple)
+            break;
+        if (!simple->values.empty() || simple->list)
+            return {};
+        minimum = minimum.empty() ? simple->minimum : minimum;
+        maximum = maximum.empty() ? simple->maximum : maximum;
+        at = simple->base;
+    }
+    if (!IsBuiltIn(at))
+        return {};
+    static const std::map<std::string, std::string> kLargest = {
+        {"unsignedInt", "4294967295"},
+        {"int", "2147483647"},
+        {"long", "9223372036854775807"},
+        {"unsignedLong", "18446744073709551615"},
+        {"short", "32767"},
+        {"unsignedShort", "65535"},
+        {"byte", "127"},
+        {"unsignedByte", "255"},
+        {"integer", "4294967295"},
+        {"nonNegativeInteger", "4294967295"},
+        {"positiveInteger", "4294967295"},
+    };
+    const std::string local = Local(at);
+    const bool decimal = local == "double" || local == "float" || local == "decimal";
+    const auto largest = kLargest.find(local);
+    if (!decimal && largest == kLargest.end())
+        return {};
+    std::string value = edge == 0   ? "0"
+                        : edge == 1 ? (decimal ? "5000.125" : "5000")
+                                    : (decimal ? "99999999.999" : largest->second);
+    if (!minimum.empty() && std::stod(value) < std::stod(minimum))
+        value = minimum;
+    if (!maximum.empty() && std::stod(value) > std::stod(maximum))
+        value = maximum;
+    return value;
+}
+
+// The names of the members a type may hold more than once.
+void RepeatedNames(const Particle& particle, bool many, std::set<std::string>& names)
+{
+    many = many || particle.max != 1;
+    if (particle.kind == Particle::Kind::Element && many)
+        names.insert(particle.name);
+    for (const Particle& item : particle.items)
+        RepeatedNames(item, many, names);
+}
+
+// The element members of a type, the alternatives of its choices with them.
+void ElementMembers(const Particle& particle, std::vector<const Particle*>& members)
+{
+    if (particle.kind == Particle::Kind::Element)
+        members.push_back(&particle);
+    for (const Particle& item : particle.items)
+        ElementMembers(item, members);
+}
+
+bool Extends(const Schema& schema, const std::string& type, const std::string& base)
+{
+    std::string at = type;
+    for (int depth = 0; depth < 16; ++depth) {
+        const ComplexType* complex = schema.Complex(at);
+        if (!complex || complex->base.empty() || Local(complex->base) == Local(at))
+            return false;
+        at = complex->base;
+        if (Local(at) == Local(base))
+            return true;
+    }
+    return false;
+}
+
+// The text of an element that holds no element, or null.
+pugi::xml_node TextOf(const pugi::xml_node& element)
+{
+    if (HasElements(element))
+        return {};
+    return element.first_child().type() == pugi::node_pcdata ? element.first_child() : pugi::xml_node();
+}
+
+void SetAttribute(pugi::xml_node element, const std::string& name, const std::string& value, Undo& undo)
+{
+    pugi::xml_attribute attribute = element.attribute(name.c_str());
+    const bool held = attribute;
+    const std::string before = attribute.value();
+    if (!attribute)
+        attribute = element.append_attribute(name.c_str());
+    attribute.set_value(value.c_str());
+    std::function<void()> previous = undo.count(KeyOf(element)) ? undo[KeyOf(element)] : std::function<void()>();
+    undo[KeyOf(element)] = [element, name, held, before, previous] {
+        pugi::xml_node node = element;
+        if (held)
+            node.attribute(name.c_str()).set_value(before.c_str());
+        else
+            node.remove_attribute(name.c_str());
+        if (previous)
+            previous();
+    };
+}
+
+// What a designer needs to save at all: a key field, a data connection, a
+// main table. Sparse documents keep it as the example holds it.
+bool NeededToSave(const std::string& attribute)
+{
+    return attribute == "IsKey" || attribute == "Context" || attribute == "IsMain";
+}
+
+// Every optional attribute left out, so that the save shows what it adds.
+void Sparse(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
+{
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            const pugi::xml_attribute held = each.element.attribute(attribute->name.c_str());
+            if (!held || attribute->required || NeededToSave(attribute->name))
+                continue;
+            const std::string name = attribute->name;
+            const std::string value = held.value();
+            pugi::xml_node element = each.element;
+            element.remove_attribute(held);
+            std::function<void()> previous = undo.count(KeyOf(element)) ? undo[KeyOf(element)] : nullptr;
+            undo[KeyOf(element)] = [element, name, value, previous] {
+                pugi::xml_node node = element;
+                node.append_attribute(name.c_str()).set_value(value.c_str());
+                if (previous)
+                    previous();
+            };
+        }
+    }
+}
+
+void DefaultsWritten(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
+{
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            if (attribute->hasDefault && !NeededToSave(attribute->name))
+                SetAttribute(each.element, attribute->name, attribute->defaultValue, undo);
+        }
+    }
+}
+
+void Edges(const Schema& schema, const std::vector<Typed>& elements, int edge, Undo& undo)
+{
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            const std::string value = EdgeValue(schema, attribute->type, edge);
+            if (!value.empty() && each.element.attribute(attribute->name.c_str()))
+                SetAttribute(each.element, attribute->name, value, undo);
+        }
+        const std::string textType = schema.Complex(each.type) ? schema.TextType(each.type) : each.type;
+        const std::string value = textType.empty() ? std::string() : EdgeValue(schema, textType, edge);
+        pugi::xml_node text = TextOf(each.element);
+        if (value.empty() || !text)
+            continue;
+        const std::string before = text.value();
+        text.set_value(value.c_str());
+        undo[KeyOf(each.element)] = [text, before] {
+            pugi::xml_node node = text;
+            node.set_value(before.c_str());
+        };
+    }
+}
+
+// Each member a type may hold more than once and the document holds once,
+// stored twice: the copy's name (a `Name` or `Id`, a `FieldName` or
+// `NickName` it holds) told apart, what it shows (a display name) the same.
+void StoredTwice(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
+{
+    for (const Typed& each : elements) {
+        std::set<std::string> names;
+        for (const Particle* particle : schema.Content(each.type))
+            RepeatedNames(*particle, false, names);
+        for (const std::string& name : names) {
+            std::vector<pugi::xml_node> held;
+            for (const pugi::xml_node& child : each.element.children()) {
+                if (child.type() == pugi::node_element && Local(child.name()) == name)
+                    held.push_back(child);
+            }
+            if (held.size() != 1)
+                continue;
+            pugi::xml_node holder = each.element;
+            pugi::xml_node copy = holder.insert_copy_after(held.front(), held.front());
+            for (const char* identity : {"Name", "Id"}) {
+                if (pugi::xml_attribute attribute = copy.attribute(identity))
+                    attribute.set_value((std::string(attribute.value()) + "2").c_str());
+            }
+            for (pugi::xml_node child : copy.children()) {
+                const std::string local = Local(child.name());
+                pugi::xml_node text = TextOf(child);
+                if (text && (local == "FieldName" || local == "NickName" || local == "Name"))
+                    text.set_value((std::string(text.value()) + "2").c_str());
+            }
+            undo[KeyOf(copy)] = [copy] {
+                pugi::xml_node node = copy;
+                node.parent().remove_child(node);
+            };
+        }
+    }
+}
+
+// Each member whose kind extends the kind another member of its place
+// names, stored under that member's name with its own kind as xsi:type.
+void DerivedKinds(const Schema& schema, const std::vector<Typed>& elements, pugi::xml_document& document, Undo& undo)
+{
+    std::map<NodeKey, std::string> typeOf;
+    for (const Typed& each : elements)
+        typeOf[KeyOf(each.element)] = each.type;
+    bool any = false;
+    for (const Typed& each : elements) {
+        std::vector<const Particle*> members;
+        for (const Particle* particle : schema.Content(each.type))
+            ElementMembers(*particle, members);
+        for (pugi::xml_node child : each.element.children()) {
+            const auto type = typeOf.find(KeyOf(child));
+            if (child.type() != pugi::node_element || type == typeOf.end() || child.attribute("xsi:type"))
+                continue;
+            for (const Particle* member : members) {
+                if (member->name == Local(child.name()) || !Extends(schema, type->second, member->type))
+                    continue;
+                const std::string before = child.name();
+                child.set_name((Prefix(before) + member->name).c_str());
+                child.prepend_attribute("xsi:type").set_value((Prefix(before) + Local(type->second)).c_str());
+                undo[KeyOf(child)] = [child, before] {
+                    pugi::xml_node node = child;
+                    node.set_name(before.c_str());
+                    node.remove_attribute("xsi:type");
+                };
+                any = true;
+                break;
+            }
+        }
+    }
+    pugi::xml_node root = document.document_element();
+    if (any && !root.attribute("xmlns:xsi"))
+        root.append_attribute("xmlns:xsi").set_value("http://www.w3.org/2001/XMLSchema-instance");
+}
+
+// The sparse and boundary documents of one example: `grown` is its
+// document with every member, which holds every number it may.
+std::vector<std::pair<std::string, std::string>> Boundaries(const Schema& schema, const Values& values,
+                                                            const std::string& example, const std::string& grown,
+                                                            const std::string& rootType, const Checker& check)
+{
+    using Change = std::function<void(const std::vector<Typed>&, pugi::xml_document&, Undo&)>;
+    struct Variant {
+        const char* what;
+        bool fromGrown;
+        Change change;
+    };
+    const std::vector<Variant> variants = {
+        {"sparse: every optional attribute left out", false,
+         [&](const auto& elements, auto&, Undo& undo) { Sparse(schema, elements, undo); }},
+        {"sparse: every default written out", true,
+         [&](const auto& elements, auto&, Undo& undo) { DefaultsWritten(schema, elements, undo); }},
+        {"boundary: every number 0", true,
+         [&](const auto& elements, auto&, Undo& undo) { Edges(schema, elements, 0, undo); }},
+        {"boundary: every number 5000", true,
+         [&](const auto& elements, auto&, Undo& undo) { Edges(schema, elements, 1, undo); }},
+        {"boundary: every number the largest of its type", true,
+         [&](const auto& elements, auto&, Undo& undo) { Edges(schema, elements, 2, undo); }},
+        {"boundary: every repeated member stored twice", true,
+         [&](const auto& elements, auto&, Undo& undo) { StoredTwice(schema, elements, undo); }},
+        {"boundary: every member of a derived kind stored as its base", false,
+         [&](const auto& elements, auto& document, Undo& undo) { DerivedKinds(schema, elements, document, undo); }},
+    };
+    std::vector<std::pair<std::string, std::string>> made;
+    for (const Variant& variant : variants) {
+        const std::string& text = variant.fromGrown ? grown : example;
+        pugi::xml_document document;
+        if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration))
+            continue;
+        const std::vector<Typed> elements = TypedElements(schema, values, document, rootType);
+        Undo undo;
+        variant.change(elements, document, undo);
+        if (undo.empty() || !Settle(document, undo, check) || undo.empty())
+            continue;
+        made.push_back({variant.what, Print(document)});
+    }
+    return made;
+}
+
 } // namespace
 
 Generation Generate(const std::string& schemaText, const std::vector<Example>& examples, const Checker& check,
@@ -923,6 +1264,18 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
                                        true, indices, true});
             }
         }
+    }
+    // Last, so that the names of the documents before stay as they were.
+    for (const Example& example : examples) {
+        std::string grown = example.text;
+        for (const RichDocument& document : generation.documents) {
+            if (document.what == "every member" && document.name == Numbered(example.id, 0)) {
+                grown = document.text;
+                break;
+            }
+        }
+        for (auto& [what, text] : Boundaries(schema, values, example.text, grown, rootTypes[example.id], check))
+            generation.documents.push_back({Numbered(example.id, made[example.id]++), what, std::move(text)});
     }
     return generation;
 }

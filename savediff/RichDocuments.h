@@ -8,7 +8,11 @@
 // table's, the settings of an insert page apart from a list page's), and
 // once more, in the example as written, holding what the example holds in
 // an element of the alternative's type (the pages of a route's mobile part
-// as the whole page maker). The untouched-save test saves them through the
+// as the whole page maker). Last, for each example, the sparse and
+// boundary documents: every optional attribute left out, every default
+// written out, every number at 0, 5000 and its type's largest, every
+// repeated member stored twice (the copy's name told apart), every member
+// of a derived kind stored as its base with xsi:type. The untouched-save test saves them through the
 // designers; the document-object fuzz targets start from them. Names and
 // types come from the schema alone: a member added to a binding is covered
 // without a change here.
@@ -30,7 +34,11 @@ using Checker = std::function<CheckResult(const std::string& text)>;
 
 struct RichDocument {
     std::string name; // "<example id>_rich<NNN>.xml"
-    std::string what; // what it holds beyond the example: "every member", or the alternative taken
+    // What it holds beyond the example: "every member", the alternative
+    // taken, or, last for each example, what a sparse or boundary document
+    // does ("sparse: every optional attribute left out", "boundary: every
+    // number 0", ...).
+    std::string what;
     std::string text;
 };
 

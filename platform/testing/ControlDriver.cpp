@@ -394,7 +394,12 @@ void PickColor(DialogDriver& d, int id, COLORREF color)
     ReportFailure(Name(id) + " offers no swatch " + name.toStdString() + ".");
 }
 
-void PickOtherColor(DialogDriver& d, int id)
+namespace {
+
+// Opens the palette and clicks its entry `label` (one the button offers
+// when `offered`), as a person would; `what` names the entry in a failure.
+void PickPaletteEntry(DialogDriver& d, int id, const QString& (*label)(const ui::ColorButtonWidget&),
+                      bool (*offered)(const ui::ColorButtonWidget&), const char* what)
 {
     auto* button = Reach<ui::ColorButtonWidget>(d, id);
     if (!button)
@@ -402,14 +407,30 @@ void PickOtherColor(DialogDriver& d, int id)
     button->click();
     QMenu* palette = button->palette;
     for (QAction* action : palette ? palette->actions() : QList<QAction*>()) {
-        if (!qobject_cast<QWidgetAction*>(action) && action->text() == button->otherLabel && button->hasOther) {
+        if (!qobject_cast<QWidgetAction*>(action) && action->text() == label(*button) && offered(*button)) {
             action->trigger();
             return;
         }
     }
     if (palette)
         palette->close();
-    ReportFailure(Name(id) + " offers no other-colours entry.");
+    ReportFailure(Name(id) + " offers no " + what + " entry.");
+}
+
+} // namespace
+
+void PickOtherColor(DialogDriver& d, int id)
+{
+    PickPaletteEntry(
+        d, id, [](const ui::ColorButtonWidget& button) -> const QString& { return button.otherLabel; },
+        [](const ui::ColorButtonWidget& button) { return button.hasOther; }, "other-colours");
+}
+
+void PickAutomaticColor(DialogDriver& d, int id)
+{
+    PickPaletteEntry(
+        d, id, [](const ui::ColorButtonWidget& button) -> const QString& { return button.automaticLabel; },
+        [](const ui::ColorButtonWidget& button) { return button.hasAutomatic; }, "automatic");
 }
 
 void ClickGridCell(DialogDriver& d, int id, long row, long column, bool holdControl)

@@ -56,6 +56,8 @@ void TypeRichText(DialogDriver& d, int id, const wchar_t* text);
 // (the colour dialog then opens; answer it with ColorDialogHook).
 void PickColor(DialogDriver& d, int id, COLORREF color);
 void PickOtherColor(DialogDriver& d, int id);
+// The automatic entry (the designers' "no colour").
+void PickAutomaticColor(DialogDriver& d, int id);
 
 // Grid: a cell, a typed value or list choice, a check cell, a cell button.
 void ClickGridCell(DialogDriver& d, int id, long row, long column, bool holdControl = false);

@@ -31,6 +31,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptRunner.h"
 #include "platform/ui/ColorButton.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/Dialog.h"
@@ -50,6 +51,15 @@ std::wstring Wide(const QString& text)
 std::string Utf8(const std::wstring& text)
 {
     return WideToUtf8Text(text);
+}
+
+// A colour as a script writes it: red, green and blue in hexadecimal.
+std::wstring ColourName(COLORREF colour)
+{
+    return Wide(QStringLiteral("%1%2%3")
+                    .arg(GetRValue(colour), 2, 16, QLatin1Char('0'))
+                    .arg(GetGValue(colour), 2, 16, QLatin1Char('0'))
+                    .arg(GetBValue(colour), 2, 16, QLatin1Char('0')));
 }
 
 std::wstring WindowText(const QWidget* widget)
@@ -298,7 +308,36 @@ ExploredControl Explore(const FoundControl& found)
         spin->GetRange(out.lower, out.upper);
         out.position = spin->GetPos();
     }
+    if (auto* colour = dynamic_cast<ui::ColorButtonWidget*>(widget)) {
+        // The automatic entry stands for no colour, whatever value stands
+        // for it.
+        const bool automatic = colour->hasAutomatic && colour->color == colour->automaticColor;
+        out.value = automatic ? L"automatic" : ColourName(colour->color);
+        int count = 0;
+        const COLORREF* palette = CMFCColorButton::StandardColors(&count);
+        for (int i = 0; i < count; ++i)
+            out.entries.push_back(ColourName(palette[i]));
+        if (colour->hasAutomatic)
+            out.entries.push_back(L"automatic");
+    }
     return out;
+}
+
+// Each spin button's box, by name, and what it shows: a box a person types
+// into whose number the spin steps from (UDS_SETBUDDYINT). A spin whose
+// owner keeps the number elsewhere steps as its owner says.
+void ReadSpinBuddies(const std::vector<FoundControl>& found, std::vector<ExploredControl>& controls)
+{
+    for (size_t i = 0; i < found.size(); ++i) {
+        auto* spin = dynamic_cast<CSpinButtonCtrl*>(found[i].wnd);
+        CWnd* buddy = spin && (ui::ControlStyle(found[i].widget) & UDS_SETBUDDYINT) ? spin->GetBuddy() : nullptr;
+        for (size_t j = 0; buddy && j < found.size(); ++j) {
+            if (found[j].widget == buddy->GetWidget() && !controls[j].readOnly) {
+                controls[i].buddy = controls[j].name;
+                controls[i].buddyText = controls[j].text;
+            }
+        }
+    }
 }
 
 // The radio buttons of each group, by name.
@@ -483,6 +522,7 @@ std::vector<ExploredControl> ExploreControls(CDialog& dialog)
     for (const FoundControl& each : named)
         controls.push_back(Explore(each));
     ReadRadioGroups(named, controls);
+    ReadSpinBuddies(named, controls);
     return controls;
 }
 
@@ -570,9 +610,29 @@ std::vector<ControlChange> ChangesOf(const ExploredControl& control)
         NavigationChanges(control, out);
         break;
     case ControlKind::Spin: {
+        // A click steps from the number the box shows; a number outside the
+        // range (or none) is what no click gives back: it is typed again.
         const bool up = control.position != std::max(control.lower, control.upper);
-        out.push_back({up ? "up" : "down", "spin " + name + (up ? " up" : " down"),
-                       "spin " + name + (up ? " down" : " up"), false});
+        std::string setBack = "spin " + name + (up ? " down" : " up");
+        bool shown = false;
+        const int number = QString::fromStdWString(control.buddyText).trimmed().toInt(&shown);
+        if (!control.buddy.empty() && (!shown || number != control.position))
+            setBack = "text " + control.buddy + " " + ScriptValue(control.buddyText);
+        out.push_back(
+            {std::string(up ? "up" : "down") + (control.buddy.empty() ? "" : " from " + ScriptValue(control.buddyText)),
+             "spin " + name + (up ? " up" : " down"), setBack, false});
+        break;
+    }
+    case ControlKind::ColorButton: {
+        // Another colour of the palette; set back by the palette when the
+        // colour shown is one of it (else only by the colour dialog).
+        const auto other = std::find_if(control.entries.begin(), control.entries.end(),
+                                        [&](const std::wstring& entry) { return entry != control.value; });
+        const bool inPalette =
+            std::find(control.entries.begin(), control.entries.end(), control.value) != control.entries.end();
+        if (other != control.entries.end())
+            out.push_back({"colour " + Utf8(*other), "colour " + name + " " + Utf8(*other),
+                           inPalette ? "colour " + name + " " + Utf8(control.value) : std::string(), false});
         break;
     }
     case ControlKind::Date:
@@ -585,7 +645,6 @@ std::vector<ControlChange> ChangesOf(const ExploredControl& control)
     case ControlKind::Static:
     case ControlKind::Group:
     case ControlKind::Button:
-    case ControlKind::ColorButton:
     case ControlKind::Other:
         break;
     }

@@ -76,7 +76,9 @@ struct ExploredControl {
     std::wstring value;
     // The entries of a combo box or list box, the rows of a list view (their
     // shown column), the items of a tree in display order, the tabs of a tab
-    // control or strip, the shown items of a navigation strip (by name).
+    // control or strip, the shown items of a navigation strip (by name), the
+    // colours of a colour button's palette (RRGGBB, as its value, and
+    // "automatic" for its automatic entry).
     std::vector<std::wstring> entries;
     // Per entry, for check-list boxes and list views with check boxes: 1
     // ticked, 0 not.
@@ -86,10 +88,14 @@ struct ExploredControl {
     // ticked now (empty for none).
     std::vector<std::string> group;
     std::string groupChecked;
-    // A spin button's range and position.
+    // A spin button's range and position (the number its box shows, within
+    // the range), and its box as a script names it (empty when it has none)
+    // with the text the box shows.
     int lower = 0;
     int upper = 0;
     int position = 0;
+    std::string buddy;
+    std::wstring buddyText;
     // The grid's cells a person can act on, in its first rows.
     std::vector<GridCell> cells;
     // How many rows the grid has, its header (row 0) with them.
@@ -126,8 +132,10 @@ struct ControlChange {
     bool navigation = false;
 };
 // The changes a person can make to the control: each other entry of a
-// combo box, list or tab, a tick, a typed text, a spin's step, a grid
-// cell's value. None for a hidden, disabled or read-only control, a push
+// combo box, list or tab, a tick, a typed text, a spin's step from the
+// number its box shows (set back by typing that number when no step gives
+// it back), a grid cell's value, another colour of a colour button's
+// palette. None for a hidden, disabled or read-only control, a push
 // button or a static.
 std::vector<ControlChange> ChangesOf(const ExploredControl& control);
 

@@ -1,5 +1,6 @@
 #include "platform/testing/ScriptParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -143,6 +144,7 @@ constexpr VerbName kVerbs[] = {
     {"expect", ScriptVerb::Expect},
     {"screenshot", ScriptVerb::Screenshot},
     {"spin", ScriptVerb::Spin},
+    {"colour", ScriptVerb::Colour},
 };
 
 // Reads the values of one line in order, failing with what is missing.
@@ -386,6 +388,24 @@ void ParseArguments(Arguments& args, ScriptAction& action)
         if (arrow != "up" && arrow != "down")
             Fail("spin: the arrow must be up or down, not \"" + arrow + "\"");
         action.row = arrow == "up" ? 1 : 0;
+        break;
+    }
+    case ScriptVerb::Colour: {
+        args.Control(action);
+        // Red, green and blue in hexadecimal, as a colour is written on the
+        // web; kept in `row` as a COLORREF.
+        const std::string rgb = args.Next("a colour as RRGGBB").text;
+        if (Lower(rgb) == "automatic") {
+            action.byText = true;
+            break;
+        }
+        const bool hex = rgb.size() == 6 && std::all_of(rgb.begin(), rgb.end(), [](char ch) {
+                             return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
+                         });
+        if (!hex)
+            Fail("colour: the colour must be six hexadecimal digits RRGGBB or automatic, not \"" + rgb + "\"");
+        const unsigned long value = std::stoul(rgb, nullptr, 16);
+        action.row = static_cast<int>(((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16));
         break;
     }
     }

@@ -39,6 +39,7 @@ enum class ScriptVerb {
     Expect,      // expect CONTROL [ROW COL] VALUE
     Screenshot,  // screenshot FILE.png
     Spin,        // spin CONTROL up|down
+    Colour,      // colour CONTROL RRGGBB|automatic
 };
 
 struct ScriptAction {

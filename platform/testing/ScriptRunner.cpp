@@ -373,6 +373,12 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
         if (Widget(d, action.id))
             ClickSpin(d, action.id, action.row == 1);
         return;
+    case ScriptVerb::Colour:
+        if (Widget(d, action.id) && action.byText)
+            PickAutomaticColor(d, action.id);
+        else if (Widget(d, action.id))
+            PickColor(d, action.id, static_cast<COLORREF>(action.row));
+        return;
     case ScriptVerb::Screenshot:
         d.ProcessEvents();
         if (!SaveSnapshot(d.Dialog(), CString(action.text.c_str())))

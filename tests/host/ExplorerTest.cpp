@@ -1,7 +1,8 @@
 // Every dialog and every control, as a new user would try them. For each
 // designer the explorer (platform/testing/Explorer.h) walks the designer
 // opened through its entry point on a fixed sample of documents (the
-// examples and some rich documents of the kind): every page, tab and
+// examples, some rich documents of the kind and one sparse or boundary
+// document of each sort): every page, tab and
 // navigation item, every dialog a button or grid button opens, to a depth of
 // four. Then, for the controls a person can change, it plays scripts as a
 // user would, each from a fresh opening of the document:
@@ -199,8 +200,19 @@ std::vector<Document> Sample(const Plan& plan)
     const rich_documents::Generation generation = RichDocumentsOf(*kind);
     EXPECT_EQ(generation.error, "") << plan.kind;
     std::vector<const rich_documents::RichDocument*> others;
+    std::map<std::string, const rich_documents::RichDocument*> edges;
     for (const rich_documents::RichDocument& document : generation.documents) {
-        if (document.what == "every member")
+        // One sparse or boundary document of each sort (one for the three
+        // edges of numbers), of a fixed example; each of them with
+        // LOOMER_EXPLORE_ALL.
+        if (document.what.rfind("sparse:", 0) == 0 || document.what.rfind("boundary:", 0) == 0) {
+            const bool number = document.what.rfind("boundary: every number", 0) == 0;
+            const rich_documents::RichDocument*& chosen = edges[ExploreAll() ? document.name
+                                                                : number     ? std::string("number")
+                                                                             : document.what];
+            if (!chosen || Hash(document.name) < Hash(chosen->name))
+                chosen = &document;
+        } else if (document.what == "every member")
             documents.push_back(
                 {document.name, document.name.substr(0, document.name.rfind("_rich")), document.text, kind->label, {}});
         else
@@ -215,6 +227,9 @@ std::vector<Document> Sample(const Plan& plan)
                              kind->label,
                              {}});
     }
+    for (const auto& [what, document] : edges)
+        documents.push_back(
+            {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
     return documents;
 }
 

@@ -4,10 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "savediff/RichDocuments.h"
 
 namespace {
+
+// The documents grown by the schema, without the sparse and boundary ones
+// that follow them.
+std::vector<rich_documents::RichDocument> Grown(const rich_documents::Generation& generation)
+{
+    std::vector<rich_documents::RichDocument> grown;
+    for (const rich_documents::RichDocument& document : generation.documents) {
+        if (document.what.rfind("sparse:", 0) != 0 && document.what.rfind("boundary:", 0) != 0)
+            grown.push_back(document);
+    }
+    return grown;
+}
 
 const char* const kSchema = R"(<schema xmlns="http://www.w3.org/2001/XMLSchema" xmlns:ov="urn:x">
   <simpleType name="Kind"><restriction base="xsd:string">
@@ -50,9 +63,10 @@ TEST(RichDocuments, EveryOptionalMemberWithAValueOtherThanItsDefaultAndOneDocume
         result.error = "unknown attribute Refused";
         return result;
     };
-    const rich_documents::Generation generation = rich_documents::Generate(
+    rich_documents::Generation generation = rich_documents::Generate(
         kSchema, {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\"><ov:Note Shown=\"true\"/></ov:Root>"}}, check, {});
     ASSERT_EQ(generation.error, "");
+    generation.documents = Grown(generation);
     ASSERT_EQ(generation.documents.size(), 2U);
     EXPECT_EQ(generation.documents[0].name, "qvx_a_rich000.xml");
     EXPECT_EQ(generation.documents[0].what, "every member");
@@ -74,12 +88,13 @@ TEST(RichDocuments, EveryOptionalMemberWithAValueOtherThanItsDefaultAndOneDocume
 TEST(RichDocuments, EachAlternativeInEveryExampleAndInTheExampleAsWritten)
 {
     const rich_documents::Checker reads = [](const std::string&) { return rich_documents::CheckResult{true, 0, ""}; };
-    const rich_documents::Generation generation =
+    rich_documents::Generation generation =
         rich_documents::Generate(kSchema,
                                  {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\"><ov:One/></ov:Root>"},
                                   {"qvx_b", "<ov:Root xmlns:ov=\"urn:x\" Name=\"b\"><ov:One/></ov:Root>"}},
                                  reads, {});
     ASSERT_EQ(generation.error, "");
+    generation.documents = Grown(generation);
     std::vector<std::string> made;
     for (const rich_documents::RichDocument& document : generation.documents)
         made.push_back(document.name + " " + document.what);
@@ -93,6 +108,73 @@ TEST(RichDocuments, EachAlternativeInEveryExampleAndInTheExampleAsWritten)
                                             "<ov:Root xmlns:ov=\"urn:x\" Name=\"a\">\n"
                                             "\t<ov:Two Kind=\"Wide\" Shown=\"false\" Refused=\"richRefused\" />\n"
                                             "</ov:Root>\n");
+}
+
+// Last, for each example, the sparse and boundary documents, each what the
+// binding reads: every optional attribute left out, every default written
+// out, the numbers at their edges, each repeated member stored twice with
+// its name told apart, each member of a derived kind stored as its base.
+TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
+{
+    const char* const schema = R"(<schema xmlns="http://www.w3.org/2001/XMLSchema" xmlns:ov="urn:x">
+  <complexType name="Item">
+    <sequence/>
+    <attribute name="Name" type="xsd:string" use="required"/>
+    <attribute name="Caption" type="xsd:string"/>
+    <attribute name="Shown" type="xsd:boolean" default="true"/>
+    <attribute name="Width" type="xsd:unsignedInt"/>
+    <attribute name="Rate" type="xsd:double"/>
+  </complexType>
+  <complexType name="Special">
+    <complexContent><extension base="ov:Item"><sequence/></extension></complexContent>
+  </complexType>
+  <complexType name="Root">
+    <sequence>
+      <choice minOccurs="0" maxOccurs="unbounded">
+        <element name="Item" type="ov:Item"/>
+        <element name="Special" type="ov:Special"/>
+      </choice>
+    </sequence>
+  </complexType>
+  <element name="Root" type="ov:Root"/>
+</schema>)";
+    // The binding here refuses an item (not a special one) of width 0.
+    const rich_documents::Checker check = [](const std::string& text) {
+        size_t at = text.find("<ov:Item ");
+        while (at != std::string::npos &&
+               text.substr(at, text.find('\n', at) - at).find("Width=\"0\"") == std::string::npos)
+            at = text.find("<ov:Item ", at + 1);
+        rich_documents::CheckResult result;
+        result.ok = at == std::string::npos;
+        result.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + (result.ok ? 0 : at), '\n'));
+        return result;
+    };
+    const rich_documents::Generation generation = rich_documents::Generate(
+        schema,
+        {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\"><ov:Item Name=\"a\" Caption=\"A\" Width=\"7\" Rate=\"1.5\"/>"
+                   "<ov:Special Name=\"s\" Shown=\"false\"/></ov:Root>"}},
+        check, {});
+    ASSERT_EQ(generation.error, "");
+    std::map<std::string, std::string> made;
+    for (const rich_documents::RichDocument& document : generation.documents)
+        made[document.what] = document.text;
+    const auto holds = [&](const char* what, const char* text) {
+        EXPECT_NE(made[what].find(text), std::string::npos) << what << ":\n" << made[what];
+    };
+    holds("sparse: every optional attribute left out", "\t<ov:Item Name=\"a\" />\n\t<ov:Special Name=\"s\" />\n");
+    holds("sparse: every default written out", "Shown=\"true\"");
+    EXPECT_EQ(made["sparse: every default written out"].find("Shown=\"false\""), std::string::npos);
+    // Refused at 0 in the item, its numbers stay as they were there.
+    holds("boundary: every number 0", "<ov:Special Name=\"s\" Shown=\"false\" Caption=\"A\" Width=\"0\" Rate=\"0\"");
+    holds("boundary: every number 0", "<ov:Item Name=\"a\" Caption=\"A\" Width=\"7\" Rate=\"1.5\"");
+    holds("boundary: every number 5000", "Width=\"5000\" Rate=\"5000.125\"");
+    holds("boundary: every number the largest of its type", "Width=\"4294967295\" Rate=\"99999999.999\"");
+    holds("boundary: every repeated member stored twice", "<ov:Item Name=\"a2\" Caption=\"A\"");
+    holds("boundary: every repeated member stored twice", "<ov:Special Name=\"s2\"");
+    holds("boundary: every member of a derived kind stored as its base",
+          "<ov:Item xsi:type=\"ov:Special\" Name=\"s\" Shown=\"false\" />");
+    holds("boundary: every member of a derived kind stored as its base",
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
 }
 
 } // namespace

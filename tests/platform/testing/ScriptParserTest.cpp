@@ -130,6 +130,11 @@ TEST(ScriptParser, ReadsEachActionsValues)
     EXPECT_EQ(up.row, 1);
     EXPECT_EQ(One("spin 2055:2015 Down").row, 0);
 
+    ScriptAction colour = One("colour 2130 FF8000");
+    EXPECT_EQ(colour.verb, ScriptVerb::Colour);
+    EXPECT_EQ(static_cast<COLORREF>(colour.row), RGB(0xFF, 0x80, 0x00));
+    EXPECT_TRUE(One("colour 2130 automatic").byText);
+
     ScriptAction picture = One("screenshot \"/tmp/x/a b.png\"");
     EXPECT_EQ(picture.verb, ScriptVerb::Screenshot);
     EXPECT_EQ(picture.text, L"/tmp/x/a b.png");
@@ -193,6 +198,8 @@ TEST(ScriptParser, ReportsTheFirstBadLineAndKeepsNoActions)
         {"click 0/5007", 1, "line 1: click: a page control must be PAGE/ID, not \"0/5007\""},
         {"spin 2015 left", 1, "line 1: spin: the arrow must be up or down, not \"left\""},
         {"spin 2015", 1, "line 1: spin needs up or down"},
+        {"colour 2130 red", 1,
+         "line 1: colour: the colour must be six hexadecimal digits RRGGBB or automatic, not \"red\""},
     };
     for (const Case& c : cases) {
         const ScriptParse parse = ParseScript(c.text);
