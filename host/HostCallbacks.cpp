@@ -47,9 +47,11 @@ int Save(HostContext context, const std::string& xml, CString& error)
         return -1;
     }
     // A held save is checked here, as the write will be, so that the
-    // designer learns of the refusal while the user's edits are still open.
+    // designer learns of the refusal while the user's edits are still open;
+    // any other is checked as it is written.
     FileError reason;
-    if (!CheckSave(*session, reason)) {
+    const bool accepted = session->holdSaves ? CheckSave(*session, reason) : SaveDocument(*session, xml, reason);
+    if (!accepted) {
         error = Wide("保存失败：" + reason.chinese);
         ++session->refused;
         return -1;
@@ -57,16 +59,10 @@ int Save(HostContext context, const std::string& xml, CString& error)
     if (session->holdSaves) {
         session->heldText = xml;
         session->held = true;
-        ++session->saves;
-        return 1;
+    } else {
+        // What this run saved is what the next save of it expects to find.
+        RememberDocument(*session, xml);
     }
-    if (!SaveDocument(*session, xml, reason)) {
-        error = Wide("保存失败：" + reason.chinese);
-        ++session->refused;
-        return -1;
-    }
-    // What this run saved is what the next save of it expects to find.
-    RememberDocument(*session, xml);
     ++session->saves;
     return 1;
 }

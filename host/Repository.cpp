@@ -39,11 +39,6 @@ std::vector<std::string> FilesEndingWith(const std::string& folder, const std::s
     return names;
 }
 
-std::string SystemError(const std::string& what, const std::string& path)
-{
-    return what + " " + path + ": " + std::strerror(errno);
-}
-
 // `pattern` with its "%s" replaced by `path`.
 std::string WithPath(const std::string& pattern, const std::string& path)
 {
@@ -58,12 +53,21 @@ void Fail(FileError& error, const std::string& english, const std::string& chine
     error.chinese = chinese;
 }
 
-// A system call on `path` failed (errno says why): what was being done, in
-// English ("cannot read") and in Chinese ("无法读取 %s"), with the reason.
+// A system call on `path` failed with `code` (an errno value): what was
+// being done, in English ("cannot read") and in Chinese ("无法读取 %s"),
+// with the reason.
+void FailWithError(FileError& error, int code, const std::string& english, const std::string& chinese,
+                   const std::string& path)
+{
+    Fail(error, english + " " + path + ": " + std::strerror(code),
+         WithPath(chinese, path) + "：" + SystemErrorText(code).ToUtf8());
+}
+
+// The same for the call that just failed (errno says why).
 void FailWithErrno(FileError& error, const std::string& english, const std::string& chinese, const std::string& path)
 {
     const int code = errno;
-    Fail(error, SystemError(english, path), WithPath(chinese, path) + "：" + SystemErrorText(code).ToUtf8());
+    FailWithError(error, code, english, chinese, path);
     errno = code;
 }
 
@@ -188,18 +192,21 @@ bool Repository::CheckNameCanBeSet(const std::string& id, const std::string& nam
     return true;
 }
 
-FolderLock::FolderLock(const std::string& folder)
-    : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_folder(folder)
+FolderLock::FolderLock(const std::string& folder) : m_folder(folder)
 {
-    while (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0) {
+    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = errno;
+        return;
+    }
+    while (flock(m_fd, LOCK_EX) != 0) {
         if (errno == EINTR)
             continue;
         m_error = errno;
         close(m_fd);
         m_fd = -1;
+        return;
     }
-    if (m_fd < 0 && m_error == 0)
-        m_error = errno;
 }
 
 FolderLock::~FolderLock()
@@ -212,8 +219,7 @@ bool FolderLock::Held(FileError& error) const
 {
     if (m_fd >= 0)
         return true;
-    errno = m_error;
-    FailWithErrno(error, "cannot lock the folder", "无法锁定文件夹 %s", m_folder);
+    FailWithError(error, m_error, "cannot lock the folder", "无法锁定文件夹 %s", m_folder);
     return false;
 }
 

@@ -72,7 +72,8 @@ public:
     bool Held(FileError& error) const;
 
 private:
-    int m_fd;
+    int m_fd = -1;
+    // The errno of the call that failed to take the lock.
     int m_error = 0;
     std::string m_folder;
 };

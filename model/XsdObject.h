@@ -86,6 +86,9 @@ protected:
     // else the failure and fault on the standard error stream and an empty
     // text.
     static std::string FinishSave(bool written, std::string text, const std::string& fault);
+    // A kind that starts a new document in place of the one read forgets
+    // the text as read: TextAsRead() is empty again, as before a load.
+    void ForgetTextAsRead() { m_strAsRead.clear(); }
 
 private:
     std::string m_strAsRead;

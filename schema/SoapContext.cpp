@@ -349,6 +349,20 @@ struct ReadFault {
     int line = 0;
 };
 
+// The alternatives of a choice gSOAP names as "ov:Content|ov:Lang|ov:Ref",
+// as a sentence lists them: "<ov:Content>, <ov:Lang> or <ov:Ref>".
+std::string ChoiceAlternatives(const std::string& tags)
+{
+    std::string text;
+    for (size_t from = 0; from <= tags.size();) {
+        const size_t bar = std::min(tags.find('|', from), tags.size());
+        text += from == 0 ? "" : bar == tags.size() ? " or " : ", ";
+        text += "<" + tags.substr(from, bar - from) + ">";
+        from = bar + 1;
+    }
+    return text;
+}
+
 // What gSOAP's error code and the place it stopped at say, in a sentence that
 // names the element at fault, and that element's line.
 ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t stop)
@@ -428,21 +442,9 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             return at(element, "the element " + name + " holds the element " + child + " more often than it may");
         if (ch.occursTag.empty())
             return at(element, "the element " + name + " lacks the element of its choice, which it requires");
-        if (ch.occursTag.find('|') != std::string::npos) {
-            // The alternatives of the choice, "ov:Content|ov:Lang".
-            std::string alternatives;
-            for (size_t from = 0; from <= ch.occursTag.size();) {
-                const size_t bar = std::min(ch.occursTag.find('|', from), ch.occursTag.size());
-                const bool last = bar == ch.occursTag.size();
-                alternatives += (from == 0 ? ""
-                                 : last    ? " or "
-                                           : ", ") +
-                                ("<" + ch.occursTag.substr(from, bar - from) + ">");
-                from = bar + 1;
-            }
-            return at(element, "the element " + name + " lacks the element of its choice, " + alternatives +
-                                   ", which it requires");
-        }
+        if (ch.occursTag.find('|') != std::string::npos)
+            return at(element, "the element " + name + " lacks the element of its choice, " +
+                                   ChoiceAlternatives(ch.occursTag) + ", which it requires");
         const ConformedElement* held = element ? ChildNamed(input, *element, child) : nullptr;
         if (held && IsNil(input, *held))
             return at(element, "the element " + child + " of " + name +

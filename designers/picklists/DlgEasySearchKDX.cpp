@@ -191,9 +191,8 @@ void CDlgEasySearchKDX::LoadFromDocument()
         if (list->TopCount)
             m_values.topCount = *list->TopCount;
         m_values.right = ReadListDataRight(*list);
-        m_values.rightOfOtherKind =
+        m_values.readOfOtherKind =
             list->DataRight && list->DataRight->__union_DataRightType > 0 && m_values.right.index < 0;
-        m_values.readOfOtherKind = m_values.rightOfOtherKind;
     }
     FillTreeLists(false);
     m_comboMode.SetCurSel(m_values.mode);
@@ -440,7 +439,6 @@ void CDlgEasySearchKDX::OnAdvanced()
     m_values.sort = chosen.sort;
     m_values.topCount = chosen.topCount;
     m_values.right = chosen.right;
-    m_values.rightOfOtherKind = chosen.rightOfOtherKind;
     MarkParentModified();
 }
 

@@ -231,7 +231,6 @@ void CDlgEasySearchKDXAdv::OnDataRight()
         dialog.m_strOtherKind = LoadResString(IDS_RIGHT_OTHER_KIND);
     if (dialog.DoModal() != IDOK)
         return;
-    m_values.rightOfOtherKind = m_values.readOfOtherKind && dialog.m_nRightKind < 0;
     m_values.right.index = dialog.m_nRightKind;
     m_values.right.field = dialog.m_strRightField;
     m_values.right.direct = dialog.m_bDirect;

@@ -47,11 +47,10 @@ struct EasySearchPageValues {
     bool sqlInject = true;
     unsigned topCount = 15;
     DataRightValues right;
-    // The document's data right is of a kind the data-right dialog does
-    // not offer; it stays as read until the user picks one.
-    bool rightOfOtherKind = false;
-    // Whether the document as read held such a right: the data-right dialog
-    // offers it back for the whole run, also after another kind was chosen.
+    // Whether the document as read held a data right of a kind the
+    // data-right dialog does not offer: the dialog offers it back for the
+    // whole run, also after another kind was chosen. While no kind is
+    // chosen (right.index < 0) the right stays as read.
     bool readOfOtherKind = false;
 
     CString TreeText(int index) const

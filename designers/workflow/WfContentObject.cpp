@@ -110,13 +110,7 @@ void CWfContentObject::ModelToDocument(const CDevicesForm& form)
     m_pRoot->Table.clear();
     // Each table updates the one it was read from; one the user added again
     // updates the one read on its document.
-    std::vector<int> reads;
-    std::vector<CString> names;
-    for (const CTableContent& table : form.m_vecContentTables) {
-        reads.push_back(table.m_nRead);
-        names.push_back(table.m_Meta.m_strName);
-    }
-    const std::vector<int> places = ReadPlacesByName(reads, names, m_readNames);
+    const std::vector<int> places = ReadTablePlaces(form.m_vecContentTables, m_readNames);
     for (size_t index = 0; index < form.m_vecContentTables.size(); ++index) {
         const CTableContent& table = form.m_vecContentTables[index];
         const _ov__Orvex_Table* read = EntryAt(m_readTables, places[index]);

@@ -134,19 +134,16 @@ std::string CWfCreatorObject::Save()
     creator->Content.clear();
     // Each table updates the business table it was read from; one the user
     // added again updates the one read on its document.
-    std::vector<int> reads{main.m_nRead};
-    std::vector<CString> names{main.m_Meta.m_strName};
-    for (const CTableDetail& detail : form.m_vecDetailTables) {
-        reads.push_back(detail.m_nRead);
-        names.push_back(detail.m_Meta.m_strName);
-    }
+    std::vector<const CTable*> tables{&main};
+    for (const CTableDetail& detail : form.m_vecDetailTables)
+        tables.push_back(&detail);
     std::vector<CString> readNames;
     for (const _ov__Creator_Content& content : m_readContents) {
         ResolverReference reference;
         const bool named = !content.IsMain && ReferenceOf(content.Resolver, reference);
         readNames.push_back(named ? CString(*reference.fileName) : CString());
     }
-    const std::vector<int> places = ReadPlacesByName(reads, names, readNames);
+    const std::vector<int> places = ReadTablePlaces(tables, readNames);
     // The main table goes back where it was read among the detail tables
     // (after those read before it); a new one comes first.
     size_t mainPlace = 0;

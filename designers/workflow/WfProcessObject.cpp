@@ -227,13 +227,7 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
     m_pRoot->Table.clear();
     // Each table updates the one it was read from; one the user added again
     // updates the one read on its document.
-    std::vector<int> reads;
-    std::vector<CString> names;
-    for (const CTableProcess& table : form.m_vecProcessTables) {
-        reads.push_back(table.m_nRead);
-        names.push_back(table.m_Meta.m_strName);
-    }
-    const std::vector<int> places = ReadPlacesByName(reads, names, m_readTableNames);
+    const std::vector<int> places = ReadTablePlaces(form.m_vecProcessTables, m_readTableNames);
     for (size_t index = 0; index < form.m_vecProcessTables.size(); ++index) {
         const CTableProcess& table = form.m_vecProcessTables[index];
         const _ov__Orvex_Table* read = EntryAt(m_readTables, places[index]);
@@ -290,18 +284,12 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
     m_pRoot->Content.clear();
-    std::vector<int> reads;
-    std::vector<CString> names;
-    for (const CTableProcAddedInfo& table : form.m_vecAddedInfoTables) {
-        reads.push_back(table.m_nRead);
-        names.push_back(table.m_Meta.m_strName);
-    }
     std::vector<CString> readNames;
     for (const _ov__Orvex_Content& content : m_readContents) {
         const ResolverRead resolver = ReadResolver(content.Resolver);
         readNames.push_back(resolver.found ? CString(resolver.fileName) : CString());
     }
-    const std::vector<int> places = ReadPlacesByName(reads, names, readNames);
+    const std::vector<int> places = ReadTablePlaces(form.m_vecAddedInfoTables, readNames);
     for (size_t index = 0; index < form.m_vecAddedInfoTables.size(); ++index) {
         const CTableProcAddedInfo& table = form.m_vecAddedInfoTables[index];
         const _ov__Orvex_Content* read = EntryAt(m_readContents, places[index]);

@@ -59,6 +59,18 @@ std::vector<int> ReadPlacesByName(const std::vector<int>& reads, const std::vect
     return places;
 }
 
+std::vector<int> ReadTablePlaces(const std::vector<const DevicesForm::CTable*>& tables,
+                                 const std::vector<CString>& readNames)
+{
+    std::vector<int> reads;
+    std::vector<CString> names;
+    for (const DevicesForm::CTable* table : tables) {
+        reads.push_back(table->m_nRead);
+        names.push_back(table->m_Meta.m_strName);
+    }
+    return ReadPlacesByName(reads, names, readNames);
+}
+
 namespace {
 
 bool IsXmlSpace(char ch)

@@ -439,6 +439,21 @@ template <class Tables> auto* EntryAt(Tables& tables, int index)
 std::vector<int> ReadPlacesByName(const std::vector<int>& reads, const std::vector<CString>& names,
                                   const std::vector<CString>& readNames);
 
+// ReadPlacesByName for tables, each read at its m_nRead and named by its
+// metadata document; `readNames` names the document of each table read.
+std::vector<int> ReadTablePlaces(const std::vector<const DevicesForm::CTable*>& tables,
+                                 const std::vector<CString>& readNames);
+
+// ReadTablePlaces for a list of tables of one kind.
+template <class Table>
+std::vector<int> ReadTablePlaces(const std::vector<Table>& tables, const std::vector<CString>& readNames)
+{
+    std::vector<const DevicesForm::CTable*> all;
+    for (const Table& table : tables)
+        all.push_back(&table);
+    return ReadTablePlaces(all, readNames);
+}
+
 // ReadPlacesByName for a list of variables read as `read` (null where a
 // variable was not kept), by variable name.
 template <class Variable>

@@ -43,7 +43,7 @@ public:
         position = Shown();
         if (lower > upper)
             delta = -delta;
-        int target = std::clamp(position + delta, std::min(lower, upper), std::max(lower, upper));
+        int target = InRange(position + delta);
         if (target == position)
             return;
         NMUPDOWN info;
@@ -65,12 +65,12 @@ public:
             return position;
         bool ok = false;
         const int typed = platform::ui::ToQString(wnd->GetWindowText()).toInt(&ok);
-        return ok ? std::clamp(typed, std::min(lower, upper), std::max(lower, upper)) : position;
+        return ok ? InRange(typed) : position;
     }
 
     void SetPosition(int value)
     {
-        position = std::clamp(value, std::min(lower, upper), std::max(lower, upper));
+        position = InRange(value);
         if (buddy && (style & UDS_SETBUDDYINT)) {
             CString text;
             text.Format(L"%d", position);
@@ -93,7 +93,17 @@ public:
         return true;
     }
 
+    // The range runs either way; the position stays within it.
+    void SetRange(int from, int to)
+    {
+        lower = from;
+        upper = to;
+        position = InRange(position);
+    }
+
 private:
+    int InRange(int value) const { return std::clamp(value, std::min(lower, upper), std::max(lower, upper)); }
+
     QToolButton* MakeArrow(Qt::ArrowType arrow, int delta)
     {
         auto* button = new QToolButton(this);
@@ -194,9 +204,7 @@ void CSpinButtonCtrl::SetRange32(int lower, int upper)
     auto* spin = Spin(this);
     if (!spin)
         return;
-    spin->lower = lower;
-    spin->upper = upper;
-    spin->position = std::clamp(spin->position, std::min(lower, upper), std::max(lower, upper));
+    spin->SetRange(lower, upper);
 }
 
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const

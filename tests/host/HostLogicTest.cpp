@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -175,6 +177,25 @@ TEST(HostRepository, CreatingAFileNeverReplacesOne)
         EXPECT_EQ("run " + std::to_string(created), text);
     }
     EXPECT_EQ(std::vector<std::string>{"qvct_new"}, host::Repository(temporary.Path()).DocumentIds());
+}
+
+TEST(HostRepository, AFolderLockThatCannotBeTakenSaysWhyTheCallFailed)
+{
+    const TemporaryFolder temporary;
+    host::FileError error;
+    EXPECT_TRUE(host::FolderLock(temporary.Path()).Held(error));
+    const std::string file = temporary.Path() + "/qvct_file.xml";
+    std::ofstream(file) << "text";
+    const struct {
+        std::string folder;
+        int code;
+    } kCases[] = {{temporary.Path() + "/missing", ENOENT}, {file, ENOTDIR}};
+    for (const auto& [folder, code] : kCases) {
+        host::FileError failure;
+        EXPECT_FALSE(host::FolderLock(folder).Held(failure));
+        EXPECT_EQ("cannot lock the folder " + folder + ": " + std::strerror(code), failure.english);
+        EXPECT_EQ(0u, failure.chinese.rfind("无法锁定文件夹 " + folder + "：", 0)) << failure.chinese;
+    }
 }
 
 TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)

@@ -32,6 +32,7 @@ public:
         return RunLoad([this] { return m_strXml == "<ok/>"; }, [this] { m_form.m_strTitle = L"loaded"; });
     }
     bool Validate(CString&) override { ThrowNotImplemented(); }
+    void StartNewDocument() { ForgetTextAsRead(); }
 
     bool m_bFailWrite = false;
 
@@ -97,6 +98,16 @@ TEST_F(XsdObjectTest, ReadableTextConverts)
     EXPECT_TRUE(m_object.Load());
     EXPECT_EQ(m_form.m_strTitle, L"loaded");
     EXPECT_TRUE(m_reported.empty());
+}
+
+TEST_F(XsdObjectTest, ANewDocumentStartedAfterALoadHasNoTextAsRead)
+{
+    m_object.m_strXml = "<ok/>";
+    ASSERT_TRUE(m_object.Load());
+    EXPECT_EQ(m_object.TextAsRead(), "<ok/>");
+    m_object.StartNewDocument();
+    EXPECT_TRUE(m_object.TextAsRead().empty());
+    EXPECT_EQ(m_object.m_strXml, "<ok/>");
 }
 
 TEST_F(XsdObjectTest, FailedWriteGivesEmptyText)
