@@ -401,9 +401,9 @@ struct Runner {
 
     // Plays the lines; a message box that stops them is answered each way
     // it offers, each in a run of its own (later boxes of that run as the
-    // first where they can be).
+    // first where they can be), or only `only` when the box offers it.
     std::vector<std::pair<Play, Played>> RunAnswering(const Document& document, const std::string& text, Play play,
-                                                      int boxes = 0)
+                                                      int boxes = 0, const char* only = nullptr)
     {
         Played played = Run(document, text, play);
         // A box that the designer's own OK shows (the run adds that line)
@@ -424,6 +424,8 @@ struct Runner {
         default:
             answers = {"ok"};
         }
+        if (only && std::find(answers.begin(), answers.end(), std::string(only)) != answers.end())
+            answers = {only};
         if (boxes > 0) {
             const std::string first = play.answers.substr(play.answers.rfind(' ') + 1);
             const auto same = std::find(answers.begin(), answers.end(), first);
@@ -441,7 +443,7 @@ struct Runner {
             if (boxes == 0)
                 answered.answers = std::string(" after ") + answer;
             answered.notice = answered.notice || played.outcome.stoppingBoxButtons == MB_OK;
-            for (auto& each : RunAnswering(document, text, answered, boxes + 1))
+            for (auto& each : RunAnswering(document, text, answered, boxes + 1, only))
                 all.push_back(std::move(each));
         }
         return all;
@@ -1302,7 +1304,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             cancelled.lines.push_back(cancel);
             cancelled.ownEnd = true;
             const std::string shape = "applied then cancelled";
-            for (const auto& [played, result] : runner.RunAnswering(document, document.text, cancelled)) {
+            for (const auto& [played, result] : runner.RunAnswering(document, document.text, cancelled, 0, "no")) {
                 if (!played.answers.empty() && played.answers != " after no")
                     continue;
                 if (!result.outcome.failure.empty()) {
