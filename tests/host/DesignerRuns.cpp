@@ -307,11 +307,11 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const H
 }
 
 Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host, const std::string& id,
-                         const std::string& script, const ScriptObserver& observer)
+                         const std::string& script, const ScriptObserver& observer, bool pressOk)
 {
     const auto [dialogId, okId] = DesignerDialog(kind);
     const std::string whole = "dialog " + std::to_string(dialogId) + "\n" + script + (script.empty() ? "" : "\n") +
-                              "click " + std::to_string(okId) + "\n";
+                              (pressOk ? "click " + std::to_string(okId) + "\n" : std::string());
     Outcome outcome;
     const platform::testing::ScriptParse parse = platform::testing::ParseScript(whole);
     if (!parse.error.empty()) {
@@ -322,7 +322,7 @@ Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const
     platform::testing::ScriptRunner runner(parse.actions);
     if (observer)
         runner.Observe(observer);
-    runner.Run([&] { CallDesigner(kind, text, run.session, id, run.volume); });
+    runner.Run([&] { outcome.returned = CallDesigner(kind, text, run.session, id, run.volume); });
     outcome.failure = runner.Failure();
     if (const platform::testing::MessageBoxRecord* box = runner.StoppingBox()) {
         outcome.stoppingBox = box->text.ToUtf8();

@@ -75,6 +75,7 @@ struct Outcome {
     std::string stoppingBox;
     unsigned stoppingBoxButtons = 0;
     int stoppingBoxAfter = 0; // the script line it came after (the designer's "dialog" line is 1)
+    int returned = -1;        // what the entry point returned to the host (-1: it did not return)
 };
 
 // How the host runs a designer: the repository, and the owner prefix it
@@ -92,13 +93,13 @@ Outcome OpenAndPressOk(host::DesignerKind kind, const std::string& text, const H
 
 // The user opens the document and does what `script` says (ScriptParser.h),
 // from the line after the designer's "dialog" line to the click on OK, which
-// the run adds.
+// the run adds unless `pressOk` is false (the script ends the designer).
 // `observer` sees the dialog before each line is carried out
 // (ScriptRunner::Observe); the designer's own "dialog" line is line 1.
 using ScriptObserver =
     std::function<void(const platform::testing::ScriptAction& next, platform::testing::DialogDriver&)>;
 Outcome OpenAndRunScript(host::DesignerKind kind, const std::string& text, const HostRun& host, const std::string& id,
-                         const std::string& script, const ScriptObserver& observer = {});
+                         const std::string& script, const ScriptObserver& observer = {}, bool pressOk = true);
 
 // The user opens the document and the explorer walks the designer
 // (platform/testing/Explorer.h); nothing is saved.

@@ -24,7 +24,25 @@
 //                is that of the place confirmed without a change, and the
 //                dialog opened again shows what it showed at OK;
 //   applied      the control changed, OK, 应用, OK: the save is that of
-//                the change alone.
+//                the change alone;
+//   applied then cancelled
+//                the control changed, OK, 应用, changed again (another of
+//                its changes, else set back), OK, then the designer's 取消
+//                (its close question answered no): the save is that of the
+//                change alone, and the entry point returns 1, as the run
+//                saved;
+//   selected again and set back
+//                at a place reached through a row of a list (a field of the
+//                field list, a grid row whose button opened the dialog): the
+//                control changed, OK, another row chosen and then this one,
+//                the same dialog opened, set back, OK: the save is that of
+//                the place confirmed without a change;
+//   new run and set back
+//                the control changed, OK at every level (saved), then a new
+//                run of that save sets it back, OK: the save is that of the
+//                place confirmed without a change, but for a member the
+//                document did not hold that the change added and the set
+//                back changed (the control's own value, now held).
 //
 // What it cannot play is a finding too: a dialog that refuses OK as it
 // opened, a change refused at OK, a box the designer's OK shows, a sample
@@ -39,8 +57,9 @@
 // designer's test rewrite its section of the list from what it finds, as
 // after a merge that mended faults). So that the suite stays quick, each
 // control is tried on one document with one of its changes, places in turn,
-// within a number of designer runs per designer, the 应用 and later-opening
-// shapes on a fixed share of the controls, and the long designers run in
+// within a number of designer runs per designer, the 应用, later-opening,
+// selected-again and new-run shapes on a fixed share of the controls, and
+// the long designers run in
 // shards; LOOMER_EXPLORE_ALL=1 tries every change of every control in
 // every shape on a larger sample, without a limit.
 
@@ -351,6 +370,8 @@ struct Play {
     // A box with only OK was answered: a notice, often that what was asked
     // for was refused, so what the dialog showed is not what was kept.
     bool notice = false;
+    // The lines end the designer themselves (its 取消): the run adds no OK.
+    bool ownEnd = false;
 };
 
 struct Played {
@@ -381,22 +402,23 @@ struct Runner {
         Played played;
         // Line 1 is the designer's "dialog" line.
         const int observed = static_cast<int>(play.observe) + 2;
-        played.outcome =
-            OpenAndRunScript(plan.designer, text, host, document.id, Joined(play.lines),
-                             [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
-                                 if (next.line != observed)
-                                     return;
-                                 played.shown = platform::testing::WhatTheDialogShows(dialog.Dialog());
-                                 played.observed = true;
-                             });
+        played.outcome = OpenAndRunScript(
+            plan.designer, text, host, document.id, Joined(play.lines),
+            [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
+                if (next.line != observed)
+                    return;
+                played.shown = platform::testing::WhatTheDialogShows(dialog.Dialog());
+                played.observed = true;
+            },
+            !play.ownEnd);
         return played;
     }
 
     // Plays the lines; a message box that stops them is answered each way
     // it offers, each in a run of its own (later boxes of that run as the
-    // first where they can be).
+    // first where they can be), or only `only` when the box offers it.
     std::vector<std::pair<Play, Played>> RunAnswering(const Document& document, const std::string& text, Play play,
-                                                      int boxes = 0)
+                                                      int boxes = 0, const char* only = nullptr)
     {
         Played played = Run(document, text, play);
         // A box that the designer's own OK shows (the run adds that line)
@@ -417,6 +439,8 @@ struct Runner {
         default:
             answers = {"ok"};
         }
+        if (only && std::find(answers.begin(), answers.end(), std::string(only)) != answers.end())
+            answers = {only};
         if (boxes > 0) {
             const std::string first = play.answers.substr(play.answers.rfind(' ') + 1);
             const auto same = std::find(answers.begin(), answers.end(), first);
@@ -434,7 +458,7 @@ struct Runner {
             if (boxes == 0)
                 answered.answers = std::string(" after ") + answer;
             answered.notice = answered.notice || played.outcome.stoppingBoxButtons == MB_OK;
-            for (auto& each : RunAnswering(document, text, answered, boxes + 1))
+            for (auto& each : RunAnswering(document, text, answered, boxes + 1, only))
                 all.push_back(std::move(each));
         }
         return all;
@@ -445,8 +469,21 @@ struct Runner {
 std::string Script(const Plan& plan, const Play& play)
 {
     const auto [dialog, ok] = DesignerDialog(plan.designer);
+    if (play.ownEnd)
+        return "dialog " + std::to_string(dialog) + "\n" + Joined(play.lines);
     return "dialog " + std::to_string(dialog) + "\n" + Joined(play.lines) + (play.lines.empty() ? "" : "\n") +
            "click " + std::to_string(ok);
+}
+
+// The first three differences, and how many more.
+std::string FirstDifferences(std::vector<std::string> differences)
+{
+    if (differences.size() > 3) {
+        const size_t more = differences.size() - 3;
+        differences.resize(3);
+        differences.push_back("... " + std::to_string(more) + " more");
+    }
+    return designer_runs::Joined(differences, "; ");
 }
 
 std::string Differences(const std::string& before, const std::string& after)
@@ -455,12 +492,46 @@ std::string Differences(const std::string& before, const std::string& after)
     std::string error;
     if (!saved_differences::Differences(before, after, differences, error))
         return error;
-    if (differences.size() > 3) {
-        const size_t more = differences.size() - 3;
-        differences.resize(3);
-        differences.push_back("... " + std::to_string(more) + " more");
+    return FirstDifferences(std::move(differences));
+}
+
+// What the save of a new run that set a change back differs in from the
+// save of the place confirmed unchanged. A member the document did not hold
+// that the change's save added is the control's own value: the new run read
+// it and sets it back, and the save keeps it at the value set back (an
+// attribute at its default, an empty text). Such a member is left out when
+// the set back changed it; one the new run kept as the first save wrote it
+// came with the change and stayed.
+std::string NewRunDifferences(const std::string& base, const std::string& first, const std::string& second)
+{
+    std::vector<std::string> changed;
+    std::vector<std::string> added;
+    std::string error;
+    if (!saved_differences::Differences(base, second, changed, error) ||
+        !saved_differences::Differences(base, first, added, error))
+        return error;
+    // "added attribute PATH = VALUE": the kind and the path, and the value.
+    const auto member = [](const std::string& line) -> std::pair<std::string, std::string> {
+        if (line.rfind("added attribute ", 0) != 0 && line.rfind("added element ", 0) != 0)
+            return {};
+        const size_t value = line.find(" = ");
+        return value == std::string::npos ? std::pair<std::string, std::string>()
+                                          : std::make_pair(line.substr(0, value), line.substr(value));
+    };
+    std::map<std::string, std::string> addedFirst;
+    for (const std::string& line : added) {
+        const auto [path, value] = member(line);
+        if (!path.empty())
+            addedFirst[path] = value;
     }
-    return designer_runs::Joined(differences, "; ");
+    std::vector<std::string> kept;
+    for (const std::string& line : changed) {
+        const auto [path, value] = member(line);
+        const auto first = addedFirst.find(path);
+        if (path.empty() || first == addedFirst.end() || first->second == value)
+            kept.push_back(line);
+    }
+    return FirstDifferences(std::move(kept));
 }
 
 // ---- One designer
@@ -635,9 +706,55 @@ std::vector<std::string> ReachAgain(const ExploredPlace& place)
     return lines;
 }
 
-// The shapes that play a change with 应用 or a later opening of the same
-// dialog take a run or two more each: they are played on a fixed share of
-// the controls (every one with LOOMER_EXPLORE_ALL).
+// The lines that reach a place again in the same run after another row of
+// the list that led to it was chosen, and then its own row again: another
+// field of the field list, another row of a grid whose cell button opened
+// the dialog. Empty when no row of a list leads to the place.
+std::vector<std::string> SelectedAgain(const ExploredPlace& place)
+{
+    std::vector<std::string> lines = ReachAgain(place);
+    for (size_t i = lines.size(); i-- > 0;) {
+        std::istringstream words(lines[i]);
+        std::string verb, list, row, column;
+        words >> verb >> list >> row >> column;
+        if (row.empty() || !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        // A list's rows count from 0, a grid's from 1.
+        std::string other;
+        if (verb == "row" && column.empty())
+            other = row == "0" ? "1" : "0";
+        else if (verb == "click" && !column.empty())
+            other = row == "1" ? "2" : "1";
+        else
+            continue;
+        lines.insert(lines.begin() + static_cast<long>(i), "row " + list + " " + other);
+        return lines;
+    }
+    return {};
+}
+
+// A change of the control after `change` was made: another of its changes,
+// else the one that sets it back.
+std::vector<std::string> SecondChange(const ExploredControl& control, const ControlChange& change)
+{
+    std::string second = change.setBack;
+    for (const ControlChange& each : ChangesOf(control)) {
+        if (!each.navigation && each.change != change.change) {
+            second = each.change;
+            break;
+        }
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(second);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The shapes that play a change with 应用, a later opening of the same
+// dialog, another row chosen on the way or a new run take a run or two more
+// each: they are played on a fixed share of the controls (every one with
+// LOOMER_EXPLORE_ALL).
 bool PlaysLaterShapes(const std::string& control)
 {
     constexpr uint32_t kShare = 3;
@@ -764,6 +881,21 @@ bool InShard(const Shard& shard, const std::string& placeKey)
 }
 
 class Explorer : public testing::TestWithParam<Shard> {};
+
+// The line that clicks a button of the designer's own dialog by its
+// caption; empty when it has none.
+std::string DesignerButton(const std::vector<Exploration>& walks, const wchar_t* caption)
+{
+    for (const Exploration& walk : walks) {
+        for (const ExploredPlace& place : walk.places) {
+            for (const ExploredControl& control : place.controls) {
+                if (place.dialogs.size() == 1 && control.kind == ControlKind::Button && control.text == caption)
+                    return "click " + control.name;
+            }
+        }
+    }
+    return {};
+}
 
 struct PlaceRun {
     bool ok = false;
@@ -896,17 +1028,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
 
     Runner runner{plan, host};
-    // The designer's 应用, when it has one.
-    std::string apply;
-    for (const Exploration& walk : walks) {
-        for (const ExploredPlace& place : walk.places) {
-            for (const ExploredControl& control : place.controls) {
-                if (apply.empty() && place.dialogs.size() == 1 && control.kind == ControlKind::Button &&
-                    control.text == L"应用")
-                    apply = "click " + control.name;
-            }
-        }
-    }
+    // The designer's 应用, when it has one, and its 取消, which ends it
+    // without saving what is not saved yet.
+    const std::string apply = DesignerButton(walks, L"应用");
+    const std::string cancel = DesignerButton(walks, L"取消");
     std::map<std::pair<size_t, size_t>, PlaceRun> placeRuns;
     const auto confirmed = [&](size_t document, size_t index) -> const PlaceRun& {
         auto found = placeRuns.find({document, index});
@@ -1024,6 +1149,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         // way, and what the dialog showed at OK when reopening is expected
         // to show it again.
         std::map<std::string, std::string> alone;
+        std::set<std::string> noticed; // the answers after which a notice was answered
         std::optional<std::vector<ShownControl>> shownAtOk;
         Play play{place.lines, 0, {}};
         play.lines.insert(play.lines.end(), change.begin(), change.end());
@@ -1040,6 +1166,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             }
             if (result.outcome.saved)
                 alone.emplace(shape, result.outcome.text);
+            if (played.notice)
+                noticed.insert(shape);
             report.tried.insert(FindingKey(plan, where, name, "reopened" + shape));
             report.tried.insert(FindingKey(plan, where, name, "refused" + shape));
             if (!result.outcome.saved) {
@@ -1169,6 +1297,89 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             later.lines.push_back(candidate.change.setBack);
             later.lines.insert(later.lines.end(), place.confirm.begin(), place.confirm.end());
             check("opened again and set back", later, true);
+        }
+        // Another row of the list that led to the place chosen, then this
+        // one again, and the same dialog opened again.
+        const std::vector<std::string> selectedAgain = SelectedAgain(place);
+        if (!selectedAgain.empty() && !candidate.change.setBack.empty() && !MovesItsRow(place, name)) {
+            Play selected = confirmed;
+            selected.lines.insert(selected.lines.end(), selectedAgain.begin(), selectedAgain.end());
+            selected.lines.push_back(candidate.change.setBack);
+            selected.lines.insert(selected.lines.end(), place.confirm.begin(), place.confirm.end());
+            check("selected again and set back", selected, true);
+        }
+        // 应用, another change, then the designer's 取消: the run saved what
+        // 应用 saved, the change alone, and tells the host it saved. A close
+        // question is answered no; yes saves the second change as well.
+        const auto changeAlone = alone.find("");
+        if (!apply.empty() && !cancel.empty() && changeAlone != alone.end()) {
+            const std::vector<std::string> second = SecondChange(*candidate.control, candidate.change);
+            Play cancelled = confirmed;
+            cancelled.lines.push_back(apply);
+            cancelled.lines.insert(cancelled.lines.end(), reach.begin(), reach.end());
+            cancelled.lines.insert(cancelled.lines.end(), second.begin(), second.end());
+            cancelled.lines.insert(cancelled.lines.end(), place.confirm.begin(), place.confirm.end());
+            cancelled.lines.push_back(cancel);
+            cancelled.ownEnd = true;
+            const std::string shape = "applied then cancelled";
+            for (const auto& [played, result] : runner.RunAnswering(document, document.text, cancelled, 0, "no")) {
+                if (!played.answers.empty() && played.answers != " after no")
+                    continue;
+                if (!result.outcome.failure.empty()) {
+                    notPlayed(shape + played.answers, played, result.outcome);
+                    continue;
+                }
+                report.tried.insert(FindingKey(plan, where, name, shape + played.answers));
+                std::string what = !result.outcome.saved ? "nothing saved"
+                                   : result.outcome.text != changeAlone->second
+                                       ? Differences(changeAlone->second, result.outcome.text)
+                                       : std::string();
+                if (result.outcome.returned != 1)
+                    what += (what.empty() ? "" : "; ") + std::string("the entry point returned ") +
+                            std::to_string(result.outcome.returned) + " after a run that saved";
+                if (!what.empty())
+                    finding(shape + played.answers, what, played);
+            }
+        }
+        // A new run of what the change saved sets it back: the save is that
+        // of the place confirmed without a change.
+        if (candidate.change.setBack.empty() || (!place.confirm.empty() && place.confirm.front() == "close") ||
+            HoldsNoValue(place, name) || MovesItsRow(place, name))
+            continue;
+        for (const auto& [answered, saved] : alone) {
+            // A question answered no or cancel, or a notice, took the change
+            // back.
+            if (answered == " after no" || answered == " after cancel" || noticed.count(answered))
+                continue;
+            Play back{ReachAgain(place), 0, {}};
+            back.lines.push_back(candidate.change.setBack);
+            back.lines.insert(back.lines.end(), place.confirm.begin(), place.confirm.end());
+            back.observe = std::numeric_limits<int>::max() / 2;
+            for (const auto& [played, result] : runner.RunAnswering(document, saved, back)) {
+                if (DiscardsOnAnswer(where, name, played.answers))
+                    continue;
+                const std::string shape = "new run and set back" + answered + played.answers;
+                const std::string key = FindingKey(plan, where, name, shape);
+                const std::string script =
+                    Script(plan, confirmed) + "\n# a new run of its save:\n" + Script(plan, played);
+                std::string what;
+                if (!result.outcome.failure.empty()) {
+                    const auto [stopped, why] = Unplayable(played, result.outcome);
+                    if (stopped.empty()) {
+                        report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name +
+                                                   ": " + result.outcome.failure);
+                        continue;
+                    }
+                    what = stopped + ": " + why;
+                } else if (!result.outcome.saved) {
+                    what = "nothing saved";
+                } else if (result.outcome.text != base.text) {
+                    what = NewRunDifferences(base.text, saved, result.outcome.text);
+                }
+                report.tried.insert(key);
+                if (!what.empty())
+                    report.Found(key, document.name + ": " + candidate.change.what + ": " + what, script);
+            }
         }
     }
 
