@@ -490,17 +490,12 @@ const _ov__Field* CDataXml::StoredField(const _ov__Field& element)
     return ElementAsRead(read->second.position);
 }
 
-const CDispay* CDataXml::DisplayAsRead(size_t index, bool list)
+const CFieldItem* CDataXml::FieldAsRead(size_t index)
 {
     if (!m_pRoot || !m_pRoot->Table || index >= m_pRoot->Table->Field.size() || !m_pRoot->Table->Field[index])
         return nullptr;
     const _ov__Field& element = *m_pRoot->Table->Field[index];
-    if (!StoredField(element))
-        return nullptr;
-    const CFieldItem* read = AsRead(element);
-    if (!read)
-        return nullptr;
-    return list ? &*read->ListDisplay : &*read->DetailDisplay;
+    return StoredField(element) ? AsRead(element) : nullptr;
 }
 
 const _ov__Table* CDataXml::StoredTable()

@@ -72,10 +72,9 @@ public:
     const OVDataXml::_ov__Field* StoredField(const OVDataXml::_ov__Field& element);
     // The table as the document stored it; null when nothing was read.
     const OVDataXml::_ov__Table* StoredTable();
-    // The list (or detail) display of the field at `index` of the table as
-    // the document stored it; null for a field the user added or when
-    // nothing was read.
-    const DevicesForm::CDispay* DisplayAsRead(size_t index, bool list);
+    // The field at `index` of the table as the document stored it; null for
+    // a field the user added or when nothing was read.
+    const DevicesForm::CFieldItem* FieldAsRead(size_t index);
 
     // The host's display name of a linked form or report; empty for an
     // empty name or when the host has no answer.

@@ -31,6 +31,7 @@ struct Shown {
     std::string dataType;
     std::string controlKind;
     std::string listDisplayKind; // empty where the list display cannot be opened
+    std::string hintKind;        // empty where the control's settings show no hint kind
 };
 
 struct SetBackCase {
@@ -94,6 +95,14 @@ const std::vector<SetBackCase>& Cases()
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2035\nrow 2299 " + other + "\nrow 2299 " + row +
                     "\ntab 2006 1\nclick 2134:2035";
          }},
+        {"hint kind changed, applied, set back in a later opening", [](const std::string& row, const Shown& shown) {
+             if (shown.hintKind.empty())
+                 return std::string();
+             const std::string other = Another(shown.hintKind, {"不需要提示信息", "显示名称作为提示信息"});
+             const std::string open = "\ntab 2006 2\nclick 2151:5008\n  dialog 2026\n  select 2070 ";
+             return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
+                    Quoted(shown.hintKind) + "\n  click IDOK";
+         }},
     };
     return cases;
 }
@@ -149,8 +158,9 @@ std::vector<Document> DocumentsToPlay()
 Shown ShownOn(const Document& document, const HostRun& host, const std::string& row)
 {
     Shown shown;
-    const std::string script =
-        "row 2299 " + row + "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL";
+    const std::string script = "row 2299 " + row +
+                               "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL"
+                               "\ntab 2006 2\nclick 2151:5008\n  dialog 2026\n  click IDCANCEL";
     OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script,
                      [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
                          if (next.line == 4) {
@@ -158,6 +168,8 @@ Shown ShownOn(const Document& document, const HostRun& host, const std::string& 
                              shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
                          } else if (next.line == 7) {
                              shown.listDisplayKind = d.Text(2029).ToUtf8();
+                         } else if (next.line == 11) {
+                             shown.hintKind = d.Text(2070).ToUtf8();
                          }
                      });
     return shown;
