@@ -714,19 +714,38 @@ void CDataXml::WriteFields(bool inReadOrder)
 
 void CDataXml::BeginSaveReading()
 {
-    m_pSaveRoot = nullptr;
+    m_pSaveRoot = NewReadingOfText();
+}
+
+_ov__Orvex* CDataXml::NewReadingOfText()
+{
     if (!HasReadText())
-        return;
+        return nullptr;
     struct soap* ctx = loomer::schema::NewContext();
     _ov__Orvex* root = soap_new__ov__Orvex(ctx);
     const int read = loomer::schema::ReadFromString(
         ctx, TextAsRead(), [root](struct soap* reading) { return soap_read__ov__Orvex(reading, root); });
     if (read != SOAP_OK || !root->Table) {
         loomer::schema::DeleteContext(ctx);
-        return;
+        return nullptr;
     }
     m_saveReadings.push_back(ctx);
-    m_pSaveRoot = root;
+    return root;
+}
+
+ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
+{
+    const auto place = ReadRecordPlace(element);
+    if (place == m_readFields.end() || place->first != &element || !place->second.stored)
+        return nullptr;
+    const unsigned position = place->second.position;
+    const _ov__Field* stored = ElementAsRead(position);
+    if (!stored || !stored->Constraints)
+        return nullptr;
+    _ov__Orvex* reading = NewReadingOfText();
+    if (!reading || position >= reading->Table->Field.size() || !reading->Table->Field[position])
+        return nullptr;
+    return reading->Table->Field[position]->Constraints;
 }
 
 void CDataXml::FreeSaveReadings()

@@ -3,7 +3,8 @@
 // selected, in a later opening of its dialog) saves what the document holds
 // untouched. Played through the entry point as a user plays it, on the
 // table-metadata designer (an example whose date field holds a length and a
-// code table, the examples rewritten to refer to another owner's documents,
+// code table, one whose name field validates a length range, the examples
+// rewritten to refer to another owner's documents,
 // rich documents) and on the easy search's data right; each save is compared
 // with the untouched save of the same document.
 
@@ -32,6 +33,8 @@ struct Shown {
     std::string controlKind;
     std::string listDisplayKind; // empty where the list display cannot be opened
     std::string hintKind;        // empty where the control's settings show no hint kind
+    bool minLengthShown = false; // the validation shows a length range
+    std::string minLength;
 };
 
 struct SetBackCase {
@@ -103,6 +106,14 @@ const std::vector<SetBackCase>& Cases()
              return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
                     Quoted(shown.hintKind) + "\n  click IDOK";
          }},
+        {"validation minimum typed, applied, set back in a later opening", [](const std::string& row, const Shown& shown) {
+             if (!shown.minLengthShown)
+                 return std::string();
+             const std::string other = shown.minLength == "1" ? "2" : "1";
+             const std::string open = "\ntab 2006 2\nclick 2151:5009\n  dialog 2023\n  text 2025:2084 ";
+             return "row 2299 " + row + open + other + "\n  click IDOK\nclick 5000" + open +
+                    Quoted(shown.minLength) + "\n  click IDOK";
+         }},
     };
     return cases;
 }
@@ -131,6 +142,11 @@ Document OrdersWithALengthAndACodeTable()
 std::vector<Document> DocumentsToPlay()
 {
     std::vector<Document> documents{OrdersWithALengthAndACodeTable()};
+    // Its name field validates a length range.
+    for (Document& example : Examples()) {
+        if (example.name == "qvd_customers.xml")
+            documents.push_back(std::move(example));
+    }
     for (Document& document : ForeignOwnerExamples()) {
         if (document.id.rfind("qvd_", 0) == 0)
             documents.push_back(std::move(document));
@@ -160,7 +176,8 @@ Shown ShownOn(const Document& document, const HostRun& host, const std::string& 
     Shown shown;
     const std::string script = "row 2299 " + row +
                                "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL"
-                               "\ntab 2006 2\nclick 2151:5008\n  dialog 2026\n  click IDCANCEL";
+                               "\ntab 2006 2\nclick 2151:5009\n  dialog 2023\n  click IDCANCEL"
+                               "\nclick 2151:5008\n  dialog 2026\n  click IDCANCEL";
     OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script,
                      [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
                          if (next.line == 4) {
@@ -169,6 +186,9 @@ Shown ShownOn(const Document& document, const HostRun& host, const std::string& 
                          } else if (next.line == 7) {
                              shown.listDisplayKind = d.Text(2029).ToUtf8();
                          } else if (next.line == 11) {
+                             shown.minLengthShown = d.Page(2025).IsVisible(2084);
+                             shown.minLength = d.Page(2025).Text(2084).ToUtf8();
+                         } else if (next.line == 14) {
                              shown.hintKind = d.Text(2070).ToUtf8();
                          }
                      });
