@@ -42,6 +42,9 @@ struct SetBackCase {
     // The script from the row chosen on; empty where the case does not
     // apply to what the field shows.
     std::function<std::string(const std::string& row, const Shown& shown)> script;
+    // The script whose save the case's save must equal, from the row chosen
+    // on; none: the untouched save.
+    std::function<std::string(const std::string& row)> reference = nullptr;
 };
 
 std::string Quoted(const std::string& text)
@@ -113,6 +116,16 @@ const std::vector<SetBackCase>& Cases()
              const std::string open = "\ntab 2006 2\nclick 2151:5009\n  dialog 2023\n  text 2025:2084 ";
              return "row 2299 " + row + open + other + "\n  click IDOK\nclick 5000" + open +
                     Quoted(shown.minLength) + "\n  click IDOK";
+         }},
+        {"detail display made a link, its target changed, applied, set back in a later opening",
+         [](const std::string& row, const Shown&) {
+             const std::string open = "\ntab 2006 1\nclick 2134:2012\n  dialog 2159\n";
+             return "row 2299 " + row + open + "  select 2029 \"超链接\"\n  select 2020:2168 1\n  click IDOK\nclick 5000" +
+                    open + "  select 2020:2168 0\n  click IDOK";
+         },
+         [](const std::string& row) {
+             return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2012\n  dialog 2159\n  select 2029 \"超链接\"\n"
+                    "  click IDOK";
          }},
     };
     return cases;
@@ -220,11 +233,18 @@ TEST(MetadataRunKeepsWhatItRead, AChoiceSetBackSavesTheDocumentAsRead)
                 // apply to this field.
                 if (!outcome.failure.empty())
                     continue;
+                Outcome reference = untouched;
+                if (c.reference) {
+                    reference = OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id,
+                                                 c.reference(rowText));
+                    if (!reference.failure.empty() || !reference.saved)
+                        continue;
+                }
                 ++played[i];
                 ASSERT_TRUE(outcome.saved) << c.name << ", row " << row;
                 std::vector<std::string> differences;
                 std::string error;
-                ASSERT_TRUE(saved_differences::Differences(untouched.text, outcome.text, differences, error)) << error;
+                ASSERT_TRUE(saved_differences::Differences(reference.text, outcome.text, differences, error)) << error;
                 EXPECT_TRUE(differences.empty()) << c.name << ", row " << row << ":\n" << Joined(differences, "\n");
             }
         }
