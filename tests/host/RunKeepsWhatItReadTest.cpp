@@ -35,6 +35,12 @@ struct Shown {
     std::string hintKind;        // empty where the control's settings show no hint kind
     bool minLengthShown = false; // the validation shows a length range
     std::string minLength;
+    // The query field dialog of the first query row (row 0 only): the field
+    // it shows, a field before it that it offers, and its not-in-list box
+    // when usable.
+    std::string queryField;
+    std::string otherQueryField;
+    std::string notInList;
 };
 
 struct SetBackCase {
@@ -60,6 +66,12 @@ std::string Another(const std::string& shown, std::initializer_list<const char*>
             return entry;
     }
     return std::string();
+}
+
+// The query field dialog of the first query row.
+std::string QueryOpening()
+{
+    return "\ntab 2006 0\nclick 2296\n  dialog 2087\n  click 9179 1 3\n    dialog 2093\n";
 }
 
 // clang-format off
@@ -126,6 +138,21 @@ const std::vector<SetBackCase>& Cases()
          [](const std::string& row) {
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2012\n  dialog 2159\n  select 2029 \"超链接\"\n"
                     "  click IDOK";
+         }},
+        {"query moved to another field, applied, moved back in a later opening",
+         [](const std::string& row, const Shown& shown) {
+             if (shown.otherQueryField.empty())
+                 return std::string();
+             return "row 2299 " + row + QueryOpening() + "    select 2000 " + Quoted(shown.otherQueryField) +
+                    "\n    click IDOK\n  click IDOK\nclick 5000" + QueryOpening() + "    select 2000 " +
+                    Quoted(shown.queryField) + "\n    click IDOK\n  click IDOK";
+         }},
+        {"query not-in-list box changed, set back in a later opening", [](const std::string& row, const Shown& shown) {
+             if (shown.notInList.empty())
+                 return std::string();
+             const std::string other = shown.notInList == "1" ? "0" : "1";
+             return "row 2299 " + row + QueryOpening() + "    check 2009 " + other + "\n    click IDOK\n  click IDOK" +
+                    QueryOpening() + "    check 2009 " + shown.notInList + "\n    click IDOK\n  click IDOK";
          }},
     };
     return cases;
@@ -204,6 +231,22 @@ Shown ShownOn(const Document& document, const HostRun& host, const std::string& 
                          } else if (next.line == 14) {
                              shown.hintKind = d.Text(2070).ToUtf8();
                          }
+                     });
+    if (row != "0")
+        return shown;
+    OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id,
+                     QueryOpening().substr(1) + "    click IDCANCEL\n  click IDCANCEL",
+                     [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
+                         if (next.line != 7)
+                             return;
+                         shown.queryField = d.Text(2000).ToUtf8();
+                         // A field before it in the table's order: the query
+                         // moved there stays on the first query row.
+                         const auto* fields = static_cast<CComboBox*>(d.Item(2000));
+                         if (fields->GetCount() > 1 && fields->GetLBText(0).ToUtf8() != shown.queryField)
+                             shown.otherQueryField = fields->GetLBText(0).ToUtf8();
+                         if (d.IsEnabled(2009))
+                             shown.notInList = d.IsChecked(2009) ? "1" : "0";
                      });
     return shown;
 }
