@@ -255,5 +255,8 @@ const CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form)
     const auto& fields = form->m_MainTable.m_Meta.m_vecFields;
     if (fields.empty() || field < &fields.front() || field > &fields.back())
         return nullptr;
-    return GetDataXml()->FieldAsRead(static_cast<size_t>(field - &fields.front()));
+    // The table's element at the field's place; a field of another name
+    // there (the form is not the document's) has none.
+    const CFieldItem* read = GetDataXml()->FieldAsRead(static_cast<size_t>(field - &fields.front()));
+    return read && read->Name == field->Name ? read : nullptr;
 }

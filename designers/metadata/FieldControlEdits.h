@@ -123,5 +123,5 @@ class CDevicesForm;
 // The current field of a form's main table; null when none is current.
 DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form);
 // The current field as the document stored it; null for a field the user
-// added, when none is current or nothing was read.
+// added or renamed, when none is current or nothing was read.
 const DevicesForm::CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form);
