@@ -68,6 +68,16 @@ std::string Another(const std::string& shown, std::initializer_list<const char*>
     return std::string();
 }
 
+// From the field on `row`: `open` (a dialog opened, up to the value of the
+// line that changes it) with `other`, OK, 应用, then `open` again with
+// `shown`, OK.
+std::string SetBackInALaterOpening(const std::string& row, const std::string& open, const std::string& other,
+                                   const std::string& shown)
+{
+    return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open + Quoted(shown) +
+           "\n  click IDOK";
+}
+
 // The query field dialog of the first query row.
 std::string QueryOpening()
 {
@@ -101,9 +111,8 @@ const std::vector<SetBackCase>& Cases()
              if (shown.listDisplayKind.empty())
                  return std::string();
              const std::string other = Another(shown.listDisplayKind, {"常规", "自动"});
-             const std::string open = "\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 ";
-             return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
-                    Quoted(shown.listDisplayKind) + "\n  click IDOK";
+             return SetBackInALaterOpening(row, "\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 ", other,
+                                           shown.listDisplayKind);
          }},
         {"list page box cleared, applied, ticked", [](const std::string& row, const Shown&) {
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2037\nclick 5000\nclick 2134:2037";
@@ -117,9 +126,8 @@ const std::vector<SetBackCase>& Cases()
              if (shown.hintKind.empty())
                  return std::string();
              const std::string other = Another(shown.hintKind, {"不需要提示信息", "显示名称作为提示信息"});
-             const std::string open = "\ntab 2006 2\nclick 2151:5008\n  dialog 2026\n  select 2070 ";
-             return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
-                    Quoted(shown.hintKind) + "\n  click IDOK";
+             return SetBackInALaterOpening(row, "\ntab 2006 2\nclick 2151:5008\n  dialog 2026\n  select 2070 ", other,
+                                           shown.hintKind);
          }},
         {"validation minimum typed, applied, set back in a later opening", [](const std::string& row, const Shown& shown) {
              if (!shown.minLengthShown)
