@@ -582,6 +582,17 @@ bool ParseBound(const CString& text, double& value)
     return end && *end == 0 && std::isfinite(value);
 }
 
+bool ShowSameRule(const ConstraintValues& a, const ConstraintValues& b)
+{
+    if (a.kind != b.kind || a.unique != b.unique || a.otherFields != b.otherFields)
+        return false;
+    if (a.kind == CheckDouble || a.kind == CheckInt)
+        return a.low == b.low && a.high == b.high;
+    ConstraintValues shown = a;
+    shown.boundsChanged = false;
+    return !KindValuesChanged(shown, b);
+}
+
 void WriteConstraintChanges(struct soap* ctx, _ov__Field& field, const ConstraintValues& read,
                             const ConstraintValues& values)
 {

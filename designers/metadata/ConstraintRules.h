@@ -114,6 +114,10 @@ void WriteConstraintValues(struct soap* ctx, OVDataXml::_ov__Field& field, const
 void WriteConstraintChanges(struct soap* ctx, OVDataXml::_ov__Field& field, const ConstraintValues& read,
                             const ConstraintValues& values);
 
+// Whether two sets of values show the same rule: the same kind, with the
+// same values on its page and the same common checks.
+bool ShowSameRule(const ConstraintValues& a, const ConstraintValues& b);
+
 // A stored number as the numeric page shows it: the text the document is
 // written with ("0.5", "-5", "100", "0.000001").
 CString BoundText(double value);

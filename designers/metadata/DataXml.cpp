@@ -490,17 +490,12 @@ const _ov__Field* CDataXml::StoredField(const _ov__Field& element)
     return ElementAsRead(read->second.position);
 }
 
-const CDispay* CDataXml::DisplayAsRead(size_t index, bool list)
+const CFieldItem* CDataXml::FieldAsRead(size_t index)
 {
     if (!m_pRoot || !m_pRoot->Table || index >= m_pRoot->Table->Field.size() || !m_pRoot->Table->Field[index])
         return nullptr;
     const _ov__Field& element = *m_pRoot->Table->Field[index];
-    if (!StoredField(element))
-        return nullptr;
-    const CFieldItem* read = AsRead(element);
-    if (!read)
-        return nullptr;
-    return list ? &*read->ListDisplay : &*read->DetailDisplay;
+    return StoredField(element) ? AsRead(element) : nullptr;
 }
 
 const _ov__Table* CDataXml::StoredTable()
@@ -719,19 +714,38 @@ void CDataXml::WriteFields(bool inReadOrder)
 
 void CDataXml::BeginSaveReading()
 {
-    m_pSaveRoot = nullptr;
+    m_pSaveRoot = NewReadingOfText();
+}
+
+_ov__Orvex* CDataXml::NewReadingOfText()
+{
     if (!HasReadText())
-        return;
+        return nullptr;
     struct soap* ctx = loomer::schema::NewContext();
     _ov__Orvex* root = soap_new__ov__Orvex(ctx);
     const int read = loomer::schema::ReadFromString(
         ctx, TextAsRead(), [root](struct soap* reading) { return soap_read__ov__Orvex(reading, root); });
     if (read != SOAP_OK || !root->Table) {
         loomer::schema::DeleteContext(ctx);
-        return;
+        return nullptr;
     }
     m_saveReadings.push_back(ctx);
-    m_pSaveRoot = root;
+    return root;
+}
+
+ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
+{
+    const auto place = ReadRecordPlace(element);
+    if (place == m_readFields.end() || place->first != &element || !place->second.stored)
+        return nullptr;
+    const unsigned position = place->second.position;
+    const _ov__Field* stored = ElementAsRead(position);
+    if (!stored || !stored->Constraints)
+        return nullptr;
+    _ov__Orvex* reading = NewReadingOfText();
+    if (!reading || position >= reading->Table->Field.size() || !reading->Table->Field[position])
+        return nullptr;
+    return reading->Table->Field[position]->Constraints;
 }
 
 void CDataXml::FreeSaveReadings()

@@ -28,6 +28,7 @@ namespace OVDataXml {
 class _ov__Orvex;
 class _ov__Field;
 class _ov__Table;
+class ov__ConstraintsType;
 class _ov__Upload;
 class _ov__Control;
 class _ov__Control_Page;
@@ -70,12 +71,16 @@ public:
     // that the pages do not edit; null for a field the user added or when
     // nothing was read.
     const OVDataXml::_ov__Field* StoredField(const OVDataXml::_ov__Field& element);
+    // The rule of the field as the document stored it, in a reading of the
+    // text read of its own that lives as long as the document tree: the
+    // caller may put it in the tree and edit it. Null for a field the user
+    // added, one stored without a rule, or when nothing was read.
+    OVDataXml::ov__ConstraintsType* ConstraintsAsRead(const OVDataXml::_ov__Field& element);
     // The table as the document stored it; null when nothing was read.
     const OVDataXml::_ov__Table* StoredTable();
-    // The list (or detail) display of the field at `index` of the table as
-    // the document stored it; null for a field the user added or when
-    // nothing was read.
-    const DevicesForm::CDispay* DisplayAsRead(size_t index, bool list);
+    // The field at `index` of the table as the document stored it; null for
+    // a field the user added or when nothing was read.
+    const DevicesForm::CFieldItem* FieldAsRead(size_t index);
 
     // The host's display name of a linked form or report; empty for an
     // empty name or when the host has no answer.
@@ -207,6 +212,9 @@ private:
     // edits them in place; the readings live as long as the document tree
     // may point into them.
     void BeginSaveReading();
+    // A reading of the text read of its own, freed with the save readings;
+    // null when nothing was read or the reader refuses the text.
+    OVDataXml::_ov__Orvex* NewReadingOfText();
     void RestoreMembersAsRead(OVDataXml::_ov__Field& element);
     void FreeSaveReadings();
     // True while the document holds every field read, in the form order

@@ -121,8 +121,9 @@ void CDlgControlEasySearch::OnHintKindChanged()
     if (!field || kind < 0)
         return;
     ShowHintText(false);
-    // A kind chosen and set back is the hint as shown, text and all.
-    const bool asShown = ApplyHintKindChoice(*field, m_shownHint, kind);
+    // A kind chosen and set back is the hint as shown (or as read), text and
+    // all.
+    const bool asShown = ApplyHintKindChoice(*field, m_shownHint, kind, CurrentFieldAsRead(m_pForm));
     if (kind != HintCustom)
         return;
     ShowHintText(true);

@@ -181,9 +181,13 @@ void CDlgDataControlHint::OnHintKindChanged()
     HideHintControls();
     m_placeHolderBeforeInside.reset();
     m_bPlaceHolderChosen = false;
-    // A kind chosen and set back is the hint as shown, text and all.
-    if (ApplyHintKindChoice(*field, m_shown, kind)) {
+    // A kind chosen and set back is the hint as shown, text and all; the
+    // kind the document stored, chosen again in a later opening, is the
+    // hint as read. What the opening showed stays the reference.
+    if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm))) {
+        const HintSetting shown = m_shown;
         UpdateControls();
+        m_shown = shown;
         return;
     }
     if (kind != HintCustom)

@@ -5,6 +5,7 @@
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
+#include "designers/metadata/FieldControlEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -139,11 +140,10 @@ CFieldItem* CDlgDataDisplay::CurrentField() const
 
 const CDispay* CDlgDataDisplay::DisplayAsRead() const
 {
-    const CFieldItem* field = CurrentField();
-    const auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
-    if (!field || fields.empty() || field < &fields.front() || field > &fields.back())
+    const CFieldItem* read = CurrentFieldAsRead(m_pForm);
+    if (!read)
         return nullptr;
-    return GetDataXml()->DisplayAsRead(static_cast<size_t>(field - &fields.front()), m_nPage == DisplayPageList);
+    return m_nPage == DisplayPageList ? &*read->ListDisplay : &*read->DetailDisplay;
 }
 
 CDispay* CDlgDataDisplay::PageDisplay() const

@@ -2,9 +2,11 @@
 
 #include <cwchar>
 
+#include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DlgDataXmlDisplayOther.h"
 #include "designers/metadata/DlgLoomerLibFormat.h"
+#include "designers/metadata/FieldControlEdits.h"
 #include "frame/ConstantTables.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
@@ -235,6 +237,17 @@ void CDlgDataDisplayConfig::RememberRead(int comboId, const CString& value)
     m_comboRead.Remember(comboId, value, combo ? combo->GetCurSel() : -1);
 }
 
+CString CDlgDataDisplayConfig::RunStartTarget(const CDispay& display) const
+{
+    // The target as read while the display keeps the kind read; a display
+    // the run gave another kind started from a new display's target.
+    const CFieldItem* read = CurrentFieldAsRead(m_pForm);
+    if (!read)
+        return display.HttpTarget;
+    const CDispay& readDisplay = m_nPage == DisplayPageList ? *read->ListDisplay : *read->DetailDisplay;
+    return readDisplay.DisplayType == display.DisplayType ? readDisplay.HttpTarget : CDispay().HttpTarget;
+}
+
 CString CDlgDataDisplayConfig::PickedValue(int comboId, const CString& entryValue) const
 {
     const auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
@@ -299,8 +312,12 @@ void CDlgDataDisplayConfig::LoadDisplay()
         const int item = combo->FindStringExact(-1, CString(LinkCaptionOf(display->HttpTarget.str())));
         if (item >= 0)
             combo->SetCurSel(item);
-        // A target absent or of no caption shows as the first entry.
-        RememberRead(IDC_HTTP_TARGET, display->HttpTarget);
+        // A target absent or of no caption shows as the first entry. The
+        // entry of the target the run started from gives it back, also in a
+        // later opening.
+        const CString start = RunStartTarget(*display);
+        const int startItem = combo->FindStringExact(-1, CString(LinkCaptionOf(start.str())));
+        m_comboRead.Remember(IDC_HTTP_TARGET, start, startItem >= 0 ? startItem : 0);
         break;
     }
     case 18:

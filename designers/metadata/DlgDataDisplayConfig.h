@@ -81,6 +81,8 @@ private:
     // text, mask text) as the panel first read it, with the entry that
     // showed it.
     void RememberRead(int comboId, const CString& value);
+    // The link target the run started from for the display shown.
+    CString RunStartTarget(const DevicesForm::CDispay& display) const;
     // The value the combo's current entry stands for: the value read for
     // the entry that showed it, `entryValue` for any other.
     CString PickedValue(int comboId, const CString& entryValue) const;

@@ -2,7 +2,9 @@
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/ConstraintRules.h"
+#include "designers/metadata/DataXml.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -228,11 +230,43 @@ void CDlgDataXmlConstraints::OnOK()
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
         return;
     }
-    if (m_pField && m_soap && m_bKindChosen)
+    // Values set back to those of the rule as read (in a later opening, or
+    // after another kind) give back the rule as read, whatever an earlier
+    // OK of the run wrote.
+    ConstraintValues asRead;
+    OVDataXml::ov__ConstraintsType* rulesAsRead = nullptr;
+    if (m_pField && LoadValuesAsRead(asRead) && ShowSameRule(asRead, values))
+        rulesAsRead = GetDataXml()->ConstraintsAsRead(*m_pField);
+    if (rulesAsRead)
+        m_pField->Constraints = rulesAsRead;
+    else if (m_pField && m_soap && m_bKindChosen)
         WriteConstraintValues(m_soap, *m_pField, values);
     else if (m_pField && m_soap)
         WriteConstraintChanges(m_soap, *m_pField, m_read, values);
     EndDialog(IDOK);
+}
+
+bool CDlgDataXmlConstraints::LoadValuesAsRead(ConstraintValues& values)
+{
+    const OVDataXml::_ov__Field* stored = GetDataXml()->StoredField(*m_pField);
+    if (!stored || !stored->Constraints || stored->DataType != m_pField->DataType)
+        return false;
+    OVDataXml::_ov__Field shown = *m_pField;
+    shown.Constraints = stored->Constraints;
+    const ValidationChoice choice = InitialValidationChoice(shown, m_nExistingDocument == 1, -1);
+    OVDataXml::_ov__Field* const field = m_pField;
+    const int kind = m_nKind;
+    for (int each : {CheckMail, CheckGeneral, CheckMobile, CheckDouble, CheckDate})
+        PageOf(each)->ClearValues();
+    m_pField = &shown;
+    m_nKind = choice.kind;
+    ShowPage(choice.kind);
+    values = CollectValues();
+    m_pField = field;
+    m_nKind = kind;
+    for (int each : {CheckMail, CheckGeneral, CheckMobile, CheckDouble, CheckDate})
+        PageOf(each)->SetDocument(m_soap, m_pTable, m_pField);
+    return true;
 }
 
 void CDlgDataXmlConstraints::OnHelp()

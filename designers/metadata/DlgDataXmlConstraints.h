@@ -53,6 +53,11 @@ private:
     bool CurrentKindHoldsValues();
     ConstraintValues CollectValues();
     void RestoreOpenedKind();
+    // The values the pages show for the rule as the document stored it;
+    // false for a field the user added, one whose data type differs from
+    // the one stored, or one stored without a rule. The pages are left
+    // showing that rule.
+    bool LoadValuesAsRead(ConstraintValues& values);
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;

@@ -1,8 +1,10 @@
 #include "designers/metadata/DlgDataXmlSearch.h"
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DlgDataXmlSearchConfig.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -211,6 +213,8 @@ void CDlgDataXmlSearch::OnRemove()
 void CDlgDataXmlSearch::OnOK()
 {
     NormalizeQuerySettings(m_pForm->m_MainTable.m_Meta, &m_openedMeta);
+    RestoreQuerySettingsAsRead(m_pForm->m_MainTable.m_Meta,
+                               [](size_t index) { return GetDataXml()->FieldAsRead(index); });
     EndDialog(IDOK);
 }
 

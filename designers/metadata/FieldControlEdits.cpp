@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "OVDataXmlH.h"
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "designers/metadata/QuerySettingsEdits.h"
@@ -104,11 +105,15 @@ void SetHint(CFieldItem& field, const HintSetting& hint)
     field.PlaceHolder = hint.placeHolder;
 }
 
-bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind)
+bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read)
 {
     SetHint(field, shown);
     if (kind == shown.kind)
         return true;
+    if (read && kind == read->HintKind) {
+        SetHint(field, HintOf(*read));
+        return true;
+    }
     field.HintKind = kind;
     if (kind != kHintCustom) {
         field.PlaceHolder = kind == kHintDisplayName;
@@ -240,4 +245,18 @@ bool PickHostObject(CWnd* owner, int kindMask, const CString& currentId, CString
 DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form)
 {
     return form ? form->m_MainTable.m_Meta.GetCurrentField() : nullptr;
+}
+
+const CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form)
+{
+    const CFieldItem* field = CurrentFieldOf(form);
+    if (!field || !GetDataXml())
+        return nullptr;
+    const auto& fields = form->m_MainTable.m_Meta.m_vecFields;
+    if (fields.empty() || field < &fields.front() || field > &fields.back())
+        return nullptr;
+    // The table's element at the field's place; a field of another name
+    // there (the form is not the document's) has none.
+    const CFieldItem* read = GetDataXml()->FieldAsRead(static_cast<size_t>(field - &fields.front()));
+    return read && read->Name == field->Name ? read : nullptr;
 }

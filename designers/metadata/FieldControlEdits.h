@@ -72,10 +72,13 @@ HintSetting HintOf(const DevicesForm::CFieldItem& field);
 void SetHint(DevicesForm::CFieldItem& field, const HintSetting& hint);
 // The hint after the user chose `kind` in a dialog that showed `shown`.
 // Each choice starts from the hint as shown: the kind shown gives it back
-// whole (true); no hint and the display name leave neither text nor
+// whole (true), and so does the kind the document stored (`read`, the field
+// as read; null for a field the user added) chosen again after an earlier
+// opening changed it; no hint and the display name leave neither text nor
 // position, the display name being the place holder; a text of its own
 // keeps the shown text and position for the caller to place.
-bool ApplyHintKindChoice(DevicesForm::CFieldItem& field, const HintSetting& shown, int kind);
+bool ApplyHintKindChoice(DevicesForm::CFieldItem& field, const HintSetting& shown, int kind,
+                         const DevicesForm::CFieldItem* read);
 
 // The settings dialog the advanced tab opens for a control kind.
 enum class ControlSettingsDialog { None, Hint, Label, Combo, CheckBox, EasySearch, ReadOnly, Upload };
@@ -119,3 +122,6 @@ class CDevicesForm;
 }
 // The current field of a form's main table; null when none is current.
 DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form);
+// The current field as the document stored it; null for a field the user
+// added or renamed, when none is current or nothing was read.
+const DevicesForm::CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form);

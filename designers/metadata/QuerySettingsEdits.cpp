@@ -83,7 +83,36 @@ bool SameQuerySettings(const CFieldItem& a, const CFieldItem& b)
            a.QueryDefaultValue == b.QueryDefaultValue && a.QueryEndDefaultValue == b.QueryEndDefaultValue;
 }
 
+bool ShowsSameQuery(const CFieldItem& field, const CFieldItem& read)
+{
+    if (field.QueryMode != read.QueryMode)
+        return false;
+    if (field.QueryMode == QueryNone)
+        return true;
+    auto sameShown = [](const JuelValue& a, const JuelValue& b) {
+        return a.Text == b.Text && a.NeedParse == b.NeedParse && a.SQLInject == b.SQLInject;
+    };
+    const bool ranges = IsRangeCapableDataType(field.DataType);
+    const bool range = ranges && field.Span;
+    if (range != (ranges && read.Span) || !sameShown(field.QueryDefaultValue, read.QueryDefaultValue))
+        return false;
+    return !range || sameShown(field.QueryEndDefaultValue, read.QueryEndDefaultValue);
+}
+
 } // namespace
+
+void RestoreQuerySettingsAsRead(CTableMeta& meta, const std::function<const CFieldItem*(size_t)>& readAt)
+{
+    for (size_t i = 0; i < meta.m_vecFields.size(); ++i) {
+        CFieldItem& field = meta.m_vecFields[i];
+        const CFieldItem* read = readAt(i);
+        if (!read || read->Name != field.Name || read->DataType != field.DataType || !ShowsSameQuery(field, *read))
+            continue;
+        field.Span = read->Span;
+        field.QueryDefaultValue = read->QueryDefaultValue;
+        field.QueryEndDefaultValue = read->QueryEndDefaultValue;
+    }
+}
 
 void NormalizeQuerySettings(CTableMeta& meta, const CTableMeta* opened)
 {

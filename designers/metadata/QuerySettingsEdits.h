@@ -2,6 +2,9 @@
 // Which fields take part in the list page's query form, and the consistent
 // state the query settings are brought into.
 
+#include <cstddef>
+#include <functional>
+
 #include "platform/core/CString.h"
 
 namespace OVDataXml {
@@ -44,3 +47,14 @@ void ClearQuerySettings(DevicesForm::CFieldItem& field);
 // fields as the dialog opened them, only a field whose query settings the
 // user changed is brought there: one left alone keeps what it holds.
 void NormalizeQuerySettings(DevicesForm::CTableMeta& meta, const DevicesForm::CTableMeta* opened = nullptr);
+
+// Each field whose query settings show what its settings as read show takes
+// its settings as read, also what the dialogs cannot show (a range or
+// defaults of a field not queried, a range of a type without ranges): a
+// query moved to another field and back, or changed and set back after a
+// save, is saved as read. Shown alike: the same query mode and, for a queried
+// field, the same range where its data type takes one, and the same default
+// values. `readAt(i)` is the field at i as read; null for one the user
+// added.
+void RestoreQuerySettingsAsRead(DevicesForm::CTableMeta& meta,
+                                const std::function<const DevicesForm::CFieldItem*(size_t)>& readAt);

@@ -3,7 +3,8 @@
 // selected, in a later opening of its dialog) saves what the document holds
 // untouched. Played through the entry point as a user plays it, on the
 // table-metadata designer (an example whose date field holds a length and a
-// code table, the examples rewritten to refer to another owner's documents,
+// code table, one whose name field validates a length range, the examples
+// rewritten to refer to another owner's documents,
 // rich documents) and on the easy search's data right; each save is compared
 // with the untouched save of the same document.
 
@@ -31,6 +32,15 @@ struct Shown {
     std::string dataType;
     std::string controlKind;
     std::string listDisplayKind; // empty where the list display cannot be opened
+    std::string hintKind;        // empty where the control's settings show no hint kind
+    bool minLengthShown = false; // the validation shows a length range
+    std::string minLength;
+    // The query field dialog of the first query row (row 0 only): the field
+    // it shows, a field before it that it offers, and its not-in-list box
+    // when usable.
+    std::string queryField;
+    std::string otherQueryField;
+    std::string notInList;
 };
 
 struct SetBackCase {
@@ -38,6 +48,9 @@ struct SetBackCase {
     // The script from the row chosen on; empty where the case does not
     // apply to what the field shows.
     std::function<std::string(const std::string& row, const Shown& shown)> script;
+    // The script whose save the case's save must equal, from the row chosen
+    // on; none: the untouched save.
+    std::function<std::string(const std::string& row)> reference = nullptr;
 };
 
 std::string Quoted(const std::string& text)
@@ -53,6 +66,22 @@ std::string Another(const std::string& shown, std::initializer_list<const char*>
             return entry;
     }
     return std::string();
+}
+
+// From the field on `row`: `open` (a dialog opened, up to the value of the
+// line that changes it) with `other`, OK, 应用, then `open` again with
+// `shown`, OK.
+std::string SetBackInALaterOpening(const std::string& row, const std::string& open, const std::string& other,
+                                   const std::string& shown)
+{
+    return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open + Quoted(shown) +
+           "\n  click IDOK";
+}
+
+// The query field dialog of the first query row.
+std::string QueryOpening()
+{
+    return "\ntab 2006 0\nclick 2296\n  dialog 2087\n  click 9179 1 3\n    dialog 2093\n";
 }
 
 // clang-format off
@@ -82,9 +111,8 @@ const std::vector<SetBackCase>& Cases()
              if (shown.listDisplayKind.empty())
                  return std::string();
              const std::string other = Another(shown.listDisplayKind, {"常规", "自动"});
-             const std::string open = "\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 ";
-             return "row 2299 " + row + open + Quoted(other) + "\n  click IDOK\nclick 5000" + open +
-                    Quoted(shown.listDisplayKind) + "\n  click IDOK";
+             return SetBackInALaterOpening(row, "\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 ", other,
+                                           shown.listDisplayKind);
          }},
         {"list page box cleared, applied, ticked", [](const std::string& row, const Shown&) {
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2037\nclick 5000\nclick 2134:2037";
@@ -93,6 +121,46 @@ const std::vector<SetBackCase>& Cases()
              const std::string other = row == "0" ? "1" : "0";
              return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2035\nrow 2299 " + other + "\nrow 2299 " + row +
                     "\ntab 2006 1\nclick 2134:2035";
+         }},
+        {"hint kind changed, applied, set back in a later opening", [](const std::string& row, const Shown& shown) {
+             if (shown.hintKind.empty())
+                 return std::string();
+             const std::string other = Another(shown.hintKind, {"不需要提示信息", "显示名称作为提示信息"});
+             return SetBackInALaterOpening(row, "\ntab 2006 2\nclick 2151:5008\n  dialog 2026\n  select 2070 ", other,
+                                           shown.hintKind);
+         }},
+        {"validation minimum typed, applied, set back in a later opening", [](const std::string& row, const Shown& shown) {
+             if (!shown.minLengthShown)
+                 return std::string();
+             const std::string other = shown.minLength == "1" ? "2" : "1";
+             const std::string open = "\ntab 2006 2\nclick 2151:5009\n  dialog 2023\n  text 2025:2084 ";
+             return "row 2299 " + row + open + other + "\n  click IDOK\nclick 5000" + open +
+                    Quoted(shown.minLength) + "\n  click IDOK";
+         }},
+        {"detail display made a link, its target changed, applied, set back in a later opening",
+         [](const std::string& row, const Shown&) {
+             const std::string open = "\ntab 2006 1\nclick 2134:2012\n  dialog 2159\n";
+             return "row 2299 " + row + open + "  select 2029 \"超链接\"\n  select 2020:2168 1\n  click IDOK\nclick 5000" +
+                    open + "  select 2020:2168 0\n  click IDOK";
+         },
+         [](const std::string& row) {
+             return "row 2299 " + row + "\ntab 2006 1\nclick 2134:2012\n  dialog 2159\n  select 2029 \"超链接\"\n"
+                    "  click IDOK";
+         }},
+        {"query moved to another field, applied, moved back in a later opening",
+         [](const std::string& row, const Shown& shown) {
+             if (shown.otherQueryField.empty())
+                 return std::string();
+             return "row 2299 " + row + QueryOpening() + "    select 2000 " + Quoted(shown.otherQueryField) +
+                    "\n    click IDOK\n  click IDOK\nclick 5000" + QueryOpening() + "    select 2000 " +
+                    Quoted(shown.queryField) + "\n    click IDOK\n  click IDOK";
+         }},
+        {"query not-in-list box changed, set back in a later opening", [](const std::string& row, const Shown& shown) {
+             if (shown.notInList.empty())
+                 return std::string();
+             const std::string other = shown.notInList == "1" ? "0" : "1";
+             return "row 2299 " + row + QueryOpening() + "    check 2009 " + other + "\n    click IDOK\n  click IDOK" +
+                    QueryOpening() + "    check 2009 " + shown.notInList + "\n    click IDOK\n  click IDOK";
          }},
     };
     return cases;
@@ -122,6 +190,11 @@ Document OrdersWithALengthAndACodeTable()
 std::vector<Document> DocumentsToPlay()
 {
     std::vector<Document> documents{OrdersWithALengthAndACodeTable()};
+    // Its name field validates a length range.
+    for (Document& example : Examples()) {
+        if (example.name == "qvd_customers.xml")
+            documents.push_back(std::move(example));
+    }
     for (Document& document : ForeignOwnerExamples()) {
         if (document.id.rfind("qvd_", 0) == 0)
             documents.push_back(std::move(document));
@@ -149,8 +222,10 @@ std::vector<Document> DocumentsToPlay()
 Shown ShownOn(const Document& document, const HostRun& host, const std::string& row)
 {
     Shown shown;
-    const std::string script =
-        "row 2299 " + row + "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL";
+    const std::string script = "row 2299 " + row +
+                               "\ntab 2006 0\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  click IDCANCEL"
+                               "\ntab 2006 2\nclick 2151:5009\n  dialog 2023\n  click IDCANCEL"
+                               "\nclick 2151:5008\n  dialog 2026\n  click IDCANCEL";
     OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id, script,
                      [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
                          if (next.line == 4) {
@@ -158,7 +233,28 @@ Shown ShownOn(const Document& document, const HostRun& host, const std::string& 
                              shown.controlKind = d.Page(2002).Text(2020).ToUtf8();
                          } else if (next.line == 7) {
                              shown.listDisplayKind = d.Text(2029).ToUtf8();
+                         } else if (next.line == 11) {
+                             shown.minLengthShown = d.Page(2025).IsVisible(2084);
+                             shown.minLength = d.Page(2025).Text(2084).ToUtf8();
+                         } else if (next.line == 14) {
+                             shown.hintKind = d.Text(2070).ToUtf8();
                          }
+                     });
+    if (row != "0")
+        return shown;
+    OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id,
+                     QueryOpening().substr(1) + "    click IDCANCEL\n  click IDCANCEL",
+                     [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& d) {
+                         if (next.line != 7)
+                             return;
+                         shown.queryField = d.Text(2000).ToUtf8();
+                         // A field before it in the table's order: the query
+                         // moved there stays on the first query row.
+                         const auto* fields = static_cast<CComboBox*>(d.Item(2000));
+                         if (fields->GetCount() > 1 && fields->GetLBText(0).ToUtf8() != shown.queryField)
+                             shown.otherQueryField = fields->GetLBText(0).ToUtf8();
+                         if (d.IsEnabled(2009))
+                             shown.notInList = d.IsChecked(2009) ? "1" : "0";
                      });
     return shown;
 }
@@ -188,11 +284,18 @@ TEST(MetadataRunKeepsWhatItRead, AChoiceSetBackSavesTheDocumentAsRead)
                 // apply to this field.
                 if (!outcome.failure.empty())
                     continue;
+                Outcome reference = untouched;
+                if (c.reference) {
+                    reference = OpenAndRunScript(host::DesignerKind::TableMetadata, document.text, host, document.id,
+                                                 c.reference(rowText));
+                    if (!reference.failure.empty() || !reference.saved)
+                        continue;
+                }
                 ++played[i];
                 ASSERT_TRUE(outcome.saved) << c.name << ", row " << row;
                 std::vector<std::string> differences;
                 std::string error;
-                ASSERT_TRUE(saved_differences::Differences(untouched.text, outcome.text, differences, error)) << error;
+                ASSERT_TRUE(saved_differences::Differences(reference.text, outcome.text, differences, error)) << error;
                 EXPECT_TRUE(differences.empty()) << c.name << ", row " << row << ":\n" << Joined(differences, "\n");
             }
         }

@@ -16,6 +16,7 @@
 #include "designers/metadata/DlgDisplayAdavced.h"
 #include "designers/metadata/DlgDisplayHrefDlgConfig.h"
 #include "designers/metadata/DlgLoomerLibFormat.h"
+#include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -324,6 +325,8 @@ TEST(DisplayPanels, AbbreviationAndBooleanPanelsWriteTheirPagesRecordOnly)
 // is that entry's target.
 TEST(DisplayPanels, ALinkTargetChangedAndSetBackStaysAsRead)
 {
+    // The form is no document's: a document an earlier test read is gone.
+    ResetDataXml();
     enum : int { IDC_HTTP_TARGET = 2168 };
     struct Case {
         const char* what;

@@ -35,13 +35,13 @@ TEST(SetBackAfterApply, AHintKindChangedSavedAndSetBackKeepsEveryLanguage)
         ASSERT_TRUE(doc.Open(text));
         DevicesForm::CFieldItem& field = doc.FieldAt(1);
         const HintSetting shown = HintOf(field);
-        ApplyHintKindChoice(field, shown, kind);
+        ApplyHintKindChoice(field, shown, kind, nullptr);
         const std::string applied = doc.Saved();
         EXPECT_EQ(applied.find("Type it"), std::string::npos) << applied;
         // A later opening: the custom kind chosen again, the same text typed,
         // the same place chosen and the place-holder box as it was.
         const HintSetting later = HintOf(field);
-        ApplyHintKindChoice(field, later, kHintCustom);
+        ApplyHintKindChoice(field, later, kHintCustom, nullptr);
         field.Hint = shown.hint;
         field.HintPosition = shown.position;
         field.PlaceHolder = shown.placeHolder;
