@@ -1,6 +1,9 @@
 #include "designers/module/DlgModuleDetailPageOptbar.h"
 
 #include "designers/module/DetailListEdits.h"
+#include "designers/module/ModuleObject.h"
+#include "designers/module/OperatorRules.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/TextFunctions.h"
 #include "platform/ui/DataExchange.h"
@@ -116,6 +119,13 @@ void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
         GetDlgItem(id)->ShowWindow(operations);
 }
 
+const DevicesForm::CPageList* CDlgModuleDetailPageOptbar::ListAsRead() const
+{
+    const CModuleObject* document = GetModuleObject();
+    const DevicesForm::CTableDetail* held = document ? document->HeldDetail(m_pForm->GetCurrentDetailTable()) : nullptr;
+    return held ? &*held->m_PcList : nullptr;
+}
+
 bool CDlgModuleDetailPageOptbar::CheckInput()
 {
     const CString caption = GetDlgItem(IDC_CAPTION)->GetWindowText();
@@ -143,13 +153,14 @@ void CDlgModuleDetailPageOptbar::OnOK()
     const int style = SelectedStyle();
     // A style left as shown keeps what the list holds, also a value shown as
     // the tile style; the caption and the ids a style does not use are
-    // cleared only when the user leaves the style that used them.
+    // cleared only when the user leaves the style that used them, and come
+    // back as read with the style read.
     if (style != m_nStyleShown)
         list.m_nRowOperatorStyle = style;
     if (style != StyleTile)
         list.m_strMenuCaption = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
     else if (m_nStyleShown != StyleTile)
-        list.m_strMenuCaption.Empty();
+        list.m_strMenuCaption = HiddenRowStyleValue(&DevicesForm::CPageList::m_strMenuCaption, style, ListAsRead());
     std::vector<bool> fixed;
     for (size_t i = 0; i < operations.size(); ++i)
         fixed.push_back(m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED);
@@ -158,7 +169,8 @@ void CDlgModuleDetailPageOptbar::OnOK()
             operations[i].fixed = fixed[i];
         list.m_strFixOperatorIds = FixedOperationIds(operations);
     } else if (style != StyleMixed && m_nStyleShown == StyleMixed) {
-        list.m_strFixOperatorIds.Empty();
+        list.m_strFixOperatorIds =
+            HiddenRowStyleValue(&DevicesForm::CPageList::m_strFixOperatorIds, style, ListAsRead());
     }
     EndDialog(IDOK);
 }

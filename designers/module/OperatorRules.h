@@ -173,3 +173,10 @@ std::vector<OfferedOperation> OfferedOperations(const DevicesForm::CPageList& pa
 // The window-size checks of the button dialogs, in order: width empty,
 // width above 2000, height empty, height above 2000. Empty when both hold.
 CString CheckDialogSize(const CString& width, const CString& height);
+
+// A value of a list's operation column that the row operation style the
+// user chose does not show (the menu caption of the tile style, the fixed
+// operations of any but the mixed one), as it goes with the style that
+// showed it: empty, or as read when the style chosen is the one the list
+// was read with (`read`, the list as read, if any).
+CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read);

@@ -48,6 +48,28 @@ struct RunCase {
     "  click 2007\n  cell 9179 3 1 7\n  click 9179 3 2\n    dialog 2095\n    check 2005 0 1\n    click IDOK\n"
 #define KEEP_SETTINGS "box \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
 #define OTHER "click 5007\n  dialog 2168\n"
+// The caption of the detail page's update operator, or of the list's delete
+// operator; the first opening expects the example's (the text set back), so
+// that a rich document with another is not played.
+#define UPDATE_CAPTION(shown, text)                                                                                    \
+    "click 2169:2062:2007\n  dialog 2064\n  expect 2219 " shown "\n  text 2219 " text "\n  click IDOK\n"
+#define DELETE_CAPTION(shown, text)                                                                                    \
+    "click 2169:2059:2173\n  dialog 2079\n  expect 2219 " shown "\n  text 2219 " text "\n  click IDOK\n"
+// The inline script of the update page.
+#define UPDATE_PAGE_SCRIPT(text)                                                                                       \
+    "click 2055:2072:2007\n  dialog 2083\n  click 5005\n    dialog 2189\n    text 2004 " text "\n    click 5093\n"     \
+    "  click IDOK\n"
+// The open mode of the list's print operator.
+#define PRINT_OPEN_MODE(entry)                                                                                         \
+    "click 2059:2212\n  dialog 2067\n  click 9179 1 2\n    dialog 2068\n    select 2001 " #entry "\n    click IDOK\n"  \
+    "  click IDOK\n"
+// The row operation style of the first detail list, and of the main list,
+// shown as `shown` (the example's style, which the case sets back to).
+#define DETAIL_ROW_STYLE(shown, entry)                                                                                 \
+    "click 2108:2107:2215\n  dialog 2109\n  click 2009\n    dialog 2127\n    expect 2002 " shown "\n"                  \
+    "    select 2002 " #entry "\n    click IDOK\n  click IDOK\n"
+#define LIST_ROW_STYLE(shown, entry)                                                                                   \
+    "click 2055:2074:2007\n  dialog 2077\n  expect 2002 " shown "\n  select 2002 " #entry "\n  click IDOK\n"
 
 // clang-format off
 const std::vector<RunCase>& Cases()
@@ -112,6 +134,27 @@ const std::vector<RunCase>& Cases()
         // they stay allowed.
         {"insert page forbidden, applied, allowed", "qvm_orders.xml",
          OTHER "  check 2206 1\n  click IDOK\n" APPLY OTHER "  check 2206 0\n  click IDOK"},
+        // A standard operator stored without a caption goes by its standard
+        // one: typed back, it is stored without one again.
+        {"update caption typed, applied, set back", "qvm_orders.xml",
+         "row 2179 btnAction\ntab 2169:2196 1\n" UPDATE_CAPTION("修改", "x") APPLY UPDATE_CAPTION("x", "修改")},
+        {"delete caption typed, reopened, set back", "qvm_orders.xml",
+         "row 2179 btnAction\n" DELETE_CAPTION("删除", "x") DELETE_CAPTION("x", "删除")},
+        // An inline script typed where the page has none, and emptied again.
+        {"inline script typed, applied, emptied", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 2\n" UPDATE_PAGE_SCRIPT("x") APPLY UPDATE_PAGE_SCRIPT("\"\"")},
+        {"inline script typed, reopened, emptied", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 2\n" UPDATE_PAGE_SCRIPT("x") UPDATE_PAGE_SCRIPT("\"\"")},
+        // A target the open modes do not name opens in the current window:
+        // back to it, the operator keeps the target read.
+        {"open mode of a target not offered changed, applied, set back", "qvm_orders.xml",
+         "row 2179 btnAction\n" PRINT_OPEN_MODE(2) APPLY PRINT_OPEN_MODE(0),
+         nullptr, nullptr, {{"<ov:KnVolumeReportOperator Id=\"print\"", "<ov:KnVolumeReportOperator Id=\"print\" Info=\"richInfo\""}}},
+        // The tile style holds the menu caption it does not show.
+        {"detail list operation style mixed, applied, tiles", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\n" DETAIL_ROW_STYLE("平铺显示", 2) APPLY DETAIL_ROW_STYLE("混合显示", 0)},
+        {"list operation style mixed, reopened, tiles", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("平铺显示", 2) LIST_ROW_STYLE("混合显示", 0)},
     };
     return cases;
 }
