@@ -7,7 +7,7 @@
 // with a `same` script is not a set back, and saves what the same edits save
 // without the 应用 between them. A case with a `prepare` script runs on the
 // save of that script on the example (a document the examples do not hold),
-// one with `replaced` on the example so changed.
+// one with `replaced` on the example (or on that save) so changed.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -100,6 +100,13 @@ const std::vector<RunCase>& Cases()
         {"workflow cleared, applied, ticked", "qvm_customers.xml",
          OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
          nullptr, WORKFLOW_ON},
+        // The workflow's operator sets holding what the designer does not
+        // show: the list's open mode, the start operator's icon.
+        {"workflow with its sets' own members cleared, applied, ticked", "qvm_customers.xml",
+         OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
+         nullptr, WORKFLOW_ON,
+         {{"<ov:SimpleWorkflowListOperators ", "<ov:SimpleWorkflowListOperators IsDialog=\"false\" "},
+          {"<ov:SimpleWorkflowDetailOperators ", "<ov:SimpleWorkflowDetailOperators IconClass=\"richIcon\" "}}},
         {"model made a single table, applied, set back", "qvm_order_overview.xml",
          "expect 2312 主从模型\nselect 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 主从模型\n" KEEP_SETTINGS},
         {"model made a single table, applied, set back", "qvm_customer_tree.xml",
@@ -180,16 +187,16 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-" + std::to_string(getpid())),
                        {}};
     std::string text = document->text;
-    for (const auto& [from, to] : c.replaced) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
     if (c.prepare) {
         const Outcome prepared = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.prepare);
         ASSERT_EQ(prepared.failure, "");
         ASSERT_TRUE(prepared.saved);
         text = prepared.text;
+    }
+    for (const auto& [from, to] : c.replaced) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
     }
     const Outcome expected = c.same ? OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.same)
                                     : OpenAndPressOk(host::DesignerKind::Module, text, host, document->id);
