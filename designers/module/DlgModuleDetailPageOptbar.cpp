@@ -1,9 +1,7 @@
 #include "designers/module/DlgModuleDetailPageOptbar.h"
 
 #include "designers/module/DetailListEdits.h"
-#include "designers/module/ModuleObject.h"
 #include "designers/module/OperatorRules.h"
-#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/TextFunctions.h"
 #include "platform/ui/DataExchange.h"
@@ -119,13 +117,6 @@ void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
         GetDlgItem(id)->ShowWindow(operations);
 }
 
-const DevicesForm::CPageList* CDlgModuleDetailPageOptbar::ListAsRead() const
-{
-    const CModuleObject* document = GetModuleObject();
-    const DevicesForm::CTableDetail* held = document ? document->HeldDetail(m_pForm->GetCurrentDetailTable()) : nullptr;
-    return held ? &*held->m_PcList : nullptr;
-}
-
 bool CDlgModuleDetailPageOptbar::CheckInput()
 {
     const CString caption = GetDlgItem(IDC_CAPTION)->GetWindowText();
@@ -160,7 +151,8 @@ void CDlgModuleDetailPageOptbar::OnOK()
     if (style != StyleTile)
         list.m_strMenuCaption = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
     else if (m_nStyleShown != StyleTile)
-        list.m_strMenuCaption = HiddenRowStyleValue(&DevicesForm::CPageList::m_strMenuCaption, style, ListAsRead());
+        list.m_strMenuCaption =
+            HiddenRowStyleValue(&DevicesForm::CPageList::m_strMenuCaption, style, CurrentDetailListAsRead(*m_pForm));
     std::vector<bool> fixed;
     for (size_t i = 0; i < operations.size(); ++i)
         fixed.push_back(m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED);
@@ -170,7 +162,7 @@ void CDlgModuleDetailPageOptbar::OnOK()
         list.m_strFixOperatorIds = FixedOperationIds(operations);
     } else if (style != StyleMixed && m_nStyleShown == StyleMixed) {
         list.m_strFixOperatorIds =
-            HiddenRowStyleValue(&DevicesForm::CPageList::m_strFixOperatorIds, style, ListAsRead());
+            HiddenRowStyleValue(&DevicesForm::CPageList::m_strFixOperatorIds, style, CurrentDetailListAsRead(*m_pForm));
     }
     EndDialog(IDOK);
 }

@@ -29,8 +29,6 @@ protected:
 
 private:
     DevicesForm::CPageList& ListPage();
-    // The list page as read, if the document held the table.
-    const DevicesForm::CPageList* ListAsRead() const;
     bool CheckInput();
     int SelectedStyle() const;
 

@@ -120,6 +120,13 @@ const std::vector<RunCase>& Cases()
         {"detail list without operations, reopened, custom operations", "qvm_orders.xml",
          "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 无任何操作\n"
          "  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK"},
+        {"detail list with regular operations, reopened, custom operations", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 常规操作\n"
+         "  click 2113:2212\n    dialog 30001\n    row 1001 0\n    click IDOK\n  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK",
+         nullptr, nullptr,
+         {{"<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",
+           "<ov:DeleteOperator/><ov:Operator Id=\"copy\" Position=\"Row\"><ov:Caption><ov:Content>复制</ov:Content>"
+           "</ov:Caption><ov:Content>copy.html</ov:Content></ov:Operator></ov:StandardOperators>"}}},
         {"main table only ticked, reopened, cleared", "qvm_orders.xml",
          OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK"},
         // Edit pages without the detail tables' tabs, opening in a dialog.
