@@ -76,4 +76,11 @@ CString JoinOperatorCaptions(const CustomUrlSettingList& operators)
     return joined;
 }
 
+OpenMode OpenModeOfTarget(const CString& target)
+{
+    if (target == L"_blank")
+        return OpenNewWindow;
+    return target == L"Dialog" ? OpenPopup : OpenCurrent;
+}
+
 } // namespace DevicesForm

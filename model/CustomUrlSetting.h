@@ -70,4 +70,9 @@ using CustomUrlSettingList = std::vector<CustomUrlSetting>;
 // The captions in order, joined by "," with no trailing separator.
 CString JoinOperatorCaptions(const CustomUrlSettingList& operators);
 
+// How an operator's target (m_strInfo) opens what it links to: "Dialog" in
+// a pop-up window, "_blank" in a new one, any other in the current window.
+enum OpenMode { OpenCurrent = 0, OpenPopup = 1, OpenNewWindow = 2 };
+OpenMode OpenModeOfTarget(const CString& target);
+
 } // namespace DevicesForm

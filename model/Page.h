@@ -30,6 +30,9 @@ struct PageItem {
     // True for a script read with UseAppPath="true": while the flag stays
     // on the save states it again.
     bool m_bUseAppPathStated = false;
+    // True for a script the document holds: an inline text the user empties
+    // goes again when the run added it. Not a setting, so not compared.
+    bool m_bRead = false;
 };
 
 inline bool operator==(const PageItem& a, const PageItem& b)

@@ -65,6 +65,13 @@ inline CString ShownOperatorCaption(const CustomUrlSetting& item, const wchar_t*
 {
     return item.m_strCaption.IsEmpty() ? CString(standard) : item.m_strCaption;
 }
+// The caption a standard operator takes when the user types `typed`: the
+// caption of the operator as read (`read`, if any) when that shows as
+// typed, so that a caption typed back is stored as it was read.
+inline CString TypedOperatorCaption(const CString& typed, const CustomUrlSetting* read, const wchar_t* standard)
+{
+    return read && ShownOperatorCaption(*read, standard) == typed ? read->m_strCaption : typed;
+}
 
 class CPageList : public CPage {
 public:

@@ -3,7 +3,10 @@
 #include <cwchar>
 #include <utility>
 
+#include "designers/module/ModuleObject.h"
+#include "frame/SingleInstances.h"
 #include "frame/TextFunctions.h"
+#include "model/DevicesForm.h"
 #include "model/TableDetail.h"
 
 using DevicesForm::CPageList;
@@ -103,6 +106,33 @@ void ClearUnusedDetailOperations(CTableDetail& table, int openedKind)
     } else if (list.m_nOperatorsKind == DetailListRegular) {
         ClearCustomOperations(list);
         list.m_nRowRightKind = 0;
+    }
+}
+
+const CPageList* CurrentDetailListAsRead(DevicesForm::CDevicesForm& form)
+{
+    const CModuleObject* document = GetModuleObject();
+    const CTableDetail* held = document ? document->HeldDetail(form.GetCurrentDetailTable()) : nullptr;
+    return held ? &*held->m_PcList : nullptr;
+}
+
+void RestoreReadDetailOperations(CPageList& list, const CPageList& read, int opened)
+{
+    const int kind = read.m_nOperatorsKind;
+    if (list.m_nOperatorsKind != kind)
+        return;
+    if (kind == DetailListCustom && opened == DetailListRegular) {
+        list.m_vecCustomOperators = read.m_vecCustomOperators;
+        list.m_strOperatorList = read.m_strOperatorList;
+        list.m_vecRowRights = read.m_vecRowRights;
+        list.SetRowTitleField(read.GetRowTitleField());
+        list.m_nRowRightKind = read.m_nRowRightKind;
+    } else if (kind == DetailListRegular && opened == DetailListCustom) {
+        list.m_strFormFile = read.m_strFormFile;
+        list.m_strFormTitle = read.m_strFormTitle;
+        list.m_NewOperator = read.m_NewOperator;
+        list.m_EditOperator = read.m_EditOperator;
+        list.m_DeleteOperator = read.m_DeleteOperator;
     }
 }
 

@@ -9,9 +9,14 @@
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
+class CDevicesForm;
 class CPageList;
 class CTableDetail;
 } // namespace DevicesForm
+
+// The list page of the form's current detail table as the run's document
+// read it; null for a table added in the run, or without a document.
+const DevicesForm::CPageList* CurrentDetailListAsRead(DevicesForm::CDevicesForm& form);
 
 // Operation kinds of a detail table's list (CPageList::m_nOperatorsKind),
 // the selectors of the operator configuration written for the table.
@@ -46,6 +51,11 @@ CString OfferedOperationCaptions(const DevicesForm::CPageList& list);
 // Nothing is cleared while the kind is the one the dialog opened with
 // (`openedKind`): confirming the dialog without a change changes nothing.
 void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table, int openedKind);
+// The list set back to the kind it was read with (`read`, the list as read)
+// in an opening that found it of the kind `opened`: what the OK that left
+// the kind read took of it (the custom operations and their rights, or the
+// template form and the standard operators) comes back as read.
+void RestoreReadDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& read, int opened);
 
 // A list page of a kind the dialog does not offer shows as regular
 // operations. A workflow set and the older template set write the three

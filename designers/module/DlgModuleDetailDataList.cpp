@@ -137,6 +137,10 @@ void CDlgModuleDetailDataList::OnKindChanged()
         const DevicesForm::CPageList* read = ListAsRead();
         if (read && m_nOpenedKindIndex == IndexNone && list.m_nOperatorsKind == read->m_nOperatorsKind)
             list.m_nDetailOperatorPosition = read->m_nDetailOperatorPosition;
+        // Back to the kind read after another chosen in an earlier opening:
+        // its operations as read.
+        if (read)
+            RestoreReadDetailOperations(list, *read, m_nOpenedKind);
     } else if (m_nKindIndex == IndexNone) {
         list.m_nDetailOperatorPosition = OperatorNone;
         list.m_nOperatorsKind = DetailListNone;
@@ -146,9 +150,7 @@ void CDlgModuleDetailDataList::OnKindChanged()
 
 const DevicesForm::CPageList* CDlgModuleDetailDataList::ListAsRead() const
 {
-    const CModuleObject* document = GetModuleObject();
-    const DevicesForm::CTableDetail* held = document ? document->HeldDetail(m_pForm->GetCurrentDetailTable()) : nullptr;
-    return held ? &*held->m_PcList : nullptr;
+    return CurrentDetailListAsRead(*m_pForm);
 }
 
 int CDlgModuleDetailDataList::KindAsRead() const

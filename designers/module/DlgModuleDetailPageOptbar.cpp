@@ -1,6 +1,7 @@
 #include "designers/module/DlgModuleDetailPageOptbar.h"
 
 #include "designers/module/DetailListEdits.h"
+#include "designers/module/OperatorRules.h"
 #include "frame/SystemMessage.h"
 #include "frame/TextFunctions.h"
 #include "platform/ui/DataExchange.h"
@@ -143,13 +144,15 @@ void CDlgModuleDetailPageOptbar::OnOK()
     const int style = SelectedStyle();
     // A style left as shown keeps what the list holds, also a value shown as
     // the tile style; the caption and the ids a style does not use are
-    // cleared only when the user leaves the style that used them.
+    // cleared only when the user leaves the style that used them, and come
+    // back as read with the style read.
     if (style != m_nStyleShown)
         list.m_nRowOperatorStyle = style;
     if (style != StyleTile)
         list.m_strMenuCaption = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
     else if (m_nStyleShown != StyleTile)
-        list.m_strMenuCaption.Empty();
+        list.m_strMenuCaption =
+            HiddenRowStyleValue(&DevicesForm::CPageList::m_strMenuCaption, style, CurrentDetailListAsRead(*m_pForm));
     std::vector<bool> fixed;
     for (size_t i = 0; i < operations.size(); ++i)
         fixed.push_back(m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED);
@@ -158,7 +161,8 @@ void CDlgModuleDetailPageOptbar::OnOK()
             operations[i].fixed = fixed[i];
         list.m_strFixOperatorIds = FixedOperationIds(operations);
     } else if (style != StyleMixed && m_nStyleShown == StyleMixed) {
-        list.m_strFixOperatorIds.Empty();
+        list.m_strFixOperatorIds =
+            HiddenRowStyleValue(&DevicesForm::CPageList::m_strFixOperatorIds, style, CurrentDetailListAsRead(*m_pForm));
     }
     EndDialog(IDOK);
 }

@@ -1,7 +1,10 @@
 #include "designers/module/DlgModulePagePCListOptbar.h"
 
 #include "designers/module/DesktopPageRules.h"
+#include "designers/module/ModuleObject.h"
+#include "designers/module/OperatorRules.h"
 #include "designers/module/PageLayout.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/TextFunctions.h"
@@ -179,18 +182,21 @@ void CDlgModulePagePCListOptbar::OnOK()
         list.m_nOperatorWidth = width;
     list.m_strOperationCaption = m_strTitle;
     // A style the user switched away from takes its menu caption and shown
-    // operations with it; a style kept keeps what it holds, also what this
-    // dialog does not show.
+    // operations with it, back to the style read gives them back as read; a
+    // style kept keeps what it holds, also what this dialog does not show.
+    const CModuleObject* document = GetModuleObject();
+    const CDevicesForm* held = document ? document->HeldForm() : nullptr;
+    const CPageList* read = held ? &*held->m_MainTable.m_PcList : nullptr;
     const bool styleChanged = m_nStyle != m_nOpenedStyle;
     if (styleChanged)
         list.m_nRowOperatorStyle = m_nStyle;
     if (menu)
         list.m_strMenuCaption = m_strMenuCaption;
     else if (styleChanged)
-        list.m_strMenuCaption.Empty();
+        list.m_strMenuCaption = HiddenRowStyleValue(&CPageList::m_strMenuCaption, m_nStyle, read);
     if (m_nStyle == StyleMixture)
         list.m_strFixOperatorIds = CheckedOperationIds(list.m_strFixOperatorIds);
     else if (styleChanged)
-        list.m_strFixOperatorIds.Empty();
+        list.m_strFixOperatorIds = HiddenRowStyleValue(&CPageList::m_strFixOperatorIds, m_nStyle, read);
     EndDialog(IDOK);
 }

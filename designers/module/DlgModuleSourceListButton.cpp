@@ -1,5 +1,6 @@
 #include "designers/module/DlgModuleSourceListButton.h"
 
+#include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
 #include "model/PageList.h"
 #include "platform/ui/DialogTemplate.h"
@@ -50,12 +51,16 @@ CDlgModuleSourceListButton::CDlgModuleSourceListButton(CWnd* parent, DevicesForm
 
 CDlgModuleSourceListButton::~CDlgModuleSourceListButton() = default;
 
-DevicesForm::CustomUrlSetting& CDlgModuleSourceListButton::Operator()
+template <class List> auto& CDlgModuleSourceListButton::OperatorOf(List& list) const
 {
-    DevicesForm::CPageList& list = *m_pForm->m_MainTable.m_PcList;
     if (m_bDelete)
         return list.m_DeleteOperator;
     return m_nMode == ModeUpdate ? list.m_EditOperator : list.m_NewOperator;
+}
+
+DevicesForm::CustomUrlSetting& CDlgModuleSourceListButton::Operator()
+{
+    return OperatorOf(*m_pForm->m_MainTable.m_PcList);
 }
 
 BOOL CDlgModuleSourceListButton::OnInitDialog()
@@ -86,8 +91,12 @@ void CDlgModuleSourceListButton::OnOK()
     DevicesForm::CustomUrlSetting& item = Operator();
     CString caption;
     GetDlgItemText(IDC_CAPTION, caption);
-    if (caption != m_strShownCaption)
-        item.m_strCaption = caption;
+    if (caption != m_strShownCaption) {
+        const CModuleObject* document = GetModuleObject();
+        const DevicesForm::CDevicesForm* held = document ? document->HeldForm() : nullptr;
+        item.m_strCaption = DevicesForm::TypedOperatorCaption(
+            caption, held ? &OperatorOf(*held->m_MainTable.m_PcList) : nullptr, StandardCaption());
+    }
     if (m_bDelete)
         GetDlgItemText(IDC_CONFIRM, item.m_strConfirm);
     EndDialog(IDOK);

@@ -28,6 +28,8 @@ protected:
 
 private:
     DevicesForm::CustomUrlSetting& Operator();
+    // The operator the dialog edits, of `list` (the form's, or the one read).
+    template <class List> auto& OperatorOf(List& list) const;
     // The caption the operator has when the document gives none.
     const wchar_t* StandardCaption() const;
 

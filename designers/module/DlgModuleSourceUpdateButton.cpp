@@ -1,5 +1,6 @@
 #include "designers/module/DlgModuleSourceUpdateButton.h"
 
+#include "designers/module/ModuleObject.h"
 #include "designers/module/OperatorRules.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -83,8 +84,12 @@ void CDlgModuleSourceUpdateButton::OnOK()
     }
     CString caption;
     GetDlgItemText(IDC_CAPTION, caption);
-    if (caption != m_strShownCaption)
-        item.m_strCaption = caption;
+    if (caption != m_strShownCaption) {
+        const CModuleObject* document = GetModuleObject();
+        const DevicesForm::CDevicesForm* held = document ? document->HeldForm() : nullptr;
+        item.m_strCaption = DevicesForm::TypedOperatorCaption(
+            caption, held ? &held->m_MainTable.m_PcDetail->m_EditOperator : nullptr, DevicesForm::kEditOperatorCaption);
+    }
     GetDlgItemText(IDC_ICON_CLASS, item.m_strIconClass);
     if (item.m_bIsDialog) {
         item.m_strDialogWidth = width;

@@ -30,7 +30,9 @@ enum : int {
 
 // The open modes in list order, by target.
 const wchar_t* const kTargets[] = {L"", L"Dialog", L"_blank"};
-enum { OpenCurrent = 0, OpenPopup = 1, OpenNewWindow = 2 };
+using DevicesForm::OpenCurrent;
+using DevicesForm::OpenModeOfTarget;
+using DevicesForm::OpenPopup;
 
 // Gaps of the stacked column (pixels).
 constexpr int kPagesGap = 55;
@@ -69,13 +71,6 @@ const DialogTemplate kTemplate{
 const DialogTemplateRegistration kRegistration(kTemplate);
 
 const int kKindButtons[] = {IDC_KIND_FORM, IDC_KIND_REPORT, IDC_KIND_CUSTOM};
-
-int OpenModeOfTarget(const CString& target)
-{
-    if (target == L"_blank")
-        return OpenNewWindow;
-    return target == L"Dialog" ? OpenPopup : OpenCurrent;
-}
 
 CRect ClientRectOf(CWnd& dialog, int id)
 {

@@ -199,10 +199,15 @@ void CDlgModuleUserScripts::EditInline(int type, int mode)
         editor.m_Entry.m_nType = type;
     if (editor.DoModal() != IDOK)
         return;
-    if (index >= 0)
+    // A text emptied on a page that was read without one, in this opening
+    // or a later one: the page has none again.
+    const bool none = editor.m_Entry.m_strPath.IsEmpty() && !editor.m_Entry.m_bRead;
+    if (index < 0) {
+        if (!none)
+            m_vecScripts.push_back(editor.m_Entry);
+    } else if (none) {
+        m_vecScripts.erase(m_vecScripts.begin() + index);
+    } else {
         m_vecScripts[static_cast<size_t>(index)] = editor.m_Entry;
-    else if (!editor.m_Entry.m_strPath.IsEmpty())
-        // Opened on a page without such a text and confirmed empty: the
-        // page still has none.
-        m_vecScripts.push_back(editor.m_Entry);
+    }
 }

@@ -367,6 +367,7 @@ private:
             item.m_strPath = CString(script->__item);
             item.m_nUseAppPath = script->UseAppPath && !*script->UseAppPath ? 0 : 1;
             item.m_bUseAppPathStated = script->UseAppPath && *script->UseAppPath;
+            item.m_bRead = true;
             page.m_vecScripts.push_back(item);
         }
     }

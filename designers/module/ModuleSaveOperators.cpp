@@ -329,7 +329,11 @@ private:
         SetText(m_ctx, op.DialogWidth, DialogSize(setting.m_strDialogWidth));
         SetText(m_ctx, op.IconClass, setting.m_strIconClass);
         SetText(m_ctx, op.Id, setting.m_strId);
-        SetText(m_ctx, op.Info, setting.m_strInfo);
+        // An open mode set back to the one read, after a save or in a later
+        // opening, gives back the target read, also one the modes do not name.
+        const bool openModeAsRead =
+            held && DevicesForm::OpenModeOfTarget(held->m_strInfo) == DevicesForm::OpenModeOfTarget(setting.m_strInfo);
+        SetText(m_ctx, op.Info, openModeAsRead ? held->m_strInfo : setting.m_strInfo);
         SetEdited(op.Position, &CustomUrlSetting::m_nPosition, setting, held);
         SetEdited(op.UseKey, &CustomUrlSetting::m_bUseKey, setting, held);
         // The title of the pop-up window, whatever the operator links to.

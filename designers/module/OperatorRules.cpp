@@ -412,3 +412,8 @@ CString CheckDialogSize(const CString& width, const CString& height, bool widthC
         return L"窗口高度不能超过2000！";
     return CString();
 }
+
+CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read)
+{
+    return read && read->m_nRowOperatorStyle == style ? read->*value : CString();
+}

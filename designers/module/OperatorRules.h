@@ -177,3 +177,10 @@ std::vector<OfferedOperation> OfferedOperations(const DevicesForm::CPageList& pa
 // back what it opened with.
 CString CheckDialogSize(const CString& width, const CString& height, bool widthChanged = true,
                         bool heightChanged = true);
+
+// A value of a list's operation column that the row operation style the
+// user chose does not show (the menu caption of the tile style, the fixed
+// operations of any but the mixed one), as it goes with the style that
+// showed it: empty, or as read when the style chosen is the one the list
+// was read with (`read`, the list as read, if any).
+CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read);

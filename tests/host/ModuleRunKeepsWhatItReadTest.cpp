@@ -7,7 +7,7 @@
 // with a `same` script is not a set back, and saves what the same edits save
 // without the 应用 between them. A case with a `prepare` script runs on the
 // save of that script on the example (a document the examples do not hold),
-// one with `replaced` on the example so changed.
+// one with `replaced` on the example (or on that save) so changed.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -48,6 +48,28 @@ struct RunCase {
     "  click 2007\n  cell 9179 3 1 7\n  click 9179 3 2\n    dialog 2095\n    check 2005 0 1\n    click IDOK\n"
 #define KEEP_SETTINGS "box \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
 #define OTHER "click 5007\n  dialog 2168\n"
+// The caption of the detail page's update operator, or of the list's delete
+// operator; the first opening expects the example's (the text set back), so
+// that a rich document with another is not played.
+#define UPDATE_CAPTION(shown, text)                                                                                    \
+    "click 2169:2062:2007\n  dialog 2064\n  expect 2219 " shown "\n  text 2219 " text "\n  click IDOK\n"
+#define DELETE_CAPTION(shown, text)                                                                                    \
+    "click 2169:2059:2173\n  dialog 2079\n  expect 2219 " shown "\n  text 2219 " text "\n  click IDOK\n"
+// The inline script of the update page.
+#define UPDATE_PAGE_SCRIPT(text)                                                                                       \
+    "click 2055:2072:2007\n  dialog 2083\n  click 5005\n    dialog 2189\n    text 2004 " text "\n    click 5093\n"     \
+    "  click IDOK\n"
+// The open mode of the list's print operator.
+#define PRINT_OPEN_MODE(entry)                                                                                         \
+    "click 2059:2212\n  dialog 2067\n  click 9179 1 2\n    dialog 2068\n    select 2001 " #entry "\n    click IDOK\n"  \
+    "  click IDOK\n"
+// The row operation style of the first detail list, and of the main list,
+// shown as `shown` (the example's style, which the case sets back to).
+#define DETAIL_ROW_STYLE(shown, entry)                                                                                 \
+    "click 2108:2107:2215\n  dialog 2109\n  click 2009\n    dialog 2127\n    expect 2002 " shown "\n"                  \
+    "    select 2002 " #entry "\n    click IDOK\n  click IDOK\n"
+#define LIST_ROW_STYLE(shown, entry)                                                                                   \
+    "click 2055:2074:2007\n  dialog 2077\n  expect 2002 " shown "\n  select 2002 " #entry "\n  click IDOK\n"
 
 // clang-format off
 const std::vector<RunCase>& Cases()
@@ -78,6 +100,13 @@ const std::vector<RunCase>& Cases()
         {"workflow cleared, applied, ticked", "qvm_customers.xml",
          OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
          nullptr, WORKFLOW_ON},
+        // The workflow's operator sets holding what the designer does not
+        // show: the list's open mode, the start operator's icon.
+        {"workflow with its sets' own members cleared, applied, ticked", "qvm_customers.xml",
+         OTHER "  check 2009 0\n  click IDOK\n" APPLY OTHER "  check 2009 1\n  click IDOK",
+         nullptr, WORKFLOW_ON,
+         {{"<ov:SimpleWorkflowListOperators ", "<ov:SimpleWorkflowListOperators IsDialog=\"false\" "},
+          {"<ov:SimpleWorkflowDetailOperators ", "<ov:SimpleWorkflowDetailOperators IconClass=\"richIcon\" "}}},
         {"model made a single table, applied, set back", "qvm_order_overview.xml",
          "expect 2312 主从模型\nselect 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 主从模型\n" KEEP_SETTINGS},
         {"model made a single table, applied, set back", "qvm_customer_tree.xml",
@@ -91,6 +120,13 @@ const std::vector<RunCase>& Cases()
         {"detail list without operations, reopened, custom operations", "qvm_orders.xml",
          "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 无任何操作\n"
          "  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK"},
+        {"detail list with regular operations, reopened, custom operations", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 常规操作\n"
+         "  click 2113:2212\n    dialog 30001\n    row 1001 0\n    click IDOK\n  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK",
+         nullptr, nullptr,
+         {{"<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",
+           "<ov:DeleteOperator/><ov:Operator Id=\"copy\" Position=\"Row\"><ov:Caption><ov:Content>复制</ov:Content>"
+           "</ov:Caption><ov:Content>copy.html</ov:Content></ov:Operator></ov:StandardOperators>"}}},
         {"main table only ticked, reopened, cleared", "qvm_orders.xml",
          OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK"},
         // Edit pages without the detail tables' tabs, opening in a dialog.
@@ -112,6 +148,27 @@ const std::vector<RunCase>& Cases()
         // they stay allowed.
         {"insert page forbidden, applied, allowed", "qvm_orders.xml",
          OTHER "  check 2206 1\n  click IDOK\n" APPLY OTHER "  check 2206 0\n  click IDOK"},
+        // A standard operator stored without a caption goes by its standard
+        // one: typed back, it is stored without one again.
+        {"update caption typed, applied, set back", "qvm_orders.xml",
+         "row 2179 btnAction\ntab 2169:2196 1\n" UPDATE_CAPTION("修改", "x") APPLY UPDATE_CAPTION("x", "修改")},
+        {"delete caption typed, reopened, set back", "qvm_orders.xml",
+         "row 2179 btnAction\n" DELETE_CAPTION("删除", "x") DELETE_CAPTION("x", "删除")},
+        // An inline script typed where the page has none, and emptied again.
+        {"inline script typed, applied, emptied", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 2\n" UPDATE_PAGE_SCRIPT("x") APPLY UPDATE_PAGE_SCRIPT("\"\"")},
+        {"inline script typed, reopened, emptied", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 2\n" UPDATE_PAGE_SCRIPT("x") UPDATE_PAGE_SCRIPT("\"\"")},
+        // A target the open modes do not name opens in the current window:
+        // back to it, the operator keeps the target read.
+        {"open mode of a target not offered changed, applied, set back", "qvm_orders.xml",
+         "row 2179 btnAction\n" PRINT_OPEN_MODE(2) APPLY PRINT_OPEN_MODE(0),
+         nullptr, nullptr, {{"<ov:KnVolumeReportOperator Id=\"print\"", "<ov:KnVolumeReportOperator Id=\"print\" Info=\"richInfo\""}}},
+        // The tile style holds the menu caption it does not show.
+        {"detail list operation style mixed, applied, tiles", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\n" DETAIL_ROW_STYLE("平铺显示", 2) APPLY DETAIL_ROW_STYLE("混合显示", 0)},
+        {"list operation style mixed, reopened, tiles", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("平铺显示", 2) LIST_ROW_STYLE("混合显示", 0)},
     };
     return cases;
 }
@@ -137,16 +194,16 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-" + std::to_string(getpid())),
                        {}};
     std::string text = document->text;
-    for (const auto& [from, to] : c.replaced) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
     if (c.prepare) {
         const Outcome prepared = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.prepare);
         ASSERT_EQ(prepared.failure, "");
         ASSERT_TRUE(prepared.saved);
         text = prepared.text;
+    }
+    for (const auto& [from, to] : c.replaced) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
     }
     const Outcome expected = c.same ? OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.same)
                                     : OpenAndPressOk(host::DesignerKind::Module, text, host, document->id);
