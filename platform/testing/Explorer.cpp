@@ -241,7 +241,8 @@ void ReadEntries(ExploredControl& out, QWidget* widget)
 
 void ReadGrid(ExploredControl& out, controls::GridWidget* grid)
 {
-    out.rows = grid->rowCount();
+    // Its header (row 0) with them, as the grid's own row numbers count.
+    out.rows = grid->rowCount() + 1;
     constexpr long kRows = 3;
     for (long row = 1; row <= std::min<long>(kRows, grid->rowCount()); ++row) {
         for (long column = 0; column < grid->columnCount(); ++column) {
