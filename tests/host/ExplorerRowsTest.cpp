@@ -148,6 +148,52 @@ std::string NotOnlyTakenOut(const std::string& before, const std::string& after)
     return {};
 }
 
+// The examples of the workflow designers hold one row in each of their
+// tables: each is given a document of its own with more rows (keys,
+// default values, variables, tables), so that deleting one leaves others
+// and the arrow keys have rows to move between. Empty for other kinds.
+std::string WithMoreRows(const Document& example)
+{
+    // After the `nth` occurrence of `after`, `added`.
+    const auto insert = [](std::string& text, const std::string& after, int nth, const std::string& added) {
+        size_t at = std::string::npos;
+        for (int i = 0; i <= nth; ++i) {
+            at = text.find(after, at == std::string::npos ? 0 : at + 1);
+            if (at == std::string::npos)
+                return false;
+        }
+        text.insert(at + after.size(), added);
+        return true;
+    };
+    const std::string variables =
+        "<ov:ActivitiVariable Name=\"deputy\"><ov:Value NeedParse=\"false\" SQLInject=\"true\">clerk</ov:Value>"
+        "</ov:ActivitiVariable><ov:ActivitiVariable Name=\"level\"><ov:Value NeedParse=\"true\" "
+        "SQLInject=\"true\">${amount}</ov:Value></ov:ActivitiVariable>";
+    std::string text = example.text;
+    bool ok = true;
+    if (example.id.rfind("qvwc_", 0) == 0) {
+        ok = insert(text, "ParamName=\"order_no\"></ov:Key>", 0,
+                    "<ov:Key NickName=\"customer_id\" ParamName=\"customer_id\"></ov:Key>") &&
+             insert(text, "ParamName=\"order_no\"></ov:Key>", 1,
+                    "<ov:Key NickName=\"line_no\" ParamName=\"line_no\"></ov:Key>") &&
+             insert(text, "</ov:ActivitiVariable>", 0, variables);
+    } else if (example.id.rfind("qvwe_", 0) == 0) {
+        ok = insert(text, "</ov:Key>", 0,
+                    "<ov:Key NickName=\"customer_id\"><ov:Value NeedParse=\"true\" "
+                    "SQLInject=\"true\">${customer_id}</ov:Value></ov:Key>") &&
+             insert(text, "</ov:DefaultValue>", 0,
+                    "<ov:DefaultValue NeedParse=\"false\" SQLInject=\"true\" NickName=\"paid\">0</ov:DefaultValue>") &&
+             insert(text, "</ov:ActivitiVariable>", 0, variables);
+    } else if (example.id.rfind("qvwr_", 0) == 0) {
+        ok = insert(text, "</ov:Table>", 1,
+                    "<ov:Table ListStyle=\"Normal\" Action=\"List\"><ov:SingleKnXmlMetaData "
+                    "FileName=\"qvd_customers\"></ov:SingleKnXmlMetaData></ov:Table>");
+    } else {
+        return {};
+    }
+    return ok ? text : std::string();
+}
+
 // ---- Runs
 
 // A run of lines after the designer's "dialog" line, with what the
@@ -318,8 +364,8 @@ struct Target {
     // The "-" buttons of its page ("click 2001:2010"): the one that deletes
     // a row of this list is found by trying them in turn.
     std::vector<std::string> removes;
-    std::vector<std::string> edit;    // the lines of a change, or empty
-    std::string editWhat;             // what the change is
+    std::vector<std::string> edit;              // the lines of a change, or empty
+    std::string editWhat;                       // what the change is
     std::vector<std::pair<long, long>> buttons; // the grid's cell buttons on its first row: (row, column)
 };
 
@@ -389,7 +435,12 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
 {
     const Shard& shard = GetParam();
     const RowsPlan& plan = *shard.plan;
-    const std::vector<Document> documents = Sample(plan.kind, 3);
+    std::vector<Document> documents = Sample(plan.kind, 3);
+    for (size_t i = 0, examples = documents.size(); i < examples; ++i) {
+        const std::string more = documents[i].rich.empty() ? WithMoreRows(documents[i]) : std::string();
+        if (!more.empty())
+            documents.push_back({documents[i].id + "_rows.xml", documents[i].id, more, plan.kind, {}});
+    }
     ASSERT_FALSE(documents.empty());
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
     for (const Document& document : documents) {
@@ -440,7 +491,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         const ExploredPlace& place = walks[document].places[index];
         std::vector<std::string> lines = place.lines;
         lines.insert(lines.end(), place.confirm.begin(), place.confirm.end());
-        return bases.emplace(std::make_pair(document, index), runner.Run(documents[document], documents[document].text, lines))
+        return bases
+            .emplace(std::make_pair(document, index), runner.Run(documents[document], documents[document].text, lines))
             .first->second;
     };
     size_t rowsChecked = 0;
@@ -450,11 +502,13 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         const ExploredPlace& place = walks[target.document].places[target.place];
         const ExploredControl& list = target.list;
         const std::string where = ListKey(place, list);
-        const auto key = [&](const std::string& shape) { return std::string(plan.kind) + " | " + where + " | " + shape; };
+        const auto key = [&](const std::string& shape) {
+            return std::string(plan.kind) + " | " + where + " | " + shape;
+        };
         const RowsRun& confirmed = base(target.document, target.place);
         if (!Stopped(confirmed.outcome).empty()) {
-            report.unplayed.push_back(where + ": " + document.name + ": not confirmed as it opened: " +
-                                      Stopped(confirmed.outcome));
+            report.unplayed.push_back(where + ": " + document.name +
+                                      ": not confirmed as it opened: " + Stopped(confirmed.outcome));
             continue;
         }
         const std::vector<std::string> confirm = Confirm(plan, place);
@@ -549,8 +603,12 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 }
                 deleting.insert(deleting.end(), confirm.begin(), confirm.end());
                 removed = runner.Run(document, document.text, deleting, after);
+                // This list's "-" leaves it with a row less, and not greyed.
                 const auto atDelete = removed.shown.find(*after.begin());
-                if (atDelete != removed.shown.end() && ShownRows(atDelete->second, list).size() + 1 == count) {
+                const std::vector<std::wstring> left =
+                    atDelete == removed.shown.end() ? std::vector<std::wstring>() : ShownRows(atDelete->second, list);
+                if (left.size() + 1 == count &&
+                    (left.empty() || left.back().find(L" (greyed)") == std::wstring::npos)) {
                     remove = each;
                     break;
                 }
@@ -575,7 +633,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                                  Script(plan, removed.lines));
                 else
                     report.unplayed.push_back(where + " row deleted: " + document.name + ": " +
-                                              Stopped(removed.outcome));
+                                              Stopped(removed.outcome) + ": " + Joined(removed.lines, " / "));
                 continue;
             }
             ++rowsChecked;
@@ -630,8 +688,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                     report.Tried(key("row deleted, reopened"));
                     if (!changed.empty())
                         report.Found(key("row deleted, reopened"),
-                                     document.name + ": row " + std::to_string(row) + " deleted: " +
-                                         Joined(changed, "; "),
+                                     document.name + ": row " + std::to_string(row) +
+                                         " deleted: " + Joined(changed, "; "),
                                      Script(plan, removed.lines));
                 } else {
                     report.Found(key("row deleted, reopened"),
@@ -665,12 +723,11 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         // confirmed unchanged.
         for (const auto& [firstRow, column] : target.buttons) {
             const std::string opening = " > click " + list.name + " 1 " + std::to_string(column) + " > ";
-            const auto opened =
-                std::find_if(walks[target.document].places.begin(), walks[target.document].places.end(),
-                             [&](const ExploredPlace& each) {
-                                 return each.key.rfind(place.key + opening, 0) == 0 &&
-                                        each.dialogs.size() == place.dialogs.size() + 1;
-                             });
+            const auto opened = std::find_if(walks[target.document].places.begin(), walks[target.document].places.end(),
+                                             [&](const ExploredPlace& each) {
+                                                 return each.key.rfind(place.key + opening, 0) == 0 &&
+                                                        each.dialogs.size() == place.dialogs.size() + 1;
+                                             });
             if (opened == walks[target.document].places.end())
                 continue;
             std::vector<std::string> bad;
@@ -696,7 +753,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 }
             }
             const std::string shapeKey = key("cell button " + std::to_string(column) + " confirmed unchanged");
-            report.Tried(shapeKey);
+            if (count > 1)
+                report.Tried(shapeKey);
             if (!bad.empty())
                 report.Found(shapeKey, document.name + ": " + Joined(bad, "; "), script);
         }
@@ -728,14 +786,15 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             out << key << "\n    " << what << "\n" << report.scripts[key] << "\n\n";
         for (const std::string& line : report.unplayed)
             out << "not played: " << line << "\n";
+        for (const std::string& key : report.tried)
+            out << "tried: " << key << "\n";
         for (size_t i = 0; i < documents.size(); ++i) {
             for (const ExploredPlace& place : walks[i].places) {
                 for (const ExploredControl& control : place.controls) {
                     if (IsList(control) || control.kind == ControlKind::Button)
                         out << "control: " << documents[i].name << ": " << place.key << " | " << control.name << " "
                             << platform::testing::ControlKindName(control.kind) << " "
-                            << platform::testing::ScriptValue(control.text) << " " << RowCount(control)
-                            << " rows\n";
+                            << platform::testing::ScriptValue(control.text) << " " << RowCount(control) << " rows\n";
                 }
             }
         }
