@@ -18,6 +18,11 @@
 //                "-", or a change of the first control of the list's page
 //                that takes one, acts on the row the arrow keys chose: the
 //                save is that of the same row clicked;
+//   deleted and added back
+//                a grid's last row deleted, "+" pressed and the row's cells
+//                typed, chosen and ticked as they showed: the save is that
+//                of the place confirmed unchanged (a grid with cell buttons,
+//                whose rows hold more than their cells, is left out);
 //   cell button confirmed unchanged
 //                a grid's cell button pressed on each row (the walk presses
 //                the first row's), the dialog it opens confirmed without a
@@ -175,7 +180,7 @@ std::string WithMoreRows(const Document& example)
         ok = insert(text, "ParamName=\"order_no\"></ov:Key>", 0,
                     "<ov:Key NickName=\"customer_id\" ParamName=\"customer_id\"></ov:Key>") &&
              insert(text, "ParamName=\"order_no\"></ov:Key>", 1,
-                    "<ov:Key NickName=\"line_no\" ParamName=\"line_no\"></ov:Key>") &&
+                    "<ov:Key NickName=\"line_no\" ParamName=\"customer_id\"></ov:Key>") &&
              insert(text, "</ov:ActivitiVariable>", 0, variables);
     } else if (example.id.rfind("qvwe_", 0) == 0) {
         ok = insert(text, "</ov:Key>", 0,
@@ -367,6 +372,7 @@ struct Target {
     std::vector<std::string> edit;              // the lines of a change, or empty
     std::string editWhat;                       // what the change is
     std::vector<std::pair<long, long>> buttons; // the grid's cell buttons on its first row: (row, column)
+    std::vector<std::string> adds;              // the "+" buttons of its page
 };
 
 std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace& place)
@@ -380,12 +386,14 @@ std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace
         if (std::any_of(place.lines.begin(), place.lines.end(),
                         [&](const std::string& line) { return ControlOfLine(line) == list.name; }))
             continue;
-        Target target{document, index, list, {}, {}, {}, {}};
+        Target target{document, index, list, {}, {}, {}, {}, {}};
         for (const ExploredControl& control : place.controls) {
             if (PageOf(control.name) != PageOf(list.name) || control.name == list.name)
                 continue;
             if (control.kind == ControlKind::Button && control.text == L"-")
                 target.removes.push_back("click " + control.name);
+            if (control.kind == ControlKind::Button && control.text == L"+")
+                target.adds.push_back("click " + control.name);
             if (target.edit.empty() && control.kind != ControlKind::Button && !IsList(control)) {
                 for (const ControlChange& change : ChangesOf(control)) {
                     if (change.navigation)
@@ -497,6 +505,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     };
     size_t rowsChecked = 0;
     size_t buttonRows = 0;
+    size_t addedBack = 0;
     for (const Target& target : targets) {
         const Document& document = documents[target.document];
         const ExploredPlace& place = walks[target.document].places[target.place];
@@ -513,6 +522,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         }
         const std::vector<std::string> confirm = Confirm(plan, place);
         const size_t count = RowCount(list);
+        std::string remove; // this list's "-"
         std::vector<size_t> deleted;
         for (size_t row = 0; row < count; ++row) {
             if (ExploreAll() || row == Hash(where) % count)
@@ -587,9 +597,9 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             }
             if (target.removes.empty())
                 continue;
+            remove.clear();
             // The row deleted, each other row looked at, OK; by each "-" of
             // the page in turn until one takes a row out of this list.
-            std::string remove;
             RowsRun removed;
             std::set<size_t> after;
             for (const std::string& each : target.removes) {
@@ -719,6 +729,48 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                              Script(plan, byKeys.lines));
         }
 
+        // A grid's last row deleted and added again with what it showed: its
+        // cells typed, chosen and ticked as they were. A grid whose rows
+        // hold more than their cells (a cell button) is left out.
+        const std::string shown = std::to_string(count);
+        const bool cellsOnly = list.kind == ControlKind::Grid && target.buttons.empty() && !remove.empty() &&
+                               std::any_of(list.cells.begin(), list.cells.end(),
+                                           [&](const GridCell& cell) { return cell.row == static_cast<long>(count); });
+        if (cellsOnly) {
+            std::vector<std::string> again = place.lines;
+            again.push_back(RowLine(list, count - 1));
+            again.push_back(remove);
+            const size_t addedAt = again.size();
+            again.push_back(std::string());
+            for (const GridCell& cell : list.cells) {
+                if (cell.row != static_cast<long>(count))
+                    continue;
+                const std::string at = list.name + " " + shown + " " + std::to_string(cell.column) + " ";
+                if (cell.kind == GridCell::Check)
+                    again.push_back("check " + at + (cell.checked ? "1" : "0"));
+                else if ((cell.kind == GridCell::Text || cell.kind == GridCell::List) && !cell.text.empty())
+                    again.push_back("cell " + at + platform::testing::ScriptValue(cell.text));
+            }
+            again.insert(again.end(), confirm.begin(), confirm.end());
+            for (const std::string& add : target.adds) {
+                again[addedAt] = add;
+                const RowsRun run = runner.Run(document, document.text, again, {addedAt});
+                const auto atAdd = run.shown.find(addedAt);
+                if (atAdd == run.shown.end() || ShownRows(atAdd->second, list).size() != count)
+                    continue;
+                ++addedBack;
+                const std::string what = !Stopped(run.outcome).empty() ? Stopped(run.outcome)
+                                         : run.outcome.text != confirmed.outcome.text
+                                             ? Differences(confirmed.outcome.text, run.outcome.text)
+                                             : std::string();
+                report.Tried(key("deleted and added back"));
+                if (!what.empty())
+                    report.Found(key("deleted and added back"), document.name + ": row " + shown + ": " + what,
+                                 Script(plan, run.lines));
+                break;
+            }
+        }
+
         // A grid's cell buttons on each row after the first, each dialog
         // confirmed unchanged.
         for (const auto& [firstRow, column] : target.buttons) {
@@ -805,8 +857,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 << (target.buttons.empty() ? "" : ", cell buttons") << ")\n";
     }
     std::cout << ShardName(shard) << ": " << targets.size() << " lists, " << rowsChecked << " rows deleted, "
-              << buttonRows << " cell button rows, in " << runner.runs << " runs; " << report.found.size()
-              << " findings, " << report.unplayed.size() << " not played; walks "
+              << buttonRows << " cell button rows, " << addedBack << " rows deleted and added back, in " << runner.runs
+              << " runs; " << report.found.size() << " findings, " << report.unplayed.size() << " not played; walks "
               << std::chrono::duration<double>(walked - began).count() << " s, runs "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
     EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << Joined(unlisted, "\n");
