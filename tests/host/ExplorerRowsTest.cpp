@@ -83,7 +83,7 @@ const std::vector<RowsPlan>& Plans()
         {"codetable", host::DesignerKind::CodeTable, {}, 1},
         {"easysearch", host::DesignerKind::EasySearch, {}, 1},
         {"module", host::DesignerKind::Module,
-         {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, 2},
+         {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, 1},
         {"wfcreator", host::DesignerKind::WfCreator, {}, 1},
         {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, 1},
         {"wfprocess", host::DesignerKind::WfProcess, {}, 1},
