@@ -120,20 +120,6 @@ std::string Script(const RowsPlan& plan, const std::vector<std::string>& lines)
            std::to_string(ok);
 }
 
-std::string Differences(const std::string& before, const std::string& after, bool all = false)
-{
-    std::vector<std::string> differences;
-    std::string error;
-    if (!saved_differences::Differences(before, after, differences, error))
-        return error;
-    if (!all && differences.size() > 3) {
-        const size_t more = differences.size() - 3;
-        differences.resize(3);
-        differences.push_back("... " + std::to_string(more) + " more");
-    }
-    return Joined(differences, "; ");
-}
-
 // Whether a save is another save less some of its lines (the writer puts
 // an element a line, so a row's own members taken out leave the other
 // lines as they were, in order); else the first line kept that was not.

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "savediff/SavedDifferences.h"
+
 using namespace designer_runs;
 
 namespace explorer_shared {
@@ -154,6 +156,20 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     std::filesystem::rename(written, path);
     ::flock(lock, LOCK_UN);
     ::close(lock);
+}
+
+std::string Differences(const std::string& before, const std::string& after)
+{
+    std::vector<std::string> differences;
+    std::string error;
+    if (!saved_differences::Differences(before, after, differences, error))
+        return error;
+    if (differences.size() > 3) {
+        const size_t more = differences.size() - 3;
+        differences.resize(3);
+        differences.push_back("... " + std::to_string(more) + " more");
+    }
+    return Joined(differences, "; ");
 }
 
 } // namespace explorer_shared

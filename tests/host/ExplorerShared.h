@@ -21,6 +21,10 @@ bool ExploreAll();
 // of its other rich documents (four times as many with ExploreAll).
 std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments);
 
+// What a save changes in a document, as its first three differences and
+// how many more (savediff/SavedDifferences.h).
+std::string Differences(const std::string& before, const std::string& after);
+
 // The line under an entry that says why it stays: the behaviour found is
 // the one meant.
 inline constexpr const char* kDecided = "    decided: ";

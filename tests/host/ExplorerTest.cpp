@@ -303,20 +303,6 @@ std::string Script(const Plan& plan, const Play& play)
            "click " + std::to_string(ok);
 }
 
-std::string Differences(const std::string& before, const std::string& after)
-{
-    std::vector<std::string> differences;
-    std::string error;
-    if (!saved_differences::Differences(before, after, differences, error))
-        return error;
-    if (differences.size() > 3) {
-        const size_t more = differences.size() - 3;
-        differences.resize(3);
-        differences.push_back("... " + std::to_string(more) + " more");
-    }
-    return designer_runs::Joined(differences, "; ");
-}
-
 // ---- One designer
 
 // Where a control is named: a dialog's own control is the same at every
