@@ -66,7 +66,10 @@ void CDlgModuleSourceDialogSetting::OnOK()
     GetDlgItemText(IDC_HEIGHT, height);
     CString trimmed = title;
     trimmed.Trim();
-    const CString problem = trimmed.IsEmpty() ? CString(L"窗口标题不能为空！") : CheckDialogSize(width, height);
+    const CString problem = trimmed.IsEmpty()
+                                ? CString(L"窗口标题不能为空！")
+                                : CheckDialogSize(width, height, width != ShownSize(m_setting.m_strDialogWidth),
+                                                  height != ShownSize(m_setting.m_strDialogHeight));
     if (!problem.IsEmpty()) {
         SystemMessageBox(this, problem, MB_OK | MB_ICONINFORMATION);
         return;

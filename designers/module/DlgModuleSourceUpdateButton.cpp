@@ -74,7 +74,8 @@ void CDlgModuleSourceUpdateButton::OnOK()
     GetDlgItemText(IDC_WIDTH, width);
     GetDlgItemText(IDC_HEIGHT, height);
     if (item.m_bIsDialog) {
-        const CString problem = CheckDialogSize(width, height);
+        const CString problem =
+            CheckDialogSize(width, height, width != item.m_strDialogWidth, height != item.m_strDialogHeight);
         if (!problem.IsEmpty()) {
             SystemMessageBox(this, problem, MB_YESNO | MB_ICONINFORMATION);
             return;

@@ -396,19 +396,19 @@ std::vector<OfferedOperation> OfferedOperations(const CPageList& page, bool mast
     return offered;
 }
 
-CString CheckDialogSize(const CString& width, const CString& height)
+CString CheckDialogSize(const CString& width, const CString& height, bool widthChanged, bool heightChanged)
 {
     CString w = width;
     w.Trim();
     if (w.IsEmpty())
         return L"窗口宽度不能为空！";
-    if (std::wcstoll(w.GetString(), nullptr, 10) > 2000)
+    if (widthChanged && std::wcstoll(w.GetString(), nullptr, 10) > 2000)
         return L"窗口宽度不能超过2000！";
     CString h = height;
     h.Trim();
     if (h.IsEmpty())
         return L"窗口高度不能为空！";
-    if (std::wcstoll(h.GetString(), nullptr, 10) > 2000)
+    if (heightChanged && std::wcstoll(h.GetString(), nullptr, 10) > 2000)
         return L"窗口高度不能超过2000！";
     return CString();
 }

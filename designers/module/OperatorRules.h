@@ -172,4 +172,8 @@ std::vector<OfferedOperation> OfferedOperations(const DevicesForm::CPageList& pa
 
 // The window-size checks of the button dialogs, in order: width empty,
 // width above 2000, height empty, height above 2000. Empty when both hold.
-CString CheckDialogSize(const CString& width, const CString& height);
+// A size left as the dialog showed it is not held to the 2000 limit: a
+// document written elsewhere may keep a larger one, and the dialog takes
+// back what it opened with.
+CString CheckDialogSize(const CString& width, const CString& height, bool widthChanged = true,
+                        bool heightChanged = true);

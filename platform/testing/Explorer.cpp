@@ -241,7 +241,7 @@ void ReadEntries(ExploredControl& out, QWidget* widget)
 
 void ReadGrid(ExploredControl& out, controls::GridWidget* grid)
 {
-    // Its header (row 0) with them, as the grid's own row numbers count.
+    // The header is no row of the widget: the grid's own count has it.
     out.rows = grid->rowCount() + 1;
     constexpr long kRows = 3;
     for (long row = 1; row <= std::min<long>(kRows, grid->rowCount()); ++row) {
@@ -766,6 +766,7 @@ std::string Signature(const std::vector<ExploredControl>& controls)
 struct Frame {
     std::string key;
     std::wstring openedBy;
+    std::vector<std::wstring> openers;
     bool chosen = false;
     std::vector<std::string> lines;
     std::vector<int> dialogs;
@@ -807,6 +808,7 @@ public:
             frame = m_opening->from;
             frame.key += " > " + m_opening->line + " > " + id;
             frame.openedBy = m_opening->caption;
+            frame.openers.push_back(m_opening->caption);
             frame.lines.push_back(m_opening->line);
             frame.lines.push_back("dialog " + id);
             frame.dialogs.push_back(static_cast<int>(dialog.GetTemplateId().value));
@@ -1041,6 +1043,7 @@ private:
             place.key = frame.key + navigation.key;
             place.dialogKey = frame.key;
             place.openedBy = frame.openedBy;
+            place.openers = frame.openers;
             place.chosen = frame.chosen || std::any_of(navigation.lines.begin(), navigation.lines.end(), Chooses);
             place.lines = frame.lines;
             place.lines.insert(place.lines.end(), navigation.lines.begin(), navigation.lines.end());
@@ -1086,8 +1089,14 @@ private:
             if (!control.enabled)
                 continue;
             const bool own = control.name.find(':') == std::string::npos;
-            const Frame from{
-                own ? frame.key : place.key, {}, place.chosen, place.lines, frame.dialogs, frame.confirm, frame.leave};
+            const Frame from{own ? frame.key : place.key,
+                             {},
+                             frame.openers,
+                             place.chosen,
+                             place.lines,
+                             frame.dialogs,
+                             frame.confirm,
+                             frame.leave};
             if (control.kind == ControlKind::Button && control.name != "IDOK" && control.name != "IDCANCEL" &&
                 OpensByCustom(control.text) == opening &&
                 std::find(m_options.skipCaptions.begin(), m_options.skipCaptions.end(), control.text) ==

@@ -148,6 +148,10 @@ struct ExploredPlace {
     // The caption of the button that opened the innermost dialog (empty for
     // the first dialog): "+" opens a dialog for something to add.
     std::wstring openedBy;
+    // The captions of the buttons that opened each dialog above the first,
+    // the outermost first (the last is `openedBy`): a dialog opened from
+    // one to add something belongs to the thing added too.
+    std::vector<std::wstring> openers;
     // Whether the lines choose a value on the way (an entry of a kind box):
     // the place confirmed without a change of its own is then changed.
     bool chosen = false;

@@ -316,9 +316,12 @@ const std::string& ControlPlace(const ExploredPlace& place, const ExploredContro
 // adds what it shows.
 bool Adds(const ExploredPlace& place)
 {
-    const std::wstring& caption = place.openedBy;
-    return caption == L"+" || caption.rfind(L"添加", 0) == 0 || caption.rfind(L"新增", 0) == 0 ||
-           caption.rfind(L"增加", 0) == 0;
+    // A dialog opened from one that adds something (the expression editor
+    // of a new button) is confirmed with what is added.
+    return std::any_of(place.openers.begin(), place.openers.end(), [](const std::wstring& caption) {
+        return caption == L"+" || caption.rfind(L"添加", 0) == 0 || caption.rfind(L"新增", 0) == 0 ||
+               caption.rfind(L"增加", 0) == 0;
+    });
 }
 
 // Controls that choose what a dialog lists rather than hold a value of the

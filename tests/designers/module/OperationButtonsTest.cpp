@@ -483,6 +483,53 @@ TEST(OperationButtons, WindowSettingsShowASizeNeverSetEmpty)
     EXPECT_EQ(dialog.m_setting.m_strDialogWidth, L"-1");
 }
 
+// A window width above 2000 that the document holds is taken back as the
+// dialog opened with it; only a width the user typed is held to the limit.
+TEST(OperationButtons, ButtonDialogsTakeBackAStoredWidthAboveTheLimit)
+{
+    struct Case {
+        const wchar_t* typed;   // null: left as shown
+        const wchar_t* message; // empty: accepted
+    } cases[] = {{nullptr, L""}, {L"5001", L"窗口宽度不能超过2000！"}, {L"2000", L""}};
+    for (const Case& c : cases) {
+        for (const bool update : {false, true}) {
+            CDevicesForm form;
+            ModalDriver driver;
+            MessageBoxHook boxes;
+            const bool accepted = *c.message == 0;
+            if (!accepted)
+                boxes.Expect(c.message, update ? IDNO : IDOK);
+            const int widthBox = update ? IDC_WIDTH : IDC_SETTING_WIDTH;
+            const auto script = [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(widthBox), L"5000");
+                if (c.typed)
+                    d.SetText(widthBox, c.typed);
+                d.Click(IDOK);
+                if (!accepted)
+                    d.Click(IDCANCEL);
+            };
+            CString width;
+            if (update) {
+                CustomUrlSetting& item = form.m_MainTable.m_PcDetail->m_EditOperator;
+                item.m_bIsDialog = true;
+                item.m_strDialogWidth = L"5000";
+                CDlgModuleSourceUpdateButton dialog(nullptr, &form);
+                driver.Expect(DialogId(CDlgModuleSourceUpdateButton::IDD), script);
+                EXPECT_EQ(dialog.DoModal(), accepted ? IDOK : IDCANCEL) << (c.typed ? c.typed : L"-");
+                width = item.m_strDialogWidth;
+            } else {
+                CDlgModuleSourceDialogSetting dialog(nullptr, &form);
+                dialog.m_setting.m_DialogTitle.Text = L"审批";
+                dialog.m_setting.m_strDialogWidth = L"5000";
+                driver.Expect(DialogId(CDlgModuleSourceDialogSetting::IDD), script);
+                EXPECT_EQ(dialog.DoModal(), accepted ? IDOK : IDCANCEL) << (c.typed ? c.typed : L"-");
+                width = dialog.m_setting.m_strDialogWidth;
+            }
+            EXPECT_EQ(width, accepted && c.typed ? c.typed : L"5000") << update;
+        }
+    }
+}
+
 TEST(OperationButtons, UpdateButtonShowsTheWindowSizeOnlyForADialog)
 {
     for (const bool isDialog : {false, true}) {

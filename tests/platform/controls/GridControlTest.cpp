@@ -12,6 +12,7 @@
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/Snapshot.h"
+#include "tests/platform/GridDialog.h"
 
 using platform::testing::DialogDriver;
 using platform::testing::ModalDriver;
@@ -21,15 +22,8 @@ namespace {
 enum : int { IDC_PLACE = 2177, IDC_GRID = 9179 };
 const DialogId kGridDialog(9204);
 
-const DialogTemplate kGridTemplate{kGridDialog,
-                                   L"表格",
-                                   300,
-                                   160,
-                                   DialogKind::Popup,
-                                   {
-                                       {ControlClass::Static, IDC_PLACE, L"", {7, 7, 286, 120}, WS_HIDDEN},
-                                       {ControlClass::Button, IDCANCEL, L"取消", {243, 139, 50, 14}},
-                                   }};
+const DialogTemplate kGridTemplate =
+    loomer::testing::GridDialogTemplate(kGridDialog, L"表格", IDC_PLACE, {7, 7, 286, 120}, false);
 const DialogTemplateRegistration kGridRegistration(kGridTemplate);
 
 class CDlgGrid : public CDialogEx {
@@ -43,11 +37,7 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialogEx::OnInitDialog();
-        CRect place;
-        GetDlgItem(IDC_PLACE)->GetWindowRect(&place);
-        ScreenToClient(&place);
-        m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_GRID);
-        m_grid.Initialize(0);
+        loomer::testing::CreateGridOverPlace(*this, m_grid, IDC_PLACE, IDC_GRID);
         m_grid.SetRowCount(1);
         m_grid.SetColumnCount(5);
         const wchar_t* headers[] = {L"序号", L"方式", L"启用", L"操作", L"备注"};

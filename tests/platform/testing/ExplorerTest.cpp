@@ -18,6 +18,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/platform/GridDialog.h"
 #include "tests/platform/NameDialog.h"
 
 using namespace platform::testing;
@@ -349,6 +350,54 @@ TEST(Explorer, AnEntryChosenOnAPageIsChosenAfterTheTabThatShowsIt)
         ParseScript("dialog 9401\ntab 107 1\nselect 9403:105 1\nexpect 9403:105 \"乙\"\nclick IDCANCEL\n").actions);
     CDlgExplored again;
     EXPECT_TRUE(runner.Run([&] { again.DoModal(); })) << runner.Failure();
+}
+
+// A grid as the explorer counts its rows: its header with them, as the
+// dialog's own count has it, so that the row after the last is the one a
+// "+" adds.
+const DialogId kGridDialog(9404);
+const DialogTemplate kGridTemplate =
+    loomer::testing::GridDialogTemplate(kGridDialog, L"网格", IDC_PAGE_PLACE, {7, 7, 206, 80});
+const DialogTemplateRegistration kGridRegistration(kGridTemplate);
+
+class CDlgGridRows : public CDialogEx {
+public:
+    explicit CDlgGridRows(long rows) : CDialogEx(kGridDialog), m_rows(rows) {}
+    CGridControl m_grid;
+    long m_rows;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        loomer::testing::CreateGridOverPlace(*this, m_grid, IDC_PAGE_PLACE, IDC_LIST);
+        m_grid.SetColumnCount(2);
+        m_grid.SetRowCount(m_rows);
+        m_grid.SetCellText(0, 1, L"字段");
+        for (long row = 1; row < m_rows; ++row)
+            m_grid.SetCellText(row, 1, row == 1 ? L"金额" : L"数量");
+        return TRUE;
+    }
+};
+
+TEST(Explorer, CountsAGridsRowsWithItsHeaderAsTheGridDoes)
+{
+    for (const long rows : {1L, 2L, 3L}) {
+        CDlgGridRows dialog(rows);
+        long explored = -1;
+        long own = -2;
+        ModalDriver driver;
+        driver.Expect(kGridDialog, [&](DialogDriver& d) {
+            const std::vector<ExploredControl> controls = ExploreControls(d.Dialog());
+            if (const ExploredControl* grid = Named(controls, "106"))
+                explored = grid->rows;
+            own = dialog.m_grid.GetRowCount();
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(explored, own) << rows;
+        EXPECT_EQ(explored, rows);
+    }
 }
 
 } // namespace

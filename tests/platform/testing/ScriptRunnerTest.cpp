@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/Afx.h"
-#include "platform/controls/GridControl.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
 #include "platform/testing/ScriptRunner.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
+#include "tests/platform/GridDialog.h"
 #include "tests/platform/NameDialog.h"
 
 using platform::testing::ParseScript;
@@ -357,16 +357,8 @@ namespace {
 enum : int { IDC_GRID_PLACE = 201, IDC_GRID = 202 };
 const DialogId kGridDialog(9303);
 
-const DialogTemplate kGridTemplate{kGridDialog,
-                                   L"网格",
-                                   220,
-                                   120,
-                                   DialogKind::Popup,
-                                   {
-                                       {ControlClass::Static, IDC_GRID_PLACE, L"", {7, 7, 206, 80}, WS_HIDDEN},
-                                       {ControlClass::Button, IDOK, L"确定", {110, 99, 50, 14}, BS_DEFPUSHBUTTON},
-                                       {ControlClass::Button, IDCANCEL, L"取消", {163, 99, 50, 14}},
-                                   }};
+const DialogTemplate kGridTemplate =
+    loomer::testing::GridDialogTemplate(kGridDialog, L"网格", IDC_GRID_PLACE, {7, 7, 206, 80});
 const DialogTemplateRegistration kGridRegistration(kGridTemplate);
 
 class CDlgGrid : public CDialogEx {
@@ -398,11 +390,7 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialogEx::OnInitDialog();
-        CRect place;
-        GetDlgItem(IDC_GRID_PLACE)->GetWindowRect(&place);
-        ScreenToClient(&place);
-        m_grid.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDC_GRID);
-        m_grid.Initialize(0);
+        loomer::testing::CreateGridOverPlace(*this, m_grid, IDC_GRID_PLACE, IDC_GRID);
         m_grid.SetRowCount(3);
         m_grid.SetColumnCount(2);
         m_grid.SetCellText(0, 0, L"字段");
