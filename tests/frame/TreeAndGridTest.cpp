@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "frame/OVGridCtrl.h"
@@ -9,6 +11,7 @@
 #include "frame/res/Resource.h"
 #include "platform/core/TickCount.h"
 #include "platform/testing/ControlDriver.h"
+#include "platform/testing/Explorer.h"
 #include "platform/testing/Inspect.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -276,6 +279,29 @@ TEST(OVGridCtrl, CellsListsChecksAndButtonsThroughTheWrapper)
         EXPECT_TRUE(grid.ClearRows());
         EXPECT_EQ(1, grid.GetRowCount());
         EXPECT_EQ(CString(L"字段"), grid.GetCellText(0, 0));
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+// The explorer counts a grid's rows as the grid does, its header with them,
+// so that "row GRID N" names the last row and N + 1 the one "+" adds.
+TEST(OVGridCtrl, TheExplorerCountsItsRowsWithTheHeader)
+{
+    CDlgTreeGrid dialog;
+    ModalDriver driver;
+    driver.Expect(kTreeGridDialog, [](DialogDriver& d) {
+        COVGridCtrl& grid = Dialog(d).m_grid;
+        grid.SetColumnCount(2);
+        grid.SetRowCount(3);
+        grid.SetCellText(0, 0, L"字段");
+        grid.SetCellText(1, 0, L"order_no");
+        grid.SetCellText(2, 0, L"amount");
+        const std::vector<platform::testing::ExploredControl> controls = platform::testing::ExploreControls(d.Dialog());
+        const auto found = std::find_if(controls.begin(), controls.end(),
+                                        [](const auto& control) { return control.name == std::to_string(IDC_GRID); });
+        ASSERT_NE(found, controls.end());
+        EXPECT_EQ(grid.GetRowCount(), found->rows);
         d.Click(IDCANCEL);
     });
     dialog.DoModal();

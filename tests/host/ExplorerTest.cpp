@@ -89,8 +89,10 @@
 #include "platform/ui/MessageBox.h"
 #include "savediff/SavedDifferences.h"
 #include "tests/host/DesignerRuns.h"
+#include "tests/host/ExplorerShared.h"
 
 using namespace designer_runs;
+using namespace explorer_shared;
 using platform::testing::ChangesOf;
 using platform::testing::ControlChange;
 using platform::testing::ControlKind;
@@ -122,12 +124,6 @@ struct Plan {
     size_t runs;          // designer runs the sample may take
     std::vector<NamedDialog> dialogs;
 };
-
-bool ExploreAll()
-{
-    const char* all = std::getenv("LOOMER_EXPLORE_ALL");
-    return all && *all && std::string(all) != "0";
-}
 
 // The control settings of a field for each control kind (each kind has a
 // dialog of its own), and the upload control's database fields. The second
@@ -200,56 +196,9 @@ const std::vector<Plan>& Plans()
 }
 // clang-format on
 
-// The examples of the kind, its rich documents with every member, and a
-// fixed choice of its other rich documents.
 std::vector<Document> Sample(const Plan& plan)
 {
-    const rich_documents::Kind* kind = nullptr;
-    for (const rich_documents::Kind& each : rich_documents::kKinds) {
-        if (std::string(each.label) == plan.kind)
-            kind = &each;
-    }
-    std::vector<Document> documents;
-    if (!kind)
-        return documents;
-    for (Document& example : Examples()) {
-        if (example.id.rfind(kind->prefix, 0) == 0)
-            documents.push_back(std::move(example));
-    }
-    const rich_documents::Generation generation = RichDocumentsOf(*kind);
-    EXPECT_EQ(generation.error, "") << plan.kind;
-    std::vector<const rich_documents::RichDocument*> others;
-    std::map<std::string, const rich_documents::RichDocument*> edges;
-    for (const rich_documents::RichDocument& document : generation.documents) {
-        // One sparse or boundary document of each sort (one for the three
-        // edges of numbers), of a fixed example; each of them with
-        // LOOMER_EXPLORE_ALL.
-        if (document.what.rfind("sparse:", 0) == 0 || document.what.rfind("boundary:", 0) == 0) {
-            const bool number = document.what.rfind("boundary: every number", 0) == 0;
-            const rich_documents::RichDocument*& chosen = edges[ExploreAll() ? document.name
-                                                                : number     ? std::string("number")
-                                                                             : document.what];
-            if (!chosen || Hash(document.name) < Hash(chosen->name))
-                chosen = &document;
-        } else if (document.what == "every member")
-            documents.push_back(
-                {document.name, document.name.substr(0, document.name.rfind("_rich")), document.text, kind->label, {}});
-        else
-            others.push_back(&document);
-    }
-    std::sort(others.begin(), others.end(), [](const auto* a, const auto* b) { return Hash(a->name) < Hash(b->name); });
-    const size_t wanted = ExploreAll() ? plan.richDocuments * 4 : plan.richDocuments;
-    for (size_t i = 0; i < others.size() && i < wanted; ++i) {
-        documents.push_back({others[i]->name,
-                             others[i]->name.substr(0, others[i]->name.rfind("_rich")),
-                             others[i]->text,
-                             kind->label,
-                             {}});
-    }
-    for (const auto& [what, document] : edges)
-        documents.push_back(
-            {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
-    return documents;
+    return explorer_shared::Sample(plan.kind, plan.richDocuments, true);
 }
 
 // ---- Findings
@@ -259,103 +208,9 @@ struct Finding {
     std::string what;
 };
 
-// The line under an entry that says why it stays: the behaviour found is
-// the one meant.
-constexpr const char* kDecided = "    decided: ";
-
 std::string FindingKey(const Plan& plan, const std::string& place, const std::string& control, const std::string& shape)
 {
     return std::string(plan.kind) + " | " + place + " | " + control + " | " + shape;
-}
-
-// The entries of the findings list: an entry is a line of its own, what
-// changes on the indented lines below it.
-std::set<std::string> ReadFindings()
-{
-    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
-    std::set<std::string> keys;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line[0] == ' ')
-            continue;
-        keys.insert(line);
-    }
-    return keys;
-}
-
-// Whether the test rewrites the findings list from what it finds
-// (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
-bool UpdateFindings()
-{
-    const char* update = std::getenv("LOOMER_EXPLORE_UPDATE");
-    return update && *update && std::string(update) != "0";
-}
-
-// Writes the designer's section of the findings list anew: its entries in
-// order, one line each, what changes on the line below; the header and the
-// other designers' sections stay as they are. The designers' tests run in
-// parallel: each rewrites the file under a lock, and replaces it whole so
-// that a test reading it meanwhile never reads half a file.
-void RewriteFindings(const std::string& kind, const std::vector<std::string>& order,
-                     const std::map<std::string, std::string>& found)
-{
-    const std::string path = std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt";
-    const int lock = ::open((std::filesystem::temp_directory_path() / "loomer-explorer-findings.lock").c_str(),
-                            O_CREAT | O_RDWR, 0666);
-    ASSERT_GE(lock, 0);
-    ::flock(lock, LOCK_EX);
-    std::string header;
-    std::map<std::string, std::string> sections;
-    {
-        std::ifstream in(path);
-        std::string line;
-        std::string* into = &header;
-        while (std::getline(in, line)) {
-            if (line.rfind("## ", 0) == 0) {
-                into = &sections[line.substr(3)];
-                continue;
-            }
-            if (into != &header && line.empty())
-                continue;
-            *into += line + "\n";
-        }
-    }
-    std::string& mine = sections[kind];
-    // A decision ("    decided: why") stays with its entry while the entry
-    // is still found.
-    std::map<std::string, std::string> decided;
-    {
-        std::istringstream in(mine);
-        std::string line;
-        std::string entry;
-        while (std::getline(in, line)) {
-            if (line.rfind(' ', 0) != 0)
-                entry = line;
-            else if (line.rfind(kDecided, 0) == 0)
-                decided[entry] += line + "\n";
-        }
-    }
-    mine.clear();
-    for (const auto& [key, what] : found) {
-        // Cut short, at the start of a character.
-        size_t shown = std::min<size_t>(what.size(), 300);
-        while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
-            --shown;
-        mine += key + "\n" + decided[key] + "    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
-    }
-    while (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0)
-        header.pop_back();
-    std::ostringstream out;
-    out << header;
-    for (const std::string& each : order) {
-        if (!sections[each].empty())
-            out << "\n## " << each << "\n\n" << sections[each];
-    }
-    const std::string written = path + ".new";
-    std::ofstream(written, std::ios::binary) << out.str();
-    std::filesystem::rename(written, path);
-    ::flock(lock, LOCK_UN);
-    ::close(lock);
 }
 
 // ---- Runs
@@ -473,26 +328,6 @@ std::string Script(const Plan& plan, const Play& play)
         return "dialog " + std::to_string(dialog) + "\n" + Joined(play.lines);
     return "dialog " + std::to_string(dialog) + "\n" + Joined(play.lines) + (play.lines.empty() ? "" : "\n") +
            "click " + std::to_string(ok);
-}
-
-// The first three differences, and how many more.
-std::string FirstDifferences(std::vector<std::string> differences)
-{
-    if (differences.size() > 3) {
-        const size_t more = differences.size() - 3;
-        differences.resize(3);
-        differences.push_back("... " + std::to_string(more) + " more");
-    }
-    return designer_runs::Joined(differences, "; ");
-}
-
-std::string Differences(const std::string& before, const std::string& after)
-{
-    std::vector<std::string> differences;
-    std::string error;
-    if (!saved_differences::Differences(before, after, differences, error))
-        return error;
-    return FirstDifferences(std::move(differences));
 }
 
 // What the save of a new run that set a change back differs in from the

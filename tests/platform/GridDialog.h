@@ -15,8 +15,8 @@ inline DialogTemplate GridDialogTemplate(DialogId id, const wchar_t* caption, in
 {
     const int right = place.x + place.cx;
     const int top = place.y + place.cy + 12;
-    DialogTemplate dialog{
-        id, caption, right + 7, top + 21, DialogKind::Popup, {{ControlClass::Static, placeId, L"", place, WS_HIDDEN}}};
+    DialogTemplate dialog{id,       caption,           right + 7,
+                          top + 21, DialogKind::Popup, {{ControlClass::Static, placeId, L"", place, WS_HIDDEN}}};
     if (ok)
         dialog.controls.push_back({ControlClass::Button, IDOK, L"确定", {right - 103, top, 50, 14}, BS_DEFPUSHBUTTON});
     dialog.controls.push_back({ControlClass::Button, IDCANCEL, L"取消", {right - 50, top, 50, 14}});

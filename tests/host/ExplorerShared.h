@@ -1,0 +1,52 @@
+#pragma once
+// What the explorer tests share (ExplorerTest.cpp, ExplorerRowsTest.cpp):
+// the sample of documents of a kind, whether every shape is played, and the
+// findings list, ExplorerFindings.txt, in sections of one test each.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/host/DesignerRuns.h"
+
+namespace explorer_shared {
+
+// Whether every change of every control is played on a larger sample
+// (LOOMER_EXPLORE_ALL=1), without a limit.
+bool ExploreAll();
+
+// The examples of the kind (by its rich documents' label, "module"), its
+// rich documents with every member, and a fixed choice of `richDocuments`
+// of its other rich documents (four times as many with ExploreAll); with
+// `edges`, one sparse or boundary document of each sort too (every one with
+// ExploreAll).
+std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false);
+
+// What a save changes in a document, as its first three differences and
+// how many more (savediff/SavedDifferences.h).
+std::string Differences(const std::string& before, const std::string& after);
+std::string FirstDifferences(std::vector<std::string> differences);
+
+// The line under an entry that says why it stays: the behaviour found is
+// the one meant.
+inline constexpr const char* kDecided = "    decided: ";
+
+// The entries of the findings list, of every section: an entry is a line of
+// its own, what changes on the indented lines below it.
+std::set<std::string> ReadFindings();
+
+// Whether the test rewrites the findings list from what it finds
+// (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
+bool UpdateFindings();
+
+// Writes the section `section` of the findings list anew: its entries in
+// order, one line each, what changes on the line below; the header and the
+// other sections stay as they are, those named in `order` in that order,
+// the others after them. The tests run in parallel: each rewrites the file
+// under a lock, and replaces it whole so that a test reading it meanwhile
+// never reads half a file.
+void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
+                     const std::map<std::string, std::string>& found);
+
+} // namespace explorer_shared
