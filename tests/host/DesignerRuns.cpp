@@ -166,6 +166,25 @@ std::optional<host::DesignerKind> DesignerOf(host::DocumentKind kind)
     return std::nullopt;
 }
 
+const rich_documents::Kind* KindLabelled(const std::string& label)
+{
+    for (const rich_documents::Kind& each : rich_documents::kKinds) {
+        if (label == each.label)
+            return &each;
+    }
+    return nullptr;
+}
+
+std::vector<Document> ExamplesOf(const rich_documents::Kind& kind)
+{
+    std::vector<Document> documents;
+    for (Document& example : Examples()) {
+        if (example.id.rfind(kind.prefix, 0) == 0)
+            documents.push_back(std::move(example));
+    }
+    return documents;
+}
+
 const char* KindLabel(host::DocumentKind kind)
 {
     for (const rich_documents::Kind& each : rich_documents::kKinds) {

@@ -48,6 +48,10 @@ std::vector<Document> ForeignOwnerExamples();
 // kind derived from the owner's right that is declared there (xsi:type):
 // "qvm_customers_derived.xml".
 std::vector<Document> DerivedKindExamples();
+// The kind of rich documents labelled `label` ("module"), null when none is.
+const rich_documents::Kind* KindLabelled(const std::string& label);
+// The examples of a kind, in name order.
+std::vector<Document> ExamplesOf(const rich_documents::Kind& kind);
 // The rich documents of one kind, grown from its examples by the schema of
 // its binding; each reads with the binding, as `check` reads it.
 rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind);

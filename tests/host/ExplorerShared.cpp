@@ -27,18 +27,10 @@ bool ExploreAll()
 
 std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges)
 {
-    const rich_documents::Kind* kind = nullptr;
-    for (const rich_documents::Kind& each : rich_documents::kKinds) {
-        if (std::string(each.label) == label)
-            kind = &each;
-    }
-    std::vector<Document> documents;
+    const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
-        return documents;
-    for (Document& example : Examples()) {
-        if (example.id.rfind(kind->prefix, 0) == 0)
-            documents.push_back(std::move(example));
-    }
+        return {};
+    std::vector<Document> documents = ExamplesOf(*kind);
     const rich_documents::Generation generation = RichDocumentsOf(*kind);
     EXPECT_EQ(generation.error, "") << label;
     std::vector<const rich_documents::RichDocument*> others;

@@ -199,11 +199,7 @@ std::vector<Document> DocumentsToPlay()
         if (document.id.rfind("qvd_", 0) == 0)
             documents.push_back(std::move(document));
     }
-    const rich_documents::Kind* kind = nullptr;
-    for (const rich_documents::Kind& each : rich_documents::kKinds) {
-        if (std::string(each.label) == "metadata")
-            kind = &each;
-    }
+    const rich_documents::Kind* kind = KindLabelled("metadata");
     if (!kind)
         return documents;
     const rich_documents::Generation generation = RichDocumentsOf(*kind);

@@ -376,18 +376,10 @@ const std::vector<DesignerCases>& Tables()
 // documents.
 std::vector<Document> DocumentsOfKind(const char* label)
 {
-    const rich_documents::Kind* kind = nullptr;
-    for (const rich_documents::Kind& each : rich_documents::kKinds) {
-        if (std::string(each.label) == label)
-            kind = &each;
-    }
-    std::vector<Document> documents;
+    const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
-        return documents;
-    for (Document& example : Examples()) {
-        if (example.id.rfind(kind->prefix, 0) == 0)
-            documents.push_back(std::move(example));
-    }
+        return {};
+    std::vector<Document> documents = ExamplesOf(*kind);
     const rich_documents::Generation generation = RichDocumentsOf(*kind);
     EXPECT_EQ(generation.error, "") << label;
     for (Document& document : RichDocuments(*kind, generation))
