@@ -780,4 +780,6 @@ TEST_F(DetailDialogs, TheMixedStyleChosenBackInALaterOpeningGivesBackTheIdsAsRea
     }
     EXPECT_EQ(list.m_nRowOperatorStyle, 2);
     EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Update"));
+    // The document object goes before the form and the host it points at.
+    ResetModuleObject();
 }
