@@ -185,6 +185,9 @@ CDataXml::~CDataXml()
 {
     FreeReadCopy();
     FreeSaveReadings();
+    // The root is the context's, and a load hung on it a tree of this
+    // object's own context: the tree goes with it, the root stays empty.
+    m_context.FreeDocuments();
     loomer::schema::DeleteContext(m_soap);
 }
 

@@ -685,6 +685,26 @@ TEST(DataXmlProcessWide, RunWorksOnTheWorkingContextAndTheCurrentForm)
     ResetDataXml();
 }
 
+// The document object read its tree onto the working context's root with a
+// context of its own: a new document object finds the root empty, not
+// holding the freed tree.
+TEST(DataXmlProcessWide, ANewDocumentObjectFindsNoTreeTheOldOneRead)
+{
+    const std::string text = Document(Field("DataType=\"string\"", Control("Text", "AllNoList")));
+    ResetDevicesForm();
+    ASSERT_TRUE(GetDataXmlContext()->LoadXml(text));
+    GetDataXml()->m_strXml = text;
+    ASSERT_TRUE(GetDataXml()->Load());
+    ResetDataXml();
+    ASSERT_NE(nullptr, GetDataXmlContext()->GetTable());
+    EXPECT_TRUE(GetDataXmlContext()->GetTable()->Field.empty());
+    CDataXml* document = GetDataXml();
+    EXPECT_EQ(nullptr, document->FieldAsRead(0));
+    EXPECT_TRUE(GetDataXmlContext()->LoadXml(text));
+    ResetDevicesForm();
+    ResetDataXml();
+}
+
 } // namespace
 
 // An untouched save writes back what the element holds, also what the model
