@@ -260,18 +260,6 @@ std::string Stopped(const Outcome& outcome)
     return outcome.saved ? std::string() : "nothing saved";
 }
 
-// The lines that reach a place again in a run of what a run saved: a kind
-// chosen or a box ticked on the way is what the document holds now.
-std::vector<std::string> ReachAgain(const ExploredPlace& place)
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : place.lines) {
-        if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
-            lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string PageOf(const std::string& name)
 {
     const size_t cut = name.rfind(':');

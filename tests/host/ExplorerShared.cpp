@@ -19,6 +19,16 @@ using namespace designer_runs;
 
 namespace explorer_shared {
 
+std::vector<std::string> ReachAgain(const platform::testing::ExploredPlace& place)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : place.lines) {
+        if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 bool ExploreAll()
 {
     const char* all = std::getenv("LOOMER_EXPLORE_ALL");

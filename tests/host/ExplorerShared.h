@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/Explorer.h"
 #include "tests/host/DesignerRuns.h"
 
 namespace explorer_shared {
+
+// The lines that reach a place again in the same run, or in a run of what
+// it saved: a kind chosen or a box ticked on the way is what the document
+// holds now, so choosing it again is no part of opening the dialog.
+std::vector<std::string> ReachAgain(const platform::testing::ExploredPlace& place);
 
 // Whether every change of every control is played on a larger sample
 // (LOOMER_EXPLORE_ALL=1), without a limit.

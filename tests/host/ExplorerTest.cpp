@@ -528,19 +528,6 @@ std::pair<std::string, std::string> Unplayable(const Play& play, const Outcome& 
     return {"refused at OK", box->substr(4) + ", then " + outcome.failure};
 }
 
-// The lines that reach a place again in the same run, or in a run of what
-// it saved: a kind chosen or a box ticked on the way is what the document
-// holds now, so choosing it again is no part of opening the dialog.
-std::vector<std::string> ReachAgain(const ExploredPlace& place)
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : place.lines) {
-        if (line.rfind("select ", 0) != 0 && line.rfind("check ", 0) != 0)
-            lines.push_back(line);
-    }
-    return lines;
-}
-
 // The lines that reach a place again in the same run after another row of
 // the list that led to it was chosen, and then its own row again: another
 // field of the field list, another row of a grid whose cell button opened
