@@ -968,6 +968,18 @@ pugi::xml_node TextOf(const pugi::xml_node& element)
     return element.first_child().type() == pugi::node_pcdata ? element.first_child() : pugi::xml_node();
 }
 
+// Adds what undoes a change of `element` to what undoes its earlier ones,
+// so that a refused element is given back whole.
+void AddUndo(Undo& undo, pugi::xml_node element, std::function<void()> step)
+{
+    std::function<void()> previous = undo.count(KeyOf(element)) ? undo[KeyOf(element)] : std::function<void()>();
+    undo[KeyOf(element)] = [step, previous] {
+        step();
+        if (previous)
+            previous();
+    };
+}
+
 void SetAttribute(pugi::xml_node element, const std::string& name, const std::string& value, Undo& undo)
 {
     pugi::xml_attribute attribute = element.attribute(name.c_str());
@@ -976,16 +988,13 @@ void SetAttribute(pugi::xml_node element, const std::string& name, const std::st
     if (!attribute)
         attribute = element.append_attribute(name.c_str());
     attribute.set_value(value.c_str());
-    std::function<void()> previous = undo.count(KeyOf(element)) ? undo[KeyOf(element)] : std::function<void()>();
-    undo[KeyOf(element)] = [element, name, held, before, previous] {
+    AddUndo(undo, element, [element, name, held, before] {
         pugi::xml_node node = element;
         if (held)
             node.attribute(name.c_str()).set_value(before.c_str());
         else
             node.remove_attribute(name.c_str());
-        if (previous)
-            previous();
-    };
+    });
 }
 
 // What a designer needs to save at all: a key field, a data connection, a
@@ -1007,13 +1016,10 @@ void Sparse(const Schema& schema, const std::vector<Typed>& elements, Undo& undo
             const std::string value = held.value();
             pugi::xml_node element = each.element;
             element.remove_attribute(held);
-            std::function<void()> previous = undo.count(KeyOf(element)) ? undo[KeyOf(element)] : nullptr;
-            undo[KeyOf(element)] = [element, name, value, previous] {
+            AddUndo(undo, element, [element, name, value] {
                 pugi::xml_node node = element;
                 node.append_attribute(name.c_str()).set_value(value.c_str());
-                if (previous)
-                    previous();
-            };
+            });
         }
     }
 }
@@ -1043,10 +1049,10 @@ void Edges(const Schema& schema, const std::vector<Typed>& elements, int edge, U
             continue;
         const std::string before = text.value();
         text.set_value(value.c_str());
-        undo[KeyOf(each.element)] = [text, before] {
+        AddUndo(undo, each.element, [text, before] {
             pugi::xml_node node = text;
             node.set_value(before.c_str());
-        };
+        });
     }
 }
 
