@@ -223,11 +223,12 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
 const std::vector<Document>& RichModules()
 {
     static const std::vector<Document> documents = [] {
-        for (const rich_documents::Kind& kind : rich_documents::kKinds) {
-            if (std::string(kind.label) == "module")
-                return RichDocuments(kind, RichDocumentsOf(kind));
-        }
-        return std::vector<Document>();
+        const rich_documents::Kind* kind = KindLabelled("module");
+        if (!kind)
+            return std::vector<Document>();
+        const rich_documents::Generation generation = RichDocumentsOf(*kind);
+        EXPECT_EQ(generation.error, "");
+        return RichDocuments(*kind, generation);
     }();
     return documents;
 }
