@@ -588,9 +588,7 @@ bool ShowSameRule(const ConstraintValues& a, const ConstraintValues& b)
         return false;
     if (a.kind == CheckDouble || a.kind == CheckInt)
         return a.low == b.low && a.high == b.high;
-    ConstraintValues shown = a;
-    shown.boundsChanged = false;
-    return !KindValuesChanged(shown, b);
+    return !KindValuesChanged(a, b);
 }
 
 void WriteConstraintChanges(struct soap* ctx, _ov__Field& field, const ConstraintValues& read,
