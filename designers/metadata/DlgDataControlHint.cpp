@@ -86,6 +86,9 @@ BOOL CDlgDataControlHint::OnInitDialog()
     m_comboKind.SetCurSel(HintDisplayName);
     HideHintControls();
     UpdateControls();
+    // What the opening showed stays the reference of every later choice.
+    if (const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
+        m_shown = HintOf(*field);
     return TRUE;
 }
 
@@ -136,7 +139,6 @@ void CDlgDataControlHint::UpdateControls()
     m_bReadOnly = field->ReadOnly ? 1 : 0;
     m_strHint = field->Hint;
     UpdateData(FALSE);
-    m_shown = HintOf(*field);
     m_placeHolderBeforeInside.reset();
     m_bPlaceHolderChosen = false;
     m_bUpdating = false;
@@ -185,9 +187,7 @@ void CDlgDataControlHint::OnHintKindChanged()
     // kind the document stored, chosen again in a later opening, is the
     // hint as read. What the opening showed stays the reference.
     if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm))) {
-        const HintSetting shown = m_shown;
         UpdateControls();
-        m_shown = shown;
         return;
     }
     if (kind != HintCustom)

@@ -63,9 +63,6 @@ std::vector<Document> Fixtures()
     return fixtures;
 }
 
-namespace {
-
-// Every occurrence of `from` in `text` replaced by `to`.
 bool ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
     bool any = false;
@@ -75,8 +72,6 @@ bool ReplaceAll(std::string& text, const std::string& from, const std::string& t
     }
     return any;
 }
-
-} // namespace
 
 std::vector<Document> ForeignOwnerExamples()
 {

@@ -35,6 +35,8 @@ struct Document {
 };
 
 std::string ReadAll(const std::string& path);
+// Every occurrence of `from` in `text` replaced by `to`; whether there was one.
+bool ReplaceAll(std::string& text, const std::string& from, const std::string& to);
 
 // The examples, in name order.
 std::vector<Document> Examples();

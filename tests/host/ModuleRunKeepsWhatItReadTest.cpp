@@ -10,7 +10,6 @@
 // one with `replaced` on the example (or on that save) so changed.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -183,6 +182,15 @@ const Document* Example(const std::vector<Document>& examples, const std::string
     return nullptr;
 }
 
+// A host repository of the running case's own, so that cases run at once
+// do not share one and a later run of the case makes it afresh.
+std::string CaseRepository(const std::string& what)
+{
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-" + what + "-" + name);
+}
+
 class ModuleRunKeepsWhatItRead : public testing::TestWithParam<RunCase> {};
 
 TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
@@ -191,8 +199,7 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
     static const std::vector<Document> examples = Examples();
     const Document* document = Example(examples, c.document);
     ASSERT_NE(document, nullptr) << c.document;
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-" + std::to_string(getpid())),
-                       {}};
+    const HostRun host{CaseRepository("module"), {}};
     std::string text = document->text;
     if (c.prepare) {
         const Outcome prepared = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.prepare);
@@ -200,11 +207,8 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
         ASSERT_TRUE(prepared.saved);
         text = prepared.text;
     }
-    for (const auto& [from, to] : c.replaced) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
+    for (const auto& [from, to] : c.replaced)
+        ASSERT_TRUE(ReplaceAll(text, from, to)) << from;
     const Outcome expected = c.same ? OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.same)
                                     : OpenAndPressOk(host::DesignerKind::Module, text, host, document->id);
     ASSERT_EQ(expected.failure, "");
@@ -247,8 +251,7 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments
         GTEST_SKIP() << "a case of its example";
     const std::vector<Document>& documents = RichModules();
     ASSERT_FALSE(documents.empty());
-    const HostRun host{
-        HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-runs-module-rich-" + std::to_string(getpid())), {}};
+    const HostRun host{CaseRepository("module-rich"), {}};
     std::vector<const Document*> order;
     for (const Document& document : documents)
         order.push_back(&document);
@@ -274,6 +277,7 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments
         EXPECT_TRUE(differences.empty()) << document->name << ":\n" << Joined(differences, "\n");
     }
     std::cout << c.name << ": " << applied << " rich documents\n";
+    EXPECT_GT(applied, 0u) << "no rich document ran the script to its end";
 }
 
 std::string CaseName(const testing::TestParamInfo<RunCase>& info)

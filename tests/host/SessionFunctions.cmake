@@ -125,15 +125,23 @@ function(check_refuses name document pattern)
   endif()
 endfunction()
 
-# same_as_untouched(NAME DOCUMENT-TEXT SCRIPT): the document saved after the
-# session and the same document saved untouched are the same text.
+# same_as_untouched(NAME DOCUMENT-TEXT SCRIPT [PREFIX OK-SCRIPT]): the
+# document saved after the session and the same document saved untouched
+# (OK-SCRIPT, by default the module designer's module-save.script) are the
+# same text. PREFIX names the document's kind ("qvd"; "qvm" by default).
 function(same_as_untouched name text script)
+  set(prefix qvm)
+  set(ok module-save.script)
+  if(ARGC GREATER 4)
+    set(prefix ${ARGV3})
+    set(ok ${ARGV4})
+  endif()
   string(REPLACE "-" "_" id "${name}")
-  file(WRITE ${OUT}/repo/qvm_${id}_a.xml "${text}")
-  file(WRITE ${OUT}/repo/qvm_${id}_b.xml "${text}")
-  again_saved(${name}-untouched qvm_${id}_a.xml module-save.script)
+  file(WRITE ${OUT}/repo/${prefix}_${id}_a.xml "${text}")
+  file(WRITE ${OUT}/repo/${prefix}_${id}_b.xml "${text}")
+  again_saved(${name}-untouched ${prefix}_${id}_a.xml ${ok})
   set(untouched "${after}")
-  again_saved(${name} qvm_${id}_b.xml ${script})
+  again_saved(${name} ${prefix}_${id}_b.xml ${script})
   if(NOT after STREQUAL untouched)
     message(FATAL_ERROR "${name}: the session changed what the untouched save writes:\n${after}\n---\n${untouched}")
   endif()

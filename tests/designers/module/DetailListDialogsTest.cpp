@@ -89,7 +89,8 @@ bool PageShown(DialogDriver& d, int page)
 // The list of the current detail table in the copy the dialog edits.
 template <class Dialog> const CPageList& EditedList(Dialog& dialog)
 {
-    return *dialog.GetEditedForm()->m_vecDetailTables[1].m_PcList;
+    const CDevicesForm& form = *dialog.GetEditedForm();
+    return *form.m_vecDetailTables[form.m_nCurrentIndex].m_PcList;
 }
 
 CustomUrlSetting Custom(const wchar_t* id, const wchar_t* caption)
