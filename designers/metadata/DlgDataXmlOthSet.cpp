@@ -103,6 +103,8 @@ void CDlgDataXmlOthSet::OnTree()
     CDlgDataXmlTreeSet dialog(this);
     dialog.SetFields(FieldsWithPlainCaption(m_pTable));
     dialog.SetSetting(m_settings.tree);
+    const OVDataXml::_ov__Table* stored = GetDataXml()->StoredTable();
+    dialog.SetReadSetting(stored ? ReadOtherTableSettings(*stored).tree : m_read.tree);
     if (dialog.DoModal() == IDOK)
         m_settings.tree = dialog.GetSetting();
 }

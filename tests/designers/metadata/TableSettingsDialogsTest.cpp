@@ -370,3 +370,64 @@ TEST(SoftDelete, RemovedAndSetAgainAfterASaveIsTheStoredSetting)
     const std::string saved = doc.Saved();
     EXPECT_TRUE(Holds(saved, "<ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\">")) << saved;
 }
+
+// A tree field the lists cannot show, chosen as another field and set back
+// to the entry that showed it later in the run (in another opening of the
+// tree dialog, of the other settings, or after 应用), is the field as read.
+TEST(TreeSettings, FieldAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
+{
+    const std::string text = Orders("<ov:Tree IdField=\"id\" ParentIdField=\"parent\" LeafField=\"richLeafField\" "
+                                    "LayerField=\"richLayerField\"/>");
+    {
+        ModalDriver none;
+        RunDesigner(
+            text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+    }
+    const std::string untouched = g_savedXml;
+    ASSERT_TRUE(Holds(untouched, "LeafField=\"richLeafField\" LayerField=\"richLayerField\"")) << untouched;
+
+    enum Shape { TreeOpenedAgain, OtherSettingsOpenedAgain, AfterApply };
+    const char* const shapeNames[] = {"tree dialog opened again", "other settings opened again", "after 应用"};
+    for (const int list : {2003, 2004}) {
+        for (const Shape shape : {TreeOpenedAgain, OtherSettingsOpenedAgain, AfterApply}) {
+            SCOPED_TRACE(testing::Message() << "list " << list << ", " << shapeNames[shape]);
+            ModalDriver driver;
+            driver.Expect(kTreeSettings, [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(list), CString());
+                d.SelectText(list, L"name caption");
+                d.Click(IDOK);
+            });
+            driver.Expect(kTreeSettings, [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(list), CString(L"name caption"));
+                d.Select(list, 0);
+                d.Click(IDOK);
+            });
+            const auto openTree = [](DialogDriver& d) {
+                d.Click(IDC_TREE);
+                d.Click(IDOK);
+            };
+            if (shape == TreeOpenedAgain) {
+                driver.Expect(kOtherSettings, [](DialogDriver& d) {
+                    d.Click(IDC_TREE);
+                    d.Click(IDC_TREE);
+                    d.Click(IDOK);
+                });
+            } else {
+                driver.Expect(kOtherSettings, openTree);
+                driver.Expect(kOtherSettings, openTree);
+            }
+            RunDesigner(
+                text,
+                [&](DialogDriver& d) {
+                    d.Click(IDC_DATAXML_OTHER_SETTINGS);
+                    if (shape == AfterApply)
+                        d.Click(IDC_DATAXML_APPLY);
+                    if (shape != TreeOpenedAgain)
+                        d.Click(IDC_DATAXML_OTHER_SETTINGS);
+                    d.Click(IDC_DATAXML_OK);
+                },
+                driver);
+            EXPECT_EQ(g_savedXml, untouched);
+        }
+    }
+}
