@@ -85,6 +85,12 @@ bool CDlgDataXmlOthSet::HasFields()
     return false;
 }
 
+OtherTableSettings CDlgDataXmlOthSet::ReadSettings() const
+{
+    const OVDataXml::_ov__Table* stored = GetDataXml()->StoredTable();
+    return stored ? ReadOtherTableSettings(*stored) : m_read;
+}
+
 void CDlgDataXmlOthSet::OnSoftDelete()
 {
     if (!HasFields())
@@ -92,6 +98,7 @@ void CDlgDataXmlOthSet::OnSoftDelete()
     CDlgFakeDelField dialog(this);
     dialog.SetTable(m_pTable);
     dialog.SetSetting(m_settings.softDelete);
+    dialog.SetReadSetting(ReadSettings().softDelete);
     if (dialog.DoModal() == IDOK)
         m_settings.softDelete = dialog.GetSetting();
 }
@@ -103,6 +110,7 @@ void CDlgDataXmlOthSet::OnTree()
     CDlgDataXmlTreeSet dialog(this);
     dialog.SetFields(FieldsWithPlainCaption(m_pTable));
     dialog.SetSetting(m_settings.tree);
+    dialog.SetReadSetting(ReadSettings().tree);
     if (dialog.DoModal() == IDOK)
         m_settings.tree = dialog.GetSetting();
 }

@@ -40,6 +40,9 @@ protected:
 private:
     // The settings dialogs need fields to offer; false after saying so.
     bool HasFields();
+    // The settings as the document stored them when the run began (as this
+    // dialog opened on them for a new document).
+    OtherTableSettings ReadSettings() const;
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Orvex* m_pRoot = nullptr;

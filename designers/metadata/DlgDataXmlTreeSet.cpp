@@ -75,13 +75,17 @@ BOOL CDlgDataXmlTreeSet::OnInitDialog()
         combo.ResetContent();
         combo.AddString(L"");
         int selected = 0;
+        int read = 0;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             combo.AddString(m_fields[i].displayName);
             if (m_fields[i].nickName == m_setting.fields[list])
                 selected = static_cast<int>(i) + 1;
+            if (m_fields[i].nickName == m_read.fields[list])
+                read = static_cast<int>(i) + 1;
         }
         combo.SetCurSel(selected);
         m_shownIndex[list] = selected;
+        m_readIndex[list] = read;
     }
     m_editRootId.SetWindowText(m_setting.rootId);
     m_heldRootId = m_setting.rootId;
@@ -91,11 +95,17 @@ BOOL CDlgDataXmlTreeSet::OnInitDialog()
 }
 
 // The field of a list at OK: a held field the list cannot show stays as
-// held until the user picks an entry.
+// held until the user picks an entry, and the entry the setting as read
+// shows gives back the field as read (an earlier OK or save of the run
+// changed the held one).
 CString CDlgDataXmlTreeSet::NetField(int list) const
 {
     const int index = m_lists[list].GetCurSel();
-    return index == m_shownIndex[list] ? m_setting.fields[list] : SelectedNickName(list);
+    if (index == m_shownIndex[list])
+        return m_setting.fields[list];
+    if (index == m_readIndex[list])
+        return m_read.fields[list];
+    return SelectedNickName(list);
 }
 
 // The root parent code is written only with a tree, which needs a field:
@@ -135,6 +145,8 @@ void CDlgDataXmlTreeSet::OnReset()
     m_setting = TreeSetting();
     for (CComboBox& combo : m_lists)
         combo.SetCurSel(0);
+    for (int& read : m_readIndex)
+        read = -1;
     m_comboSearchType.SetCurSel(0);
     m_editRootId.SetWindowText(L"");
     m_heldRootId.Empty();

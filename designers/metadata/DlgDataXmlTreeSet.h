@@ -20,6 +20,10 @@ public:
 
     void SetFields(std::vector<OfferedField> fields) { m_fields = std::move(fields); }
     void SetSetting(const TreeSetting& setting) { m_setting = setting; }
+    // The setting as the document stored it when the run began: a list set
+    // back to the entry that setting shows gives back its field, also one
+    // the list cannot show.
+    void SetReadSetting(const TreeSetting& read) { m_read = read; }
     const TreeSetting& GetSetting() const { return m_setting; }
 
     BOOL OnInitDialog() override;
@@ -42,12 +46,15 @@ private:
 
     std::vector<OfferedField> m_fields;
     TreeSetting m_setting;
+    TreeSetting m_read;
     CComboBox m_lists[kTreeFieldCount];
     CComboBox m_comboSearchType;
     CEdit m_editRootId;
     // The entry each list and the text the root box showed when the dialog
     // opened, and the root code typed while the box is greyed.
     int m_shownIndex[kTreeFieldCount] = {};
+    // The entry each list shows for the setting as read; -1 once reset.
+    int m_readIndex[kTreeFieldCount] = {};
     CString m_shownRootId;
     CString m_heldRootId;
 };

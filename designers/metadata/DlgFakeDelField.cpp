@@ -101,8 +101,9 @@ void CDlgFakeDelField::OnFieldChanged()
         return;
     }
     if (index <= 0) {
-        m_editValue.SetWindowText(L"");
-        m_checkAllowNull.SetCheck(BST_CHECKED);
+        const bool asRead = ReadShowsAsEmptyEntry();
+        m_editValue.SetWindowText(asRead ? m_read.value : CString());
+        m_checkAllowNull.SetCheck(!asRead || m_read.allowNull ? BST_CHECKED : BST_UNCHECKED);
         EnableValue(false);
         return;
     }
@@ -126,9 +127,26 @@ void CDlgFakeDelField::OnOK()
     }
     // A held field that is not offered (its caption is held per language,
     // say) stays as it is: the empty entry is the one the dialog opened on.
-    if (m_openedIndex > 0)
-        m_setting.field.Empty();
+    // Chosen again after an earlier OK of the run changed the field, it is
+    // the setting as read when that is what it showed.
+    if (m_openedIndex > 0) {
+        if (ReadShowsAsEmptyEntry())
+            m_setting = m_read;
+        else
+            m_setting.field.Empty();
+    }
     EndDialog(IDOK);
+}
+
+bool CDlgFakeDelField::ReadShowsAsEmptyEntry() const
+{
+    if (m_read.field.IsEmpty())
+        return false;
+    for (const OfferedField& field : m_offered) {
+        if (field.nickName == m_read.field)
+            return false;
+    }
+    return true;
 }
 
 void CDlgFakeDelField::OnHelp()

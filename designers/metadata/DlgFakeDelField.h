@@ -20,6 +20,10 @@ public:
 
     void SetTable(const OVDataXml::_ov__Table* table) { m_pTable = table; }
     void SetSetting(const SoftDeleteSetting& setting) { m_setting = setting; }
+    // The setting as the document stored it when the run began: the empty
+    // entry chosen again gives it back when its field is one the list
+    // cannot show.
+    void SetReadSetting(const SoftDeleteSetting& read) { m_read = read; }
     const SoftDeleteSetting& GetSetting() const { return m_setting; }
 
     BOOL OnInitDialog() override;
@@ -38,7 +42,11 @@ private:
 
     const OVDataXml::_ov__Table* m_pTable = nullptr;
     SoftDeleteSetting m_setting;
+    SoftDeleteSetting m_read;
     std::vector<OfferedField> m_offered;
+    // True when the setting as read names a field the list does not offer,
+    // so that the empty entry shows it.
+    bool ReadShowsAsEmptyEntry() const;
     // Shows the held value and flag as the dialog opened with them.
     void ShowHeld();
 

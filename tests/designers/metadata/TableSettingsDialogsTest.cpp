@@ -63,6 +63,15 @@ void InOtherSettings(ModalDriver& driver, const std::string& text, bool saveDesi
         driver);
 }
 
+// The document saved with OK and nothing else.
+std::string UntouchedSave(const std::string& text)
+{
+    ModalDriver none;
+    RunDesigner(
+        text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+    return g_savedXml;
+}
+
 } // namespace
 
 TEST(OtherSettings, DescriptionSoftDeleteAndTreeReachTheSavedDocument)
@@ -336,12 +345,7 @@ TEST(OtherSettings, TreeConfirmedAsShownSavesWhatAnUntouchedSaveDoes)
 {
     const std::string text =
         Orders("<ov:Tree IdField=\"gone\" NameField=\"name\" LeafField=\"richLeafField\" RootId=\"0\"/>");
-    {
-        ModalDriver none;
-        RunDesigner(
-            text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
-    }
-    const std::string untouched = g_savedXml;
+    const std::string untouched = UntouchedSave(text);
     ModalDriver driver;
     driver.Expect(kTreeSettings, [](DialogDriver& d) { d.Click(IDOK); });
     InOtherSettings(driver, text, true, [](DialogDriver& d) {
@@ -369,4 +373,107 @@ TEST(SoftDelete, RemovedAndSetAgainAfterASaveIsTheStoredSetting)
                             GetDataXml()->StoredTable());
     const std::string saved = doc.Saved();
     EXPECT_TRUE(Holds(saved, "<ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\">")) << saved;
+}
+
+namespace {
+
+// The later places of a run where a choice made in a settings dialog of the
+// other settings is set back: that dialog opened again, the other settings
+// opened again, and the other settings opened again after 应用.
+enum LaterInTheRun { SettingsOpenedAgain, OtherSettingsOpenedAgain, AfterApply };
+const char* const kLaterInTheRun[] = {"settings dialog opened again", "other settings opened again", "after 应用"};
+
+// Runs the designer on `text`: `change` in the settings dialog `settings`
+// (opened by `button` of the other settings), then `setBack` there at
+// `later`, then OK; the saved text.
+std::string SetBackLaterInTheRun(const std::string& text, DialogId settings, int button, LaterInTheRun later,
+                                 const ModalDriver::Script& change, const ModalDriver::Script& setBack)
+{
+    ModalDriver driver;
+    driver.Expect(settings, change);
+    driver.Expect(settings, setBack);
+    const auto open = [button](DialogDriver& d) {
+        d.Click(button);
+        d.Click(IDOK);
+    };
+    if (later == SettingsOpenedAgain) {
+        driver.Expect(kOtherSettings, [button](DialogDriver& d) {
+            d.Click(button);
+            d.Click(button);
+            d.Click(IDOK);
+        });
+    } else {
+        driver.Expect(kOtherSettings, open);
+        driver.Expect(kOtherSettings, open);
+    }
+    RunDesigner(
+        text,
+        [later](DialogDriver& d) {
+            d.Click(IDC_DATAXML_OTHER_SETTINGS);
+            if (later == AfterApply)
+                d.Click(IDC_DATAXML_APPLY);
+            if (later != SettingsOpenedAgain)
+                d.Click(IDC_DATAXML_OTHER_SETTINGS);
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver);
+    return g_savedXml;
+}
+
+} // namespace
+
+// A tree field the lists cannot show, chosen as another field and set back
+// to the entry that showed it later in the run, is the field as read.
+TEST(TreeSettings, FieldAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
+{
+    const std::string text = Orders("<ov:Tree IdField=\"id\" ParentIdField=\"parent\" LeafField=\"richLeafField\" "
+                                    "LayerField=\"richLayerField\"/>");
+    const std::string untouched = UntouchedSave(text);
+    ASSERT_TRUE(Holds(untouched, "LeafField=\"richLeafField\" LayerField=\"richLayerField\"")) << untouched;
+    for (const int list : {2003, 2004}) {
+        for (const LaterInTheRun later : {SettingsOpenedAgain, OtherSettingsOpenedAgain, AfterApply}) {
+            SCOPED_TRACE(testing::Message() << "list " << list << ", " << kLaterInTheRun[later]);
+            const std::string saved = SetBackLaterInTheRun(
+                text, kTreeSettings, IDC_TREE, later,
+                [list](DialogDriver& d) {
+                    EXPECT_EQ(d.Text(list), CString());
+                    d.SelectText(list, L"name caption");
+                    d.Click(IDOK);
+                },
+                [list](DialogDriver& d) {
+                    EXPECT_EQ(d.Text(list), CString(L"name caption"));
+                    d.Select(list, 0);
+                    d.Click(IDOK);
+                });
+            EXPECT_EQ(saved, untouched);
+        }
+    }
+}
+
+// So is a soft-delete field the list cannot show, with its value and flag,
+// which show again, greyed, with the empty entry.
+TEST(SoftDelete, SettingAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
+{
+    const std::string text = Orders("<ov:FakeDeleteInfo FieldName=\"gone\" Value=\"1\" AllowNull=\"false\"/>");
+    const std::string untouched = UntouchedSave(text);
+    ASSERT_TRUE(Holds(untouched, "FieldName=\"gone\"")) << untouched;
+    for (const LaterInTheRun later : {SettingsOpenedAgain, OtherSettingsOpenedAgain, AfterApply}) {
+        SCOPED_TRACE(kLaterInTheRun[later]);
+        const std::string saved = SetBackLaterInTheRun(
+            text, kSoftDelete, IDC_SOFT_DELETE, later,
+            [](DialogDriver& d) {
+                d.SelectText(IDC_SOFT_DELETE_FIELD, L"name caption");
+                d.SetText(IDC_SOFT_DELETE_VALUE, L"9");
+                d.Click(IDC_ALLOW_NULL);
+                d.Click(IDOK);
+            },
+            [](DialogDriver& d) {
+                d.Select(IDC_SOFT_DELETE_FIELD, 0);
+                EXPECT_FALSE(d.IsEnabled(IDC_SOFT_DELETE_VALUE));
+                EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), CString(L"1"));
+                EXPECT_FALSE(d.IsChecked(IDC_ALLOW_NULL));
+                d.Click(IDOK);
+            });
+        EXPECT_EQ(saved, untouched);
+    }
 }
