@@ -159,19 +159,15 @@ void CDlgModuleDetailPageOptbar::OnOK()
     if (style == StyleMixed && (fixed != m_vecFixedShown || m_nStyleShown != StyleMixed)) {
         for (size_t i = 0; i < operations.size(); ++i)
             operations[i].fixed = fixed[i];
-        list.m_strFixOperatorIds = FixedOperationIds(operations);
-        // The mixed style as read, ticked as the ids read tick it, gives the
-        // ids back as read, also those no operation of the list stands for.
-        const DevicesForm::CPageList* read = CurrentDetailListAsRead(*m_pForm);
-        if (read && read->m_nRowOperatorStyle == StyleMixed) {
-            DevicesForm::CPageList asRead = list;
-            asRead.m_strFixOperatorIds = read->m_strFixOperatorIds;
-            std::vector<bool> readFixed;
-            for (const FixedOperation& op : FixedOperationsOf(asRead))
-                readFixed.push_back(op.fixed);
-            if (readFixed == fixed)
-                list.m_strFixOperatorIds = read->m_strFixOperatorIds;
-        }
+        list.m_strFixOperatorIds = MixedStyleIds(FixedOperationIds(operations), fixed,
+                                                 CurrentDetailListAsRead(*m_pForm), [&list](const CString& ids) {
+                                                     DevicesForm::CPageList shown = list;
+                                                     shown.m_strFixOperatorIds = ids;
+                                                     std::vector<bool> ticks;
+                                                     for (const FixedOperation& op : FixedOperationsOf(shown))
+                                                         ticks.push_back(op.fixed);
+                                                     return ticks;
+                                                 });
     } else if (style != StyleMixed && m_nStyleShown == StyleMixed) {
         list.m_strFixOperatorIds =
             HiddenRowStyleValue(&DevicesForm::CPageList::m_strFixOperatorIds, style, CurrentDetailListAsRead(*m_pForm));

@@ -115,23 +115,32 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
     ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixture);
 }
 
+std::vector<bool> CDlgModulePagePCListOptbar::TicksOf(const CString& ids) const
+{
+    CStringArray pieces;
+    SplitString(ids, L" ", pieces);
+    std::vector<bool> ticks;
+    for (int item = 0; item < m_listOperations.GetCount() && item < m_OperationIds.GetSize(); ++item) {
+        bool held = false;
+        for (int piece = 0; piece < pieces.GetSize(); ++piece)
+            held = held || pieces.GetAt(piece) == m_OperationIds.GetAt(item);
+        ticks.push_back(held);
+    }
+    return ticks;
+}
+
+std::vector<bool> CDlgModulePagePCListOptbar::Ticked() const
+{
+    std::vector<bool> ticks;
+    for (int item = 0; item < m_listOperations.GetCount() && item < m_OperationIds.GetSize(); ++item)
+        ticks.push_back(m_listOperations.GetCheck(item) == BST_CHECKED);
+    return ticks;
+}
+
 CString CDlgModulePagePCListOptbar::CheckedOperationIds(const CString& stored) const
 {
-    CStringArray kept;
-    SplitString(stored, L" ", kept);
-    CStringArray checked;
-    bool changed = false;
-    for (int item = 0; item < m_listOperations.GetCount() && item < m_OperationIds.GetSize(); ++item) {
-        const CString& id = m_OperationIds.GetAt(item);
-        bool held = false;
-        for (int piece = 0; piece < kept.GetSize(); ++piece)
-            held = held || kept.GetAt(piece) == id;
-        const bool on = m_listOperations.GetCheck(item) == BST_CHECKED;
-        changed = changed || on != held;
-        if (on)
-            checked.Add(id);
-    }
-    if (!changed)
+    const std::vector<bool> ticked = Ticked();
+    if (ticked == TicksOf(stored))
         return stored;
     // The ids the list does not offer stay, after the ones ticked.
     CString ids;
@@ -140,8 +149,12 @@ CString CDlgModulePagePCListOptbar::CheckedOperationIds(const CString& stored) c
             ids += L" ";
         ids += id;
     };
-    for (int piece = 0; piece < checked.GetSize(); ++piece)
-        append(checked.GetAt(piece));
+    for (size_t item = 0; item < ticked.size(); ++item) {
+        if (ticked[item])
+            append(m_OperationIds.GetAt(static_cast<int>(item)));
+    }
+    CStringArray kept;
+    SplitString(stored, L" ", kept);
     for (int piece = 0; piece < kept.GetSize(); ++piece) {
         bool listed = false;
         for (int item = 0; item < m_OperationIds.GetSize(); ++item)
@@ -195,7 +208,8 @@ void CDlgModulePagePCListOptbar::OnOK()
     else if (styleChanged)
         list.m_strMenuCaption = HiddenRowStyleValue(&CPageList::m_strMenuCaption, m_nStyle, read);
     if (m_nStyle == StyleMixture)
-        list.m_strFixOperatorIds = CheckedOperationIds(list.m_strFixOperatorIds);
+        list.m_strFixOperatorIds = MixedStyleIds(CheckedOperationIds(list.m_strFixOperatorIds), Ticked(), read,
+                                                 [this](const CString& ids) { return TicksOf(ids); });
     else if (styleChanged)
         list.m_strFixOperatorIds = HiddenRowStyleValue(&CPageList::m_strFixOperatorIds, m_nStyle, read);
     EndDialog(IDOK);

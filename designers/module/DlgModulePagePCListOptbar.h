@@ -4,6 +4,8 @@
 // directly beside the menu. It edits a private copy of the caller's form,
 // which the caller copies back after OK.
 
+#include <vector>
+
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/CheckListBox.h"
 
@@ -44,6 +46,10 @@ private:
     // ticks are those it gave, else the ticked ids followed by the stored
     // ones the list does not offer.
     CString CheckedOperationIds(const CString& stored) const;
+    // The ticks the operations list shows for a text of ids, and those it
+    // holds now.
+    std::vector<bool> TicksOf(const CString& ids) const;
+    std::vector<bool> Ticked() const;
 
     CString m_strTitle;
     CString m_strWidth;

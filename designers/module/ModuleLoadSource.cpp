@@ -13,6 +13,7 @@
 #include "designers/common/SoapText.h"
 #include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
+#include "designers/module/SourceOfItsKind.h"
 #include "frame/TextFunctions.h"
 #include "model/DevicesForm.h"
 
@@ -94,8 +95,10 @@ class CSourceLoader {
 public:
     CSourceLoader(CModuleObject& object, CDevicesForm& form) : m_object(object), m_form(form) {}
 
-    void ReadSource(const ov__SourceType& source)
+    void ReadSource(const ov__SourceType& stored)
     {
+        // A source stored under its base's name reads as its own kind.
+        const ov__SourceType source = module_source::SourceOfItsKind(stored);
         const auto& choice = source.union_SourceType;
         switch (source.__union_SourceType) {
         case SourceSingleDb:

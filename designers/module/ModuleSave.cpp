@@ -16,6 +16,7 @@
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
+#include "designers/module/SourceOfItsKind.h"
 #include "model/DevicesForm.h"
 #include "schema/SoapContext.h"
 
@@ -774,15 +775,20 @@ template <class Visit> void VisitHeldSource(const ov__SourceType& choice, Visit 
 }
 
 // The source of the alternative: the one the choice holds when it holds
-// this alternative; else a new one carrying every member it shares with the
-// source the choice held (its data right, tab sheets, operators, filter and
-// the rest), which becomes the choice's alternative.
+// this alternative, or holds it under its base's name (where it stays);
+// else a new one carrying every member it shares with the source the choice
+// held (its data right, tab sheets, operators, filter and the rest), which
+// becomes the choice's alternative.
 template <class T>
-T* CarriedSource(struct soap* ctx, ov__SourceType& choice, T*& slot, int alternative, T* (*create)(struct soap*, int))
+T* CarriedSource(struct soap* ctx, ov__SourceType& choice, T* _ov__union_SourceType::*slot, int alternative,
+                 T* (*create)(struct soap*, int))
 {
-    return AlternativeCarrying(ctx, choice.__union_SourceType, slot, alternative, create, [&choice](T& made) {
-        VisitHeldSource(choice, [&made](const auto& held) { CarrySharedMembers(held, made); });
-    });
+    const ov__SourceType seen = module_source::SourceOfItsKind(choice);
+    if (seen.__union_SourceType == alternative && seen.union_SourceType.*slot)
+        return seen.union_SourceType.*slot;
+    return AlternativeCarrying(
+        ctx, choice.__union_SourceType, choice.union_SourceType.*slot, alternative, create,
+        [&seen](T& made) { VisitHeldSource(seen, [&made](const auto& held) { CarrySharedMembers(held, made); }); });
 }
 
 } // namespace
@@ -792,10 +798,10 @@ void CModuleObject::SaveSource()
     const CDevicesForm& form = Form();
     const CTable& main = form.m_MainTable;
     ov__SourceType* choice = Present(m_ctx, m_pRoot->Module->Source, soap_new_ov__SourceType);
-    int& selector = choice->__union_SourceType;
-    auto& alternative = choice->union_SourceType;
+    // A source stored under its base's name is written as its own kind.
+    const ov__SourceType stored = module_source::SourceOfItsKind(*choice);
     const bool listInDialog = main.m_PcList->m_bIsDialog;
-    HeldChildren held(HeldChildTables(*choice));
+    HeldChildren held(HeldChildTables(stored));
     // The child tables read beyond the detail tables the metadata describes
     // stay in a source that lists child tables, after the tables' own. A
     // tree the form was not read from tells nothing of them.
@@ -807,12 +813,12 @@ void CModuleObject::SaveSource()
     case DevicesForm::FormSingleTable: {
         // A source without statistics stays so while none are added; with
         // them it becomes one with statistics, keeping all it had.
-        if (selector == kSourceSingleDb && alternative.SingleDbSource && main.m_vecStatFields.empty()) {
-            WriteListedSource(*this, m_ctx, *alternative.SingleDbSource, alternative.SingleDbSource->Resolver,
-                              !listInDialog);
+        if (ov__ov_USCORE_USCOREtk_USCORESingleDbSourceType* single = stored.union_SourceType.SingleDbSource;
+            stored.__union_SourceType == kSourceSingleDb && single && main.m_vecStatFields.empty()) {
+            WriteListedSource(*this, m_ctx, *single, single->Resolver, !listInDialog);
             return;
         }
-        _ov__SingleDbStatSource* source = CarriedSource(m_ctx, *choice, alternative.SingleDbStatSource,
+        _ov__SingleDbStatSource* source = CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SingleDbStatSource,
                                                         kSourceSingleDbStat, soap_new__ov__SingleDbStatSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
         return;
@@ -820,14 +826,14 @@ void CModuleObject::SaveSource()
     case DevicesForm::FormMasterDetail:
         if (form.m_vecDetailTables.size() == 1 && unmatched.empty()) {
             _ov__MasterDetailDbStatSource* source =
-                CarriedSource(m_ctx, *choice, alternative.MasterDetailDbStatSource, kSourceMasterDetailDbStat,
-                              soap_new__ov__MasterDetailDbStatSource);
+                CarriedSource(m_ctx, *choice, &_ov__union_SourceType::MasterDetailDbStatSource,
+                              kSourceMasterDetailDbStat, soap_new__ov__MasterDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->MasterResolver, true);
             source->Detail = NewMergedChildTable(*this, m_ctx, form.m_vecDetailTables.front(), held);
         } else if (!form.m_vecDetailTables.empty()) {
             _ov__MasterMultiDetailDbStatSource* source =
-                CarriedSource(m_ctx, *choice, alternative.MasterMultiDetailDbStatSource, kSourceMasterMultiDetailDbStat,
-                              soap_new__ov__MasterMultiDetailDbStatSource);
+                CarriedSource(m_ctx, *choice, &_ov__union_SourceType::MasterMultiDetailDbStatSource,
+                              kSourceMasterMultiDetailDbStat, soap_new__ov__MasterMultiDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->Resolver, true);
             source->ChildTable.clear();
             for (const CTableDetail& table : form.m_vecDetailTables)
@@ -838,8 +844,8 @@ void CModuleObject::SaveSource()
         return;
     case DevicesForm::FormMasterOnly: {
         _ov__SingleDbStatDetailListSource* source =
-            CarriedSource(m_ctx, *choice, alternative.SingleDbStatDetailListSource, kSourceSingleDbStatDetailList,
-                          soap_new__ov__SingleDbStatDetailListSource);
+            CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SingleDbStatDetailListSource,
+                          kSourceSingleDbStatDetailList, soap_new__ov__SingleDbStatDetailListSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
         // Carried over from the document read; the designer has no control for it.
         if (main.m_bFillDetailData)
@@ -852,7 +858,7 @@ void CModuleObject::SaveSource()
         return;
     }
     case DevicesForm::FormTree: {
-        _ov__SingleDbTreeSource* source = CarriedSource(m_ctx, *choice, alternative.SingleDbTreeSource,
+        _ov__SingleDbTreeSource* source = CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SingleDbTreeSource,
                                                         kSourceSingleDbTree, soap_new__ov__SingleDbTreeSource);
         WriteSourceHead(m_ctx, form, HeldForm(), *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
@@ -863,8 +869,8 @@ void CModuleObject::SaveSource()
         return;
     }
     case DevicesForm::FormViewModel: {
-        _ov__SourceType_SqlStatSource* source = CarriedSource(m_ctx, *choice, alternative.SqlStatSource, kSourceSqlStat,
-                                                              soap_new__ov__SourceType_SqlStatSource);
+        _ov__SourceType_SqlStatSource* source = CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SqlStatSource,
+                                                              kSourceSqlStat, soap_new__ov__SourceType_SqlStatSource);
         WriteSourceHead(m_ctx, form, HeldForm(), *source);
         WriteListSettings(m_ctx, main, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);

@@ -337,7 +337,15 @@ private:
         SetEdited(op.Position, &CustomUrlSetting::m_nPosition, setting, held);
         SetEdited(op.UseKey, &CustomUrlSetting::m_bUseKey, setting, held);
         // The title of the pop-up window, whatever the operator links to.
-        if (!held || held->m_DialogTitle != setting.m_DialogTitle)
+        // One the pop-up mode took from the caption (the operator read had
+        // none) goes with that mode: the open mode set back to the one read
+        // gives back the title as read, unless the caption changed in the
+        // pop-up mode read, which takes the new caption.
+        const bool titleFromCaption = held && held->m_DialogTitle.Text.IsEmpty() &&
+                                      setting.m_DialogTitle.Text == setting.m_strCaption &&
+                                      !(DevicesForm::OpenModeOfTarget(held->m_strInfo) == DevicesForm::OpenPopup &&
+                                        held->m_strCaption != setting.m_strCaption);
+        if (!held || (held->m_DialogTitle != setting.m_DialogTitle && !(openModeAsRead && titleFromCaption)))
             op.DialogTitle = JuelItem(op.DialogTitle, setting.m_DialogTitle);
     }
 

@@ -4,6 +4,7 @@
 // ids a row right names, which operations keep a page usable, and what
 // removing an operator does to the rights that name it.
 
+#include <functional>
 #include <vector>
 
 #include "model/DevicesForm.h"
@@ -184,3 +185,12 @@ CString CheckDialogSize(const CString& width, const CString& height, bool widthC
 // showed it: empty, or as read when the style chosen is the one the list
 // was read with (`read`, the list as read, if any).
 CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read);
+
+// The fixed ids a list's operation column takes at OK in the mixed style:
+// `chosen`, what the user's ticks write; but the ids as read, also those no
+// operation the list offers stands for, when the list was read (`read`) in
+// the mixed style and `ticked` are the ticks those ids give (`ticksOf`:
+// the ticks the dialog shows for a text of ids), so that the style chosen
+// back in a later opening gives back what it held.
+CString MixedStyleIds(const CString& chosen, const std::vector<bool>& ticked, const DevicesForm::CPageList* read,
+                      const std::function<std::vector<bool>(const CString&)>& ticksOf);

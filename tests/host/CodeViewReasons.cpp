@@ -34,6 +34,13 @@ pugi::xml_node Chosen(const pugi::xml_node& choice)
     return {};
 }
 
+// The kind of an element: its own kind given by xsi:type, else its name.
+std::string KindName(const pugi::xml_node& node)
+{
+    const std::string type = node.attribute("xsi:type").value();
+    return type.empty() ? LocalName(node) : type.substr(type.find(':') + 1);
+}
+
 pugi::xml_node ModuleOf(const pugi::xml_document& document)
 {
     return Child(Chosen(document), "Module");
@@ -113,7 +120,7 @@ std::vector<std::string> UnimplementedParts(const std::string& text)
         return {"unreadable text"};
     const pugi::xml_node module = ModuleOf(document);
     std::vector<std::string> parts;
-    if (const pugi::xml_node source = Chosen(Child(module, "Source")); source && !kSources.count(LocalName(source)))
+    if (const pugi::xml_node source = Chosen(Child(module, "Source")); source && !kSources.count(KindName(source)))
         parts.push_back("data source " + std::string(source.name()));
     if (const pugi::xml_node makers = Child(module, "PageMaker")) {
         WalkPageMakers(makers, [&parts](const pugi::xml_node& maker, bool mobilePart) {
@@ -145,7 +152,7 @@ std::vector<std::string> PageDataOfAnotherKind(const std::string& text)
     // A tree page maker outside a route's mobile part holds the desktop
     // pages of a form that is not a tree.
     const pugi::xml_node source = Chosen(Child(module, "Source"));
-    const bool treeForm = source && LocalName(source) == "SingleDbTreeSource";
+    const bool treeForm = source && KindName(source) == "SingleDbTreeSource";
     WalkPageMakers(makers, [&parts, treeForm](const pugi::xml_node& maker, bool mobilePart) {
         const std::string name = maker ? LocalName(maker) : std::string();
         const bool desktop =

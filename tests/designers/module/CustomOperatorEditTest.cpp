@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "PageMakerSaves.h"
 #include "TestFiles.h"
+#include "designers/module/DlgModuleSourceDialogSetting.h"
+#include "designers/module/DlgModuleSourceUserButton.h"
+#include "platform/testing/ControlDriver.h"
+#include "platform/testing/ModalDriver.h"
 
 using namespace DevicesForm;
+using platform::testing::DialogDriver;
+using platform::testing::ModalDriver;
 
 namespace {
 
@@ -103,5 +111,75 @@ TEST(CustomOperatorEdit, AFormOrReportOperatorsWindowTitleIsSavedAndReadBack)
             title = custom[0].m_DialogTitle.Text;
         });
         EXPECT_EQ(title, L"订单窗口") << saved;
+    }
+}
+
+// The pop-up mode fills an empty window title with the caption; the mode set
+// back to the one read, in a later opening, after a save between (as 应用
+// makes), or in the same opening after the window settings were looked at,
+// gives back the operator as read, without a title; the pop-up kept writes
+// the title.
+TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
+{
+    enum : int { IDC_OPEN_MODE = 2001, IDC_WINDOW_SETTINGS = 2007 };
+    const DialogId button(CDlgModuleSourceUserButton::IDD);
+    const DialogId settings(CDlgModuleSourceDialogSetting::IDD);
+    using Opening = std::function<void(DialogDriver&)>;
+    const Opening popup = [](DialogDriver& d) { d.Select(IDC_OPEN_MODE, 1); };
+    const Opening current = [](DialogDriver& d) { d.Select(IDC_OPEN_MODE, 0); };
+    const Opening looked = [&](DialogDriver& d) {
+        d.Select(IDC_OPEN_MODE, 1);
+        ModalDriver inner;
+        inner.Expect(settings, [](DialogDriver& s) { s.Click(IDCANCEL); });
+        d.Click(IDC_WINDOW_SETTINGS);
+        d.Select(IDC_OPEN_MODE, 0);
+    };
+    const struct {
+        const char* what;
+        std::vector<Opening> openings;
+        bool saveBetween;
+        bool titled;
+        bool readAsPopup = false;
+    } cases[] = {
+        {"set back in a later opening", {popup, current}, false, false},
+        {"set back after a save", {popup, current}, true, false},
+        {"set back in the same opening", {looked}, false, false},
+        {"kept", {popup}, false, true},
+        {"a pop-up read, set back in a later opening", {current, popup}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string document = designer_testing::ExampleDocument("qvm_customers.xml");
+        if (c.readAsPopup)
+            document = module_testing::Swap(document, "<ov:Operator Id=\"export\"",
+                                            "<ov:Operator Info=\"Dialog\" Id=\"export\"");
+        const std::string untouched = OperatorOf(module_testing::SaveAfter(document).text, "export");
+        ASSERT_EQ(untouched.find("DialogTitle"), std::string::npos) << untouched;
+        module_testing::ModuleHost host;
+        CDevicesForm form;
+        form.m_strKnVolumeName = L"vol";
+        CModuleObject object;
+        host.Attach(object, form);
+        object.m_strXml = document;
+        ASSERT_TRUE(object.Load());
+        for (const Opening& opening : c.openings) {
+            CustomUrlSetting& held = form.m_MainTable.m_PcList->m_vecCustomOperators.at(0);
+            CDlgModuleSourceUserButton dialog(nullptr, &form);
+            dialog.m_setting = held;
+            ModalDriver driver;
+            driver.Expect(button, [&](DialogDriver& d) {
+                opening(d);
+                d.Click(IDOK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            held = dialog.m_setting;
+            if (c.saveBetween)
+                ASSERT_FALSE(object.Save().empty());
+        }
+        const std::string saved = OperatorOf(object.Save(), "export");
+        if (c.titled)
+            EXPECT_NE(saved.find("<ov:DialogTitle"), std::string::npos) << saved;
+        else
+            EXPECT_EQ(saved, untouched);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "DesignerHost.h"
 #include "FormRoundTrip.h"
+#include "designers/module/DesktopPageRules.h"
 #include "designers/module/DetailListEdits.h"
 #include "designers/module/DlgModuleDetailDataAdv.h"
 #include "designers/module/DlgModuleDetailDataList.h"
@@ -15,6 +16,7 @@
 #include "designers/module/DlgModuleDetailDataListNormal.h"
 #include "designers/module/DlgModuleDetailPage.h"
 #include "designers/module/DlgModuleDetailPageOptbar.h"
+#include "designers/module/DlgModulePagePCListOptbar.h"
 #include "designers/module/DlgModuleSourceListRight.h"
 #include "designers/module/DlgModuleSourceUserButtons.h"
 #include "frame/SingleInstances.h"
@@ -783,4 +785,65 @@ TEST_F(DetailDialogs, TheMixedStyleChosenBackInALaterOpeningGivesBackTheIdsAsRea
     EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Update"));
     // The document object goes before the form and the host it points at.
     ResetModuleObject();
+}
+
+// The same in the main list's operation column: the menu style chosen, then
+// the mixed style read chosen back in a later opening, ticked as the ids
+// read tick it, gives the ids back as read, also those the list does not
+// offer; other ticks write what they tick.
+TEST_F(DetailDialogs, TheMainListsMixedStyleChosenBackInALaterOpeningGivesBackTheIdsAsRead)
+{
+    const struct {
+        const wchar_t* stored;
+        std::vector<const wchar_t*> ticked; // in the later opening
+        const wchar_t* saved;
+    } cases[] = {
+        {L"Export Audit", {}, L"Export Audit"},
+        {L"Export sales", {L"sales"}, L"Export sales"},
+        {L"Delete Export sales", {L"sales", L"Delete"}, L"Delete Export sales"},
+        {L"Export sales", {}, L""},
+        {L"Export", {L"Delete"}, L"Delete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.stored).ToUtf8());
+        module_testing::FormRoundTrip trip;
+        CModuleObject& document = *GetModuleObject();
+        trip.host.Attach(document, trip.form);
+        const std::string stored = "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"" +
+                                   CString(c.stored).ToUtf8() + "\"/>";
+        std::string text = designer_testing::ModuleFixture("form-single.xml");
+        const std::string menu = "<ov:RowOperatorStyle Style=\"Menu\" MenuCaption=\"更多\"/>";
+        ASSERT_NE(text.find(menu), std::string::npos);
+        text.replace(text.find(menu), menu.size(), stored);
+        document.m_strXml = text;
+        ASSERT_TRUE(document.Load());
+        const CPageList& list = *trip.form.m_MainTable.m_PcList;
+        ASSERT_EQ(list.m_strFixOperatorIds, CString(c.stored));
+        for (const wchar_t* style : {L"下拉菜单显示", L"混合显示"}) {
+            CDlgModulePagePCListOptbar dialog(nullptr, &trip.form);
+            for (const DirectOperation& operation : DirectOperationsOf(list)) {
+                dialog.m_OperationIds.Add(operation.id);
+                dialog.m_OperationCaptions.Add(operation.caption);
+            }
+            driver.Expect(DialogId(CDlgModulePagePCListOptbar::IDD), [&](DialogDriver& o) {
+                o.SelectText(CDlgModulePagePCListOptbar::IDC_STYLE, style);
+                if (CString(style) == L"混合显示") {
+                    for (const wchar_t* id : c.ticked) {
+                        int item = 0;
+                        while (item < dialog.m_OperationIds.GetSize() && dialog.m_OperationIds.GetAt(item) != id)
+                            ++item;
+                        ASSERT_LT(item, dialog.m_OperationIds.GetSize());
+                        o.ToggleItemCheck(CDlgModulePagePCListOptbar::IDC_OPERATIONS, item);
+                    }
+                }
+                o.Click(IDOK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            trip.form.Copy(*dialog.GetEditedForm());
+        }
+        EXPECT_EQ(list.m_nRowOperatorStyle, 2);
+        EXPECT_EQ(list.m_strFixOperatorIds.ToUtf8(), CString(c.saved).ToUtf8());
+        // The document object goes before the form and the host it points at.
+        ResetModuleObject();
+    }
 }

@@ -105,6 +105,16 @@ std::string WithDetailOperators(const std::string& text, const std::string& set)
     return result;
 }
 
+// `text` with its source of `kind` stored under the name of `base`, a kind
+// it extends, its own kind given by xsi:type.
+std::string StoredAsBase(const std::string& text, const std::string& kind, const std::string& base)
+{
+    std::string stored = Replaced(text, "<ov:" + kind + " ", "<ov:" + base + " xsi:type=\"ov:" + kind + "\" ");
+    stored = Replaced(stored, "</ov:" + kind + ">", "</ov:" + base + ">");
+    return Replaced(stored, "xmlns:ov=\"urn:loomerlib:documents\"",
+                    "xmlns:ov=\"urn:loomerlib:documents\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+}
+
 struct Case {
     const char* what;
     std::string document;
@@ -368,6 +378,19 @@ TEST_F(UntouchedModuleSave, KeepsWhatTheModelDoesNotHold)
                  "<ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName=\"demo\" FileName=\"demo___qvd_order_lines\"/>"
                  "</ov:Scheme></ov:SingleSchemaMetaData></ov:Detail></ov:MasterDetailMetaData>"),
          "*ov:MetaData*"},
+        {"a source of statistics stored under its base's name",
+         StoredAsBase(orders, "MasterDetailDbStatSource", "MasterDetailDbSource"), "removed *ov:Source/*"},
+        {"a source of statistics stored under the name of a kind the designer does not write",
+         StoredAsBase(customers, "SingleDbStatSource", "SingleDbDeleteSource"), "removed *ov:Source/*"},
+        {"a main table's source of statistics stored under its base's name",
+         StoredAsBase(ExampleDocument("qvm_order_overview.xml"), "SingleDbStatDetailListSource",
+                      "SingleDbDetailListSource"),
+         "removed *ov:Source/*"},
+        {"a source of several detail tables stored under its base's name",
+         StoredAsBase(masterDetail, "MasterMultiDetailDbStatSource", "MasterMultiDetailDbSource"),
+         "removed *ov:Source/*"},
+        {"a tree's source stored under its base's name",
+         StoredAsBase(tree, "SingleDbTreeSource", "SingleDbInsertSource"), "removed *ov:Source/*"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
