@@ -35,6 +35,16 @@ bool ExploreAll()
     return all && *all && std::string(all) != "0";
 }
 
+std::vector<std::vector<std::string>> MetadataStarts()
+{
+    std::vector<std::vector<std::string>> starts;
+    for (int kind = 0; kind < 13; ++kind)
+        starts.push_back(
+            {"row 2299 1", "select 2001:2002:2020 " + std::to_string(kind), "tab 2006 2", "click 2151:5008"});
+    starts.push_back({"row 2299 1", "select 2001:2002:2020 11", "click 2001:2002:2012:2108"});
+    return starts;
+}
+
 std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges)
 {
     const rich_documents::Kind* kind = KindLabelled(label);
