@@ -662,20 +662,26 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
 
         // A list whose chosen row is its value (the host's pick list): the
         // row chosen with the arrow keys and confirmed by OK, or by Enter,
-        // saves what the row clicked and confirmed saves.
+        // shows in the dialog above and saves what the row clicked and
+        // confirmed shows and saves (where the dialogs above refuse OK, as
+        // one opened to add something, what they show is compared alone).
         // The row is the one the list shows chosen where it shows one: the
         // same choice confirmed (another object chosen may empty what the
         // dialogs above hold for the old one).
         if (list.kind == ControlKind::ListBox && count >= 2) {
             const std::vector<size_t> chosen =
                 list.current >= 0 ? std::vector<size_t>{static_cast<size_t>(list.current)} : deleted;
+            const bool above = !place.confirm.empty() && place.confirm.front().rfind("click ", 0) == 0;
             for (size_t row : chosen) {
                 std::vector<std::string> clicked = place.lines;
                 clicked.push_back(RowLine(list, row));
                 clicked.insert(clicked.end(), confirm.begin(), confirm.end());
-                const RowsRun byClick = runner.Run(document, document.text, clicked);
+                // The look after the line that closes the list's dialog.
+                const size_t closed = clicked.size() - place.confirm.size();
+                const RowsRun byClick =
+                    runner.Run(document, document.text, clicked, above ? std::set<size_t>{closed} : std::set<size_t>{});
                 std::vector<std::pair<std::string, std::vector<std::string>>> byKeys = {{"arrow key then OK", confirm}};
-                if (!place.confirm.empty() && place.confirm.front().rfind("click ", 0) == 0) {
+                if (above) {
                     std::vector<std::string> enter = {"key " + list.name + " enter"};
                     enter.insert(enter.end(), place.confirm.begin() + 1, place.confirm.end());
                     byKeys.push_back({"arrow key then Enter", enter});
@@ -685,23 +691,35 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                     const std::vector<std::string> arrow = ByArrow(list, row);
                     keyed.insert(keyed.end(), arrow.begin(), arrow.end());
                     keyed.insert(keyed.end(), confirming.begin(), confirming.end());
-                    const RowsRun run = runner.Run(document, document.text, keyed);
+                    const size_t keyClosed = keyed.size() - place.confirm.size();
+                    const RowsRun run = runner.Run(document, document.text, keyed,
+                                                   above ? std::set<size_t>{keyClosed} : std::set<size_t>{});
                     const std::string byClickStopped = Stopped(byClick.outcome);
                     const std::string byKeysStopped = Stopped(run.outcome);
-                    if (!byClickStopped.empty() && !byKeysStopped.empty()) {
+                    const bool looked = above && byClick.shown.count(closed) && run.shown.count(keyClosed);
+                    const bool saved = byClickStopped.empty() || byKeysStopped.empty();
+                    if (!saved && !looked) {
                         report.unplayed.push_back(where + " " + shape + ": " + document.name + ": row " +
                                                   std::to_string(row) + ": by click: " + byClickStopped +
                                                   "; by keys: " + byKeysStopped);
                         continue;
                     }
                     report.Tried(key(shape));
-                    const std::string what =
-                        byClickStopped != byKeysStopped
-                            ? "by click: " + Or(byClickStopped, "saved") + "; by keys: " + Or(byKeysStopped, "saved")
-                        : byClick.outcome.text != run.outcome.text ? Differences(byClick.outcome.text, run.outcome.text)
-                                                                   : std::string();
+                    std::vector<std::string> what;
+                    if (looked) {
+                        const std::vector<std::string> differences =
+                            platform::testing::ShownDifferences(byClick.shown.at(closed), run.shown.at(keyClosed));
+                        if (!differences.empty())
+                            what.push_back("shown above: " + Joined(differences, "; "));
+                    }
+                    if (saved && byClickStopped.empty() != byKeysStopped.empty())
+                        what.push_back("by click: " + Or(byClickStopped, "saved") +
+                                       "; by keys: " + Or(byKeysStopped, "saved"));
+                    else if (saved && byClick.outcome.text != run.outcome.text)
+                        what.push_back(Differences(byClick.outcome.text, run.outcome.text));
                     if (!what.empty())
-                        report.Found(key(shape), document.name + ": row " + std::to_string(row) + ": " + what,
+                        report.Found(key(shape),
+                                     document.name + ": row " + std::to_string(row) + ": " + Joined(what, "; "),
                                      Script(plan, run.lines));
                 }
             }
