@@ -126,17 +126,39 @@ std::string Script(const RowsPlan& plan, const std::vector<std::string>& lines)
 
 // Whether a save is another save less some of its lines (the writer puts
 // an element a line, so a row's own members taken out leave the other
-// lines as they were, in order); else the first line kept that was not.
+// lines as they were, in order; an element whose members all went is
+// written on one line, "<a ...></a>", where it opened and closed on two);
+// else the first line kept that was not.
 std::string NotOnlyTakenOut(const std::string& before, const std::string& after)
 {
     std::istringstream was(before);
     std::istringstream now(after);
     std::string line;
     std::string kept;
+    const auto trimmed = [](const std::string& text) {
+        const size_t start = text.find_first_not_of(" \t");
+        return start == std::string::npos ? std::string() : text.substr(start);
+    };
     while (std::getline(now, kept)) {
+        // An emptied element: its opening line, then its closing line.
+        std::string opening = kept;
+        std::string closing;
+        const size_t close = kept.rfind("></");
+        if (close != std::string::npos && kept.size() > 1 && kept.back() == '>') {
+            const std::string tag = trimmed(kept).substr(1, trimmed(kept).find_first_of(" >") - 1);
+            if (kept.compare(close + 1, std::string::npos, "</" + tag + ">") == 0) {
+                opening = kept.substr(0, close + 1);
+                closing = "</" + tag + ">";
+            }
+        }
         bool found = false;
-        while (!found && std::getline(was, line))
+        while (!found && std::getline(was, line)) {
             found = line == kept;
+            if (!found && !closing.empty() && line == opening) {
+                while (!found && std::getline(was, line))
+                    found = trimmed(line) == closing;
+            }
+        }
         if (!found)
             return kept.substr(kept.find_first_not_of(" \t") == std::string::npos ? 0 : kept.find_first_not_of(" \t"));
     }
@@ -371,6 +393,18 @@ struct Target {
     std::vector<std::string> adds;              // the "+" buttons of its page
 };
 
+// Whether a button deletes or adds a row by its caption: the sign, or a
+// word ("删除字段", "增加字段") of a button that acts at once (not "...").
+bool Captioned(const ExploredControl& button, const wchar_t* sign, const std::vector<std::wstring>& words)
+{
+    const std::wstring& text = button.text;
+    if (text == sign)
+        return true;
+    if (text.size() >= 3 && text.compare(text.size() - 3, 3, L"...") == 0)
+        return false;
+    return std::any_of(words.begin(), words.end(), [&](const std::wstring& word) { return text.rfind(word, 0) == 0; });
+}
+
 std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace& place)
 {
     std::vector<Target> targets;
@@ -386,9 +420,9 @@ std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace
         for (const ExploredControl& control : place.controls) {
             if (PageOf(control.name) != PageOf(list.name) || control.name == list.name)
                 continue;
-            if (control.kind == ControlKind::Button && control.text == L"-")
+            if (control.kind == ControlKind::Button && Captioned(control, L"-", {L"删除"}))
                 target.removes.push_back("click " + control.name);
-            if (control.kind == ControlKind::Button && control.text == L"+")
+            if (control.kind == ControlKind::Button && Captioned(control, L"+", {L"增加", L"新增", L"添加"}))
                 target.adds.push_back("click " + control.name);
             if (target.edit.empty() && control.kind != ControlKind::Button && !IsList(control)) {
                 for (const ControlChange& change : ChangesOf(control)) {
@@ -515,6 +549,25 @@ struct Report {
         scripts.emplace(key, script);
     }
 };
+
+// A save less a row's lines is told from a save that changed a line kept,
+// an element emptied of its members among the first.
+TEST(ExplorerRowsSaves, AreTheSaveLessTheRowsLinesOrNameTheFirstLineChanged)
+{
+    const std::string before = "<a>\n\t<b K=\"1\">\n\t\t<c/>\n\t</b>\n\t<d/>\n</a>";
+    const struct {
+        const char* after;
+        const char* changed;
+    } cases[] = {
+        {"<a>\n\t<b K=\"1\">\n\t</b>\n</a>", ""},                    // lines taken out
+        {"<a>\n\t<b K=\"1\"></b>\n\t<d/>\n</a>", ""},                // emptied on one line
+        {"<a>\n\t<b K=\"2\"></b>\n\t<d/>\n</a>", "<b K=\"2\"></b>"}, // and changed
+        {"<a>\n\t<d/>\n\t<b K=\"1\"></b>\n</a>", "<b K=\"1\"></b>"}, // moved
+        {"<a>\n\t<b K=\"1\">\n\t\t<e/>\n\t</b>\n</a>", "<e/>"},      // a line added
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(NotOnlyTakenOut(before, each.after), each.changed) << each.after;
+}
 
 class ExplorerRows : public testing::TestWithParam<Shard> {};
 
