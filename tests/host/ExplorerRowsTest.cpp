@@ -18,15 +18,29 @@
 //                "-", or a change of the first control of the list's page
 //                that takes one, acts on the row the arrow keys chose: the
 //                save is that of the same row clicked;
+//   arrow key then OK, arrow key then Enter
+//                in a list whose chosen row is its value (the host's pick
+//                list), the row chosen with the arrow keys and confirmed by
+//                OK or by Enter: the dialog above shows, and the save is,
+//                what the row clicked and confirmed shows and saves;
 //   deleted and added back
 //                a grid's last row deleted, "+" pressed and the row's cells
-//                typed, chosen and ticked as they showed: the save is that
-//                of the place confirmed unchanged (a grid with cell buttons,
-//                whose rows hold more than their cells, is left out);
+//                typed, chosen and ticked as they showed, and the dialog of
+//                each of its cell buttons (or the one "+" opens, where it
+//                opens the same) filled as it showed for the row deleted:
+//                the save is that of the place confirmed unchanged; a
+//                dialog that holds what the explorer does not enter again (a
+//                grid of rows), or that does not show, filled, what it
+//                showed, makes the grid not played, with the reason;
 //   cell button confirmed unchanged
 //                a grid's cell button pressed on each row (the walk presses
 //                the first row's), the dialog it opens confirmed without a
 //                change: the save is that of the place confirmed unchanged.
+//
+// The metadata designer's control settings of each control kind are
+// walked too (each kind chosen for a field of a rich document, whose code
+// table holds related pairs). A button deletes or adds a row by its sign or
+// its word ("删除字段", "增加字段").
 //
 // The deleted row is a fixed choice of each list (every row with
 // LOOMER_EXPLORE_ALL=1), each list on the first document that shows it with
@@ -1183,6 +1197,9 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 << (target.removes.empty() ? "" : ", -") << (target.edit.empty() ? "" : ", edit")
                 << (target.buttons.empty() ? "" : ", cell buttons") << ")\n";
     }
+    // What could not be played, with its reason, in the test's output.
+    for (const std::string& line : report.unplayed)
+        std::cout << "  not played: " << line << "\n";
     std::cout << ShardName(shard) << ": " << targets.size() << " lists, " << rowsChecked << " rows deleted, "
               << buttonRows << " cell button rows, " << addedBack << " rows deleted and added back, in " << runner.runs
               << " runs; " << report.found.size() << " findings, " << report.unplayed.size() << " not played; walks "
