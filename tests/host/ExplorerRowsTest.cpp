@@ -792,6 +792,9 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             }
         }
 
+        // A list with nothing to delete, edit or press has no more shapes.
+        if (target.removes.empty() && target.edit.empty() && target.buttons.empty())
+            continue;
         const RowsRun& confirmed = base(target.document, target.place);
         if (!Stopped(confirmed.outcome).empty()) {
             report.unplayed.push_back(where + ": " + document.name +
