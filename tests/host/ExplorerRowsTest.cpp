@@ -614,24 +614,13 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     // The dialogs a value chosen elsewhere decides, each on the first
     // document that opens it, the rich documents first: they hold a list
     // for each kind (a code table's pairs).
-    std::vector<size_t> richFirst(documents.size());
-    for (size_t i = 0; i < documents.size(); ++i)
-        richFirst[i] = i;
-    std::stable_partition(richFirst.begin(), richFirst.end(), [&](size_t i) { return !documents[i].rich.empty(); });
-    for (const std::vector<std::string>& start : plan.starts) {
-        for (size_t i : richFirst) {
-            if (walks[i].places.empty())
-                continue;
-            ExploreOptions started = options;
-            started.start = start;
-            Exploration found = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, started);
-            if (found.places.empty())
-                continue;
-            for (ExploredPlace& place : found.places)
-                walks[i].places.push_back(std::move(place));
-            break;
-        }
+    std::vector<size_t> richFirst;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (!walks[i].places.empty())
+            richFirst.push_back(i);
     }
+    std::stable_partition(richFirst.begin(), richFirst.end(), [&](size_t i) { return !documents[i].rich.empty(); });
+    WalkStarts(plan.designer, plan.starts, documents, richFirst, host, options, walks);
     const auto walked = std::chrono::steady_clock::now();
 
     // Each list once, on the first document that shows it with the most

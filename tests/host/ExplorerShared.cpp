@@ -45,6 +45,25 @@ std::vector<std::vector<std::string>> MetadataStarts()
     return starts;
 }
 
+void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::string>>& starts,
+                const std::vector<Document>& documents, const std::vector<size_t>& order, const HostRun& host,
+                const platform::testing::ExploreOptions& options, std::vector<platform::testing::Exploration>& walks)
+{
+    for (const std::vector<std::string>& start : starts) {
+        for (size_t i : order) {
+            platform::testing::ExploreOptions started = options;
+            started.start = start;
+            platform::testing::Exploration found =
+                ExploreDesigner(designer, documents[i].text, host, documents[i].id, started);
+            if (found.places.empty())
+                continue;
+            for (platform::testing::ExploredPlace& place : found.places)
+                walks[i].places.push_back(std::move(place));
+            break;
+        }
+    }
+}
+
 std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges)
 {
     const rich_documents::Kind* kind = KindLabelled(label);

@@ -758,20 +758,12 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     // The dialogs a value chosen elsewhere decides, each on the first
     // document that opens it.
-    for (const std::vector<std::string>& start : plan.starts) {
-        for (size_t i = 0; i < documents.size(); ++i) {
-            if (std::find(skipped.begin(), skipped.end(), documents[i].name) != skipped.end())
-                continue;
-            ExploreOptions started = options;
-            started.start = start;
-            Exploration found = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, started);
-            if (found.places.empty())
-                continue;
-            for (ExploredPlace& place : found.places)
-                walks[i].places.push_back(std::move(place));
-            break;
-        }
+    std::vector<size_t> opened;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (std::find(skipped.begin(), skipped.end(), documents[i].name) == skipped.end())
+            opened.push_back(i);
     }
+    WalkStarts(plan.designer, plan.starts, documents, opened, host, options, walks);
     const auto walked = std::chrono::steady_clock::now();
     for (const Exploration& walk : walks) {
         for (const ExploredPlace& place : walk.places) {
