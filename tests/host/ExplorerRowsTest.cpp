@@ -493,6 +493,10 @@ std::vector<std::string> Refill(const std::vector<ExploredControl>& controls, st
         if (!control.enabled || control.readOnly)
             continue;
         const std::string& name = control.name;
+        // The ticks of a list's rows (a check list, a list view).
+        for (size_t entry = 0; entry < control.checks.size(); ++entry)
+            choices.push_back("check " + name + " " + std::to_string(entry) + " " +
+                              std::to_string(control.checks[entry]));
         switch (control.kind) {
         case ControlKind::CheckBox:
             choices.push_back("check " + name + (control.value == L"1" ? " 1" : " 0"));
@@ -508,19 +512,10 @@ std::vector<std::string> Refill(const std::vector<ExploredControl>& controls, st
                 choices.push_back("select " + name + " " + std::to_string(control.current));
             break;
         case ControlKind::ListView:
-            for (size_t entry = 0; entry < control.checks.size(); ++entry)
-                choices.push_back("check " + name + " " + std::to_string(entry) + " " +
-                                  std::to_string(control.checks[entry]));
-            [[fallthrough]];
         case ControlKind::ListBox:
         case ControlKind::Tree:
             if (control.current >= 0)
                 choices.push_back("row " + name + " " + std::to_string(control.current));
-            break;
-        case ControlKind::CheckListBox:
-            for (size_t entry = 0; entry < control.checks.size(); ++entry)
-                choices.push_back("check " + name + " " + std::to_string(entry) + " " +
-                                  std::to_string(control.checks[entry]));
             break;
         case ControlKind::ColorButton:
             choices.push_back("colour " + name + " " + WideToUtf8Text(control.value));
