@@ -18,15 +18,29 @@
 //                "-", or a change of the first control of the list's page
 //                that takes one, acts on the row the arrow keys chose: the
 //                save is that of the same row clicked;
+//   arrow key then OK, arrow key then Enter
+//                in a list whose chosen row is its value (the host's pick
+//                list), the row chosen with the arrow keys and confirmed by
+//                OK or by Enter: the dialog above shows, and the save is,
+//                what the row clicked and confirmed shows and saves;
 //   deleted and added back
 //                a grid's last row deleted, "+" pressed and the row's cells
-//                typed, chosen and ticked as they showed: the save is that
-//                of the place confirmed unchanged (a grid with cell buttons,
-//                whose rows hold more than their cells, is left out);
+//                typed, chosen and ticked as they showed, and the dialog of
+//                each of its cell buttons (or the one "+" opens, where it
+//                opens the same) filled as it showed for the row deleted:
+//                the save is that of the place confirmed unchanged; a
+//                dialog that holds what the explorer does not enter again (a
+//                grid of rows), or that does not show, filled, what it
+//                showed, makes the grid not played, with the reason;
 //   cell button confirmed unchanged
 //                a grid's cell button pressed on each row (the walk presses
 //                the first row's), the dialog it opens confirmed without a
 //                change: the save is that of the place confirmed unchanged.
+//
+// The metadata designer's control settings of each control kind are
+// walked too (each kind chosen for a field of a rich document, whose code
+// table holds related pairs). A button deletes or adds a row by its sign or
+// its word ("删除字段", "增加字段").
 //
 // The deleted row is a fixed choice of each list (every row with
 // LOOMER_EXPLORE_ALL=1), each list on the first document that shows it with
@@ -72,6 +86,9 @@ struct RowsPlan {
     // Lists and kind boxes whose entries lead to other dialogs.
     std::vector<ExploreOptions::Choice> choices;
     int shards;
+    // Lines that open a dialog that a value chosen elsewhere decides (each
+    // walked on the first document it opens on).
+    std::vector<std::vector<std::string>> starts = {};
 };
 
 // clang-format off
@@ -79,7 +96,8 @@ const std::vector<RowsPlan>& Plans()
 {
     static const std::vector<RowsPlan> plans = {
         {"metadata", host::DesignerKind::TableMetadata,
-         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 1},
+         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 1,
+         MetadataStarts()},
         {"codetable", host::DesignerKind::CodeTable, {}, 1},
         {"easysearch", host::DesignerKind::EasySearch, {}, 1},
         {"module", host::DesignerKind::Module,
@@ -122,17 +140,39 @@ std::string Script(const RowsPlan& plan, const std::vector<std::string>& lines)
 
 // Whether a save is another save less some of its lines (the writer puts
 // an element a line, so a row's own members taken out leave the other
-// lines as they were, in order); else the first line kept that was not.
+// lines as they were, in order; an element whose members all went is
+// written on one line, "<a ...></a>", where it opened and closed on two);
+// else the first line kept that was not.
 std::string NotOnlyTakenOut(const std::string& before, const std::string& after)
 {
     std::istringstream was(before);
     std::istringstream now(after);
     std::string line;
     std::string kept;
+    const auto trimmed = [](const std::string& text) {
+        const size_t start = text.find_first_not_of(" \t");
+        return start == std::string::npos ? std::string() : text.substr(start);
+    };
     while (std::getline(now, kept)) {
+        // An emptied element: its opening line, then its closing line.
+        std::string opening = kept;
+        std::string closing;
+        const size_t close = kept.rfind("></");
+        if (close != std::string::npos && kept.size() > 1 && kept.back() == '>') {
+            const std::string tag = trimmed(kept).substr(1, trimmed(kept).find_first_of(" >") - 1);
+            if (kept.compare(close + 1, std::string::npos, "</" + tag + ">") == 0) {
+                opening = kept.substr(0, close + 1);
+                closing = "</" + tag + ">";
+            }
+        }
         bool found = false;
-        while (!found && std::getline(was, line))
+        while (!found && std::getline(was, line)) {
             found = line == kept;
+            if (!found && !closing.empty() && line == opening) {
+                while (!found && std::getline(was, line))
+                    found = trimmed(line) == closing;
+            }
+        }
         if (!found)
             return kept.substr(kept.find_first_not_of(" \t") == std::string::npos ? 0 : kept.find_first_not_of(" \t"));
     }
@@ -192,7 +232,9 @@ std::string WithMoreRows(const Document& example)
 struct RowsRun {
     Outcome outcome;
     std::map<size_t, std::vector<ShownControl>> shown; // by index into the lines asked for
-    std::vector<std::string> lines;                    // the lines played, boxes answered among them
+    // The controls of the innermost dialog there, when asked for.
+    std::map<size_t, std::vector<ExploredControl>> controls;
+    std::vector<std::string> lines; // the lines played, boxes answered among them
 };
 
 struct Runner {
@@ -204,7 +246,7 @@ struct Runner {
     // meant the line answers it (yes, else OK), and the lines played again
     // with the answer.
     RowsRun Run(const Document& document, const std::string& text, std::vector<std::string> lines,
-                const std::set<size_t>& observe = {})
+                const std::set<size_t>& observe = {}, bool controls = false)
     {
         RowsRun run;
         // The index of each line to look after as played now (boxes
@@ -215,6 +257,7 @@ struct Runner {
         for (int boxes = 0;; ++boxes) {
             ++runs;
             run.shown.clear();
+            run.controls.clear();
             std::map<int, size_t> byLine; // the script line before which to look, and what it shows after
             for (const auto& [now, asked] : looked) {
                 // A box line answers a box of the line before it: the look
@@ -228,8 +271,11 @@ struct Runner {
                 plan.designer, text, host, document.id, Joined(lines, "\n"),
                 [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
                     const auto at = byLine.find(next.line);
-                    if (at != byLine.end())
-                        run.shown[at->second] = platform::testing::WhatTheDialogShows(dialog.Dialog());
+                    if (at == byLine.end())
+                        return;
+                    run.shown[at->second] = platform::testing::WhatTheDialogShows(dialog.Dialog());
+                    if (controls)
+                        run.controls[at->second] = platform::testing::ExploreControls(dialog.Dialog());
                 });
             run.lines = lines;
             const int after = run.outcome.stoppingBoxAfter;
@@ -308,6 +354,18 @@ std::string RowLine(const ExploredControl& list, size_t row)
 
 // The rows a list shows in a view of the dialog, without the mark of the
 // chosen one.
+// The lines that choose a row with an arrow key from its neighbour.
+std::vector<std::string> ByArrow(const ExploredControl& list, size_t row)
+{
+    const bool down = row > 0;
+    return {RowLine(list, down ? row - 1 : row + 1), "key " + list.name + (down ? " down" : " up")};
+}
+
+std::string Or(const std::string& text, const std::string& otherwise)
+{
+    return text.empty() ? otherwise : text;
+}
+
 std::vector<std::wstring> ShownRows(const std::vector<ShownControl>& shown, const ExploredControl& list)
 {
     std::vector<std::wstring> rows;
@@ -349,6 +407,18 @@ struct Target {
     std::vector<std::string> adds;              // the "+" buttons of its page
 };
 
+// Whether a button deletes or adds a row by its caption: the sign, or a
+// word ("删除字段", "增加字段") of a button that acts at once (not "...").
+bool Captioned(const ExploredControl& button, const wchar_t* sign, const std::vector<std::wstring>& words)
+{
+    const std::wstring& text = button.text;
+    if (text == sign)
+        return true;
+    if (text.size() >= 3 && text.compare(text.size() - 3, 3, L"...") == 0)
+        return false;
+    return std::any_of(words.begin(), words.end(), [&](const std::wstring& word) { return text.rfind(word, 0) == 0; });
+}
+
 std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace& place)
 {
     std::vector<Target> targets;
@@ -364,9 +434,9 @@ std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace
         for (const ExploredControl& control : place.controls) {
             if (PageOf(control.name) != PageOf(list.name) || control.name == list.name)
                 continue;
-            if (control.kind == ControlKind::Button && control.text == L"-")
+            if (control.kind == ControlKind::Button && Captioned(control, L"-", {L"删除"}))
                 target.removes.push_back("click " + control.name);
-            if (control.kind == ControlKind::Button && control.text == L"+")
+            if (control.kind == ControlKind::Button && Captioned(control, L"+", {L"增加", L"新增", L"添加"}))
                 target.adds.push_back("click " + control.name);
             if (target.edit.empty() && control.kind != ControlKind::Button && !IsList(control)) {
                 for (const ControlChange& change : ChangesOf(control)) {
@@ -387,6 +457,84 @@ std::vector<Target> TargetsOf(size_t document, size_t index, const ExploredPlace
         targets.push_back(std::move(target));
     }
     return targets;
+}
+
+// The place a grid's cell button of `column` on its first row opened in
+// the walk, or null.
+const ExploredPlace* OpenedByCell(const Exploration& walk, const ExploredPlace& place, const ExploredControl& list,
+                                  long column)
+{
+    const std::string opening = " > click " + list.name + " 1 " + std::to_string(column) + " > ";
+    const auto opened = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+        return each.key.rfind(place.key + opening, 0) == 0 && each.dialogs.size() == place.dialogs.size() + 1;
+    });
+    return opened == walk.places.end() ? nullptr : &*opened;
+}
+
+// The lines that give a dialog's controls the values they show in
+// `controls`, as a person enters them again: ticks and choices first (they
+// may enable the others), then texts. Empty with `why` set where the dialog
+// holds what a person does not enter so: rows of a grid of its own. (A
+// list's rows are taken as its choices, and a tab's pages other than the
+// one shown as what the values shown decide: the dialog filled shows
+// whether they are.)
+std::vector<std::string> Refill(const std::vector<ExploredControl>& controls, std::string& why)
+{
+    std::vector<std::string> choices;
+    std::vector<std::string> texts;
+    for (const ExploredControl& control : controls) {
+        if (!control.visible)
+            continue;
+        if (control.kind == ControlKind::Grid && control.rows > 1) {
+            why = control.name + " (" + platform::testing::ControlKindName(control.kind) +
+                  ") holds what is not entered again by its values";
+            return {};
+        }
+        if (!control.enabled || control.readOnly)
+            continue;
+        const std::string& name = control.name;
+        // The ticks of a list's rows (a check list, a list view).
+        for (size_t entry = 0; entry < control.checks.size(); ++entry)
+            choices.push_back("check " + name + " " + std::to_string(entry) + " " +
+                              std::to_string(control.checks[entry]));
+        switch (control.kind) {
+        case ControlKind::CheckBox:
+            choices.push_back("check " + name + (control.value == L"1" ? " 1" : " 0"));
+            break;
+        case ControlKind::Radio:
+            if (control.value == L"1")
+                choices.push_back("check " + name + " 1");
+            break;
+        case ControlKind::ComboBox:
+            if (control.editable)
+                texts.push_back("text " + name + " " + platform::testing::ScriptValue(control.text));
+            else if (control.current >= 0)
+                choices.push_back("select " + name + " " + std::to_string(control.current));
+            break;
+        case ControlKind::ListView:
+        case ControlKind::ListBox:
+        case ControlKind::Tree:
+            if (control.current >= 0)
+                choices.push_back("row " + name + " " + std::to_string(control.current));
+            break;
+        case ControlKind::ColorButton:
+            choices.push_back("colour " + name + " " + WideToUtf8Text(control.value));
+            break;
+        case ControlKind::Edit:
+        case ControlKind::MultiLineEdit:
+        case ControlKind::RichEdit:
+            texts.push_back("text " + name + " " + platform::testing::ScriptValue(control.text));
+            break;
+        case ControlKind::Date:
+            if (!control.value.empty())
+                texts.push_back("text " + name + " " + platform::testing::ScriptValue(control.value));
+            break;
+        default:
+            break;
+        }
+    }
+    choices.insert(choices.end(), texts.begin(), texts.end());
+    return choices;
 }
 
 // Where a control is named: a dialog's own control is the same at every
@@ -410,6 +558,25 @@ struct Report {
         scripts.emplace(key, script);
     }
 };
+
+// A save less a row's lines is told from a save that changed a line kept,
+// an element emptied of its members among the first.
+TEST(ExplorerRowsSaves, AreTheSaveLessTheRowsLinesOrNameTheFirstLineChanged)
+{
+    const std::string before = "<a>\n\t<b K=\"1\">\n\t\t<c/>\n\t</b>\n\t<d/>\n</a>";
+    const struct {
+        const char* after;
+        const char* changed;
+    } cases[] = {
+        {"<a>\n\t<b K=\"1\">\n\t</b>\n</a>", ""},                    // lines taken out
+        {"<a>\n\t<b K=\"1\"></b>\n\t<d/>\n</a>", ""},                // emptied on one line
+        {"<a>\n\t<b K=\"2\"></b>\n\t<d/>\n</a>", "<b K=\"2\"></b>"}, // and changed
+        {"<a>\n\t<d/>\n\t<b K=\"1\"></b>\n</a>", "<b K=\"1\"></b>"}, // moved
+        {"<a>\n\t<b K=\"1\">\n\t\t<e/>\n\t</b>\n</a>", "<e/>"},      // a line added
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(NotOnlyTakenOut(before, each.after), each.changed) << each.after;
+}
 
 class ExplorerRows : public testing::TestWithParam<Shard> {};
 
@@ -439,6 +606,16 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         if (untouched.saved && !untouched.codeView && untouched.boxes.empty())
             walks[i] = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, options);
     }
+    // The dialogs a value chosen elsewhere decides, each on the first
+    // document that opens it, the rich documents first: they hold a list
+    // for each kind (a code table's pairs).
+    std::vector<size_t> richFirst;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (!walks[i].places.empty())
+            richFirst.push_back(i);
+    }
+    std::stable_partition(richFirst.begin(), richFirst.end(), [&](size_t i) { return !documents[i].rich.empty(); });
+    WalkStarts(plan.designer, plan.starts, documents, richFirst, host, options, walks);
     const auto walked = std::chrono::steady_clock::now();
 
     // Each list once, on the first document that shows it with the most
@@ -488,12 +665,6 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         const auto key = [&](const std::string& shape) {
             return std::string(plan.kind) + " | " + where + " | " + shape;
         };
-        const RowsRun& confirmed = base(target.document, target.place);
-        if (!Stopped(confirmed.outcome).empty()) {
-            report.unplayed.push_back(where + ": " + document.name +
-                                      ": not confirmed as it opened: " + Stopped(confirmed.outcome));
-            continue;
-        }
         const std::vector<std::string> confirm = Confirm(plan, place);
         const size_t count = RowCount(list);
         std::string remove; // this list's "-"
@@ -515,9 +686,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         for (size_t row : deleted) {
             if (count < 2)
                 break;
-            const bool down = row > 0;
-            lines.push_back(RowLine(list, down ? row - 1 : row + 1));
-            lines.push_back("key " + list.name + (down ? " down" : " up"));
+            const std::vector<std::string> arrow = ByArrow(list, row);
+            lines.insert(lines.end(), arrow.begin(), arrow.end());
             observe.insert(lines.size() - 1);
             byKey[row] = lines.size() - 1;
         }
@@ -541,10 +711,82 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                              Script(plan, views.lines));
         }
 
+        // A list whose chosen row is its value (the host's pick list): the
+        // row chosen with the arrow keys and confirmed by OK, or by Enter,
+        // shows in the dialog above and saves what the row clicked and
+        // confirmed shows and saves (where the dialogs above refuse OK, as
+        // one opened to add something, what they show is compared alone).
+        // The row is the one the list shows chosen where it shows one: the
+        // same choice confirmed (another object chosen may empty what the
+        // dialogs above hold for the old one).
+        if (list.kind == ControlKind::ListBox && count >= 2) {
+            const std::vector<size_t> chosen =
+                list.current >= 0 ? std::vector<size_t>{static_cast<size_t>(list.current)} : deleted;
+            const bool above = !place.confirm.empty() && place.confirm.front().rfind("click ", 0) == 0;
+            for (size_t row : chosen) {
+                std::vector<std::string> clicked = place.lines;
+                clicked.push_back(RowLine(list, row));
+                clicked.insert(clicked.end(), confirm.begin(), confirm.end());
+                // The look after the line that closes the list's dialog.
+                const size_t closed = clicked.size() - place.confirm.size();
+                const RowsRun byClick =
+                    runner.Run(document, document.text, clicked, above ? std::set<size_t>{closed} : std::set<size_t>{});
+                std::vector<std::pair<std::string, std::vector<std::string>>> byKeys = {{"arrow key then OK", confirm}};
+                if (above) {
+                    std::vector<std::string> enter = {"key " + list.name + " enter"};
+                    enter.insert(enter.end(), place.confirm.begin() + 1, place.confirm.end());
+                    byKeys.push_back({"arrow key then Enter", enter});
+                }
+                for (const auto& [shape, confirming] : byKeys) {
+                    std::vector<std::string> keyed = place.lines;
+                    const std::vector<std::string> arrow = ByArrow(list, row);
+                    keyed.insert(keyed.end(), arrow.begin(), arrow.end());
+                    keyed.insert(keyed.end(), confirming.begin(), confirming.end());
+                    const size_t keyClosed = keyed.size() - place.confirm.size();
+                    const RowsRun run = runner.Run(document, document.text, keyed,
+                                                   above ? std::set<size_t>{keyClosed} : std::set<size_t>{});
+                    const std::string byClickStopped = Stopped(byClick.outcome);
+                    const std::string byKeysStopped = Stopped(run.outcome);
+                    const bool looked = above && byClick.shown.count(closed) && run.shown.count(keyClosed);
+                    const bool saved = byClickStopped.empty() || byKeysStopped.empty();
+                    if (!saved && !looked) {
+                        report.unplayed.push_back(where + " " + shape + ": " + document.name + ": row " +
+                                                  std::to_string(row) + ": by click: " + byClickStopped +
+                                                  "; by keys: " + byKeysStopped);
+                        continue;
+                    }
+                    report.Tried(key(shape));
+                    std::vector<std::string> what;
+                    if (looked) {
+                        const std::vector<std::string> differences =
+                            platform::testing::ShownDifferences(byClick.shown.at(closed), run.shown.at(keyClosed));
+                        if (!differences.empty())
+                            what.push_back("shown above: " + Joined(differences, "; "));
+                    }
+                    if (saved && byClickStopped.empty() != byKeysStopped.empty())
+                        what.push_back("by click: " + Or(byClickStopped, "saved") +
+                                       "; by keys: " + Or(byKeysStopped, "saved"));
+                    else if (saved && byClick.outcome.text != run.outcome.text)
+                        what.push_back(Differences(byClick.outcome.text, run.outcome.text));
+                    if (!what.empty())
+                        report.Found(key(shape),
+                                     document.name + ": row " + std::to_string(row) + ": " + Joined(what, "; "),
+                                     Script(plan, run.lines));
+                }
+            }
+        }
+
+        // A list with nothing to delete, edit or press has no more shapes.
+        if (target.removes.empty() && target.edit.empty() && target.buttons.empty())
+            continue;
+        const RowsRun& confirmed = base(target.document, target.place);
+        if (!Stopped(confirmed.outcome).empty()) {
+            report.unplayed.push_back(where + ": " + document.name +
+                                      ": not confirmed as it opened: " + Stopped(confirmed.outcome));
+            continue;
+        }
         for (size_t row : deleted) {
-            const bool down = row > 0;
-            const std::vector<std::string> byArrow = {RowLine(list, down ? row - 1 : row + 1),
-                                                      "key " + list.name + (down ? " down" : " up")};
+            const std::vector<std::string> byArrow = ByArrow(list, row);
             // An edit of the row chosen by click and by key.
             if (!target.edit.empty() && count >= 2) {
                 std::vector<std::string> clicked = place.lines;
@@ -704,34 +946,148 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         }
 
         // A grid's last row deleted and added again with what it showed: its
-        // cells typed, chosen and ticked as they were. A grid whose rows
-        // hold more than their cells (a cell button) is left out.
+        // cells typed, chosen and ticked as they were, and the dialog of
+        // each of its cell buttons filled as it showed for the row deleted.
         const std::string shown = std::to_string(count);
-        const bool cellsOnly = list.kind == ControlKind::Grid && target.buttons.empty() && !remove.empty() &&
-                               std::any_of(list.cells.begin(), list.cells.end(),
-                                           [&](const GridCell& cell) { return cell.row == static_cast<long>(count); });
-        if (cellsOnly) {
-            std::vector<std::string> again = place.lines;
-            again.push_back(RowLine(list, count - 1));
-            again.push_back(remove);
-            const size_t addedAt = again.size();
-            again.push_back(std::string());
-            for (const GridCell& cell : list.cells) {
-                if (cell.row != static_cast<long>(count))
+        const bool lastRowCells = list.kind == ControlKind::Grid && !remove.empty() &&
+                                  std::any_of(list.cells.begin(), list.cells.end(), [&](const GridCell& cell) {
+                                      return cell.row == static_cast<long>(count);
+                                  });
+        if (list.kind == ControlKind::Grid && !remove.empty() && !target.adds.empty() && !lastRowCells)
+            report.unplayed.push_back(where + " deleted and added back: " + document.name + ": row " + shown +
+                                      " has no cell a person acts on" +
+                                      (count > 3 ? " among those read (the first three rows)" : ""));
+        if (lastRowCells) {
+            // What the last row's cell dialogs show, each opened and left.
+            struct CellDialog {
+                long column;
+                const ExploredPlace* opened;
+                size_t looked;
+            };
+            std::vector<CellDialog> cellDialogs;
+            std::vector<std::string> reading = place.lines;
+            std::set<size_t> looks;
+            for (const auto& [firstRow, column] : target.buttons) {
+                const ExploredPlace* opened = OpenedByCell(walks[target.document], place, list, column);
+                if (!opened)
                     continue;
-                const std::string at = list.name + " " + shown + " " + std::to_string(cell.column) + " ";
-                if (cell.kind == GridCell::Check)
-                    again.push_back("check " + at + (cell.checked ? "1" : "0"));
-                else if ((cell.kind == GridCell::Text || cell.kind == GridCell::List) && !cell.text.empty())
-                    again.push_back("cell " + at + platform::testing::ScriptValue(cell.text));
+                reading.push_back("click " + list.name + " " + shown + " " + std::to_string(column));
+                reading.push_back("dialog " + std::to_string(opened->dialogs.back()));
+                looks.insert(reading.size() - 1);
+                cellDialogs.push_back({column, opened, reading.size() - 1});
+                reading.push_back(opened->leave.front());
             }
-            again.insert(again.end(), confirm.begin(), confirm.end());
+            reading.insert(reading.end(), confirm.begin(), confirm.end());
+            std::string unfillable;
+            std::vector<std::vector<std::string>> fills;
+            RowsRun read;
+            if (!cellDialogs.empty()) {
+                read = runner.Run(document, document.text, reading, looks, true);
+                for (const CellDialog& each : cellDialogs) {
+                    const auto found = read.controls.find(each.looked);
+                    std::string why = found == read.controls.end()
+                                          ? "not opened on row " + shown + ": " + Or(Stopped(read.outcome), "no view")
+                                          : std::string();
+                    fills.push_back(why.empty() ? Refill(found->second, why) : std::vector<std::string>());
+                    if (!why.empty() && unfillable.empty())
+                        unfillable = "cell button " + std::to_string(each.column) + " dialog " +
+                                     std::to_string(each.opened->dialogs.back()) + ": " + why;
+                }
+            }
+            // A cell dialog's lines: opened, filled, looked at, confirmed.
+            std::set<size_t> observe;
+            std::map<size_t, size_t> filledAt; // index of the look → index into cellDialogs
+            const auto fill = [&](std::vector<std::string>& lines, size_t i, const std::string& opening) {
+                const ExploredPlace& opened = *cellDialogs[i].opened;
+                lines.push_back(opening);
+                lines.push_back("dialog " + std::to_string(opened.dialogs.back()));
+                lines.insert(lines.end(), fills[i].begin(), fills[i].end());
+                observe.insert(lines.size() - 1);
+                filledAt[lines.size() - 1] = i;
+                if (opened.confirm.front().rfind("click ", 0) == 0)
+                    lines.push_back("focus " + opened.confirm.front().substr(6));
+                lines.push_back(opened.confirm.front());
+            };
+            bool added = false;
+            std::vector<std::string> notAdded = {"no \"+\" adds a row after row " + shown + " deleted"};
             for (const std::string& add : target.adds) {
-                again[addedAt] = add;
-                const RowsRun run = runner.Run(document, document.text, again, {addedAt});
+                if (!unfillable.empty()) {
+                    report.unplayed.push_back(where + " deleted and added back: " + document.name +
+                                              ": the added row's " + unfillable);
+                    break;
+                }
+                // A "+" that opens a dialog adds the row at its OK: the
+                // dialog is the one a cell button of the row opens, filled
+                // as it showed for the row deleted.
+                const std::string opening = place.key + " > " + add + " > ";
+                const auto addDialog = std::find_if(
+                    walks[target.document].places.begin(), walks[target.document].places.end(),
+                    [&](const ExploredPlace& each) {
+                        return each.key.rfind(opening, 0) == 0 && each.dialogs.size() == place.dialogs.size() + 1;
+                    });
+                size_t filledByAdd = cellDialogs.size();
+                if (addDialog != walks[target.document].places.end()) {
+                    for (size_t i = 0; i < cellDialogs.size(); ++i) {
+                        if (cellDialogs[i].opened->dialogs.back() == addDialog->dialogs.back())
+                            filledByAdd = i;
+                    }
+                    if (filledByAdd == cellDialogs.size()) {
+                        notAdded.push_back(add + " opens dialog " + std::to_string(addDialog->dialogs.back()) +
+                                           ", which no cell button of the row opens");
+                        continue;
+                    }
+                }
+                observe.clear();
+                filledAt.clear();
+                std::vector<std::string> again = place.lines;
+                again.push_back(RowLine(list, count - 1));
+                again.push_back(remove);
+                if (filledByAdd < cellDialogs.size())
+                    fill(again, filledByAdd, add);
+                else
+                    again.push_back(add);
+                const size_t addedAt = again.size() - 1;
+                observe.insert(addedAt);
+                for (const GridCell& cell : list.cells) {
+                    if (cell.row != static_cast<long>(count))
+                        continue;
+                    const std::string at = list.name + " " + shown + " " + std::to_string(cell.column) + " ";
+                    if (cell.kind == GridCell::Check)
+                        again.push_back("check " + at + (cell.checked ? "1" : "0"));
+                    else if ((cell.kind == GridCell::Text || cell.kind == GridCell::List) && !cell.text.empty())
+                        again.push_back("cell " + at + platform::testing::ScriptValue(cell.text));
+                }
+                for (size_t i = 0; i < cellDialogs.size(); ++i) {
+                    if (i != filledByAdd)
+                        fill(again, i,
+                             "click " + list.name + " " + shown + " " + std::to_string(cellDialogs[i].column));
+                }
+                again.insert(again.end(), confirm.begin(), confirm.end());
+                const RowsRun run = runner.Run(document, document.text, again, observe);
                 const auto atAdd = run.shown.find(addedAt);
                 if (atAdd == run.shown.end() || ShownRows(atAdd->second, list).size() != count)
                     continue;
+                added = true;
+                // A dialog that does not show what it showed for the row
+                // deleted holds what the explorer does not give again.
+                std::vector<std::string> notAsShown;
+                for (const auto& [index, i] : filledAt) {
+                    const auto filled = run.shown.find(index);
+                    const std::vector<std::string> differences =
+                        filled == run.shown.end()
+                            ? std::vector<std::string>{"not reached: " + Or(Stopped(run.outcome), "no view")}
+                            : platform::testing::ShownDifferences(read.shown.at(cellDialogs[i].looked), filled->second);
+                    if (!differences.empty())
+                        notAsShown.push_back("cell button " + std::to_string(cellDialogs[i].column) + " dialog " +
+                                             std::to_string(cellDialogs[i].opened->dialogs.back()) + ": " +
+                                             Joined(differences, "; "));
+                }
+                if (!notAsShown.empty()) {
+                    report.unplayed.push_back(where + " deleted and added back: " + document.name +
+                                              ": the added row's dialogs are not filled as they showed: " +
+                                              Joined(notAsShown, "; ") + ": " + Joined(run.lines, " / "));
+                    break;
+                }
                 ++addedBack;
                 const std::string what = !Stopped(run.outcome).empty() ? Stopped(run.outcome)
                                          : run.outcome.text != confirmed.outcome.text
@@ -743,18 +1099,16 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                                  Script(plan, run.lines));
                 break;
             }
+            if (!added && unfillable.empty())
+                report.unplayed.push_back(where + " deleted and added back: " + document.name + ": " +
+                                          Joined(notAdded, "; "));
         }
 
         // A grid's cell buttons on each row after the first, each dialog
         // confirmed unchanged.
         for (const auto& [firstRow, column] : target.buttons) {
-            const std::string opening = " > click " + list.name + " 1 " + std::to_string(column) + " > ";
-            const auto opened = std::find_if(walks[target.document].places.begin(), walks[target.document].places.end(),
-                                             [&](const ExploredPlace& each) {
-                                                 return each.key.rfind(place.key + opening, 0) == 0 &&
-                                                        each.dialogs.size() == place.dialogs.size() + 1;
-                                             });
-            if (opened == walks[target.document].places.end())
+            const ExploredPlace* opened = OpenedByCell(walks[target.document], place, list, column);
+            if (!opened)
                 continue;
             std::vector<std::string> bad;
             std::string script;
@@ -830,6 +1184,9 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 << (target.removes.empty() ? "" : ", -") << (target.edit.empty() ? "" : ", edit")
                 << (target.buttons.empty() ? "" : ", cell buttons") << ")\n";
     }
+    // What could not be played, with its reason, in the test's output.
+    for (const std::string& line : report.unplayed)
+        std::cout << "  not played: " << line << "\n";
     std::cout << ShardName(shard) << ": " << targets.size() << " lists, " << rowsChecked << " rows deleted, "
               << buttonRows << " cell button rows, " << addedBack << " rows deleted and added back, in " << runner.runs
               << " runs; " << report.found.size() << " findings, " << report.unplayed.size() << " not played; walks "

@@ -35,6 +35,35 @@ bool ExploreAll()
     return all && *all && std::string(all) != "0";
 }
 
+std::vector<std::vector<std::string>> MetadataStarts()
+{
+    std::vector<std::vector<std::string>> starts;
+    for (int kind = 0; kind < 13; ++kind)
+        starts.push_back(
+            {"row 2299 1", "select 2001:2002:2020 " + std::to_string(kind), "tab 2006 2", "click 2151:5008"});
+    starts.push_back({"row 2299 1", "select 2001:2002:2020 11", "click 2001:2002:2012:2108"});
+    return starts;
+}
+
+void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::string>>& starts,
+                const std::vector<Document>& documents, const std::vector<size_t>& order, const HostRun& host,
+                const platform::testing::ExploreOptions& options, std::vector<platform::testing::Exploration>& walks)
+{
+    for (const std::vector<std::string>& start : starts) {
+        for (size_t i : order) {
+            platform::testing::ExploreOptions started = options;
+            started.start = start;
+            platform::testing::Exploration found =
+                ExploreDesigner(designer, documents[i].text, host, documents[i].id, started);
+            if (found.places.empty())
+                continue;
+            for (platform::testing::ExploredPlace& place : found.places)
+                walks[i].places.push_back(std::move(place));
+            break;
+        }
+    }
+}
+
 std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges)
 {
     const rich_documents::Kind* kind = KindLabelled(label);

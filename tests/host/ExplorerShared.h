@@ -29,6 +29,21 @@ bool ExploreAll();
 // ExploreAll).
 std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false);
 
+// The lines that open the metadata designer's control settings of a field
+// for each control kind (each kind has a dialog of its own), and the upload
+// control's database fields. The second field of the examples holds text:
+// its kind box offers the thirteen kinds of text, the twelfth of them the
+// upload control.
+std::vector<std::vector<std::string>> MetadataStarts();
+
+// Walks each of `starts` (lines that open a dialog a value chosen elsewhere
+// decides) on the first document of `order` that opens it, and adds the
+// places found to that document's walk.
+void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::string>>& starts,
+                const std::vector<designer_runs::Document>& documents, const std::vector<size_t>& order,
+                const designer_runs::HostRun& host, const platform::testing::ExploreOptions& options,
+                std::vector<platform::testing::Exploration>& walks);
+
 // What a save changes in a document, as its first three differences and
 // how many more (savediff/SavedDifferences.h).
 std::string Differences(const std::string& before, const std::string& after);

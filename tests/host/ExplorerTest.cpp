@@ -125,20 +125,6 @@ struct Plan {
     std::vector<NamedDialog> dialogs;
 };
 
-// The control settings of a field for each control kind (each kind has a
-// dialog of its own), and the upload control's database fields. The second
-// field of the examples holds text: its kind box offers the thirteen kinds
-// of text, the twelfth of them the upload control.
-std::vector<std::vector<std::string>> MetadataStarts()
-{
-    std::vector<std::vector<std::string>> starts;
-    for (int kind = 0; kind < 13; ++kind)
-        starts.push_back(
-            {"row 2299 1", "select 2001:2002:2020 " + std::to_string(kind), "tab 2006 2", "click 2151:5008"});
-    starts.push_back({"row 2299 1", "select 2001:2002:2020 11", "click 2001:2002:2012:2108"});
-    return starts;
-}
-
 // The dialogs each designer opens, by the templates of its folder and the
 // shared ones it uses.
 const char* const kLeavesTheDesigner = "查看源码 ends the designer and opens the code view: the sessions test it";
@@ -772,20 +758,12 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     // The dialogs a value chosen elsewhere decides, each on the first
     // document that opens it.
-    for (const std::vector<std::string>& start : plan.starts) {
-        for (size_t i = 0; i < documents.size(); ++i) {
-            if (std::find(skipped.begin(), skipped.end(), documents[i].name) != skipped.end())
-                continue;
-            ExploreOptions started = options;
-            started.start = start;
-            Exploration found = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, started);
-            if (found.places.empty())
-                continue;
-            for (ExploredPlace& place : found.places)
-                walks[i].places.push_back(std::move(place));
-            break;
-        }
+    std::vector<size_t> opened;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (std::find(skipped.begin(), skipped.end(), documents[i].name) == skipped.end())
+            opened.push_back(i);
     }
+    WalkStarts(plan.designer, plan.starts, documents, opened, host, options, walks);
     const auto walked = std::chrono::steady_clock::now();
     for (const Exploration& walk : walks) {
         for (const ExploredPlace& place : walk.places) {
