@@ -39,7 +39,7 @@
 //                the place confirmed without a change. Where the list holds
 //                one row, it is played on a document of the sample that
 //                shows it with two, else on a copy of the document with
-//                each custom button and variable doubled;
+//                each custom button, report parameter and variable doubled;
 //   new run and set back
 //                the control changed, OK at every level (saved), then a new
 //                run of that save sets it back, OK: the save is that of the
@@ -622,16 +622,14 @@ std::vector<std::string> LinesOf(const std::string& text)
 }
 
 // A document with another row in the lists that hold objects of one kind
-// by their element: each custom button and each variable is followed by a
-// copy under another id or name ("export" and "export_2"), so that a list
+// by their element: each custom button, report parameter and variable is
+// followed by a copy under another id or name ("export" and "export_2"), so that a list
 // of them holds two rows. Empty when the document holds none.
 std::string WithAnotherRow(const std::string& text)
 {
     static const std::pair<const char*, const char*> kRows[] = {
-        {"ov:Operator", "Id"},
-        {"ov:KnVolumeOperator", "Id"},
-        {"ov:KnVolumeReportOperator", "Id"},
-        {"ov:ActivitiVariable", "Name"},
+        {"ov:Operator", "Id"},    {"ov:KnVolumeOperator", "Id"},   {"ov:KnVolumeReportOperator", "Id"},
+        {"ov:Parameter", "Name"}, {"ov:ActivitiVariable", "Name"},
     };
     std::string more = text;
     bool any = false;
@@ -1305,8 +1303,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     ++oneRow;
                     report.unapplied.push_back(place.key + " | " + name +
                                                " selected again and set back: the list that led there holds one row "
-                                               "on every document of the sample, and " +
-                                               documents[candidate.document].name + " has no copy with another");
+                                               "on every document of the sample and on the copy of " +
+                                               documents[candidate.document].name + " with more rows");
                 } else {
                     ++otherDocument;
                 }
