@@ -1540,6 +1540,99 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                                << designer_runs::Joined(stale, "\n");
 }
 
+// A box the designer's own OK shows is answered as a dialog's box is: a
+// warning after which the designer saves is played with its answer, and
+// that save is judged; a check that keeps the designer open whatever the
+// answer leaves the run refused by the designer.
+TEST(ExplorerShapes, ABoxAtTheDesignersOkIsAnsweredWhereAnAnswerLetsItSave)
+{
+    const Plan& plan = *std::find_if(Plans().begin(), Plans().end(),
+                                     [](const Plan& each) { return std::string(each.kind) == "module"; });
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-answers"), {}};
+    const std::vector<Document> examples = Examples();
+    struct Case {
+        const char* document;
+        std::vector<std::string> lines;
+        const char* answers; // of the one run played
+        const char* box;     // the last line of that run, or the box it stopped at
+        const char* stopped; // Unplayable's shape
+    };
+    const Case cases[] = {
+        // 启动工作流 with no workflow definition warns, then saves.
+        {"qvm_orders",
+         {"row 2179 btnSource", "click 5007", "dialog 2168", "check 2009 1", "click IDOK"},
+         " after ok",
+         "box 目前还未设置流程定义名称，请在门户中设置工作流！ ok",
+         ""},
+        // A relation kind with no relation of its kind is refused.
+        {"qvm_order_overview",
+         {"row 2179 btnDetail", "tab 2108:9500 0", "check 2108:2107:2019 1"},
+         "",
+         "从表关联关系不能为空。",
+         "designer refuses"},
+    };
+    Runner runner{plan, host};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.document);
+        const auto document = std::find_if(examples.begin(), examples.end(),
+                                           [&](const Document& example) { return example.id == each.document; });
+        ASSERT_NE(document, examples.end());
+        const Play play{each.lines, std::numeric_limits<int>::max() / 2, {}};
+        const auto runs = runner.RunAnswering(*document, document->text, play);
+        ASSERT_EQ(runs.size(), 1u);
+        const auto& [played, result] = runs.front();
+        EXPECT_EQ(played.answers, each.answers);
+        EXPECT_EQ(result.outcome.saved, std::string(each.stopped).empty()) << result.outcome.failure;
+        if (std::string(each.stopped).empty()) {
+            EXPECT_TRUE(played.ownEnd);
+            EXPECT_EQ(played.lines.back(), each.box);
+            EXPECT_EQ(result.outcome.failure, "");
+        } else {
+            EXPECT_EQ(result.outcome.stoppingBox, each.box);
+            EXPECT_EQ(Unplayable(played, result.outcome).first, each.stopped);
+        }
+    }
+}
+
+// "selected again" chooses another row of the list that led to a place
+// only where the walk saw that list hold one: a grid of one row besides its
+// header, or a list of one entry, sends it to another document.
+TEST(ExplorerShapes, AnotherRowIsChosenOnlyWhereTheListShowsOne)
+{
+    struct Case {
+        const char* line; // the line that chose the row
+        ControlKind kind;
+        long rows;      // a grid's, its header with them
+        size_t entries; // a list's
+        const char* chosen;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"click 9179 1 2", ControlKind::Grid, 2, 0, "row 9179 2", false},
+        {"click 9179 1 2", ControlKind::Grid, 3, 0, "row 9179 2", true},
+        {"row 2299 0", ControlKind::ListView, 0, 1, "row 2299 1", false},
+        {"row 2299 1", ControlKind::ListView, 0, 2, "row 2299 0", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.line);
+        ExploredPlace list;
+        list.lines = {"row 2179 btnAction", "click 2169:2059:2212"};
+        ExploredControl control;
+        control.name = each.line[0] == 'c' ? "9179" : "2299";
+        control.kind = each.kind;
+        control.rows = each.rows;
+        control.entries.assign(each.entries, L"a row");
+        list.controls = {control};
+        ExploredPlace place;
+        place.lines = list.lines;
+        place.lines.push_back(each.line);
+        place.lines.push_back("dialog 2068");
+        EXPECT_EQ(SelectedAgain(place), (std::vector<std::string>{"row 2179 btnAction", "click 2169:2059:2212",
+                                                                  each.chosen, each.line, "dialog 2068"}));
+        EXPECT_EQ(ShowsOtherRow({list, place}, place), each.shown);
+    }
+}
+
 void PrintTo(const Shard& shard, std::ostream* out)
 {
     *out << ShardName(shard);
