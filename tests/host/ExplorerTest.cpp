@@ -36,7 +36,10 @@
 //                field list, a grid row whose button opened the dialog): the
 //                control changed, OK, another row chosen and then this one,
 //                the same dialog opened, set back, OK: the save is that of
-//                the place confirmed without a change;
+//                the place confirmed without a change. Where the list holds
+//                one row, it is played on a document of the sample that
+//                shows it with two, else on a copy of the document with
+//                each custom button, report parameter and variable doubled;
 //   new run and set back
 //                the control changed, OK at every level (saved), then a new
 //                run of that save sets it back, OK: the save is that of the
@@ -45,11 +48,13 @@
 //                back changed (the control's own value, now held).
 //
 // What it cannot play is a finding too: a dialog that refuses OK as it
-// opened, a change refused at OK, a box the designer's OK shows, a sample
-// document whose untouched save shows a box.
+// opened, a change refused at OK, a box the designer's OK shows that no
+// answer gets past to a save, a sample document whose untouched save shows
+// a box.
 //
 // A change that shows a message box is played once for each answer the box
-// offers ("set back after yes", "reopened after no", ...).
+// offers ("set back after yes", "reopened after no", ...); so is a box the
+// designer's own OK shows, for each answer after which the designer saves.
 //
 // The faults found are listed in ExplorerFindings.txt: a listed fault is
 // expected, one not listed fails the test, and a listed one that no longer
@@ -73,11 +78,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -258,16 +265,25 @@ struct Runner {
     // Plays the lines; a message box that stops them is answered each way
     // it offers, each in a run of its own (later boxes of that run as the
     // first where they can be), or only `only` when the box offers it.
+    // A box the designer's own OK shows (the line the run adds) is answered
+    // the same way, that OK then a line of the play: the answers after which
+    // the designer saved are played, those that keep it open left out, as a
+    // user who answered so goes on editing; when no answer lets it save, the
+    // box stays unanswered, and the designer refuses the run.
     std::vector<std::pair<Play, Played>> RunAnswering(const Document& document, const std::string& text, Play play,
                                                       int boxes = 0, const char* only = nullptr)
     {
         Played played = Run(document, text, play);
-        // A box that the designer's own OK shows (the run adds that line)
-        // stays unanswered.
         const int line = played.outcome.stoppingBoxAfter;
-        if (played.outcome.stoppingBox.empty() || line < 2 || static_cast<size_t>(line - 2) >= play.lines.size() ||
-            boxes == 3)
+        const bool atDesignerOk = !play.ownEnd && line == static_cast<int>(play.lines.size()) + 2;
+        if (played.outcome.stoppingBox.empty() || line < 2 ||
+            (!atDesignerOk && static_cast<size_t>(line - 2) >= play.lines.size()) || boxes == 3)
             return {{play, played}};
+        Play ending = play;
+        if (atDesignerOk) {
+            ending.lines.push_back("click " + std::to_string(DesignerDialog(plan.designer).second));
+            ending.ownEnd = true;
+        }
         std::vector<const char*> answers;
         switch (played.outcome.stoppingBoxButtons) {
         case MB_YESNO:
@@ -289,7 +305,7 @@ struct Runner {
         }
         std::vector<std::pair<Play, Played>> all;
         for (const char* answer : answers) {
-            Play answered = play;
+            Play answered = ending;
             const size_t after = static_cast<size_t>(line - 1); // lines index after the line that showed it
             answered.lines.insert(answered.lines.begin() + static_cast<long>(std::min(after, answered.lines.size())),
                                   "box " + platform::testing::ScriptValue(Utf8ToWideText(played.outcome.stoppingBox)) +
@@ -298,10 +314,15 @@ struct Runner {
                 ++answered.observe;
             if (boxes == 0)
                 answered.answers = std::string(" after ") + answer;
-            answered.notice = answered.notice || played.outcome.stoppingBoxButtons == MB_OK;
-            for (auto& each : RunAnswering(document, text, answered, boxes + 1, only))
-                all.push_back(std::move(each));
+            // The designer's OK answered saves what the dialogs showed.
+            answered.notice = answered.notice || (played.outcome.stoppingBoxButtons == MB_OK && !atDesignerOk);
+            for (auto& each : RunAnswering(document, text, answered, boxes + 1, only)) {
+                if (!atDesignerOk || each.second.outcome.saved)
+                    all.push_back(std::move(each));
+            }
         }
+        if (all.empty())
+            return {{play, played}};
         return all;
     }
 };
@@ -492,7 +513,7 @@ std::string FocusOnOk(const Plan& plan, const ExploredPlace& place)
 
 // Why a run stopped short where the walk expected none, as the shape of a
 // finding and what shows it: "designer refuses" when the designer's OK
-// shows a box (its save failed or was refused), "refused at OK" when a dialog
+// shows a box that no answer gets past to a save (it refused or failed), "refused at OK" when a dialog
 // stays open at its OK after a box, "box" for a box answered no way the
 // run could go on, "left open" when a dialog stays open without one. A
 // change refused is listed once, however many shapes played it. Empty for
@@ -514,31 +535,109 @@ std::pair<std::string, std::string> Unplayable(const Play& play, const Outcome& 
     return {"refused at OK", box->substr(4) + ", then " + outcome.failure};
 }
 
-// The lines that reach a place again in the same run after another row of
-// the list that led to it was chosen, and then its own row again: another
-// field of the field list, another row of a grid whose cell button opened
-// the dialog. Empty when no row of a list leads to the place.
-std::vector<std::string> SelectedAgain(const ExploredPlace& place)
+// The row of a list that led to a place (the innermost), and another row
+// of that list: a field of the field list, a row of a grid whose cell
+// button opened the dialog.
+struct OtherRow {
+    size_t line = 0; // the place's line that chose the row
+    std::string list;
+    long other = 0; // a list's rows count from 0, a grid's from 1
+    bool grid = false;
+};
+
+std::optional<OtherRow> OtherRowOf(const ExploredPlace& place)
 {
-    std::vector<std::string> lines = ReachAgain(place);
-    for (size_t i = lines.size(); i-- > 0;) {
-        std::istringstream words(lines[i]);
+    for (size_t i = place.lines.size(); i-- > 0;) {
+        std::istringstream words(place.lines[i]);
         std::string verb, list, row, column;
         words >> verb >> list >> row >> column;
         if (row.empty() || !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        // A list's rows count from 0, a grid's from 1.
-        std::string other;
         if (verb == "row" && column.empty())
-            other = row == "0" ? "1" : "0";
-        else if (verb == "click" && !column.empty())
-            other = row == "1" ? "2" : "1";
-        else
-            continue;
-        lines.insert(lines.begin() + static_cast<long>(i), "row " + list + " " + other);
-        return lines;
+            return OtherRow{i, list, row == "0" ? 1 : 0, false};
+        if (verb == "click" && !column.empty())
+            return OtherRow{i, list, row == "1" ? 2 : 1, true};
     }
-    return {};
+    return std::nullopt;
+}
+
+// The lines that reach a place again in the same run after another row of
+// the list that led to it was chosen, and then its own row again. Empty
+// when no row of a list leads to the place.
+std::vector<std::string> SelectedAgain(const ExploredPlace& place)
+{
+    const std::optional<OtherRow> row = OtherRowOf(place);
+    if (!row)
+        return {};
+    ExploredPlace other;
+    other.lines = place.lines;
+    other.lines.insert(other.lines.begin() + static_cast<long>(row->line),
+                       "row " + row->list + " " + std::to_string(row->other));
+    return ReachAgain(other);
+}
+
+// Whether the list that led to a place shows the other row of
+// SelectedAgain, as the walk that found the place saw it at the place that
+// shows the list (a grid holding one row has no other); true when the walk
+// did not see the list.
+bool ShowsOtherRow(const std::vector<ExploredPlace>& places, const ExploredPlace& place)
+{
+    const std::optional<OtherRow> row = OtherRowOf(place);
+    if (!row)
+        return false;
+    const std::vector<std::string> before(place.lines.begin(), place.lines.begin() + static_cast<long>(row->line));
+    for (const ExploredPlace& each : places) {
+        if (each.lines != before)
+            continue;
+        for (const ExploredControl& list : each.controls) {
+            if (list.name == row->list)
+                return row->other < (row->grid ? list.rows : static_cast<long>(list.entries.size()));
+        }
+    }
+    return true;
+}
+
+// The lines of a change, one a line.
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A document with another row in the lists that hold objects of one kind
+// by their element: each custom button, report parameter and variable is
+// followed by a copy under another id or name ("export" and "export_2"), so that a list
+// of them holds two rows. Empty when the document holds none.
+std::string WithAnotherRow(const std::string& text)
+{
+    static const std::pair<const char*, const char*> kRows[] = {
+        {"ov:Operator", "Id"},    {"ov:KnVolumeOperator", "Id"},   {"ov:KnVolumeReportOperator", "Id"},
+        {"ov:Parameter", "Name"}, {"ov:ActivitiVariable", "Name"},
+    };
+    std::string more = text;
+    bool any = false;
+    for (const auto& [element, key] : kRows) {
+        const std::string open = std::string("<") + element + " ";
+        const std::string close = std::string("</") + element + ">";
+        const std::string named = std::string(" ") + key + "=\"";
+        for (size_t at = more.find(open); at != std::string::npos; at = more.find(open, at)) {
+            const size_t end = more.find(close, at);
+            const size_t name = more.find(named, at);
+            const size_t tag = more.find('>', at);
+            if (end == std::string::npos || name == std::string::npos || name > tag)
+                break;
+            std::string copy = more.substr(at, end + close.size() - at);
+            const size_t value = more.find('"', name + named.size()) - at;
+            copy.insert(value, "_2");
+            more.insert(end + close.size(), copy);
+            at = end + close.size() + copy.size();
+            any = true;
+        }
+    }
+    return any ? more : std::string();
 }
 
 // A change of the control after `change` was made: another of its changes,
@@ -552,11 +651,7 @@ std::vector<std::string> SecondChange(const ExploredControl& control, const Cont
             break;
         }
     }
-    std::vector<std::string> lines;
-    std::istringstream in(second);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return LinesOf(second);
 }
 
 // The shapes that play a change with 应用, a later opening of the same
@@ -715,8 +810,12 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
 {
     const Shard& shard = GetParam();
     const Plan& plan = *shard.plan;
-    const std::vector<Document> documents = Sample(plan);
+    std::vector<Document> documents = Sample(plan);
     ASSERT_FALSE(documents.empty());
+    // The documents with another row that the runs add (WithAnotherRow)
+    // come after the sample: the references the runs hold stay valid.
+    const size_t sampled = documents.size();
+    documents.reserve(2 * sampled);
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
     // The sample beside the examples, so that a finding's script can be
     // played with `loomer-host design` on its document.
@@ -734,6 +833,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     const auto began = std::chrono::steady_clock::now();
     std::vector<Outcome> untouched(documents.size());
     std::vector<Exploration> walks(documents.size());
+    untouched.reserve(2 * sampled);
+    walks.reserve(2 * sampled);
     std::set<int> reached;
     size_t places = 0;
     size_t controls = 0;
@@ -875,6 +976,34 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     };
 
     const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs / static_cast<size_t>(shard.count);
+    // "selected again" played on another document, and not played: the
+    // list that led to the place holds one row on every document.
+    size_t otherDocument = 0;
+    size_t oneRow = 0;
+    // A document of the sample with another row in its lists, walked when
+    // a run needs it: its index, or SIZE_MAX when it has none.
+    std::map<size_t, size_t> withAnotherRow;
+    const auto anotherRow = [&](size_t i) {
+        const auto known = withAnotherRow.find(i);
+        if (known != withAnotherRow.end())
+            return known->second;
+        size_t& index = withAnotherRow[i] = SIZE_MAX;
+        const std::string text = WithAnotherRow(documents[i].text);
+        if (text.empty() || documents.size() >= 2 * sampled)
+            return index;
+        Document more = documents[i];
+        more.name = more.name.substr(0, more.name.rfind(".xml")) + "_rows.xml";
+        more.text = text;
+        const Outcome saved = OpenAndPressOk(plan.designer, more.text, host, more.id);
+        if (!saved.saved || saved.codeView || !saved.boxes.empty())
+            return index;
+        std::ofstream(host.repository + "/" + more.name, std::ios::binary) << more.text;
+        walks.push_back(ExploreDesigner(plan.designer, more.text, host, more.id, options));
+        untouched.push_back(saved);
+        documents.push_back(std::move(more));
+        return index = documents.size() - 1;
+    };
+    std::deque<Candidate> rowCandidates; // the candidates on those documents
     for (const Candidate& candidate : order) {
         if (runner.runs >= budget)
             break;
@@ -886,29 +1015,33 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         ++report.tested;
         const std::string& name = candidate.control->name;
         const std::string& where = ControlPlace(place, *candidate.control);
-        const auto finding = [&](const std::string& shape, const std::string& what, const Play& shown) {
+        // A shape may be played with the same control on another document
+        // (`on`, else the candidate's).
+        const auto finding = [&](const std::string& shape, const std::string& what, const Play& shown,
+                                 const Candidate* on = nullptr) {
+            const Candidate& of = on ? *on : candidate;
             report.Found(FindingKey(plan, where, name, shape),
-                         document.name + ": " + candidate.change.what + ": " + what, Script(plan, shown));
+                         documents[of.document].name + ": " + of.change.what + ": " + what, Script(plan, shown));
         };
         // A run the walk expected to end that stopped short: a finding when
         // a dialog or the designer refused it, else only not played.
-        const auto notPlayed = [&](const std::string& shape, const Play& shown, const Outcome& outcome) {
+        const auto notPlayed = [&](const std::string& shape, const Play& shown, const Outcome& outcome,
+                                   const Candidate* on = nullptr) {
+            const Candidate& of = on ? *on : candidate;
             // A place whose dialogs refuse OK as they opened (one to add
             // something, with its name still empty) refuses a change of
             // another control too.
-            const auto [stopped, why] = base.ok ? Unplayable(shown, outcome) : std::pair<std::string, std::string>();
+            const auto [stopped, why] = confirmed(of.document, of.place).ok ? Unplayable(shown, outcome)
+                                                                            : std::pair<std::string, std::string>();
             if (stopped.empty()) {
-                report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
-                                           outcome.failure);
+                report.unapplied.push_back(walks[of.document].places[of.place].key + " | " + name + " " + shape + ": " +
+                                           documents[of.document].name + ": " + outcome.failure);
                 return;
             }
             report.tried.insert(FindingKey(plan, where, name, stopped));
-            finding(stopped, shape + ": " + why, shown);
+            finding(stopped, shape + ": " + why, shown, on);
         };
-        std::vector<std::string> change;
-        std::istringstream lines(candidate.change.change);
-        for (std::string line; std::getline(lines, line);)
-            change.push_back(line);
+        const std::vector<std::string> change = LinesOf(candidate.change.change);
 
         // Changed and set back.
         if (base.ok && !candidate.change.setBack.empty()) {
@@ -949,7 +1082,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         // way, and what the dialog showed at OK when reopening is expected
         // to show it again.
         std::map<std::string, std::string> alone;
-        std::set<std::string> noticed; // the answers after which a notice was answered
+        std::map<std::string, std::string> aloneScripts; // the script that saved it, its answers with it
+        std::set<std::string> noticed;                   // the answers after which a notice was answered
         std::optional<std::vector<ShownControl>> shownAtOk;
         Play play{place.lines, 0, {}};
         play.lines.insert(play.lines.end(), change.begin(), change.end());
@@ -964,8 +1098,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 notPlayed("reopened" + shape, played, result.outcome);
                 continue;
             }
-            if (result.outcome.saved)
+            if (result.outcome.saved) {
                 alone.emplace(shape, result.outcome.text);
+                aloneScripts.emplace(shape, Script(plan, played));
+            }
             if (played.notice)
                 noticed.insert(shape);
             report.tried.insert(FindingKey(plan, where, name, "reopened" + shape));
@@ -1041,24 +1177,27 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         // saves.
         if (!base.ok || Adds(place) || !PlaysLaterShapes(where + " | " + name))
             continue;
-        const auto check = [&](const std::string& shape, const Play& shapePlay, bool againstBase) {
-            for (const auto& [played, result] : runner.RunAnswering(document, document.text, shapePlay)) {
+        const auto check = [&](const std::string& shape, const Play& shapePlay, bool againstBase,
+                               const Candidate* on = nullptr) {
+            const Candidate& of = on ? *on : candidate;
+            const Document& onDocument = documents[of.document];
+            for (const auto& [played, result] : runner.RunAnswering(onDocument, onDocument.text, shapePlay)) {
                 const std::string answered = shape + played.answers;
                 if (DiscardsOnAnswer(where, name, played.answers))
                     continue;
                 if (!result.outcome.failure.empty()) {
-                    notPlayed(answered, played, result.outcome);
+                    notPlayed(answered, played, result.outcome, on);
                     continue;
                 }
                 const auto expected = alone.find(played.answers);
-                if (!againstBase && expected == alone.end())
+                if (!againstBase && (on || expected == alone.end()))
                     continue;
-                const std::string& wanted = againstBase ? base.text : expected->second;
+                const std::string& wanted = againstBase ? confirmed(of.document, of.place).text : expected->second;
                 report.tried.insert(FindingKey(plan, where, name, answered));
                 if (!result.outcome.saved)
-                    finding(answered, "nothing saved", played);
+                    finding(answered, "nothing saved", played, on);
                 else if (result.outcome.text != wanted)
-                    finding(answered, Differences(wanted, result.outcome.text), played);
+                    finding(answered, Differences(wanted, result.outcome.text), played, on);
                 // The dialog opened again shows what it showed at OK.
                 if (shape == "opened again and set back" && result.observed && shownAtOk && played.answers.empty()) {
                     std::vector<ShownControl> atOk = *shownAtOk;
@@ -1072,14 +1211,21 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             }
         };
         const std::vector<std::string> reach = ReachAgain(place);
-        Play confirmed{place.lines, 0, {}};
-        confirmed.lines.insert(confirmed.lines.end(), change.begin(), change.end());
-        if (!focus.empty())
-            confirmed.lines.push_back(focus);
-        confirmed.lines.insert(confirmed.lines.end(), place.confirm.begin(), place.confirm.end());
-        confirmed.observe = std::numeric_limits<int>::max() / 2; // nothing to look at
+        // The change confirmed at every level but the designer's.
+        const auto changed = [&](const Candidate& of) {
+            const ExploredPlace& at = walks[of.document].places[of.place];
+            Play play{at.lines, std::numeric_limits<int>::max() / 2, {}}; // nothing to look at
+            const std::vector<std::string> lines = LinesOf(of.change.change);
+            play.lines.insert(play.lines.end(), lines.begin(), lines.end());
+            const std::string focusOnOk = FocusOnOk(plan, at);
+            if (!focusOnOk.empty())
+                play.lines.push_back(focusOnOk);
+            play.lines.insert(play.lines.end(), at.confirm.begin(), at.confirm.end());
+            return play;
+        };
+        const Play changedOnce = changed(candidate);
         if (!apply.empty()) {
-            Play applied = confirmed;
+            Play applied = changedOnce;
             applied.lines.push_back(apply);
             check("applied", applied, false);
             if (!candidate.change.setBack.empty()) {
@@ -1091,7 +1237,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         }
         // A dialog of the designer's, opened again after its OK.
         if (!place.confirm.empty() && place.confirm.front() != "close" && !candidate.change.setBack.empty()) {
-            Play later = confirmed;
+            Play later = changedOnce;
             later.lines.insert(later.lines.end(), reach.begin(), reach.end());
             later.observe = later.lines.size();
             later.lines.push_back(candidate.change.setBack);
@@ -1099,14 +1245,57 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             check("opened again and set back", later, true);
         }
         // Another row of the list that led to the place chosen, then this
-        // one again, and the same dialog opened again.
-        const std::vector<std::string> selectedAgain = SelectedAgain(place);
-        if (!selectedAgain.empty() && !candidate.change.setBack.empty() && !MovesItsRow(place, name)) {
-            Play selected = confirmed;
-            selected.lines.insert(selected.lines.end(), selectedAgain.begin(), selectedAgain.end());
-            selected.lines.push_back(candidate.change.setBack);
-            selected.lines.insert(selected.lines.end(), place.confirm.begin(), place.confirm.end());
-            check("selected again and set back", selected, true);
+        // one again, and the same dialog opened again. Where the list holds
+        // one row on this document, on the first document of the sample that
+        // shows it with another, with the control's change there.
+        if (!SelectedAgain(place).empty() && !MovesItsRow(place, name)) {
+            const Candidate* on = &candidate;
+            if (!ShowsOtherRow(walks[candidate.document].places, place)) {
+                on = nullptr;
+                for (const Candidate& other : byControl[where + " | " + name]) {
+                    const ExploredPlace& at = walks[other.document].places[other.place];
+                    if (!other.change.setBack.empty() && !SelectedAgain(at).empty() &&
+                        ShowsOtherRow(walks[other.document].places, at) && confirmed(other.document, other.place).ok) {
+                        on = &other;
+                        break;
+                    }
+                }
+                // The same place on the document with another row.
+                const size_t more = on ? SIZE_MAX : anotherRow(candidate.document);
+                for (size_t p = 0; more != SIZE_MAX && p < walks[more].places.size() && !on; ++p) {
+                    const ExploredPlace& at = walks[more].places[p];
+                    if (at.key != place.key || !ShowsOtherRow(walks[more].places, at) || !confirmed(more, p).ok)
+                        continue;
+                    for (const ExploredControl& control : at.controls) {
+                        if (control.name != name)
+                            continue;
+                        for (const ControlChange& each : ChangesOf(control)) {
+                            if (!each.setBack.empty() && (!on || each.what == candidate.change.what)) {
+                                rowCandidates.push_back({more, p, &control, each});
+                                on = &rowCandidates.back();
+                            }
+                        }
+                    }
+                }
+                if (!on) {
+                    ++oneRow;
+                    report.unapplied.push_back(place.key + " | " + name +
+                                               " selected again and set back: the list that led there holds one row "
+                                               "on every document of the sample and on the copy of " +
+                                               documents[candidate.document].name + " with more rows");
+                } else {
+                    ++otherDocument;
+                }
+            }
+            if (on && !on->change.setBack.empty()) {
+                const ExploredPlace& at = walks[on->document].places[on->place];
+                const std::vector<std::string> selectedAgain = SelectedAgain(at);
+                Play selected = changed(*on);
+                selected.lines.insert(selected.lines.end(), selectedAgain.begin(), selectedAgain.end());
+                selected.lines.push_back(on->change.setBack);
+                selected.lines.insert(selected.lines.end(), at.confirm.begin(), at.confirm.end());
+                check("selected again and set back", selected, true, on == &candidate ? nullptr : on);
+            }
         }
         // 应用, another change, then the designer's 取消: the run saved what
         // 应用 saved, the change alone, and tells the host it saved. A close
@@ -1114,7 +1303,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         const auto changeAlone = alone.find("");
         if (!apply.empty() && !cancel.empty() && changeAlone != alone.end()) {
             const std::vector<std::string> second = SecondChange(*candidate.control, candidate.change);
-            Play cancelled = confirmed;
+            Play cancelled = changedOnce;
             cancelled.lines.push_back(apply);
             cancelled.lines.insert(cancelled.lines.end(), reach.begin(), reach.end());
             cancelled.lines.insert(cancelled.lines.end(), second.begin(), second.end());
@@ -1161,7 +1350,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 const std::string shape = "new run and set back" + answered + played.answers;
                 const std::string key = FindingKey(plan, where, name, shape);
                 const std::string script =
-                    Script(plan, confirmed) + "\n# a new run of its save:\n" + Script(plan, played);
+                    aloneScripts[answered] + "\n# a new run of its save:\n" + Script(plan, played);
                 std::string what;
                 if (!result.outcome.failure.empty()) {
                     const auto [stopped, why] = Unplayable(played, result.outcome);
@@ -1189,7 +1378,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     // through it, which the changes above play.
     std::set<std::string> buttonPlaces;
     size_t rowShapes = 0;
-    for (size_t i = 0; i < documents.size() && runner.runs < budget; ++i) {
+    for (size_t i = 0; i < sampled && runner.runs < budget; ++i) {
         for (size_t p = 0; p < walks[i].places.size() && runner.runs < budget; ++p) {
             const ExploredPlace& place = walks[i].places[p];
             if (!InShard(shard, place.key) || buttonPlaces.count(place.key))
@@ -1285,12 +1474,14 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 walked << "note: " << documents[i].name << ": " << note << "\n";
         }
     }
-    std::cout << ShardName(shard) << ": " << documents.size() - skipped.size() << " documents, " << reached.size()
+    std::cout << ShardName(shard) << ": " << sampled - skipped.size() << " documents, " << reached.size()
               << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
               << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
               << " findings; walks " << std::chrono::duration<double>(walked - began).count() << " s, runs "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
     std::cout << "  " << rowShapes << " rows added and deleted or moved down and up\n";
+    std::cout << "  selected again on another document, where the list holds one row: " << otherDocument
+              << "; on none: " << oneRow << "\n";
     std::cout << "  dialogs reached:";
     for (int id : reached)
         std::cout << " " << id;
@@ -1325,6 +1516,99 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << designer_runs::Joined(unlisted, "\n");
     EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
                                << designer_runs::Joined(stale, "\n");
+}
+
+// A box the designer's own OK shows is answered as a dialog's box is: a
+// warning after which the designer saves is played with its answer, and
+// that save is judged; a check that keeps the designer open whatever the
+// answer leaves the run refused by the designer.
+TEST(ExplorerShapes, ABoxAtTheDesignersOkIsAnsweredWhereAnAnswerLetsItSave)
+{
+    const Plan& plan = *std::find_if(Plans().begin(), Plans().end(),
+                                     [](const Plan& each) { return std::string(each.kind) == "module"; });
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-answers"), {}};
+    const std::vector<Document> examples = Examples();
+    struct Case {
+        const char* document;
+        std::vector<std::string> lines;
+        const char* answers; // of the one run played
+        const char* box;     // the last line of that run, or the box it stopped at
+        const char* stopped; // Unplayable's shape
+    };
+    const Case cases[] = {
+        // 启动工作流 with no workflow definition warns, then saves.
+        {"qvm_orders",
+         {"row 2179 btnSource", "click 5007", "dialog 2168", "check 2009 1", "click IDOK"},
+         " after ok",
+         "box 目前还未设置流程定义名称，请在门户中设置工作流！ ok",
+         ""},
+        // A relation kind with no relation of its kind is refused.
+        {"qvm_order_overview",
+         {"row 2179 btnDetail", "tab 2108:9500 0", "check 2108:2107:2019 1"},
+         "",
+         "从表关联关系不能为空。",
+         "designer refuses"},
+    };
+    Runner runner{plan, host};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.document);
+        const auto document = std::find_if(examples.begin(), examples.end(),
+                                           [&](const Document& example) { return example.id == each.document; });
+        ASSERT_NE(document, examples.end());
+        const Play play{each.lines, std::numeric_limits<int>::max() / 2, {}};
+        const auto runs = runner.RunAnswering(*document, document->text, play);
+        ASSERT_EQ(runs.size(), 1u);
+        const auto& [played, result] = runs.front();
+        EXPECT_EQ(played.answers, each.answers);
+        EXPECT_EQ(result.outcome.saved, std::string(each.stopped).empty()) << result.outcome.failure;
+        if (std::string(each.stopped).empty()) {
+            EXPECT_TRUE(played.ownEnd);
+            EXPECT_EQ(played.lines.back(), each.box);
+            EXPECT_EQ(result.outcome.failure, "");
+        } else {
+            EXPECT_EQ(result.outcome.stoppingBox, each.box);
+            EXPECT_EQ(Unplayable(played, result.outcome).first, each.stopped);
+        }
+    }
+}
+
+// "selected again" chooses another row of the list that led to a place
+// only where the walk saw that list hold one: a grid of one row besides its
+// header, or a list of one entry, sends it to another document.
+TEST(ExplorerShapes, AnotherRowIsChosenOnlyWhereTheListShowsOne)
+{
+    struct Case {
+        const char* line; // the line that chose the row
+        ControlKind kind;
+        long rows;      // a grid's, its header with them
+        size_t entries; // a list's
+        const char* chosen;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"click 9179 1 2", ControlKind::Grid, 2, 0, "row 9179 2", false},
+        {"click 9179 1 2", ControlKind::Grid, 3, 0, "row 9179 2", true},
+        {"row 2299 0", ControlKind::ListView, 0, 1, "row 2299 1", false},
+        {"row 2299 1", ControlKind::ListView, 0, 2, "row 2299 0", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.line);
+        ExploredPlace list;
+        list.lines = {"row 2179 btnAction", "click 2169:2059:2212"};
+        ExploredControl control;
+        control.name = each.line[0] == 'c' ? "9179" : "2299";
+        control.kind = each.kind;
+        control.rows = each.rows;
+        control.entries.assign(each.entries, L"a row");
+        list.controls = {control};
+        ExploredPlace place;
+        place.lines = list.lines;
+        place.lines.push_back(each.line);
+        place.lines.push_back("dialog 2068");
+        EXPECT_EQ(SelectedAgain(place), (std::vector<std::string>{"row 2179 btnAction", "click 2169:2059:2212",
+                                                                  each.chosen, each.line, "dialog 2068"}));
+        EXPECT_EQ(ShowsOtherRow({list, place}, place), each.shown);
+    }
 }
 
 void PrintTo(const Shard& shard, std::ostream* out)
