@@ -1130,6 +1130,77 @@ void DerivedKinds(const Schema& schema, const std::vector<Typed>& elements, pugi
         root.append_attribute("xmlns:xsi").set_value("http://www.w3.org/2001/XMLSchema-instance");
 }
 
+// What a member names, by its name: a table of the data connection (each
+// `TableName`, the link table of a relation with them), a field of the
+// document's data (a `FieldName`, an `IdField` or `NameField`, a
+// `NickName` or `DataNickName` that refers to one). The text of a
+// `FieldName` or `NickName` element is the field's own name, not a
+// reference: only attributes refer.
+bool NamesTable(const std::string& member)
+{
+    return member == "TableName";
+}
+
+bool NamesField(const std::string& member)
+{
+    const auto endsWith = [&](const std::string& end) {
+        return member.size() >= end.size() && member.compare(member.size() - end.size(), end.size(), end) == 0;
+    };
+    return member == "FieldName" || endsWith("Field") || endsWith("NickName");
+}
+
+bool Enumerated(const Schema& schema, const std::string& type)
+{
+    const SimpleType* simple = schema.Simple(type);
+    return simple && !simple->values.empty();
+}
+
+// The names of the members some place of the schema holds as an
+// enumeration: held elsewhere as a string, such a member is still chosen
+// from fixed entries (a `SearchType`, a `ContentType`).
+std::set<std::string> EnumeratedNames(const Schema& schema, const std::vector<Typed>& elements)
+{
+    std::set<std::string> names;
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            if (Enumerated(schema, attribute->type))
+                names.insert(attribute->name);
+        }
+    }
+    return names;
+}
+
+// Each table a member names, one the connection does not hold.
+void UnlistedTables(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
+{
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            if (NamesTable(attribute->name) && each.element.attribute(attribute->name.c_str()))
+                SetAttribute(each.element, attribute->name, "rich_unlisted_table", undo);
+        }
+    }
+}
+
+// Each member chosen from a list of fields or of fixed entries, holding a
+// value none of them is: a field name no field has, a string no entry
+// names. A member of an enumeration is left as it is: the binding reads
+// no value outside it.
+void UnshownChoices(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
+{
+    const std::set<std::string> enumerated = EnumeratedNames(schema, elements);
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            if (!each.element.attribute(attribute->name.c_str()) || attribute->type != "xsd:string" ||
+                NeededToSave(attribute->name))
+                continue;
+            if (NamesField(attribute->name))
+                SetAttribute(each.element, attribute->name, "rich_unshown_field", undo);
+            else if (enumerated.count(attribute->name))
+                SetAttribute(each.element, attribute->name, "RichUnshownEntry", undo);
+        }
+    }
+}
+
 // The sparse and boundary documents of one example: `grown` is its
 // document with every member, which holds every number it may.
 std::vector<std::pair<std::string, std::string>> Boundaries(const Schema& schema, const Values& values,
@@ -1157,6 +1228,10 @@ std::vector<std::pair<std::string, std::string>> Boundaries(const Schema& schema
          [&](const auto& elements, auto&, Undo& undo) { StoredTwice(schema, elements, undo); }},
         {"boundary: every member of a derived kind stored as its base", false,
          [&](const auto& elements, auto& document, Undo& undo) { DerivedKinds(schema, elements, document, undo); }},
+        {"boundary: a link table the connection does not list", true,
+         [&](const auto& elements, auto&, Undo& undo) { UnlistedTables(schema, elements, undo); }},
+        {"boundary: stored values that no combo entry shows", true,
+         [&](const auto& elements, auto&, Undo& undo) { UnshownChoices(schema, elements, undo); }},
     };
     std::vector<std::pair<std::string, std::string>> made;
     for (const Variant& variant : variants) {

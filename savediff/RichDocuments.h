@@ -12,7 +12,9 @@
 // boundary documents: every optional attribute left out, every default
 // written out, every number at 0, 5000 and its type's largest, every
 // repeated member stored twice (the copy's name told apart), every member
-// of a derived kind stored as its base with xsi:type. The untouched-save test saves them through the
+// of a derived kind stored as its base with xsi:type, every table named one
+// the connection does not hold, every field or fixed entry chosen from a
+// list holding a value no entry shows. The untouched-save test saves them through the
 // designers; the document-object fuzz targets start from them. Names and
 // types come from the schema alone: a member added to a binding is covered
 // without a change here.

@@ -33,9 +33,11 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-// Selects the item showing `value` (when it is not empty); else the first
-// item, and `value` takes its text. True when `value` changed.
-bool SelectColumn(CComboBox& list, std::wstring& value)
+// Selects the item showing `value` (when it is not empty). A stored column
+// no item shows is kept, with no item selected, when `keepStored`; else the
+// first item is selected and `value` takes its text. True when `value`
+// changed.
+bool SelectColumn(CComboBox& list, std::wstring& value, bool keepStored)
 {
     if (list.GetCount() == 0)
         return false;
@@ -44,6 +46,10 @@ bool SelectColumn(CComboBox& list, std::wstring& value)
             list.SetCurSel(i);
             return false;
         }
+    }
+    if (keepStored && !value.empty()) {
+        list.SetCurSel(-1);
+        return false;
     }
     list.SetCurSel(0);
     const std::wstring first = list.GetLBText(0).str();
@@ -130,10 +136,11 @@ void CDlgCodeTableBD::FillColumns(const CString& id)
         m_comboCode.AddString(columns[i]);
         m_comboDisplay.AddString(columns[i]);
     }
-    // A stored column the view no longer has is replaced by its first one:
-    // a change to the document, so it is marked.
-    const bool codeChanged = SelectColumn(m_comboCode, table->ValueField);
-    const bool displayChanged = SelectColumn(m_comboDisplay, table->NameField);
+    // A stored column the view no longer has is kept as read until the user
+    // picks another; after another view was picked, its first column takes
+    // its place: a change to the document, so it is marked.
+    const bool codeChanged = SelectColumn(m_comboCode, table->ValueField, m_bLoading);
+    const bool displayChanged = SelectColumn(m_comboDisplay, table->NameField, m_bLoading);
     if (codeChanged || displayChanged)
         MarkParentModified();
 }

@@ -147,7 +147,12 @@ void CDlgWKFProcAdvDef::OnFormula()
 void CDlgWKFProcAdvDef::OnOK()
 {
     const int selected = m_comboField.GetCurSel();
-    if (selected < 0) {
+    DevicesForm::NamedValueList& values = TargetValues();
+    const bool editing = m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size());
+    // A stored field the table does not have shows in no item: it is kept
+    // until the user picks one.
+    const CString kept = editing && selected < 0 ? values[static_cast<size_t>(m_nEditIndex)].Name : CString();
+    if (selected < 0 && kept.IsEmpty()) {
         SystemMessageBox(this, LoadResString(IDS_FIELD_NAME_REQUIRED_SELECT), MB_ICONERROR);
         m_comboField.ShowDropDown(TRUE);
         return;
@@ -159,11 +164,10 @@ void CDlgWKFProcAdvDef::OnOK()
         GetDlgItem(IDC_VALUE)->SetFocus();
         return;
     }
-    const NamedValue value(TargetTable().m_Meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(selected))],
-                           IsDlgButtonChecked(IDC_NEED_PARSE) == BST_CHECKED,
-                           IsDlgButtonChecked(IDC_SQL_INJECT) == BST_CHECKED, text);
-    DevicesForm::NamedValueList& values = TargetValues();
-    if (m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size())) {
+    const NamedValue value(
+        selected < 0 ? kept : TargetTable().m_Meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(selected))],
+        IsDlgButtonChecked(IDC_NEED_PARSE) == BST_CHECKED, IsDlgButtonChecked(IDC_SQL_INJECT) == BST_CHECKED, text);
+    if (editing) {
         // The value edited stays the one read: it keeps its place in the
         // document.
         NamedValue& edited = values[static_cast<size_t>(m_nEditIndex)];

@@ -113,7 +113,9 @@ TEST(RichDocuments, EachAlternativeInEveryExampleAndInTheExampleAsWritten)
 // Last, for each example, the sparse and boundary documents, each what the
 // binding reads: every optional attribute left out, every default written
 // out, the numbers at their edges, each repeated member stored twice with
-// its name told apart, each member of a derived kind stored as its base.
+// its name told apart, each member of a derived kind stored as its base,
+// each table named one the connection does not hold, each field or entry
+// chosen from a list one no entry shows.
 TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
 {
     const char* const schema = R"(<schema xmlns="http://www.w3.org/2001/XMLSchema" xmlns:ov="urn:x">
@@ -124,9 +126,19 @@ TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
     <attribute name="Shown" type="xsd:boolean" default="true"/>
     <attribute name="Width" type="xsd:unsignedInt"/>
     <attribute name="Rate" type="xsd:double"/>
+    <attribute name="TableName" type="xsd:string"/>
+    <attribute name="IdField" type="xsd:string"/>
+    <attribute name="NickName" type="xsd:string"/>
+    <attribute name="AutoTrackField" type="xsd:boolean"/>
+    <attribute name="Align" type="xsd:string"/>
   </complexType>
+  <simpleType name="Align"><restriction base="xsd:string">
+    <enumeration value="Left"/><enumeration value="Right"/>
+  </restriction></simpleType>
   <complexType name="Special">
-    <complexContent><extension base="ov:Item"><sequence/></extension></complexContent>
+    <complexContent><extension base="ov:Item"><sequence/>
+      <attribute name="Side" type="ov:Align"/>
+    </extension></complexContent>
   </complexType>
   <complexType name="Root">
     <sequence>
@@ -135,6 +147,7 @@ TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
         <element name="Special" type="ov:Special"/>
       </choice>
     </sequence>
+    <attribute name="Align" type="ov:Align"/>
   </complexType>
   <element name="Root" type="ov:Root"/>
 </schema>)";
@@ -151,7 +164,8 @@ TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
     };
     const rich_documents::Generation generation = rich_documents::Generate(
         schema,
-        {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\"><ov:Item Name=\"a\" Caption=\"A\" Width=\"7\" Rate=\"1.5\"/>"
+        {{"qvx_a", "<ov:Root xmlns:ov=\"urn:x\"><ov:Item Name=\"a\" Caption=\"A\" Width=\"7\" Rate=\"1.5\" "
+                   "TableName=\"orders\" IdField=\"id\" NickName=\"id\" AutoTrackField=\"true\" Align=\"Left\"/>"
                    "<ov:Special Name=\"s\" Shown=\"false\"/></ov:Root>"}},
         check, {});
     ASSERT_EQ(generation.error, "");
@@ -175,6 +189,19 @@ TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
           "<ov:Item xsi:type=\"ov:Special\" Name=\"s\" Shown=\"false\" />");
     holds("boundary: every member of a derived kind stored as its base",
           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+    // The tables, fields and entries named in the document with every
+    // member, each one no list shows; a flag and an enumeration as they were.
+    holds("boundary: a link table the connection does not list",
+          "<ov:Item Name=\"a\" Caption=\"A\" Width=\"7\" Rate=\"1.5\" TableName=\"rich_unlisted_table\" "
+          "IdField=\"id\" ");
+    holds("boundary: a link table the connection does not list",
+          "<ov:Special Name=\"s\" Shown=\"false\" Caption=\"A\" "
+          "Width=\"3\" Rate=\"2.5\" TableName=\"rich_unlisted_table\"");
+    holds("boundary: stored values that no combo entry shows",
+          "TableName=\"orders\" IdField=\"rich_unshown_field\" NickName=\"rich_unshown_field\" "
+          "AutoTrackField=\"true\" Align=\"RichUnshownEntry\"");
+    holds("boundary: stored values that no combo entry shows", "Side=\"Right\"");
+    holds("boundary: stored values that no combo entry shows", "<ov:Root xmlns:ov=\"urn:x\" Align=\"Right\">");
 }
 
 } // namespace

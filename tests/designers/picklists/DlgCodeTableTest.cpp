@@ -191,19 +191,28 @@ TEST_F(CodeTableDesigner, AdvancedSettingsReachTheDocumentAtSave)
     EXPECT_EQ(std::string::npos, saved.find("FilterSql")) << saved;
 }
 
-// A stored column the view no longer has is replaced by the first one, and
-// that counts as a change.
-TEST_F(CodeTableDesigner, ReplacedColumnMarksTheDocument)
+// A stored column the view no longer has is kept as stored, its list
+// showing no column, until the user picks one there; picking it in the list
+// writes it.
+TEST_F(CodeTableDesigner, AStoredColumnTheViewNoLongerHasIsKeptUntilAnotherIsPicked)
 {
     host().columns = {L"", L"a", L"b"};
     driver.Expect(kDesigner, [](DialogDriver& d) {
-        EXPECT_TRUE(EndsWithStar(d.Caption()));
-        EXPECT_EQ(CString(L"a"), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
+        EXPECT_FALSE(EndsWithStar(d.Caption()));
+        EXPECT_EQ(CString(L""), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
         EXPECT_EQ(CString(L"b"), d.Text(CDlgCodeTableBD::IDC_DISPLAY_FIELD));
         d.Click(CDlgCodeTable::IDC_SAVE);
     });
     EXPECT_EQ(1, RunCodeTableEntryPoint(OnDataView("ValueField=\"gone\" NameField=\"b\" FileName=\"bdv_v\"")));
-    EXPECT_NE(std::string::npos, host().savedText.find("ValueField=\"a\" NameField=\"b\"")) << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("ValueField=\"gone\" NameField=\"b\"")) << host().savedText;
+
+    driver.Expect(kDesigner, [](DialogDriver& d) {
+        d.Select(CDlgCodeTableBD::IDC_CODE_FIELD, 0);
+        EXPECT_TRUE(EndsWithStar(d.Caption()));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(OnDataView("ValueField=\"gone\" NameField=\"gone\" FileName=\"bdv_v\"")));
+    EXPECT_NE(std::string::npos, host().savedText.find("ValueField=\"a\" NameField=\"gone\"")) << host().savedText;
 
     // Columns that match change nothing.
     driver.Expect(kDesigner, [](DialogDriver& d) {

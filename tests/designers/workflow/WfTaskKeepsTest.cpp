@@ -103,6 +103,54 @@ TEST_F(WfTaskKeeps, AValueKeepsItsFieldWhenOnlyTheValueChanges)
               form.m_vecAddedInfoTables[0].m_vecAssociationValues[0]);
 }
 
+// A value whose field the table does not have: its list shows no field,
+// and OK keeps the field as stored, the value changed or not, until the
+// user picks a field there.
+TEST_F(WfTaskKeeps, AValueKeepsAFieldTheTableDoesNotHaveUntilAnotherIsPicked)
+{
+    const std::string text =
+        Document(BusinessTable("<ov:SingleSchemaMetaData>" + Scheme("qvd_twins") + "</ov:SingleSchemaMetaData>",
+                               "<ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_twins\"/>",
+                               "<ov:DefaultValue NickName=\"gone\">old</ov:DefaultValue>") +
+                 "<ov:Content><ov:Resolver><ov:KnVolumeDataXmlResolver KnVolumeName=\"loomer\" FileName=\"qvd_twins\"/>"
+                 "</ov:Resolver><ov:Record><ov:Key "
+                 "NickName=\"gone\"><ov:Value>old</ov:Value></ov:Key></ov:Record></ov:Content>");
+    CWfProcessObject& object = *GetWfProcessObject();
+    Attach(object, text);
+    ASSERT_TRUE(object.Load());
+    DevicesForm::CDevicesForm& form = *GetDevicesForm();
+    struct Case {
+        const wchar_t* value; // typed, or null
+        bool pick;            // the first field picked in the list
+        DevicesForm::NamedValue expected;
+    };
+    const Case cases[] = {
+        {nullptr, false, {L"gone", false, true, L"old"}},
+        {L"new", false, {L"gone", false, true, L"new"}},
+        {nullptr, true, {L"id", false, true, L"new"}},
+    };
+    for (const Case& each : cases) {
+        for (bool defaults : {true, false}) {
+            ModalDriver driver;
+            driver.Expect(DialogId(CDlgWKFProcAdvDef::IDD), [&](DialogDriver& d) {
+                EXPECT_EQ(CString(L""), d.Text(CDlgWKFProcAdvDef::IDC_FIELD));
+                if (each.value)
+                    d.SetText(CDlgWKFProcAdvDef::IDC_VALUE, each.value);
+                if (each.pick)
+                    d.Select(CDlgWKFProcAdvDef::IDC_FIELD, 0);
+                d.Click(IDOK);
+            });
+            CDlgWKFProcAdvDef dialog(nullptr, &form, defaults);
+            dialog.m_nEditIndex = 0;
+            ASSERT_EQ(IDOK, dialog.DoModal());
+            form.Copy(*dialog.GetEditedForm());
+            const DevicesForm::NamedValue& saved = defaults ? form.m_vecProcessTables[0].m_vecDefaultValues[0]
+                                                            : form.m_vecAddedInfoTables[0].m_vecAssociationValues[0];
+            EXPECT_EQ(each.expected, saved);
+        }
+    }
+}
+
 // A business table whose resolver names its database table shows its
 // AutoUpdateKey as stored and saves a change; one whose resolver holds no
 // flags offers neither.
