@@ -7,6 +7,7 @@
 #include "designers/metadata/DlgCustomUrl.h"
 #include "designers/metadata/DlgDisplayAdavced.h"
 #include "designers/metadata/DlgDisplayHrefDlgConfig.h"
+#include "designers/metadata/FieldControlEdits.h"
 #include "frame/Help.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -144,6 +145,14 @@ CDispay* CDlgDataXmlDisplayOther::Record() const
     return m_nPage == DisplayPageList ? &*field->ListDisplay : &*field->DetailDisplay;
 }
 
+const CDispay* CDlgDataXmlDisplayOther::RecordAsRead() const
+{
+    const CFieldItem* read = CurrentFieldAsRead(m_pForm);
+    if (!read)
+        return nullptr;
+    return m_nPage == DisplayPageList ? &*read->ListDisplay : &*read->DetailDisplay;
+}
+
 BOOL CDlgDataXmlDisplayOther::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
@@ -246,7 +255,11 @@ void CDlgDataXmlDisplayOther::FillLinkPart()
         m_comboOpen.AddString(L"新窗口");
         m_comboOpen.AddString(L"当前窗口");
         m_comboOpen.SetCurSel(display->HrefTarget == L"_blank" ? 0 : 1);
-        m_openRead.Remember(IDC_OPEN, display->HrefTarget, m_comboOpen.GetCurSel());
+        // The target as the run read it, also where an earlier opening's OK
+        // stored another: its entry picked back gives it back.
+        const CDispay* read = RecordAsRead();
+        const CString target = read ? read->HrefTarget : display->HrefTarget;
+        m_openRead.Remember(IDC_OPEN, target, target == L"_blank" ? 0 : 1);
         GetDlgItem(IDC_CUSTOM_LINK)->ShowWindow(m_bLinkGroup ? SW_SHOW : SW_HIDE);
     }
 }

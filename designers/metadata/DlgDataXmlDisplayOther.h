@@ -43,6 +43,9 @@ protected:
 private:
     DevicesForm::CFieldItem* CurrentField() const;
     DevicesForm::CDispay* Record() const;
+    // The page's display as the run read it; null for a field the document
+    // did not hold.
+    const DevicesForm::CDispay* RecordAsRead() const;
     void FillLinkPart();
     // Moves the shown groups up over the hidden ones (the dialog is not
     // visible yet, so the caller says which are shown).

@@ -50,10 +50,9 @@ std::vector<DecorationCase> DecorationCases()
     };
     auto none = [](CDispay&) {};
     return {
-        {"a kind chosen, underlined", "<ov:StaticDisplay/><ov:AutoDisplay Style=\"Edit\"/>", normal, Underline,
+        {"a kind chosen, underlined", "<ov:StaticDisplay/><ov:AutoDisplay Style=\"Edit\"/>", normal, Underline, false},
+        {"a kind chosen for an automatic display, underlined", "<ov:AutoDisplay Style=\"Detail\"/>", normal, Underline,
          false},
-        {"a kind chosen for an automatic display, underlined", "<ov:AutoDisplay Style=\"Detail\"/>", normal,
-         Underline, false},
         {"a kind chosen as a detail link, underlined", kLinkedStatic + "<ov:AutoDisplay Style=\"Edit\"/>",
          normalAsADetailLink, Underline, false},
         {"a kind chosen as a detail link, with a suffix", kLinkedStatic + "<ov:AutoDisplay Style=\"Edit\"/>",
