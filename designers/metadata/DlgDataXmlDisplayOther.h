@@ -59,6 +59,11 @@ private:
     // The link target as read, for the entry of the open combo that shows it.
     ComboReadValues m_openRead;
     CComboBox m_comboHint;
+    // The hint entry and separator shown as the dialog opened.
+    struct {
+        int item = -1;
+        CString separator;
+    } m_openedHint;
     CMFCColorButton m_buttonColor;
     CFlatIconButton m_buttonHelp;
 };

@@ -1,7 +1,7 @@
-// The other display settings of a field opened again in the same run (after
-// a save with "应用" or not): an entry set back to the one that showed the
-// value as read gives that value back, as the run read it, also where the
-// first opening's OK stored another.
+// The other display settings of a field: an entry set back to the one that
+// showed a value, in the same opening or a later one of the run (after a
+// save with "应用" or not), gives that value back as the run read it, also
+// where an earlier opening's OK stored another.
 
 #include <gtest/gtest.h>
 
@@ -17,31 +17,49 @@ using platform::testing::ModalDriver;
 
 namespace {
 
-enum : int { IDC_OPEN = 2115 };
+enum : int { IDC_HINT = 2055, IDC_OPEN = 2115 };
+
+// A field whose list display is a plain value with `decoration`.
+std::string Decorated(const std::string& decoration)
+{
+    return Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                    Field("city", "DataType=\"string\"",
+                          "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>" + decoration +
+                              "</ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>"));
+}
 
 // A field whose list display links to a custom address opened in `target`.
 std::string LinkedTo(const std::string& target)
 {
-    return Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
-                    Field("city", "DataType=\"string\"",
-                          "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
-                          "<ov:HrefDisplay Target=\"" +
-                              target + "\">/cities</ov:HrefDisplay></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>"));
+    return Decorated("<ov:HrefDisplay Target=\"" + target + "\">/cities</ov:HrefDisplay>");
 }
 
-// One opening of the city's other list display settings: the open combo
-// set to `pick`, OK, and the caller taking the dialog's form back.
-void PickOpen(DesignerDocument& doc, int pick)
+// One opening of the city's other list display settings: the combo set to
+// each of `picks` in turn, OK, and the caller taking the dialog's form back.
+void Pick(DesignerDocument& doc, int combo, const std::vector<int>& picks)
 {
     doc.form.m_MainTable.m_Meta.SetCurrentFieldName(L"city");
     ModalDriver driver;
     CDlgDataXmlDisplayOther dialog(nullptr, 0, &doc.form);
     driver.Expect(DialogId(CDlgDataXmlDisplayOther::IDD), [&](DialogDriver& d) {
-        d.Select(IDC_OPEN, pick);
+        for (int pick : picks)
+            d.Select(combo, pick);
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     doc.form.Copy(*dialog.GetEditedForm());
+}
+
+void PickOpen(DesignerDocument& doc, int pick)
+{
+    Pick(doc, IDC_OPEN, {pick});
+}
+
+std::string UntouchedSave(const std::string& text)
+{
+    DesignerDocument doc;
+    EXPECT_TRUE(doc.Open(text));
+    return doc.Saved();
 }
 
 } // namespace
@@ -56,18 +74,47 @@ TEST(OtherDisplayLaterOpening, AWebLinkTargetSetBackInALaterOpeningIsTheTargetRe
         for (const bool applied : {false, true}) {
             SCOPED_TRACE(std::string(c.target) + (applied ? ", applied" : ""));
             const std::string text = LinkedTo(c.target);
-            std::string untouched;
-            {
-                DesignerDocument doc;
-                ASSERT_TRUE(doc.Open(text));
-                untouched = doc.Saved();
-            }
+            const std::string untouched = UntouchedSave(text);
             DesignerDocument doc;
             ASSERT_TRUE(doc.Open(text));
             PickOpen(doc, 1 - c.shown);
             if (applied)
                 EXPECT_EQ(doc.Saved().find("Target=\"" + std::string(c.target) + "\""), std::string::npos);
             PickOpen(doc, c.shown);
+            EXPECT_EQ(doc.Saved(), untouched);
+        }
+    }
+}
+
+// The hint place set back to the entry that showed it, in the same opening
+// or a later one (saved between or not): the separator as read comes back,
+// also one stored without a place, which the empty entry shows greyed.
+TEST(OtherDisplayLaterOpening, AHintPlaceSetBackGivesTheSeparatorBack)
+{
+    const struct {
+        const char* what;
+        const char* hint;                       // as stored
+        std::vector<std::vector<int>> openings; // the hint entries picked, per opening
+    } cases[] = {
+        {"after, none and after again", "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"/>", {{0, 2}}},
+        {"after, none, then after in a later opening",
+         "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"/>",
+         {{0}, {2}}},
+        {"no place, before and none again", "<ov:AppendHintDisplay Seperator=\"-\"/>", {{1, 0}}},
+        {"no place, before, then none in a later opening", "<ov:AppendHintDisplay Seperator=\"-\"/>", {{1}, {0}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool applied : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (applied ? ", applied" : ""));
+            const std::string text = Decorated(c.hint);
+            const std::string untouched = UntouchedSave(text);
+            DesignerDocument doc;
+            ASSERT_TRUE(doc.Open(text));
+            for (const std::vector<int>& picks : c.openings) {
+                Pick(doc, IDC_HINT, picks);
+                if (applied)
+                    doc.Saved();
+            }
             EXPECT_EQ(doc.Saved(), untouched);
         }
     }
