@@ -50,11 +50,6 @@ void Pick(DesignerDocument& doc, int combo, const std::vector<int>& picks)
     doc.form.Copy(*dialog.GetEditedForm());
 }
 
-void PickOpen(DesignerDocument& doc, int pick)
-{
-    Pick(doc, IDC_OPEN, {pick});
-}
-
 std::string UntouchedSave(const std::string& text)
 {
     DesignerDocument doc;
@@ -64,54 +59,36 @@ std::string UntouchedSave(const std::string& text)
 
 } // namespace
 
-TEST(OtherDisplayLaterOpening, AWebLinkTargetSetBackInALaterOpeningIsTheTargetRead)
+// An open target or a hint place set back to the entry that showed it, in
+// the same opening or a later one (saved between or not): the value as read
+// comes back, also a target of no entry of its own, or a separator stored
+// without a place, which the empty entry shows greyed.
+TEST(OtherDisplayLaterOpening, AnEntrySetBackGivesTheValueItShowedBack)
 {
-    const struct {
-        const char* target; // as stored
-        int shown;          // the entry that shows it
-    } cases[] = {{"frameA", 1}, {"_top", 1}, {"_blank", 0}};
-    for (const auto& c : cases) {
-        for (const bool applied : {false, true}) {
-            SCOPED_TRACE(std::string(c.target) + (applied ? ", applied" : ""));
-            const std::string text = LinkedTo(c.target);
-            const std::string untouched = UntouchedSave(text);
-            DesignerDocument doc;
-            ASSERT_TRUE(doc.Open(text));
-            PickOpen(doc, 1 - c.shown);
-            if (applied)
-                EXPECT_EQ(doc.Saved().find("Target=\"" + std::string(c.target) + "\""), std::string::npos);
-            PickOpen(doc, c.shown);
-            EXPECT_EQ(doc.Saved(), untouched);
-        }
-    }
-}
-
-// The hint place set back to the entry that showed it, in the same opening
-// or a later one (saved between or not): the separator as read comes back,
-// also one stored without a place, which the empty entry shows greyed.
-TEST(OtherDisplayLaterOpening, AHintPlaceSetBackGivesTheSeparatorBack)
-{
+    const std::string after = "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"/>";
+    const std::string noPlace = "<ov:AppendHintDisplay Seperator=\"-\"/>";
     const struct {
         const char* what;
-        const char* hint;                       // as stored
-        std::vector<std::vector<int>> openings; // the hint entries picked, per opening
+        std::string text; // the document as stored
+        int combo;
+        std::vector<std::vector<int>> openings; // the entries picked, per opening
     } cases[] = {
-        {"after, none and after again", "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"/>", {{0, 2}}},
-        {"after, none, then after in a later opening",
-         "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"/>",
-         {{0}, {2}}},
-        {"no place, before and none again", "<ov:AppendHintDisplay Seperator=\"-\"/>", {{1, 0}}},
-        {"no place, before, then none in a later opening", "<ov:AppendHintDisplay Seperator=\"-\"/>", {{1}, {0}}},
+        {"target of no entry, new window, then current window", LinkedTo("frameA"), IDC_OPEN, {{0}, {1}}},
+        {"current window, new window, then current window", LinkedTo("_top"), IDC_OPEN, {{0}, {1}}},
+        {"new window, current window, then new window", LinkedTo("_blank"), IDC_OPEN, {{1}, {0}}},
+        {"hint after, none and after again", Decorated(after), IDC_HINT, {{0, 2}}},
+        {"hint after, none, then after", Decorated(after), IDC_HINT, {{0}, {2}}},
+        {"no hint place, before and none again", Decorated(noPlace), IDC_HINT, {{1, 0}}},
+        {"no hint place, before, then none", Decorated(noPlace), IDC_HINT, {{1}, {0}}},
     };
     for (const auto& c : cases) {
         for (const bool applied : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (applied ? ", applied" : ""));
-            const std::string text = Decorated(c.hint);
-            const std::string untouched = UntouchedSave(text);
+            const std::string untouched = UntouchedSave(c.text);
             DesignerDocument doc;
-            ASSERT_TRUE(doc.Open(text));
+            ASSERT_TRUE(doc.Open(c.text));
             for (const std::vector<int>& picks : c.openings) {
-                Pick(doc, IDC_HINT, picks);
+                Pick(doc, c.combo, picks);
                 if (applied)
                     doc.Saved();
             }
