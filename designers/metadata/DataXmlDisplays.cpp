@@ -497,6 +497,11 @@ void CDataXml::UpdateDisplay(ov__FieldDisplayType*& element, const CDispay& befo
         link = nullptr;
     }
     UpdateKind(link ? GroupOf(*link) : group, before, after, listRef || link);
+    // The automatic display stands for no kind: a kind the user chose
+    // replaces it, whether the kind is the display's own or a link
+    // display's. A kind the user left keeps it as stored, its style too.
+    if (after.DisplayType != before.DisplayType && after.DisplayType != DisplayAuto)
+        *group.autoDisplay = nullptr;
 }
 
 void CDataXml::UpdateDecorations(_ov__LinkDisplay& link, const CDispay& before, const CDispay& after)
@@ -771,9 +776,6 @@ void CDataXml::ReplaceKind(const DisplayGroup& group, const CDispay& after, bool
         return;
     }
     WriteKind(group, after, alwaysEndLength);
-    // The automatic display stands for no kind: another kind replaces it.
-    if (group.autoDisplay)
-        *group.autoDisplay = nullptr;
 }
 
 bool CDataXml::UpdateKindMembers(const DisplayGroup& group, const CDispay& before, const CDispay& after,

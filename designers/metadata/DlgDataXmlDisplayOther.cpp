@@ -7,6 +7,7 @@
 #include "designers/metadata/DlgCustomUrl.h"
 #include "designers/metadata/DlgDisplayAdavced.h"
 #include "designers/metadata/DlgDisplayHrefDlgConfig.h"
+#include "designers/metadata/FieldControlEdits.h"
 #include "frame/Help.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -96,6 +97,12 @@ const std::vector<int> kFontGroup{IDC_FONT_GROUP, IDC_FONT_LABEL, IDC_BOLD,     
 const std::vector<int> kHintGroup{IDC_HINT_GROUP, IDC_HINT_LABEL, IDC_HINT, IDC_SEPARATOR_LABEL, IDC_SEPARATOR};
 const std::vector<int> kAdvancedGroup{IDC_ADVANCED_GROUP, IDC_ADVANCED_LABEL, IDC_ADVANCED};
 
+// The entry of the hint combo that shows a hint place.
+int HintItemOf(int position)
+{
+    return position == 0 ? 1 : position == 1 ? 2 : 0;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDataXmlDisplayOther, CDataCacheDialog)
@@ -144,6 +151,14 @@ CDispay* CDlgDataXmlDisplayOther::Record() const
     return m_nPage == DisplayPageList ? &*field->ListDisplay : &*field->DetailDisplay;
 }
 
+const CDispay* CDlgDataXmlDisplayOther::RecordAsRead() const
+{
+    const CFieldItem* read = CurrentFieldAsRead(m_pForm);
+    if (!read)
+        return nullptr;
+    return m_nPage == DisplayPageList ? &*read->ListDisplay : &*read->DetailDisplay;
+}
+
 BOOL CDlgDataXmlDisplayOther::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
@@ -173,8 +188,9 @@ BOOL CDlgDataXmlDisplayOther::OnInitDialog()
     CheckDlgButton(IDC_ITALIC, display->Italic ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_UNDERLINE, display->Underline ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_STRIKEOUT, display->StrikeOut ? BST_CHECKED : BST_UNCHECKED);
-    const int hintItem = display->HintPosition == 0 ? 1 : display->HintPosition == 1 ? 2 : 0;
+    const int hintItem = HintItemOf(display->HintPosition);
     m_comboHint.SetCurSel(hintItem);
+    m_openedHint = {hintItem, display->Seperator};
     GetDlgItem(IDC_SEPARATOR)->EnableWindow(hintItem != 0);
     SetDlgItemText(IDC_SEPARATOR, display->Seperator);
     m_buttonColor.SetColor(display->Color.IsEmpty() ? kNoColor : ColorOfText(display->Color));
@@ -246,7 +262,11 @@ void CDlgDataXmlDisplayOther::FillLinkPart()
         m_comboOpen.AddString(L"新窗口");
         m_comboOpen.AddString(L"当前窗口");
         m_comboOpen.SetCurSel(display->HrefTarget == L"_blank" ? 0 : 1);
-        m_openRead.Remember(IDC_OPEN, display->HrefTarget, m_comboOpen.GetCurSel());
+        // The target as the run read it, also where an earlier opening's OK
+        // stored another: its entry picked back gives it back.
+        const CDispay* read = RecordAsRead();
+        const CString target = read ? read->HrefTarget : display->HrefTarget;
+        m_openRead.Remember(IDC_OPEN, target, target == L"_blank" ? 0 : 1);
         GetDlgItem(IDC_CUSTOM_LINK)->ShowWindow(m_bLinkGroup ? SW_SHOW : SW_HIDE);
     }
 }
@@ -301,14 +321,31 @@ void CDlgDataXmlDisplayOther::OnHintChanged()
     const int item = m_comboHint.GetCurSel();
     if (!display || item < 0)
         return;
+    // The entry that showed the place at this opening, or as the run read
+    // it, gives back the separator shown with it (greyed for the empty
+    // entry); the empty entry otherwise empties it, and a place keeps the
+    // text the box holds unless the empty entry emptied it.
+    const CDispay* read = RecordAsRead();
+    auto shownSeparator = [&](CString& separator) {
+        if (item == m_openedHint.item)
+            separator = m_openedHint.separator;
+        else if (read && item == HintItemOf(read->HintPosition))
+            separator = read->Seperator;
+        else
+            return false;
+        return true;
+    };
     if (item == 0) {
         display->HintPosition = -1;
-        display->Seperator.Empty();
-        SetDlgItemText(IDC_SEPARATOR, L"");
+        if (!shownSeparator(display->Seperator))
+            display->Seperator.Empty();
+        SetDlgItemText(IDC_SEPARATOR, display->Seperator);
         GetDlgItem(IDC_SEPARATOR)->EnableWindow(FALSE);
         return;
     }
     display->HintPosition = item - 1;
+    if (display->Seperator.IsEmpty() && shownSeparator(display->Seperator))
+        SetDlgItemText(IDC_SEPARATOR, display->Seperator);
     GetDlgItem(IDC_SEPARATOR)->EnableWindow(TRUE);
 }
 

@@ -43,6 +43,9 @@ protected:
 private:
     DevicesForm::CFieldItem* CurrentField() const;
     DevicesForm::CDispay* Record() const;
+    // The page's display as the run read it; null for a field the document
+    // did not hold.
+    const DevicesForm::CDispay* RecordAsRead() const;
     void FillLinkPart();
     // Moves the shown groups up over the hidden ones (the dialog is not
     // visible yet, so the caller says which are shown).
@@ -56,6 +59,11 @@ private:
     // The link target as read, for the entry of the open combo that shows it.
     ComboReadValues m_openRead;
     CComboBox m_comboHint;
+    // The hint entry and separator shown as the dialog opened.
+    struct {
+        int item = -1;
+        CString separator;
+    } m_openedHint;
     CMFCColorButton m_buttonColor;
     CFlatIconButton m_buttonHelp;
 };

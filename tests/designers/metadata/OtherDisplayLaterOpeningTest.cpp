@@ -1,0 +1,98 @@
+// The other display settings of a field: an entry set back to the one that
+// showed a value, in the same opening or a later one of the run (after a
+// save with "应用" or not), gives that value back as the run read it, also
+// where an earlier opening's OK stored another.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PageFixture.h"
+#include "designers/metadata/DlgDataXmlDisplayOther.h"
+#include "platform/testing/ControlDriver.h"
+
+using namespace metadata_pages_testing;
+using platform::testing::DialogDriver;
+using platform::testing::ModalDriver;
+
+namespace {
+
+enum : int { IDC_HINT = 2055, IDC_OPEN = 2115 };
+
+// A field whose list display is a plain value with `decoration`.
+std::string Decorated(const std::string& decoration)
+{
+    return Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                    Field("city", "DataType=\"string\"",
+                          "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>" + decoration +
+                              "</ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>"));
+}
+
+// A field whose list display links to a custom address opened in `target`.
+std::string LinkedTo(const std::string& target)
+{
+    return Decorated("<ov:HrefDisplay Target=\"" + target + "\">/cities</ov:HrefDisplay>");
+}
+
+// One opening of the city's other list display settings: the combo set to
+// each of `picks` in turn, OK, and the caller taking the dialog's form back.
+void Pick(DesignerDocument& doc, int combo, const std::vector<int>& picks)
+{
+    doc.form.m_MainTable.m_Meta.SetCurrentFieldName(L"city");
+    ModalDriver driver;
+    CDlgDataXmlDisplayOther dialog(nullptr, 0, &doc.form);
+    driver.Expect(DialogId(CDlgDataXmlDisplayOther::IDD), [&](DialogDriver& d) {
+        for (int pick : picks)
+            d.Select(combo, pick);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    doc.form.Copy(*dialog.GetEditedForm());
+}
+
+std::string UntouchedSave(const std::string& text)
+{
+    DesignerDocument doc;
+    EXPECT_TRUE(doc.Open(text));
+    return doc.Saved();
+}
+
+} // namespace
+
+// An open target or a hint place set back to the entry that showed it, in
+// the same opening or a later one (saved between or not): the value as read
+// comes back, also a target of no entry of its own, or a separator stored
+// without a place, which the empty entry shows greyed.
+TEST(OtherDisplayLaterOpening, AnEntrySetBackGivesTheValueItShowedBack)
+{
+    const std::string after = "<ov:AppendHintDisplay Position=\"End\" Seperator=\"-\"/>";
+    const std::string noPlace = "<ov:AppendHintDisplay Seperator=\"-\"/>";
+    const struct {
+        const char* what;
+        std::string text; // the document as stored
+        int combo;
+        std::vector<std::vector<int>> openings; // the entries picked, per opening
+    } cases[] = {
+        {"target of no entry, new window, then current window", LinkedTo("frameA"), IDC_OPEN, {{0}, {1}}},
+        {"current window, new window, then current window", LinkedTo("_top"), IDC_OPEN, {{0}, {1}}},
+        {"new window, current window, then new window", LinkedTo("_blank"), IDC_OPEN, {{1}, {0}}},
+        {"hint after, none and after again", Decorated(after), IDC_HINT, {{0, 2}}},
+        {"hint after, none, then after", Decorated(after), IDC_HINT, {{0}, {2}}},
+        {"no hint place, before and none again", Decorated(noPlace), IDC_HINT, {{1, 0}}},
+        {"no hint place, before, then none", Decorated(noPlace), IDC_HINT, {{1}, {0}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool applied : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (applied ? ", applied" : ""));
+            const std::string untouched = UntouchedSave(c.text);
+            DesignerDocument doc;
+            ASSERT_TRUE(doc.Open(c.text));
+            for (const std::vector<int>& picks : c.openings) {
+                Pick(doc, c.combo, picks);
+                if (applied)
+                    doc.Saved();
+            }
+            EXPECT_EQ(doc.Saved(), untouched);
+        }
+    }
+}
