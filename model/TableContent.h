@@ -15,7 +15,10 @@ public:
     int m_nLayout = 2;      // 2 "主表方式", 0 "表格方式"
     int m_nFieldSource = 0; // 0 fields of the detail page ("详情页面"), 1 of the list page ("列表页面")
     std::vector<CString> m_vecExcept; // nick names left out of the workflow table
-    CString m_strTableText;           // carried and copied with the table
+    // The excluded names as the document held them: ticks set back to what
+    // they showed give them back, names no field has among them.
+    std::vector<CString> m_vecExceptRead;
+    CString m_strTableText; // carried and copied with the table
     // The table's metadata element as read, when it is none the designers
     // edit (an element of another kind): written back as it was.
     std::string m_strOpenMetadata;

@@ -181,6 +181,8 @@ void CDlgEasySearchKDX::LoadFromDocument()
         }
         if (list->PyField)
             m_values.pyField = CString(*list->PyField);
+        if (!m_readPyField)
+            m_readPyField = m_values.pyField;
         if (list->OrderBy)
             m_values.sort = list->OrderBy;
         if (list->FilterSql) {
@@ -428,6 +430,8 @@ void CDlgEasySearchKDX::OnAdvanced()
 {
     CDlgEasySearchKDXAdv advanced(this);
     advanced.SetValues(m_values);
+    if (m_readPyField)
+        advanced.SetReadPyField(*m_readPyField);
     advanced.SetFieldLists(m_displayNames, m_nickNames);
     if (advanced.DoModal() != IDOK)
         return;

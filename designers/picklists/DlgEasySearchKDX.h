@@ -5,6 +5,7 @@
 // settings. The page keeps its values and writes them into the designer's
 // working form when the designer saves.
 
+#include <optional>
 #include <string>
 
 #include "designers/picklists/EasySearchDocument.h"
@@ -105,6 +106,8 @@ private:
     bool m_bHasTree = false;
     bool m_bLoading = false;
     EasySearchPageValues m_values;
+    // The short-code field of the document as the run first read it.
+    std::optional<CString> m_readPyField;
     // The metadata as the page loaded it, with what choosing other metadata
     // clears: chosen again, it brings them back.
     struct LoadedMetadata {

@@ -104,6 +104,11 @@ BOOL CDlgEasySearchKDXAdv::OnInitDialog()
         HideFilterRows();
     FillFieldChoice(m_comboPyField, m_displayNames, m_nickNames, m_values.pyField);
     m_pyFieldRead.Remember(IDC_PY_FIELD, m_values.pyField, m_comboPyField.GetCurSel());
+    // The entry that shows the field as read, as the list shows a field.
+    for (int item = 0; m_readPyField && item < m_comboPyField.GetCount(); ++item) {
+        if (item == 0 || m_comboPyField.GetItemDataText(item).Compare(*m_readPyField) == 0)
+            m_readPyFieldItem = item;
+    }
     if (!tree) {
         m_editFilter.SetWindowText(m_values.filter);
         m_checkNeedParse.SetCheck(m_values.needParse ? BST_CHECKED : BST_UNCHECKED);
@@ -161,7 +166,8 @@ void CDlgEasySearchKDXAdv::OnPyFieldChanged()
         return;
     // The entry shown on opening stands for the field handed in, also one
     // the list cannot show.
-    m_values.pyField = m_pyFieldRead.Picked(IDC_PY_FIELD, item, m_comboPyField.GetItemDataText(item));
+    m_values.pyField = m_pyFieldRead.Picked(
+        IDC_PY_FIELD, item, item == m_readPyFieldItem ? *m_readPyField : m_comboPyField.GetItemDataText(item));
 }
 
 void CDlgEasySearchKDXAdv::OnFilterChanged()

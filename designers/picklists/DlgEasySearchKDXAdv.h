@@ -4,6 +4,8 @@
 // data right. In the tree modes the filter and sort rows are hidden. The
 // page hands in its values and takes them back after OK.
 
+#include <optional>
+
 #include "designers/common/ComboReadValues.h"
 #include "designers/picklists/EasySearchDocument.h"
 #include "frame/CueBannerEdit.h"
@@ -34,6 +36,10 @@ public:
     ~CDlgEasySearchKDXAdv() override;
 
     void SetValues(const EasySearchPageValues& values) { m_values = values; }
+    // The short-code field as the document held it when the run began: the
+    // entry that shows it gives it back, also one the list cannot show (an
+    // earlier OK of the run changed the field handed in).
+    void SetReadPyField(const CString& read) { m_readPyField = read; }
     const EasySearchPageValues& GetValues() const { return m_values; }
     void SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames);
 
@@ -67,6 +73,8 @@ private:
     // The short-code field handed in, with the entry that showed it on
     // opening (the empty one for a field the list does not have).
     ComboReadValues m_pyFieldRead;
+    std::optional<CString> m_readPyField;
+    int m_readPyFieldItem = -1; // the entry that shows it
 
     CComboBox m_comboPyField;
     CCueBannerEdit m_editFilter;

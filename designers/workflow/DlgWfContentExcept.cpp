@@ -52,6 +52,19 @@ CTableContent& CDlgWfContentExcept::CurrentTable()
     return m_pForm->GetContentTable(static_cast<unsigned>(m_pForm->m_nCurrentIndex));
 }
 
+namespace {
+
+// Whether each field of the table's metadata is among the names.
+std::vector<bool> TicksOf(const CTableContent& table, const std::vector<CString>& names)
+{
+    std::vector<bool> ticks;
+    for (const auto& field : table.m_Meta.m_vecFields)
+        ticks.push_back(std::find(names.begin(), names.end(), field.NickName) != names.end());
+    return ticks;
+}
+
+} // namespace
+
 BOOL CDlgWfContentExcept::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
@@ -66,9 +79,9 @@ BOOL CDlgWfContentExcept::OnInitDialog()
         m_vecTickedAtOpen.push_back(excluded);
     };
     if (m_bFieldItems) {
-        for (const auto& field : table.m_Meta.m_vecFields)
-            add(field.DisplayName, std::find(table.m_vecExcept.begin(), table.m_vecExcept.end(), field.NickName) !=
-                                       table.m_vecExcept.end());
+        const std::vector<bool> ticks = TicksOf(table, table.m_vecExcept);
+        for (size_t field = 0; field < ticks.size(); ++field)
+            add(table.m_Meta.m_vecFields[field].DisplayName, ticks[field]);
     } else {
         for (const CString& name : table.m_vecExcept)
             add(name, true);
@@ -83,9 +96,15 @@ void CDlgWfContentExcept::OnOK()
     for (int i = 0; i < m_listFields.GetCount(); ++i)
         ticked.push_back(m_listFields.GetCheck(i) == BST_CHECKED);
     // Confirmed as shown, the list stays as stored (its order, and names no
-    // field has any more).
-    if (ticked != m_vecTickedAtOpen)
-        ApplyExcludedTicks(CurrentTable(), ticked, m_bFieldItems);
+    // field has any more); the ticks the list as read shows give that back,
+    // after an earlier OK of the run changed it.
+    CTableContent& table = CurrentTable();
+    if (m_bFieldItems && ticked != m_vecTickedAtOpen && ticked == TicksOf(table, table.m_vecExceptRead)) {
+        table.m_vecExcept = table.m_vecExceptRead;
+        table.m_strTableText = ExcludedDisplayText(table);
+    } else if (ticked != m_vecTickedAtOpen) {
+        ApplyExcludedTicks(table, ticked, m_bFieldItems);
+    }
     EndDialog(IDOK);
 }
 

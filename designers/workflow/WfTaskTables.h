@@ -40,6 +40,7 @@ template <class Except> void ReadExcludedFields(const Except* except, DevicesFor
                 table.m_vecExcept.push_back(CString(field->NickName));
         }
     }
+    table.m_vecExceptRead = table.m_vecExcept;
     table.m_strTableText = ExcludedDisplayText(table);
 }
 

@@ -1141,7 +1141,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     }
 
     // The findings against the list.
-    const std::set<std::string> listed = ReadFindings();
+    std::set<std::string> onlyAll; // marked as found only with LOOMER_EXPLORE_ALL
+    const std::set<std::string> listed = ReadFindings(&onlyAll);
     std::vector<std::string> unlisted;
     for (const auto& [key, what] : report.found) {
         if (!listed.count(key))
@@ -1149,12 +1150,12 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     }
     std::vector<std::string> stale;
     for (const std::string& key : listed) {
-        if (report.tried.count(key) && !report.found.count(key))
+        if (report.tried.count(key) && !report.found.count(key) && (ExploreAll() || !onlyAll.count(key)))
             stale.push_back(key);
     }
     if (UpdateFindings()) {
         std::vector<std::string> order;
-        RewriteFindings(ShardName(shard), order, report.found);
+        RewriteFindings(ShardName(shard), order, report.found, &report.tried);
         std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
                   << " entries\n";
         unlisted.clear();

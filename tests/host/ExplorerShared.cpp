@@ -110,15 +110,19 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
 
 // The entries of the findings list: an entry is a line of its own, what
 // changes on the indented lines below it.
-std::set<std::string> ReadFindings()
+std::set<std::string> ReadFindings(std::set<std::string>* onlyAll)
 {
     std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
     std::set<std::string> keys;
     std::string line;
+    std::string entry;
     while (std::getline(in, line)) {
+        if (onlyAll && !entry.empty() && line.rfind(kOnlyAll, 0) == 0)
+            onlyAll->insert(entry);
         if (line.empty() || line[0] == '#' || line[0] == ' ')
             continue;
         keys.insert(line);
+        entry = line;
     }
     return keys;
 }
@@ -137,7 +141,7 @@ bool UpdateFindings()
 // parallel: each rewrites the file under a lock, and replaces it whole so
 // that a test reading it meanwhile never reads half a file.
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
-                     const std::map<std::string, std::string>& found)
+                     const std::map<std::string, std::string>& found, const std::set<std::string>* tried)
 {
     const std::string path = std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt";
     const int lock = ::open((std::filesystem::temp_directory_path() / "loomer-explorer-findings.lock").c_str(),
@@ -165,16 +169,31 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     std::string& mine = sections[section];
     // A decision ("    decided: why") stays with its entry while the entry
     // is still found.
+    // An entry this run did not try (one that only LOOMER_EXPLORE_ALL
+    // reaches) stays as it was.
+    // So does one marked as found only with LOOMER_EXPLORE_ALL, in a run
+    // without it.
     std::map<std::string, std::string> decided;
+    std::map<std::string, std::string> entries;
     {
         std::istringstream in(mine);
         std::string line;
         std::string entry;
+        std::set<std::string> onlyAll;
         while (std::getline(in, line)) {
             if (line.rfind(' ', 0) != 0)
                 entry = line;
-            else if (line.rfind(kDecided, 0) == 0)
+            else if (line.rfind(kDecided, 0) == 0 || line.rfind(kOnlyAll, 0) == 0)
                 decided[entry] += line + "\n";
+            if (line.rfind(kOnlyAll, 0) == 0)
+                onlyAll.insert(entry);
+            if (!entry.empty())
+                entries[entry] += line + "\n";
+        }
+        for (auto each = entries.begin(); each != entries.end();) {
+            const bool untried = tried && !tried->count(each->first);
+            const bool kept = untried || (onlyAll.count(each->first) && !ExploreAll());
+            each = kept && !found.count(each->first) ? std::next(each) : entries.erase(each);
         }
     }
     mine.clear();
@@ -183,8 +202,11 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         size_t shown = std::min<size_t>(what.size(), 300);
         while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
             --shown;
-        mine += key + "\n" + decided[key] + "    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
+        entries[key] =
+            key + "\n" + decided[key] + "    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
     }
+    for (const auto& [key, lines] : entries)
+        mine += lines;
     while (header.size() >= 2 && header.compare(header.size() - 2, 2, "\n\n") == 0)
         header.pop_back();
     std::ostringstream out;

@@ -53,9 +53,16 @@ std::string FirstDifferences(std::vector<std::string> differences);
 // the one meant.
 inline constexpr const char* kDecided = "    decided: ";
 
+// The line under an entry that only the run with LOOMER_EXPLORE_ALL finds
+// (its document or its change is not in the default sample): a run without
+// it that tries the control on another document or with another change
+// does not count the entry as no longer failing.
+inline constexpr const char* kOnlyAll = "    only with LOOMER_EXPLORE_ALL";
+
 // The entries of the findings list, of every section: an entry is a line of
-// its own, what changes on the indented lines below it.
-std::set<std::string> ReadFindings();
+// its own, what changes on the indented lines below it. `onlyAll` receives
+// the entries marked as found only with LOOMER_EXPLORE_ALL.
+std::set<std::string> ReadFindings(std::set<std::string>* onlyAll = nullptr);
 
 // Whether the test rewrites the findings list from what it finds
 // (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
@@ -66,8 +73,9 @@ bool UpdateFindings();
 // other sections stay as they are, those named in `order` in that order,
 // the others after them. The tests run in parallel: each rewrites the file
 // under a lock, and replaces it whole so that a test reading it meanwhile
-// never reads half a file.
+// never reads half a file. With `tried`, the section's entries that are
+// not in it (places or controls this run did not play) stay as they are.
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
-                     const std::map<std::string, std::string>& found);
+                     const std::map<std::string, std::string>& found, const std::set<std::string>* tried = nullptr);
 
 } // namespace explorer_shared

@@ -1429,7 +1429,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
 
     // The findings against the list.
-    const std::set<std::string> listed = ReadFindings();
+    std::set<std::string> onlyAll; // marked as found only with LOOMER_EXPLORE_ALL
+    const std::set<std::string> listed = ReadFindings(&onlyAll);
     std::vector<std::string> unlisted;
     for (const auto& [key, what] : report.found) {
         if (!listed.count(key))
@@ -1437,14 +1438,15 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     std::vector<std::string> stale;
     for (const std::string& key : listed) {
-        if (key.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(key) && !report.found.count(key))
+        if (key.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(key) && !report.found.count(key) &&
+            (ExploreAll() || !onlyAll.count(key)))
             stale.push_back(key);
     }
     if (UpdateFindings()) {
         std::vector<std::string> order;
         for (const Shard& each : Shards())
             order.push_back(ShardName(each));
-        RewriteFindings(ShardName(shard), order, report.found);
+        RewriteFindings(ShardName(shard), order, report.found, &report.tried);
         std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
                   << " entries\n";
         unlisted.clear();

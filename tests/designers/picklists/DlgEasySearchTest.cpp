@@ -349,20 +349,33 @@ TEST_F(EasySearchDesigner, AdvancedShortCodeFieldChosenBackIsTheOneHandedIn)
     CStringArray nicks;
     nicks.Add(L"leaf");
     nicks.Add(L"title");
+    // `read`: the field as the document held it when the run began, when an
+    // earlier OK of the run handed in another one.
     struct Case {
         const wchar_t* given;
         std::vector<int> picks;
         const wchar_t* kept;
+        const wchar_t* read = nullptr;
     };
     const Case cases[] = {
-        {L"name", {1, 0}, L"name"}, {L"name", {2}, L"title"}, {L"leaf", {0}, L""},
-        {L"leaf", {2, 1}, L"leaf"}, {L"", {1, 0}, L""},
+        {L"name", {1, 0}, L"name"},
+        {L"name", {2}, L"title"},
+        {L"leaf", {0}, L""},
+        {L"leaf", {2, 1}, L"leaf"},
+        {L"", {1, 0}, L""},
+        {L"leaf", {0}, L"name", L"name"},
+        {L"title", {1, 0}, L"name", L"name"},
+        {L"leaf", {2}, L"title", L"name"},
+        {L"leaf", {0}, L"", L""},
+        {L"title", {1}, L"leaf", L"name"},
     };
     for (const Case& c : cases) {
         EasySearchPageValues values;
         values.pyField = c.given;
         CDlgEasySearchKDXAdv advanced;
         advanced.SetValues(values);
+        if (c.read)
+            advanced.SetReadPyField(c.read);
         advanced.SetFieldLists(names, nicks);
         driver.Expect(DialogId(CDlgEasySearchKDXAdv::IDD), [&c](DialogDriver& d) {
             for (const int pick : c.picks)

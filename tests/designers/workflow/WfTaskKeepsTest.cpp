@@ -338,7 +338,8 @@ const std::string kExcluded =
 // opened changes nothing and leaves the designer unmarked (also for a table
 // whose metadata cannot be fetched, whose stored names it shows); one more
 // field ticked is added, the names stored keep their place and kind, and a
-// name no field has goes; without the metadata a stored name cleared is
+// name no field has goes, but comes back with the rest as stored when the
+// field is cleared in a later opening; without the metadata a stored name cleared is
 // taken out. A layout changed and set back changes nothing.
 TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
 {
@@ -372,6 +373,12 @@ TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
              pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
          },
          {{"NickName=\"discount\"", "NickName=\"amount\""}}},
+        {"one more field ticked, then cleared in a later opening",
+         [&](ModalDriver& driver, DialogDriver& d) {
+             pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
+             pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
+         },
+         {}},
         {"layout changed and set back",
          [](ModalDriver&, DialogDriver& d) {
              d.Select(CDlgWfContent::IDC_LAYOUT, 0);

@@ -1,6 +1,6 @@
 # Easy searches: a short-code field stored that no field of the metadata
-# has shows as none; another chosen and set back is no change, and the
-# field stored stays.
+# has shows as none; another chosen and set back is no change, also in a
+# later opening of the advanced settings, and the field stored stays.
 
 file(COPY ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 file(READ ${REPO}/qves_order_lines.xml stored)
@@ -18,4 +18,10 @@ file(WRITE ${OUT}/repo/qves_order_lines.xml "${stored}")
 again_saved(pick91-short-code-set-back qves_order_lines.xml pick91-short-code-set-back.script)
 if(NOT after STREQUAL untouched)
   message(FATAL_ERROR "pick91-short-code-set-back: the save is not the untouched save:\n${after}\nuntouched:\n${untouched}")
+endif()
+
+file(WRITE ${OUT}/repo/qves_order_lines.xml "${stored}")
+again_saved(pick91-short-code-opened-again qves_order_lines.xml pick91-short-code-opened-again.script)
+if(NOT after STREQUAL untouched)
+  message(FATAL_ERROR "pick91-short-code-opened-again: the save is not the untouched save:\n${after}\nuntouched:\n${untouched}")
 endif()
