@@ -197,8 +197,11 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         }
     }
     mine.clear();
-    for (const auto& [key, what] : found) {
-        // Cut short, at the start of a character.
+    for (const auto& [key, text] : found) {
+        // On one line (a box's text can hold several), cut short at the
+        // start of a character.
+        std::string what = text;
+        std::replace(what.begin(), what.end(), '\n', ' ');
         size_t shown = std::min<size_t>(what.size(), 300);
         while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
             --shown;
