@@ -196,6 +196,8 @@ void CDlgEasySearchKDX::LoadFromDocument()
         m_values.readOfOtherKind =
             list->DataRight && list->DataRight->__union_DataRightType > 0 && m_values.right.index < 0;
     }
+    if (!m_readLeaf)
+        m_readLeaf = std::make_pair(m_values.TreeText(TreeLeafField), m_values.TreeText(TreeLeafValue));
     FillTreeLists(false);
     m_comboMode.SetCurSel(m_values.mode);
     m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
@@ -418,6 +420,8 @@ void CDlgEasySearchKDX::OnTreeSettings()
     settings.m_strLeafField = m_values.TreeText(TreeLeafField);
     settings.m_strLeafValue = m_values.TreeText(TreeLeafValue);
     settings.m_strRootId = m_values.TreeText(TreeRootId);
+    if (m_readLeaf)
+        settings.SetRead(m_readLeaf->first, m_readLeaf->second);
     if (settings.DoModal() != IDOK)
         return;
     m_values.SetTreeText(TreeLeafField, settings.m_strLeafField);

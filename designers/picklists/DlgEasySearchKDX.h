@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "designers/picklists/EasySearchDocument.h"
 #include "designers/picklists/MetadataFields.h"
@@ -108,6 +109,8 @@ private:
     EasySearchPageValues m_values;
     // The short-code field of the document as the run first read it.
     std::optional<CString> m_readPyField;
+    // The tree's leaf field and value as the run first read them.
+    std::optional<std::pair<CString, CString>> m_readLeaf;
     // The metadata as the page loaded it, with what choosing other metadata
     // clears: chosen again, it brings them back.
     struct LoadedMetadata {

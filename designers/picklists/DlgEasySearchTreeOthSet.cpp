@@ -71,8 +71,18 @@ BOOL CDlgEasySearchTreeOthSet::OnInitDialog()
     m_givenLeafField = m_strLeafField;
     m_givenLeafValue = m_strLeafValue;
     m_nShownLeafField = m_comboLeafField.GetCurSel();
+    for (int item = 0; m_readLeafField && item < m_comboLeafField.GetCount(); ++item) {
+        if (item == 0 || m_comboLeafField.GetItemDataText(item).Compare(*m_readLeafField) == 0)
+            m_nReadLeafField = item;
+    }
     m_bLoading = false;
     return TRUE;
+}
+
+void CDlgEasySearchTreeOthSet::SetRead(const CString& leafField, const CString& leafValue)
+{
+    m_readLeafField = leafField;
+    m_readLeafValue = leafValue;
 }
 
 void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
@@ -87,6 +97,17 @@ void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
         m_strLeafField = m_givenLeafField;
         if (m_leafValueBeforeFilled && m_strLeafValue == kFilledLeafValue) {
             m_strLeafValue = *m_leafValueBeforeFilled;
+            SetLeafValueText(m_strLeafValue);
+        }
+        m_leafValueBeforeFilled.reset();
+        return;
+    }
+    // The entry that shows the leaf field as read gives it back, and with it
+    // an empty leaf value as read where the value shown is the one filled in.
+    if (item == m_nReadLeafField) {
+        m_strLeafField = *m_readLeafField;
+        if (m_readLeafValue.IsEmpty() && m_strLeafValue == kFilledLeafValue) {
+            m_strLeafValue = m_readLeafValue;
             SetLeafValueText(m_strLeafValue);
         }
         m_leafValueBeforeFilled.reset();
@@ -123,9 +144,11 @@ void CDlgEasySearchTreeOthSet::OnRootIdChanged()
 
 void CDlgEasySearchTreeOthSet::OnOK()
 {
-    // Only a leaf field or value the user changed is judged.
+    // Only a leaf field or value the user changed is judged; one set back to
+    // what the document held is not.
     const bool changed = m_strLeafField != m_givenLeafField || m_strLeafValue != m_givenLeafValue;
-    if (changed && !m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+    const bool asRead = m_readLeafField && m_strLeafField == *m_readLeafField && m_strLeafValue == m_readLeafValue;
+    if (changed && !asRead && !m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
         SystemMessageBox(this, L"配置了叶节点字段，叶节点值默认为1，不能为空!", MB_OK | MB_ICONERROR);
         return;
     }

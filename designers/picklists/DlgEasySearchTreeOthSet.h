@@ -17,6 +17,10 @@ public:
     ~CDlgEasySearchTreeOthSet() override;
 
     void SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames);
+    // The leaf field and value as the document held them when the run began:
+    // the entry that shows that field gives them back, also a field the list
+    // cannot show and a value an earlier opening of the run filled in.
+    void SetRead(const CString& leafField, const CString& leafValue);
 
     CString m_strLeafField;
     CString m_strLeafValue;
@@ -47,6 +51,9 @@ private:
     int m_nShownLeafField = -1;
     // The leaf value before choosing a leaf field filled it in.
     std::optional<CString> m_leafValueBeforeFilled;
+    std::optional<CString> m_readLeafField;
+    CString m_readLeafValue;
+    int m_nReadLeafField = -1; // the entry that shows the leaf field as read
     CComboBox m_comboLeafField;
     CEdit m_editLeafValue;
     CEdit m_editRootId;

@@ -339,6 +339,49 @@ TEST_F(EasySearchDesigner, TreeSettingsRefuseALeafFieldWithoutValue)
     EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Last().Icon());
 }
 
+// In a later opening of the tree settings, the entry that shows the leaf
+// field as the document held it gives it back, with the empty leaf value
+// read in place of the one an earlier opening filled in; a value the user
+// typed stays.
+TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneRead)
+{
+    CStringArray names;
+    names.Add(L"叶子");
+    names.Add(L"名称");
+    CStringArray nicks;
+    nicks.Add(L"leaf");
+    nicks.Add(L"title");
+    struct Case {
+        const wchar_t* givenField;
+        const wchar_t* givenValue;
+        const wchar_t* readField;
+        const wchar_t* readValue;
+        int pick;
+        const wchar_t* field;
+        const wchar_t* value;
+    };
+    const Case cases[] = {
+        {L"leaf", L"1", L"", L"", 0, L"", L""},          {L"leaf", L"1", L"gone", L"", 0, L"gone", L""},
+        {L"title", L"1", L"leaf", L"", 1, L"leaf", L""}, {L"leaf", L"5", L"", L"", 0, L"", L"5"},
+        {L"leaf", L"1", L"", L"", 2, L"title", L"1"},
+    };
+    for (const Case& c : cases) {
+        CDlgEasySearchTreeOthSet settings;
+        settings.SetFieldLists(names, nicks);
+        settings.m_strLeafField = c.givenField;
+        settings.m_strLeafValue = c.givenValue;
+        settings.SetRead(c.readField, c.readValue);
+        driver.Expect(DialogId(CDlgEasySearchTreeOthSet::IDD), [&c](DialogDriver& d) {
+            d.Select(CDlgEasySearchTreeOthSet::IDC_LEAF_FIELD, c.pick);
+            EXPECT_EQ(CString(c.value), d.Text(CDlgEasySearchTreeOthSet::IDC_LEAF_VALUE));
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(IDOK, settings.DoModal()) << CString(c.readField).ToUtf8();
+        EXPECT_EQ(CString(c.field), settings.m_strLeafField) << CString(c.readField).ToUtf8();
+        EXPECT_EQ(CString(c.value), settings.m_strLeafValue) << CString(c.readField).ToUtf8();
+    }
+}
+
 // The short-code field shown on opening stands for the one handed in, also
 // one the fields do not have: chosen again it is that field.
 TEST_F(EasySearchDesigner, AdvancedShortCodeFieldChosenBackIsTheOneHandedIn)
