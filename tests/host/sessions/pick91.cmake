@@ -25,3 +25,11 @@ again_saved(pick91-short-code-opened-again qves_order_lines.xml pick91-short-cod
 if(NOT after STREQUAL untouched)
   message(FATAL_ERROR "pick91-short-code-opened-again: the save is not the untouched save:\n${after}\nuntouched:\n${untouched}")
 endif()
+
+# The tree's leaf field chosen and set back in a later opening of the tree
+# settings: the leaf value an earlier opening filled in goes with it.
+file(WRITE ${OUT}/repo/qves_order_lines.xml "${stored}")
+again_saved(pick91-leaf-opened-again qves_order_lines.xml pick91-leaf-opened-again.script)
+if(NOT after STREQUAL untouched)
+  message(FATAL_ERROR "pick91-leaf-opened-again: the save is not the untouched save:\n${after}\nuntouched:\n${untouched}")
+endif()
