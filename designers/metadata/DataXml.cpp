@@ -738,10 +738,13 @@ _ov__Orvex* CDataXml::NewReadingOfText()
 
 ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
 {
-    const _ov__Field* stored = StoredField(element);
+    const auto place = ReadRecordPlace(element);
+    if (place == m_readFields.end() || place->first != &element || !place->second.stored)
+        return nullptr;
+    const unsigned position = place->second.position;
+    const _ov__Field* stored = ElementAsRead(position);
     if (!stored || !stored->Constraints)
         return nullptr;
-    const unsigned position = ReadRecordPlace(element)->second.position;
     _ov__Orvex* reading = NewReadingOfText();
     if (!reading || position >= reading->Table->Field.size() || !reading->Table->Field[position])
         return nullptr;

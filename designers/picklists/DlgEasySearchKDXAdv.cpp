@@ -105,10 +105,8 @@ BOOL CDlgEasySearchKDXAdv::OnInitDialog()
     FillFieldChoice(m_comboPyField, m_displayNames, m_nickNames, m_values.pyField);
     m_pyFieldRead.Remember(IDC_PY_FIELD, m_values.pyField, m_comboPyField.GetCurSel());
     // The entry that shows the field as read, as the list shows a field.
-    for (int item = 0; m_readPyField && item < m_comboPyField.GetCount(); ++item) {
-        if (item == 0 || m_comboPyField.GetItemDataText(item).Compare(*m_readPyField) == 0)
-            m_readPyFieldItem = item;
-    }
+    if (m_readPyField)
+        m_readPyFieldItem = FieldChoiceItem(m_comboPyField, *m_readPyField);
     if (!tree) {
         m_editFilter.SetWindowText(m_values.filter);
         m_checkNeedParse.SetCheck(m_values.needParse ? BST_CHECKED : BST_UNCHECKED);

@@ -71,10 +71,8 @@ BOOL CDlgEasySearchTreeOthSet::OnInitDialog()
     m_givenLeafField = m_strLeafField;
     m_givenLeafValue = m_strLeafValue;
     m_nShownLeafField = m_comboLeafField.GetCurSel();
-    for (int item = 0; m_readLeafField && item < m_comboLeafField.GetCount(); ++item) {
-        if (item == 0 || m_comboLeafField.GetItemDataText(item).Compare(*m_readLeafField) == 0)
-            m_nReadLeafField = item;
-    }
+    if (m_readLeafField)
+        m_nReadLeafField = FieldChoiceItem(m_comboLeafField, *m_readLeafField);
     m_bLoading = false;
     return TRUE;
 }
@@ -103,10 +101,12 @@ void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
         return;
     }
     // The entry that shows the leaf field as read gives it back, and with it
-    // an empty leaf value as read where the value shown is the one filled in.
+    // an empty leaf value as read where the value shown is the one filled in
+    // (in this opening or an earlier one), not one the user typed.
     if (item == m_nReadLeafField) {
         m_strLeafField = *m_readLeafField;
-        if (m_readLeafValue.IsEmpty() && m_strLeafValue == kFilledLeafValue) {
+        const bool filled = m_leafValueBeforeFilled || m_givenLeafValue == kFilledLeafValue;
+        if (m_readLeafValue.IsEmpty() && m_strLeafValue == kFilledLeafValue && filled) {
             m_strLeafValue = m_readLeafValue;
             SetLeafValueText(m_strLeafValue);
         }

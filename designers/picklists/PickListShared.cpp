@@ -25,16 +25,21 @@ void FillFieldChoice(CComboBox& combo, const CStringArray& displayNames, const C
     if (displayNames.GetSize() == 0)
         return;
     combo.SetItemDataText(combo.AddString(L""), L"");
-    int selected = 0;
     for (int i = 0; i < displayNames.GetSize(); ++i) {
-        if (displayNames[i].IsEmpty())
-            continue;
-        const int item = combo.AddString(displayNames[i]);
-        combo.SetItemDataText(item, nickNames[i]);
-        if (nickNames[i].Compare(current) == 0)
-            selected = item;
+        if (!displayNames[i].IsEmpty())
+            combo.SetItemDataText(combo.AddString(displayNames[i]), nickNames[i]);
     }
-    combo.SetCurSel(selected);
+    combo.SetCurSel(FieldChoiceItem(combo, current));
+}
+
+int FieldChoiceItem(CComboBox& combo, const CString& nickName)
+{
+    int shown = combo.GetCount() > 0 ? 0 : -1;
+    for (int item = 1; item < combo.GetCount(); ++item) {
+        if (combo.GetItemDataText(item).Compare(nickName) == 0)
+            shown = item;
+    }
+    return shown;
 }
 
 bool EditFilterExpression(CWnd* parent, CStringArray& displayNames, CStringArray& nickNames, int documentKind,

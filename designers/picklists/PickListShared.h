@@ -19,6 +19,9 @@ void CopyFieldLists(const CStringArray& displayNames, const CStringArray& nickNa
 // `current`, else the empty one. Nothing when there are no fields.
 void FillFieldChoice(CComboBox& combo, const CStringArray& displayNames, const CStringArray& nickNames,
                      const CString& current);
+// The entry of a filled field choice that shows the field `nickName`: its
+// own, else the empty one (-1 while the choice is empty).
+int FieldChoiceItem(CComboBox& combo, const CString& nickName);
 
 // The expression editor on a filter, with the fields and without its
 // context-object page; true with the new filter after OK.

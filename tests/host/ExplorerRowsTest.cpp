@@ -352,8 +352,6 @@ std::string RowLine(const ExploredControl& list, size_t row)
     return "row " + list.name + " " + std::to_string(list.kind == ControlKind::Grid ? row + 1 : row);
 }
 
-// The rows a list shows in a view of the dialog, without the mark of the
-// chosen one.
 // The lines that choose a row with an arrow key from its neighbour.
 std::vector<std::string> ByArrow(const ExploredControl& list, size_t row)
 {
@@ -366,6 +364,8 @@ std::string Or(const std::string& text, const std::string& otherwise)
     return text.empty() ? otherwise : text;
 }
 
+// The rows a list shows in a view of the dialog, without the mark of the
+// chosen one.
 std::vector<std::wstring> ShownRows(const std::vector<ShownControl>& shown, const ExploredControl& list)
 {
     std::vector<std::wstring> rows;

@@ -183,7 +183,9 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         while (std::getline(in, line)) {
             if (line.rfind(' ', 0) != 0)
                 entry = line;
-            else if (line.rfind(kDecided, 0) == 0 || line.rfind(kOnlyAll, 0) == 0)
+            // The mark goes from an entry a run without LOOMER_EXPLORE_ALL
+            // finds.
+            else if (line.rfind(kDecided, 0) == 0 || (line.rfind(kOnlyAll, 0) == 0 && ExploreAll()))
                 decided[entry] += line + "\n";
             if (line.rfind(kOnlyAll, 0) == 0)
                 onlyAll.insert(entry);

@@ -624,16 +624,23 @@ std::string WithAnotherRow(const std::string& text)
         const std::string close = std::string("</") + element + ">";
         const std::string named = std::string(" ") + key + "=\"";
         for (size_t at = more.find(open); at != std::string::npos; at = more.find(open, at)) {
-            const size_t end = more.find(close, at);
-            const size_t name = more.find(named, at);
             const size_t tag = more.find('>', at);
-            if (end == std::string::npos || name == std::string::npos || name > tag)
+            if (tag == std::string::npos)
                 break;
-            std::string copy = more.substr(at, end + close.size() - at);
+            // An element without content ends with its start tag.
+            const bool empty = more[tag - 1] == '/';
+            const size_t end = empty ? tag + 1 : more.find(close, at);
+            const size_t name = more.find(named, at);
+            if (end == std::string::npos || name == std::string::npos || name > tag) {
+                at = tag;
+                continue;
+            }
+            const size_t after = empty ? end : end + close.size();
+            std::string copy = more.substr(at, after - at);
             const size_t value = more.find('"', name + named.size()) - at;
             copy.insert(value, "_2");
-            more.insert(end + close.size(), copy);
-            at = end + close.size() + copy.size();
+            more.insert(after, copy);
+            at = after + copy.size();
             any = true;
         }
     }
@@ -1269,11 +1276,16 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     for (const ExploredControl& control : at.controls) {
                         if (control.name != name)
                             continue;
+                        // The change of the same value, else the first
+                        // that can be set back.
+                        std::optional<ControlChange> chosen;
                         for (const ControlChange& each : ChangesOf(control)) {
-                            if (!each.setBack.empty() && (!on || each.what == candidate.change.what)) {
-                                rowCandidates.push_back({more, p, &control, each});
-                                on = &rowCandidates.back();
-                            }
+                            if (!each.setBack.empty() && (!chosen || each.what == candidate.change.what))
+                                chosen = each;
+                        }
+                        if (chosen) {
+                            rowCandidates.push_back({more, p, &control, *chosen});
+                            on = &rowCandidates.back();
                         }
                     }
                 }
