@@ -97,6 +97,13 @@ const std::vector<int> kFontGroup{IDC_FONT_GROUP, IDC_FONT_LABEL, IDC_BOLD,     
 const std::vector<int> kHintGroup{IDC_HINT_GROUP, IDC_HINT_LABEL, IDC_HINT, IDC_SEPARATOR_LABEL, IDC_SEPARATOR};
 const std::vector<int> kAdvancedGroup{IDC_ADVANCED_GROUP, IDC_ADVANCED_LABEL, IDC_ADVANCED};
 
+// The entry of the link's window that shows a target: 新窗口 for "_blank",
+// 当前窗口 for any other.
+int TargetItemOf(const CString& target)
+{
+    return target == L"_blank" ? 0 : 1;
+}
+
 // The entry of the hint combo that shows a hint place.
 int HintItemOf(int position)
 {
@@ -261,12 +268,12 @@ void CDlgDataXmlDisplayOther::FillLinkPart()
     } else if (display->LinkKind == 2) {
         m_comboOpen.AddString(L"新窗口");
         m_comboOpen.AddString(L"当前窗口");
-        m_comboOpen.SetCurSel(display->HrefTarget == L"_blank" ? 0 : 1);
+        m_comboOpen.SetCurSel(TargetItemOf(display->HrefTarget));
         // The target as the run read it, also where an earlier opening's OK
         // stored another: its entry picked back gives it back.
         const CDispay* read = RecordAsRead();
         const CString target = read ? read->HrefTarget : display->HrefTarget;
-        m_openRead.Remember(IDC_OPEN, target, target == L"_blank" ? 0 : 1);
+        m_openRead.Remember(IDC_OPEN, target, TargetItemOf(target));
         GetDlgItem(IDC_CUSTOM_LINK)->ShowWindow(m_bLinkGroup ? SW_SHOW : SW_HIDE);
     }
 }

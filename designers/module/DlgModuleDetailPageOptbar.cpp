@@ -21,8 +21,6 @@ enum : int {
     IDC_MENU_CAPTION = 2273,
 };
 
-enum RowOperatorStyle : int { StyleTile = 0, StyleMenu = 1, StyleMixed = 2 };
-
 const DialogTemplate kTemplate{
     DialogId(CDlgModuleDetailPageOptbar::IDD),
     L"操作栏配置",

@@ -25,8 +25,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-enum Style { StyleTile = 0, StyleMenu = 1, StyleMixture = 2 };
-
 constexpr DWORD kEdit = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
 
 const DialogTemplate kTemplate{
@@ -89,7 +87,7 @@ BOOL CDlgModulePagePCListOptbar::OnInitDialog()
     m_strOpenedWidth = m_strWidth;
     m_strOpenedTitle = m_strTitle;
     m_strMenuCaption = list.m_strMenuCaption;
-    m_nStyle = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixture
+    m_nStyle = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixed
                    ? list.m_nRowOperatorStyle
                    : StyleTile;
     m_nOpenedStyle = m_nStyle;
@@ -111,8 +109,8 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
 {
     UpdateData(TRUE);
     using page_layout::ShowChildren;
-    ShowChildren(*this, {IDC_MENU_CAPTION_LABEL, IDC_MENU_CAPTION}, m_nStyle == StyleMenu || m_nStyle == StyleMixture);
-    ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixture);
+    ShowChildren(*this, {IDC_MENU_CAPTION_LABEL, IDC_MENU_CAPTION}, m_nStyle == StyleMenu || m_nStyle == StyleMixed);
+    ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixed);
 }
 
 std::vector<bool> CDlgModulePagePCListOptbar::TicksOf(const CString& ids) const
@@ -182,7 +180,7 @@ void CDlgModulePagePCListOptbar::OnOK()
         GetDlgItem(IDC_WIDTH)->SetFocus();
         return;
     }
-    const bool menu = m_nStyle == StyleMenu || m_nStyle == StyleMixture;
+    const bool menu = m_nStyle == StyleMenu || m_nStyle == StyleMixed;
     if (menu && m_strMenuCaption.IsEmpty()) {
         SystemMessageBox(this, LoadResString(IDS_OPERATION_DISPLAY_NAME_REQUIRED), MB_ICONERROR);
         auto* caption = static_cast<CEdit*>(GetDlgItem(IDC_MENU_CAPTION));
@@ -207,7 +205,7 @@ void CDlgModulePagePCListOptbar::OnOK()
         list.m_strMenuCaption = m_strMenuCaption;
     else if (styleChanged)
         list.m_strMenuCaption = HiddenRowStyleValue(&CPageList::m_strMenuCaption, m_nStyle, read);
-    if (m_nStyle == StyleMixture)
+    if (m_nStyle == StyleMixed)
         list.m_strFixOperatorIds = MixedStyleIds(CheckedOperationIds(list.m_strFixOperatorIds), Ticked(), read,
                                                  [this](const CString& ids) { return TicksOf(ids); });
     else if (styleChanged)

@@ -778,12 +778,12 @@ template <class Visit> void VisitHeldSource(const ov__SourceType& choice, Visit 
 // this alternative, or holds it under its base's name (where it stays);
 // else a new one carrying every member it shares with the source the choice
 // held (its data right, tab sheets, operators, filter and the rest), which
-// becomes the choice's alternative.
+// becomes the choice's alternative. `seen` is the choice as the alternative
+// of its source's own kind.
 template <class T>
-T* CarriedSource(struct soap* ctx, ov__SourceType& choice, T* _ov__union_SourceType::*slot, int alternative,
-                 T* (*create)(struct soap*, int))
+T* CarriedSource(struct soap* ctx, ov__SourceType& choice, const ov__SourceType& seen, T* _ov__union_SourceType::*slot,
+                 int alternative, T* (*create)(struct soap*, int))
 {
-    const ov__SourceType seen = module_source::SourceOfItsKind(choice);
     if (seen.__union_SourceType == alternative && seen.union_SourceType.*slot)
         return seen.union_SourceType.*slot;
     return AlternativeCarrying(
@@ -818,21 +818,22 @@ void CModuleObject::SaveSource()
             WriteListedSource(*this, m_ctx, *single, single->Resolver, !listInDialog);
             return;
         }
-        _ov__SingleDbStatSource* source = CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SingleDbStatSource,
-                                                        kSourceSingleDbStat, soap_new__ov__SingleDbStatSource);
+        _ov__SingleDbStatSource* source =
+            CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::SingleDbStatSource, kSourceSingleDbStat,
+                          soap_new__ov__SingleDbStatSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
         return;
     }
     case DevicesForm::FormMasterDetail:
         if (form.m_vecDetailTables.size() == 1 && unmatched.empty()) {
             _ov__MasterDetailDbStatSource* source =
-                CarriedSource(m_ctx, *choice, &_ov__union_SourceType::MasterDetailDbStatSource,
+                CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::MasterDetailDbStatSource,
                               kSourceMasterDetailDbStat, soap_new__ov__MasterDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->MasterResolver, true);
             source->Detail = NewMergedChildTable(*this, m_ctx, form.m_vecDetailTables.front(), held);
         } else if (!form.m_vecDetailTables.empty()) {
             _ov__MasterMultiDetailDbStatSource* source =
-                CarriedSource(m_ctx, *choice, &_ov__union_SourceType::MasterMultiDetailDbStatSource,
+                CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::MasterMultiDetailDbStatSource,
                               kSourceMasterMultiDetailDbStat, soap_new__ov__MasterMultiDetailDbStatSource);
             WriteStatSource(*this, m_ctx, *source, source->Resolver, true);
             source->ChildTable.clear();
@@ -844,7 +845,7 @@ void CModuleObject::SaveSource()
         return;
     case DevicesForm::FormMasterOnly: {
         _ov__SingleDbStatDetailListSource* source =
-            CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SingleDbStatDetailListSource,
+            CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::SingleDbStatDetailListSource,
                           kSourceSingleDbStatDetailList, soap_new__ov__SingleDbStatDetailListSource);
         WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
         // Carried over from the document read; the designer has no control for it.
@@ -858,8 +859,9 @@ void CModuleObject::SaveSource()
         return;
     }
     case DevicesForm::FormTree: {
-        _ov__SingleDbTreeSource* source = CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SingleDbTreeSource,
-                                                        kSourceSingleDbTree, soap_new__ov__SingleDbTreeSource);
+        _ov__SingleDbTreeSource* source =
+            CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::SingleDbTreeSource, kSourceSingleDbTree,
+                          soap_new__ov__SingleDbTreeSource);
         WriteSourceHead(m_ctx, form, HeldForm(), *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);
         if (source->DetailOperators || !heldForm ||
@@ -869,8 +871,9 @@ void CModuleObject::SaveSource()
         return;
     }
     case DevicesForm::FormViewModel: {
-        _ov__SourceType_SqlStatSource* source = CarriedSource(m_ctx, *choice, &_ov__union_SourceType::SqlStatSource,
-                                                              kSourceSqlStat, soap_new__ov__SourceType_SqlStatSource);
+        _ov__SourceType_SqlStatSource* source =
+            CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::SqlStatSource, kSourceSqlStat,
+                          soap_new__ov__SourceType_SqlStatSource);
         WriteSourceHead(m_ctx, form, HeldForm(), *source);
         WriteListSettings(m_ctx, main, *source);
         source->Resolver = SaveResolver(source->Resolver, nullptr);

@@ -36,15 +36,23 @@ constexpr int kSingleMetaSchema = 3;
 constexpr int kSchemeKnVolumeLoomerDataXml = 3;
 
 // ov:Source
+constexpr int kSourceSingleDbInsert = 9;
+constexpr int kSourceSingleDbDelete = 10;
+constexpr int kSourceDbList = 11;
 constexpr int kSourceSingleDb = 15;
+constexpr int kSourceMultipleDbDelete = 19;
 constexpr int kSourceMasterDetailDb = 20;
 constexpr int kSourceSingleDbDetailList = 21;
+constexpr int kSourceDbStatList = 23;
 constexpr int kSourceSingleDbStat = 24;
 constexpr int kSourceMasterMultiDetailDb = 25;
 constexpr int kSourceSingleDbTree = 26;
+constexpr int kSourceMultipleMixDb = 28;
 constexpr int kSourceSingleDbStatDetailList = 29;
 constexpr int kSourceMasterDetailDbStat = 30;
 constexpr int kSourceMasterMultiDetailDbStat = 31;
+constexpr int kSourceSqlList = 33;
+constexpr int kSourceSqlStatList = 34;
 constexpr int kSourceSqlStat = 38;
 
 // ov:Resolver

@@ -421,8 +421,7 @@ CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, c
 CString MixedStyleIds(const CString& chosen, const std::vector<bool>& ticked, const DevicesForm::CPageList* read,
                       const std::function<std::vector<bool>(const CString&)>& ticksOf)
 {
-    constexpr int kMixedStyle = 2;
-    if (read && read->m_nRowOperatorStyle == kMixedStyle && ticksOf(read->m_strFixOperatorIds) == ticked)
+    if (read && read->m_nRowOperatorStyle == StyleMixed && ticksOf(read->m_strFixOperatorIds) == ticked)
         return read->m_strFixOperatorIds;
     return chosen;
 }

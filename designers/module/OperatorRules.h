@@ -179,6 +179,10 @@ std::vector<OfferedOperation> OfferedOperations(const DevicesForm::CPageList& pa
 CString CheckDialogSize(const CString& width, const CString& height, bool widthChanged = true,
                         bool heightChanged = true);
 
+// How a list's operation column shows the operations of a row: as tiles, in
+// a drop-down menu, or mixed (the fixed ones as tiles, the rest in the menu).
+enum RowOperatorStyle : int { StyleTile = 0, StyleMenu = 1, StyleMixed = 2 };
+
 // A value of a list's operation column that the row operation style the
 // user chose does not show (the menu caption of the tile style, the fixed
 // operations of any but the mixed one), as it goes with the style that

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "ModuleH.h"
+#include "designers/module/ModuleSaveSupport.h"
 
 namespace module_source {
 
@@ -20,29 +21,29 @@ template <class Visit> void VisitStoredAsBase(const Module::ov__SourceType& choi
 {
     const auto& source = choice.union_SourceType;
     switch (choice.__union_SourceType) {
-    case 9:
+    case ModuleSave::kSourceSingleDbInsert:
         return visit(source.SingleDbInsertSource);
-    case 10:
+    case ModuleSave::kSourceSingleDbDelete:
         return visit(source.SingleDbDeleteSource);
-    case 11:
+    case ModuleSave::kSourceDbList:
         return visit(source.DbListSource);
-    case 15:
+    case ModuleSave::kSourceSingleDb:
         return visit(source.SingleDbSource);
-    case 19:
+    case ModuleSave::kSourceMultipleDbDelete:
         return visit(source.MultipleDbDeleteSource);
-    case 20:
+    case ModuleSave::kSourceMasterDetailDb:
         return visit(source.MasterDetailDbSource);
-    case 21:
+    case ModuleSave::kSourceSingleDbDetailList:
         return visit(source.SingleDbDetailListSource);
-    case 23:
+    case ModuleSave::kSourceDbStatList:
         return visit(source.DbStatListSource);
-    case 25:
+    case ModuleSave::kSourceMasterMultiDetailDb:
         return visit(source.MasterMultiDetailDbSource);
-    case 28:
+    case ModuleSave::kSourceMultipleMixDb:
         return visit(source.MultipleMixDbSource);
-    case 33:
+    case ModuleSave::kSourceSqlList:
         return visit(source.SqlListSource);
-    case 34:
+    case ModuleSave::kSourceSqlStatList:
         return visit(source.SqlStatListSource);
     default:
         return;
@@ -67,17 +68,19 @@ inline Module::ov__SourceType SourceOfItsKind(const Module::ov__SourceType& choi
                 return;
             seen.__union_SourceType = alternative;
             using Held = std::remove_const_t<std::remove_pointer_t<decltype(held)>>;
+            // Every pair of kinds is instantiated, related or not: a cast
+            // that compiles for all (the type check above makes it exact).
             seen.union_SourceType.*slot = dynamic_cast<Kind*>(const_cast<Held*>(held));
         };
-        take(&Alternatives::SingleDbSource, 15);
-        take(&Alternatives::MasterDetailDbSource, 20);
-        take(&Alternatives::SingleDbDetailListSource, 21);
-        take(&Alternatives::SingleDbStatSource, 24);
-        take(&Alternatives::MasterMultiDetailDbSource, 25);
-        take(&Alternatives::SingleDbTreeSource, 26);
-        take(&Alternatives::SingleDbStatDetailListSource, 29);
-        take(&Alternatives::MasterDetailDbStatSource, 30);
-        take(&Alternatives::MasterMultiDetailDbStatSource, 31);
+        take(&Alternatives::SingleDbSource, ModuleSave::kSourceSingleDb);
+        take(&Alternatives::MasterDetailDbSource, ModuleSave::kSourceMasterDetailDb);
+        take(&Alternatives::SingleDbDetailListSource, ModuleSave::kSourceSingleDbDetailList);
+        take(&Alternatives::SingleDbStatSource, ModuleSave::kSourceSingleDbStat);
+        take(&Alternatives::MasterMultiDetailDbSource, ModuleSave::kSourceMasterMultiDetailDb);
+        take(&Alternatives::SingleDbTreeSource, ModuleSave::kSourceSingleDbTree);
+        take(&Alternatives::SingleDbStatDetailListSource, ModuleSave::kSourceSingleDbStatDetailList);
+        take(&Alternatives::MasterDetailDbStatSource, ModuleSave::kSourceMasterDetailDbStat);
+        take(&Alternatives::MasterMultiDetailDbStatSource, ModuleSave::kSourceMasterMultiDetailDbStat);
     });
     return seen;
 }

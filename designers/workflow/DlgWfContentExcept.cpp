@@ -96,15 +96,9 @@ void CDlgWfContentExcept::OnOK()
     for (int i = 0; i < m_listFields.GetCount(); ++i)
         ticked.push_back(m_listFields.GetCheck(i) == BST_CHECKED);
     // Confirmed as shown, the list stays as stored (its order, and names no
-    // field has any more); the ticks the list as read shows give that back,
-    // after an earlier OK of the run changed it.
-    CTableContent& table = CurrentTable();
-    if (m_bFieldItems && ticked != m_vecTickedAtOpen && ticked == TicksOf(table, table.m_vecExceptRead)) {
-        table.m_vecExcept = table.m_vecExceptRead;
-        table.m_strTableText = ExcludedDisplayText(table);
-    } else if (ticked != m_vecTickedAtOpen) {
-        ApplyExcludedTicks(table, ticked, m_bFieldItems);
-    }
+    // field has any more).
+    if (ticked != m_vecTickedAtOpen)
+        ApplyExcludedTicks(CurrentTable(), ticked, m_bFieldItems);
     EndDialog(IDOK);
 }
 
@@ -112,7 +106,11 @@ void ApplyExcludedTicks(CTableContent& table, const std::vector<bool>& ticked, b
 {
     std::vector<CString> names;
     auto isTicked = [&ticked](size_t item) { return item < ticked.size() && ticked[item]; };
-    if (!fieldItems) {
+    // The ticks the list as read shows give that list back, its order and
+    // names no field has included, after an earlier OK of the run changed it.
+    if (fieldItems && ticked == TicksOf(table, table.m_vecExceptRead)) {
+        names = table.m_vecExceptRead;
+    } else if (!fieldItems) {
         for (size_t item = 0; item < table.m_vecExcept.size(); ++item) {
             if (isTicked(item))
                 names.push_back(table.m_vecExcept[item]);
