@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "frame/DlgViewCodeMode.h"
@@ -125,6 +126,16 @@ std::vector<Document> RichDocuments(const rich_documents::Kind& kind, const rich
         documents.push_back({document.name, id, document.text, kind.label, {}});
     }
     return documents;
+}
+
+std::vector<Document> RichDocumentsLabelled(const std::string& label)
+{
+    const rich_documents::Kind* kind = KindLabelled(label);
+    if (!kind)
+        return {};
+    const rich_documents::Generation generation = RichDocumentsOf(*kind);
+    EXPECT_EQ(generation.error, "") << label;
+    return RichDocuments(*kind, generation);
 }
 
 std::string HostRepository(const std::string& folder)

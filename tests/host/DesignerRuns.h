@@ -59,6 +59,9 @@ std::vector<Document> ExamplesOf(const rich_documents::Kind& kind);
 rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind);
 // The rich documents of a generation as documents of the kind.
 std::vector<Document> RichDocuments(const rich_documents::Kind& kind, const rich_documents::Generation& generation);
+// The rich documents of the kind labelled `label`, none when no kind is; a
+// generation that fails fails the test.
+std::vector<Document> RichDocumentsLabelled(const std::string& label);
 
 // The example repository, with stand-ins for what the fixtures name and the
 // examples lack (the detail metadata of the multi-detail fixtures and the

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -50,6 +51,7 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
                 const platform::testing::ExploreOptions& options, std::vector<platform::testing::Exploration>& walks)
 {
     for (const std::vector<std::string>& start : starts) {
+        bool opened = false;
         for (size_t i : order) {
             platform::testing::ExploreOptions started = options;
             started.start = start;
@@ -59,8 +61,12 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
                 continue;
             for (platform::testing::ExploredPlace& place : found.places)
                 walks[i].places.push_back(std::move(place));
+            opened = true;
             break;
         }
+        // Said, so that a start no document of the sample opens is seen.
+        if (!opened)
+            std::cout << "  start opened on no document: " << designer_runs::Joined(start, " / ") << "\n";
     }
 }
 

@@ -82,6 +82,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -304,6 +305,11 @@ struct Runner {
             answers = {same != answers.end() ? *same : answers.front()};
         }
         std::vector<std::pair<Play, Played>> all;
+        // At the designer's OK: the answers that did not save and did not
+        // only keep the designer open (a further box, a failed save), kept
+        // to be judged beside those that saved.
+        std::vector<std::pair<Play, Played>> failedAtOk;
+        bool savedAtOk = false;
         for (const char* answer : answers) {
             Play answered = ending;
             const size_t after = static_cast<size_t>(line - 1); // lines index after the line that showed it
@@ -317,12 +323,18 @@ struct Runner {
             // The designer's OK answered saves what the dialogs showed.
             answered.notice = answered.notice || (played.outcome.stoppingBoxButtons == MB_OK && !atDesignerOk);
             for (auto& each : RunAnswering(document, text, answered, boxes + 1, only)) {
-                if (!atDesignerOk || each.second.outcome.saved)
+                const Outcome& outcome = each.second.outcome;
+                savedAtOk = savedAtOk || (atDesignerOk && outcome.saved);
+                if (!atDesignerOk || outcome.saved)
                     all.push_back(std::move(each));
+                else if (outcome.failure.find(" is still open") == std::string::npos)
+                    failedAtOk.push_back(std::move(each));
             }
         }
         if (all.empty())
             return {{play, played}};
+        if (savedAtOk)
+            std::move(failedAtOk.begin(), failedAtOk.end(), std::back_inserter(all));
         return all;
     }
 };

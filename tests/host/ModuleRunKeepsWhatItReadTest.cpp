@@ -226,14 +226,7 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
 // a choice in its places.
 const std::vector<Document>& RichModules()
 {
-    static const std::vector<Document> documents = [] {
-        const rich_documents::Kind* kind = KindLabelled("module");
-        if (!kind)
-            return std::vector<Document>();
-        const rich_documents::Generation generation = RichDocumentsOf(*kind);
-        EXPECT_EQ(generation.error, "");
-        return RichDocuments(*kind, generation);
-    }();
+    static const std::vector<Document> documents = RichDocumentsLabelled("module");
     return documents;
 }
 

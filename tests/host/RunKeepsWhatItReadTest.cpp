@@ -199,12 +199,7 @@ std::vector<Document> DocumentsToPlay()
         if (document.id.rfind("qvd_", 0) == 0)
             documents.push_back(std::move(document));
     }
-    const rich_documents::Kind* kind = KindLabelled("metadata");
-    if (!kind)
-        return documents;
-    const rich_documents::Generation generation = RichDocumentsOf(*kind);
-    EXPECT_EQ(generation.error, "");
-    std::vector<Document> rich = RichDocuments(*kind, generation);
+    std::vector<Document> rich = RichDocumentsLabelled("metadata");
     std::sort(rich.begin(), rich.end(),
               [](const Document& a, const Document& b) { return Hash(a.name) < Hash(b.name); });
     rich.resize(std::min(rich.size(), kRichDocuments));

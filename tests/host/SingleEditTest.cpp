@@ -380,9 +380,7 @@ std::vector<Document> DocumentsOfKind(const char* label)
     if (!kind)
         return {};
     std::vector<Document> documents = ExamplesOf(*kind);
-    const rich_documents::Generation generation = RichDocumentsOf(*kind);
-    EXPECT_EQ(generation.error, "") << label;
-    for (Document& document : RichDocuments(*kind, generation))
+    for (Document& document : RichDocumentsLabelled(label))
         documents.push_back(std::move(document));
     return documents;
 }

@@ -314,6 +314,20 @@ TEST_F(EasySearchDesigner, StandardTreeNeedsMetadataWithATree)
                      "Context=\"V___bdcMain\"/>")));
 }
 
+// The fields the tree and advanced settings offer after their empty entry:
+// 叶子 (leaf) and 名称 (title).
+struct SettingFields {
+    CStringArray names;
+    CStringArray nicks;
+    SettingFields()
+    {
+        names.Add(L"叶子");
+        names.Add(L"名称");
+        nicks.Add(L"leaf");
+        nicks.Add(L"title");
+    }
+};
+
 // A leaf field needs a leaf value.
 TEST_F(EasySearchDesigner, TreeSettingsRefuseALeafFieldWithoutValue)
 {
@@ -345,12 +359,7 @@ TEST_F(EasySearchDesigner, TreeSettingsRefuseALeafFieldWithoutValue)
 // typed stays.
 TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneRead)
 {
-    CStringArray names;
-    names.Add(L"叶子");
-    names.Add(L"名称");
-    CStringArray nicks;
-    nicks.Add(L"leaf");
-    nicks.Add(L"title");
+    const SettingFields fields;
     struct Case {
         const wchar_t* givenField;
         const wchar_t* givenValue;
@@ -367,7 +376,7 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneR
     };
     for (const Case& c : cases) {
         CDlgEasySearchTreeOthSet settings;
-        settings.SetFieldLists(names, nicks);
+        settings.SetFieldLists(fields.names, fields.nicks);
         settings.m_strLeafField = c.givenField;
         settings.m_strLeafValue = c.givenValue;
         settings.SetRead(c.readField, c.readValue);
@@ -386,12 +395,7 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneR
 // one the fields do not have: chosen again it is that field.
 TEST_F(EasySearchDesigner, AdvancedShortCodeFieldChosenBackIsTheOneHandedIn)
 {
-    CStringArray names;
-    names.Add(L"叶子");
-    names.Add(L"名称");
-    CStringArray nicks;
-    nicks.Add(L"leaf");
-    nicks.Add(L"title");
+    const SettingFields fields;
     // `read`: the field as the document held it when the run began, when an
     // earlier OK of the run handed in another one.
     struct Case {
@@ -419,7 +423,7 @@ TEST_F(EasySearchDesigner, AdvancedShortCodeFieldChosenBackIsTheOneHandedIn)
         advanced.SetValues(values);
         if (c.read)
             advanced.SetReadPyField(c.read);
-        advanced.SetFieldLists(names, nicks);
+        advanced.SetFieldLists(fields.names, fields.nicks);
         driver.Expect(DialogId(CDlgEasySearchKDXAdv::IDD), [&c](DialogDriver& d) {
             for (const int pick : c.picks)
                 d.Select(CDlgEasySearchKDXAdv::IDC_PY_FIELD, pick);
