@@ -36,6 +36,34 @@ bool ExploreAll()
     return all && *all && std::string(all) != "0";
 }
 
+std::vector<std::string> ExploreOnly()
+{
+    std::vector<std::string> only;
+    const char* text = std::getenv("LOOMER_EXPLORE_ONLY");
+    std::stringstream pieces(text ? text : "");
+    for (std::string piece; std::getline(pieces, piece, ';');) {
+        if (!piece.empty())
+            only.push_back(piece);
+    }
+    return only;
+}
+
+bool ExploredOnly(const std::vector<std::string>& only, const std::string& control, const std::string& document)
+{
+    // A piece with ".xml" names documents; any other piece names controls.
+    bool controls = false, controlNamed = false;
+    bool documents = false, documentNamed = false;
+    for (const std::string& piece : only) {
+        const bool isDocument = piece.find(".xml") != std::string::npos;
+        (isDocument ? documents : controls) = true;
+        if (isDocument && document.find(piece) != std::string::npos)
+            documentNamed = true;
+        if (!isDocument && control.find(piece) != std::string::npos)
+            controlNamed = true;
+    }
+    return (!controls || controlNamed) && (!documents || documentNamed);
+}
+
 std::vector<std::vector<std::string>> MetadataStarts()
 {
     std::vector<std::vector<std::string>> starts;

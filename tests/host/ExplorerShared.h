@@ -22,6 +22,15 @@ std::vector<std::string> ReachAgain(const platform::testing::ExploredPlace& plac
 // (LOOMER_EXPLORE_ALL=1), without a limit.
 bool ExploreAll();
 
+// The part of an exploration LOOMER_EXPLORE_ONLY names, to replay one
+// finding quickly: "TEXT[;TEXT...]", each a piece of a control's "PLACE |
+// CONTROL" or of a document's name; empty when the variable is not set.
+// A control is tried when its id holds one of them, on the documents whose
+// name holds one (every document when none names one); entries a filtered
+// run does not find are not reported as no longer failing.
+std::vector<std::string> ExploreOnly();
+bool ExploredOnly(const std::vector<std::string>& only, const std::string& control, const std::string& document);
+
 // The examples of the kind (by its rich documents' label, "module"), its
 // rich documents with every member, and a fixed choice of `richDocuments`
 // of its other rich documents (four times as many with ExploreAll); with

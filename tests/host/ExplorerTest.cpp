@@ -918,6 +918,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     std::map<std::string, std::vector<Candidate>> byPlace;
     std::vector<std::string> placeOrder;
+    const std::vector<std::string> only = ExploreOnly();
     for (const std::string& id : controlOrder) {
         std::vector<Candidate>& all = byControl[id];
         const std::string& key = placeOf[id];
@@ -925,6 +926,15 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             continue;
         if (!byPlace.count(key))
             placeOrder.push_back(key);
+        if (!only.empty()) {
+            all.erase(std::remove_if(all.begin(), all.end(),
+                                     [&](const Candidate& each) {
+                                         return !ExploredOnly(only, id, documents[each.document].name);
+                                     }),
+                      all.end());
+            if (all.empty())
+                continue;
+        }
         std::vector<Candidate>& chosen = byPlace[key];
         if (ExploreAll()) {
             chosen.insert(chosen.end(), all.begin(), all.end());
@@ -1463,7 +1473,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     std::vector<std::string> stale;
     for (const std::string& key : listed) {
         if (key.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(key) && !report.found.count(key) &&
-            (ExploreAll() || !onlyAll.count(key)))
+            (ExploreAll() || !onlyAll.count(key)) && only.empty())
             stale.push_back(key);
     }
     if (UpdateFindings()) {
