@@ -66,7 +66,9 @@
 // selected-again and new-run shapes on a fixed share of the controls, and
 // the long designers run in
 // shards; LOOMER_EXPLORE_ALL=1 tries every change of every control in
-// every shape on a larger sample, without a limit.
+// every shape on a larger sample, without a limit. LOOMER_EXPLORE_ONLY
+// ("2168 | 2010;qvm_orders_rich1348.xml") keeps the controls and documents
+// it names, to replay one finding in a minute.
 
 #include <gtest/gtest.h>
 
