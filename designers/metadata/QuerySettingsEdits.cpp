@@ -83,9 +83,16 @@ bool SameQuerySettings(const CFieldItem& a, const CFieldItem& b)
            a.QueryDefaultValue == b.QueryDefaultValue && a.QueryEndDefaultValue == b.QueryEndDefaultValue;
 }
 
+// The query mode as the query field dialog shows it: a hidden field is
+// queried without a place in the list, whatever the mode says.
+int ShownQueryMode(const CFieldItem& field)
+{
+    return field.ControlType == ControlHidden && field.QueryMode == QueryAndList ? QueryOnly : field.QueryMode;
+}
+
 bool ShowsSameQuery(const CFieldItem& field, const CFieldItem& read)
 {
-    if (field.QueryMode != read.QueryMode)
+    if (ShownQueryMode(field) != ShownQueryMode(read))
         return false;
     if (field.QueryMode == QueryNone)
         return true;
@@ -108,6 +115,7 @@ void RestoreQuerySettingsAsRead(CTableMeta& meta, const std::function<const CFie
         const CFieldItem* read = readAt(i);
         if (!read || read->Name != field.Name || read->DataType != field.DataType || !ShowsSameQuery(field, *read))
             continue;
+        field.QueryMode = read->QueryMode;
         field.Span = read->Span;
         field.QueryDefaultValue = read->QueryDefaultValue;
         field.QueryEndDefaultValue = read->QueryEndDefaultValue;

@@ -52,7 +52,8 @@ void NormalizeQuerySettings(DevicesForm::CTableMeta& meta, const DevicesForm::CT
 // its settings as read, also what the dialogs cannot show (a range or
 // defaults of a field not queried, a range of a type without ranges): a
 // query moved to another field and back, or changed and set back after a
-// save, is saved as read. Shown alike: the same query mode and, for a queried
+// save, is saved as read. Shown alike: the same query mode as the dialog
+// shows it (a hidden field queried in the list shows as not in it) and, for a queried
 // field, the same range where its data type takes one, and the same default
 // values. `readAt(i)` is the field at i as read; null for one the user
 // added.

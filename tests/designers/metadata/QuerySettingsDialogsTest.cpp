@@ -283,3 +283,45 @@ TEST(QuerySettings, RowsFollowTheFieldOrderAfterAnAddOrAnotherFieldChosen)
         EXPECT_EQ(rows, CString(c.rows)) << c.name;
     }
 }
+
+// A hidden field's query moved to another field and back in a later
+// opening of the query settings (after 应用, or in the same run) saves the
+// document as read: the dialog shows the hidden field not in the list
+// whatever its stored mode, so moved back it is the mode read.
+TEST(QuerySettings, AHiddenFieldsQueryMovedAwayAndBackInALaterOpeningSavesItAsRead)
+{
+    const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                                      std::string(metadata_xml::FieldXml("secret").Control("Hidden").AfterControl(
+                                          "<ov:ListDetail Search=\"true\"/>")) +
+                                      Field("amount", "DataType=\"int\""));
+    {
+        ModalDriver none;
+        RunDesigner(
+            text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+    }
+    const std::string untouched = g_savedXml;
+    for (const bool apply : {true, false}) {
+        ModalDriver driver;
+        for (const wchar_t* chosen : {L"amount caption", L"secret caption"}) {
+            driver.Expect(kSearchConfig, [chosen](DialogDriver& d) {
+                d.SelectText(IDC_FIELD, chosen);
+                d.Click(IDOK);
+            });
+            driver.Expect(kSearch, [](DialogDriver& d) {
+                PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+                d.Click(IDOK);
+            });
+        }
+        RunDesigner(
+            text,
+            [apply](DialogDriver& d) {
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                if (apply)
+                    d.Click(IDC_DATAXML_APPLY);
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                d.Click(IDC_DATAXML_OK);
+            },
+            driver);
+        EXPECT_EQ(g_savedXml, untouched) << (apply ? "after 应用" : "in a later opening");
+    }
+}
