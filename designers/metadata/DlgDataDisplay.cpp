@@ -268,18 +268,21 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
         return;
     }
     // A new type on the list page starts from the default settings; the
-    // detail page keeps the record's other settings. The type the document
-    // stored, chosen again in a later opening, gives back the display as
-    // read.
+    // detail page keeps the record's other settings. The entry that showed
+    // the display the document stored, chosen again in a later opening,
+    // gives back the display as read on the list page, and the type read
+    // (one the combo does not offer too) on the detail page.
+    const CDispay* read = DisplayAsRead();
+    const bool typeAsRead = read && ItemShownFor(*read) == item;
     if (m_nPage == DisplayPageList) {
-        if (const CDispay* read = DisplayAsRead(); read && ItemShownFor(*read) == item) {
+        if (typeAsRead) {
             *display = *read;
             ShowPanelOf(type);
             return;
         }
         display->Reset();
     }
-    display->DisplayType = type;
+    display->DisplayType = typeAsRead ? read->DisplayType : type;
     ShowPanelOf(type);
 }
 

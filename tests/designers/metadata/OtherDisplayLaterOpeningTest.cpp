@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "designers/metadata/DlgDataDisplayDetail.h"
 #include "designers/metadata/DlgDataXmlDisplayOther.h"
 #include "platform/testing/ControlDriver.h"
 
@@ -34,14 +35,16 @@ std::string LinkedTo(const std::string& target)
     return Decorated("<ov:HrefDisplay Target=\"" + target + "\">/cities</ov:HrefDisplay>");
 }
 
-// One opening of the city's other list display settings: the combo set to
-// each of `picks` in turn, OK, and the caller taking the dialog's form back.
-void Pick(DesignerDocument& doc, int combo, const std::vector<int>& picks)
+// One opening of a dialog on the city (by default its other list display
+// settings): the combo set to each of `picks` in turn, OK, and the caller
+// taking the dialog's form back.
+template <class Dialog = CDlgDataXmlDisplayOther, class... Before>
+void Pick(DesignerDocument& doc, int combo, const std::vector<int>& picks, Before... before)
 {
     doc.form.m_MainTable.m_Meta.SetCurrentFieldName(L"city");
     ModalDriver driver;
-    CDlgDataXmlDisplayOther dialog(nullptr, 0, &doc.form);
-    driver.Expect(DialogId(CDlgDataXmlDisplayOther::IDD), [&](DialogDriver& d) {
+    Dialog dialog(nullptr, before..., &doc.form);
+    driver.Expect(DialogId(Dialog::IDD), [&](DialogDriver& d) {
         for (int pick : picks)
             d.Select(combo, pick);
         d.Click(IDOK);
@@ -88,7 +91,44 @@ TEST(OtherDisplayLaterOpening, AnEntrySetBackGivesTheValueItShowedBack)
             DesignerDocument doc;
             ASSERT_TRUE(doc.Open(c.text));
             for (const std::vector<int>& picks : c.openings) {
-                Pick(doc, c.combo, picks);
+                Pick(doc, c.combo, picks, 0);
+                if (applied)
+                    doc.Saved();
+            }
+            EXPECT_EQ(doc.Saved(), untouched);
+        }
+    }
+}
+
+// The detail display's type changed, then set back in a later opening
+// (saved between or not) to the entry that showed the type read, one the
+// combo does not offer: the display comes back as read, its text too.
+TEST(OtherDisplayLaterOpening, ADetailTypeSetBackToTheEntryThatShowedItGivesTheTypeReadBack)
+{
+    const std::string staticText = "<ov:StaticDisplay EscapeString=\"true\">fixed</ov:StaticDisplay>";
+    auto detail = [](const std::string& display) {
+        return Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                        Field("city", "DataType=\"string\"",
+                              "<ov:ListDetail><ov:DetailDisplay>" + display + "</ov:DetailDisplay></ov:ListDetail>"));
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a static text in a link",
+         detail("<ov:LinkDisplay>" + staticText +
+                "<ov:HrefDisplay Target=\"_blank\">/cities</ov:HrefDisplay></ov:LinkDisplay>")},
+        {"a static text", detail(staticText)},
+    };
+    enum : int { IDC_DISPLAY_TYPE = 2029, kAutomatic = 0, kPlain = 1 };
+    for (const auto& c : cases) {
+        for (const bool applied : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (applied ? ", applied" : ""));
+            const std::string untouched = UntouchedSave(c.text);
+            DesignerDocument doc;
+            ASSERT_TRUE(doc.Open(c.text));
+            for (const int pick : {kPlain, kAutomatic}) {
+                Pick<CDlgDataDisplayDetail>(doc, IDC_DISPLAY_TYPE, {pick});
                 if (applied)
                     doc.Saved();
             }
