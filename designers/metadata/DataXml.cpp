@@ -984,14 +984,27 @@ void CDataXml::WriteSearchLookup(_ov__Field& element, const CFieldItem& field)
 
 void CDataXml::WriteLayout(_ov__Field& element, const CFieldItem& field)
 {
+    // Updated in place: the layout changes only where the user changed it,
+    // and a column count only where it says another number than the one
+    // held (an absent one says 1), so an attribute the document left out
+    // stays out.
+    const ov__LayoutType* held = element.Layout;
     ov__LayoutType* layout = soap_new_ov__LayoutType(m_soap);
+    if (held)
+        *layout = *held;
     element.Layout = layout;
-    if (TakesWholeRow(field.ControlType)) {
-        layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, ov__FieldLayoutType__PerLine);
+    const int kind = TakesWholeRow(field.ControlType) ? ov__FieldLayoutType__PerLine : field.Layout;
+    const int heldKind = held && held->Layout ? static_cast<int>(*held->Layout) : ov__FieldLayoutType__PerUnit;
+    const bool kindChanged = !held || kind != heldKind;
+    if (kindChanged)
+        layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, kind);
+    if (kind != ov__FieldLayoutType__PerUnit) {
+        if (kindChanged)
+            layout->UnitNum = nullptr;
         return;
     }
-    layout->Layout = NewEnum(m_soap, soap_new_ov__FieldLayoutType, field.Layout);
-    if (field.Layout == ov__FieldLayoutType__PerUnit)
+    const unsigned heldCount = held && held->UnitNum ? std::min<unsigned>(*held->UnitNum, INT_MAX) : 1;
+    if (!held || static_cast<int>(heldCount) != field.UnitNum)
         layout->UnitNum = NewUnsigned(m_soap, field.UnitNum);
 }
 

@@ -849,3 +849,48 @@ TEST(DataXml, FormLinkKeepsItsTarget)
     saved = run.document.Save();
     EXPECT_TRUE(Contains(saved, "Target=\"_blank\"")) << saved;
 }
+
+// The layout is updated in place, each run from the save of the one before:
+// an attribute the document left out stays out while the user does not set
+// it, and a column count is written where it says another number than the
+// one held (an absent one says 1).
+TEST(DataXmlUntouchedSave, ALayoutChangedInARunChangesOnlyWhatTheUserSet)
+{
+    struct Edit {
+        int layout;
+        int columns;
+    };
+    const struct {
+        const char* what;
+        std::string stored;
+        std::vector<Edit> runs;           // what each run leaves the field with
+        std::vector<std::string> written; // the layout each run's save holds
+    } cases[] = {
+        {"whole row, then by columns again",
+         "<ov:Layout/>",
+         {{1, 1}, {0, 1}},
+         {"<ov:Layout Layout=\"PerLine\">", "<ov:Layout Layout=\"PerUnit\">"}},
+        {"two columns, then one again",
+         "<ov:Layout/>",
+         {{0, 2}, {0, 1}},
+         {"<ov:Layout UnitNum=\"2\">", "<ov:Layout UnitNum=\"1\">"}},
+        {"a whole row holding a count, by columns as shown",
+         "<ov:Layout Layout=\"PerLine\" UnitNum=\"3\"/>",
+         {{0, 1}},
+         {"<ov:Layout Layout=\"PerUnit\" UnitNum=\"1\">"}},
+    };
+    for (const auto& c : cases) {
+        std::string text = Document(Field("DataType=\"string\"", c.stored + Control()));
+        for (size_t i = 0; i < c.runs.size(); ++i) {
+            SCOPED_TRACE(std::string(c.what) + ", run " + std::to_string(i + 1));
+            MetadataDocument run;
+            ASSERT_TRUE(run.Open(text));
+            run.FieldAt(0).Layout = c.runs[i].layout;
+            run.FieldAt(0).UnitNum = c.runs[i].columns;
+            text = run.document.Save();
+            const size_t at = text.find("<ov:Layout");
+            ASSERT_NE(at, std::string::npos) << text;
+            EXPECT_EQ(text.substr(at, text.find('>', at) + 1 - at), c.written[i]);
+        }
+    }
+}
