@@ -985,9 +985,10 @@ void CDataXml::WriteSearchLookup(_ov__Field& element, const CFieldItem& field)
 void CDataXml::WriteLayout(_ov__Field& element, const CFieldItem& field)
 {
     // Updated in place: the layout changes only where the user changed it,
-    // and a column count only where it says another number than the one
-    // held (an absent one says 1), so an attribute the document left out
-    // stays out.
+    // and a column count, where the layout stays by columns, only where it
+    // says another number than the one held (an absent one says 1), so an
+    // attribute the document left out stays out. A layout made by columns
+    // writes the count it shows.
     const ov__LayoutType* held = element.Layout;
     ov__LayoutType* layout = soap_new_ov__LayoutType(m_soap);
     if (held)
@@ -1004,7 +1005,7 @@ void CDataXml::WriteLayout(_ov__Field& element, const CFieldItem& field)
         return;
     }
     const unsigned heldCount = held && held->UnitNum ? std::min<unsigned>(*held->UnitNum, INT_MAX) : 1;
-    if (!held || static_cast<int>(heldCount) != field.UnitNum)
+    if (kindChanged || static_cast<int>(heldCount) != field.UnitNum)
         layout->UnitNum = NewUnsigned(m_soap, field.UnitNum);
 }
 

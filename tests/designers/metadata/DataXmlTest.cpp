@@ -853,7 +853,7 @@ TEST(DataXml, FormLinkKeepsItsTarget)
 // The layout is updated in place, each run from the save of the one before:
 // an attribute the document left out stays out while the user does not set
 // it, and a column count is written where it says another number than the
-// one held (an absent one says 1).
+// one held (an absent one says 1), or with a layout made by columns.
 TEST(DataXmlUntouchedSave, ALayoutChangedInARunChangesOnlyWhatTheUserSet)
 {
     struct Edit {
@@ -869,7 +869,7 @@ TEST(DataXmlUntouchedSave, ALayoutChangedInARunChangesOnlyWhatTheUserSet)
         {"whole row, then by columns again",
          "<ov:Layout/>",
          {{1, 1}, {0, 1}},
-         {"<ov:Layout Layout=\"PerLine\">", "<ov:Layout Layout=\"PerUnit\">"}},
+         {"<ov:Layout Layout=\"PerLine\">", "<ov:Layout Layout=\"PerUnit\" UnitNum=\"1\">"}},
         {"two columns, then one again",
          "<ov:Layout/>",
          {{0, 2}, {0, 1}},
