@@ -66,8 +66,10 @@ bool ExploredOnly(const std::vector<std::string>& only, const std::string& contr
 
 std::vector<std::vector<std::string>> MetadataStarts()
 {
+    // The control kinds a string field offers, each with its settings;
+    // the last of them, the hidden field, has none (its button is greyed).
     std::vector<std::vector<std::string>> starts;
-    for (int kind = 0; kind < 13; ++kind)
+    for (int kind = 0; kind < 12; ++kind)
         starts.push_back(
             {"row 2299 1", "select 2001:2002:2020 " + std::to_string(kind), "tab 2006 2", "click 2151:5008"});
     starts.push_back({"row 2299 1", "select 2001:2002:2020 11", "click 2001:2002:2012:2108"});
