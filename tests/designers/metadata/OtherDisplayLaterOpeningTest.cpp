@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "PageFixture.h"
@@ -60,6 +61,25 @@ std::string UntouchedSave(const std::string& text)
     return doc.Saved();
 }
 
+// `openings` openings of a dialog played by `open` on the document, saved
+// between them with "应用" or not: the run's last save is the untouched save.
+void ExpectUntouchedAfter(const std::string& text, size_t openings,
+                          const std::function<void(DesignerDocument&, size_t)>& open)
+{
+    for (const bool applied : {false, true}) {
+        SCOPED_TRACE(applied ? "applied" : "not applied");
+        const std::string untouched = UntouchedSave(text);
+        DesignerDocument doc;
+        ASSERT_TRUE(doc.Open(text));
+        for (size_t opening = 0; opening < openings; ++opening) {
+            open(doc, opening);
+            if (applied)
+                doc.Saved();
+        }
+        EXPECT_EQ(doc.Saved(), untouched);
+    }
+}
+
 } // namespace
 
 // An open target or a hint place set back to the entry that showed it, in
@@ -85,18 +105,9 @@ TEST(OtherDisplayLaterOpening, AnEntrySetBackGivesTheValueItShowedBack)
         {"no hint place, before, then none", Decorated(noPlace), IDC_HINT, {{1}, {0}}},
     };
     for (const auto& c : cases) {
-        for (const bool applied : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (applied ? ", applied" : ""));
-            const std::string untouched = UntouchedSave(c.text);
-            DesignerDocument doc;
-            ASSERT_TRUE(doc.Open(c.text));
-            for (const std::vector<int>& picks : c.openings) {
-                Pick(doc, c.combo, picks, 0);
-                if (applied)
-                    doc.Saved();
-            }
-            EXPECT_EQ(doc.Saved(), untouched);
-        }
+        SCOPED_TRACE(c.what);
+        ExpectUntouchedAfter(c.text, c.openings.size(),
+                             [&c](DesignerDocument& doc, size_t i) { Pick(doc, c.combo, c.openings[i], 0); });
     }
 }
 
@@ -121,18 +132,11 @@ TEST(OtherDisplayLaterOpening, ADetailTypeSetBackToTheEntryThatShowedItGivesTheT
         {"a static text", detail(staticText)},
     };
     enum : int { IDC_DISPLAY_TYPE = 2029, kAutomatic = 0, kPlain = 1 };
+    const int picks[] = {kPlain, kAutomatic};
     for (const auto& c : cases) {
-        for (const bool applied : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (applied ? ", applied" : ""));
-            const std::string untouched = UntouchedSave(c.text);
-            DesignerDocument doc;
-            ASSERT_TRUE(doc.Open(c.text));
-            for (const int pick : {kPlain, kAutomatic}) {
-                Pick<CDlgDataDisplayDetail>(doc, IDC_DISPLAY_TYPE, {pick});
-                if (applied)
-                    doc.Saved();
-            }
-            EXPECT_EQ(doc.Saved(), untouched);
-        }
+        SCOPED_TRACE(c.what);
+        ExpectUntouchedAfter(c.text, 2, [&picks](DesignerDocument& doc, size_t i) {
+            Pick<CDlgDataDisplayDetail>(doc, IDC_DISPLAY_TYPE, {picks[i]});
+        });
     }
 }

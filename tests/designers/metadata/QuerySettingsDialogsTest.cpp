@@ -49,6 +49,19 @@ bool Holds(const std::string& xml, const std::string& part)
     return xml.find(part) != std::string::npos;
 }
 
+// The query settings opened on the first row, given the field `chosen`.
+void ChooseForTheFirstRow(ModalDriver& driver, const wchar_t* chosen)
+{
+    driver.Expect(kSearchConfig, [chosen](DialogDriver& d) {
+        d.SelectText(IDC_FIELD, chosen);
+        d.Click(IDOK);
+    });
+    driver.Expect(kSearch, [](DialogDriver& d) {
+        PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+        d.Click(IDOK);
+    });
+}
+
 } // namespace
 
 TEST(QuerySettings, RowAddedAndEditedThroughItsButtonReachesTheSavedDocument)
@@ -215,14 +228,7 @@ TEST(QuerySettings, AnotherFieldChosenForARowTakesWhatTheDialogShows)
                        "</ov:ListDetail>") +
                  Field("amount", "DataType=\"double\""));
     ModalDriver driver;
-    driver.Expect(kSearchConfig, [](DialogDriver& d) {
-        d.SelectText(IDC_FIELD, L"amount caption");
-        d.Click(IDOK);
-    });
-    driver.Expect(kSearch, [](DialogDriver& d) {
-        PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
-        d.Click(IDOK);
-    });
+    ChooseForTheFirstRow(driver, L"amount caption");
     RunDesigner(
         text,
         [](DialogDriver& d) {
@@ -302,16 +308,8 @@ TEST(QuerySettings, AHiddenFieldsQueryMovedAwayAndBackInALaterOpeningSavesItAsRe
     const std::string untouched = g_savedXml;
     for (const bool apply : {true, false}) {
         ModalDriver driver;
-        for (const wchar_t* chosen : {L"amount caption", L"secret caption"}) {
-            driver.Expect(kSearchConfig, [chosen](DialogDriver& d) {
-                d.SelectText(IDC_FIELD, chosen);
-                d.Click(IDOK);
-            });
-            driver.Expect(kSearch, [](DialogDriver& d) {
-                PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
-                d.Click(IDOK);
-            });
-        }
+        for (const wchar_t* chosen : {L"amount caption", L"secret caption"})
+            ChooseForTheFirstRow(driver, chosen);
         RunDesigner(
             text,
             [apply](DialogDriver& d) {
