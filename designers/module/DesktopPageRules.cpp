@@ -34,7 +34,7 @@ bool IsNumericType(int dataType)
 
 int StepColumnCount(const CString& text, int delta)
 {
-    return std::clamp(LeadingInteger(text) + delta, 1, 4);
+    return std::clamp(LeadingInteger(text) + delta, kMinColumns, kMaxColumns);
 }
 
 int& OperatorPositionOf(CPageList& list, int formKind)

@@ -9,6 +9,10 @@
 
 #include "model/DevicesForm.h"
 
+// The column counts a page layout takes.
+constexpr int kMinColumns = 1;
+constexpr int kMaxColumns = 4;
+
 // The column count after a spin step of `delta` from the number in `text`,
 // kept within 1 to 4.
 int StepColumnCount(const CString& text, int delta);

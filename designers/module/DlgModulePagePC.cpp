@@ -33,9 +33,6 @@ constexpr int kDesktopPages = 3;
 // Pixels between the controls above and the tabs, and around the pages.
 constexpr int kGap = 15;
 constexpr int kHeaderGap = 5;
-// The spin steps the number in its edit; its own position is kept away
-// from the ends of its range so that every click reaches the page.
-constexpr int kSpinReach = 1000000;
 
 constexpr const wchar_t* kMasterTitleRequired = L"主表标题不能为空！";
 
@@ -98,8 +95,11 @@ void CDlgModulePagePC::DoDataExchange(CDataExchange* dx)
 BOOL CDlgModulePagePC::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
-    m_spinColumns.SetRange32(-kSpinReach, kSpinReach);
-    m_spinColumns.SetPos32(0);
+    // The spin stands where the count does, within 1 to 4: at either end
+    // its arrow outwards changes nothing, so the down arrow always gives
+    // back the number an up arrow left.
+    m_spinColumns.SetRange32(kMinColumns, kMaxColumns);
+    m_spinColumns.SetPos32(1);
     // The Up and Down keys in the read-only box step the count as the
     // arrows do.
     m_spinColumns.SetBuddy(&m_editColumns);
@@ -132,6 +132,7 @@ void CDlgModulePagePC::RefreshPage(int subPage)
     CString columns;
     columns.Format(L"%d", table.m_nColumnCount);
     m_editColumns.SetWindowText(columns);
+    m_spinColumns.SetPos32(table.m_nColumnCount);
 
     const int kind = m_pForm->m_nFormKind;
     CPageList& list = *table.m_PcList;

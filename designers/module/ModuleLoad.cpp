@@ -560,6 +560,10 @@ private:
                     ReadMobileDetailData(*data->MobileDetailData, page);
             }
         }
+        // Without a list item the row layout is the page maker's own row
+        // template, which every save writes beside the list's.
+        if (!seen.count(L"List") && maker->RowDisplay)
+            main.m_MobileList->SetRowLayout(CString(maker->RowDisplay->__item));
     }
 
     static void ReadMobileListData(const ov__MobileListDataType& list, CPageList& page)

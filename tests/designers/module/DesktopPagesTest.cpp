@@ -25,6 +25,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/designers/module/DesignerSaves.h"
 #include "tests/designers/module/ModuleHost.h"
@@ -944,6 +945,49 @@ TEST(DesktopPagesInTheDesigner, TheTabStyleBoxSetBackKeepsEachPagesValue)
         d.Click(box);
     });
     EXPECT_EQ(cleared.find("UseTabStyle=\"true\""), std::string::npos) << cleared;
+}
+
+} // namespace
+
+namespace {
+
+// The column count's spin stands at the count shown, within 1 to 4: at the
+// top its up arrow changes nothing, and a step down is given back by a
+// step up, so a stored 4 stepped and set back saves as read.
+TEST(DesktopPagesInTheDesigner, TheColumnCountSetBackAtTheTopSavesAsRead)
+{
+    const std::string text =
+        module_testing::ExampleWith("qvm_customers.xml", {{"ColumnCount=\"3\"", "ColumnCount=\"4\""}});
+    const int spin = PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_COLUMN_SPIN);
+    const int count = PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_COLUMN_COUNT);
+    const std::string untouched = module_testing::SavedByDesigner(text);
+    ASSERT_NE(untouched.find("ColumnCount=\"4\""), std::string::npos) << untouched;
+    const struct {
+        std::vector<bool> ups;
+        const char* shown;
+        const char* saved;
+    } cases[] = {
+        {{true}, "4", "ColumnCount=\"4\""},
+        {{false, true}, "4", "ColumnCount=\"4\""},
+        {{true, false}, "3", "ColumnCount=\"3\""},
+    };
+    for (const auto& c : cases) {
+        const std::string saved = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
+            ShowDesktopTab(d, PagePC::SubPageList);
+            auto* control = dynamic_cast<CSpinButtonCtrl*>(d.Item(spin));
+            ASSERT_NE(control, nullptr);
+            int lower = 0, upper = 0;
+            control->GetRange(lower, upper);
+            EXPECT_EQ(std::make_pair(lower, upper), std::make_pair(1, 4));
+            EXPECT_EQ(control->GetPos(), 4);
+            for (bool up : c.ups)
+                ClickSpin(d, spin, up);
+            EXPECT_EQ(d.Text(count), CString(c.shown));
+        });
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.shown << "\n" << saved;
+        if (std::string(c.shown) == "4")
+            EXPECT_EQ(saved, untouched);
+    }
 }
 
 } // namespace

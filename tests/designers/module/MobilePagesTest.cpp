@@ -18,6 +18,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/designers/module/DesignerHost.h"
+#include "tests/designers/module/DesignerSaves.h"
 #include "tests/designers/module/ModuleHost.h"
 
 using module_testing::DesignerHost;
@@ -454,4 +455,29 @@ TEST(MobilePages, TheScriptDialogReplacesThePageScriptsOnOkAndMarksEvenWhenCance
     MessageBoxHook boxes;
     boxes.Answer(IDNO);
     host.Run(L"订单", kMobileModule);
+}
+
+// A mobile page maker without a list item (its list stored under a style
+// the designer does not show) holds the row layout in its own row
+// template: the designer shows that one, so an untouched save is not
+// refused for an empty layout, and keeps the template as read.
+TEST(MobilePages, TheRowLayoutComesFromThePageMakerWhenNoListItemHoldsIt)
+{
+    std::string text = module_testing::ExampleWith("qvm_customers.xml");
+    const size_t mobile = text.find("<ov:Mobile>");
+    ASSERT_NE(mobile, std::string::npos);
+    const std::string list = "<ov:Item Style=\"List\">";
+    const size_t item = text.find(list, mobile);
+    ASSERT_NE(item, std::string::npos);
+    text.replace(item, list.size(), "<ov:Item Style=\"Other\">");
+    MessageBoxHook boxes;
+    const std::string saved = module_testing::SavedByDesigner(text, [](DialogDriver& d) {
+        OpenMobilePages(d);
+        EXPECT_EQ(d.Page(IDD_MODULE_PAGE_MOBILE_LIST.value).Text(IDC_MOBILE_LIST_ROW_LAYOUT), CString(L"{name}"));
+    });
+    ASSERT_FALSE(saved.empty()) << (boxes.Boxes().empty() ? std::string() : boxes.Boxes().front().text.ToUtf8());
+    EXPECT_NE(saved.find("<ov:Item Style=\"Other\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<ov:RowDisplay ContentType=\"Text\">{name}</ov:RowDisplay>\n\t\t\t\t\t</ov:SingleMobile"),
+              std::string::npos)
+        << saved;
 }
