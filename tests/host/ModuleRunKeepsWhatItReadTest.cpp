@@ -178,6 +178,20 @@ const std::vector<RunCase>& Cases()
          "row 2179 btnDetail\ntab 2108:9500 0\n" DETAIL_ROW_STYLE("平铺显示", 2) APPLY DETAIL_ROW_STYLE("混合显示", 0)},
         {"list operation style mixed, reopened, tiles", "qvm_orders.xml",
          "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("平铺显示", 2) LIST_ROW_STYLE("混合显示", 0)},
+        // The mixed style read: its menu caption, taken away by the tile
+        // style, comes back with it.
+        {"detail list operation style tiles, applied, mixed", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\n" DETAIL_ROW_STYLE("混合显示", 0) APPLY DETAIL_ROW_STYLE("平铺显示", 2),
+         nullptr, nullptr,
+         {{"<ov:NormalListData OperatorPosition=\"Left\"/>",
+           "<ov:NormalListData OperatorPosition=\"Left\"><ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\"/>"
+           "</ov:NormalListData>"}}},
+        {"list operation style tiles, reopened, mixed", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("混合显示", 0) LIST_ROW_STYLE("平铺显示", 2),
+         nullptr, nullptr,
+         {{"<ov:Item Style=\"List\"/>",
+           "<ov:Item Style=\"List\"><ov:PageData><ov:NormalListData><ov:RowOperatorStyle Style=\"Mixture\" "
+           "MenuCaption=\"更多\"/></ov:NormalListData></ov:PageData></ov:Item>"}}},
     };
     return cases;
 }
