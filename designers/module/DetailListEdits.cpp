@@ -70,7 +70,9 @@ CString CheckDetailListOperations(const CPageList& list, int openedKind)
     if (list.m_nOperatorsKind == DetailListRegular) {
         if (!AnyStandardOperator(list))
             return L"功能按钮至少要勾选一个。";
-        if (list.GetFormFile().IsEmpty())
+        // A regular set read without its template is not refused for it:
+        // the user did not choose the kind, and the template stays as read.
+        if (list.GetFormFile().IsEmpty() && openedKind != DetailListRegular)
             return L"操作模板不能为空。";
     }
     return CString();

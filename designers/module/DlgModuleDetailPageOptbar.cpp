@@ -113,6 +113,12 @@ void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
     GetDlgItem(IDC_MENU_CAPTION)->ShowWindow(menu);
     for (int id : {IDC_OPERATIONS_LABEL, IDC_OPERATIONS, IDC_OPERATIONS_NOTE})
         GetDlgItem(id)->ShowWindow(operations);
+    if (style == m_nStyleShown)
+        return;
+    const CString box = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
+    const CString shown = MenuCaptionShown(box, style, CurrentDetailListAsRead(*m_pForm));
+    if (shown != box)
+        SetDlgItemText(IDC_MENU_CAPTION, shown);
 }
 
 bool CDlgModuleDetailPageOptbar::CheckInput()

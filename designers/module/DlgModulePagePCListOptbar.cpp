@@ -111,6 +111,15 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
     using page_layout::ShowChildren;
     ShowChildren(*this, {IDC_MENU_CAPTION_LABEL, IDC_MENU_CAPTION}, m_nStyle == StyleMenu || m_nStyle == StyleMixed);
     ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixed);
+    if (m_nStyle == m_nOpenedStyle)
+        return;
+    const CModuleObject* document = GetModuleObject();
+    const CDevicesForm* held = document ? document->HeldForm() : nullptr;
+    const CString shown = MenuCaptionShown(m_strMenuCaption, m_nStyle, held ? &*held->m_MainTable.m_PcList : nullptr);
+    if (shown != m_strMenuCaption) {
+        m_strMenuCaption = shown;
+        SetDlgItemText(IDC_MENU_CAPTION, shown);
+    }
 }
 
 std::vector<bool> CDlgModulePagePCListOptbar::TicksOf(const CString& ids) const

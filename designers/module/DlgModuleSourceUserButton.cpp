@@ -275,6 +275,17 @@ void CDlgModuleSourceUserButton::OnOK()
     const bool captionChanged = caption != m_setting.m_strCaption;
     const int openMode = m_comboOpenMode.GetCurSel() < 0 ? 0 : m_comboOpenMode.GetCurSel();
     const bool openModeChanged = openMode != OpenModeOfTarget(m_setting.m_strInfo);
+    // A window title equal to the caption is the one the pop-up mode takes
+    // from it: it follows a caption typed while the pop-up mode stays, and
+    // goes with the pop-up mode when the user leaves it (the pop-up mode
+    // chosen again takes it from the caption again).
+    const bool titleIsCaption =
+        !m_setting.m_DialogTitle.Text.IsEmpty() && m_setting.m_DialogTitle.Text == m_setting.m_strCaption;
+    const bool leavesPopup = openModeChanged && OpenModeOfTarget(m_setting.m_strInfo) == OpenPopup;
+    if (titleIsCaption && leavesPopup)
+        m_setting.m_DialogTitle.Text.Empty();
+    else if (titleIsCaption && captionChanged && IsPopup())
+        m_setting.m_DialogTitle.Text = caption;
     m_setting.m_strCaption = caption;
     GetDlgItemText(IDC_CONFIRM, m_setting.m_strConfirm);
     if (openModeChanged)

@@ -155,7 +155,7 @@ public:
                 const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
                 if (IsModelledOperator(*m_previous, i, m_detailPage))
                     ++modelled;
-                else
+                else if (!SwitchedOff(entry.__union_Operator))
                     kept.emplace_back(std::min(modelled, m_entries.size()), entry);
             }
         }
@@ -180,6 +180,17 @@ private:
     static bool IsStandardOperator(int selector)
     {
         return selector == kOperatorInsert || selector == kOperatorUpdate || selector == kOperatorDelete;
+    }
+
+    // A standard operator of a kind the page writes that it no longer
+    // writes (the user switched it off): a further entry of that kind read
+    // goes with it, so that the document read again shows it off.
+    bool SwitchedOff(int selector) const
+    {
+        if (!IsStandardOperator(selector) || (m_detailPage && selector != kOperatorUpdate))
+            return false;
+        return std::none_of(m_entries.begin(), m_entries.end(),
+                            [selector](const OperatorEntry& entry) { return entry.__union_Operator == selector; });
     }
 
     // The model keeps no place for the standard operators among the custom

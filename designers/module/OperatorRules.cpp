@@ -418,6 +418,11 @@ CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, c
     return read && read->m_nRowOperatorStyle == style ? read->*value : CString();
 }
 
+CString MenuCaptionShown(const CString& box, int style, const DevicesForm::CPageList* read)
+{
+    return box.IsEmpty() && style != StyleTile ? HiddenRowStyleValue(&CPageList::m_strMenuCaption, style, read) : box;
+}
+
 CString MixedStyleIds(const CString& chosen, const std::vector<bool>& ticked, const DevicesForm::CPageList* read,
                       const std::function<std::vector<bool>(const CString&)>& ticksOf)
 {

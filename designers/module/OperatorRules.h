@@ -190,6 +190,12 @@ enum RowOperatorStyle : int { StyleTile = 0, StyleMenu = 1, StyleMixed = 2 };
 // was read with (`read`, the list as read, if any).
 CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read);
 
+// What the menu-caption box shows when the user chooses a style that shows
+// it (`box`, what it holds): an empty box (an earlier OK in the tile style
+// took the caption) shows the caption the list was read with when the style
+// chosen is the one read, so that the style chosen back gives it back.
+CString MenuCaptionShown(const CString& box, int style, const DevicesForm::CPageList* read);
+
 // The fixed ids a list's operation column takes at OK in the mixed style:
 // `chosen`, what the user's ticks write; but the ids as read, also those no
 // operation the list offers stands for, when the list was read (`read`) in

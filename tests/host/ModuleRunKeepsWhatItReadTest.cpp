@@ -163,11 +163,35 @@ const std::vector<RunCase>& Cases()
         {"open mode of a target not offered changed, applied, set back", "qvm_orders.xml",
          "row 2179 btnAction\n" PRINT_OPEN_MODE(2) APPLY PRINT_OPEN_MODE(0),
          nullptr, nullptr, {{"<ov:KnVolumeReportOperator Id=\"print\"", "<ov:KnVolumeReportOperator Id=\"print\" Info=\"richInfo\""}}},
+        // The window title the pop-up mode took from the caption goes with
+        // that mode, and follows the caption typed back.
+        {"operator in a pop-up, applied, in a new window", "qvm_customers.xml",
+         "row 2179 btnAction\n" PRINT_OPEN_MODE(1) APPLY PRINT_OPEN_MODE(2),
+         "row 2179 btnAction\n" PRINT_OPEN_MODE(2)},
+        {"operator in a pop-up renamed, applied, named back", "qvm_customers.xml",
+         "row 2179 btnAction\nclick 2059:2212\n  dialog 2067\n  click 9179 1 2\n    dialog 2068\n    select 2001 1\n"
+         "    text 2219 导出1\n    click IDOK\n  click IDOK\n" APPLY
+         "click 2059:2212\n  dialog 2067\n  click 9179 1 2\n    dialog 2068\n    text 2219 导出\n    click IDOK\n  click IDOK",
+         "row 2179 btnAction\n" PRINT_OPEN_MODE(1)},
         // The tile style holds the menu caption it does not show.
         {"detail list operation style mixed, applied, tiles", "qvm_orders.xml",
          "row 2179 btnDetail\ntab 2108:9500 0\n" DETAIL_ROW_STYLE("平铺显示", 2) APPLY DETAIL_ROW_STYLE("混合显示", 0)},
         {"list operation style mixed, reopened, tiles", "qvm_orders.xml",
          "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("平铺显示", 2) LIST_ROW_STYLE("混合显示", 0)},
+        // The mixed style read: its menu caption, taken away by the tile
+        // style, comes back with it.
+        {"detail list operation style tiles, applied, mixed", "qvm_orders.xml",
+         "row 2179 btnDetail\ntab 2108:9500 0\n" DETAIL_ROW_STYLE("混合显示", 0) APPLY DETAIL_ROW_STYLE("平铺显示", 2),
+         nullptr, nullptr,
+         {{"<ov:NormalListData OperatorPosition=\"Left\"/>",
+           "<ov:NormalListData OperatorPosition=\"Left\"><ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\"/>"
+           "</ov:NormalListData>"}}},
+        {"list operation style tiles, reopened, mixed", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("混合显示", 0) LIST_ROW_STYLE("平铺显示", 2),
+         nullptr, nullptr,
+         {{"<ov:Item Style=\"List\"/>",
+           "<ov:Item Style=\"List\"><ov:PageData><ov:NormalListData><ov:RowOperatorStyle Style=\"Mixture\" "
+           "MenuCaption=\"更多\"/></ov:NormalListData></ov:PageData></ov:Item>"}}},
     };
     return cases;
 }

@@ -116,17 +116,29 @@ TEST(CustomOperatorEdit, AFormOrReportOperatorsWindowTitleIsSavedAndReadBack)
 
 // The pop-up mode fills an empty window title with the caption; the mode set
 // back to the one read, in a later opening, after a save between (as 应用
-// makes), or in the same opening after the window settings were looked at,
-// gives back the operator as read, without a title; the pop-up kept writes
-// the title.
+// makes), in a new run of the save, or in the same opening after the window
+// settings were looked at, gives back the operator as read, without a title;
+// the pop-up kept writes the title. A title that came from the caption
+// follows the caption typed back and goes with the pop-up mode left for
+// another: the run saves what its last openings alone save.
 TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
 {
-    enum : int { IDC_OPEN_MODE = 2001, IDC_WINDOW_SETTINGS = 2007 };
+    enum : int { IDC_CAPTION = 2219, IDC_OPEN_MODE = 2001, IDC_WINDOW_SETTINGS = 2007 };
     const DialogId button(CDlgModuleSourceUserButton::IDD);
     const DialogId settings(CDlgModuleSourceDialogSetting::IDD);
     using Opening = std::function<void(DialogDriver&)>;
-    const Opening popup = [](DialogDriver& d) { d.Select(IDC_OPEN_MODE, 1); };
-    const Opening current = [](DialogDriver& d) { d.Select(IDC_OPEN_MODE, 0); };
+    const auto mode = [](int entry) -> Opening { return [entry](DialogDriver& d) { d.Select(IDC_OPEN_MODE, entry); }; };
+    const auto popupTyped = [](const wchar_t* caption) -> Opening {
+        return [caption](DialogDriver& d) {
+            d.Select(IDC_OPEN_MODE, 1);
+            d.SetText(IDC_CAPTION, caption);
+        };
+    };
+    const auto typed = [](const wchar_t* caption) -> Opening {
+        return [caption](DialogDriver& d) { d.SetText(IDC_CAPTION, caption); };
+    };
+    const Opening popup = mode(1);
+    const Opening current = mode(0);
     const Opening looked = [&](DialogDriver& d) {
         d.Select(IDC_OPEN_MODE, 1);
         ModalDriver inner;
@@ -134,18 +146,56 @@ TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
         d.Click(IDC_WINDOW_SETTINGS);
         d.Select(IDC_OPEN_MODE, 0);
     };
+    enum Between { Nothing, Save, NewRun };
     const struct {
         const char* what;
         std::vector<Opening> openings;
-        bool saveBetween;
-        bool titled;
+        Between between;
+        std::vector<Opening> alone = {}; // the openings whose save the run's is; none: the untouched save
         bool readAsPopup = false;
     } cases[] = {
-        {"set back in a later opening", {popup, current}, false, false},
-        {"set back after a save", {popup, current}, true, false},
-        {"set back in the same opening", {looked}, false, false},
-        {"kept", {popup}, false, true},
-        {"a pop-up read, set back in a later opening", {current, popup}, false, false, true},
+        {"set back in a later opening", {popup, current}, Nothing},
+        {"set back after a save", {popup, current}, Save},
+        {"set back in a new run", {popup, current}, NewRun},
+        {"set back in the same opening", {looked}, Nothing},
+        {"kept", {popup}, Nothing, {popup}},
+        {"a pop-up read, set back in a later opening", {current, popup}, Nothing, {}, true},
+        {"a new window after the pop-up, after a save", {popup, mode(2)}, Save, {mode(2)}},
+        {"a new window after the pop-up, in a new run", {popup, mode(2)}, NewRun, {mode(2)}},
+        {"the caption typed back after a save", {popupTyped(L"导出1"), typed(L"导出")}, Save, {popup}},
+        {"the caption typed back in a later opening", {popupTyped(L"导出1"), typed(L"导出")}, Nothing, {popup}},
+        {"the caption typed back in a new run", {popupTyped(L"导出1"), typed(L"导出")}, NewRun, {popup}},
+    };
+    // Loads the text and plays the openings on the export operator, with
+    // what the case puts between them; the last save.
+    const auto run = [&](std::string text, const std::vector<Opening>& openings, Between between) {
+        module_testing::ModuleHost host;
+        CDevicesForm form;
+        form.m_strKnVolumeName = L"vol";
+        CModuleObject object;
+        host.Attach(object, form);
+        object.m_strXml = text;
+        EXPECT_TRUE(object.Load());
+        for (size_t i = 0; i < openings.size(); ++i) {
+            if (i > 0 && between == Save) {
+                EXPECT_FALSE(object.Save().empty());
+            }
+            if (i > 0 && between == NewRun) {
+                object.m_strXml = object.Save();
+                EXPECT_TRUE(object.Load());
+            }
+            CustomUrlSetting& held = form.m_MainTable.m_PcList->m_vecCustomOperators.at(0);
+            CDlgModuleSourceUserButton dialog(nullptr, &form);
+            dialog.m_setting = held;
+            ModalDriver driver;
+            driver.Expect(button, [&](DialogDriver& d) {
+                openings[i](d);
+                d.Click(IDOK);
+            });
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+            held = dialog.m_setting;
+        }
+        return OperatorOf(object.Save(), "export");
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,31 +205,10 @@ TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
                                             "<ov:Operator Info=\"Dialog\" Id=\"export\"");
         const std::string untouched = OperatorOf(module_testing::SaveAfter(document).text, "export");
         ASSERT_EQ(untouched.find("DialogTitle"), std::string::npos) << untouched;
-        module_testing::ModuleHost host;
-        CDevicesForm form;
-        form.m_strKnVolumeName = L"vol";
-        CModuleObject object;
-        host.Attach(object, form);
-        object.m_strXml = document;
-        ASSERT_TRUE(object.Load());
-        for (const Opening& opening : c.openings) {
-            CustomUrlSetting& held = form.m_MainTable.m_PcList->m_vecCustomOperators.at(0);
-            CDlgModuleSourceUserButton dialog(nullptr, &form);
-            dialog.m_setting = held;
-            ModalDriver driver;
-            driver.Expect(button, [&](DialogDriver& d) {
-                opening(d);
-                d.Click(IDOK);
-            });
-            ASSERT_EQ(dialog.DoModal(), IDOK);
-            held = dialog.m_setting;
-            if (c.saveBetween)
-                ASSERT_FALSE(object.Save().empty());
-        }
-        const std::string saved = OperatorOf(object.Save(), "export");
-        if (c.titled)
-            EXPECT_NE(saved.find("<ov:DialogTitle"), std::string::npos) << saved;
-        else
-            EXPECT_EQ(saved, untouched);
+        const std::string expected = c.alone.empty() ? untouched : run(document, c.alone, Nothing);
+        EXPECT_EQ(run(document, c.openings, c.between), expected);
     }
+    // The pop-up kept saves the caption as its title.
+    EXPECT_NE(run(designer_testing::ExampleDocument("qvm_customers.xml"), {popup}, Nothing).find("<ov:DialogTitle"),
+              std::string::npos);
 }

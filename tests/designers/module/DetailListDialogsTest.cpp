@@ -151,6 +151,16 @@ TEST(DetailListEdits, OperationsAreCheckedByKind)
         // Opened as another kind: the standard operators go on OK.
         EXPECT_EQ(CheckDetailListOperations(list, DetailListNone), CString(c.message)) << c.kind << " " << c.rowRights;
     }
+    // Regular operations read without a template: a box changed is not
+    // refused for the template the user did not touch.
+    CPageList regular;
+    regular.m_nOperatorsKind = DetailListRegular;
+    regular.m_NewOperator.m_bEnabled = true;
+    EXPECT_EQ(CheckDetailListOperations(regular, DetailListRegular), CString());
+    regular.m_NewOperator.m_bEnabled = false;
+    regular.m_EditOperator.m_bEnabled = false;
+    regular.m_DeleteOperator.m_bEnabled = false;
+    EXPECT_EQ(CheckDetailListOperations(regular, DetailListRegular), CString(L"功能按钮至少要勾选一个。"));
     // Custom operations read with standard operators offer them.
     CPageList read;
     read.m_nOperatorsKind = DetailListCustom;

@@ -509,3 +509,44 @@ TEST(OperatorSetsKept, ACaptionTypedChangesThatCaptionAlone)
         EXPECT_LE(changes.size(), 2u) << c.name << "\n" << Joined(changes);
     }
 }
+
+// A standard operator stored twice: switched off, it goes with every entry of
+// its kind, so that the document read again shows it off; the others stay.
+TEST(OperatorSetsKept, AStandardOperatorStoredTwiceSwitchedOffGoesWithBothEntries)
+{
+    std::string document = designer_testing::ExampleDocument("qvm_customers.xml");
+    for (const std::string element :
+         {"<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"/>",
+          "<ov:UpdateOperator IsDialog=\"false\"/>"}) {
+        const size_t at = document.find(element);
+        ASSERT_NE(at, std::string::npos) << element;
+        document.insert(at, element);
+    }
+    const std::string deleteOperator = "<ov:DeleteOperator><ov:ConfirmData><ov:Content>x</ov:Content></ov:ConfirmData>"
+                                       "</ov:DeleteOperator>";
+    document.insert(document.find("<ov:Operator Id=\"export\""), deleteOperator);
+    const struct {
+        const char* what;
+        CustomUrlSetting CPageList::*op;
+    } cases[] = {
+        {"insert", &CPageList::m_NewOperator},
+        {"update", &CPageList::m_EditOperator},
+        {"delete", &CPageList::m_DeleteOperator},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string saved =
+            OpenAndSave(document, [&](CDevicesForm& form) { ((*form.m_MainTable.m_PcList).*c.op).m_bEnabled = false; });
+        ModuleHost host;
+        CDevicesForm reread;
+        reread.m_strKnVolumeName = L"vol";
+        module_testing::OpenedAndSaved(host, reread, saved, [&](CDevicesForm& form) {
+            const CPageList& list = *form.m_MainTable.m_PcList;
+            EXPECT_FALSE((list.*c.op).m_bEnabled);
+            for (const auto& other : cases) {
+                if (other.op != c.op)
+                    EXPECT_TRUE((list.*other.op).m_bEnabled) << other.what;
+            }
+        });
+    }
+}
