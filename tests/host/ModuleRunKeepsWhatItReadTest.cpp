@@ -85,6 +85,14 @@ struct RunCase {
             "DetailField=\"d_col\"/>"                                                                                  \
     }
 #define LINK_TABLE "click 2108:2107:2212\n  dialog 2124\n"
+// The orders' main table read with a key it does not generate.
+#define KEY_NOT_GENERATED                                                                                              \
+    {                                                                                                                  \
+        "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" "         \
+        "FileName=\"qvd_orders\"/>",                                                                                   \
+            "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" "    \
+            "FileName=\"qvd_orders\"/>"                                                                                \
+    }
 
 // clang-format off
 const std::vector<RunCase>& Cases()
@@ -180,6 +188,14 @@ const std::vector<RunCase>& Cases()
            "<ov:Item Style=\"Update\"><ov:PageData><ov:NormalMultiEditData UseTabStyle=\"false\"/></ov:PageData></ov:Item>"},
           {"<ov:InsertOperator/>", "<ov:InsertOperator IsDialog=\"true\"/>"},
           {"<ov:UpdateOperator/>", "<ov:UpdateOperator IsDialog=\"true\"/>"}}},
+        // A master-detail form read with a key it does not generate keeps it
+        // when it is master-detail again.
+        {"main table only ticked, applied, cleared, key not generated", "qvm_orders.xml",
+         OTHER "  check 2010 1\n  click IDOK\n" APPLY OTHER "  check 2010 0\n  click IDOK",
+         nullptr, nullptr, {KEY_NOT_GENERATED}},
+        {"main table only ticked, reopened, cleared, key not generated", "qvm_orders.xml",
+         OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK",
+         nullptr, nullptr, {KEY_NOT_GENERATED}},
         {"edit pages and delete forbidden, applied, allowed", "qvm_customers.xml",
          OTHER "  check 2206 1\n  check 2013 1\n  check 2015 1\n  click IDOK\n" APPLY
          OTHER "  check 2206 0\n  check 2013 0\n  check 2015 0\n  click IDOK"},
