@@ -78,11 +78,22 @@ int DataRightIndexOfTable(const CTable& table)
     return DataRightIndexFromKind(table.m_nDataRightKind);
 }
 
-void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, bool direct)
+void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, bool direct, const CTable* read)
 {
     const bool hiddenKind = table.m_nDataRightKind != 0 && DataRightIndexOfTable(table) == 0;
     if (index == 0 && hiddenKind)
         return;
+    // "不控制" chosen again where the document read had no right the dialog
+    // shows (none, or one of a kind it does not offer): the right is the one
+    // read, with its support flag, field and flag, after whatever an earlier
+    // opening or a save in between chose.
+    if (index == 0 && read && DataRightIndexOfTable(*read) == 0) {
+        table.m_nDataRightKind = read->m_nDataRightKind;
+        table.m_bSupportData = read->m_bSupportData;
+        table.m_strDataRightNickName = read->m_strDataRightNickName;
+        table.m_bDataRightIsDirect = read->m_bDataRightIsDirect;
+        return;
+    }
     // The kind, and the support flag with it, change only when the user
     // picked another kind: a kind confirmed as it was keeps both as read.
     if (index != DataRightIndexOfTable(table)) {

@@ -50,8 +50,11 @@ int DataRightIndexOfTable(const DevicesForm::CTable& table);
 // (it opens at "不控制") that comes back unchanged as "不控制" is kept, with
 // its nick name and flags: confirming the dialog must not delete it. The
 // kind and the sample-data flag it implies change only when another kind
-// came back.
-void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& nickName, bool direct);
+// came back. `read`, the table as the run read it (null for a new
+// document): "不控制" chosen again where it held no right the dialog shows
+// gives back the right read, also after an earlier opening or a save.
+void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& nickName, bool direct,
+                          const DevicesForm::CTable* read = nullptr);
 
 // After the main table's metadata document was replaced: the row-title
 // fields, the data-right field, the statistics, the mobile row layout and

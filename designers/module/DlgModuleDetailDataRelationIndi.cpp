@@ -99,11 +99,12 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
     AddFieldNames(m_comboMasterField, m_pForm->m_MainTable);
     AddFieldNames(m_comboDetailField, Current());
     const CTableDetail& table = Current();
-    m_strReadTable = table.GetManyToManyTable();
-    m_strReadLinkMasterField = table.GetManyToManyMasterField();
-    m_strReadLinkDetailField = table.GetManyToManyDetailField();
+    CModuleObject* document = GetModuleObject();
+    const CTableDetail* held = document->HeldDetail(table);
+    const CTableDetail& read = held ? *held : table;
+    m_read = {read.GetManyToManyTable(), read.GetManyToManyMasterField(), read.GetManyToManyDetailField()};
+    m_opened = {table.GetManyToManyTable(), table.GetManyToManyMasterField(), table.GetManyToManyDetailField()};
     if (m_Tables.GetCount() == 0) {
-        CModuleObject* document = GetModuleObject();
         auto list = HostProcAs<ListTablesAndViewsProc>(document->m_pfnListTablesAndViews);
         CString error;
         bool refresh = false;
@@ -114,9 +115,11 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
         m_comboTable.AddString(GetRecordName(m_Tables.GetAt(i)));
     // A stored table the connection does not list has an entry standing for
     // it, so that the relation shows and is kept as read.
-    if (!m_strReadTable.IsEmpty() && m_comboTable.FindStringExact(-1, m_strReadTable) < 0)
-        m_comboTable.AddString(m_strReadTable);
-    FillColumns(m_strReadTable);
+    for (const LinkTable* stored : {&m_read, &m_opened}) {
+        if (!stored->table.IsEmpty() && m_comboTable.FindStringExact(-1, stored->table) < 0)
+            m_comboTable.AddString(stored->table);
+    }
+    FillColumns(m_opened.table);
     UpdateControls();
     return TRUE;
 }
@@ -149,16 +152,18 @@ void CDlgModuleDetailDataRelationIndi::FillColumns(const CString& name)
         }
         return;
     }
-    // The stored table, not listed: its stored columns stand for its own.
-    if (name != m_strReadTable)
-        return;
-    for (const CString& column : {m_strReadLinkMasterField, m_strReadLinkDetailField}) {
-        if (column.IsEmpty())
+    // A stored table, not listed: its stored columns stand for its own.
+    for (const LinkTable* stored : {&m_read, &m_opened}) {
+        if (name != stored->table)
             continue;
-        if (m_comboLinkMasterField.FindStringExact(-1, column) < 0)
-            m_comboLinkMasterField.AddString(column);
-        if (m_comboLinkDetailField.FindStringExact(-1, column) < 0)
-            m_comboLinkDetailField.AddString(column);
+        for (const CString& column : {stored->masterField, stored->detailField}) {
+            if (column.IsEmpty())
+                continue;
+            if (m_comboLinkMasterField.FindStringExact(-1, column) < 0)
+                m_comboLinkMasterField.AddString(column);
+            if (m_comboLinkDetailField.FindStringExact(-1, column) < 0)
+                m_comboLinkDetailField.AddString(column);
+        }
     }
 }
 
@@ -191,10 +196,16 @@ void CDlgModuleDetailDataRelationIndi::OnTableChanged()
     UpdateData(TRUE);
     CTableDetail& table = Current();
     table.m_strManyToManyTable = m_strTable;
-    // The columns of another table are no choice any more.
-    table.m_strManyToManyMasterField.Empty();
-    table.m_strManyToManyDetailField.Empty();
+    // The columns of another table are no choice any more; the table shown
+    // when the dialog opened, or the one read, chosen again has its columns
+    // back.
+    const LinkTable* stored = m_strTable == m_opened.table ? &m_opened : m_strTable == m_read.table ? &m_read : nullptr;
+    table.m_strManyToManyMasterField = stored ? stored->masterField : CString();
+    table.m_strManyToManyDetailField = stored ? stored->detailField : CString();
     FillColumns(m_strTable);
+    m_strLinkMasterField = table.m_strManyToManyMasterField;
+    m_strLinkDetailField = table.m_strManyToManyDetailField;
+    UpdateData(FALSE);
 }
 
 void CDlgModuleDetailDataRelationIndi::OnLinkMasterFieldChanged()

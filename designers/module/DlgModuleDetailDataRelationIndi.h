@@ -58,8 +58,16 @@ private:
     CString m_strLinkMasterField;
     CString m_strLinkDetailField;
     COVArrayT m_Tables;
-    // The middle table and its columns as stored when the dialog opened.
-    CString m_strReadTable;
-    CString m_strReadLinkMasterField;
-    CString m_strReadLinkDetailField;
+    // A middle table with its two columns.
+    struct LinkTable {
+        CString table;
+        CString masterField;
+        CString detailField;
+    };
+    // The middle table and its columns as the run read them, and as the
+    // table held them when the dialog opened: a table the connection does
+    // not list has an entry standing for each, its columns too, and
+    // choosing it again gives its columns back.
+    LinkTable m_read;
+    LinkTable m_opened;
 };

@@ -105,11 +105,17 @@ void CDlgModuleMetadata::Refresh()
     DevicesForm::CTable& table = m_pForm->m_MainTable;
     // Switching to a master-detail form ticks the key, which such a form
     // always generates; the designer's choice comes back when the form kind
-    // changes again. A module read as master-detail keeps what it holds.
+    // changes again. A module read as master-detail keeps what it holds,
+    // also when it is master-detail again after another kind in the run.
     const bool masterDetail = m_pForm->m_nFormKind == DevicesForm::FormMasterDetail;
     GetDlgItem(IDC_AUTO_KEY)->EnableWindow(!masterDetail);
-    if (m_nShownKind != -1 && m_nShownKind != m_pForm->m_nFormKind)
-        table.m_bAutoUpdateKey = masterDetail ? true : m_bAutoKey;
+    if (m_nShownKind != -1 && m_nShownKind != m_pForm->m_nFormKind) {
+        const CModuleObject* document = GetModuleObject();
+        const DevicesForm::CDevicesForm* read = document ? document->HeldForm() : nullptr;
+        const bool readAsMasterDetail = read && read->m_nFormKind == DevicesForm::FormMasterDetail;
+        const bool masterDetailKey = readAsMasterDetail ? read->m_MainTable.m_bAutoUpdateKey : true;
+        table.m_bAutoUpdateKey = masterDetail ? masterDetailKey : m_bAutoKey;
+    }
     m_nShownKind = m_pForm->m_nFormKind;
     const bool view = m_pForm->m_nFormKind == DevicesForm::FormViewModel;
     for (int id : {IDC_AUTO_KEY, IDC_COMMIT_DETAIL, IDC_HELP_TOPIC})

@@ -5,6 +5,8 @@
 #include "designers/module/DlgModule.h"
 #include "designers/module/DlgModuleAdv.h"
 #include "designers/module/ModuleDialogRules.h"
+#include "designers/module/ModuleObject.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -75,7 +77,10 @@ void CDlgModuleSourcePublic::OnDataRight()
     if (dialog.DoModal() != IDOK)
         return;
     MarkModified(TRUE, TRUE);
-    ApplyDataRightChoice(table, dialog.m_nRightKind, dialog.m_strRightField, dialog.m_bDirect);
+    const CModuleObject* document = GetModuleObject();
+    const DevicesForm::CDevicesForm* read = document ? document->HeldForm() : nullptr;
+    ApplyDataRightChoice(table, dialog.m_nRightKind, dialog.m_strRightField, dialog.m_bDirect,
+                         read ? &read->m_MainTable : nullptr);
 }
 
 void CDlgModuleSourcePublic::OnAdvanced()

@@ -47,6 +47,12 @@ struct RunCase {
     "  click 2007\n  cell 9179 3 1 7\n  click 9179 3 2\n    dialog 2095\n    check 2005 0 1\n    click IDOK\n"
 #define KEEP_SETTINGS "box \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
 #define OTHER "click 5007\n  dialog 2168\n"
+// A data right of a kind the data-right dialog does not offer, in the view
+// model's source.
+#define NOT_OFFERED_RIGHT                                                                                              \
+    {                                                                                                                  \
+        "</ov:Resolver>", "</ov:Resolver><ov:DataRight><ov:RegDataRight>byRegister</ov:RegDataRight></ov:DataRight>"   \
+    }
 // The caption of the detail page's update operator, or of the list's delete
 // operator; the first opening expects the example's (the text set back), so
 // that a rich document with another is not played.
@@ -69,6 +75,24 @@ struct RunCase {
     "    select 2002 " #entry "\n    click IDOK\n  click IDOK\n"
 #define LIST_ROW_STYLE(shown, entry)                                                                                   \
     "click 2055:2074:2007\n  dialog 2077\n  expect 2002 " shown "\n  select 2002 " #entry "\n  click IDOK\n"
+
+// A link table the connection does not list, in the customer's relation of
+// the order overview; its relation dialog.
+#define UNLISTED_LINK_TABLE                                                                                            \
+    {                                                                                                                  \
+        "<ov:DetailFields>id</ov:DetailFields>",                                                                       \
+            "<ov:DetailFields>id</ov:DetailFields><ov:ManyToMany TableName=\"t_gone\" MasterField=\"m_col\" "          \
+            "DetailField=\"d_col\"/>"                                                                                  \
+    }
+#define LINK_TABLE "click 2108:2107:2212\n  dialog 2124\n"
+// The orders' main table read with a key it does not generate.
+#define KEY_NOT_GENERATED                                                                                              \
+    {                                                                                                                  \
+        "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" "         \
+        "FileName=\"qvd_orders\"/>",                                                                                   \
+            "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\" AutoTrackField=\"false\" KnVolumeName=\"loomer\" "    \
+            "FileName=\"qvd_orders\"/>"                                                                                \
+    }
 
 // clang-format off
 const std::vector<RunCase>& Cases()
@@ -116,6 +140,32 @@ const std::vector<RunCase>& Cases()
         {"data right kind changed, reopened, set back", "qvm_customers.xml",
          "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 本用户所有下属用户\n  select 2232 0\n  click IDOK\n"
          "click 2056:2008\n  dialog 2069\n  select 2232 3\n  click IDOK"},
+        // A right of a kind the dialog does not offer shows as "不控制":
+        // chosen again, it is the right read.
+        {"data right not offered changed, applied, set back", "qvm_order_amounts.xml",
+         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 不控制\n  select 2232 1\n  click IDOK\n" APPLY
+         "click 2056:2008\n  dialog 2069\n  select 2232 0\n  click IDOK",
+         nullptr, nullptr, {NOT_OFFERED_RIGHT}},
+        {"data right not offered changed, reopened, set back", "qvm_order_amounts.xml",
+         "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  expect 2232 不控制\n  select 2232 1\n  click IDOK\n"
+         "click 2056:2008\n  dialog 2069\n  select 2232 0\n  click IDOK",
+         nullptr, nullptr, {NOT_OFFERED_RIGHT}},
+        // Its columns are offered as stored; the run offers those it read.
+        {"unlisted link table's column changed, reopened, set back", "qvm_order_overview.xml",
+         "row 2179 btnDetail\ntab 2108:9500 1\n" LINK_TABLE "  expect 2003 m_col\n  select 2003 d_col\n  click IDOK\n"
+         LINK_TABLE "  select 2003 m_col\n  click IDOK",
+         nullptr, nullptr, {UNLISTED_LINK_TABLE}},
+        {"unlisted link table's column changed, applied, set back", "qvm_order_overview.xml",
+         "row 2179 btnDetail\ntab 2108:9500 1\n" LINK_TABLE "  expect 2003 m_col\n  select 2003 d_col\n  click IDOK\n"
+         APPLY LINK_TABLE "  select 2003 m_col\n  click IDOK",
+         nullptr, nullptr, {UNLISTED_LINK_TABLE}},
+        {"unlisted link table changed and set back", "qvm_order_overview.xml",
+         "row 2179 btnDetail\ntab 2108:9500 1\n" LINK_TABLE "  select 2002 customers\n  select 2002 t_gone\n  click IDOK",
+         nullptr, nullptr, {UNLISTED_LINK_TABLE}},
+        {"unlisted link table changed, reopened, set back", "qvm_order_overview.xml",
+         "row 2179 btnDetail\ntab 2108:9500 1\n" LINK_TABLE "  select 2002 customers\n  select 2003 id\n"
+         "  select 2004 id\n  click IDOK\n" LINK_TABLE "  select 2002 t_gone\n  click IDOK",
+         nullptr, nullptr, {UNLISTED_LINK_TABLE}},
         {"detail list without operations, reopened, custom operations", "qvm_orders.xml",
          "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  expect 2000 自定义操作\n  select 2000 无任何操作\n"
          "  click IDOK\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK"},
@@ -138,6 +188,14 @@ const std::vector<RunCase>& Cases()
            "<ov:Item Style=\"Update\"><ov:PageData><ov:NormalMultiEditData UseTabStyle=\"false\"/></ov:PageData></ov:Item>"},
           {"<ov:InsertOperator/>", "<ov:InsertOperator IsDialog=\"true\"/>"},
           {"<ov:UpdateOperator/>", "<ov:UpdateOperator IsDialog=\"true\"/>"}}},
+        // A master-detail form read with a key it does not generate keeps it
+        // when it is master-detail again.
+        {"main table only ticked, applied, cleared, key not generated", "qvm_orders.xml",
+         OTHER "  check 2010 1\n  click IDOK\n" APPLY OTHER "  check 2010 0\n  click IDOK",
+         nullptr, nullptr, {KEY_NOT_GENERATED}},
+        {"main table only ticked, reopened, cleared, key not generated", "qvm_orders.xml",
+         OTHER "  check 2010 1\n  click IDOK\n" OTHER "  check 2010 0\n  click IDOK",
+         nullptr, nullptr, {KEY_NOT_GENERATED}},
         {"edit pages and delete forbidden, applied, allowed", "qvm_customers.xml",
          OTHER "  check 2206 1\n  check 2013 1\n  check 2015 1\n  click IDOK\n" APPLY
          OTHER "  check 2206 0\n  check 2013 0\n  check 2015 0\n  click IDOK"},

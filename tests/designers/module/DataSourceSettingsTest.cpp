@@ -116,6 +116,43 @@ TEST(DataSourceEdits, ConfirmingAKindTheDialogCannotShowKeepsIt)
     EXPECT_TRUE(table.m_bSupportData);
 }
 
+// "不控制" chosen after another kind, in a later opening or after a save:
+// where the table read held no right the dialog shows, it is that right
+// again; a right it shows is not, as "不控制" then is a change.
+TEST(DataSourceEdits, NoRightChosenAgainGivesBackTheRightRead)
+{
+    struct Case {
+        int kind;
+        bool support;
+        const wchar_t* nick;
+        bool direct;
+        int expectedKind;
+        bool expectedSupport;
+    } const cases[] = {
+        {0, true, L"", false, 0, true},
+        {4, true, L"owner", false, 4, true},
+        {12, false, L"", true, 12, false},
+        {7, false, L"owner", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        DevicesForm::CTable read;
+        read.m_nDataRightKind = c.kind;
+        read.m_bSupportData = c.support;
+        read.m_strDataRightNickName = c.nick;
+        read.m_bDataRightIsDirect = c.direct;
+        DevicesForm::CTable table = read;
+        ApplyDataRightChoice(table, 1, L"a", true, &read);
+        ASSERT_EQ(table.m_nDataRightKind, 2) << c.kind;
+        ApplyDataRightChoice(table, 0, L"a", true, &read);
+        EXPECT_EQ(table.m_nDataRightKind, c.expectedKind) << c.kind;
+        EXPECT_EQ(table.m_bSupportData, c.expectedSupport) << c.kind;
+        if (c.expectedKind == c.kind) {
+            EXPECT_EQ(table.m_strDataRightNickName, CString(c.nick)) << c.kind;
+            EXPECT_EQ(table.m_bDataRightIsDirect, c.direct) << c.kind;
+        }
+    }
+}
+
 TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
 {
     CDevicesForm form;
