@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -461,4 +462,70 @@ TEST_F(UntouchedModuleSave, AnItemThatDoesNotSayWhetherItTakesTheDefaultSettings
     ASSERT_NE(document.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\">"), std::string::npos);
     const std::string saved = OpenAndSave(document);
     EXPECT_NE(saved.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\""), std::string::npos) << saved;
+}
+
+// A route's mobile page maker stored under the name of a desktop page maker,
+// whose kind it extends, its own kind given by xsi:type. It holds the mobile
+// pages: the desktop pages stay as the desktop part holds them, the module
+// saves without asking for a row layout, and the save writes it back under
+// the name and kind it was stored with, changing no more than the save of
+// the same module with the page maker under its own name, and with a change
+// of the user's alone beside that.
+TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
+{
+    const std::string mobileMaker = "SingleMobileStatTemplateMarkerPageMaker";
+    const std::string storedAs =
+        "<ov:SingleTemplateMarkerPageMaker xsi:type=\"ov:SingleMobileTemplateMarkerPageMakerType\">";
+    const auto differences = [](const std::string& read, const std::string& saved) {
+        std::vector<std::string> found;
+        std::string error;
+        EXPECT_TRUE(saved_differences::Differences(read, saved, found, error)) << error;
+        return found;
+    };
+    for (const char* name : {"qvm_customers.xml", "qvm_order_amounts.xml"}) {
+        SCOPED_TRACE(name);
+        const std::string plain = ExampleDocument(name);
+        std::string document = Replaced(plain, "<ov:" + mobileMaker + ">", storedAs);
+        document = Replaced(document, "</ov:" + mobileMaker + ">", "</ov:SingleTemplateMarkerPageMaker>");
+        document = Replaced(document, "xmlns:ov=\"urn:loomerlib:documents\"",
+                            "xmlns:ov=\"urn:loomerlib:documents\" "
+                            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+
+        DevicesForm::CDevicesForm form;
+        form.m_strKnVolumeName = L"demo";
+        CModuleObject object;
+        host.Attach(object, form);
+        object.m_strXml = document;
+        ASSERT_TRUE(object.Load());
+        EXPECT_EQ(form.m_MainTable.m_PcList->GetNoDataCaption().str(), L"没有数据");
+        CString message;
+        EXPECT_TRUE(object.Validate(message)) << message.str();
+
+        // The differences of the save of the module as it is, named as they
+        // are in the module with the page maker stored under the other name.
+        std::vector<std::string> plainSave = differences(plain, OpenAndSave(plain));
+        for (std::string& difference : plainSave) {
+            const std::string from = "/ov:" + mobileMaker + "/";
+            for (size_t at = difference.find(from); at != std::string::npos; at = difference.find(from, at))
+                difference.replace(at, from.size(), "/ov:SingleTemplateMarkerPageMaker/");
+        }
+        const std::string saved = OpenAndSave(document);
+        EXPECT_NE(saved.find(storedAs), std::string::npos) << saved;
+        EXPECT_EQ(differences(document, saved), plainSave);
+        EXPECT_EQ(OpenAndSave(saved), saved);
+
+        const std::string laidOut = OpenAndSave(
+            document, [](DevicesForm::CDevicesForm& edited) { edited.m_MainTable.m_MobileList->SetRowLayout(L"{x}"); });
+        EXPECT_NE(laidOut.find(storedAs), std::string::npos) << laidOut;
+        int rowDisplays = 0;
+        for (const std::string& difference : differences(document, laidOut)) {
+            if (std::find(plainSave.begin(), plainSave.end(), difference) != plainSave.end())
+                continue;
+            EXPECT_TRUE(
+                saved_differences::GlobMatches("changed text */ov:Mobile/*/ov:RowDisplay \"*\" -> \"{x}\"", difference))
+                << difference;
+            ++rowDisplays;
+        }
+        EXPECT_GT(rowDisplays, 0) << laidOut;
+    }
 }
