@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModuleHost.h"
@@ -465,12 +466,12 @@ TEST_F(UntouchedModuleSave, AnItemThatDoesNotSayWhetherItTakesTheDefaultSettings
 }
 
 // A route's mobile page maker stored under the name of a desktop page maker,
-// whose kind it extends, its own kind given by xsi:type. It holds the mobile
-// pages: the desktop pages stay as the desktop part holds them, the module
-// saves without asking for a row layout, and the save writes it back under
-// the name and kind it was stored with, changing no more than the save of
-// the same module with the page maker under its own name, and with a change
-// of the user's alone beside that.
+// whose kind it extends, its own kind given by xsi:type, alone or with the
+// lists' page data stored so too. It holds the mobile pages: the desktop
+// pages stay as the desktop part holds them, the module saves without asking
+// for a row layout, and the save writes each back under the name and kind it
+// was stored with, changing no more than the save of the same module with
+// each under its own name, and with a change of the user's alone beside that.
 TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
 {
     const std::string mobileMaker = "SingleMobileStatTemplateMarkerPageMaker";
@@ -482,11 +483,25 @@ TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
         EXPECT_TRUE(saved_differences::Differences(read, saved, found, error)) << error;
         return found;
     };
-    for (const char* name : {"qvm_customers.xml", "qvm_order_amounts.xml"}) {
-        SCOPED_TRACE(name);
-        const std::string plain = ExampleDocument(name);
+    const struct {
+        const char* name;
+        bool pageDataAsBase;
+    } cases[] = {{"qvm_customers.xml", false},
+                 {"qvm_order_amounts.xml", false},
+                 {"qvm_customers.xml", true},
+                 {"qvm_order_amounts.xml", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.pageDataAsBase ? ", page data stored as its base" : ""));
+        const std::string plain = ExampleDocument(c.name);
         std::string document = Replaced(plain, "<ov:" + mobileMaker + ">", storedAs);
         document = Replaced(document, "</ov:" + mobileMaker + ">", "</ov:SingleTemplateMarkerPageMaker>");
+        if (c.pageDataAsBase) {
+            document =
+                Replaced(document, "<ov:NormalStatListData ", "<ov:NormalListData xsi:type=\"ov:NormalStatListData\" ");
+            document =
+                Replaced(document, "<ov:MobileStatListData>", "<ov:MobileListData xsi:type=\"ov:MobileStatListData\">");
+            document = Replaced(document, "</ov:MobileStatListData>", "</ov:MobileListData>");
+        }
         document = Replaced(document, "xmlns:ov=\"urn:loomerlib:documents\"",
                             "xmlns:ov=\"urn:loomerlib:documents\" "
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
@@ -502,12 +517,18 @@ TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
         EXPECT_TRUE(object.Validate(message)) << message.str();
 
         // The differences of the save of the module as it is, named as they
-        // are in the module with the page maker stored under the other name.
+        // are in the module with the objects stored under their bases' names.
+        std::vector<std::pair<std::string, std::string>> renamed = {{mobileMaker, "SingleTemplateMarkerPageMaker"}};
+        if (c.pageDataAsBase)
+            renamed.insert(renamed.end(),
+                           {{"NormalStatListData", "NormalListData"}, {"MobileStatListData", "MobileListData"}});
         std::vector<std::string> plainSave = differences(plain, OpenAndSave(plain));
         for (std::string& difference : plainSave) {
-            const std::string from = "/ov:" + mobileMaker + "/";
-            for (size_t at = difference.find(from); at != std::string::npos; at = difference.find(from, at))
-                difference.replace(at, from.size(), "/ov:SingleTemplateMarkerPageMaker/");
+            for (const auto& [own, base] : renamed) {
+                const std::string from = "/ov:" + own + "/";
+                for (size_t at = difference.find(from); at != std::string::npos; at = difference.find(from, at))
+                    difference.replace(at, from.size(), "/ov:" + base + "/");
+            }
         }
         const std::string saved = OpenAndSave(document);
         EXPECT_NE(saved.find(storedAs), std::string::npos) << saved;
