@@ -37,23 +37,41 @@ protected:
         }
     }
 
+    // The document opened into `object` and `form` as the designer opens it.
+    bool Open(const std::string& text, CModuleObject& object, DevicesForm::CDevicesForm& form)
+    {
+        form.m_strKnVolumeName = L"demo";
+        host.Attach(object, form);
+        object.m_strXml = text;
+        if (object.Load())
+            return true;
+        ADD_FAILURE() << "does not open:\n" << text;
+        return false;
+    }
+
     // The document opened in a fresh document object and saved untouched,
     // or after `edit` of its form.
     std::string OpenAndSave(const std::string& text,
                             const std::function<void(DevicesForm::CDevicesForm&)>& edit = nullptr)
     {
         DevicesForm::CDevicesForm form;
-        form.m_strKnVolumeName = L"demo";
         CModuleObject object;
-        host.Attach(object, form);
-        object.m_strXml = text;
-        if (!object.Load()) {
-            ADD_FAILURE() << "does not open:\n" << text;
+        if (!Open(text, object, form))
             return {};
-        }
         if (edit)
             edit(form);
         return object.Save();
+    }
+
+    // The document opened into `form`; what the designer's check says of
+    // it, empty when it passes.
+    std::wstring OpenAndCheck(const std::string& text, DevicesForm::CDevicesForm& form)
+    {
+        CModuleObject object;
+        if (!Open(text, object, form))
+            return L"(does not open)";
+        CString message;
+        return object.Validate(message) ? std::wstring() : message.str();
     }
 
     ModuleHost host;
@@ -437,14 +455,8 @@ TEST_F(UntouchedModuleSave, ATitlePerLanguage)
         Replaced(ModuleFixture("form-tree.xml"), "<ov:Content>部门树</ov:Content>",
                  "<ov:Lang Culture=\"en-US\">Departments</ov:Lang><ov:Lang Culture=\"zh-CN\">部门树</ov:Lang>");
     DevicesForm::CDevicesForm form;
-    form.m_strKnVolumeName = L"demo";
-    CModuleObject object;
-    host.Attach(object, form);
-    object.m_strXml = document;
-    ASSERT_TRUE(object.Load());
+    EXPECT_EQ(OpenAndCheck(document, form), L"");
     EXPECT_EQ(form.m_strTitle, CString(L"部门树"));
-    CString message;
-    EXPECT_TRUE(object.Validate(message)) << message.str();
 
     const std::string saved = OpenAndSave(document);
     EXPECT_NE(saved.find("<ov:Lang Culture=\"zh-CN\">部门树</ov:Lang>"), std::string::npos) << saved;
@@ -507,14 +519,8 @@ TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
 
         DevicesForm::CDevicesForm form;
-        form.m_strKnVolumeName = L"demo";
-        CModuleObject object;
-        host.Attach(object, form);
-        object.m_strXml = document;
-        ASSERT_TRUE(object.Load());
+        EXPECT_EQ(OpenAndCheck(document, form), L"");
         EXPECT_EQ(form.m_MainTable.m_PcList->GetNoDataCaption().str(), L"没有数据");
-        CString message;
-        EXPECT_TRUE(object.Validate(message)) << message.str();
 
         // The differences of the save of the module as it is, named as they
         // are in the module with the objects stored under their bases' names.
