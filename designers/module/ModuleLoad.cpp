@@ -14,6 +14,8 @@
 #include "designers/module/ModuleLoadParts.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/PageDataKinds.h"
+#include "designers/module/PageDataOfItsKind.h"
+#include "designers/module/PageMakerOfItsKind.h"
 #include "model/DevicesForm.h"
 
 using namespace Module;
@@ -28,6 +30,7 @@ using DevicesForm::CTableDetail;
 using DevicesForm::PageItem;
 using module_page_data::PageDataAs;
 using module_page_data::PageDataFits;
+using module_page_data::PageDataOfItsKind;
 
 namespace {
 
@@ -273,6 +276,13 @@ private:
 
     template <class Choice> void WalkPageMaker(int kind, const Choice& choice)
     {
+        // A mobile page maker stored under a desktop page maker's name holds
+        // mobile pages, as under its own.
+        if (const auto* mobile = module_page_maker::MobileStoredAsDesktop(kind, choice)) {
+            Main().m_bMobilePages = true;
+            ReadMobileItems(mobile);
+            return;
+        }
         switch (kind) {
         case MakerSingleTemplate:
             ReadDesktopItems(choice.SingleTemplateMarkerPageMaker);
@@ -401,8 +411,10 @@ private:
             const std::wstring& style = item.Style;
             if (!FirstOfItsPage(seen, style))
                 continue;
-            const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
-            const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
+            // Page data stored under its base's name reads as its own kind.
+            const ov__PageDataType pageData = item.PageData ? PageDataOfItsKind(*item.PageData) : ov__PageDataType();
+            const int dataKind = item.PageData ? pageData.__union_PageDataType : 0;
+            const auto* data = item.PageData ? &pageData.union_PageDataType : nullptr;
             // Settings of another kind than the page's show what they share
             // with the page's own; the save keeps them as read.
             const bool own = PageDataFits(style, dataKind, true);
@@ -413,7 +425,7 @@ private:
                 CopyIf(item.DataType, page.m_nDataType);
                 ReadScripts(item.Script, page);
                 if (!own)
-                    ReadStatListData(PageDataAs<_ov__NormalStatListData>(*item.PageData), page, m_form.m_nFormKind);
+                    ReadStatListData(PageDataAs<_ov__NormalStatListData>(pageData), page, m_form.m_nFormKind);
                 else if (dataKind == DataNormalList && data->NormalListData)
                     ReadListData(*data->NormalListData, page, m_form.m_nFormKind);
                 else if (dataKind == DataNormalStatList && data->NormalStatListData)
@@ -424,7 +436,7 @@ private:
                 ReadReturn(item, page);
                 ReadScripts(item.Script, page);
                 if (!own) {
-                    ReadEditData(PageDataAs<ov__NormalEditDataType>(*item.PageData), page);
+                    ReadEditData(PageDataAs<ov__NormalEditDataType>(pageData), page);
                 } else if (dataKind == DataNormalMultiEdit && data->NormalMultiEditData) {
                     ReadEditData(*data->NormalMultiEditData, page);
                     CopyIf(data->NormalMultiEditData->UseTabStyle, page.m_bEditDetails);
@@ -435,7 +447,7 @@ private:
                 CPageDetail& page = *main.m_PcDetail;
                 ReadScripts(item.Script, page);
                 if (!own)
-                    ReadDetailData(PageDataAs<ov__NormalDetailDataType>(*item.PageData), page);
+                    ReadDetailData(PageDataAs<ov__NormalDetailDataType>(pageData), page);
                 else if (dataKind == DataNormalDetail && data->NormalDetailData)
                     ReadDetailData(*data->NormalDetailData, page);
             } else if (style.find(L"CDetailList") != std::wstring::npos) {
@@ -446,7 +458,7 @@ private:
                     continue;
                 CPageList& page = *m_form.m_vecDetailTables[index].m_PcList;
                 if (!own)
-                    ReadDetailListData(PageDataAs<ov__NormalListDataType>(*item.PageData), page);
+                    ReadDetailListData(PageDataAs<ov__NormalListDataType>(pageData), page);
                 else if (dataKind == DataNormalList && data->NormalListData)
                     ReadDetailListData(*data->NormalListData, page);
             }
@@ -529,8 +541,10 @@ private:
             const std::wstring& style = item.Style;
             if (!FirstOfItsPage(seen, style))
                 continue;
-            const int dataKind = item.PageData ? item.PageData->__union_PageDataType : 0;
-            const auto* data = item.PageData ? &item.PageData->union_PageDataType : nullptr;
+            // Page data stored under its base's name reads as its own kind.
+            const ov__PageDataType pageData = item.PageData ? PageDataOfItsKind(*item.PageData) : ov__PageDataType();
+            const int dataKind = item.PageData ? pageData.__union_PageDataType : 0;
+            const auto* data = item.PageData ? &pageData.union_PageDataType : nullptr;
             // Settings of another kind than the page's show what they share
             // with the page's own; the save keeps them as read.
             const bool own = PageDataFits(style, dataKind, false);
@@ -538,7 +552,7 @@ private:
                 CPageList& page = *main.m_MobileList;
                 ReadScripts(item.Script, page);
                 if (!own)
-                    ReadMobileStatListData(PageDataAs<_ov__MobileStatListData>(*item.PageData), page);
+                    ReadMobileStatListData(PageDataAs<_ov__MobileStatListData>(pageData), page);
                 else if (dataKind == DataMobileList && data->MobileListData)
                     ReadMobileListData(*data->MobileListData, page);
                 else if (dataKind == DataMobileStatList && data->MobileStatListData)
@@ -548,14 +562,14 @@ private:
                 ReadReturn(item, page);
                 ReadScripts(item.Script, page);
                 if (!own)
-                    ReadMobileEditData(PageDataAs<ov__MobileEditDataType>(*item.PageData), page);
+                    ReadMobileEditData(PageDataAs<ov__MobileEditDataType>(pageData), page);
                 else if (dataKind == DataMobileEdit && data->MobileEditData)
                     ReadMobileEditData(*data->MobileEditData, page);
             } else if (style == L"Detail") {
                 CPageDetail& page = *main.m_MobileDetail;
                 ReadScripts(item.Script, page);
                 if (!own)
-                    ReadMobileDetailData(PageDataAs<_ov__MobileDetailData>(*item.PageData), page);
+                    ReadMobileDetailData(PageDataAs<_ov__MobileDetailData>(pageData), page);
                 else if (dataKind == DataMobileDetail && data->MobileDetailData)
                     ReadMobileDetailData(*data->MobileDetailData, page);
             }

@@ -13,6 +13,8 @@
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
 #include "designers/module/PageDataKinds.h"
+#include "designers/module/PageDataOfItsKind.h"
+#include "designers/module/PageMakerOfItsKind.h"
 #include "model/DevicesForm.h"
 
 #include "ModuleH.h"
@@ -37,13 +39,17 @@ using ItemWriter = Item* (CModuleObject::*)(Item*);
 const wchar_t* const kDetailListStyle = L"CDetailList";
 
 // The page data of the alternative a writer writes: the object the choice
-// holds when it holds this alternative; else a new one carrying every member
-// it shares with the page data of another kind the choice held.
+// holds when it holds this alternative, or holds it under its base's name
+// (where it stays); else a new one carrying every member it shares with the
+// page data of another kind the choice held.
 template <class T>
 T* PageDataOf(struct soap* ctx, ov__PageDataType& choice, T*& slot, int alternative, T* (*create)(struct soap*, int))
 {
-    return AlternativeCarrying(ctx, choice.__union_PageDataType, slot, alternative, create, [&choice](T& made) {
-        VisitPageData(choice, [&made](const auto& held) { CarryPageData(held, made); });
+    if (T* held = StoredAsBase<T>(choice, alternative))
+        return held;
+    const ov__PageDataType seen = PageDataOfItsKind(choice);
+    return AlternativeCarrying(ctx, choice.__union_PageDataType, slot, alternative, create, [&seen](T& made) {
+        VisitPageData(seen, [&made](const auto& held) { CarryPageData(held, made); });
     });
 }
 
@@ -260,9 +266,11 @@ void WritePageItems(CModuleObject& object, Items& items, bool mobile)
 }
 
 // The desktop page maker held by a page-maker choice, for the selectors that
-// hold one.
+// hold one (a mobile one stored under a desktop page maker's name is none).
 ov__SingleMarkerPageMakerType* DesktopPageMaker(int selector, _ov__union_PageMakerType& alternative)
 {
+    if (module_page_maker::MobileStoredAsDesktop(selector, alternative))
+        return nullptr;
     switch (selector) {
     case kMakerSingle:
         return alternative.SingleTemplateMarkerPageMaker;
@@ -297,7 +305,7 @@ ov__SingleMobileTemplateMarkerPageMakerType* MobilePageMaker(int selector, _ov__
     case kMakerSingleMobileStat:
         return alternative.SingleMobileStatTemplateMarkerPageMaker;
     default:
-        return nullptr;
+        return module_page_maker::MobileStoredAsDesktop(selector, alternative);
     }
 }
 
@@ -606,6 +614,14 @@ void CModuleObject::SavePageMakers()
         // pages; without them no route has a mobile part.
         _ov__ClientRoutePageMaker* mobileTarget =
             main.m_bMobilePages && !mobileInPc ? (mobileRoute ? mobileRoute : inner) : nullptr;
+        // A mobile part holding the mobile page maker under a desktop page
+        // maker's name stays as read, so that it keeps that name.
+        _ov__ClientRoutePageMaker_Mobile* keptMobilePart =
+            mobileTarget && mobileTarget == mobileRoute &&
+                    module_page_maker::MobileStoredAsDesktop(mobileRoute->Mobile->__union_PageMakerType,
+                                                             mobileRoute->Mobile->union_PageMakerType) == mobile
+                ? mobileRoute->Mobile
+                : nullptr;
         for (_ov__ClientRoutePageMaker* route : routes) {
             if (!main.m_bMobilePages || route == mobileTarget)
                 route->Mobile = nullptr;
@@ -614,7 +630,9 @@ void CModuleObject::SavePageMakers()
             WritePageItems(*this, mobile->Item, true);
             WriteRowTemplate(m_ctx, mobile->RowDisplay, main.m_MobileList->m_strRowLayout, RowLayoutAsRead(*this));
         }
-        if (mobileTarget) {
+        if (keptMobilePart) {
+            mobileTarget->Mobile = keptMobilePart;
+        } else if (mobileTarget) {
             mobileTarget->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             mobileTarget->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
             mobileTarget->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModuleHost.h"
@@ -35,23 +37,41 @@ protected:
         }
     }
 
+    // The document opened into `object` and `form` as the designer opens it.
+    bool Open(const std::string& text, CModuleObject& object, DevicesForm::CDevicesForm& form)
+    {
+        form.m_strKnVolumeName = L"demo";
+        host.Attach(object, form);
+        object.m_strXml = text;
+        if (object.Load())
+            return true;
+        ADD_FAILURE() << "does not open:\n" << text;
+        return false;
+    }
+
     // The document opened in a fresh document object and saved untouched,
     // or after `edit` of its form.
     std::string OpenAndSave(const std::string& text,
                             const std::function<void(DevicesForm::CDevicesForm&)>& edit = nullptr)
     {
         DevicesForm::CDevicesForm form;
-        form.m_strKnVolumeName = L"demo";
         CModuleObject object;
-        host.Attach(object, form);
-        object.m_strXml = text;
-        if (!object.Load()) {
-            ADD_FAILURE() << "does not open:\n" << text;
+        if (!Open(text, object, form))
             return {};
-        }
         if (edit)
             edit(form);
         return object.Save();
+    }
+
+    // The document opened into `form`; what the designer's check says of
+    // it, empty when it passes.
+    std::wstring OpenAndCheck(const std::string& text, DevicesForm::CDevicesForm& form)
+    {
+        CModuleObject object;
+        if (!Open(text, object, form))
+            return L"(does not open)";
+        CString message;
+        return object.Validate(message) ? std::wstring() : message.str();
     }
 
     ModuleHost host;
@@ -435,14 +455,8 @@ TEST_F(UntouchedModuleSave, ATitlePerLanguage)
         Replaced(ModuleFixture("form-tree.xml"), "<ov:Content>部门树</ov:Content>",
                  "<ov:Lang Culture=\"en-US\">Departments</ov:Lang><ov:Lang Culture=\"zh-CN\">部门树</ov:Lang>");
     DevicesForm::CDevicesForm form;
-    form.m_strKnVolumeName = L"demo";
-    CModuleObject object;
-    host.Attach(object, form);
-    object.m_strXml = document;
-    ASSERT_TRUE(object.Load());
+    EXPECT_EQ(OpenAndCheck(document, form), L"");
     EXPECT_EQ(form.m_strTitle, CString(L"部门树"));
-    CString message;
-    EXPECT_TRUE(object.Validate(message)) << message.str();
 
     const std::string saved = OpenAndSave(document);
     EXPECT_NE(saved.find("<ov:Lang Culture=\"zh-CN\">部门树</ov:Lang>"), std::string::npos) << saved;
@@ -461,4 +475,84 @@ TEST_F(UntouchedModuleSave, AnItemThatDoesNotSayWhetherItTakesTheDefaultSettings
     ASSERT_NE(document.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\">"), std::string::npos);
     const std::string saved = OpenAndSave(document);
     EXPECT_NE(saved.find("<ov:Item Style=\"Insert\" DestUrl=\"Detail\""), std::string::npos) << saved;
+}
+
+// A route's mobile page maker stored under the name of a desktop page maker,
+// whose kind it extends, its own kind given by xsi:type, alone or with the
+// lists' page data stored so too. It holds the mobile pages: the desktop
+// pages stay as the desktop part holds them, the module saves without asking
+// for a row layout, and the save writes each back under the name and kind it
+// was stored with, changing no more than the save of the same module with
+// each under its own name, and with a change of the user's alone beside that.
+TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
+{
+    const std::string mobileMaker = "SingleMobileStatTemplateMarkerPageMaker";
+    const std::string storedAs =
+        "<ov:SingleTemplateMarkerPageMaker xsi:type=\"ov:SingleMobileTemplateMarkerPageMakerType\">";
+    const auto differences = [](const std::string& read, const std::string& saved) {
+        std::vector<std::string> found;
+        std::string error;
+        EXPECT_TRUE(saved_differences::Differences(read, saved, found, error)) << error;
+        return found;
+    };
+    const struct {
+        const char* name;
+        bool pageDataAsBase;
+    } cases[] = {{"qvm_customers.xml", false},
+                 {"qvm_order_amounts.xml", false},
+                 {"qvm_customers.xml", true},
+                 {"qvm_order_amounts.xml", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.pageDataAsBase ? ", page data stored as its base" : ""));
+        const std::string plain = ExampleDocument(c.name);
+        std::string document = Replaced(plain, "<ov:" + mobileMaker + ">", storedAs);
+        document = Replaced(document, "</ov:" + mobileMaker + ">", "</ov:SingleTemplateMarkerPageMaker>");
+        if (c.pageDataAsBase) {
+            document =
+                Replaced(document, "<ov:NormalStatListData ", "<ov:NormalListData xsi:type=\"ov:NormalStatListData\" ");
+            document =
+                Replaced(document, "<ov:MobileStatListData>", "<ov:MobileListData xsi:type=\"ov:MobileStatListData\">");
+            document = Replaced(document, "</ov:MobileStatListData>", "</ov:MobileListData>");
+        }
+        document = Replaced(document, "xmlns:ov=\"urn:loomerlib:documents\"",
+                            "xmlns:ov=\"urn:loomerlib:documents\" "
+                            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+
+        DevicesForm::CDevicesForm form;
+        EXPECT_EQ(OpenAndCheck(document, form), L"");
+        EXPECT_EQ(form.m_MainTable.m_PcList->GetNoDataCaption().str(), L"没有数据");
+
+        // The differences of the save of the module as it is, named as they
+        // are in the module with the objects stored under their bases' names.
+        std::vector<std::pair<std::string, std::string>> renamed = {{mobileMaker, "SingleTemplateMarkerPageMaker"}};
+        if (c.pageDataAsBase)
+            renamed.insert(renamed.end(),
+                           {{"NormalStatListData", "NormalListData"}, {"MobileStatListData", "MobileListData"}});
+        std::vector<std::string> plainSave = differences(plain, OpenAndSave(plain));
+        for (std::string& difference : plainSave) {
+            for (const auto& [own, base] : renamed) {
+                const std::string from = "/ov:" + own + "/";
+                for (size_t at = difference.find(from); at != std::string::npos; at = difference.find(from, at))
+                    difference.replace(at, from.size(), "/ov:" + base + "/");
+            }
+        }
+        const std::string saved = OpenAndSave(document);
+        EXPECT_NE(saved.find(storedAs), std::string::npos) << saved;
+        EXPECT_EQ(differences(document, saved), plainSave);
+        EXPECT_EQ(OpenAndSave(saved), saved);
+
+        const std::string laidOut = OpenAndSave(
+            document, [](DevicesForm::CDevicesForm& edited) { edited.m_MainTable.m_MobileList->SetRowLayout(L"{x}"); });
+        EXPECT_NE(laidOut.find(storedAs), std::string::npos) << laidOut;
+        int rowDisplays = 0;
+        for (const std::string& difference : differences(document, laidOut)) {
+            if (std::find(plainSave.begin(), plainSave.end(), difference) != plainSave.end())
+                continue;
+            EXPECT_TRUE(
+                saved_differences::GlobMatches("changed text */ov:Mobile/*/ov:RowDisplay \"*\" -> \"{x}\"", difference))
+                << difference;
+            ++rowDisplays;
+        }
+        EXPECT_GT(rowDisplays, 0) << laidOut;
+    }
 }
