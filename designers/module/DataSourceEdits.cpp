@@ -1,5 +1,7 @@
 #include "designers/module/DataSourceEdits.h"
 
+#include <algorithm>
+
 #include "frame/PageOperations.h"
 #include "model/DataRight.h"
 #include "model/DevicesForm.h"
@@ -78,6 +80,20 @@ int DataRightIndexOfTable(const CTable& table)
     return DataRightIndexFromKind(table.m_nDataRightKind);
 }
 
+namespace {
+
+// The field the data right's field box shows for `nickName`: the field
+// itself, or the first field for one the table does not hold.
+CString FieldShownFor(const CTable& table, const CString& nickName)
+{
+    const FieldList& fields = table.m_Meta.m_vecFields;
+    const bool held =
+        std::any_of(fields.begin(), fields.end(), [&](const CFieldItem& field) { return field.NickName == nickName; });
+    return held || fields.empty() ? nickName : fields.front().NickName;
+}
+
+} // namespace
+
 void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, bool direct, const CTable* read)
 {
     const bool hiddenKind = table.m_nDataRightKind != 0 && DataRightIndexOfTable(table) == 0;
@@ -100,7 +116,13 @@ void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, boo
         table.m_nDataRightKind = DataRightKindFromIndex(index);
         table.m_bSupportData = index > 0 && index <= 5;
     }
-    table.m_strDataRightNickName = nickName;
+    // The entry that showed the field read, chosen again with the kind read
+    // on the table read, gives back the field read, one the table does not
+    // hold too, after an earlier opening or a save chose another.
+    const bool fieldAsRead = read && index > 0 && index == DataRightIndexOfTable(*read) &&
+                             table.m_Meta.m_strName == read->m_Meta.m_strName &&
+                             nickName == FieldShownFor(table, read->m_strDataRightNickName);
+    table.m_strDataRightNickName = fieldAsRead ? read->m_strDataRightNickName : nickName;
     table.m_bDataRightIsDirect = direct;
 }
 

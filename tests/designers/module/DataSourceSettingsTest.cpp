@@ -153,6 +153,39 @@ TEST(DataSourceEdits, NoRightChosenAgainGivesBackTheRightRead)
     }
 }
 
+// A stored field the table does not hold shows as the first field: that
+// entry chosen again with the kind read, after another field was applied,
+// gives back the field read; on other metadata it is the field chosen.
+TEST(DataSourceEdits, TheFieldEntryThatShowedTheFieldReadGivesItBack)
+{
+    DevicesForm::CTable read;
+    read.m_Meta.m_strName = L"customers";
+    read.m_Meta.m_vecFields.emplace_back(L"col_id", L"id", L"编号");
+    read.m_Meta.m_vecFields.emplace_back(L"col_name", L"name", L"名称");
+    read.m_nDataRightKind = 2;
+    read.m_bSupportData = true;
+    read.m_strDataRightNickName = L"unshown";
+    const int index = DataRightIndexOfTable(read);
+    ASSERT_GT(index, 0);
+    struct Case {
+        const wchar_t* metadata;
+        const wchar_t* chosenBack;
+        const wchar_t* expected;
+    } const cases[] = {
+        {L"customers", L"id", L"unshown"},
+        {L"customers", L"name", L"name"},
+        {L"others", L"id", L"id"},
+    };
+    for (const Case& c : cases) {
+        DevicesForm::CTable table = read;
+        table.m_Meta.m_strName = c.metadata;
+        ApplyDataRightChoice(table, index, L"name", false, &read);
+        ASSERT_EQ(table.m_strDataRightNickName, CString(L"name"));
+        ApplyDataRightChoice(table, index, c.chosenBack, false, &read);
+        EXPECT_EQ(table.m_strDataRightNickName, CString(c.expected)) << c.metadata << " " << c.chosenBack;
+    }
+}
+
 TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
 {
     CDevicesForm form;
