@@ -2,6 +2,7 @@
 
 #include "designers/metadata/CustomUrlEdits.h"
 #include "designers/module/DlgModuleSourceListRightOperater.h"
+#include "designers/module/ModuleObject.h"
 #include "designers/module/OperatorRules.h"
 #include "designers/workflow/WorkflowGrid.h"
 #include "frame/SingleInstances.h"
@@ -89,11 +90,16 @@ BOOL CDlgModuleSourceListRight::OnInitDialog()
     GetDlgItem(IDC_REMOVE)->EnableWindow(FALSE);
     EnableEditing(false);
 
+    if (const CModuleObject* document = m_bMaster ? GetModuleObject() : nullptr) {
+        if (const DevicesForm::CDevicesForm* read = document->HeldForm())
+            m_fieldsAsHeld.push_back(read->m_MainTable.m_PcList->GetRowTitleField());
+    }
     DevicesForm::CPageList& page = Page();
     if (!page.m_vecRowRights.empty()) {
         EnableEditing(true);
         CheckDlgButton(IDC_ENABLE, BST_CHECKED);
         m_strField = page.GetRowTitleField();
+        m_fieldsAsHeld.push_back(m_strField);
         SelectChosenField();
         FillGrid();
     }
@@ -130,11 +136,16 @@ void CDlgModuleSourceListRight::FillGrid()
         AddRow(right);
 }
 
+int CDlgModuleSourceListRight::ItemShowing(const CString& field)
+{
+    const CString display = Meta().LabelToDisplay(field);
+    const int found = display.IsEmpty() ? -1 : m_comboField.FindStringExact(-1, display);
+    return found >= 0 ? found : (Meta().m_vecFields.empty() ? -1 : 0);
+}
+
 void CDlgModuleSourceListRight::SelectChosenField()
 {
-    const CString display = Meta().LabelToDisplay(m_strField);
-    const int found = display.IsEmpty() ? -1 : m_comboField.FindStringExact(-1, display);
-    m_comboField.SetCurSel(found >= 0 ? found : (Meta().m_vecFields.empty() ? -1 : 0));
+    m_comboField.SetCurSel(ItemShowing(m_strField));
 }
 
 void CDlgModuleSourceListRight::OnEnableClicked()
@@ -163,6 +174,15 @@ void CDlgModuleSourceListRight::OnFieldChanged()
         return;
     m_comboField.GetLBText(selected, display);
     m_strField = Meta().DisplayToLabel(display);
+    // The entry that showed the field held when the dialog opened, or the
+    // one the run read, chosen again gives it back, one the table does not
+    // hold too.
+    for (const CString& held : m_fieldsAsHeld) {
+        if (!held.IsEmpty() && ItemShowing(held) == selected) {
+            m_strField = held;
+            return;
+        }
+    }
 }
 
 void CDlgModuleSourceListRight::OnAdd()

@@ -9,6 +9,8 @@
 //   dialog.SetMasterTable(false);            // the current detail table
 //   if (dialog.DoModal() == IDOK) form->Copy(*dialog.GetEditedForm());
 
+#include <vector>
+
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
 #include "platform/ui/ComboBox.h"
@@ -53,6 +55,7 @@ private:
     // Selects the chosen field's display name in the list; the first field
     // when the chosen one is not among the table's fields.
     void SelectChosenField();
+    int ItemShowing(const CString& field);
     void EditValue(long row);
     void PickOperations(long row);
 
@@ -60,5 +63,9 @@ private:
     COVGridCtrlImpl m_grid;
     bool m_bMaster = true;
     CString m_strField; // nick name of the chosen field
+    // The fields the entry that shows them gives back: the one the rights
+    // held when the dialog opened, and the one the run read (a field the
+    // table does not hold shows as the first field).
+    std::vector<CString> m_fieldsAsHeld;
     long m_nCurrentRow = -1;
 };

@@ -760,6 +760,35 @@ TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
     EXPECT_EQ(table.m_PcList->m_vecRowRights.size(), 1u) << "the caller takes the copy back";
 }
 
+// A stored field the table does not hold shows as the first field: that
+// entry chosen again after another gives the stored field back.
+TEST(RowRights, TheEntryThatShowedTheStoredFieldChosenBackGivesItBack)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
+    RowOperationRight right;
+    right.m_strValue = L"1";
+    right.m_strOperations = L"Update";
+    table.m_PcList->m_vecRowRights = {right};
+    table.m_PcList->SetRowTitleField(L"gone");
+    struct Case {
+        const wchar_t* chosenBack;
+        const wchar_t* expected;
+    } const cases[] = {{L"单号", L"gone"}, {L"状态", L"status"}};
+    for (const Case& c : cases) {
+        Rights rights(nullptr, &form);
+        ModalDriver driver;
+        driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+            d.SelectText(Rights::IDC_FIELD, L"状态");
+            d.SelectText(Rights::IDC_FIELD, c.chosenBack);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(rights.DoModal(), IDOK);
+        EXPECT_EQ(rights.Page().GetRowTitleField(), CString(c.expected)) << c.chosenBack;
+    }
+}
+
 TEST(RowRights, SwitchedOffTheyShowWhatOkSavesAndSwitchedOnAgainAsTheyWere)
 {
     CDevicesForm form;
