@@ -269,32 +269,12 @@ void WritePageItems(CModuleObject& object, Items& items, bool mobile)
 // hold one (a mobile one stored under a desktop page maker's name is none).
 ov__SingleMarkerPageMakerType* DesktopPageMaker(int selector, _ov__union_PageMakerType& alternative)
 {
-    if (module_page_maker::MobileStoredAsDesktop(selector, alternative))
+    // The dialog detail-list maker is none this save writes; a mobile page
+    // maker is no desktop one: written under a desktop
+    // element, its row template would make the document unreadable.
+    if (selector == kMakerSingleDetailListDialog || module_page_maker::MobileStoredAsDesktop(selector, alternative))
         return nullptr;
-    switch (selector) {
-    case kMakerSingle:
-        return alternative.SingleTemplateMarkerPageMaker;
-    case kMakerSingleDialog:
-        return alternative.SingleDialogTemplateMarkerPageMaker;
-    case kMakerSingleStat:
-        return alternative.SingleStatTemplateMarkerPageMaker;
-    case kMakerSingleStatDialog:
-        return alternative.SingleStatDialogTemplateMarkerPageMaker;
-    case kMakerSingleDetailList:
-        return alternative.SingleDetailListTemplateMarkerPageMaker;
-    case kMakerMasterDetail:
-        return alternative.MasterDetailTemplateMarkerPageMaker;
-    case kMakerMultipleStat:
-        return alternative.MultipleStatTemplateMarkerPageMaker;
-    case kMakerSingleDetailListStat:
-        return alternative.SingleDetailListStatTemplateMarkerPageMaker;
-    case kMakerSingleDetailListStatDialog:
-        return alternative.SingleDetailListStatDialogTemplateMarkerPageMaker;
-    default:
-        // A mobile page maker is no desktop one: written under a desktop
-        // element, its row template would make the document unreadable.
-        return nullptr;
-    }
+    return module_page_maker::MarkerPageMakerHeld(selector, alternative);
 }
 
 ov__SingleMobileTemplateMarkerPageMakerType* MobilePageMaker(int selector, _ov__union_PageMakerType& alternative)

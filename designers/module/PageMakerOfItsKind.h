@@ -12,48 +12,45 @@
 
 namespace module_page_maker {
 
+// The page maker of the marker kinds the choice holds under `selector`
+// (of its own kind or one that extends it); none for another selector.
+inline Module::ov__SingleMarkerPageMakerType* MarkerPageMakerHeld(int selector,
+                                                                  const Module::_ov__union_PageMakerType& alternative)
+{
+    using namespace ModuleSave;
+    switch (selector) {
+    case kMakerSingle:
+        return alternative.SingleTemplateMarkerPageMaker;
+    case kMakerSingleDialog:
+        return alternative.SingleDialogTemplateMarkerPageMaker;
+    case kMakerSingleStat:
+        return alternative.SingleStatTemplateMarkerPageMaker;
+    case kMakerSingleStatDialog:
+        return alternative.SingleStatDialogTemplateMarkerPageMaker;
+    case kMakerSingleDetailList:
+        return alternative.SingleDetailListTemplateMarkerPageMaker;
+    case kMakerMasterDetail:
+        return alternative.MasterDetailTemplateMarkerPageMaker;
+    case kMakerMultipleStat:
+        return alternative.MultipleStatTemplateMarkerPageMaker;
+    case kMakerSingleDetailListDialog:
+        return alternative.SingleDetailListDialogTemplateMarkerPageMaker;
+    case kMakerSingleDetailListStat:
+        return alternative.SingleDetailListStatTemplateMarkerPageMaker;
+    case kMakerSingleDetailListStatDialog:
+        return alternative.SingleDetailListStatDialogTemplateMarkerPageMaker;
+    default:
+        return nullptr;
+    }
+}
+
 // The mobile page maker the choice holds under the name of a desktop page
 // maker, whose kind it extends; none when it holds any other.
 inline Module::ov__SingleMobileTemplateMarkerPageMakerType*
 MobileStoredAsDesktop(int selector, const Module::_ov__union_PageMakerType& alternative)
 {
-    using namespace ModuleSave;
-    Module::ov__SingleMarkerPageMakerType* held = nullptr;
-    switch (selector) {
-    case kMakerSingle:
-        held = alternative.SingleTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleDialog:
-        held = alternative.SingleDialogTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleStat:
-        held = alternative.SingleStatTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleStatDialog:
-        held = alternative.SingleStatDialogTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleDetailList:
-        held = alternative.SingleDetailListTemplateMarkerPageMaker;
-        break;
-    case kMakerMasterDetail:
-        held = alternative.MasterDetailTemplateMarkerPageMaker;
-        break;
-    case kMakerMultipleStat:
-        held = alternative.MultipleStatTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleDetailListDialog:
-        held = alternative.SingleDetailListDialogTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleDetailListStat:
-        held = alternative.SingleDetailListStatTemplateMarkerPageMaker;
-        break;
-    case kMakerSingleDetailListStatDialog:
-        held = alternative.SingleDetailListStatDialogTemplateMarkerPageMaker;
-        break;
-    default:
-        return nullptr;
-    }
-    return dynamic_cast<Module::ov__SingleMobileTemplateMarkerPageMakerType*>(held);
+    return dynamic_cast<Module::ov__SingleMobileTemplateMarkerPageMakerType*>(
+        MarkerPageMakerHeld(selector, alternative));
 }
 
 } // namespace module_page_maker

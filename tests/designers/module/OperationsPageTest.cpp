@@ -721,16 +721,22 @@ TEST(RowRights, OkChecksEveryRightAgainstTheOperatorsOfItsPage)
     EXPECT_EQ(CheckRowRight(page, update, 1), CString(L"第1项配置中的修改操作不是行内操作，请重新设置。"));
 }
 
-TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
+// Two fields and one right on a field the table does not hold.
+void WithOneRightOnAFieldGone(CTable& table)
 {
-    CDevicesForm form;
-    CTable& table = form.m_MainTable;
     table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
     RowOperationRight right;
     right.m_strValue = L"1";
     right.m_strOperations = L"Update";
     table.m_PcList->m_vecRowRights = {right};
     table.m_PcList->SetRowTitleField(L"gone");
+}
+
+TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    WithOneRightOnAFieldGone(table);
 
     // The stored field is not among the fields: the first is shown, the
     // stored one kept.
@@ -766,12 +772,7 @@ TEST(RowRights, TheEntryThatShowedTheStoredFieldChosenBackGivesItBack)
 {
     CDevicesForm form;
     CTable& table = form.m_MainTable;
-    table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
-    RowOperationRight right;
-    right.m_strValue = L"1";
-    right.m_strOperations = L"Update";
-    table.m_PcList->m_vecRowRights = {right};
-    table.m_PcList->SetRowTitleField(L"gone");
+    WithOneRightOnAFieldGone(table);
     struct Case {
         const wchar_t* chosenBack;
         const wchar_t* expected;
