@@ -542,7 +542,7 @@ void CDlgModule::OnModelChanged()
         }
     }
     MarkModified(TRUE, TRUE);
-    m_KindChanges.Apply(*m_pForm, model);
+    m_KindChanges.Apply(*m_pForm, model, Document()->HeldForm());
     ApplyModelIndex(index);
 }
 

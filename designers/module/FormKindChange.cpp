@@ -16,14 +16,19 @@ bool UsesSingleTableColumn(int formKind)
     return formKind == FormSingleTable;
 }
 
-// What a change of kind does to the form besides the kind itself.
-void FollowKind(CDevicesForm& form, int from, int to)
+// What a change of kind does to the form besides the kind itself. `read`
+// is the form as the run read it, when there is one.
+void FollowKind(CDevicesForm& form, int from, int to, const CDevicesForm* read)
 {
     CTable& main = form.m_MainTable;
     if (to == FormMasterDetail) {
         main.m_PcList->m_bIsDialog = false;
         if (main.GetTitle().IsEmpty())
             main.SetTitle(main.m_Meta.m_strCaption);
+        // A master-detail form generates its key; one read as such keeps
+        // the key it held.
+        const bool readAsMasterDetail = read && read->m_nFormKind == FormMasterDetail;
+        main.m_bAutoUpdateKey = readAsMasterDetail ? read->m_MainTable.m_bAutoUpdateKey : true;
     }
     if (UsesSingleTableColumn(from) != UsesSingleTableColumn(to)) {
         CPageList& list = *main.m_PcList;
@@ -66,6 +71,7 @@ FormKindChanges::Values FormKindChanges::ValuesOf(const CDevicesForm& form)
     values.plainMultiDelete = list.m_bSingleDelete;
     values.listKind = list.m_nOperatorsKind;
     values.detailKind = main.m_PcDetail->m_nOperatorsKind;
+    values.autoUpdateKey = main.m_bAutoUpdateKey;
     return values;
 }
 
@@ -90,6 +96,8 @@ template <class Values, class Visit> void VisitLinks(Visit visit)
                             [](CDevicesForm& f) -> int& { return f.m_MainTable.m_PcList->m_nOperatorsKind; }});
     visit(Link<Values, int>{&Values::detailKind,
                             [](CDevicesForm& f) -> int& { return f.m_MainTable.m_PcDetail->m_nOperatorsKind; }});
+    visit(Link<Values, bool>{&Values::autoUpdateKey,
+                             [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_bAutoUpdateKey; }});
 }
 
 } // namespace
@@ -104,7 +112,7 @@ void FormKindChanges::Write(CDevicesForm& form, const Values& values)
     });
 }
 
-void FormKindChanges::Apply(CDevicesForm& form, int index)
+void FormKindChanges::Apply(CDevicesForm& form, int index, const CDevicesForm* read)
 {
     const Values now = ValuesOf(form);
     if (m_trail && index == ModelIndexOfFormKind(m_trail->before.formKind)) {
@@ -126,7 +134,7 @@ void FormKindChanges::Apply(CDevicesForm& form, int index)
         m_trail = Trail{now, now, 0};
     const int kind = FormKindOfModelIndex(index);
     form.m_nFormKind = kind;
-    FollowKind(form, now.formKind, kind);
+    FollowKind(form, now.formKind, kind, read);
     const Values after = ValuesOf(form);
     unsigned bit = 1;
     VisitLinks<Values>([&](auto link) {

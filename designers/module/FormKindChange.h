@@ -5,7 +5,8 @@
 //
 // - master-detail pages edit their detail tables in the page itself: they
 //   do not open in a popup window, and the main table takes the metadata's
-//   caption as its title when it has none;
+//   caption as its title when it has none, and it generates its key (one
+//   read as master-detail keeps the key it held);
 // - the single table keeps its operation column (position and multi-delete)
 //   apart from the other kinds: the new kind takes the one the form had;
 // - a tree's own detail operations become the standard ones the other kinds
@@ -27,8 +28,9 @@ public:
     void Settle() { m_trail.reset(); }
 
     // The form takes the kind of the model combo's item `index`, keeping
-    // its settings.
-    void Apply(DevicesForm::CDevicesForm& form, int index);
+    // its settings; `read` is the form as the run read it (none for a new
+    // document).
+    void Apply(DevicesForm::CDevicesForm& form, int index, const DevicesForm::CDevicesForm* read);
 
 private:
     // The values a change of kind sets, as the form holds them.
@@ -42,6 +44,7 @@ private:
         bool plainMultiDelete = true;
         int listKind = 0;
         int detailKind = 0;
+        bool autoUpdateKey = true;
     };
     static Values ValuesOf(const DevicesForm::CDevicesForm& form);
     static void Write(DevicesForm::CDevicesForm& form, const Values& values);

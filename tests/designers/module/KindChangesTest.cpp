@@ -170,6 +170,31 @@ TEST(ModuleKindChanges, ASetBackKeepsWhatTheUserChangedOnTheWay)
     EXPECT_TRUE(Holds(saved, "<ov:Content>客户一览</ov:Content>")) << saved;
 }
 
+// A master-detail form generates its key: a tree that does not, made
+// master-detail and a tree again, keeps its own key; so does a single table.
+TEST(ModuleKindChanges, TheKeyAMasterDetailFormGeneratesGoesWithASetBack)
+{
+    const struct {
+        const char* document;
+        std::pair<std::string, std::string> key;
+        const wchar_t* kind;
+    } cases[] = {
+        {"qvm_customer_tree.xml",
+         {"<ov:KnVolumeTreeDataXmlResolver AutoUpdateKey=\"true\"",
+          "<ov:KnVolumeTreeDataXmlResolver AutoUpdateKey=\"false\""},
+         L"树模型"},
+        {"qvm_customers.xml",
+         {"<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"true\"", "<ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\""},
+         L"单表模型"},
+    };
+    for (const auto& c : cases) {
+        const std::string read = ExampleWith(c.document, {c.key});
+        ASSERT_TRUE(Holds(read, c.key.second)) << c.document;
+        const std::string saved = SavedAfter(read, Models({L"主从模型", c.kind}), 2);
+        EXPECT_TRUE(Holds(saved, c.key.second)) << c.document << "\n" << saved;
+    }
+}
+
 // "是" keeps the settings (and a set back restores the kind read, here the
 // master-detail form that maintains only its main table, with its detail
 // tables); "否" starts the form afresh, which a set back does not undo;
