@@ -431,3 +431,71 @@ TEST_F(Constraints, ARuleOfAnotherDataTypeIsReplacedByTheKindShownOnAChange)
             EXPECT_FALSE(Holds(g_savedXml, part)) << c.what << ": " << part << "\n" << g_savedXml;
     }
 }
+
+// A kind changed and confirmed, then the kind read picked again in a later
+// opening of the run (after 应用, in the same run, or after another field
+// was selected and this one again) shows the rule as read and saves it as
+// read: the length the other kind held in the meantime is not taken for
+// the rule's own.
+TEST_F(Constraints, KindSetBackInALaterOpeningSavesTheRuleAsRead)
+{
+    const struct {
+        const char* rule;
+        const wchar_t* other;
+        int questions;          // how many times the switch question is asked (answered yes)
+        const wchar_t* maximum; // the maximum length the general page shows again
+    } cases[] = {
+        {"<ov:StringLength Length=\"100\"/>", L"邮件", 2, L"100"},
+        // The phone page holds nothing: back to 常规 asks nothing, and the
+        // rule read gives the length OK asks for.
+        {"<ov:StringLength Length=\"100\"/>", L"手机号码", 1, L"100"},
+        {"<ov:StringLength Length=\"20\"/><ov:StringMinLength MinLength=\"2\"/><ov:SingleValue/>", L"身份证", 2, L"20"},
+    };
+    enum Between { Apply, Nothing, AnotherField };
+    for (const auto& c : cases) {
+        const std::string text =
+            Doc(RuleField("name", "string", std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>"));
+        {
+            ModalDriver none;
+            RunDesigner(
+                text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+        }
+        const std::string untouched = g_savedXml;
+        for (const Between between : {Apply, Nothing, AnotherField}) {
+            SCOPED_TRACE(testing::Message() << c.rule << ", way " << between);
+            for (int i = 0; i < c.questions; ++i)
+                boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
+            ModalDriver twice;
+            twice.Expect(DialogId(CDlgDataXmlConstraints::IDD), [&](DialogDriver& k) {
+                k.SelectText(CDlgDataXmlConstraints::IDC_KIND, c.other);
+                k.Click(IDOK);
+            });
+            CString shownMax;
+            twice.Expect(DialogId(CDlgDataXmlConstraints::IDD), [&](DialogDriver& k) {
+                k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"常规");
+                shownMax = k.Page(2025).Text(2085);
+                k.Click(IDOK);
+            });
+            ResetDevicesForm();
+            Designer designer;
+            RunDesigner(
+                text,
+                [&](DialogDriver& d) {
+                    ClickTab(d, IDC_DATAXML_TABS, 2);
+                    DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
+                    if (between == Apply)
+                        d.Click(IDC_DATAXML_APPLY);
+                    if (between == AnotherField) {
+                        ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+                        ClickListItem(d, IDC_DATAXML_FIELDS, 0, 1);
+                        ClickTab(d, IDC_DATAXML_TABS, 2);
+                    }
+                    DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
+                    d.Click(IDC_DATAXML_OK);
+                },
+                twice, &designer);
+            EXPECT_EQ(shownMax.ToUtf8(), CString(c.maximum).ToUtf8());
+            EXPECT_EQ(g_savedXml, untouched);
+        }
+    }
+}
