@@ -499,3 +499,40 @@ TEST_F(Constraints, KindSetBackInALaterOpeningSavesTheRuleAsRead)
         }
     }
 }
+
+// A length as large as a rule holds (the largest unsigned number), loaded on
+// the mail page or typed on the mail or general page, is written as shown.
+TEST_F(Constraints, TheLargestLengthIsWrittenAsShown)
+{
+    enum : int { IDC_MAIL_LENGTH = 2087, IDC_FIXED_LENGTH = 2082 };
+    const struct {
+        const char* what;
+        const char* rule;
+        std::function<void(DialogDriver&)> edit;
+        const char* written;
+    } cases[] = {
+        {"a stored length shown on the mail page", "<ov:Mobile/><ov:FixLength Length=\"4294967295\"/>",
+         [](DialogDriver& k) {
+             k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"邮件");
+             EXPECT_EQ(k.Page(2066).Text(IDC_MAIL_LENGTH).ToUtf8(), "4294967295");
+         },
+         "<ov:FixLength Length=\"4294967295\""},
+        {"typed on the mail page", "<ov:Email/><ov:FixLength Length=\"5\"/>",
+         [](DialogDriver& k) { k.Page(2066).SetText(IDC_MAIL_LENGTH, L"4294967295"); },
+         "<ov:FixLength Length=\"4294967295\""},
+        {"a longer number typed on the mail page", "<ov:Email/><ov:FixLength Length=\"5\"/>",
+         [](DialogDriver& k) { k.Page(2066).SetText(IDC_MAIL_LENGTH, L"99999999999"); },
+         "<ov:FixLength Length=\"4294967295\""},
+        {"typed as the general page's fixed length", "<ov:FixLength Length=\"5\"/>",
+         [](DialogDriver& k) { k.Page(2025).SetText(IDC_FIXED_LENGTH, L"4294967295"); },
+         "<ov:FixLength Length=\"4294967295\""},
+    };
+    for (const auto& c : cases) {
+        Run(Doc(RuleField("name", "string", std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>")),
+            [&](DialogDriver& k) {
+                c.edit(k);
+                k.Click(IDOK);
+            });
+        EXPECT_TRUE(Holds(g_savedXml, c.written)) << c.what << "\n" << g_savedXml;
+    }
+}
