@@ -45,10 +45,14 @@ bool Holds(const std::string& xml, const std::string& part)
 class Constraints : public ::testing::Test {
 protected:
     // Runs the designer on the first field's constraints dialog with
-    // `script`, then OK saves (unless `save` is off).
-    void Run(const std::string& text, const ModalDriver::Script& script, bool save = true)
+    // `script`, then OK saves (unless `save` is off). With `between`, the
+    // designer then runs it and opens the dialog again with `later`.
+    void Run(const std::string& text, const ModalDriver::Script& script, bool save = true,
+             const ModalDriver::Script& between = nullptr, const ModalDriver::Script& later = nullptr)
     {
         driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), script);
+        if (between)
+            driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), later);
         ResetDevicesForm();
         Designer designer;
         RunDesigner(
@@ -57,6 +61,10 @@ protected:
                 ClickTab(d, IDC_DATAXML_TABS, 2);
                 DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
                 caption = d.Caption();
+                if (between) {
+                    between(d);
+                    DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
+                }
                 d.Click(save ? IDC_DATAXML_OK : IDC_DATAXML_CANCEL);
             },
             driver, &designer);
@@ -465,24 +473,15 @@ TEST_F(Constraints, KindSetBackInALaterOpeningSavesTheRuleAsRead)
             SCOPED_TRACE(testing::Message() << c.rule << ", way " << between);
             for (int i = 0; i < c.questions; ++i)
                 boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
-            ModalDriver twice;
-            twice.Expect(DialogId(CDlgDataXmlConstraints::IDD), [&](DialogDriver& k) {
-                k.SelectText(CDlgDataXmlConstraints::IDC_KIND, c.other);
-                k.Click(IDOK);
-            });
             CString shownMax;
-            twice.Expect(DialogId(CDlgDataXmlConstraints::IDD), [&](DialogDriver& k) {
-                k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"常规");
-                shownMax = k.Page(2025).Text(2085);
-                k.Click(IDOK);
-            });
-            ResetDevicesForm();
-            Designer designer;
-            RunDesigner(
+            Run(
                 text,
-                [&](DialogDriver& d) {
-                    ClickTab(d, IDC_DATAXML_TABS, 2);
-                    DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
+                [&](DialogDriver& k) {
+                    k.SelectText(CDlgDataXmlConstraints::IDC_KIND, c.other);
+                    k.Click(IDOK);
+                },
+                true,
+                [between](DialogDriver& d) {
                     if (between == Apply)
                         d.Click(IDC_DATAXML_APPLY);
                     if (between == AnotherField) {
@@ -490,10 +489,12 @@ TEST_F(Constraints, KindSetBackInALaterOpeningSavesTheRuleAsRead)
                         ClickListItem(d, IDC_DATAXML_FIELDS, 0, 1);
                         ClickTab(d, IDC_DATAXML_TABS, 2);
                     }
-                    DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
-                    d.Click(IDC_DATAXML_OK);
                 },
-                twice, &designer);
+                [&](DialogDriver& k) {
+                    k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"常规");
+                    shownMax = k.Page(2025).Text(2085);
+                    k.Click(IDOK);
+                });
             EXPECT_EQ(shownMax.ToUtf8(), CString(c.maximum).ToUtf8());
             EXPECT_EQ(g_savedXml, untouched);
         }
