@@ -1,6 +1,7 @@
 #include "designers/metadata/ConstraintRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cwchar>
 
@@ -166,10 +167,10 @@ void ResetToNoRule(_ov__Field& field)
     ClearKindElements(rules);
 }
 
-ov__LengthType* NewLength(struct soap* ctx, int length)
+ov__LengthType* NewLength(struct soap* ctx, unsigned length)
 {
     ov__LengthType* element = soap_new_ov__LengthType(ctx, -1);
-    element->Length = static_cast<unsigned>(std::max(length, 0));
+    element->Length = length;
     return element;
 }
 
@@ -207,7 +208,7 @@ void WriteKindValues(struct soap* ctx, ov__ConstraintsType& rules, const Constra
             rules.FixLength = NewLength(ctx, values.fixedLength);
             break;
         }
-        rules.StringLength = NewLength(ctx, LeadingDecimal(values.maxLength));
+        rules.StringLength = NewLength(ctx, LengthNumber(values.maxLength));
         rules.StringMinLength = soap_new__ov__StringMinLength(ctx, -1);
         rules.StringMinLength->MinLength = values.minLength.str();
         rules.StringMinLength->TrimValue = soap_new_bool(ctx, -1);
@@ -261,7 +262,7 @@ void WriteGeneralChanges(struct soap* ctx, ov__ConstraintsType& rules, const Con
         return;
     }
     if (values.maxLength != read.maxLength)
-        rules.StringLength = NewLength(ctx, LeadingDecimal(values.maxLength));
+        rules.StringLength = NewLength(ctx, LengthNumber(values.maxLength));
     if (values.minLength == read.minLength && values.trim == read.trim)
         return;
     const bool made = !rules.StringMinLength;
@@ -571,6 +572,18 @@ void WriteConstraintValues(struct soap* ctx, _ov__Field& field, const Constraint
 CString BoundText(double value)
 {
     return CString(loomer::schema::DoubleText(value));
+}
+
+unsigned LengthNumber(const CString& text)
+{
+    unsigned long long value = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c < L'0' || c > L'9')
+            break;
+        value = std::min<unsigned long long>(value * 10 + static_cast<unsigned>(c - L'0'), UINT_MAX);
+    }
+    return static_cast<unsigned>(value);
 }
 
 bool ParseBound(const CString& text, double& value)

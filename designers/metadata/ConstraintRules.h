@@ -66,12 +66,12 @@ struct ConstraintValues {
     int kind = CheckNone;
     // General page
     int lengthKind = 0; // 0 fixed length, 1 length range
-    int fixedLength = 0;
+    unsigned fixedLength = 0;
     CString minLength;
     CString maxLength;
     bool trim = true;
     // Mail page
-    int mailLength = 0;
+    unsigned mailLength = 0;
     // Numeric page: the bounds as shown, and whether the user changed them
     CString low;
     CString high;
@@ -121,5 +121,8 @@ bool ShowSameRule(const ConstraintValues& a, const ConstraintValues& b);
 // A stored number as the numeric page shows it: the text the document is
 // written with ("0.5", "-5", "100", "0.000001").
 CString BoundText(double value);
+// The length a box's leading digits give: 0 without digits, at most the
+// largest length a rule holds.
+unsigned LengthNumber(const CString& text);
 // A whole text read as a number; false when it is not one.
 bool ParseBound(const CString& text, double& value);

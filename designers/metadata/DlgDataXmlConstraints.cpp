@@ -178,7 +178,15 @@ void CDlgDataXmlConstraints::OnKindChanged()
     m_nLastIndex = index;
     m_bWriteMarker = true;
     m_bKindChosen = true;
-    ShowPage(kind);
+    // The kind of the rule as read, picked in a later opening of the run
+    // (after an earlier OK wrote another kind), shows that rule as read: the
+    // run's change is set back, whatever the earlier kind left in the field.
+    OVDataXml::_ov__Field asRead;
+    if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
+        InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
+        ShowPageOf(asRead, kind);
+    else
+        ShowPage(kind);
 }
 
 ConstraintValues CDlgDataXmlConstraints::CollectValues()
@@ -246,26 +254,39 @@ void CDlgDataXmlConstraints::OnOK()
     EndDialog(IDOK);
 }
 
-bool CDlgDataXmlConstraints::LoadValuesAsRead(ConstraintValues& values)
+bool CDlgDataXmlConstraints::FieldAsRead(OVDataXml::_ov__Field& shown)
 {
     const OVDataXml::_ov__Field* stored = GetDataXml()->StoredField(*m_pField);
     if (!stored || !stored->Constraints || stored->DataType != m_pField->DataType)
         return false;
-    OVDataXml::_ov__Field shown = *m_pField;
+    shown = *m_pField;
     shown.Constraints = stored->Constraints;
+    return true;
+}
+
+void CDlgDataXmlConstraints::ShowPageOf(OVDataXml::_ov__Field& field, int kind)
+{
+    OVDataXml::_ov__Field* const current = m_pField;
+    m_pField = &field;
+    ShowPage(kind);
+    m_pField = current;
+    for (int each : {CheckMail, CheckGeneral, CheckMobile, CheckDouble, CheckDate})
+        PageOf(each)->SetDocument(m_soap, m_pTable, m_pField);
+}
+
+bool CDlgDataXmlConstraints::LoadValuesAsRead(ConstraintValues& values)
+{
+    OVDataXml::_ov__Field shown;
+    if (!FieldAsRead(shown))
+        return false;
     const ValidationChoice choice = InitialValidationChoice(shown, m_nExistingDocument == 1, -1);
-    OVDataXml::_ov__Field* const field = m_pField;
     const int kind = m_nKind;
     for (int each : {CheckMail, CheckGeneral, CheckMobile, CheckDouble, CheckDate})
         PageOf(each)->ClearValues();
-    m_pField = &shown;
+    ShowPageOf(shown, choice.kind);
     m_nKind = choice.kind;
-    ShowPage(choice.kind);
     values = CollectValues();
-    m_pField = field;
     m_nKind = kind;
-    for (int each : {CheckMail, CheckGeneral, CheckMobile, CheckDouble, CheckDate})
-        PageOf(each)->SetDocument(m_soap, m_pTable, m_pField);
     return true;
 }
 

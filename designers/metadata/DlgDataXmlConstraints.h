@@ -58,6 +58,11 @@ private:
     // the one stored, or one stored without a rule. The pages are left
     // showing that rule.
     bool LoadValuesAsRead(ConstraintValues& values);
+    // The field with the rule as the document stored it; false as above.
+    bool FieldAsRead(OVDataXml::_ov__Field& shown);
+    // Shows the page of `kind` loaded from `field` instead of the current
+    // field; the pages are left on the current field.
+    void ShowPageOf(OVDataXml::_ov__Field& field, int kind);
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;

@@ -1,6 +1,7 @@
 #include "designers/metadata/DlgDataXmlConstraintsMail.h"
 
 #include "OVDataXmlH.h"
+#include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -47,7 +48,7 @@ void CDlgDataXmlConstraintsMail::LoadFromField()
     // shows that length, and keeps it where it is.
     const OVDataXml::ov__LengthType* length = rules->FixLength ? rules->FixLength : rules->StringLength;
     if (length && length->Length != 0) {
-        m_nLength = static_cast<int>(length->Length);
+        m_nLength = length->Length;
         SetDlgItemInt(IDC_LENGTH, length->Length, FALSE);
     }
     LoadCommonValues();
@@ -69,7 +70,7 @@ void CDlgDataXmlConstraintsMail::OnLengthChanged()
         return;
     CString text;
     GetDlgItemText(IDC_LENGTH, text);
-    m_nLength = LeadingDecimal(text);
+    m_nLength = LengthNumber(text);
 }
 
 void CDlgDataXmlConstraintsMail::OnOtherChecks()

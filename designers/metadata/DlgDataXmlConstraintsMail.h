@@ -15,7 +15,7 @@ public:
     bool HoldsValues() const override { return m_nLength != 0 || CConstraintsPage::HoldsValues(); }
     void ClearValues() override;
 
-    int m_nLength = 0;
+    unsigned m_nLength = 0;
     // While set, edits of the box are the page's own filling.
     bool m_bLoading = true;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "OVDataXmlH.h"
+#include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -144,7 +145,7 @@ void CDlgDataXmlConstraintsNoraml::LoadFromField()
     if (rules->FixLength) {
         SelectLengthKind(0);
         if (rules->FixLength->Length != 0) {
-            m_nFixedLength = static_cast<int>(rules->FixLength->Length);
+            m_nFixedLength = rules->FixLength->Length;
             SetDlgItemInt(IDC_FIXED, rules->FixLength->Length, FALSE);
         }
     } else if (!rules->StringLength && !rules->StringMinLength) {
@@ -185,7 +186,7 @@ void CDlgDataXmlConstraintsNoraml::OnFixedLengthChanged()
         return;
     CString text;
     GetDlgItemText(IDC_FIXED, text);
-    m_nFixedLength = LeadingDecimal(text);
+    m_nFixedLength = LengthNumber(text);
 }
 
 void CDlgDataXmlConstraintsNoraml::OnMinLengthChanged()

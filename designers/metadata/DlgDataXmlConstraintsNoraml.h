@@ -19,7 +19,7 @@ public:
     void ClearValues() override;
 
     int m_nLengthKind = 0; // 0 "指定长度", 1 "区间长度"
-    int m_nFixedLength = 0;
+    unsigned m_nFixedLength = 0;
     CString m_strMinLength;
     CString m_strMaxLength;
     bool m_bTrim = true;

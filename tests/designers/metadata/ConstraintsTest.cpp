@@ -45,10 +45,14 @@ bool Holds(const std::string& xml, const std::string& part)
 class Constraints : public ::testing::Test {
 protected:
     // Runs the designer on the first field's constraints dialog with
-    // `script`, then OK saves (unless `save` is off).
-    void Run(const std::string& text, const ModalDriver::Script& script, bool save = true)
+    // `script`, then OK saves (unless `save` is off). With `between`, the
+    // designer then runs it and opens the dialog again with `later`.
+    void Run(const std::string& text, const ModalDriver::Script& script, bool save = true,
+             const ModalDriver::Script& between = nullptr, const ModalDriver::Script& later = nullptr)
     {
         driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), script);
+        if (between)
+            driver.Expect(DialogId(CDlgDataXmlConstraints::IDD), later);
         ResetDevicesForm();
         Designer designer;
         RunDesigner(
@@ -57,6 +61,10 @@ protected:
                 ClickTab(d, IDC_DATAXML_TABS, 2);
                 DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
                 caption = d.Caption();
+                if (between) {
+                    between(d);
+                    DialogDriver(designer.Advanced()).Click(CDlgDataXmlAdavced::IDC_CONSTRAINTS);
+                }
                 d.Click(save ? IDC_DATAXML_OK : IDC_DATAXML_CANCEL);
             },
             driver, &designer);
@@ -429,5 +437,103 @@ TEST_F(Constraints, ARuleOfAnotherDataTypeIsReplacedByTheKindShownOnAChange)
             EXPECT_TRUE(Holds(g_savedXml, part)) << c.what << ": " << part << "\n" << g_savedXml;
         for (const std::string& part : c.gone)
             EXPECT_FALSE(Holds(g_savedXml, part)) << c.what << ": " << part << "\n" << g_savedXml;
+    }
+}
+
+// A kind changed and confirmed, then the kind read picked again in a later
+// opening of the run (after 应用, in the same run, or after another field
+// was selected and this one again) shows the rule as read and saves it as
+// read: the length the other kind held in the meantime is not taken for
+// the rule's own.
+TEST_F(Constraints, KindSetBackInALaterOpeningSavesTheRuleAsRead)
+{
+    const struct {
+        const char* rule;
+        const wchar_t* other;
+        int questions;          // how many times the switch question is asked (answered yes)
+        const wchar_t* maximum; // the maximum length the general page shows again
+    } cases[] = {
+        {"<ov:StringLength Length=\"100\"/>", L"邮件", 2, L"100"},
+        // The phone page holds nothing: back to 常规 asks nothing, and the
+        // rule read gives the length OK asks for.
+        {"<ov:StringLength Length=\"100\"/>", L"手机号码", 1, L"100"},
+        {"<ov:StringLength Length=\"20\"/><ov:StringMinLength MinLength=\"2\"/><ov:SingleValue/>", L"身份证", 2, L"20"},
+    };
+    enum Between { Apply, Nothing, AnotherField };
+    for (const auto& c : cases) {
+        const std::string text =
+            Doc(RuleField("name", "string", std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>"));
+        {
+            ModalDriver none;
+            RunDesigner(
+                text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+        }
+        const std::string untouched = g_savedXml;
+        for (const Between between : {Apply, Nothing, AnotherField}) {
+            SCOPED_TRACE(testing::Message() << c.rule << ", way " << between);
+            for (int i = 0; i < c.questions; ++i)
+                boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
+            CString shownMax;
+            Run(
+                text,
+                [&](DialogDriver& k) {
+                    k.SelectText(CDlgDataXmlConstraints::IDC_KIND, c.other);
+                    k.Click(IDOK);
+                },
+                true,
+                [between](DialogDriver& d) {
+                    if (between == Apply)
+                        d.Click(IDC_DATAXML_APPLY);
+                    if (between == AnotherField) {
+                        ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+                        ClickListItem(d, IDC_DATAXML_FIELDS, 0, 1);
+                        ClickTab(d, IDC_DATAXML_TABS, 2);
+                    }
+                },
+                [&](DialogDriver& k) {
+                    k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"常规");
+                    shownMax = k.Page(2025).Text(2085);
+                    k.Click(IDOK);
+                });
+            EXPECT_EQ(shownMax.ToUtf8(), CString(c.maximum).ToUtf8());
+            EXPECT_EQ(g_savedXml, untouched);
+        }
+    }
+}
+
+// A length as large as a rule holds (the largest unsigned number), loaded on
+// the mail page or typed on the mail or general page, is written as shown.
+TEST_F(Constraints, TheLargestLengthIsWrittenAsShown)
+{
+    enum : int { IDC_MAIL_LENGTH = 2087, IDC_FIXED_LENGTH = 2082 };
+    const struct {
+        const char* what;
+        const char* rule;
+        std::function<void(DialogDriver&)> edit;
+        const char* written;
+    } cases[] = {
+        {"a stored length shown on the mail page", "<ov:Mobile/><ov:FixLength Length=\"4294967295\"/>",
+         [](DialogDriver& k) {
+             k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"邮件");
+             EXPECT_EQ(k.Page(2066).Text(IDC_MAIL_LENGTH).ToUtf8(), "4294967295");
+         },
+         "<ov:FixLength Length=\"4294967295\""},
+        {"typed on the mail page", "<ov:Email/><ov:FixLength Length=\"5\"/>",
+         [](DialogDriver& k) { k.Page(2066).SetText(IDC_MAIL_LENGTH, L"4294967295"); },
+         "<ov:FixLength Length=\"4294967295\""},
+        {"a longer number typed on the mail page", "<ov:Email/><ov:FixLength Length=\"5\"/>",
+         [](DialogDriver& k) { k.Page(2066).SetText(IDC_MAIL_LENGTH, L"99999999999"); },
+         "<ov:FixLength Length=\"4294967295\""},
+        {"typed as the general page's fixed length", "<ov:FixLength Length=\"5\"/>",
+         [](DialogDriver& k) { k.Page(2025).SetText(IDC_FIXED_LENGTH, L"4294967295"); },
+         "<ov:FixLength Length=\"4294967295\""},
+    };
+    for (const auto& c : cases) {
+        Run(Doc(RuleField("name", "string", std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>")),
+            [&](DialogDriver& k) {
+                c.edit(k);
+                k.Click(IDOK);
+            });
+        EXPECT_TRUE(Holds(g_savedXml, c.written)) << c.what << "\n" << g_savedXml;
     }
 }
