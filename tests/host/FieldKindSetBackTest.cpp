@@ -61,11 +61,10 @@ TEST(FieldKindSetBack, SavesTheFieldAsRead)
     const std::vector<Document> documents = DocumentsNamed();
     for (const SetBackCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const auto document = std::find_if(documents.begin(), documents.end(),
-                                           [&](const Document& d) { return d.name == c.document; });
+        const auto document =
+            std::find_if(documents.begin(), documents.end(), [&](const Document& d) { return d.name == c.document; });
         ASSERT_NE(document, documents.end()) << c.document;
-        const Outcome untouched =
-            OpenAndPressOk(host::DesignerKind::TableMetadata, document->text, host, document->id);
+        const Outcome untouched = OpenAndPressOk(host::DesignerKind::TableMetadata, document->text, host, document->id);
         ASSERT_TRUE(untouched.saved);
         const Outcome outcome =
             OpenAndRunScript(host::DesignerKind::TableMetadata, document->text, host, document->id, c.script);
