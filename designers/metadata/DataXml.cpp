@@ -857,8 +857,10 @@ bool CDataXml::IsUploadUntouched(const CFieldItem* read, const CFieldItem& field
 void CDataXml::QualifyLookup(_ov__Field& element, const CFieldItem& field)
 {
     // The lookup stays as read, with the owner it names; a name read
-    // without one is qualified with the current owner.
-    const bool label = element.Control && static_cast<int>(element.Control->Control) == ControlLabel;
+    // without one is qualified with the current owner. The field's kind is
+    // the one read: the element's control may still hold the kind an
+    // earlier save of the run (an apply) wrote.
+    const bool label = field.ControlType == ControlLabel;
     const CString owner = Form().GetKnVolumeName();
     if (element.__union_Field == kLookupCodeTable && element.union_Field.CodeTable) {
         std::wstring& name = element.union_Field.CodeTable->RegName;

@@ -147,14 +147,18 @@ void CDlgDataControl::FillControlTypes(int dataType)
     if (!field || m_comboKind.GetCount() == 0)
         return;
     // A data type that offers the kind another type took away gives it
-    // back, while the user has chosen no kind since.
-    if (m_kindBeforeTypeChange) {
-        const int found = m_comboKind.FindStringExact(-1, ControlKindCaption(*m_kindBeforeTypeChange).c_str());
+    // back, while the user has chosen no kind for the field since (also
+    // after an apply, or after another field was shown).
+    const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField();
+    const auto taken = m_kindsBeforeTypeChange.find(element);
+    const bool kindTaken = taken != m_kindsBeforeTypeChange.end() && taken->second.given == field->ControlType;
+    if (kindTaken) {
+        const int found = m_comboKind.FindStringExact(-1, ControlKindCaption(taken->second.before).c_str());
         if (found >= 0) {
             m_comboKind.SetCurSel(found);
-            field->ControlType = *m_kindBeforeTypeChange;
+            field->ControlType = taken->second.before;
             m_nPreviousKind = field->ControlType;
-            m_kindBeforeTypeChange.reset();
+            m_kindsBeforeTypeChange.erase(taken);
             ShowControlsForKind();
             return;
         }
@@ -163,10 +167,10 @@ void CDlgDataControl::FillControlTypes(int dataType)
         return;
     // The new data type does not offer the field's kind: it becomes the
     // type's first, as part of the user's change of type.
-    if (!m_kindBeforeTypeChange)
-        m_kindBeforeTypeChange = field->ControlType;
+    const int before = kindTaken ? taken->second.before : field->ControlType;
     m_comboKind.SetCurSel(0);
     field->ControlType = static_cast<int>(m_comboKind.GetItemData(0));
+    m_kindsBeforeTypeChange[element] = {before, field->ControlType};
     m_nPreviousKind = field->ControlType;
     ShowControlsForKind();
 }
@@ -190,7 +194,6 @@ void CDlgDataControl::UpdateControls()
     m_nShownKind = field->ControlType;
     m_nShownQueryMode = field->QueryMode;
     m_nQueryModeLeft = field->QueryMode;
-    m_kindBeforeTypeChange.reset();
     m_bAllowEmpty = field->IsEmpty ? 1 : 0;
     m_strSourceName = SourceNameFor(*field);
     UpdateData(FALSE);
@@ -300,10 +303,16 @@ void CDlgDataControl::OnKindChanged()
     ShowControlsForKind();
     MarkModified(TRUE, TRUE);
     field->ControlType = kind;
-    m_kindBeforeTypeChange.reset();
-    // The query mode follows the kind from the one shown: a kind chosen and
-    // set back leaves it as shown. A mode set elsewhere meanwhile stays.
-    if (field->QueryMode == m_nQueryModeLeft) {
+    m_kindsBeforeTypeChange.erase(GetDataXmlContext()->FindCurrentField());
+    // The query mode follows the kind from the one read, while no mode was
+    // set elsewhere since: a kind set back gives the mode read, also after
+    // an apply or after another field was shown. Else it follows from the
+    // kind shown: a kind chosen and set back leaves it as shown. A mode set
+    // elsewhere meanwhile stays.
+    const bool read = field->ReadControlType >= 0 && field->ReadQueryMode >= 0;
+    if (read && field->QueryMode == QueryModeFromRead(field->ReadQueryMode, field->ReadControlType, m_nPreviousKind)) {
+        field->QueryMode = QueryModeFromRead(field->ReadQueryMode, field->ReadControlType, kind);
+    } else if (field->QueryMode == m_nQueryModeLeft) {
         field->QueryMode = m_nShownQueryMode;
         if (kind != m_nShownKind)
             ApplyControlKindChoice(*field, m_nShownKind, kind);

@@ -6,7 +6,7 @@
 // hidden kind takes the display and advanced tabs off the main dialog; any
 // other kind brings them back. Edits the current field of its form in place.
 
-#include <optional>
+#include <map>
 
 #include "designers/metadata/DlgDataXmlControlUpload.h"
 #include "frame/DataCacheDialog.h"
@@ -14,6 +14,10 @@
 #include "platform/ui/ComboBox.h"
 
 class CTabCtrl;
+
+namespace OVDataXml {
+class _ov__Field;
+}
 
 class CDlgDataControl : public CDataCacheDialog {
 public:
@@ -84,7 +88,12 @@ private:
     int m_nShownKind = -1;
     int m_nShownQueryMode = 1;
     int m_nQueryModeLeft = 1;
-    // The kind a change of data type replaced, given back by a data type
-    // that offers it again.
-    std::optional<int> m_kindBeforeTypeChange;
+    // Per field (its element), the kind a change of data type replaced and
+    // the kind it gave instead: a data type that offers the kind replaced
+    // gives it back while the field still holds the kind given.
+    struct KindTaken {
+        int before;
+        int given;
+    };
+    std::map<const OVDataXml::_ov__Field*, KindTaken> m_kindsBeforeTypeChange;
 };

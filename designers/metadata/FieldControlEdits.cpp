@@ -92,6 +92,15 @@ void ApplyControlKindChoice(CFieldItem& field, int previousKind, int kind)
         field.QueryMode = QueryOnly;
 }
 
+int QueryModeFromRead(int readMode, int readKind, int kind)
+{
+    CFieldItem field;
+    field.QueryMode = readMode;
+    if (kind != readKind)
+        ApplyControlKindChoice(field, readKind, kind);
+    return field.QueryMode;
+}
+
 HintSetting HintOf(const CFieldItem& field)
 {
     return {field.HintKind, field.Hint, field.HintPosition, field.PlaceHolder};

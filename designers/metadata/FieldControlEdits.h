@@ -55,6 +55,10 @@ bool TakesEasySearch(int kind);
 // listed again; one becoming hidden is queried without being listed. A field
 // that is not queried stays so.
 void ApplyControlKindChoice(DevicesForm::CFieldItem& field, int previousKind, int kind);
+// The query mode a field read with `readKind` and `readMode` has once the
+// user holds `kind`: the mode read while the kind is the one read, else what
+// that one choice makes of it.
+int QueryModeFromRead(int readMode, int readKind, int kind);
 
 // The kinds of hint (CFieldItem::HintKind), in the order the dialogs list
 // them.
