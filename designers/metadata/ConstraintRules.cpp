@@ -576,14 +576,7 @@ CString BoundText(double value)
 
 unsigned LengthNumber(const CString& text)
 {
-    unsigned long long value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const wchar_t c = text.GetAt(i);
-        if (c < L'0' || c > L'9')
-            break;
-        value = std::min<unsigned long long>(value * 10 + static_cast<unsigned>(c - L'0'), UINT_MAX);
-    }
-    return static_cast<unsigned>(value);
+    return static_cast<unsigned>(LeadingDigits(text, UINT_MAX));
 }
 
 bool ParseBound(const CString& text, double& value)

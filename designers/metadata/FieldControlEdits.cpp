@@ -205,16 +205,21 @@ CString UploadVirtualPath(const CString& path)
     return path.IsEmpty() ? CString() : CString(L"`/") + path;
 }
 
-int LeadingDecimal(const CString& text)
+unsigned long long LeadingDigits(const CString& text, unsigned long long largest)
 {
-    long long value = 0;
+    unsigned long long value = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t c = text.GetAt(i);
         if (c < L'0' || c > L'9')
             break;
-        value = std::min<long long>(value * 10 + (c - L'0'), INT_MAX);
+        value = std::min<unsigned long long>(value * 10 + static_cast<unsigned>(c - L'0'), largest);
     }
-    return static_cast<int>(value);
+    return value;
+}
+
+int LeadingDecimal(const CString& text)
+{
+    return static_cast<int>(LeadingDigits(text, INT_MAX));
 }
 
 CString UploadFieldCaption(const OVDataXml::_ov__Field& field)

@@ -103,7 +103,9 @@ CString CheckValuesProblem(const CString& checked, const CString& unchecked);
 // The virtual path of an upload folder: "`/" and the path; empty for none.
 CString UploadVirtualPath(const CString& path);
 // The leading decimal digits of a text as a number; 0 when there are none.
-// A number too large for an int gives the largest int.
+// A larger number gives `largest`.
+unsigned long long LeadingDigits(const CString& text, unsigned long long largest);
+// As LeadingDigits, at most the largest int.
 int LeadingDecimal(const CString& text);
 
 // The caption a combo of the database field dialog shows for a field: its

@@ -3,6 +3,7 @@
 #include "designers/common/TableMetadataParse.h"
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/DlgModuleMetaDataSql.h"
+#include "designers/module/FormKindChange.h"
 #include "designers/module/MetadataChoice.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/Help.h"
@@ -111,10 +112,7 @@ void CDlgModuleMetadata::Refresh()
     GetDlgItem(IDC_AUTO_KEY)->EnableWindow(!masterDetail);
     if (m_nShownKind != -1 && m_nShownKind != m_pForm->m_nFormKind) {
         const CModuleObject* document = GetModuleObject();
-        const DevicesForm::CDevicesForm* read = document ? document->HeldForm() : nullptr;
-        const bool readAsMasterDetail = read && read->m_nFormKind == DevicesForm::FormMasterDetail;
-        const bool masterDetailKey = readAsMasterDetail ? read->m_MainTable.m_bAutoUpdateKey : true;
-        table.m_bAutoUpdateKey = masterDetail ? masterDetailKey : m_bAutoKey;
+        table.m_bAutoUpdateKey = masterDetail ? MasterDetailKey(document ? document->HeldForm() : nullptr) : m_bAutoKey;
     }
     m_nShownKind = m_pForm->m_nFormKind;
     const bool view = m_pForm->m_nFormKind == DevicesForm::FormViewModel;

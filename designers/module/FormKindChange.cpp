@@ -25,10 +25,7 @@ void FollowKind(CDevicesForm& form, int from, int to, const CDevicesForm* read)
         main.m_PcList->m_bIsDialog = false;
         if (main.GetTitle().IsEmpty())
             main.SetTitle(main.m_Meta.m_strCaption);
-        // A master-detail form generates its key; one read as such keeps
-        // the key it held.
-        const bool readAsMasterDetail = read && read->m_nFormKind == FormMasterDetail;
-        main.m_bAutoUpdateKey = readAsMasterDetail ? read->m_MainTable.m_bAutoUpdateKey : true;
+        main.m_bAutoUpdateKey = MasterDetailKey(read);
     }
     if (UsesSingleTableColumn(from) != UsesSingleTableColumn(to)) {
         CPageList& list = *main.m_PcList;
@@ -56,6 +53,11 @@ template <class Values, class T> struct Link {
 };
 
 } // namespace
+
+bool MasterDetailKey(const CDevicesForm* read)
+{
+    return read && read->m_nFormKind == FormMasterDetail ? read->m_MainTable.m_bAutoUpdateKey : true;
+}
 
 FormKindChanges::Values FormKindChanges::ValuesOf(const CDevicesForm& form)
 {

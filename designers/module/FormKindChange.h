@@ -21,6 +21,10 @@
 
 #include "model/DevicesForm.h"
 
+// The key of a form made master-detail, which generates its key: the one
+// it was read with when `read` (the form as the run read it) is master-detail.
+bool MasterDetailKey(const DevicesForm::CDevicesForm* read);
+
 class FormKindChanges {
 public:
     // The form as it is now is what the next change starts from: after the

@@ -270,8 +270,8 @@ void WritePageItems(CModuleObject& object, Items& items, bool mobile)
 ov__SingleMarkerPageMakerType* DesktopPageMaker(int selector, _ov__union_PageMakerType& alternative)
 {
     // The dialog detail-list maker is none this save writes; a mobile page
-    // maker is no desktop one: written under a desktop
-    // element, its row template would make the document unreadable.
+    // maker is no desktop one: written under a desktop element, its row
+    // template would make the document unreadable.
     if (selector == kMakerSingleDetailListDialog || module_page_maker::MobileStoredAsDesktop(selector, alternative))
         return nullptr;
     return module_page_maker::MarkerPageMakerHeld(selector, alternative);
