@@ -70,7 +70,7 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/design.png)
 endif()
 
 # new: an id of another kind is refused before anything opens (a saved new
-# document is in ScriptedSessions.cmake, with the workflow-creator designer).
+# document is in sessions/scripted-workflow.cmake, with the workflow-creator designer).
 file(WRITE ${OUT}/new.script "dialog 2081\nclick 1\n")
 run_host(new easysearch qvd_wrong --repo ${OUT}/repo --script ${OUT}/new.script)
 if(rc EQUAL 0)

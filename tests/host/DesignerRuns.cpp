@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 #include "frame/DlgViewCodeMode.h"
 #include "frame/EntryPoints.h"
@@ -107,15 +108,141 @@ std::vector<Document> DerivedKindExamples()
     return derived;
 }
 
+namespace {
+
+// A generation is grown once for a build and kept beside the tests'
+// repositories: the parts and shards of the tests that play rich documents
+// run as programs of their own, and growing the module's documents took most
+// of each one's processor time. The stamp names everything a generation
+// depends on: the examples and the binding's schema by their texts, the
+// test program and the libraries beside it (the generator, and the reader
+// that checks every document grown) by their times.
+std::string GenerationStamp(const rich_documents::Kind& kind)
+{
+    std::string texts;
+    for (const fs::path& folder :
+         {fs::path(LOOMER_SOURCE_TREE) / "examples/repo", fs::path(LOOMER_DOCUMENT_SCHEMAS) / kind.binding}) {
+        std::vector<fs::path> paths;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension == ".xml" || extension == ".xsd" || extension == ".h")
+                paths.push_back(entry.path());
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const fs::path& path : paths)
+            texts += path.filename().string() + "\n" + ReadAll(path.string()) + "\n";
+    }
+    std::string times;
+    std::vector<fs::path> programs{"/proc/self/exe"};
+    std::error_code error;
+    const fs::path build = fs::path(LOOMER_EXAMPLE_REPO).parent_path().parent_path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(build, error)) {
+        if (entry.path().extension() == ".so")
+            programs.push_back(entry.path());
+    }
+    std::sort(programs.begin() + 1, programs.end());
+    for (const fs::path& program : programs) {
+        std::error_code timeError;
+        const auto written = fs::last_write_time(program, timeError);
+        times += program.filename().string() + " " +
+                 std::to_string(timeError ? 0 : written.time_since_epoch().count()) + "\n";
+    }
+    return std::string(kind.label) + " " + std::to_string(std::hash<std::string>{}(texts)) + " " +
+           std::to_string(std::hash<std::string>{}(times));
+}
+
+void WriteField(std::ostream& out, const std::string& field)
+{
+    out << field.size() << "\n" << field;
+}
+
+bool ReadField(std::istream& in, std::string& field)
+{
+    size_t size = 0;
+    if (!(in >> size) || in.get() != '\n')
+        return false;
+    field.assign(size, '\0');
+    return static_cast<bool>(in.read(field.data(), static_cast<std::streamsize>(size)));
+}
+
+fs::path GenerationFile(const rich_documents::Kind& kind)
+{
+    return fs::path(std::string(LOOMER_UNTOUCHED_REPO) + "-rich") / (std::string(kind.label) + ".txt");
+}
+
+std::optional<rich_documents::Generation> KeptGeneration(const rich_documents::Kind& kind, const std::string& stamp)
+{
+    std::ifstream in(GenerationFile(kind), std::ios::binary);
+    std::string kept;
+    std::string count;
+    rich_documents::Generation generation;
+    if (!ReadField(in, kept) || kept != stamp || !ReadField(in, generation.error) || !ReadField(in, count))
+        return std::nullopt;
+    for (size_t i = std::stoul(count); i > 0; --i) {
+        rich_documents::RichDocument document;
+        if (!ReadField(in, document.name) || !ReadField(in, document.what) || !ReadField(in, document.text))
+            return std::nullopt;
+        generation.documents.push_back(std::move(document));
+    }
+    if (!ReadField(in, count))
+        return std::nullopt;
+    for (size_t i = std::stoul(count); i > 0; --i) {
+        std::string dropped;
+        if (!ReadField(in, dropped))
+            return std::nullopt;
+        generation.dropped.push_back(std::move(dropped));
+    }
+    return generation;
+}
+
+// Written whole under a name of its own, then renamed, so that a test
+// reading it meanwhile never reads half of it.
+void KeepGeneration(const rich_documents::Kind& kind, const std::string& stamp,
+                    const rich_documents::Generation& generation)
+{
+    const fs::path file = GenerationFile(kind);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path written = file.string() + "." + std::to_string(getpid());
+    {
+        std::ofstream out(written, std::ios::binary);
+        WriteField(out, stamp);
+        WriteField(out, generation.error);
+        WriteField(out, std::to_string(generation.documents.size()));
+        for (const rich_documents::RichDocument& document : generation.documents) {
+            WriteField(out, document.name);
+            WriteField(out, document.what);
+            WriteField(out, document.text);
+        }
+        WriteField(out, std::to_string(generation.dropped.size()));
+        for (const std::string& dropped : generation.dropped)
+            WriteField(out, dropped);
+        if (!out)
+            return;
+    }
+    fs::rename(written, file, error);
+    if (error)
+        fs::remove(written, error);
+}
+
+} // namespace
+
 rich_documents::Generation RichDocumentsOf(const rich_documents::Kind& kind)
 {
+    const std::string stamp = GenerationStamp(kind);
+    if (std::optional<rich_documents::Generation> kept = KeptGeneration(kind, stamp))
+        return std::move(*kept);
     const host::DocumentKind documentKind = *host::KindOfDocument(kind.prefix + std::string("rich.xml"), "");
     const auto check = [&](const std::string& text) {
         const host::ReformatResult result = host::Reformat(documentKind, text);
         return rich_documents::CheckResult{result.ok, result.line, result.error};
     };
-    return rich_documents::GenerateKind(kind, (fs::path(LOOMER_SOURCE_TREE) / "examples/repo").string(),
-                                        LOOMER_DOCUMENT_SCHEMAS, check);
+    rich_documents::Generation generation = rich_documents::GenerateKind(
+        kind, (fs::path(LOOMER_SOURCE_TREE) / "examples/repo").string(), LOOMER_DOCUMENT_SCHEMAS, check);
+    if (generation.error.empty())
+        KeepGeneration(kind, stamp, generation);
+    return generation;
 }
 
 std::vector<Document> RichDocuments(const rich_documents::Kind& kind, const rich_documents::Generation& generation)

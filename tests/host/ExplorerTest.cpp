@@ -779,7 +779,7 @@ struct Shard {
 int ShardsOf(const Plan& plan)
 {
     const std::string kind = plan.kind;
-    return kind == "module" ? 3 : kind == "metadata" ? 2 : 1;
+    return kind == "module" ? 5 : kind == "metadata" ? 3 : 1;
 }
 
 std::vector<Shard> Shards()

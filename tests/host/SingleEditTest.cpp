@@ -423,13 +423,25 @@ bool Matches(const std::vector<std::string>& globs, const std::string& differenc
 struct Group {
     const DesignerCases* table = nullptr;
     std::string mending; // empty: the cases that run
+    // The cases that run of a long table are split into parts, tests of
+    // their own side by side: the part holds every `parts`th case from
+    // `part` on.
+    int part = 0;
+    int parts = 1;
 };
+
+// How many parts the cases that run of a designer's table are split into.
+int PartsOf(const DesignerCases& table)
+{
+    return std::string(table.kind) == "module" ? 3 : 1;
+}
 
 std::vector<Group> Groups()
 {
     std::vector<Group> groups;
     for (const DesignerCases& table : Tables()) {
-        groups.push_back({&table, {}});
+        for (int part = 0; part < PartsOf(table); ++part)
+            groups.push_back({&table, {}, part, PartsOf(table)});
         std::vector<std::string> issues;
         for (const EditCase& c : table.cases) {
             if (c.mending && std::find(issues.begin(), issues.end(), c.mending) == issues.end())
@@ -441,9 +453,25 @@ std::vector<Group> Groups()
     return groups;
 }
 
+// "module_2" for a part of the cases that run, "module_mending..." for the
+// cases waiting for a mend.
+std::string GroupLabel(const Group& group)
+{
+    std::string name = group.table->kind;
+    if (group.parts > 1)
+        name += "_" + std::to_string(group.part + 1);
+    for (const char ch : group.mending) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += ch;
+    }
+    if (!group.mending.empty())
+        name.insert(std::string(group.table->kind).size(), "_");
+    return name;
+}
+
 void PrintTo(const Group& group, std::ostream* out)
 {
-    *out << group.table->kind << (group.mending.empty() ? "" : ", ") << group.mending;
+    *out << GroupLabel(group);
 }
 
 class SingleEdits : public testing::TestWithParam<Group> {};
@@ -500,6 +528,12 @@ TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
         if ((c.mending ? c.mending : "") == group.mending)
             cases.push_back(&c);
     }
+    std::vector<const EditCase*> inPart;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (static_cast<int>(i % static_cast<size_t>(group.parts)) == group.part)
+            inPart.push_back(cases[i]);
+    }
+    cases = inPart;
     if (!group.mending.empty() && !std::getenv("LOOMER_RUN_MENDING")) {
         std::string names;
         for (const EditCase* c : cases)
@@ -508,7 +542,7 @@ TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
     }
     const std::vector<Document> documents = DocumentsOfKind(table.kind);
     ASSERT_FALSE(documents.empty());
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-edits-" + table.kind), {}};
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-edits-" + GroupLabel(group)), {}};
     std::map<std::string, Outcome> untouched;
     for (const EditCase* c : cases) {
         SCOPED_TRACE(c->name);
@@ -560,14 +594,7 @@ TEST_P(SingleEdits, ChangeOnlyWhatTheEditChanges)
 
 std::string GroupName(const testing::TestParamInfo<Group>& info)
 {
-    std::string name = info.param.table->kind;
-    for (const char ch : info.param.mending) {
-        if (std::isalnum(static_cast<unsigned char>(ch)))
-            name += ch;
-    }
-    if (!info.param.mending.empty())
-        name.insert(std::string(info.param.table->kind).size(), "_");
-    return name;
+    return GroupLabel(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, SingleEdits, testing::ValuesIn(Groups()), GroupName);
@@ -656,11 +683,22 @@ std::multiset<std::string> ChangesFrom(const std::string& untouched, const Outco
     return {differences.begin(), differences.end()};
 }
 
-class EditPairs : public testing::TestWithParam<const DesignerPairs*> {};
+// The pairs of a designer, or a part of them (every `parts`th pair from
+// `part` on) where they are many: tests of their own side by side.
+struct PairPart {
+    const DesignerPairs* pairs = nullptr;
+    int part = 0;
+    int parts = 1;
+};
+
+std::string PairLabel(const PairPart& pairs);
+
+class EditPairs : public testing::TestWithParam<PairPart> {};
 
 TEST_P(EditPairs, TwoEditsInOneRunSaveTheUnionOfTheirSaves)
 {
-    const DesignerPairs& pairs = *GetParam();
+    const PairPart& part = GetParam();
+    const DesignerPairs& pairs = *part.pairs;
     const DesignerCases* table = nullptr;
     for (const DesignerCases& each : Tables()) {
         if (std::string(each.kind) == pairs.kind)
@@ -668,8 +706,11 @@ TEST_P(EditPairs, TwoEditsInOneRunSaveTheUnionOfTheirSaves)
     }
     ASSERT_NE(table, nullptr);
     const std::vector<Document> documents = DocumentsOfKind(pairs.kind);
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-pairs-" + pairs.kind), {}};
-    for (const EditPair& pair : pairs.pairs) {
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-pairs-" + PairLabel(part)), {}};
+    for (size_t index = 0; index < pairs.pairs.size(); ++index) {
+        if (static_cast<int>(index % static_cast<size_t>(part.parts)) != part.part)
+            continue;
+        const EditPair& pair = pairs.pairs[index];
         SCOPED_TRACE(std::string(pair.first) + " + " + pair.second);
         const EditCase* first = CaseNamed(*table, pair.first);
         const EditCase* second = CaseNamed(*table, pair.second);
@@ -719,22 +760,30 @@ TEST_P(EditPairs, TwoEditsInOneRunSaveTheUnionOfTheirSaves)
     }
 }
 
-std::vector<const DesignerPairs*> PairParams()
+std::vector<PairPart> PairParams()
 {
-    std::vector<const DesignerPairs*> params;
-    for (const DesignerPairs& each : PairTables())
-        params.push_back(&each);
+    std::vector<PairPart> params;
+    for (const DesignerPairs& each : PairTables()) {
+        const int parts = std::string(each.kind) == "module" ? 2 : 1;
+        for (int part = 0; part < parts; ++part)
+            params.push_back({&each, part, parts});
+    }
     return params;
 }
 
-void PrintTo(const DesignerPairs* pairs, std::ostream* out)
+std::string PairLabel(const PairPart& pairs)
 {
-    *out << pairs->kind;
+    return pairs.parts == 1 ? pairs.pairs->kind : pairs.pairs->kind + std::string("_") + std::to_string(pairs.part + 1);
 }
 
-std::string PairName(const testing::TestParamInfo<const DesignerPairs*>& info)
+void PrintTo(const PairPart& pairs, std::ostream* out)
 {
-    return info.param->kind;
+    *out << PairLabel(pairs);
+}
+
+std::string PairName(const testing::TestParamInfo<PairPart>& info)
+{
+    return PairLabel(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, EditPairs, testing::ValuesIn(PairParams()), PairName);
