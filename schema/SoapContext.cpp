@@ -292,14 +292,30 @@ const ConformedElement* ChildNamed(const ConformedText& input, const ConformedEl
     return nullptr;
 }
 
-// Whether the start tag of `element` marks it nil (the plain text writes the
-// attribute under the prefix xsi).
+// Whether the start tag of `element` marks it nil: xsi:nil or xsi:null,
+// "true" or "1" (the plain text writes other namespaces of XML Schema's
+// instance under a prefix of their own, and the first pass has refused a
+// nil element with attributes of its own, so a marker's local name decides).
 bool IsNil(const ConformedText& input, const ConformedElement& element)
 {
     const std::string_view text(input.text);
     const std::string_view tag = text.substr(element.start, text.find('>', element.start) - element.start);
-    return tag.find(" xsi:nil=\"true\"") != std::string_view::npos ||
-           tag.find(" xsi:nil=\"1\"") != std::string_view::npos;
+    for (size_t at = tag.find(' '); at != std::string_view::npos; at = tag.find(' ', at + 1)) {
+        const size_t equals = tag.find('=', at);
+        if (equals == std::string_view::npos)
+            break;
+        const std::string_view name = tag.substr(at + 1, equals - at - 1);
+        const size_t colon = name.find(':');
+        const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+        const size_t close = tag.find('"', equals + 2);
+        if (close == std::string_view::npos)
+            break;
+        const std::string_view value = tag.substr(equals + 2, close - equals - 2);
+        if (colon != std::string_view::npos && (local == "nil" || local == "null") && (value == "true" || value == "1"))
+            return true;
+        at = close;
+    }
+    return false;
 }
 
 // Where the first text of its own other than blanks stands in the document
