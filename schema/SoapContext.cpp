@@ -139,12 +139,23 @@ const ConformedElement* Parent(const ConformedText& input, const ConformedElemen
 // `element` stands in the plain text, which declares each namespace on the
 // element of it nearest the document's own elements, and the documents'
 // own two on the root; empty for none.
+// The start tag of `element` as written (without its '>'): gSOAP may have
+// read it otherwise (see FullStartTag).
+std::string_view StartTagOf(const ConformedText& input, const ConformedElement& element)
+{
+    const auto& tags = input.fullStartTags;
+    const auto full = std::lower_bound(tags.begin(), tags.end(), element.start,
+                                       [](const FullStartTag& t, size_t at) { return t.at < at; });
+    if (full != tags.end() && full->at == element.start)
+        return full->text;
+    return std::string_view(input.text).substr(element.start, input.text.find('>', element.start) - element.start);
+}
+
 std::string NamespaceOf(const ConformedText& input, const ConformedElement& element, const std::string& prefix)
 {
     const std::string declaration = (prefix.empty() ? std::string(" xmlns") : " xmlns:" + prefix) + "=\"";
     for (const ConformedElement* e = &element; e; e = Parent(input, *e)) {
-        const std::string_view tag =
-            std::string_view(input.text).substr(e->start, input.text.find('>', e->start) - e->start);
+        const std::string_view tag = StartTagOf(input, *e);
         const size_t found = tag.find(declaration);
         if (found == std::string_view::npos)
             continue;
@@ -160,8 +171,8 @@ std::string NamespaceOf(const ConformedText& input, const ConformedElement& elem
 // may have changed (to "ov_" where it was "ov", see ConformedText::ovRenamed).
 std::string NameOf(const ConformedText& input, const ConformedElement& element)
 {
-    const size_t begin = element.start + 1;
-    const std::string qname = input.text.substr(begin, input.text.find_first_of(" \t\n/>", begin) - begin);
+    const std::string_view tag = StartTagOf(input, element);
+    const std::string qname(tag.substr(1, tag.find_first_of(" \t\n/>", 1) - 1));
     const size_t colon = qname.find(':');
     const std::string prefix = colon == std::string::npos ? std::string() : qname.substr(0, colon);
     if (prefix == "ov")

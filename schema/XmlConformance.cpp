@@ -515,6 +515,9 @@ struct OpenElement {
     // sees begin (those of the outermost of its run of such ancestors).
     size_t scopeBegin = 0;
     size_t takenBegin = 0; // its declarations in Pass::takenScope
+    // Of another namespace, handed to gSOAP under the default namespace
+    // (see OnStartElement): its end tag is written so too.
+    std::string handedName = std::string();
 };
 
 // The state of one pass, hung off the parser context's _private.
@@ -547,7 +550,18 @@ struct Pass {
     // A text whose references were resolved is not the one the user wrote:
     // the line each of its elements has there, in document order.
     const std::vector<int>* lineMap = nullptr;
+    // Whether gSOAP reads an attribute of this local name, by the name
+    // libxml2 holds once for the whole text (see ReadAttributeNames).
+    std::unordered_map<const xmlChar*, bool> readNames;
 };
+
+bool IsReadName(Pass& pass, const xmlChar* local)
+{
+    const auto [at, added] = pass.readNames.emplace(local, false);
+    if (added)
+        at->second = ReadAttributeNames().count(View(local)) != 0;
+    return at->second;
+}
 
 Pass& PassOf(void* ctx)
 {
@@ -862,7 +876,22 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // gSOAP compares the attributes and namespace declarations of a start
     // tag one by one with each other.
     const size_t declared = static_cast<size_t>(nbNamespaces) + (taken ? taken->declarations.size() : 0);
-    const bool shorten = count + declared > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
+    // gSOAP keeps every attribute name it meets in a list it walks for
+    // each attribute of every start tag it reads after: the names it meets
+    // are kept to those it could read, whatever the document writes. A start
+    // tag of the document namespace with any other attribute reaches it
+    // without them (they mean nothing to a typed element; open content keeps
+    // them), and so does one with very many.
+    bool shorten = count + declared > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
+    for (int i = 0; i < nbAttributes && !shorten && documentNs && pass.shortenStartTags; ++i)
+        shorten = !IsReadName(pass, attributes[5 * i]);
+    // An element of another namespace in the document namespace's (one
+    // gSOAP reads the start tag of, as open content) reaches it under the
+    // default namespace, without attributes: the names of its prefix and
+    // its declarations do not grow with the prefixes of the document.
+    const bool underDocument = !pass.open.empty() && pass.open.back().documentNs;
+    const bool renamed = !documentNs && underDocument && prefix && View(uri) != kXsiNamespace && !View(uri).empty() &&
+                         pass.shortenStartTags;
     // Hidden only where start tags are shortened: a text read in full (to
     // resolve its references) is read again, and hides them then.
     bool hiding = false;
@@ -870,7 +899,12 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         hiding = ForSoapMessagesOnly(View(attributes[5 * i + 2]), View(attributes[5 * i]));
     // The start tag as gSOAP reads it, when that is not the one written.
     std::string handed;
-    if (shorten && !documentNs) {
+    if (renamed) {
+        el.handedName = std::string(View(localname));
+        handed = '<' + el.handedName + " xmlns=\"";
+        AppendEscaped(handed, View(uri), true);
+        handed += '"';
+    } else if (shorten && !documentNs) {
         // Open content alone takes it, as the text kept: gSOAP needs no more
         // than the namespace of its name.
         handed = '<' + el.qname;
@@ -891,6 +925,19 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // its attributes, so one with attributes of its own is refused.
     std::string_view ownAttribute;
     std::string typeName; // an xsi:type's value as written in the plain text
+    // Of a shortened start tag of the document namespace, the declarations
+    // made for attributes left out (by prefix), which gSOAP needs only where
+    // an attribute kept, or the type an xsi:type names, is written under
+    // the same prefix.
+    std::vector<std::pair<std::string, std::string>> leftOut;
+    const auto restore = [&](std::string_view qualified) {
+        const std::string_view used = PrefixOf(qualified);
+        for (auto& [declaredPrefix, declaration] : leftOut)
+            if (!used.empty() && declaredPrefix == used && !declaration.empty()) {
+                handed += declaration;
+                declaration.clear();
+            }
+    };
     for (size_t position = 0; position < count; ++position) {
         std::string_view local;
         std::string_view value;
@@ -942,11 +989,16 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         text += "=\"";
         AppendEscaped(text, value, true);
         text += '"';
-        if ((shorten && documentNs) || (hiding && !shorten)) {
-            // A declaration made for the attribute stays either way, so that
-            // gSOAP sees the same namespaces.
+        if (!renamed && ((shorten && documentNs) || (hiding && !shorten))) {
             const bool kept = (!readNames || readNames->count(local)) && !ForSoapMessagesOnly(attrUri, local);
-            handed.append(text, segmentAt, (kept ? text.size() : attributeAt) - segmentAt);
+            if (kept) {
+                restore(name);
+                if (attrUri == kXsiNamespace && local == "type")
+                    restore(typeName);
+                handed.append(text, segmentAt, text.size() - segmentAt);
+            } else if (attributeAt > segmentAt) {
+                leftOut.emplace_back(std::string(PrefixOf(name)), text.substr(segmentAt, attributeAt - segmentAt));
+            }
         }
     }
     if (el.nil && !ownAttribute.empty()) {
@@ -956,7 +1008,7 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                out.elements[el.index].line);
         return;
     }
-    if (shorten || hiding) {
+    if (shorten || hiding || renamed) {
         const size_t at = out.elements[el.index].start;
         out.fullStartTags.push_back({at, handed.size(), text.substr(at)});
         text.resize(at);
@@ -976,6 +1028,14 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     if (pass.startTagOpen) {
         text += "/>";
         pass.startTagOpen = false;
+    } else if (!el.handedName.empty()) {
+        // The end tag gSOAP reads matches the start tag it read; the text
+        // kept has the one written.
+        const size_t at = text.size();
+        text += "</";
+        text += el.handedName;
+        text += '>';
+        pass.out->fullStartTags.push_back({at, text.size() - at, "</" + el.qname + '>'});
     } else {
         text += "</";
         text += el.qname;

@@ -33,8 +33,8 @@ const FormatFn& CodeTable()
 std::string Table(const std::string& sql, const std::string& dependency, const std::string& rootAttributes = "",
                   const std::string& prolog = "")
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog +
-           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"" + rootAttributes +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"" +
+           rootAttributes +
            " version=\"1.0\">\n"
            "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\">\n" +
            sql + "\n<ov:CacheDependency>\n" + dependency +
@@ -158,10 +158,8 @@ TEST(References, EveryNilMarkerIsNil)
         std::string rootAttributes;
         std::string marker; // as written
     } markers[] = {
-        {"xsi:null", xsi2001, "xsi:null=\"true\""},
-        {"xsi:null 1", xsi2001, "xsi:null=\"1\""},
-        {"xsi:nil 1", xsi2001, "xsi:nil=\"1\""},
-        {"1999 xsi:nil", xsi1999, "xsi:nil=\"true\""},
+        {"xsi:null", xsi2001, "xsi:null=\"true\""},   {"xsi:null 1", xsi2001, "xsi:null=\"1\""},
+        {"xsi:nil 1", xsi2001, "xsi:nil=\"1\""},      {"1999 xsi:nil", xsi1999, "xsi:nil=\"true\""},
         {"1999 xsi:null", xsi1999, "xsi:null=\"1\""},
     };
     for (const auto& m : markers) {
@@ -175,8 +173,8 @@ TEST(References, EveryNilMarkerIsNil)
         EXPECT_EQ("the element <ov:FilterSql> is nil (" + name +
                       ") but has the attribute NeedParse: a nil element has no value",
                   attributes.text);
-        const Formatted text = CodeTable()(Table("<ov:FilterSql " + m.marker + ">\n  paid</ov:FilterSql>", kDay,
-                                                 m.rootAttributes));
+        const Formatted text =
+            CodeTable()(Table("<ov:FilterSql " + m.marker + ">\n  paid</ov:FilterSql>", kDay, m.rootAttributes));
         EXPECT_FALSE(text.ok) << text.text;
         EXPECT_EQ("the element <ov:FilterSql> is nil (" + name + ") but has text: a nil element has no content",
                   text.text);
