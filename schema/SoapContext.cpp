@@ -55,6 +55,9 @@ struct StringChannel {
     size_t unknownAt = 0;        // where gSOAP stood when it met that child
     std::string textOnlyFault;   // an element of text only that holds an element
     int textOnlyLine = 0;
+    // The elements read as open content (their offsets in the plain text,
+    // in document order): a reference in one is text, not a reference.
+    std::vector<std::pair<size_t, size_t>> openContent;
     // The element a hook asked for last: reading moves forward, so the next
     // one is found from there in a step or two (see ElementBefore).
     size_t cursor = 0;
@@ -369,6 +372,35 @@ std::string NotedValueFault(struct soap* ctx, const StringChannel& ch, const std
     if (value.empty())
         return "the empty text of the element " + name + " " + what;
     return "the text \"" + value + "\" of the element " + name + " " + what;
+}
+
+// The first element, read as a typed one (not as open content), whose
+// href does not begin with "#" (see ConformedText::bareReferences), or
+// nullptr.
+const ConformedElement* TypedBareReference(const StringChannel& ch)
+{
+    const auto& open = ch.openContent;
+    for (const size_t index : ch.input.bareReferences) {
+        const ConformedElement& element = ch.input.elements[index];
+        auto after = std::upper_bound(open.begin(), open.end(), element.start,
+                                      [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
+        if (after == open.begin() || (after - 1)->second < element.end)
+            return &element;
+    }
+    return nullptr;
+}
+
+std::string BareReferenceFault(const StringChannel& ch, const ConformedElement& element)
+{
+    const std::string_view tag = StartTagOf(ch.input, element);
+    const size_t at = tag.find(" href=\"");
+    std::string value;
+    if (at != std::string_view::npos) {
+        const size_t begin = at + 7;
+        value = std::string(tag.substr(begin, tag.find('"', begin) - begin));
+    }
+    return "the element " + NameOf(ch.input, element) + " refers to another by href=\"" + value +
+           "\", which does not begin with \"#\": a reference names the id of an element of the document (href=\"#id\")";
 }
 
 struct ReadFault {
@@ -1023,6 +1055,7 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
     if (!element)
         return p;
+    ch->openContent.emplace_back(element->start, element->end);
     std::string_view kept = tag && *tag != '-'
                                 ? ContentOf(input, *element)
                                 : std::string_view(input.text).substr(element->start, element->end - element->start);
@@ -1064,6 +1097,13 @@ int FinishRead(struct soap* ctx, int rc)
         ch->readError = ch->textOnlyFault;
         return ctx->error = SOAP_SYNTAX_ERROR;
     }
+    if (rc == SOAP_OK) {
+        if (const ConformedElement* bare = TypedBareReference(*ch)) {
+            ch->lastLine = bare->line;
+            ch->readError = BareReferenceFault(*ch, *bare);
+            return ctx->error = SOAP_SYNTAX_ERROR;
+        }
+    }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
     // Only a failed read needs its line and its sentence.
@@ -1083,6 +1123,7 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->unknownAt = 0;
     ch->textOnlyFault.clear();
     ch->textOnlyLine = 0;
+    ch->openContent.clear();
     ch->noted.at = 0;
     ch->cursor = 0;
     ch->occursNoted = false;

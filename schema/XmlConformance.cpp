@@ -546,7 +546,8 @@ struct Pass {
     // to one by href="#id" (indices in ConformedText::elements).
     std::unordered_map<std::string, size_t> ids;
     std::vector<std::pair<size_t, std::string>> references;
-    bool idsOnce = true; // an id names one element only (not so in a text with references resolved)
+    std::vector<size_t> bareReferences; // href without '#'
+    bool idsOnce = true;                // an id names one element only (not so in a text with references resolved)
     // A text whose references were resolved is not the one the user wrote:
     // the line each of its elements has there, in document order.
     const std::vector<int>* lineMap = nullptr;
@@ -688,8 +689,11 @@ void NoteReference(Pass& pass, std::string_view name, std::string_view value, si
                        std::to_string(pass.out->elements[first->second].line) +
                        ": a reference could not tell which it names",
                    pass.out->elements[index].line);
-    } else if (name == "href" && !value.empty() && value[0] == '#')
+    } else if (name == "href" && !value.empty() && value[0] == '#') {
         pass.references.emplace_back(index, std::string(value.substr(1)));
+    } else if (name == "href") {
+        pass.bareReferences.push_back(index);
+    }
 }
 
 // The URI bound where the parser stands to `prefix` (empty: the default
@@ -1695,6 +1699,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     out.elements.clear();
     out.fullStartTags.clear();
     out.endOrder.clear();
+    out.bareReferences.clear();
     out.error.clear();
     out.errorLine = 0;
     out.ovRenamed = RenamedPrefix(input, "ov");
@@ -1805,8 +1810,12 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         out.elements.clear();
         out.fullStartTags.clear();
         out.endOrder.clear();
+        return false;
     }
-    return !pass.failed;
+    for (const size_t index : pass.bareReferences)
+        if (OnlyCommentsAndInstructions(ContentOf(out, out.elements[index])))
+            out.bareReferences.push_back(index);
+    return true;
 }
 
 } // namespace

@@ -68,7 +68,11 @@ struct ConformedText {
     std::vector<ConformedElement> elements;
     std::vector<FullStartTag> fullStartTags; // in document order (of `at`)
     std::vector<size_t> endOrder;            // indices of `elements` in the order they end
-    std::string error;                       // empty when the text is well-formed
+    // Elements of the document namespace with no content whose href does
+    // not begin with "#": gSOAP reads one as a reference where a typed
+    // element has it, but it names no id (indices of `elements`).
+    std::vector<size_t> bareReferences;
+    std::string error; // empty when the text is well-formed
     int errorLine = 0;
     // The prefixes the plain text writes for "ov" and "xsi" where the text
     // binds them to other namespaces ("ov_", or "ov__" where the text

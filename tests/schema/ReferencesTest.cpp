@@ -244,3 +244,65 @@ TEST(References, FaultsOfResolvedTextsNameTheLinesAsWritten)
     const std::string control = "\n<ov:Control Control=\"Text\" Order=\"20\" DefaultShow=\"All\"/>";
     EXPECT_TRUE(metadata(TwoFields(control, comment)).ok) << metadata(TwoFields(control, comment)).text;
 }
+
+// An href that does not begin with "#" names no id: a typed element with one
+// (and no content) is refused saying so; open content keeps it as written.
+TEST(References, ReferenceWithoutHashIsRefusedWhereTyped)
+{
+    const Formatted typed = CodeTable()(Table("<ov:FilterSql href=\"sql\"/>", kDay));
+    EXPECT_FALSE(typed.ok);
+    EXPECT_EQ(4, typed.line);
+    EXPECT_EQ("the element <ov:FilterSql> refers to another by href=\"sql\", which does not begin with \"#\": a "
+              "reference names the id of an element of the document (href=\"#id\")",
+              typed.text);
+    // At the root, beside the code table, any other element is open content.
+    std::string open = Table(kSql, kDay);
+    open.insert(open.find("</ov:Orvex>"), "<ov:Link href=\"http://example.org/a\"/>");
+    const Formatted kept = CodeTable()(open);
+    ASSERT_TRUE(kept.ok) << kept.text;
+    EXPECT_NE(std::string::npos, kept.text.find("<ov:Link href=\"http://example.org/a\"/>")) << kept.text;
+}
+
+// The attribute names gSOAP meets are kept to those it could read, so that
+// a document reads in about the same time whether its open content writes
+// each element under a prefix of its own, or its elements each have an
+// attribute of a name of its own, or not; and what is kept is as written.
+TEST(References, ManyNamesReadInLinearTime)
+{
+    constexpr int kCount = 10000;
+    const struct {
+        const char* name;
+        std::string (*element)(int i, bool distinct);
+    } cases[] = {
+        {"a prefix each",
+         [](int i, bool distinct) {
+             const std::string p = distinct ? "p" + std::to_string(i) : "p";
+             return "<" + p + ":Note xmlns:" + p + "=\"urn:n" + std::to_string(i) + "\" " + p + ":k=\"1\"><" + p +
+                    ":In/></" + p + ":Note>\n";
+         }},
+        {"an attribute name each",
+         [](int i, bool distinct) {
+             return distinct ? "<ov:Note a" + std::to_string(i) + "=\"1\"/>\n"
+                             : "<ov:Note a=\"" + std::to_string(i) + "\"/>\n";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string distinct = Table(kSql, kDay);
+        std::string same = distinct;
+        std::string many;
+        std::string one;
+        for (int i = 0; i < kCount; ++i) {
+            many += c.element(i, true);
+            one += c.element(i, false);
+        }
+        distinct.insert(distinct.find("</ov:Orvex>"), many);
+        same.insert(same.find("</ov:Orvex>"), one);
+        const Formatted read = CodeTable()(distinct);
+        ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
+        EXPECT_NE(std::string::npos, read.text.find(c.element(kCount - 1, true))) << read.text.substr(0, 300);
+        const double distinctTime = FastestOf([&] { CodeTable()(distinct); });
+        const double sameTime = FastestOf([&] { CodeTable()(same); });
+        EXPECT_LT(distinctTime, 2 * sameTime + 0.05) << distinctTime << " s against " << sameTime << " s";
+    }
+}
