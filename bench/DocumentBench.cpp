@@ -92,15 +92,16 @@ const std::string& OneFieldText()
     return text;
 }
 
-// A code table whose cache dependency holds `content`.
+// A code table with `content` beside it, as open content of the root.
 std::string CodeTableWith(const std::string& content)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
            "\t<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\">\n"
            "\t\t<ov:FilterSql NeedParse=\"false\">paid = 1</ov:FilterSql>\n"
-           "\t\t<ov:CacheDependency>\n" +
-           content + "\t\t</ov:CacheDependency>\n\t</ov:KnVolumeDataXmlCodeTable>\n</ov:Orvex>";
+           "\t\t<ov:CacheDependency>\n\t\t\t<ov:DayChange Days=\"1\"/>\n\t\t</ov:CacheDependency>\n"
+           "\t</ov:KnVolumeDataXmlCodeTable>\n" +
+           content + "</ov:Orvex>";
 }
 
 constexpr int kReferences = 10000;
@@ -112,9 +113,8 @@ const std::string& ReferenceChainText()
     static const std::string text = [] {
         std::string content;
         for (int i = 0; i < kReferences; ++i)
-            content += "\t\t\t<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(i + 1) + "\"/>\n";
-        return CodeTableWith(content + "\t\t\t<ov:Other id=\"e" + std::to_string(kReferences) +
-                             "\">paid = 1</ov:Other>\n");
+            content += "\t<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(i + 1) + "\"/>\n";
+        return CodeTableWith(content + "\t<ov:Other id=\"e" + std::to_string(kReferences) + "\">paid = 1</ov:Other>\n");
     }();
     return text;
 }
@@ -125,7 +125,7 @@ const std::string& WrittenOutText()
     static const std::string text = [] {
         std::string content;
         for (int i = 0; i <= kReferences; ++i)
-            content += "\t\t\t<ov:Other id=\"e" + std::to_string(i) + "\">paid = 1</ov:Other>\n";
+            content += "\t<ov:Other id=\"e" + std::to_string(i) + "\">paid = 1</ov:Other>\n";
         return CodeTableWith(content);
     }();
     return text;
@@ -137,7 +137,7 @@ std::string PrefixedText(bool distinct)
     std::string content;
     for (int i = 0; i < kPrefixes; ++i) {
         const std::string prefix = distinct ? "p" + std::to_string(i) : "p";
-        content += "\t\t\t<" + prefix + ":Note xmlns:" + prefix + "=\"urn:n" + std::to_string(i) + "\"/>\n";
+        content += "\t<" + prefix + ":Note xmlns:" + prefix + "=\"urn:n" + std::to_string(i) + "\"/>\n";
     }
     return CodeTableWith(content);
 }
