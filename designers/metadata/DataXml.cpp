@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "designers/common/DocumentReading.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/common/OwnerReferences.h"
 #include "designers/common/SoapText.h"
@@ -249,6 +250,7 @@ void CDataXml::ForgetRead()
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
+    FreeSaveReadings();
     m_readPageControls.clear();
 }
 
@@ -256,10 +258,7 @@ void CDataXml::FreeReadCopy()
 {
     m_bReadCopy = false;
     m_readNames.clear();
-    m_pReadRoot = nullptr;
-    if (m_readSoap)
-        loomer::schema::DeleteContext(m_readSoap);
-    m_readSoap = nullptr;
+    m_readings.HoldReadingAsRead(nullptr);
 }
 
 void CDataXml::ConvertDocument()
@@ -504,24 +503,25 @@ const CFieldItem* CDataXml::FieldAsRead(size_t index)
 const _ov__Table* CDataXml::StoredTable()
 {
     ElementAsRead(0);
-    return m_pReadRoot && HasReadText() ? m_pReadRoot->Table : nullptr;
+    const Reading* reading = m_readings.ReadingAsRead<Reading>();
+    return reading && HasReadText() ? reading->GetRoot()->Table : nullptr;
 }
 
 _ov__Field* CDataXml::ElementAsRead(unsigned position)
 {
-    if (!m_pReadRoot && HasReadText()) {
-        m_readSoap = loomer::schema::NewContext();
-        m_pReadRoot = soap_new__ov__Orvex(m_readSoap);
-        const int read = loomer::schema::ReadFromString(
-            m_readSoap, TextAsRead(), [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pReadRoot); });
+    if (!m_readings.ReadingAsRead<Reading>() && HasReadText()) {
+        std::unique_ptr<Reading> reading = Reading::Read(TextAsRead(), soap_new__ov__Orvex, soap_read__ov__Orvex);
         // The text was read once already; a reader that refuses it now
         // leaves every field to be written from the model.
-        if (read != SOAP_OK)
+        if (!reading)
             m_bReadCopy = false;
+        m_readings.HoldReadingAsRead(std::move(reading));
     }
-    if (!m_pReadRoot || !HasReadText() || !m_pReadRoot->Table || position >= m_pReadRoot->Table->Field.size())
+    const Reading* reading = m_readings.ReadingAsRead<Reading>();
+    const _ov__Orvex* root = reading ? reading->GetRoot() : nullptr;
+    if (!root || !HasReadText() || !root->Table || position >= root->Table->Field.size())
         return nullptr;
-    return m_pReadRoot->Table->Field[position];
+    return root->Table->Field[position];
 }
 
 void CDataXml::ReadField(_ov__Field& element, unsigned position, CFieldItem& field)
@@ -712,28 +712,27 @@ void CDataXml::WriteFields(bool inReadOrder)
         field.Order = orders[i];
         WriteField(*table.Field[i], std::move(field));
     }
+    // Every field read now holds the members of this save's reading: the
+    // reading of the save before goes.
     m_pSaveRoot = nullptr;
+    if (m_pNextSaveReading)
+        m_readings.HoldSaveReading(std::move(m_pNextSaveReading));
 }
 
 void CDataXml::BeginSaveReading()
 {
-    m_pSaveRoot = NewReadingOfText();
+    m_pNextSaveReading = NewReadingOfText();
+    m_pSaveRoot = m_pNextSaveReading ? m_pNextSaveReading->GetRoot() : nullptr;
 }
 
-_ov__Orvex* CDataXml::NewReadingOfText()
+std::unique_ptr<CDataXml::Reading> CDataXml::NewReadingOfText()
 {
     if (!HasReadText())
         return nullptr;
-    struct soap* ctx = loomer::schema::NewContext();
-    _ov__Orvex* root = soap_new__ov__Orvex(ctx);
-    const int read = loomer::schema::ReadFromString(
-        ctx, TextAsRead(), [root](struct soap* reading) { return soap_read__ov__Orvex(reading, root); });
-    if (read != SOAP_OK || !root->Table) {
-        loomer::schema::DeleteContext(ctx);
+    std::unique_ptr<Reading> reading = Reading::Read(TextAsRead(), soap_new__ov__Orvex, soap_read__ov__Orvex);
+    if (!reading || !reading->GetRoot()->Table)
         return nullptr;
-    }
-    m_saveReadings.push_back(ctx);
-    return root;
+    return reading;
 }
 
 ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
@@ -745,18 +744,48 @@ ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
     const _ov__Field* stored = ElementAsRead(position);
     if (!stored || !stored->Constraints)
         return nullptr;
-    _ov__Orvex* reading = NewReadingOfText();
-    if (!reading || position >= reading->Table->Field.size() || !reading->Table->Field[position])
+    // The rule this element holds is about to be replaced: a reading none
+    // of whose rules handed out the tree still holds goes.
+    const auto held = [&element](const RulesReading& pool) {
+        return std::any_of(pool.handed.begin(), pool.handed.end(), [&element](const RulesHanded& handed) {
+            return handed.element != &element && handed.element->Constraints == handed.rules;
+        });
+    };
+    m_rulesReadings.erase(std::remove_if(m_rulesReadings.begin(), m_rulesReadings.end(),
+                                         [&](const RulesReading& pool) { return !held(pool); }),
+                          m_rulesReadings.end());
+    // A rule is handed out once from a reading (the caller edits it in
+    // place); a reading that has not handed out this field's gives it.
+    RulesReading* pool = nullptr;
+    for (RulesReading& candidate : m_rulesReadings) {
+        const bool handed = std::any_of(candidate.handed.begin(), candidate.handed.end(),
+                                        [position](const RulesHanded& h) { return h.position == position; });
+        if (!handed) {
+            pool = &candidate;
+            break;
+        }
+    }
+    if (!pool) {
+        std::unique_ptr<Reading> reading = NewReadingOfText();
+        if (!reading)
+            return nullptr;
+        m_rulesReadings.push_back(RulesReading{std::move(reading), {}});
+        pool = &m_rulesReadings.back();
+    }
+    const _ov__Table& table = *pool->reading->GetRoot()->Table;
+    if (position >= table.Field.size() || !table.Field[position])
         return nullptr;
-    return reading->Table->Field[position]->Constraints;
+    ov__ConstraintsType* rules = table.Field[position]->Constraints;
+    pool->handed.push_back(RulesHanded{&element, position, rules});
+    return rules;
 }
 
 void CDataXml::FreeSaveReadings()
 {
     m_pSaveRoot = nullptr;
-    for (struct soap* ctx : m_saveReadings)
-        loomer::schema::DeleteContext(ctx);
-    m_saveReadings.clear();
+    m_pNextSaveReading.reset();
+    m_readings.FreeSaveReading();
+    m_rulesReadings.clear();
 }
 
 void CDataXml::RestoreMembersAsRead(_ov__Field& element)

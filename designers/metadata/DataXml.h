@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "model/Dispay.h"
+#include "model/DocumentReadings.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
 
 struct soap;
 class CDataXmlContext;
+template <class Root> class TreeReading;
 
 namespace DevicesForm {
 class CDevicesForm;
@@ -200,8 +202,10 @@ private:
     OVDataXml::_ov__Upload* CopyUpload(const OVDataXml::_ov__Upload& stored);
     std::wstring LookupKeyHeld(const OVDataXml::_ov__Field& element);
     static bool IsUploadUntouched(const DevicesForm::CFieldItem* read, const DevicesForm::CFieldItem& field);
+    using Reading = TreeReading<OVDataXml::_ov__Orvex>;
     // The element at a place of the document as read, from a second reading
-    // of the text read, made on first use; null when there is none.
+    // of the text read (the reading as read), made on first use; null when
+    // there is none.
     OVDataXml::_ov__Field* ElementAsRead(unsigned position);
     void FreeReadCopy();
     // A save starts each field read from the element as the document stored
@@ -209,12 +213,13 @@ private:
     // change on it: a member one save (an apply) changed or dropped comes
     // back as read when the user returns to what was read. Each save takes
     // them from a reading of its own of the text read, as the save then
-    // edits them in place; the readings live as long as the document tree
-    // may point into them.
+    // edits them in place. The reading of a save lives until the next save
+    // has put its own in every field read (the document tree then points
+    // into that one only).
     void BeginSaveReading();
-    // A reading of the text read of its own, freed with the save readings;
-    // null when nothing was read or the reader refuses the text.
-    OVDataXml::_ov__Orvex* NewReadingOfText();
+    // A reading of the text read of its own; null when nothing was read or
+    // the reader refuses the text.
+    std::unique_ptr<Reading> NewReadingOfText();
     void RestoreMembersAsRead(OVDataXml::_ov__Field& element);
     void FreeSaveReadings();
     // True while the document holds every field read, in the form order
@@ -264,12 +269,26 @@ private:
     // new document, nor once a second reading of that text failed.
     bool m_bReadCopy = false;
     bool HasReadText() const { return m_bReadCopy && !TextAsRead().empty(); }
-    struct soap* m_readSoap = nullptr;
-    OVDataXml::_ov__Orvex* m_pReadRoot = nullptr;
-    // The readings of the text read the saves of this run started from, and
-    // the one of the save under way (null between saves).
-    std::vector<struct soap*> m_saveReadings;
+    // The reading of the save under way, held as the save reading once the
+    // save has written every field, and its root (null between saves).
+    std::unique_ptr<Reading> m_pNextSaveReading;
     OVDataXml::_ov__Orvex* m_pSaveRoot = nullptr;
+    // The readings the rules as read (ConstraintsAsRead) are handed out
+    // from, each rule once, with where each went. A reading goes once the
+    // tree holds none of its rules, so that confirming the rules dialog any
+    // number of times keeps at most what the tree holds.
+    struct RulesHanded {
+        const OVDataXml::_ov__Field* element;
+        unsigned position;
+        const OVDataXml::ov__ConstraintsType* rules;
+    };
+    struct RulesReading {
+        std::unique_ptr<Reading> reading;
+        std::vector<RulesHanded> handed;
+    };
+    std::vector<RulesReading> m_rulesReadings;
+    // The reading as read (ElementAsRead) and the last save's reading.
+    DevicesForm::CDocumentReadings m_readings;
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "WfContentH.h"
+#include "designers/common/DocumentReading.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/WfTaskTables.h"
 #include "frame/SingleInstances.h"
@@ -16,6 +17,8 @@ namespace {
 
 static_assert(WfChoice::kSingleSchemaMetaData == SOAP_UNION_WfContent__ov__union_Orvex_Table_SingleSchemaMetaData,
               "the shared table helpers put the current metadata form by this code");
+
+using Reading = TreeReading<_ov__Orvex>;
 
 constexpr int kListStyleTable = 0;
 constexpr unsigned kDefaultColumnCount = 3;
@@ -66,11 +69,7 @@ std::wstring SchemeFileName(const ov__TableSchemeExType* scheme, bool& current)
 
 } // namespace
 
-CWfContentObject::CWfContentObject()
-{
-    m_pRoot = soap_new__ov__Orvex(m_soap);
-    m_pRoot->version = L"1.0";
-}
+CWfContentObject::CWfContentObject() = default;
 
 CWfContentObject::~CWfContentObject() = default;
 
@@ -86,6 +85,12 @@ bool CWfContentObject::Validate(CString& message)
 
 std::string CWfContentObject::Save()
 {
+    // A reading of its own of the document as read, the last save's freed.
+    Reading* reading = m_readings.HoldSaveReading(Reading::ForSave(m_readings.SaveBase(TextAsRead(), nullptr),
+                                                                   soap_new__ov__Orvex, soap_read__ov__Orvex,
+                                                                   [](_ov__Orvex& root) { root.version = L"1.0"; }));
+    m_soap = reading->Context();
+    m_pRoot = reading->GetRoot();
     ModelToDocument(*GetDevicesForm());
     std::string text;
     const int rc = loomer::schema::WriteToString(m_soap, text,
@@ -95,25 +100,31 @@ std::string CWfContentObject::Save()
 
 bool CWfContentObject::Load()
 {
-    return RunLoad([this] { return Read(); }, [this] { DocumentToModel(*GetDevicesForm()); });
-}
-
-bool CWfContentObject::Read()
-{
-    return loomer::schema::ReadFromString(
-               m_soap, m_strXml, [this](struct soap* s) { return soap_read__ov__Orvex(s, m_pRoot); }) == SOAP_OK;
+    m_readings.BeginLoad();
+    std::unique_ptr<Reading> reading;
+    auto read = [&] {
+        reading = Reading::Read(m_strXml, soap_new__ov__Orvex, soap_read__ov__Orvex);
+        return reading != nullptr;
+    };
+    return RunLoad(read, [&] {
+        const _ov__Orvex& root = *reading->GetRoot();
+        m_readings.HoldReadingAsRead(std::move(reading));
+        DocumentToModel(root, *GetDevicesForm());
+    });
 }
 
 void CWfContentObject::ModelToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
+    // The tables of this save's reading, at the places of those read.
+    const std::vector<_ov__Orvex_Table> saveTables = m_pRoot->Table;
     m_pRoot->Table.clear();
     // Each table updates the one it was read from; one the user added again
     // updates the one read on its document.
     const std::vector<int> places = ReadTablePlaces(form.m_vecContentTables, m_readNames);
     for (size_t index = 0; index < form.m_vecContentTables.size(); ++index) {
         const CTableContent& table = form.m_vecContentTables[index];
-        const _ov__Orvex_Table* read = EntryAt(m_readTables, places[index]);
+        const _ov__Orvex_Table* read = EntryAt(saveTables, places[index]);
         _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nLayout);
         element.Action = static_cast<ov__Orvex_Table_Action>(table.m_nFieldSource);
@@ -160,13 +171,13 @@ void CWfContentObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
     SetShownLanguageText(ctx, *meta->TableDesc, table.m_strTitle);
 }
 
-void CWfContentObject::DocumentToModel(CDevicesForm& form)
+void CWfContentObject::DocumentToModel(const _ov__Orvex& root, CDevicesForm& form)
 {
     // The form is reset in place: the open dialog keeps pointing at it.
     form = CDevicesForm();
-    m_readTables = m_pRoot->Table;
+    m_readTables = root.Table;
     m_readNames.clear();
-    for (const _ov__Orvex_Table& element : m_pRoot->Table) {
+    for (const _ov__Orvex_Table& element : root.Table) {
         CTableContent table;
         table.m_nRead = static_cast<int>(form.m_vecContentTables.size());
         table.m_nLayout = element.ListStyle;

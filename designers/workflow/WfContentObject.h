@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/DocumentReadings.h"
 #include "model/TableMeta.h"
 #include "model/XsdObject.h"
-#include "schema/SoapContext.h"
 
 namespace WfContent {
 class _ov__Orvex;
@@ -56,15 +56,19 @@ public:
     CString m_strKnVolumeName; // owner prefix of registration names
 
 private:
-    bool Read();
     void ModelToDocument(const DevicesForm::CDevicesForm& form);
-    void DocumentToModel(DevicesForm::CDevicesForm& form);
+    void DocumentToModel(const WfContent::_ov__Orvex& root, DevicesForm::CDevicesForm& form);
     void SaveTableMetadata(WfContent::_ov__Orvex_Table& element, const DevicesForm::CTableContent& table, bool added);
 
-    loomer::schema::SoapContext m_soap;
+    // The reading as read and the last save's reading.
+    DevicesForm::CDocumentReadings m_readings;
+    // The context and tree of the save under way (of its save reading).
+    struct soap* m_soap = nullptr;
     WfContent::_ov__Orvex* m_pRoot = nullptr;
-    // The tables as read: a save updates each in place, every table of the
-    // form finding its own by the place it was read from (m_nRead).
+    // The tables as read, in the reading as read, which no save writes
+    // into: every table of the form finds its own by the place it was read
+    // from (m_nRead), and a save updates the element at that place of its
+    // own reading.
     std::vector<WfContent::_ov__Orvex_Table> m_readTables;
     // The metadata document each table read is on (empty where a table
     // added again may not take its element).

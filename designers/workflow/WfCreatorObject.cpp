@@ -1,6 +1,7 @@
 #include "designers/workflow/WfCreatorObject.h"
 
 #include "WfCreatorH.h"
+#include "designers/common/DocumentReading.h"
 #include "designers/common/SoapText.h"
 #include "designers/common/TableMetadataParse.h"
 #include "designers/workflow/KeyRecords.h"
@@ -20,6 +21,8 @@ using DevicesForm::NamedValue;
 namespace {
 
 const wchar_t* const kDocumentVersion = L"1.0";
+
+using Reading = TreeReading<_ov__Orvex>;
 const wchar_t* const kMainKeysMissing = L"主表主键字段不能为空。";
 const wchar_t* const kDetailKeysMissing = L"从表主键不能为空！";
 
@@ -82,16 +85,9 @@ bool ContextNamesConnection(const CString& context, const CString& ownerPrefix, 
     return marker >= 0 && context.Mid(marker + 3) == connectionName;
 }
 
-CWfCreatorObject::CWfCreatorObject() : m_soap(loomer::schema::NewContext())
-{
-    m_pRoot = soap_new__ov__Orvex(m_soap);
-    m_pRoot->version = kDocumentVersion;
-}
+CWfCreatorObject::CWfCreatorObject() = default;
 
-CWfCreatorObject::~CWfCreatorObject()
-{
-    loomer::schema::DeleteContext(m_soap);
-}
+CWfCreatorObject::~CWfCreatorObject() = default;
 
 CString CWfCreatorObject::GetObjectCaption(const CString& id) const
 {
@@ -109,6 +105,14 @@ std::string CWfCreatorObject::Save()
 {
     const CDevicesForm& form = *GetDevicesForm();
     const CTable& main = form.m_MainTable;
+    // The save writes into a reading of its own of the document as read,
+    // the one of the last save freed: what was read plus the net change of
+    // the run so far, whatever earlier saves wrote.
+    Reading* reading = m_readings.HoldSaveReading(
+        Reading::ForSave(m_readings.SaveBase(TextAsRead(), nullptr), soap_new__ov__Orvex, soap_read__ov__Orvex,
+                         [](_ov__Orvex& root) { root.version = kDocumentVersion; }));
+    m_soap = reading->Context();
+    m_pRoot = reading->GetRoot();
     // The creator read is updated in place; a new document gets one.
     if (!m_pRoot->Creator)
         m_pRoot->Creator = soap_new__ov__Creator(m_soap);
@@ -131,6 +135,10 @@ std::string CWfCreatorObject::Save()
         creator->WorkflowName = item;
     }
 
+    // This reading's business tables and variables, at the places of those
+    // read.
+    m_saveContents = creator->Content;
+    const std::vector<_ov__ActivitiVariable*> saveVariables = creator->ActivitiVariable;
     creator->Content.clear();
     // Each table updates the business table it was read from; one the user
     // added again updates the one read on its document.
@@ -162,7 +170,7 @@ std::string CWfCreatorObject::Save()
     const std::vector<int> variablePlaces = ReadVariablePlaces(form.m_vecVariables, m_readVariables);
     for (size_t index = 0; index < form.m_vecVariables.size(); ++index) {
         const NamedValue& value = form.m_vecVariables[index];
-        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, variablePlaces[index]);
+        _ov__ActivitiVariable* const* read = EntryAt(saveVariables, variablePlaces[index]);
         _ov__ActivitiVariable* variable = read && *read ? *read : soap_new__ov__ActivitiVariable(m_soap);
         variable->Name = value.Name.str();
         if (variable->Value || !value.Value.IsEmpty()) {
@@ -175,6 +183,7 @@ std::string CWfCreatorObject::Save()
         creator->ActivitiVariable.push_back(variable);
     }
 
+    m_saveContents.clear();
     std::string text;
     const int written = loomer::schema::WriteToString(
         m_soap, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
@@ -183,7 +192,7 @@ std::string CWfCreatorObject::Save()
 
 void CWfCreatorObject::SaveContent(const CTable& table, bool isMain, int readPlace)
 {
-    const _ov__Creator_Content* read = EntryAt(m_readContents, readPlace);
+    const _ov__Creator_Content* read = EntryAt(m_saveContents, readPlace);
     _ov__Creator_Content content;
     if (read)
         content = *read;
@@ -260,22 +269,25 @@ bool CWfCreatorObject::Validate(CString& message)
 
 bool CWfCreatorObject::Load()
 {
-    auto read = [this] {
-        const int result = loomer::schema::ReadFromString(
-            m_soap, m_strXml, [this](struct soap* ctx) { return soap_read__ov__Orvex(ctx, m_pRoot); });
-        return result == SOAP_OK && m_pRoot->Creator;
+    m_readings.BeginLoad();
+    std::unique_ptr<Reading> reading;
+    auto read = [&] {
+        reading = Reading::Read(m_strXml, soap_new__ov__Orvex, soap_read__ov__Orvex);
+        return reading && reading->GetRoot()->Creator;
     };
-    auto convert = [this] {
-        // A fresh model, which the document fills.
+    auto convert = [&] {
+        // The reading as read, which the records of what was read point
+        // into; a fresh model, which the document fills.
+        const _ov__Creator& creator = *reading->GetRoot()->Creator;
+        m_readings.HoldReadingAsRead(std::move(reading));
         ResetDevicesForm();
-        ReadCreator(*GetDevicesForm());
+        ReadCreator(creator, *GetDevicesForm());
     };
     return RunLoad(read, convert);
 }
 
-void CWfCreatorObject::ReadCreator(CDevicesForm& form)
+void CWfCreatorObject::ReadCreator(const _ov__Creator& creator, CDevicesForm& form)
 {
-    const _ov__Creator& creator = *m_pRoot->Creator;
     m_readContents = creator.Content;
     m_readVariables = creator.ActivitiVariable;
 

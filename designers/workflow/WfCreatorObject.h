@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DocumentReadings.h"
 #include "model/Table.h"
 #include "model/XsdObject.h"
 
@@ -18,6 +19,7 @@ struct soap;
 
 namespace WfCreator {
 class _ov__Orvex;
+class _ov__Creator;
 class _ov__Creator_Content;
 class _ov__Creator_Content_Record;
 class _ov__ActivitiVariable;
@@ -85,7 +87,7 @@ private:
         void ApplyFieldsTo(DevicesForm::CTable& table) const;
     };
 
-    void ReadCreator(DevicesForm::CDevicesForm& form);
+    void ReadCreator(const WfCreator::_ov__Creator& creator, DevicesForm::CDevicesForm& form);
     void ReadMetadata(ReadDocument& document, const CString& id);
 
     // Each metadata document the tables read name, read once per load.
@@ -96,14 +98,20 @@ private:
     std::vector<WfCreator::_ov__Creator_Content_Record> SaveRecords(const WfCreator::_ov__Creator_Content* read,
                                                                     const DevicesForm::CTable& table);
 
-    // The business tables and variables as read: a save updates each in
-    // place, every table and variable of the form finding its own by the
-    // place it was read from (m_nRead, Read).
+    // The business tables and variables as read, in the reading as read,
+    // which no save writes into: every table and variable of the form finds
+    // its own by the place it was read from (m_nRead, Read), or by its name,
+    // and a save updates the element at that place of its own reading.
     std::vector<WfCreator::_ov__Creator_Content> m_readContents;
     std::vector<WfCreator::_ov__ActivitiVariable*> m_readVariables;
+    // The business tables of the save under way, at the places of those read.
+    std::vector<WfCreator::_ov__Creator_Content> m_saveContents;
 
-    struct soap* m_soap;
-    WfCreator::_ov__Orvex* m_pRoot;
+    // The reading as read and the last save's reading.
+    DevicesForm::CDocumentReadings m_readings;
+    // The context and tree of the save under way (of its save reading).
+    struct soap* m_soap = nullptr;
+    WfCreator::_ov__Orvex* m_pRoot = nullptr;
 };
 
 // The data-connection key a creator stores in its Context: the owner

@@ -1,6 +1,7 @@
 #include "designers/workflow/WfProcessObject.h"
 
 #include "WfProcessH.h"
+#include "designers/common/DocumentReading.h"
 #include "designers/common/ExpressionItems.h"
 #include "designers/workflow/KeyRecords.h"
 #include "designers/workflow/WfTaskTables.h"
@@ -17,6 +18,8 @@ namespace {
 
 static_assert(WfChoice::kSingleSchemaMetaData == SOAP_UNION_WfProcess__ov__union_Orvex_Table_SingleSchemaMetaData,
               "the shared table helpers put the current metadata form by this code");
+
+using Reading = TreeReading<_ov__Orvex>;
 
 constexpr int kLayoutNone = 2;
 constexpr int kEditUpdate = 1;
@@ -183,13 +186,28 @@ CString ResolverDocument(const _ov__Orvex_Table* read, const CTableProcess& tabl
     return table.m_Meta.m_strName;
 }
 
+// Where each default value of the table was read (ReadPlacesByName, by
+// field): one the user added again takes the unused one read for its field.
+std::vector<int> ReadDefaultValuePlaces(const CTableProcess& table,
+                                        const std::vector<_ov__Orvex_Table_DefaultValue>* read)
+{
+    std::vector<int> reads;
+    std::vector<CString> names;
+    for (const NamedValue& value : table.m_vecDefaultValues) {
+        reads.push_back(value.Read);
+        names.push_back(value.Name);
+    }
+    std::vector<CString> readNames;
+    if (read) {
+        for (const _ov__Orvex_Table_DefaultValue& value : *read)
+            readNames.push_back(CString(value.NickName));
+    }
+    return ReadPlacesByName(reads, names, readNames);
+}
+
 } // namespace
 
-CWfProcessObject::CWfProcessObject()
-{
-    m_pRoot = soap_new__ov__Orvex(m_soap);
-    m_pRoot->version = L"1.0";
-}
+CWfProcessObject::CWfProcessObject() = default;
 
 CWfProcessObject::~CWfProcessObject() = default;
 
@@ -206,9 +224,15 @@ bool CWfProcessObject::Validate(CString& message)
 std::string CWfProcessObject::Save()
 {
     const CDevicesForm& form = *GetDevicesForm();
+    // A reading of its own of the document as read, the last save's freed.
+    Reading* reading = m_readings.HoldSaveReading(Reading::ForSave(m_readings.SaveBase(TextAsRead(), nullptr),
+                                                                   soap_new__ov__Orvex, soap_read__ov__Orvex,
+                                                                   [](_ov__Orvex& root) { root.version = L"1.0"; }));
+    m_soap = reading->Context();
+    m_pRoot = reading->GetRoot();
     // A document stored without a fill mode fills every table.
     if (m_bFillModeStated || form.m_MainTable.m_nFillMode != ov__Orvex_FillMode__All)
-        m_pRoot->FillMode = NewValue(m_soap.get(), soap_new_ov__Orvex_FillMode,
+        m_pRoot->FillMode = NewValue(m_soap, soap_new_ov__Orvex_FillMode,
                                      static_cast<ov__Orvex_FillMode>(form.m_MainTable.m_nFillMode));
     else
         m_pRoot->FillMode = nullptr;
@@ -224,13 +248,15 @@ std::string CWfProcessObject::Save()
 void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
+    // The tables of this save's reading, at the places of those read.
+    const std::vector<_ov__Orvex_Table> saveTables = m_pRoot->Table;
     m_pRoot->Table.clear();
     // Each table updates the one it was read from; one the user added again
     // updates the one read on its document.
     const std::vector<int> places = ReadTablePlaces(form.m_vecProcessTables, m_readTableNames);
     for (size_t index = 0; index < form.m_vecProcessTables.size(); ++index) {
         const CTableProcess& table = form.m_vecProcessTables[index];
-        const _ov__Orvex_Table* read = EntryAt(m_readTables, places[index]);
+        const _ov__Orvex_Table* read = EntryAt(saveTables, places[index]);
         _ov__Orvex_Table element = ReadOrNew(ctx, read);
         element.ListStyle = static_cast<ov__Orvex_Table_ListStyle>(table.m_nProcessLayout);
         element.Action = static_cast<ov__ov_USCOREUpdateStatus>(table.m_nEditMode);
@@ -251,10 +277,14 @@ void CWfProcessObject::BusinessTablesToDocument(const CDevicesForm& form)
                                  m_strKnVolumeName, &table.m_bAutoUpdateKey, &table.m_bAutoTrackField,
                                  soap_new_ov__ResolverType, soap_new_ov__KnVolumeDataXmlResolverType);
         SaveTableMetadata(element, table, read == nullptr);
+        // Each default value updates the one it was read from; one the user
+        // added again takes the unused one read for its field.
         element.DefaultValue.clear();
-        for (const NamedValue& value : table.m_vecDefaultValues) {
+        const std::vector<int> valuePlaces = ReadDefaultValuePlaces(table, read ? &read->DefaultValue : nullptr);
+        for (size_t valueIndex = 0; valueIndex < table.m_vecDefaultValues.size(); ++valueIndex) {
+            const NamedValue& value = table.m_vecDefaultValues[valueIndex];
             _ov__Orvex_Table_DefaultValue item =
-                ReadOrNew(ctx, read ? EntryAt(read->DefaultValue, value.Read) : nullptr);
+                ReadOrNew(ctx, read ? EntryAt(read->DefaultValue, valuePlaces[valueIndex]) : nullptr);
             item.NickName = value.Name.str();
             item.NeedParse = value.NeedParse;
             item.SQLInject = value.SQLInject;
@@ -283,6 +313,8 @@ void CWfProcessObject::SaveTableMetadata(_ov__Orvex_Table& element, const CTable
 void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
+    // The tables of this save's reading, at the places of those read.
+    const std::vector<_ov__Orvex_Content> saveContents = m_pRoot->Content;
     m_pRoot->Content.clear();
     std::vector<CString> readNames;
     for (const _ov__Orvex_Content& content : m_readContents) {
@@ -292,7 +324,7 @@ void CWfProcessObject::AddedInfoToDocument(const CDevicesForm& form)
     const std::vector<int> places = ReadTablePlaces(form.m_vecAddedInfoTables, readNames);
     for (size_t index = 0; index < form.m_vecAddedInfoTables.size(); ++index) {
         const CTableProcAddedInfo& table = form.m_vecAddedInfoTables[index];
-        const _ov__Orvex_Content* read = EntryAt(m_readContents, places[index]);
+        const _ov__Orvex_Content* read = EntryAt(saveContents, places[index]);
         _ov__Orvex_Content content = ReadOrNew(ctx, read);
         // A new table's resolver generates no keys and tracks no fields; a
         // loaded one keeps what it said.
@@ -338,11 +370,13 @@ std::vector<_ov__Orvex_Content_Record> CWfProcessObject::SaveRecords(const _ov__
 void CWfProcessObject::VariablesToDocument(const CDevicesForm& form)
 {
     struct soap* ctx = m_soap;
+    // The variables of this save's reading, at the places of those read.
+    const std::vector<_ov__ActivitiVariable*> saveVariables = m_pRoot->ActivitiVariable;
     m_pRoot->ActivitiVariable.clear();
     const std::vector<int> places = ReadVariablePlaces(form.m_vecVariables, m_readVariables);
     for (size_t index = 0; index < form.m_vecVariables.size(); ++index) {
         const NamedValue& value = form.m_vecVariables[index];
-        _ov__ActivitiVariable* const* read = EntryAt(m_readVariables, places[index]);
+        _ov__ActivitiVariable* const* read = EntryAt(saveVariables, places[index]);
         _ov__ActivitiVariable* variable = read && *read ? *read : soap_new__ov__ActivitiVariable(ctx);
         variable->Name = value.Name.str();
         variable->Value = SaveValueItem(ctx, variable->Value, value);
@@ -352,28 +386,30 @@ void CWfProcessObject::VariablesToDocument(const CDevicesForm& form)
 
 bool CWfProcessObject::Load()
 {
-    return RunLoad([this] { return Read(); },
-                   [this] {
-                       CDevicesForm& form = *GetDevicesForm();
-                       // Reset in place: the open dialog and its pages keep
-                       // pointing at this form.
-                       form = CDevicesForm();
-                       m_bFillModeStated = m_pRoot->FillMode != nullptr;
-                       if (m_pRoot->FillMode)
-                           form.m_MainTable.m_nFillMode = *m_pRoot->FillMode;
-                       m_readTables = m_pRoot->Table;
-                       m_readContents = m_pRoot->Content;
-                       m_readVariables = m_pRoot->ActivitiVariable;
-                       BusinessTablesFromDocument(form);
-                       AddedInfoFromDocument(form);
-                       VariablesFromDocument(form);
-                   });
-}
-
-bool CWfProcessObject::Read()
-{
-    return loomer::schema::ReadFromString(
-               m_soap, m_strXml, [this](struct soap* s) { return soap_read__ov__Orvex(s, m_pRoot); }) == SOAP_OK;
+    m_readings.BeginLoad();
+    std::unique_ptr<Reading> reading;
+    auto read = [&] {
+        reading = Reading::Read(m_strXml, soap_new__ov__Orvex, soap_read__ov__Orvex);
+        return reading != nullptr;
+    };
+    return RunLoad(read, [&] {
+        // The reading as read, which the records of what was read point into.
+        const _ov__Orvex& root = *reading->GetRoot();
+        m_readings.HoldReadingAsRead(std::move(reading));
+        CDevicesForm& form = *GetDevicesForm();
+        // Reset in place: the open dialog and its pages keep pointing at
+        // this form.
+        form = CDevicesForm();
+        m_bFillModeStated = root.FillMode != nullptr;
+        if (root.FillMode)
+            form.m_MainTable.m_nFillMode = *root.FillMode;
+        m_readTables = root.Table;
+        m_readContents = root.Content;
+        m_readVariables = root.ActivitiVariable;
+        BusinessTablesFromDocument(form);
+        AddedInfoFromDocument(form);
+        VariablesFromDocument(form);
+    });
 }
 
 void CWfProcessObject::TakeMetadata(const CString& name, DevicesForm::CTable& table)
@@ -387,7 +423,7 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
 {
     form.m_vecProcessTables.clear();
     m_readTableNames.clear();
-    for (const _ov__Orvex_Table& element : m_pRoot->Table) {
+    for (const _ov__Orvex_Table& element : m_readTables) {
         CTableProcess table;
         table.m_nRead = static_cast<int>(form.m_vecProcessTables.size());
         table.m_nProcessLayout = element.ListStyle;
@@ -438,7 +474,7 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
 void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
 {
     form.m_vecAddedInfoTables.clear();
-    for (const _ov__Orvex_Content& content : m_pRoot->Content) {
+    for (const _ov__Orvex_Content& content : m_readContents) {
         CTableProcAddedInfo table;
         table.m_nRead = static_cast<int>(form.m_vecAddedInfoTables.size());
         const ResolverRead resolver = ReadResolver(content.Resolver);
@@ -465,7 +501,7 @@ void CWfProcessObject::VariablesFromDocument(CDevicesForm& form)
 {
     form.m_vecVariables.clear();
     int place = 0;
-    for (const _ov__ActivitiVariable* variable : m_pRoot->ActivitiVariable) {
+    for (const _ov__ActivitiVariable* variable : m_readVariables) {
         if (variable) {
             form.m_vecVariables.push_back(ReadNamedValue(variable->Name, variable->Value));
             form.m_vecVariables.back().Read = place;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/DocumentReadings.h"
 #include "model/NamedValue.h"
 #include "model/TableMeta.h"
 #include "model/XsdObject.h"
-#include "schema/SoapContext.h"
 
 namespace WfProcess {
 class _ov__Orvex;
@@ -62,7 +62,6 @@ public:
     CString m_strKnVolumeName; // owner prefix of registration names
 
 private:
-    bool Read();
     void BusinessTablesToDocument(const DevicesForm::CDevicesForm& form);
     void AddedInfoToDocument(const DevicesForm::CDevicesForm& form);
     void VariablesToDocument(const DevicesForm::CDevicesForm& form);
@@ -74,11 +73,15 @@ private:
     std::vector<WfProcess::_ov__Orvex_Content_Record> SaveRecords(const WfProcess::_ov__Orvex_Content* read,
                                                                   const DevicesForm::NamedValueList& values);
 
-    loomer::schema::SoapContext m_soap;
+    // The reading as read and the last save's reading.
+    DevicesForm::CDocumentReadings m_readings;
+    // The context and tree of the save under way (of its save reading).
+    struct soap* m_soap = nullptr;
     WfProcess::_ov__Orvex* m_pRoot = nullptr;
-    // What the document held as read: a save updates these in place, each
-    // table, value and variable of the form finding its own by the place it
-    // was read from (m_nRead, Read).
+    // What the document held as read, in the reading as read, which no save
+    // writes into: each table, value and variable of the form finds its own
+    // by the place it was read from (m_nRead, Read) or by its name, and a
+    // save updates the element at that place of its own reading.
     bool m_bFillModeStated = true;
     std::vector<WfProcess::_ov__Orvex_Table> m_readTables;
     // The metadata document each business table read is on (empty where a
