@@ -52,13 +52,13 @@ string(REPLACE "\t</ov:Table>" "\t\t<ov:Field DataType=\"string\" IsEmpty=\"true
 renamed(meta118a-upload-rename "${uploads}" meta118a-upload-rename.script
         "<ov:NickName>file_path<" "<ov:NickName>stored_path<" "ServerPathField=\"file_path\"" "ServerPathField=\"stored_path\"")
 expect_match(meta118a-upload-rename "document" "${after}" "<ov:Upload ServerPathField=\"stored_path\" MimeTypeField=\"file_type\" SizeField=\"file_size\" IsView=\"true\" MaxSize=\"2097152\">")
-expect_match(meta118a-upload-rename "document" "${after}" "<ov:FileUploadProcessor UploadPath=\"D:/files\" VirtualPath=\"/files\"/>")
+expect_match(meta118a-upload-rename "document" "${after}" "<ov:FileUploadProcessor UploadPath=\"D:/files\" VirtualPath=\"/files\">")
 
 file(READ ${REPO}/qvd_orders.xml orders)
 string(REPLACE "<ov:DoubleRange LowValue=\"0\"/>" "<ov:DoubleRange LowValue=\"0\"/>
 \t\t\t\t<ov:NumberAfter BeforeNickName=\"paid\"/>" rules "${orders}")
 renamed(meta118a-rule-rename "${rules}" meta118a-rule-rename.script
         "<ov:NickName>paid<" "<ov:NickName>is_paid<" "BeforeNickName=\"paid\"" "BeforeNickName=\"is_paid\"")
-expect_match(meta118a-rule-rename "document" "${after}" "<ov:NumberAfter BeforeNickName=\"is_paid\"/>")
+expect_match(meta118a-rule-rename "document" "${after}" "<ov:NumberAfter BeforeNickName=\"is_paid\">")
 
 same_as_untouched(meta118a-keys "${customers}" meta118a-keys.script qvd meta74-ok.script)
