@@ -141,6 +141,12 @@ TEST(GeneralTabRun, ARenamedIdentifierReachesEveryMemberThatNamesIt)
         {"a date comparison the date page does not show, its dialog confirmed unchanged",
          Example("qvd_orders.xml", "<ov:CurrentDate/>", "<ov:DateAfter BeforeNickName=\"paid\"/>"),
          4, "paid", "is_paid", ConstraintsConfirmed(2), {"BeforeNickName=\"%s\""}},
+        {"a number rule's lower bound, the rule changed and set back in a later opening",
+         Example("qvd_orders.xml", amountRules, "<ov:NumberAfter BeforeNickName=\"paid\"/>"),
+         4, "paid", "is_paid",
+         "row 2299 3\ntab 2006 2\nclick 2151:5009\ndialog 2023\ntext 2065:2095 5\nclick IDOK\n"
+         "click 2151:5009\ndialog 2023\ntext 2065:2095 0\nclick IDOK",
+         {"BeforeNickName=\"%s\""}},
         {"the other fields of a rule, its dialog confirmed unchanged",
          Example("qvd_orders.xml", amountRules, "<ov:MultipleNotEmpty OtherFields=\"remark,paid\"/>"),
          4, "paid", "is_paid", ConstraintsConfirmed(3), {"OtherFields=\"remark,%s\""}},
