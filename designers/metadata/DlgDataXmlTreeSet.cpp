@@ -75,9 +75,7 @@ BOOL CDlgDataXmlTreeSet::OnInitDialog()
         combo.ResetContent();
         combo.AddString(L"");
         int selected = 0;
-        // A field as read the list does not show has no entry: the empty
-        // one stays the user's way to take the field away.
-        int read = m_read.fields[list].IsEmpty() ? 0 : -1;
+        int read = 0;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             combo.AddString(m_fields[i].displayName);
             if (m_fields[i].nickName == m_setting.fields[list])
