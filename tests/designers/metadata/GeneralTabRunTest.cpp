@@ -207,3 +207,18 @@ TEST(GeneralTabRun, KeysTickedOnTwoFieldsAndClearedGiveEachFieldItsOwn)
         EXPECT_EQ(run.saved, untouched.saved);
     }
 }
+
+TEST(GeneralTabRun, ATreeFieldRenamedAndTakenAwayInTheTreeSettingsIsGone)
+{
+    // The tree settings know the stored leaf field by its new identifier:
+    // its list's empty entry takes it away instead of giving back the
+    // identifier it had.
+    const std::string orders =
+        Example("qvd_orders.xml", "\t\t<ov:Field", "<ov:Tree IdField=\"order_no\" LeafField=\"paid\"/>");
+    const Outcome run = PlayDesigner(orders, "row 2299 4\ntab 2006 0\ntext 2001:2027 is_paid\nfocus 2002\n"
+                                             "click 5007\ndialog 2150\nclick 2212\ndialog 2085\n"
+                                             "expect 2003 \"是否付款\"\nselect 2003 0\nclick IDOK\nclick IDOK");
+    ASSERT_EQ(run.failure, "");
+    EXPECT_NE(run.saved.find("<ov:Tree IdField=\"order_no\">"), std::string::npos) << run.saved;
+    EXPECT_EQ(run.saved.find("LeafField"), std::string::npos) << run.saved;
+}
