@@ -13,6 +13,7 @@
 #include "designers/metadata/DocumentValues.h"
 #include "designers/metadata/FieldChecks.h"
 #include "designers/metadata/FieldListEdits.h"
+#include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/SingleInstances.h"
 #include "model/DevicesForm.h"
 #include "schema/SoapContext.h"
@@ -247,6 +248,7 @@ bool CDataXml::LoadRead()
 
 void CDataXml::ForgetRead()
 {
+    m_renames.clear();
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
@@ -316,6 +318,7 @@ void CDataXml::ReadFakeDeleteInfo()
 
 void CDataXml::ReadFields()
 {
+    m_renames.clear();
     m_readPageControls.clear();
     m_readFields.clear();
     m_readOrder.clear();
@@ -776,8 +779,27 @@ ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
     if (position >= table.Field.size() || !table.Field[position])
         return nullptr;
     ov__ConstraintsType* rules = table.Field[position]->Constraints;
+    if (rules) {
+        for (const auto& [from, to] : m_renames)
+            RenameInConstraints(*rules, from, to);
+    }
     pool->handed.push_back(RulesHanded{&element, position, rules});
     return rules;
+}
+
+void CDataXml::NoteRename(const std::wstring& from, const std::wstring& to)
+{
+    if (!from.empty() && !to.empty() && from != to)
+        m_renames.emplace_back(from, to);
+}
+
+std::wstring CDataXml::RenamedSinceRead(std::wstring id) const
+{
+    for (const auto& [from, to] : m_renames) {
+        if (id == from)
+            id = to;
+    }
+    return id;
 }
 
 void CDataXml::FreeSaveReadings()
@@ -1193,14 +1215,19 @@ void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
 void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field, const CFieldItem* read)
 {
     if (field.ControlType != ControlUpload) {
-        element.Upload = nullptr;
-        return;
-    }
-    // An upload read with the field is updated in the members the user
-    // changed; a new one (or one of a field that was no upload) is written
-    // whole.
-    if (!element.Upload || (read && read->ControlType != ControlUpload))
+        // A field the user made something else than an upload loses its
+        // upload. One read with an upload its kind does not use keeps it as
+        // read, with what the run changed in it (a field it names renamed).
+        if (!element.Upload || !read || read->ControlType != field.ControlType) {
+            element.Upload = nullptr;
+            return;
+        }
+    } else if (!element.Upload || (read && read->ControlType != ControlUpload)) {
+        // An upload read with the field is updated in the members the user
+        // changed; a new one (or one of a field that was no upload) is
+        // written whole.
         read = nullptr;
+    }
     if (!element.Upload)
         element.Upload = soap_new__ov__Upload(m_soap);
     _ov__Upload& upload = *element.Upload;
@@ -1216,8 +1243,13 @@ void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field, const C
         upload.ServerPathField = field.ServerPathField.str();
     if (!Untouched(read, field, &CFieldItem::SizeField))
         upload.SizeField = field.SizeField.str();
-    // A storage of the kind read is updated in place; another kind takes
-    // its place only when the user chooses it.
+    // A storage the user left as read stays as stored, also one of a kind
+    // the model does not hold. A storage of the kind read is updated in
+    // place; another kind takes its place only when the user chooses it.
+    if (Untouched(read, field, &CFieldItem::UploadToDisk, &CFieldItem::UploadToDatabase, &CFieldItem::UploadPath,
+                  &CFieldItem::VirtualPath, &CFieldItem::BrowserCache, &CFieldItem::UploadContext,
+                  &CFieldItem::ShowFileName))
+        return;
     if (!Untouched(read, field, &CFieldItem::UploadToDisk, &CFieldItem::UploadToDatabase))
         read = nullptr;
     if (field.UploadToDisk) {

@@ -80,6 +80,14 @@ public:
     OVDataXml::ov__ConstraintsType* ConstraintsAsRead(const OVDataXml::_ov__Field& element);
     // The table as the document stored it; null when nothing was read.
     const OVDataXml::_ov__Table* StoredTable();
+    // The user renamed a field identifier: what gives back a value as read
+    // (a rule as read, the table's settings as read) names the field by the
+    // identifier it has now.
+    void NoteRename(const std::wstring& from, const std::wstring& to);
+    // The identifier that `id`, as the document stored it, names after the
+    // run's renames.
+    std::wstring RenamedSinceRead(std::wstring id) const;
+    bool HasRenames() const { return !m_renames.empty(); }
     // The field at `index` of the table as the document stored it; null for
     // a field the user added or when nothing was read.
     const DevicesForm::CFieldItem* FieldAsRead(size_t index);
@@ -292,6 +300,8 @@ private:
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;
+    // The run's renames of field identifiers, in the order made.
+    std::vector<std::pair<std::wstring, std::wstring>> m_renames;
     // True while a record is made again: the reading then leaves this
     // object's other state as it is.
     bool m_bRemaking = false;

@@ -385,6 +385,7 @@ void CDlgDataNormal::OnKillFocusNickName()
     }
     DevicesForm::CDevicesForm* form = m_pForm ? m_pForm : GetDevicesForm();
     RenameNickNameReferences(m_soap, m_pTable, &form->m_MainTable.m_Meta, old, text);
+    GetDataXml()->NoteRename(old, text);
     m_pField->NickName = text;
     if (DevicesForm::CFieldItem* field = ModelField())
         field->SetNickName(CString(text));
@@ -492,20 +493,22 @@ void CDlgDataNormal::OnKeyClicked()
     // field back what it said then, unless the user changed whether it may
     // be empty in between.
     const bool modelEmpty = field && field->IsEmpty;
+    const auto before = m_emptyBeforeKey.find(m_pField);
     const bool setBack =
-        m_emptyBeforeKey.field == m_pField && m_emptyBeforeKey.key == key && m_emptyBeforeKey.modelAfter == modelEmpty;
+        before != m_emptyBeforeKey.end() && before->second.key == key && before->second.modelAfter == modelEmpty;
     if (setBack) {
-        m_pField->IsEmpty = m_emptyBeforeKey.element;
+        m_pField->IsEmpty = before->second.element;
         if (field)
-            field->IsEmpty = m_emptyBeforeKey.model;
-        m_emptyBeforeKey = {};
+            field->IsEmpty = before->second.model;
+        m_emptyBeforeKey.erase(before);
     } else {
-        m_emptyBeforeKey = {m_pField, m_pField->IsEmpty, modelEmpty, !key, modelEmpty};
+        EmptyBeforeKey& record = m_emptyBeforeKey[m_pField];
+        record = {m_pField->IsEmpty, modelEmpty, !key, modelEmpty};
         if (key) {
             m_pField->IsEmpty = nullptr;
             if (field)
                 field->IsEmpty = false;
-            m_emptyBeforeKey.modelAfter = false;
+            record.modelAfter = false;
         }
     }
     if (m_pageControl.GetSafeHwnd()) {

@@ -7,6 +7,7 @@
 // checked when they lose the focus; a rejected text changes nothing and
 // keeps the focus.
 
+#include <map>
 #include <string>
 
 #include "designers/metadata/DlgDataControl.h"
@@ -99,17 +100,17 @@ private:
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
     OVDataXml::_ov__Field* m_pField = nullptr;
-    // The field's allow-empty attribute and model flag before the user last
+    // A field's allow-empty attribute and model flag before the user last
     // turned its key check box from `key`, given back when the box is set
-    // back to `key` while the model still holds `modelAfter`.
+    // back to `key` while the model still holds `modelAfter`. Each field
+    // keeps its own: keys ticked on several fields are cleared in any order.
     struct EmptyBeforeKey {
-        const OVDataXml::_ov__Field* field = nullptr;
         bool* element = nullptr;
         bool model = false;
         bool key = false;
         bool modelAfter = false;
     };
-    EmptyBeforeKey m_emptyBeforeKey;
+    std::map<const OVDataXml::_ov__Field*, EmptyBeforeKey> m_emptyBeforeKey;
     int m_nDataType = -1;
     // The edit and text the last message was about: a text the user left
     // unchanged is not reported again (putting the focus back makes the

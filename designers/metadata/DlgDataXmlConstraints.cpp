@@ -238,6 +238,14 @@ void CDlgDataXmlConstraints::OnOK()
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
         return;
     }
+    // Nothing changed in this opening: the field keeps its rule as it is,
+    // with what the run changed in it before (a field it names renamed,
+    // elements the pages do not show).
+    if (m_pField && !m_bKindChosen && m_nKind == m_nOpenedKind && m_bWriteMarker == m_bOpenedWriteMarker &&
+        ShowSameRule(m_read, values)) {
+        EndDialog(IDOK);
+        return;
+    }
     // Values set back to those of the rule as read (in a later opening, or
     // after another kind) give back the rule as read, whatever an earlier
     // OK of the run wrote.
@@ -261,7 +269,11 @@ bool CDlgDataXmlConstraints::FieldAsRead(OVDataXml::_ov__Field& shown)
         return false;
     shown = *m_pField;
     shown.Constraints = stored->Constraints;
-    return true;
+    // After a rename in the run, the rule as read names the field by the
+    // identifier it has now.
+    if (GetDataXml()->HasRenames())
+        shown.Constraints = GetDataXml()->ConstraintsAsRead(*m_pField);
+    return shown.Constraints != nullptr;
 }
 
 void CDlgDataXmlConstraints::ShowPageOf(OVDataXml::_ov__Field& field, int kind)

@@ -88,7 +88,15 @@ bool CDlgDataXmlOthSet::HasFields()
 OtherTableSettings CDlgDataXmlOthSet::ReadSettings() const
 {
     const OVDataXml::_ov__Table* stored = GetDataXml()->StoredTable();
-    return stored ? ReadOtherTableSettings(*stored) : m_read;
+    if (!stored)
+        return m_read;
+    // The settings as read name a field renamed in the run by the
+    // identifier it has now.
+    OtherTableSettings read = ReadOtherTableSettings(*stored);
+    read.softDelete.field = GetDataXml()->RenamedSinceRead(read.softDelete.field.str());
+    for (CString& field : read.tree.fields)
+        field = GetDataXml()->RenamedSinceRead(field.str());
+    return read;
 }
 
 void CDlgDataXmlOthSet::OnSoftDelete()

@@ -86,19 +86,8 @@ void RenameInField(_ov__Field& field, const std::wstring& from, const std::wstri
         for (_ov__EasySearch_RefValue& ref : field.union_Field.EasySearch->RefValue)
             Rename(ref.Field, from, to);
     }
-    ov__ConstraintsType* constraints = field.Constraints;
-    if (!constraints)
-        return;
-    if (constraints->DateAfter)
-        Rename(constraints->DateAfter->BeforeNickName, from, to);
-    if (constraints->NumberAfter)
-        Rename(constraints->NumberAfter->BeforeNickName, from, to);
-    if (constraints->NumberBefore)
-        Rename(constraints->NumberBefore->AfterNickName, from, to);
-    if (constraints->MultipleNotEmpty && constraints->MultipleNotEmpty->OtherFields) {
-        std::wstring& list = *constraints->MultipleNotEmpty->OtherFields;
-        list = RenameListEntries(list, from, to);
-    }
+    if (field.Constraints)
+        RenameInConstraints(*field.Constraints, from, to);
 }
 
 void RenameInTable(_ov__Table& table, const std::wstring& from, const std::wstring& to)
@@ -134,6 +123,22 @@ void RenameInModel(DevicesForm::CTableMeta& meta, const std::wstring& from, cons
 }
 
 } // namespace
+
+void RenameInConstraints(ov__ConstraintsType& rules, const std::wstring& from, const std::wstring& to)
+{
+    if (from.empty() || to.empty() || from == to)
+        return;
+    if (rules.DateAfter)
+        Rename(rules.DateAfter->BeforeNickName, from, to);
+    if (rules.NumberAfter)
+        Rename(rules.NumberAfter->BeforeNickName, from, to);
+    if (rules.NumberBefore)
+        Rename(rules.NumberBefore->AfterNickName, from, to);
+    if (rules.MultipleNotEmpty && rules.MultipleNotEmpty->OtherFields) {
+        std::wstring& list = *rules.MultipleNotEmpty->OtherFields;
+        list = RenameListEntries(list, from, to);
+    }
+}
 
 const DataTypeChoice& DataTypeChoiceAt(int index)
 {

@@ -13,6 +13,7 @@ struct soap;
 namespace OVDataXml {
 class _ov__Table;
 class _ov__Field;
+class ov__ConstraintsType;
 } // namespace OVDataXml
 
 namespace DevicesForm {
@@ -67,3 +68,7 @@ bool IsDisplayNameTaken(const OVDataXml::_ov__Table* table, const OVDataXml::_ov
 // non-empty and differ.
 void RenameNickNameReferences(struct soap* ctx, OVDataXml::_ov__Table* table, DevicesForm::CTableMeta* meta,
                               const std::wstring& from, const std::wstring& to);
+
+// The same replacement in one validation rule: the compared field of the
+// date and number comparisons and the entries of the not-all-empty list.
+void RenameInConstraints(OVDataXml::ov__ConstraintsType& rules, const std::wstring& from, const std::wstring& to);

@@ -1,0 +1,224 @@
+// The general tab in a whole run of the designer, played as a user plays it
+// and compared with the untouched save of the same document: a renamed
+// identifier reaches every member of the table and of the other fields that
+// names it, and nothing else; a dialog confirmed without a change after the
+// rename keeps it; keys ticked on several fields and cleared give each field
+// back what it said.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DesignerFixture.h"
+#include "TestFiles.h"
+#include "platform/testing/ScriptRunner.h"
+
+using namespace metadata_pages_testing;
+
+namespace {
+
+struct Outcome {
+    std::string saved;
+    std::string failure;
+};
+
+// Opens the document in the designer as the entry point does and plays
+// `lines` on the main dialog, then presses OK.
+Outcome PlayDesigner(const std::string& text, const std::string& lines)
+{
+    Outcome outcome;
+    g_savedXml.clear();
+    g_saves = 0;
+    ResetDevicesForm();
+    CDataXmlContext& context = *GetDataXmlContext();
+    context.m_pfnSave = KeepSavedText;
+    const bool read = context.LoadXml(text);
+    CDataXml& document = *GetDataXml();
+    document.SetForm(nullptr);
+    document.m_strXml = text;
+    document.Load();
+    if (!read) {
+        outcome.failure = "the document does not read";
+        return outcome;
+    }
+    const std::string script = "dialog " + std::to_string(IDD_DATA_XML.value) + "\n" + lines +
+                               (lines.empty() ? "" : "\n") + "click " + std::to_string(IDC_DATAXML_OK) + "\n";
+    const platform::testing::ScriptParse parse = platform::testing::ParseScript(script);
+    if (!parse.error.empty()) {
+        outcome.failure = parse.error;
+        return outcome;
+    }
+    CDlgDataXml designer;
+    designer.SetTitle(L"修改 订单");
+    designer.SetXml(text);
+    designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
+    platform::testing::ScriptRunner runner(parse.actions);
+    runner.Run([&] { designer.DoModal(); });
+    context.m_pfnSave = nullptr;
+    outcome.failure = runner.Failure();
+    outcome.saved = g_saves == 1 ? g_savedXml : std::string();
+    return outcome;
+}
+
+// The example with `added` put in before the first `marker`.
+std::string Example(const char* name, const std::string& marker, const std::string& added)
+{
+    std::string text = designer_testing::ExampleDocument(name);
+    const size_t at = text.find(marker);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << name << " holds no " << marker;
+        return text;
+    }
+    return text.insert(at, added);
+}
+
+std::string Filled(std::string pattern, const std::string& id)
+{
+    const size_t at = pattern.find("%s");
+    return at == std::string::npos ? pattern : pattern.replace(at, 2, id);
+}
+
+const std::string kFilePath = "<ov:Field DataType=\"string\" IsEmpty=\"true\"><ov:FieldName>file_path</ov:FieldName>"
+                              "<ov:NickName>file_path</ov:NickName><ov:DisplayName><ov:Content>文件路径</ov:Content>"
+                              "</ov:DisplayName><ov:Length>200</ov:Length>"
+                              "<ov:Control Control=\"Text\" Order=\"50\" DefaultShow=\"All\"/></ov:Field>";
+
+// A field of the customers, after 文件路径, holding `members`.
+std::string CustomerField(const char* name, const char* caption, const char* kind, const std::string& members)
+{
+    return std::string("<ov:Field DataType=\"string\" IsEmpty=\"true\"><ov:FieldName>") + name +
+           "</ov:FieldName><ov:NickName>" + name + "</ov:NickName><ov:DisplayName><ov:Content>" + caption +
+           "</ov:Content></ov:DisplayName><ov:Control Control=\"" + kind + "\" Order=\"60\" DefaultShow=\"All\"/>" +
+           members + "</ov:Field>";
+}
+
+// The constraints dialog of the list's row `row`, confirmed without a change.
+std::string ConstraintsConfirmed(int row)
+{
+    return "row 2299 " + std::to_string(row) + "\ntab 2006 2\nclick 2151:5009\ndialog 2023\nclick IDOK";
+}
+
+struct RenameCase {
+    const char* what;
+    std::string document;
+    int row; // the renamed field's row in the field list
+    const char* from;
+    const char* to;
+    // What the run does after the rename; empty for nothing.
+    std::string then;
+    // The members that name the field, as the untouched save writes them,
+    // with %s for the identifier.
+    std::vector<std::string> references;
+};
+
+} // namespace
+
+TEST(GeneralTabRun, ARenamedIdentifierReachesEveryMemberThatNamesIt)
+{
+    const std::string amountRules = "<ov:DoubleRange LowValue=\"0\"/>";
+    // clang-format off
+    const std::vector<RenameCase> cases{
+        {"the path member of an upload held by a text field",
+         Example("qvd_customers.xml", "\t</ov:Table>",
+                 kFilePath + CustomerField("attachment", "附件", "Text",
+                     "<ov:Upload ServerPathField=\"file_path\" MimeTypeField=\"file_type\" SizeField=\"file_size\" "
+                     "IsView=\"true\" MaxSize=\"2097152\"><ov:FileUploadProcessor UploadPath=\"D:/files\" "
+                     "VirtualPath=\"/files\"/></ov:Upload>")),
+         4, "file_path", "stored_path", "", {"ServerPathField=\"%s\""}},
+        {"the content member of an upload stored nowhere the model names",
+         Example("qvd_customers.xml", "\t</ov:Table>",
+                 kFilePath + CustomerField("scan", "扫描件", "Upload",
+                     "<ov:Upload ServerPathField=\"scan_path\" ContentField=\"file_path\" MimeTypeField=\"scan_type\" "
+                     "SizeField=\"scan_size\"/>")),
+         4, "file_path", "stored_path", "", {"ContentField=\"%s\""}},
+        {"a number rule's lower bound, its dialog confirmed unchanged",
+         Example("qvd_orders.xml", amountRules, "<ov:NumberAfter BeforeNickName=\"paid\"/>"),
+         4, "paid", "is_paid", ConstraintsConfirmed(3), {"BeforeNickName=\"%s\""}},
+        {"a number rule's upper bound, its dialog confirmed unchanged",
+         Example("qvd_orders.xml", amountRules, "<ov:NumberBefore AfterNickName=\"paid\"/>"),
+         4, "paid", "is_paid", ConstraintsConfirmed(3), {"AfterNickName=\"%s\""}},
+        {"a date comparison the date page does not show, its dialog confirmed unchanged",
+         Example("qvd_orders.xml", "<ov:CurrentDate/>", "<ov:DateAfter BeforeNickName=\"paid\"/>"),
+         4, "paid", "is_paid", ConstraintsConfirmed(2), {"BeforeNickName=\"%s\""}},
+        {"a number rule's lower bound, the rule changed and set back in a later opening",
+         Example("qvd_orders.xml", amountRules, "<ov:NumberAfter BeforeNickName=\"paid\"/>"),
+         4, "paid", "is_paid",
+         "row 2299 3\ntab 2006 2\nclick 2151:5009\ndialog 2023\ntext 2065:2095 5\nclick IDOK\n"
+         "click 2151:5009\ndialog 2023\ntext 2065:2095 0\nclick IDOK",
+         {"BeforeNickName=\"%s\""}},
+        {"the other fields of a rule, its dialog confirmed unchanged",
+         Example("qvd_orders.xml", amountRules, "<ov:MultipleNotEmpty OtherFields=\"remark,paid\"/>"),
+         4, "paid", "is_paid", ConstraintsConfirmed(3), {"OtherFields=\"remark,%s\""}},
+        {"the tree fields",
+         Example("qvd_orders.xml", "\t\t<ov:Field",
+                 "<ov:Tree IdField=\"order_no\" ParentIdField=\"paid\" LeafField=\"paid\" NameField=\"remark\"/>"),
+         4, "paid", "is_paid", "", {"ParentIdField=\"%s\"", "LeafField=\"%s\""}},
+        {"the name field", designer_testing::ExampleDocument("qvd_orders.xml"),
+         0, "order_no", "number", "", {"NameField=\"%s\""}},
+        {"the soft-delete field",
+         Example("qvd_orders.xml", "\t\t<ov:Field", "<ov:FakeDeleteInfo FieldName=\"paid\" Value=\"1\"/>"),
+         4, "paid", "is_paid", "", {"FieldName=\"%s\""}},
+        {"a search picker's addition info and reference value",
+         Example("qvd_orders.xml", "</ov:EasySearch>", "<ov:RefValue Field=\"paid\" RefField=\"id\"/>"),
+         4, "paid", "is_paid", "", {"<ov:RefValue Field=\"%s\""}},
+        {"the search picker's own addition info", designer_testing::ExampleDocument("qvd_orders.xml"),
+         1, "customer_id", "client_id", "", {"DataNickName=\"%s\""}},
+    };
+    // clang-format on
+    for (const RenameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome untouched = PlayDesigner(c.document, "");
+        ASSERT_EQ(untouched.failure, "");
+        ASSERT_FALSE(untouched.saved.empty());
+        std::string expected = untouched.saved;
+        std::vector<std::string> references = c.references;
+        references.push_back("<ov:NickName>%s</ov:NickName>");
+        for (const std::string& reference : references) {
+            const std::string from = Filled(reference, c.from);
+            const size_t at = expected.find(from);
+            ASSERT_NE(at, std::string::npos) << from << "\n" << expected;
+            expected.replace(at, from.size(), Filled(reference, c.to));
+            ASSERT_EQ(expected.find(from), std::string::npos) << from << " is written twice";
+        }
+        const std::string rename = "row 2299 " + std::to_string(c.row) + "\ntab 2006 0\ntext 2001:2027 " + c.to +
+                                   "\nfocus 2002" + (c.then.empty() ? "" : "\n" + c.then);
+        const Outcome renamed = PlayDesigner(c.document, rename);
+        ASSERT_EQ(renamed.failure, "");
+        EXPECT_EQ(renamed.saved, expected);
+    }
+}
+
+TEST(GeneralTabRun, KeysTickedOnTwoFieldsAndClearedGiveEachFieldItsOwn)
+{
+    // 创建时间 and 所在城市 may be empty; each key cleared in turn, in the
+    // order ticked and the other order.
+    const std::string customers = designer_testing::ExampleDocument("qvd_customers.xml");
+    const Outcome untouched = PlayDesigner(customers, "");
+    ASSERT_EQ(untouched.failure, "");
+    auto key = [](int row, int state) {
+        return "row 2299 " + std::to_string(row) + "\ntab 2006 0\ncheck 2001:2009 " + std::to_string(state) + "\n";
+    };
+    for (const std::string& script :
+         {key(3, 1) + key(2, 1) + key(3, 0) + key(2, 0), key(3, 1) + key(2, 1) + key(2, 0) + key(3, 0)}) {
+        SCOPED_TRACE(script);
+        const Outcome run = PlayDesigner(customers, script);
+        ASSERT_EQ(run.failure, "");
+        EXPECT_EQ(run.saved, untouched.saved);
+    }
+}
+
+TEST(GeneralTabRun, ATreeFieldRenamedAndTakenAwayInTheTreeSettingsIsGone)
+{
+    // The tree settings know the stored leaf field by its new identifier:
+    // its list's empty entry takes it away instead of giving back the
+    // identifier it had.
+    const std::string orders =
+        Example("qvd_orders.xml", "\t\t<ov:Field", "<ov:Tree IdField=\"order_no\" LeafField=\"paid\"/>");
+    const Outcome run = PlayDesigner(orders, "row 2299 4\ntab 2006 0\ntext 2001:2027 is_paid\nfocus 2002\n"
+                                             "click 5007\ndialog 2150\nclick 2212\ndialog 2085\n"
+                                             "expect 2003 \"是否付款\"\nselect 2003 0\nclick IDOK\nclick IDOK");
+    ASSERT_EQ(run.failure, "");
+    EXPECT_NE(run.saved.find("<ov:Tree IdField=\"order_no\">"), std::string::npos) << run.saved;
+    EXPECT_EQ(run.saved.find("LeafField"), std::string::npos) << run.saved;
+}
