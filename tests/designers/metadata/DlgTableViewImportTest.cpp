@@ -290,9 +290,16 @@ TEST_F(TableViewImport, BackShowsTheFirstStepAsItOpened)
 // detail page's automatic display with its style.
 TEST_F(TableViewImport, ImportedFieldsAreSavedAsTheImportMadeThem)
 {
+    // Columns without captions: their identifiers are their names.
+    const auto plainColumns = [](HostContext, const CString&, const CString&, COVArrayT& fields, CString&) {
+        fields.Add(new CHostFieldInfo(L"amount", L"", 3));
+        fields.Add(new CHostFieldInfo(L"paid", L"", 7));
+        return true;
+    };
+    DesignerDocument::Context().m_pfnGetTableFields = plainColumns;
     ResetDevicesForm();
     CDlgDataXml designer;
-    designer.SetHostCallbacks(ListConnections, ListTables, GetColumns);
+    designer.SetHostCallbacks(ListConnections, ListTables, plainColumns);
     ModalDriver driver;
     driver.Expect(DialogId(CDlgTableViewImport::IDD), [&](DialogDriver& d) {
         ChooseTable(d, L"表/orders");
@@ -313,7 +320,7 @@ TEST_F(TableViewImport, ImportedFieldsAreSavedAsTheImportMadeThem)
     EXPECT_NE(amount.find("DefaultShow=\"List Detail Insert Update\""), std::string::npos) << amount;
     const size_t detail = amount.find("<ov:DetailDisplay>");
     ASSERT_NE(detail, std::string::npos) << amount;
-    EXPECT_EQ(amount.find("<ov:AutoDisplay Style=\"Detail\"/>", detail), amount.find("<ov:AutoDisplay", detail))
+    EXPECT_EQ(amount.find("<ov:AutoDisplay Style=\"Detail\">", detail), amount.find("<ov:AutoDisplay", detail))
         << amount;
-    EXPECT_NE(amount.find("<ov:AutoDisplay Style=\"Detail\"/>", detail), std::string::npos) << amount;
+    EXPECT_NE(amount.find("<ov:AutoDisplay Style=\"Detail\">", detail), std::string::npos) << amount;
 }
