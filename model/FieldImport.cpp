@@ -54,7 +54,8 @@ CFieldItem MakeImportedField(const ImportedColumn& column, int order)
     field.IsEmpty = column.m_bIsNullable && !column.m_bIsKey; // a key is never empty
     field.PlaceHolder = true;
     field.Order = order;
-    field.DefaultShow = L"Detail Insert List Update";
+    // The pages the element the import makes ("All") reads as.
+    field.DefaultShow = L"List Detail Insert Update";
     field.DataType = DataTypeFromHostType(column.m_nHostType);
     field.ControlType = ControlKindForColumn(field.DataType, column.m_bIsKey);
     return field;

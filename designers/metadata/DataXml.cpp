@@ -115,6 +115,14 @@ bool SamePageKinds(const CString& one, const CString& other)
 }
 
 // Binary and string fields hold a length.
+// An automatic display and nothing else: no kind chosen, no link, no
+// condition.
+bool IsPlainAutomatic(const ov__FieldDisplayType& display)
+{
+    return display.__union_FieldDisplayType <= 0 && !display.LinkDisplay && !display.ConditionDisplay &&
+           display.AutoDisplay;
+}
+
 bool TakesLength(int dataType)
 {
     return dataType == ov__TkDataType__binary || dataType == ov__TkDataType__string;
@@ -1149,6 +1157,11 @@ void CDataXml::WriteListDetail(_ov__Field& element, CFieldItem& field)
                 UpdateDisplay(target, *displayRead, display);
             return;
         }
+        // A plain automatic display a new field came with (an imported
+        // field's, with its style) stays as it was made.
+        if (target && !displayRead && IsPlainAutomatic(*target) && display.DisplayType == DisplayAuto &&
+            display.LinkKind != 1 && display.CountLinkDecorations() == 0)
+            return;
         target = soap_new_ov__FieldDisplayType(m_soap);
         WriteDisplay(*target, display);
     };

@@ -227,16 +227,18 @@ void CDlgCustomUrlReport::FillGrid()
 void CDlgCustomUrlReport::OnShowParameterArea()
 {
     m_pSetting->m_bShowParamPanel = IsChecked(IDC_SHOW_PARAMETER_AREA);
-    // Without the parameter area the report runs on the parameters given;
-    // the area shown again brings back the choice it held.
+    // Without the parameter area the report runs on the parameters given.
+    // Each state of the area keeps the direct-query choice it held, so the
+    // area ticked and cleared again (either way round) gives it back.
+    bool& direct = m_pSetting->m_bDirectMakeReport;
     if (!m_pSetting->m_bShowParamPanel) {
-        m_bDirectQueryBeforeForced = m_pSetting->m_bDirectMakeReport;
-        m_pSetting->m_bDirectMakeReport = true;
-    } else if (m_bDirectQueryBeforeForced) {
-        m_pSetting->m_bDirectMakeReport = *m_bDirectQueryBeforeForced;
-        m_bDirectQueryBeforeForced.reset();
+        m_bDirectQueryWithArea = direct;
+        direct = m_bDirectQueryWithoutArea.value_or(true);
+    } else {
+        m_bDirectQueryWithoutArea = direct;
+        direct = m_bDirectQueryWithArea.value_or(direct);
     }
-    CheckBox(*this, IDC_DIRECT_QUERY, m_pSetting->m_bDirectMakeReport);
+    CheckBox(*this, IDC_DIRECT_QUERY, direct);
     GetDlgItem(IDC_DIRECT_QUERY)->EnableWindow(m_pSetting->m_bShowParamPanel);
 }
 

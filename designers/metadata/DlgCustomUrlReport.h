@@ -63,8 +63,10 @@ private:
     GetReportParametersProc m_pfnReportParameters = nullptr;
     // Set once the host has told the report's kind in this run.
     bool m_bReportKindKnown = false;
-    // The direct-query choice that hiding the parameter area overrode.
-    std::optional<bool> m_bDirectQueryBeforeForced;
+    // The direct-query choice each state of the parameter area held when
+    // the user last left it in this opening.
+    std::optional<bool> m_bDirectQueryWithArea;
+    std::optional<bool> m_bDirectQueryWithoutArea;
     COVGridCtrlImpl m_grid;
     CComboBox m_comboExecuteMode;
     CComboBox m_comboSubmitKind;

@@ -129,6 +129,7 @@ void SetAsStored(struct soap* ctx, Value*& member, const Value& value, const Val
 
 BEGIN_MESSAGE_MAP(CDlgDataNormal, CDataCacheDialog)
 ON_EN_KILLFOCUS(IDC_FIELD_NAME, &CDlgDataNormal::OnKillFocusFieldName)
+ON_EN_CHANGE(IDC_FIELD_NAME, &CDlgDataNormal::OnFieldNameTyped)
 ON_EN_KILLFOCUS(IDC_NICK_NAME, &CDlgDataNormal::OnKillFocusNickName)
 ON_EN_KILLFOCUS(IDC_DISPLAY_NAME, &CDlgDataNormal::OnKillFocusDisplayName)
 ON_CBN_SELCHANGE(IDC_DATA_TYPE, &CDlgDataNormal::OnDataTypeChanged)
@@ -333,6 +334,14 @@ void CDlgDataNormal::MarkChanged(const std::wstring& before, const std::wstring&
 {
     if (!before.empty() && !after.empty() && before != after)
         MarkModified(TRUE, TRUE);
+}
+
+// A name typed offers 应用 at once; the name itself is checked and taken
+// when the box is left (应用 takes the focus first).
+void CDlgDataNormal::OnFieldNameTyped()
+{
+    if (IsActive())
+        MarkChanged(m_pField->FieldName, m_editFieldName.GetWindowText().str());
 }
 
 void CDlgDataNormal::OnKillFocusFieldName()

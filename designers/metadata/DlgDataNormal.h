@@ -71,6 +71,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
     afx_msg void OnKillFocusFieldName();
+    afx_msg void OnFieldNameTyped();
     afx_msg void OnKillFocusNickName();
     afx_msg void OnKillFocusDisplayName();
     afx_msg void OnDataTypeChanged();

@@ -179,15 +179,25 @@ void CDlgDataXmlSearchConfig::ApplyRangeLayout()
 void CDlgDataXmlSearchConfig::OnFieldChanged()
 {
     UpdateData(TRUE);
+    // What the field being left shows is what it shows again when the user
+    // comes back to it in this opening.
+    m_left[m_strFieldName] = {m_bNotInList, m_bRange};
     const int index = m_comboField.GetCurSel();
     if (index >= 0) {
         if (auto* field = static_cast<DevicesForm::CFieldItem*>(m_comboField.GetItemDataPtr(index)))
             m_strFieldName = field->Name;
     }
     ApplyRangeCapability();
-    ApplyRangeLayout();
     ApplyHiddenField(false);
+    const auto left = m_left.find(m_strFieldName);
+    if (left != m_left.end()) {
+        if (GetDlgItem(IDC_NOT_IN_LIST)->IsWindowEnabled())
+            m_bNotInList = left->second.notInList;
+        if (GetDlgItem(IDC_RANGE)->IsWindowEnabled())
+            m_bRange = left->second.range;
+    }
     UpdateData(FALSE);
+    ApplyRangeLayout();
 }
 
 void CDlgDataXmlSearchConfig::OnRangeClicked()

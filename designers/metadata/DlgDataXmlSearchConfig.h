@@ -4,6 +4,8 @@
 // with their expression flags. Works on its own copy of the form; the
 // caller reads the values and the copy back after OK and applies them.
 
+#include <map>
+
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 
@@ -69,6 +71,13 @@ private:
     Values CurrentValues() const;
     Values m_given;
     Values m_shown;
+    // The two check boxes of each field the user chose and then left in
+    // this opening, by field name.
+    struct Left {
+        int notInList = 0;
+        int range = 0;
+    };
+    std::map<CString, Left> m_left;
 
     CComboBox m_comboField;
 };

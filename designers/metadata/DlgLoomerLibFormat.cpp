@@ -78,12 +78,11 @@ CDlgLoomerLibFormat::~CDlgLoomerLibFormat() = default;
 BOOL CDlgLoomerLibFormat::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    // A date page reports the format it loads, which then becomes the
-    // dialog's format: it must load the format as it fits the kind, or a
-    // number or a date without time would come back from a date-and-time
-    // dialog.
-    if (IsDateKind())
-        m_strFormat = NormaliseFormat(m_nKind, m_nMode, m_strFormat);
+    // A date page loads the caller's text as it is (a text that is none of
+    // its formats shows as a custom one) and reports it once it has loaded:
+    // the report comes after the normalisation below and gives the dialog
+    // the loaded text back, so a format confirmed without a change returns
+    // as it came.
     InitKindRadios();
     LayoutAndCreatePages();
     if (m_nMode == FORMAT_MODE_INTEGER && m_pageNumber.GetSafeHwnd())

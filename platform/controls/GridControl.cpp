@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,13 +28,22 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(GridWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    // Return in a cell being edited confirms the cell (the delegate commits
+    // and closes the editor) and goes no further: the dialog's default
+    // button does not see it.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.data(KindRole).toInt() != ListCell)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* combo = new QComboBox(parent);
-        combo->addItems(index.data(ChoicesRole).toStringList());
-        return combo;
+        QWidget* editor = nullptr;
+        if (index.data(KindRole).toInt() != ListCell) {
+            editor = QStyledItemDelegate::createEditor(parent, option, index);
+        } else {
+            auto* combo = new QComboBox(parent);
+            combo->addItems(index.data(ChoicesRole).toStringList());
+            editor = combo;
+        }
+        if (editor)
+            editor->setProperty(platform::ui::kTakesReturn, true);
+        return editor;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -281,6 +291,17 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
         viewport()->update();
         Raise(GRID_EVENT_BUTTON_PRESSED, row, column);
     }
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event)
+{
+    // The Return an editor passed on after confirming its cell stops here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() == QAbstractItemView::EditingState) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void GridWidget::OnItemChanged(QTableWidgetItem* item)

@@ -96,6 +96,8 @@ int KeyOf(UINT virtualKey)
         return Qt::Key_A + static_cast<int>(virtualKey - 'A');
     if (virtualKey >= '0' && virtualKey <= '9')
         return Qt::Key_0 + static_cast<int>(virtualKey - '0');
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 12)
+        return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
     switch (virtualKey) {
     case VK_RETURN:
         return Qt::Key_Return;
@@ -121,8 +123,6 @@ int KeyOf(UINT virtualKey)
         return Qt::Key_Home;
     case VK_END:
         return Qt::Key_End;
-    case VK_F1:
-        return Qt::Key_F1;
     default:
         return Qt::Key_unknown;
     }

@@ -37,25 +37,27 @@ public:
     QToolButton* down;
 
     // A step asked for by a person: the owner may refuse it. It starts
-    // from the number the buddy shows, whoever put it there.
+    // from the number the buddy shows, whoever put it there; from a number
+    // outside the range it goes one step towards the range, never away.
     void Step(int delta)
     {
-        position = Shown();
+        const int from = Shown();
         if (lower > upper)
             delta = -delta;
-        int target = InRange(position + delta);
-        if (target == position)
+        const int target = from + delta;
+        if (OutBy(target) > 0 && OutBy(target) >= OutBy(from))
             return;
+        position = from;
         NMUPDOWN info;
-        info.iPos = position;
-        info.iDelta = target - position;
+        info.iPos = from;
+        info.iDelta = delta;
         if (NotifyParent(this, UDN_DELTAPOS, info.hdr) != 0)
             return;
-        SetPosition(target);
+        SetPosition(target, false);
     }
 
-    // The buddy's number, within the range; the position when the buddy
-    // shows none.
+    // The buddy's number as it stands; the position when the buddy shows
+    // none.
     int Shown() const
     {
         if (!buddy || !(style & UDS_SETBUDDYINT))
@@ -65,12 +67,16 @@ public:
             return position;
         bool ok = false;
         const int typed = platform::ui::ToQString(wnd->GetWindowText()).toInt(&ok);
-        return ok ? InRange(typed) : position;
+        return ok ? typed : position;
     }
 
-    void SetPosition(int value)
+    int ShownInRange() const { return InRange(Shown()); }
+
+    // The program's positions are held within the range; a person's step
+    // from outside it lands where it went.
+    void SetPosition(int value, bool clamp = true)
     {
-        position = InRange(value);
+        position = clamp ? InRange(value) : value;
         if (buddy && (style & UDS_SETBUDDYINT)) {
             CString text;
             text.Format(L"%d", position);
@@ -103,6 +109,13 @@ public:
 
 private:
     int InRange(int value) const { return std::clamp(value, std::min(lower, upper), std::max(lower, upper)); }
+    // How far a number lies outside the range; 0 within it.
+    int OutBy(int value) const
+    {
+        const int low = std::min(lower, upper);
+        const int high = std::max(lower, upper);
+        return value < low ? low - value : value > high ? value - high : 0;
+    }
 
     QToolButton* MakeArrow(Qt::ArrowType arrow, int delta)
     {
@@ -230,5 +243,5 @@ int CSpinButtonCtrl::GetPos() const
     if (!spin)
         return 0;
     // The buddy's number counts when a person typed one.
-    return spin->Shown();
+    return spin->ShownInRange();
 }

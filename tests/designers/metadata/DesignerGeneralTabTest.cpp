@@ -68,3 +68,23 @@ TEST(DesignerGeneralTab, ARefusalAfterTheTabsOwnReportStillSaysWhy)
         },
         driver, &designer);
 }
+
+// A field name typed offers 应用 before the box is left.
+TEST(DesignerGeneralTab, ATypedFieldNameOffersApplyAtOnce)
+{
+    ModalDriver driver;
+    ResetDevicesForm();
+    Designer designer;
+    bool offered = false;
+    RunDesigner(
+        Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("name")),
+        [&](DialogDriver& d) {
+            ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+            DialogDriver page(designer.General());
+            page.SetText(IDC_FIELD_NAME, L"customer_name");
+            offered = d.IsEnabled(IDC_DATAXML_APPLY);
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver, &designer);
+    EXPECT_TRUE(offered);
+}

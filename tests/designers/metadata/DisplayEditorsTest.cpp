@@ -179,14 +179,15 @@ TEST(DisplayTab, TheSpinSetsTheColumnsAndBackFromWholeRowShowsThemAgain)
     EXPECT_EQ(FirstField(form).UnitNum, 2);
 }
 
-// The spin steps from the number of columns the field shows.
+// The spin steps from the number of columns the field shows; from a
+// number above its range it steps down towards the range and not up.
 TEST(DisplayTab, TheSpinStepsFromTheColumnsShown)
 {
     const struct {
         int stored;
         bool up;
         int saved;
-    } cases[] = {{2, false, 1}, {3, true, 4}, {4, false, 3}};
+    } cases[] = {{2, false, 1}, {3, true, 4}, {4, false, 3}, {9, false, 8}, {9, true, 9}};
     for (const auto& c : cases) {
         DevicesForm::CDevicesForm form = OneField(0);
         FirstField(form).UnitNum = c.stored;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "DesignerFixture.h"
 #include "PageFixture.h"
 #include "designers/metadata/DlgDataXml.h"
 #include "designers/metadata/DlgTableViewImport.h"
@@ -282,4 +283,44 @@ TEST_F(TableViewImport, BackShowsTheFirstStepAsItOpened)
         EXPECT_FALSE(d.Item(IDC_FIND)->GetStyle() & WS_VISIBLE);
         d.Click(IDCANCEL);
     });
+}
+
+// Fields imported into a stored document are saved as the import made
+// them: the pages in the word order the stored fields read in, and the
+// detail page's automatic display with its style.
+TEST_F(TableViewImport, ImportedFieldsAreSavedAsTheImportMadeThem)
+{
+    // Columns without captions: their identifiers are their names.
+    const auto plainColumns = [](HostContext, const CString&, const CString&, COVArrayT& fields, CString&) {
+        fields.Add(new CHostFieldInfo(L"amount", L"", 3));
+        fields.Add(new CHostFieldInfo(L"paid", L"", 7));
+        return true;
+    };
+    DesignerDocument::Context().m_pfnGetTableFields = plainColumns;
+    ResetDevicesForm();
+    CDlgDataXml designer;
+    designer.SetHostCallbacks(ListConnections, ListTables, plainColumns);
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgTableViewImport::IDD), [&](DialogDriver& d) {
+        ChooseTable(d, L"表/orders");
+        d.Click(IDC_NEXT);
+        d.Click(IDC_SELECT_ALL);
+        d.Click(IDOK);
+    });
+    RunDesigner(
+        Document(Field("id", "DataType=\"int\" IsKey=\"true\"")),
+        [](DialogDriver& d) {
+            d.Click(IDC_DATAXML_IMPORT);
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver, &designer);
+    const size_t at = g_savedXml.find("<ov:FieldName>amount</ov:FieldName>");
+    ASSERT_NE(at, std::string::npos) << g_savedXml;
+    const std::string amount = g_savedXml.substr(at, g_savedXml.find("</ov:Field>", at) - at);
+    EXPECT_NE(amount.find("DefaultShow=\"List Detail Insert Update\""), std::string::npos) << amount;
+    const size_t detail = amount.find("<ov:DetailDisplay>");
+    ASSERT_NE(detail, std::string::npos) << amount;
+    EXPECT_EQ(amount.find("<ov:AutoDisplay Style=\"Detail\">", detail), amount.find("<ov:AutoDisplay", detail))
+        << amount;
+    EXPECT_NE(amount.find("<ov:AutoDisplay Style=\"Detail\">", detail), std::string::npos) << amount;
 }

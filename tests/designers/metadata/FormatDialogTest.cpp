@@ -226,15 +226,31 @@ TEST(FormatDialog, CustomDateFormatAndPredefinedList)
     EXPECT_EQ(L"yyyy年M月d日", outcome.format);
 }
 
-TEST(FormatDialog, DateFormatWithoutTimeBecomesTheDateTimeDefault)
+// A date text that fits none of the kind's formats, or not the kind at
+// all, opens as a custom format and comes back as it came when the dialog
+// is confirmed without a change.
+TEST(FormatDialog, DateFormatConfirmedUnchangedComesBackAsOpened)
 {
-    const Outcome outcome = RunFormat(FORMAT_DATETIME, L"yyyy-MM-dd", FORMAT_MODE_ANY, [](DialogDriver& d) {
-        d.ProcessEvents();
-        EXPECT_EQ(0, CategorySelection(d));
-        EXPECT_EQ(L"2008-01-08 01:01", d.Text(IDC_SAMPLE));
-        d.Click(IDOK);
-    });
-    EXPECT_EQ(L"yyyy-MM-dd HH:mm", outcome.format);
+    const struct {
+        int kind;
+        const wchar_t* text;
+        int category;
+        const wchar_t* sample;
+    } cases[] = {
+        {FORMAT_DATETIME, L"yyyy-MM-dd", 1, L"2008-01-08"},
+        {FORMAT_DATE, L"dd.MM.yyyy HH", 1, L"08.01.2008 01"},
+        {FORMAT_DATETIME, L"yyyy-MM-dd HH:mm", 0, L"2008-01-08 01:01"},
+        {FORMAT_DATE, L"yyyy-MM-dd", 0, L"2008-01-08"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunFormat(c.kind, c.text, FORMAT_MODE_ANY, [&](DialogDriver& d) {
+            d.ProcessEvents();
+            EXPECT_EQ(c.category, CategorySelection(d)) << c.text;
+            EXPECT_EQ(CString(c.sample), d.Text(IDC_SAMPLE)) << c.text;
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(CString(c.text), outcome.format) << c.text;
+    }
 }
 
 TEST(FormatDialog, LongDateFormatIsAccepted)

@@ -236,6 +236,34 @@ TEST_F(HostedLinks, ReportLinkListsTheHostsParametersAndItsSubmitMethods)
     EXPECT_TRUE(setting.m_vecReportParams[1].NeedParse);
 }
 
+// The parameter area ticked and cleared again (or cleared and ticked) in
+// one opening gives back the direct-query choice as read, whichever state
+// the area was read in.
+TEST_F(HostedLinks, ParameterAreaSetBackGivesTheDirectQueryAsRead)
+{
+    const struct {
+        bool shown;
+        bool direct;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        CDlgCustomUrl dialog(nullptr, &form);
+        dialog.m_setting.m_nLinkKind = DevicesForm::LinkToReport;
+        dialog.m_setting.m_strReportFile = L"rpt_sales";
+        dialog.m_setting.m_bShowParamPanel = c.shown;
+        dialog.m_setting.m_bDirectMakeReport = c.direct;
+        driver.Expect(kCustomUrl, [&](DialogDriver& d) {
+            DialogDriver page(dialog.GetReportPage());
+            page.Click(IDC_SHOW_PARAMETER_AREA);
+            page.Click(IDC_SHOW_PARAMETER_AREA);
+            EXPECT_EQ(page.IsChecked(IDC_DIRECT_QUERY), c.direct);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_setting.m_bShowParamPanel, c.shown);
+        EXPECT_EQ(dialog.m_setting.m_bDirectMakeReport, c.direct) << "shown " << c.shown << " direct " << c.direct;
+    }
+}
+
 TEST_F(HostedLinks, AReportWithoutFillInHidesExecutionAndSubmitOptions)
 {
     host.reportFlag = 0;

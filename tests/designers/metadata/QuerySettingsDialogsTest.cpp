@@ -323,3 +323,57 @@ TEST(QuerySettings, AHiddenFieldsQueryMovedAwayAndBackInALaterOpeningSavesItAsRe
         EXPECT_EQ(g_savedXml, untouched) << (apply ? "after 应用" : "in a later opening");
     }
 }
+
+// A row's field chosen away and back in one opening of its dialog shows
+// and saves what it held: the check boxes another field reset come back.
+TEST(QuerySettings, FieldChosenAwayAndBackInOneOpeningSavesTheRowAsRead)
+{
+    const struct {
+        const char* name;
+        std::string queried;
+        const wchar_t* away;
+        const wchar_t* back;
+        int notInList;
+        int range;
+    } cases[] = {
+        {"queried only", Field("city", "DataType=\"string\"", "<ov:ListDetail Search=\"only\"/>"), L"remark caption",
+         L"city caption", 1, 0},
+        {"range on a number, away to a text",
+         Field("total", "DataType=\"int\"", "<ov:ListDetail Span=\"true\" Search=\"true\"/>"), L"remark caption",
+         L"total caption", 0, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + c.queried +
+                                          Field("remark", "DataType=\"string\""));
+        {
+            ModalDriver none;
+            RunDesigner(
+                text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+        }
+        const std::string untouched = g_savedXml;
+        ModalDriver driver;
+        int shownNotInList = -1;
+        int shownRange = -1;
+        driver.Expect(kSearchConfig, [&](DialogDriver& d) {
+            d.SelectText(IDC_FIELD, c.away);
+            d.SelectText(IDC_FIELD, c.back);
+            shownNotInList = d.IsChecked(IDC_NOT_IN_LIST) ? 1 : 0;
+            shownRange = d.IsChecked(IDC_RANGE) ? 1 : 0;
+            d.Click(IDOK);
+        });
+        driver.Expect(kSearch, [](DialogDriver& d) {
+            PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+            d.Click(IDOK);
+        });
+        RunDesigner(
+            text,
+            [](DialogDriver& d) {
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                d.Click(IDC_DATAXML_OK);
+            },
+            driver);
+        EXPECT_EQ(shownNotInList, c.notInList) << c.name;
+        EXPECT_EQ(shownRange, c.range) << c.name;
+        EXPECT_EQ(g_savedXml, untouched) << c.name;
+    }
+}

@@ -857,3 +857,35 @@ TEST_F(DetailDialogs, TheMainListsMixedStyleChosenBackInALaterOpeningGivesBackTh
         ResetModuleObject();
     }
 }
+
+// A value typed into a row right's cell and confirmed with Enter is the
+// row's value and the dialog stays open; Enter again, with no cell being
+// edited, is the dialog's OK.
+TEST(RowRightsDialog, EnterConfirmsTheTypedCellAndThenTheDialog)
+{
+    CDevicesForm form;
+    form.m_MainTable.m_Meta.m_vecFields.emplace_back(L"state", L"state", L"状态");
+    form.m_MainTable.m_PcList->m_nRowRightKind = RowRightsByFieldValue;
+    form.m_MainTable.m_PcList->SetRowTitleField(L"state");
+    RowOperationRight right;
+    right.m_strValue = L"1";
+    right.m_strOperations = L"Update";
+    right.m_strOperationCaptions = L"修改";
+    form.m_MainTable.m_PcList->SetRowOperationRights({right});
+    CDlgModuleSourceListRight dialog(nullptr, &form);
+    ModalDriver driver;
+    bool openAfterTheCell = false;
+    driver.Expect(DialogId(CDlgModuleSourceListRight::IDD), [&](DialogDriver& d) {
+        ClickGridCell(d, CDlgModuleSourceListRight::IDC_GRID, 1, 1);
+        d.PressKey('X');
+        d.PressKey(VK_RETURN);
+        d.ProcessEvents();
+        openAfterTheCell = dialog.IsWindowVisible() != FALSE;
+        if (openAfterTheCell)
+            d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(openAfterTheCell);
+    ASSERT_EQ(dialog.GetEditedForm()->m_MainTable.m_PcList->m_vecRowRights.size(), 1u);
+    EXPECT_EQ(dialog.GetEditedForm()->m_MainTable.m_PcList->m_vecRowRights[0].m_strValue, CString(L"x"));
+}

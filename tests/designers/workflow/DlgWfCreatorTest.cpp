@@ -6,6 +6,7 @@
 #include "designers/workflow/DlgWfCreator.h"
 #include "designers/workflow/DlgWfCreatorContentDetail.h"
 #include "frame/WfCreatorDesigner.h"
+#include "platform/controls/GridControl.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
@@ -243,6 +244,44 @@ TEST(DlgWfCreatorContentMaster, KeyFieldsAddedThereLeaveTheKeyComboList)
     });
     RunWfCreatorDesigner(L"修改 审批");
     EXPECT_EQ(offered, (std::vector<CString>{L"订单号", L"下单日期", L"是否付款", L"备注"}));
+}
+
+// In the key grid a key chosen in a row's list and confirmed with Enter is
+// the row's key and the dialog stays open; Enter again, with no cell being
+// edited, is the dialog's OK.
+TEST(DlgWfCreatorContentMaster, EnterConfirmsTheChosenKeyAndThenTheDialog)
+{
+    HostScope scope(CreatorDocument("loomer___demo"));
+    ModalDriver driver;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        d.Click(PageControlId(kContentPage, 2011));
+        d.Click(IDCANCEL);
+    });
+    bool openAfterTheCell = false;
+    CString chosen;
+    bool closedByEnter = false;
+    driver.Expect(DialogId(2131), [&](DialogDriver& d) {
+        auto& grid = *static_cast<CGridControl*>(d.Item(9179));
+        d.Click(2007);
+        const long row = grid.GetRowCount() - 1;
+        platform::testing::ClickGridCell(d, 9179, row, 1);
+        d.PressKey(VK_F2);
+        d.PressKey(VK_DOWN);
+        d.PressKey(VK_DOWN);
+        d.PressKey(VK_RETURN);
+        d.ProcessEvents();
+        openAfterTheCell = d.Dialog().IsWindowVisible() != FALSE;
+        if (!openAfterTheCell)
+            return;
+        chosen = grid.GetCellText(row, 1);
+        d.PressKey(VK_RETURN);
+        d.ProcessEvents();
+        closedByEnter = !d.Dialog().GetSafeHwnd() || !d.Dialog().IsWindowVisible();
+    });
+    RunWfCreatorDesigner(L"修改 审批");
+    EXPECT_TRUE(openAfterTheCell);
+    EXPECT_FALSE(chosen.IsEmpty());
+    EXPECT_TRUE(closedByEnter);
 }
 
 // The key settings and the detail settings confirmed without a change leave

@@ -26,9 +26,15 @@ const DialogTemplate kGridTemplate =
     loomer::testing::GridDialogTemplate(kGridDialog, L"表格", IDC_PLACE, {7, 7, 286, 120}, false);
 const DialogTemplateRegistration kGridRegistration(kGridTemplate);
 
+// The same grid in a dialog with an OK button, its default.
+const DialogId kGridOkDialog(9210);
+const DialogTemplate kGridOkTemplate =
+    loomer::testing::GridDialogTemplate(kGridOkDialog, L"表格", IDC_PLACE, {7, 7, 286, 120});
+const DialogTemplateRegistration kGridOkRegistration(kGridOkTemplate);
+
 class CDlgGrid : public CDialogEx {
 public:
-    CDlgGrid() : CDialogEx(kGridDialog) {}
+    explicit CDlgGrid(DialogId id = kGridDialog) : CDialogEx(id) {}
 
     CGridControl m_grid;
     std::vector<std::string> log;
@@ -135,6 +141,39 @@ TEST(GridControlTest, OwnerHearsOneEventPerAction)
         EXPECT_EQ(checked, 1);
         EXPECT_FALSE(grid.GetCellButtonState(1, 3));
     });
+}
+
+// Return in a cell being edited confirms the cell and leaves the dialog
+// open, for a text cell and a list cell alike; Return with no cell being
+// edited reaches the default button.
+TEST(GridControlTest, ReturnConfirmsTheCellBeingEditedAndOtherwiseTheDialog)
+{
+    using platform::testing::ClickGridCell;
+    CDlgGrid dialog(kGridOkDialog);
+    ModalDriver driver;
+    bool stayedOpen = false;
+    driver.Expect(kGridOkDialog, [&](DialogDriver& d) {
+        CGridControl& grid = dialog.m_grid;
+        ClickGridCell(d, IDC_GRID, 1, 4);
+        d.PressKey('X');
+        d.PressKey(VK_RETURN);
+        d.ProcessEvents();
+        EXPECT_EQ(grid.GetCellText(1, 4), L"x");
+        EXPECT_TRUE(dialog.IsWindowVisible());
+
+        ClickGridCell(d, IDC_GRID, 2, 1);
+        d.PressKey(VK_F2);
+        d.PressKey(VK_DOWN);
+        d.PressKey(VK_RETURN);
+        d.ProcessEvents();
+        EXPECT_EQ(grid.GetCellText(2, 1), L"计数");
+        stayedOpen = dialog.IsWindowVisible() != FALSE;
+        EXPECT_TRUE(stayedOpen);
+
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(stayedOpen);
 }
 
 // Collects the hooks' failures instead of failing the test.

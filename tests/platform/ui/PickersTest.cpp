@@ -263,6 +263,25 @@ TEST(PickersTest, SpinStepsFromTheNumberItsBuddyShows)
         });
 }
 
+// A number above the range, put there by the program, steps down from
+// itself towards the range; up leaves it.
+TEST(PickersTest, SpinStepsFromANumberAboveItsRangeTowardsIt)
+{
+    RunSteps(
+        {
+            {"9 shown, up",
+             [](DialogDriver& d, CDlgPickers& dialog) {
+                 dialog.SetDlgItemText(IDC_COLUMNS, L"9");
+                 platform::testing::ClickSpin(d, IDC_SPIN, true);
+             },
+             {}},
+            {"9 shown, down",
+             [](DialogDriver& d, CDlgPickers&) { platform::testing::ClickSpin(d, IDC_SPIN, false); },
+             {"spin 9-1"}},
+        },
+        [](DialogDriver& d, CDlgPickers&) { EXPECT_EQ(d.Text(IDC_COLUMNS), L"8"); });
+}
+
 TEST(PickersTest, DatePickerTellsChangesAndMayBeBlank)
 {
     SYSTEMTIME day;
