@@ -68,10 +68,16 @@ foreach(document customers orders order_overview)
                "<ov:InsertOperator[^>]*>.*<ov:UpdateOperator[^>]*>.*<ov:DeleteOperator")
 endforeach()
 
-# The orders' metadata replaced by the customers', then chosen back: the
+# The orders' metadata replaced by the customers', then chosen back, and
+# the customers' (stored with and without mobile pages) by the orders': the
 # save is the untouched save.
 file(READ ${REPO}/qvm_orders.xml orders)
 same_as_untouched(mod119a-metadata-back "${orders}" mod119a-metadata-chosen-back.script)
+file(READ ${REPO}/qvm_customers.xml customers)
+string(REGEX REPLACE "[ \t\r\n]*<ov:Mobile>.*</ov:Mobile>" "" no_mobile "${customers}")
+expect_no_match(mod119a-customers-metadata "${no_mobile}" "ov:Mobile" "the example keeps its mobile pages")
+same_as_untouched(mod119a-customers-metadata-back "${customers}" mod119a-customers-metadata-chosen-back.script)
+same_as_untouched(mod119a-no-mobile-metadata-back "${no_mobile}" mod119a-customers-metadata-chosen-back.script)
 
 # A row button added, shown in the row by the mixed style, deleted: the
 # save is that of the mixed style alone.
