@@ -141,26 +141,58 @@ void ResetRowTitleField(CTable& table)
     table.m_PcList->SetRowTitleField(byValue ? FirstNickName(table) : CString());
 }
 
+// The detail table of the form as read that was read at the table's place,
+// while it keeps the document it was read with.
+const CTableDetail* ReadDetail(const CTableDetail& detail, const CDevicesForm& read)
+{
+    for (const CTableDetail& held : read.m_vecDetailTables) {
+        if (detail.m_nReadIndex >= 0 && held.m_nReadIndex == detail.m_nReadIndex)
+            return held.m_Meta.m_strName == detail.m_Meta.m_strName ? &held : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void ResetAfterMetadataChange(CDevicesForm& form)
+void ResetAfterMetadataChange(CDevicesForm& form, const CDevicesForm* read)
 {
     CTable& main = form.m_MainTable;
-    ResetRowTitleField(main);
+    // The document read, chosen back: what a replacement reset is given back
+    // as read, whatever replacements came between.
+    const CTable* back = read && !read->m_MainTable.m_Meta.m_strName.IsEmpty() &&
+                                 read->m_MainTable.m_Meta.m_strName == main.m_Meta.m_strName
+                             ? &read->m_MainTable
+                             : nullptr;
+    auto rowTitle = [](CTable& table, const CTable* was) {
+        ResetRowTitleField(table);
+        if (was && table.m_PcList->m_nRowRightKind == RowRightsByFieldValue &&
+            was->m_PcList->m_nRowRightKind == RowRightsByFieldValue)
+            table.m_PcList->SetRowTitleField(was->m_PcList->GetRowTitleField());
+    };
+    rowTitle(main, back);
     if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
-        main.m_strDataRightNickName = FirstNickName(main);
-    main.m_MobileList->SetRowLayout(CString());
-    main.m_vecStatFields.clear();
-    main.m_MobileInsert->m_nCollapsePosition = -1;
-    main.m_MobileUpdate->m_nCollapsePosition = -1;
-    main.m_MobileDetail->m_nCollapsePosition = -1;
+        main.m_strDataRightNickName =
+            back && !back->m_strDataRightNickName.IsEmpty() ? back->m_strDataRightNickName : FirstNickName(main);
+    main.m_MobileList->SetRowLayout(back ? back->m_MobileList->m_strRowLayout : CString());
+    if (back)
+        main.m_vecStatFields = back->m_vecStatFields;
+    else
+        main.m_vecStatFields.clear();
+    main.m_MobileInsert->m_nCollapsePosition = back ? back->m_MobileInsert->m_nCollapsePosition : -1;
+    main.m_MobileUpdate->m_nCollapsePosition = back ? back->m_MobileUpdate->m_nCollapsePosition : -1;
+    main.m_MobileDetail->m_nCollapsePosition = back ? back->m_MobileDetail->m_nCollapsePosition : -1;
+    if (back) {
+        main.SetTitle(back->GetTitle());
+        main.m_Meta.m_strCaption = back->m_Meta.m_strCaption;
+    }
     for (CTableDetail& detail : form.m_vecDetailTables) {
-        detail.m_strIndirectMasterField.Empty();
-        detail.m_strDetailFields.Empty();
-        detail.m_strMasterFields.Empty();
-        detail.m_strRelationText.Empty();
-        detail.SetManyToManyText(CString());
-        ResetRowTitleField(detail);
+        const CTableDetail* was = back ? ReadDetail(detail, *read) : nullptr;
+        detail.m_strIndirectMasterField = was ? was->m_strIndirectMasterField : CString();
+        detail.m_strDetailFields = was ? was->m_strDetailFields : CString();
+        detail.m_strMasterFields = was ? was->m_strMasterFields : CString();
+        detail.m_strRelationText = was ? was->m_strRelationText : CString();
+        detail.SetManyToManyText(was ? was->GetManyToManyText() : CString());
+        rowTitle(detail, was);
     }
 }
 

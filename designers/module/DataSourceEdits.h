@@ -59,8 +59,11 @@ void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& 
 // After the main table's metadata document was replaced: the row-title
 // fields, the data-right field, the statistics, the mobile row layout and
 // collapse positions, and every detail table's relation no longer name
-// fields of the table; they are reset to the first field or emptied.
-void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form);
+// fields of the table; they are reset to the first field or emptied. The
+// document of `read` (the form as the run read it, if any) chosen back gives
+// them back as read, with the table's title and caption, and a detail
+// table that keeps the document it was read with its relation.
+void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const DevicesForm::CDevicesForm* read = nullptr);
 // Whether the form holds any of the settings ResetAfterMetadataChange
 // resets: settings that name fields of the main table's document.
 bool HoldsFieldBoundSettings(const DevicesForm::CDevicesForm& form);

@@ -194,8 +194,10 @@ void CDlgModuleMetadata::OnSelect()
     SetDlgItemText(IDC_CAPTION, ShownMetadataName(table.m_Meta));
     table.m_bCommitDetail = IsDlgButtonChecked(IDC_COMMIT_DETAIL) == BST_CHECKED;
     LoadFields(choice.id);
-    if (choice.replacing)
-        ResetAfterMetadataChange(*m_pForm);
+    if (choice.replacing) {
+        const CModuleObject* document = GetModuleObject();
+        ResetAfterMetadataChange(*m_pForm, document ? document->HeldForm() : nullptr);
+    }
 }
 
 void CDlgModuleMetadata::LoadFields(const CString& id)

@@ -2,6 +2,8 @@
 
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/MetadataChoice.h"
+#include "designers/module/ModuleObject.h"
+#include "frame/SingleInstances.h"
 #include "frame/WindowFunctions.h"
 #include "frame/res/Resource.h"
 #include "platform/ui/DataExchange.h"
@@ -89,8 +91,10 @@ void CDlgModuleTreeData::OnSelect()
     CString error;
     if (!GetFormControl().FetchMetaData(choice.id, error))
         ClearMetadataFields(table.m_Meta);
-    if (choice.replacing && fieldBound)
-        ResetAfterMetadataChange(*m_pForm);
+    if (choice.replacing && fieldBound) {
+        const CModuleObject* document = GetModuleObject();
+        ResetAfterMetadataChange(*m_pForm, document ? document->HeldForm() : nullptr);
+    }
     m_strCaption = ShownMetadataName(table.m_Meta);
     UpdateData(FALSE);
     MarkModified(FALSE, TRUE);

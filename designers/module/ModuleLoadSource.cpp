@@ -220,8 +220,13 @@ private:
         ReadMainResolver(resolver);
         ReadDataRight(s.DataRight);
         ReadFilter(s.FilterSql, main);
+        // A list stored without operators offers none, as a detail page
+        // stored without them: the save keeps the set left out while the
+        // user leaves the list's operations so.
         if (s.Operators)
             ReadListOperators(*s.Operators, main);
+        else
+            main.m_PcList->m_nOperatorsKind = OperatorsEmpty;
         ReadDetailOperators(s.DetailOperators);
     }
 

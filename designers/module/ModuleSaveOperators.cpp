@@ -722,6 +722,11 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
             return KeptConfiguration(config, kind);
         kind = kOperatorsStandard;
     }
+    // A list read without operators keeps none while the user leaves the
+    // list's operators as read.
+    if (!config && heldList && SameListOperators(*heldList, list) && heldOwner->m_strWfPrefix == owner.m_strWfPrefix &&
+        !table)
+        return nullptr;
     // The set read stays as it is, whatever its kind, while the user leaves
     // the list's operators as read.
     if (config && heldList && SameListOperators(*heldList, list) && heldOwner->m_strWfPrefix == owner.m_strWfPrefix &&

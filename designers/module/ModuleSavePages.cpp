@@ -480,6 +480,18 @@ void CModuleObject::SavePageMakers()
     const CDevicesForm& form = Form();
     const CTable& main = form.m_MainTable;
     _ov__Module* module = m_pRoot->Module;
+    // A document read without a page maker keeps none while the save puts
+    // no page maker into it (a tree whose settings stay as read): an empty
+    // one would read back as a page maker the designer does not implement.
+    struct LeftOutWhenEmpty {
+        _ov__Module& module;
+        const bool read;
+        ~LeftOutWhenEmpty()
+        {
+            if (!read && module.PageMaker && module.PageMaker->__union_PageMakerType == 0)
+                module.PageMaker = nullptr;
+        }
+    } const leftOut{*module, module->PageMaker != nullptr};
     if (!module->PageMaker)
         module->PageMaker = soap_new_ov__PageMakerType(m_ctx, -1);
     ov__PageMakerType& choice = *module->PageMaker;

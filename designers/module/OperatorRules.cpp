@@ -5,6 +5,7 @@
 
 #include "designers/module/DataSourceEdits.h"
 #include "frame/SystemTitle.h"
+#include "frame/TextFunctions.h"
 #include "frame/res/Resource.h"
 
 using namespace DevicesForm;
@@ -343,6 +344,34 @@ CString CheckOperatorRemoval(const CustomUrlSettingList& operators, const std::v
     return CString();
 }
 
+namespace {
+
+// Takes `id` out of the operators the mixed row style shows in the row; a
+// text that does not name it stays as written.
+void RemoveFromFixedOperators(CPageList& page, const CString& id)
+{
+    if (id.IsEmpty())
+        return;
+    CStringArray pieces;
+    SplitString(page.m_strFixOperatorIds, L" ", pieces);
+    CString kept;
+    bool named = false;
+    for (int at = 0; at < pieces.GetSize(); ++at) {
+        const CString& piece = pieces.GetAt(at);
+        if (piece == id)
+            named = true;
+        if (piece == id || piece.IsEmpty())
+            continue;
+        if (!kept.IsEmpty())
+            kept += L" ";
+        kept += piece;
+    }
+    if (named)
+        page.m_strFixOperatorIds = kept;
+}
+
+} // namespace
+
 void RemoveOperators(CustomUrlSettingList& operators, std::vector<int> rows, CPageList* rightsPage)
 {
     std::sort(rows.begin(), rows.end());
@@ -350,8 +379,10 @@ void RemoveOperators(CustomUrlSettingList& operators, std::vector<int> rows, CPa
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         if (*row < 0 || *row >= static_cast<int>(operators.size()))
             continue;
-        if (rightsPage)
+        if (rightsPage) {
             RemoveFromRowRights(*rightsPage, operators[static_cast<size_t>(*row)].m_strId);
+            RemoveFromFixedOperators(*rightsPage, operators[static_cast<size_t>(*row)].m_strId);
+        }
         operators.erase(operators.begin() + *row);
     }
 }

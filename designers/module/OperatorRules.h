@@ -154,7 +154,8 @@ bool AdoptRowRights(DevicesForm::CPageList& page, const DevicesForm::CPageList& 
 CString CheckOperatorRemoval(const DevicesForm::CustomUrlSettingList& operators, const std::vector<int>& rows,
                              bool standardOffered, const DevicesForm::CPageList* rightsPage);
 // Removes the operators at `rows` from the list and their ids from every
-// row right of `rightsPage` (when given).
+// row right of `rightsPage` (when given) and from the operators its mixed
+// row style shows in the row.
 void RemoveOperators(DevicesForm::CustomUrlSettingList& operators, std::vector<int> rows,
                      DevicesForm::CPageList* rightsPage);
 

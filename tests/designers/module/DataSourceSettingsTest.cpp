@@ -222,6 +222,61 @@ TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
         EXPECT_TRUE(text.IsEmpty()) << text.ToUtf8();
 }
 
+// The metadata read chosen back after replacements: what the first
+// replacement reset is given back as read, the detail table that kept its
+// document with its relation; another document chosen resets it.
+TEST(DataSourceEdits, TheMetadataReadChosenBackGivesBackWhatItsReplacementReset)
+{
+    CDevicesForm read;
+    DevicesForm::CTable& main = read.m_MainTable;
+    main.m_Meta.m_strName = L"qvd_orders";
+    main.m_Meta.m_strCaption = L"销售订单";
+    main.m_Meta.m_vecFields.emplace_back(L"col_no", L"order_no", L"订单号");
+    main.m_Meta.m_vecFields.emplace_back(L"col_paid", L"paid", L"已付");
+    main.m_PcList->m_nRowRightKind = DevicesForm::RowRightsByFieldValue;
+    main.m_PcList->SetRowTitleField(L"paid");
+    main.m_strDataRightNickName = L"paid";
+    main.m_MobileList->SetRowLayout(L"{order_no}");
+    main.m_vecStatFields.push_back({L"order_no", 1});
+    main.m_MobileUpdate->m_nCollapsePosition = 1;
+    DevicesForm::CTableDetail lines;
+    lines.m_nReadIndex = 0;
+    lines.m_Meta.m_strName = L"qvd_order_lines";
+    lines.m_strMasterFields = L"order_no";
+    lines.m_strDetailFields = L"order_no";
+    lines.m_strRelationText = L"订单号-订单号";
+    read.m_vecDetailTables = {lines, lines};
+    read.m_vecDetailTables[1].m_nReadIndex = 1;
+
+    const struct {
+        const wchar_t* chosen;
+        bool givenBack;
+    } cases[] = {{L"qvd_orders", true}, {L"qvd_customers", false}};
+    for (const auto& c : cases) {
+        CDevicesForm form = read;
+        form.m_MainTable.m_Meta.m_strName = L"qvd_customers";
+        form.m_MainTable.SetTitle(L"客户");
+        ResetAfterMetadataChange(form, &read);
+        ASSERT_TRUE(form.m_vecDetailTables[0].m_strMasterFields.IsEmpty());
+        // The second detail table's document replaced on the way.
+        form.m_vecDetailTables[1].m_Meta.m_strName = L"qvd_customers";
+        form.m_MainTable.m_Meta.m_strName = c.chosen;
+        ResetAfterMetadataChange(form, &read);
+        const DevicesForm::CTable& now = form.m_MainTable;
+        const DevicesForm::CTableDetail& kept = form.m_vecDetailTables[0];
+        SCOPED_TRACE(CString(c.chosen).ToUtf8());
+        EXPECT_EQ(now.m_PcList->GetRowTitleField(), CString(c.givenBack ? L"paid" : L"order_no"));
+        EXPECT_EQ(now.m_strDataRightNickName, CString(c.givenBack ? L"paid" : L"order_no"));
+        EXPECT_EQ(now.m_MobileList->m_strRowLayout, CString(c.givenBack ? L"{order_no}" : L""));
+        EXPECT_EQ(now.m_vecStatFields.size(), c.givenBack ? 1u : 0u);
+        EXPECT_EQ(now.m_MobileUpdate->m_nCollapsePosition, c.givenBack ? 1 : -1);
+        EXPECT_EQ(now.GetTitle(), CString(c.givenBack ? L"" : L"客户"));
+        EXPECT_EQ(kept.m_strMasterFields, CString(c.givenBack ? L"order_no" : L""));
+        EXPECT_EQ(kept.m_strRelationText, CString(c.givenBack ? L"订单号-订单号" : L""));
+        EXPECT_TRUE(form.m_vecDetailTables[1].m_strMasterFields.IsEmpty());
+    }
+}
+
 class DataSourceDialogs : public ::testing::Test {
 protected:
     void SetUp() override { form.m_MainTable.m_Meta.m_vecFields.emplace_back(L"col_a", L"a", L"A"); }

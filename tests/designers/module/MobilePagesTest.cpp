@@ -36,7 +36,7 @@ using platform::testing::ModalDriver;
 namespace {
 
 // A single-table module with mobile pages on, based on a table of four
-// fields (orders 10 to 40).
+// fields (orders 10 to 40), its list offering the standard operations.
 const char* const kMobileModule =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"><ov:Module>"
@@ -44,7 +44,9 @@ const char* const kMobileModule =
     "<ov:MetaData><ov:SingleSchemaMetaData><ov:Scheme>"
     "<ov:KnVolumeLoomerDataXml KnVolumeName=\"demo\" FileName=\"demo___qvd_orders\"/>"
     "</ov:Scheme></ov:SingleSchemaMetaData></ov:MetaData>"
-    "<ov:Source><ov:SingleDbStatSource Context=\"loomer___demo\"><ov:Resolver/></ov:SingleDbStatSource></ov:Source>"
+    "<ov:Source><ov:SingleDbStatSource Context=\"loomer___demo\"><ov:Resolver/>"
+    "<ov:Operators><ov:StandardOperators><ov:Right><ov:EmptyOperateRight/></ov:Right><ov:InsertOperator/>"
+    "<ov:UpdateOperator/><ov:DeleteOperator/></ov:StandardOperators></ov:Operators></ov:SingleDbStatSource></ov:Source>"
     "<ov:PageMaker><ov:ClientRoutePageMaker><ov:PC><ov:SingleStatTemplateMarkerPageMaker/></ov:PC>"
     "<ov:Mobile><ov:SingleMobileStatTemplateMarkerPageMaker>"
     "<ov:RowDisplay ContentType=\"Text\">x</ov:RowDisplay>"

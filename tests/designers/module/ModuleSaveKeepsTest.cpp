@@ -672,3 +672,67 @@ TEST(ModuleSaveKeeps, TheFirstOfTwoListItemsIsShownAndUpdated)
     EXPECT_EQ(captions(typed.saved), (std::vector<std::string>{"暂无", "第二个"}));
     EXPECT_EQ(typed.reopened.m_MainTable.m_PcList->GetNoDataCaption(), L"暂无");
 }
+
+// Optional parts a document leaves out: a save that puts nothing in them
+// leaves them out again, and one that needs one writes it whole; every save
+// opens again in the designer (DesignerRun). The tree's page maker, and the
+// main list's operators, which the list then offers none of.
+TEST(ModuleSaveKeeps, OptionalPartsLeftOutUntilASaveNeedsThem)
+{
+    const std::string tree = ExampleDocument("qvm_customer_tree.xml");
+    const std::string noMaker = Replaced(tree, Element(tree, "<ov:PageMaker>", "</ov:PageMaker>"), "");
+    // The main list's operators: the source's own, four levels in as the
+    // examples are laid out (a detail table's are deeper).
+    auto mainOperators = [](const std::string& text) {
+        const std::string open = "\n\t\t\t\t<ov:Operators>";
+        const size_t at = text.find(open);
+        return at == std::string::npos ? std::string() : Element(text, open, "</ov:Operators>", at);
+    };
+    auto noOperators = [&](const char* example) {
+        const std::string text = ExampleDocument(example);
+        return Replaced(text, mainOperators(text), "");
+    };
+    const auto none = [](CDevicesForm&) {};
+    const auto title = [](CDevicesForm& form) { form.m_strTitle = L"改过的标题"; };
+    const auto rootCaption = [](CDevicesForm& form) { form.m_MainTable.m_strNewRootCaption = L"新建部门"; };
+    const auto operationsOn = [](CDevicesForm& form) {
+        form.m_MainTable.m_PcList->m_nOperatorsKind = ListRegularOperations;
+    };
+    const struct {
+        const char* name;
+        std::string read;
+        std::function<void(CDevicesForm&)> edit;
+        const char* absent;  // what the save leaves out, if anything
+        const char* written; // what it writes, if anything
+    } cases[] = {
+        {"tree untouched", noMaker, none, "<ov:PageMaker", nullptr},
+        {"tree's title typed", noMaker, title, "<ov:PageMaker", nullptr},
+        {"tree's root caption typed", noMaker, rootCaption, nullptr,
+         "<ov:PageMaker>\n\t\t\t<ov:SingleTreeTemplateMarkerPageMaker ShowNewRootButton="},
+        {"customers untouched", noOperators("qvm_customers.xml"), none, nullptr, nullptr},
+        {"orders untouched", noOperators("qvm_orders.xml"), none, nullptr, nullptr},
+        {"overview untouched", noOperators("qvm_order_overview.xml"), none, nullptr, nullptr},
+        {"customers' operations switched on", noOperators("qvm_customers.xml"), operationsOn, nullptr,
+         "<ov:StandardOperators>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.read == noMaker ? c.read.find("<ov:PageMaker") == std::string::npos
+                                      : mainOperators(c.read).empty());
+        const DesignerRun run(c.read, L"loomer", c.edit);
+        if (c.absent)
+            EXPECT_EQ(run.saved.find(c.absent), std::string::npos) << run.saved;
+        if (c.written)
+            EXPECT_NE(run.saved.find(c.written), std::string::npos) << run.saved;
+        if (c.read == noMaker) {
+            EXPECT_EQ(run.reopened.m_MainTable.m_strNewRootCaption, run.form.m_MainTable.m_strNewRootCaption);
+        } else {
+            // The list read without operators offers none, and saves none
+            // while that stays so.
+            const bool on = c.written != nullptr;
+            EXPECT_EQ(mainOperators(run.saved).empty(), !on) << run.saved;
+            EXPECT_EQ(run.reopened.m_MainTable.m_PcList->m_nOperatorsKind,
+                      on ? ListRegularOperations : ListNoOperations);
+        }
+    }
+}

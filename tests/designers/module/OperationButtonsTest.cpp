@@ -346,15 +346,31 @@ TEST(OperationButtons, RemovingSelectedOperatorsChecksEveryRowAgainstTheEditedTa
         EXPECT_EQ(form.m_vecDetailTables[0].m_PcList->m_vecRowRights[0].m_strOperations, L"Update,user_operator_2");
         EXPECT_EQ(form.m_MainTable.m_PcList->m_vecRowRights[0].m_strOperations, L"user_operator_3");
     }
-    // Removing an operator takes it out of the rights of the list given.
+    // Removing an operator takes it out of the rights of the list given,
+    // and out of the operators its mixed row style shows in the row; ids
+    // the list does not offer stay, and a text naming none removed stays
+    // as written.
     CPageList rights;
     rights.m_vecRowRights = {Right(L"a", L"user_operator_1,Update"), Right(L"b", L"user_operator_3")};
-    CustomUrlSettingList operators = three;
-    RemoveOperators(operators, {2, 0}, &rights);
-    ASSERT_EQ(operators.size(), 1u);
-    EXPECT_EQ(operators[0].m_strId, L"user_operator_2");
-    EXPECT_EQ(rights.m_vecRowRights[0].m_strOperations, L"Update");
-    EXPECT_EQ(rights.m_vecRowRights[1].m_strOperations, L"");
+    const struct {
+        const wchar_t* fixed;
+        const wchar_t* kept;
+    } fixedCases[] = {
+        {L"Update user_operator_1 stored user_operator_3", L"Update stored"},
+        {L"user_operator_3", L""},
+        {L"Update  user_operator_2", L"Update  user_operator_2"},
+    };
+    for (const auto& c : fixedCases) {
+        CPageList page = rights;
+        page.m_strFixOperatorIds = c.fixed;
+        CustomUrlSettingList operators = three;
+        RemoveOperators(operators, {2, 0}, &page);
+        ASSERT_EQ(operators.size(), 1u);
+        EXPECT_EQ(operators[0].m_strId, L"user_operator_2");
+        EXPECT_EQ(page.m_vecRowRights[0].m_strOperations, L"Update");
+        EXPECT_EQ(page.m_vecRowRights[1].m_strOperations, L"");
+        EXPECT_EQ(page.m_strFixOperatorIds, CString(c.kept)) << CString(c.fixed).ToUtf8();
+    }
 }
 
 TEST(OperationButtons, SettingsButtonEditsTheOperatorOfItsRow)

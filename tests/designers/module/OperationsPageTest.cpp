@@ -40,12 +40,15 @@ using List = CDlgModuleSourceListCfg;
 using Detail = CDlgModuleSourceDetailStandard;
 using Rights = CDlgModuleSourceListRight;
 
+// A list offering the three standard operations.
 const char* const kModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
                             "  <ov:Module>\n"
                             "    <ov:Title><ov:Content>订单</ov:Content></ov:Title>\n"
                             "    <ov:Source><ov:SingleDbStatSource Context=\"loomer___demo\"><ov:Resolver/>"
-                            "</ov:SingleDbStatSource></ov:Source>\n"
+                            "<ov:Operators><ov:StandardOperators><ov:Right><ov:EmptyOperateRight/></ov:Right>"
+                            "<ov:InsertOperator/><ov:UpdateOperator/><ov:DeleteOperator/></ov:StandardOperators>"
+                            "</ov:Operators></ov:SingleDbStatSource></ov:Source>\n"
                             "  </ov:Module>\n"
                             "</ov:Orvex>\n";
 
