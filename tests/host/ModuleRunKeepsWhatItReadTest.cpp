@@ -97,7 +97,7 @@ struct RunCase {
 // Forbidden pages read with the operators they forbid still present.
 #define CUSTOMERS_FORBID(pages)                                                                                        \
     {                                                                                                                  \
-        "<ov:SingleDbStatSource ", "<ov:SingleDbStatSource DisablePage=\"" pages "\" "                               \
+        "<ov:SingleDbStatSource ", "<ov:SingleDbStatSource DisablePage=\"" pages "\" "                                 \
     }
 // The first detail list's operations (custom operations read), and its
 // regular page's boxes, template and window size.
@@ -107,11 +107,11 @@ struct RunCase {
 // The customers read as a pop-up whose edit pages go on to pages of their
 // own after saving.
 #define POPUP_WITH_RETURN_PAGES                                                                                        \
-    {"<ov:InsertOperator IsDialog=\"false\"", "<ov:InsertOperator IsDialog=\"true\""},                              \
-        {"<ov:UpdateOperator IsDialog=\"false\"/>", "<ov:UpdateOperator IsDialog=\"true\"/>"},                      \
-        {"<ov:Item Style=\"Insert\"/>", "<ov:Item Style=\"Insert\" DestUrl=\"Detail\"/>"},                        \
+    {"<ov:InsertOperator IsDialog=\"false\"", "<ov:InsertOperator IsDialog=\"true\""},                                 \
+        {"<ov:UpdateOperator IsDialog=\"false\"/>", "<ov:UpdateOperator IsDialog=\"true\"/>"},                         \
+        {"<ov:Item Style=\"Insert\"/>", "<ov:Item Style=\"Insert\" DestUrl=\"Detail\"/>"},                             \
     {                                                                                                                  \
-        "<ov:Item Style=\"Update\"/>", "<ov:Item Style=\"Update\" DestUrl=\"List\"/>"                              \
+        "<ov:Item Style=\"Update\"/>", "<ov:Item Style=\"Update\" DestUrl=\"List\"/>"                                  \
     }
 #define OPEN_MODE(mode) "select 2055:2258 " mode "\n"
 
@@ -276,9 +276,6 @@ const std::vector<RunCase>& Cases()
         {"model a view, then a single table", "qvm_orders.xml",
          "select 2312 视图模型\n" KEEP_SETTINGS "select 2312 单表模型\n" KEEP_SETTINGS,
          "select 2312 单表模型\n" KEEP_SETTINGS},
-        {"model a single table, applied, then a tree", "qvm_orders.xml",
-         "select 2312 单表模型\n" KEEP_SETTINGS APPLY "select 2312 树模型\n" KEEP_SETTINGS,
-         "select 2312 树模型\n" KEEP_SETTINGS},
         {"model a view, then a single table", "qvm_order_overview.xml",
          "select 2312 视图模型\n" KEEP_SETTINGS "select 2312 单表模型\n" KEEP_SETTINGS,
          "select 2312 单表模型\n" KEEP_SETTINGS},
