@@ -283,7 +283,8 @@ const std::vector<RunCase>& Cases()
          "select 2312 主从模型\n" KEEP_SETTINGS "select 2312 树模型\n" KEEP_SETTINGS,
          "select 2312 树模型\n" KEEP_SETTINGS},
         // The regular page's edits belong to the regular operations: the
-        // custom operations read, chosen back, are as read.
+        // custom operations read, chosen back, are as read (in the last
+        // case with the window size their insert operator was read with).
         {"detail list regular, new cleared, custom again", "qvm_orders.xml",
          DETAIL_OPERATIONS "  expect 2000 自定义操作\n  select 2000 常规操作\n  check 2113:2009 0\n"
          "  select 2000 自定义操作\n  click IDOK"},
@@ -292,7 +293,8 @@ const std::vector<RunCase>& Cases()
          "  select 2000 自定义操作\n  click IDOK"},
         {"detail list regular with new cleared, applied, custom again", "qvm_orders.xml",
          DETAIL_OPERATIONS "  expect 2000 自定义操作\n  select 2000 常规操作\n  check 2113:2009 0\n" REGULAR_TEMPLATE
-         REGULAR_WINDOW "  click IDOK\n" APPLY "click 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK"},
+         REGULAR_WINDOW "  click IDOK\n" APPLY "click 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK",
+         nullptr, nullptr, {{"<ov:InsertOperator/>", "<ov:InsertOperator DialogWidth=\"640\" DialogHeight=\"480\"/>"}}},
         // The detail page forbidden as read comes back with the workflow
         // ticked and cleared.
         {"workflow ticked and cleared", "qvm_customers.xml",
