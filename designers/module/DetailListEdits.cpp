@@ -118,23 +118,33 @@ const CPageList* CurrentDetailListAsRead(DevicesForm::CDevicesForm& form)
     return held ? &*held->m_PcList : nullptr;
 }
 
+void TakeDetailOperations(CPageList& list, const CPageList& from, int kind)
+{
+    if (kind == DetailListCustom) {
+        list.m_vecCustomOperators = from.m_vecCustomOperators;
+        list.m_strOperatorList = from.m_strOperatorList;
+        list.m_vecRowRights = from.m_vecRowRights;
+        list.SetRowTitleField(from.GetRowTitleField());
+        list.m_nRowRightKind = from.m_nRowRightKind;
+    } else if (kind == DetailListRegular) {
+        list.m_strFormFile = from.m_strFormFile;
+        list.m_strFormTitle = from.m_strFormTitle;
+        list.m_NewOperator = from.m_NewOperator;
+        list.m_EditOperator = from.m_EditOperator;
+        list.m_DeleteOperator = from.m_DeleteOperator;
+    }
+}
+
 void RestoreReadDetailOperations(CPageList& list, const CPageList& read, int opened)
 {
     const int kind = read.m_nOperatorsKind;
     if (list.m_nOperatorsKind != kind)
         return;
-    if (kind == DetailListCustom && opened == DetailListRegular) {
-        list.m_vecCustomOperators = read.m_vecCustomOperators;
-        list.m_strOperatorList = read.m_strOperatorList;
-        list.m_vecRowRights = read.m_vecRowRights;
-        list.SetRowTitleField(read.GetRowTitleField());
-        list.m_nRowRightKind = read.m_nRowRightKind;
-    } else if (kind == DetailListRegular && opened == DetailListCustom) {
-        list.m_strFormFile = read.m_strFormFile;
-        list.m_strFormTitle = read.m_strFormTitle;
-        list.m_NewOperator = read.m_NewOperator;
-        list.m_EditOperator = read.m_EditOperator;
-        list.m_DeleteOperator = read.m_DeleteOperator;
+    // What either page of operations changed on the way is as read.
+    if ((kind == DetailListCustom && opened == DetailListRegular) ||
+        (kind == DetailListRegular && opened == DetailListCustom)) {
+        TakeDetailOperations(list, read, DetailListCustom);
+        TakeDetailOperations(list, read, DetailListRegular);
     }
 }
 

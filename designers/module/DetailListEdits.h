@@ -51,10 +51,15 @@ CString OfferedOperationCaptions(const DevicesForm::CPageList& list);
 // Nothing is cleared while the kind is the one the dialog opened with
 // (`openedKind`): confirming the dialog without a change changes nothing.
 void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table, int openedKind);
+// The members the page of the operation kind `kind` edits, taken from
+// `from`: for custom operations the custom buttons, their rights and the
+// row title; for regular operations the three standard operators (their
+// window sizes too) and the template form.
+void TakeDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& from, int kind);
 // The list set back to the kind it was read with (`read`, the list as read)
-// in an opening that found it of the kind `opened`: what the OK that left
-// the kind read took of it (the custom operations and their rights, or the
-// template form and the standard operators) comes back as read.
+// in an opening that found it of the other kind the dialog offers
+// (`opened`): what the OK that left the kind read took of it, and what the
+// page of the other kind changed, come back as read.
 void RestoreReadDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& read, int opened);
 
 // A list page of a kind the dialog does not offer shows as regular

@@ -548,7 +548,7 @@ void CDlgModule::OnModelChanged()
 
 bool CDlgModule::RunOtherSettings(bool& workflow, bool& mainTableOnly, bool& pagesChanged)
 {
-    CDlgModuleOther other(this, m_pForm);
+    CDlgModuleOther other(this, m_pForm, &m_nDetailChosen);
     if (other.DoModal() != IDOK)
         return false;
     workflow = other.m_bStartWorkflow;
@@ -580,18 +580,9 @@ void CDlgModule::OnOtherSettings()
     RefreshMenu();
     FollowForbiddenPages(before);
     if (mainTableOnlyChanged) {
-        m_pForm->m_nFormKind = mainTableOnly ? FormMasterOnly : FormMasterDetail;
+        // A change of kind like the model combo's, with what it brings.
+        m_KindChanges.ApplyMainTableOnly(*m_pForm, mainTableOnly, Document()->HeldForm());
         m_comboModel.SetCurSel(1);
-        if (!mainTableOnly) {
-            // The edit pages edit the detail tables, in the current window;
-            // back to the kind read, they are as read.
-            const CDevicesForm* held = Document()->HeldForm();
-            const CTable* read = held && held->m_nFormKind == FormMasterDetail ? &held->m_MainTable : nullptr;
-            CTable& main = m_pForm->m_MainTable;
-            main.m_PcInsert->m_bEditDetails = read ? read->m_PcInsert->m_bEditDetails : true;
-            main.m_PcUpdate->m_bEditDetails = read ? read->m_PcUpdate->m_bEditDetails : true;
-            main.m_PcList->m_bIsDialog = read ? read->m_PcList->m_bIsDialog : false;
-        }
     }
     if (m_comboModel.GetCurSel() < 0)
         return;

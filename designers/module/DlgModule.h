@@ -151,6 +151,9 @@ private:
     bool m_bTrackEdits = false;
     bool m_bSaved = false;
     ForbiddenPageMemory m_forbidden;
+    // The detail page as the user chose it in the other settings, while a
+    // workflow shows it allowed (-1: as the form holds it).
+    int m_nDetailChosen = -1;
     FormKindChanges m_KindChanges;
 
     CDlgModuleSource m_pageSource;

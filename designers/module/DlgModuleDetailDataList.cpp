@@ -122,10 +122,15 @@ void CDlgModuleDetailDataList::OnKindChanged()
     UpdateData(TRUE);
     DevicesForm::CPageList& list = ListPage();
     if (m_nKindIndex == m_nOpenedKindIndex) {
-        // Back to the kind the list opened with: its kind and its operation
-        // column as they were.
+        // Back to the kind the list opened with: its kind, its operation
+        // column, and what the pages of the other kinds changed, as they
+        // were.
         list.m_nOperatorsKind = m_nOpenedKind;
         list.m_nDetailOperatorPosition = m_OpenedList.m_nDetailOperatorPosition;
+        if (m_nOpenedKindIndex != IndexRegular)
+            TakeDetailOperations(list, m_OpenedList, DetailListRegular);
+        if (m_nOpenedKindIndex != IndexCustom)
+            TakeDetailOperations(list, m_OpenedList, DetailListCustom);
     } else if (m_nKindIndex == IndexRegular || m_nKindIndex == IndexCustom) {
         list.m_nOperatorsKind = m_nKindIndex == IndexRegular ? DetailListRegular : DetailListCustom;
         // Operations again after none: the operation column comes back;
@@ -145,6 +150,9 @@ void CDlgModuleDetailDataList::OnKindChanged()
         list.m_nDetailOperatorPosition = OperatorNone;
         list.m_nOperatorsKind = DetailListNone;
     }
+    // The pages show what the kind holds now.
+    m_DefaultPage.UpdateControls();
+    m_NormalPage.UpdateControls();
     ShowKindPage();
 }
 

@@ -53,7 +53,10 @@ ON_BN_CLICKED(IDC_FORBID_DETAIL, &CDlgModuleOther::OnPageClicked)
 ON_BN_CLICKED(IDC_FORBID_DELETE, &CDlgModuleOther::OnPageClicked)
 END_MESSAGE_MAP()
 
-CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form) : CDataCacheDialog(IDD, parent, form) {}
+CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form, int* detailChosen)
+    : CDataCacheDialog(IDD, parent, form), m_pDetailChosen(detailChosen)
+{
+}
 
 CDlgModuleOther::~CDlgModuleOther() = default;
 
@@ -80,7 +83,6 @@ BOOL CDlgModuleOther::OnInitDialog()
     m_bStartWorkflow = table.m_PcList->m_nOperatorsKind == DevicesForm::ListWorkflowOperations &&
                        table.m_PcDetail->m_nOperatorsKind == DevicesForm::DetailWorkflowOperations;
     m_nWorkflow = m_bStartWorkflow;
-    FollowWorkflow();
     if (kind == DevicesForm::FormMasterDetail || kind == DevicesForm::FormMasterOnly)
         GetDlgItem(IDC_MASTER_ONLY)->ShowWindow(SW_SHOW);
     if (kind == DevicesForm::FormMasterOnly)
@@ -93,6 +95,9 @@ BOOL CDlgModuleOther::OnInitDialog()
     m_nUpdate = pages.update;
     m_nDetail = pages.detail;
     m_nDelete = pages.del;
+    const bool remembered = m_bStartWorkflow && m_pDetailChosen && *m_pDetailChosen >= 0;
+    m_nDetailChosen = remembered ? *m_pDetailChosen : m_nDetail;
+    EnableDetail();
     if (!PagesEditable()) {
         for (const int box :
              {IDC_FORBID_LIST, IDC_FORBID_INSERT, IDC_FORBID_UPDATE, IDC_FORBID_DETAIL, IDC_FORBID_DELETE})
@@ -108,11 +113,15 @@ bool CDlgModuleOther::PagesEditable() const
     return m_pForm->m_nFormKind != DevicesForm::FormTree;
 }
 
-void CDlgModuleOther::FollowWorkflow()
+void CDlgModuleOther::EnableDetail()
 {
     GetDlgItem(IDC_FORBID_DETAIL)->EnableWindow(m_nWorkflow == 0 && PagesEditable());
-    if (m_nWorkflow != 0)
-        m_nDetail = 0;
+}
+
+void CDlgModuleOther::FollowWorkflow()
+{
+    EnableDetail();
+    m_nDetail = m_nWorkflow != 0 ? 0 : m_nDetailChosen;
 }
 
 void CDlgModuleOther::OnWorkflowClicked()
@@ -136,6 +145,8 @@ void CDlgModuleOther::OnMasterOnlyClicked()
 void CDlgModuleOther::OnPageClicked()
 {
     UpdateData(TRUE);
+    if (m_nWorkflow == 0)
+        m_nDetailChosen = m_nDetail;
 }
 
 void CDlgModuleOther::OnOK()
@@ -156,5 +167,7 @@ void CDlgModuleOther::OnOK()
         return;
     }
     m_bPagesChanged = SetForbiddenPages(m_pForm->m_MainTable, pages, false);
+    if (m_pDetailChosen)
+        *m_pDetailChosen = m_nDetailChosen;
     EndDialog(IDOK);
 }

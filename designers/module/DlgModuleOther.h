@@ -11,7 +11,10 @@ class CDlgModuleOther : public CDataCacheDialog {
 public:
     static constexpr unsigned IDD = 2168;
 
-    CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form);
+    // `detailChosen`, when given, keeps across openings what the user chose
+    // for the detail page while a workflow forbids choosing it (-1: what the
+    // form holds).
+    CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form, int* detailChosen = nullptr);
     ~CDlgModuleOther() override;
 
     // Read by the caller after OK.
@@ -36,8 +39,11 @@ private:
     // there would be lost on save, while its consequences on the tree's
     // operations would be kept.
     bool PagesEditable() const;
-    // The detail page cannot be forbidden while a workflow starts from it.
+    // The detail page cannot be forbidden while a workflow starts from it:
+    // its box shows it allowed, and, the workflow cleared, what the user
+    // chose for it.
     void FollowWorkflow();
+    void EnableDetail();
 
     bool m_bReady = false;
     int m_nWorkflow = 0;
@@ -47,4 +53,6 @@ private:
     int m_nUpdate = 0;
     int m_nDetail = 0;
     int m_nDelete = 0;
+    int m_nDetailChosen = 0;
+    int* m_pDetailChosen = nullptr;
 };

@@ -334,23 +334,26 @@ void CDlgModulePagePC::OnOpenModeChanged()
         MarkModified(TRUE, TRUE);
     CTable& table = m_pForm->m_MainTable;
     const bool popup = m_comboOpenMode.GetCurSel() == 1;
+    const bool wasPopup = table.m_PcList->m_bIsDialog;
     table.m_PcList->m_bIsDialog = popup;
     // A popup window closes after saving: the pages shown after saving go
-    // back to the default, and come back with the current window while
-    // nobody chose others.
+    // back to the default. The change is measured from the mode before the
+    // first change: back to it, the pages are as they were.
     CPageEdit& insert = *table.m_PcInsert;
     CPageEdit& update = *table.m_PcUpdate;
-    if (popup) {
-        if (!m_returnPagesBeforePopup)
-            m_returnPagesBeforePopup.emplace(insert.m_strReturnPage, update.m_strReturnPage);
+    const std::pair<CString, CString> now{insert.m_strReturnPage, update.m_strReturnPage};
+    if (!m_openModeTrail)
+        m_openModeTrail = OpenModeTrail{wasPopup, now, now};
+    if (popup == m_openModeTrail->popup) {
+        if (now == m_openModeTrail->left) {
+            insert.SetReturnPage(m_openModeTrail->before.first);
+            update.SetReturnPage(m_openModeTrail->before.second);
+        }
+        m_openModeTrail.reset();
+    } else if (popup) {
         insert.SetReturnPage(L"");
         update.SetReturnPage(L"");
-    } else if (m_returnPagesBeforePopup) {
-        if (insert.m_strReturnPage.IsEmpty() && update.m_strReturnPage.IsEmpty()) {
-            insert.SetReturnPage(m_returnPagesBeforePopup->first);
-            update.SetReturnPage(m_returnPagesBeforePopup->second);
-        }
-        m_returnPagesBeforePopup.reset();
+        m_openModeTrail->left = {L"", L""};
     }
     ShowSubPage(-1);
 }

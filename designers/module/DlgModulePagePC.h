@@ -95,8 +95,14 @@ private:
     CString m_strMasterTitle;
     bool m_bTabStyle = true;
     bool m_bReady = false;
-    // The pages shown after saving of the insert and update pages before a
-    // popup window sent them to the default: the current window chosen
-    // again brings them back.
-    std::optional<std::pair<CString, CString>> m_returnPagesBeforePopup;
+    // Since the open mode first changed: the mode and the pages shown after
+    // saving of the insert and update pages before it, and those pages as
+    // the change left them. The mode chosen back brings the pages back
+    // unless the user chose others since.
+    struct OpenModeTrail {
+        bool popup = false;
+        std::pair<CString, CString> before;
+        std::pair<CString, CString> left;
+    };
+    std::optional<OpenModeTrail> m_openModeTrail;
 };

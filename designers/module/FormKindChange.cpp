@@ -16,16 +16,31 @@ bool UsesSingleTableColumn(int formKind)
     return formKind == FormSingleTable;
 }
 
+// Master-detail and the master-detail form that maintains only its main
+// table.
+bool IsMasterDetail(int formKind)
+{
+    return formKind == FormMasterDetail || formKind == FormMasterOnly;
+}
+
 // What a change of kind does to the form besides the kind itself. `read`
 // is the form as the run read it, when there is one.
 void FollowKind(CDevicesForm& form, int from, int to, const CDevicesForm* read)
 {
     CTable& main = form.m_MainTable;
-    if (to == FormMasterDetail) {
+    if (IsMasterDetail(to) && !IsMasterDetail(from)) {
         main.m_PcList->m_bIsDialog = false;
         if (main.GetTitle().IsEmpty())
             main.SetTitle(main.m_Meta.m_strCaption);
         main.m_bAutoUpdateKey = MasterDetailKey(read);
+    }
+    if (from == FormMasterOnly && to == FormMasterDetail) {
+        // The edit pages edit the detail tables, in the current window; a
+        // form read as master-detail has them as read.
+        const CTable* asRead = read && read->m_nFormKind == FormMasterDetail ? &read->m_MainTable : nullptr;
+        main.m_PcInsert->m_bEditDetails = asRead ? asRead->m_PcInsert->m_bEditDetails : true;
+        main.m_PcUpdate->m_bEditDetails = asRead ? asRead->m_PcUpdate->m_bEditDetails : true;
+        main.m_PcList->m_bIsDialog = asRead ? asRead->m_PcList->m_bIsDialog : false;
     }
     if (UsesSingleTableColumn(from) != UsesSingleTableColumn(to)) {
         CPageList& list = *main.m_PcList;
@@ -74,6 +89,8 @@ FormKindChanges::Values FormKindChanges::ValuesOf(const CDevicesForm& form)
     values.listKind = list.m_nOperatorsKind;
     values.detailKind = main.m_PcDetail->m_nOperatorsKind;
     values.autoUpdateKey = main.m_bAutoUpdateKey;
+    values.insertEditDetails = main.m_PcInsert->m_bEditDetails;
+    values.updateEditDetails = main.m_PcUpdate->m_bEditDetails;
     return values;
 }
 
@@ -100,6 +117,10 @@ template <class Values, class Visit> void VisitLinks(Visit visit)
                             [](CDevicesForm& f) -> int& { return f.m_MainTable.m_PcDetail->m_nOperatorsKind; }});
     visit(Link<Values, bool>{&Values::autoUpdateKey,
                              [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_bAutoUpdateKey; }});
+    visit(Link<Values, bool>{&Values::insertEditDetails,
+                             [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_PcInsert->m_bEditDetails; }});
+    visit(Link<Values, bool>{&Values::updateEditDetails,
+                             [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_PcUpdate->m_bEditDetails; }});
 }
 
 } // namespace
@@ -116,34 +137,54 @@ void FormKindChanges::Write(CDevicesForm& form, const Values& values)
 
 void FormKindChanges::Apply(CDevicesForm& form, int index, const CDevicesForm* read)
 {
+    const bool back = m_trail && index == ModelIndexOfFormKind(m_trail->before.formKind);
+    ChangeTo(form, back ? m_trail->before.formKind : FormKindOfModelIndex(index), read);
+}
+
+void FormKindChanges::ApplyMainTableOnly(CDevicesForm& form, bool mainTableOnly, const CDevicesForm* read)
+{
+    ChangeTo(form, mainTableOnly ? FormMasterOnly : FormMasterDetail, read);
+}
+
+void FormKindChanges::ChangeTo(CDevicesForm& form, int kind, const CDevicesForm* read)
+{
     const Values now = ValuesOf(form);
-    if (m_trail && index == ModelIndexOfFormKind(m_trail->before.formKind)) {
-        // Back where the changes started: what they set and the user left
-        // as they set it is as it was before them.
+    if (m_trail) {
+        // The changes so far are taken back: what they set and the user
+        // left as they set it is as it was before them; what the user
+        // changed since is the user's, and is where the next changes start.
         Values restored = now;
         unsigned bit = 1;
         VisitLinks<Values>([&](auto link) {
-            if ((m_trail->touched & bit) && now.*link.value == m_trail->set.*link.value)
-                restored.*link.value = m_trail->before.*link.value;
+            if (m_trail->touched & bit) {
+                if (now.*link.value == m_trail->set.*link.value)
+                    restored.*link.value = m_trail->before.*link.value;
+                else
+                    m_trail->before.*link.value = now.*link.value;
+            }
             bit <<= 1;
         });
         restored.formKind = m_trail->before.formKind;
         Write(form, restored);
-        m_trail.reset();
-        return;
-    }
-    if (!m_trail)
+        if (kind == m_trail->before.formKind) {
+            m_trail.reset();
+            return;
+        }
+    } else {
         m_trail = Trail{now, now, 0};
-    const int kind = FormKindOfModelIndex(index);
+    }
+    // The change is measured from the kind the changes started from: the
+    // kinds on the way leave nothing behind.
+    const Values start = ValuesOf(form);
     form.m_nFormKind = kind;
-    FollowKind(form, now.formKind, kind, read);
+    FollowKind(form, m_trail->before.formKind, kind, read);
     const Values after = ValuesOf(form);
+    m_trail->touched = 0;
+    m_trail->set = after;
     unsigned bit = 1;
     VisitLinks<Values>([&](auto link) {
-        if (!(after.*link.value == now.*link.value)) {
+        if (!(after.*link.value == start.*link.value))
             m_trail->touched |= bit;
-            m_trail->set.*link.value = after.*link.value;
-        }
         bit <<= 1;
     });
 }

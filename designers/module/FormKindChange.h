@@ -12,7 +12,9 @@
 // - a tree's own detail operations become the standard ones the other kinds
 //   offer, and a view model, which has no operations, leaves none.
 //
-// A kind changed and set back is no change: the change that returns to the
+// A kind changed again is the change from the kind the form had before the
+// first of them: the kinds on the way leave nothing behind. A kind changed
+// and set back is no change: the change that returns to the
 // kind the form had before the first of them restores that kind (the
 // master-detail form that maintains only its main table among them) and
 // every value the changes on the way set, unless the user changed it since.
@@ -35,8 +37,16 @@ public:
     // its settings; `read` is the form as the run read it (none for a new
     // document).
     void Apply(DevicesForm::CDevicesForm& form, int index, const DevicesForm::CDevicesForm* read);
+    // A master-detail form made one that maintains only its main table
+    // ("新建、修改页面只允许编辑主表"), or back.
+    void ApplyMainTableOnly(DevicesForm::CDevicesForm& form, bool mainTableOnly, const DevicesForm::CDevicesForm* read);
 
 private:
+    // The form takes the form kind `kind`: the values the changes since
+    // the form settled set go back, and the change from the kind they
+    // started from to `kind` sets its own.
+    void ChangeTo(DevicesForm::CDevicesForm& form, int kind, const DevicesForm::CDevicesForm* read);
+
     // The values a change of kind sets, as the form holds them.
     struct Values {
         int formKind = 0;
@@ -49,12 +59,15 @@ private:
         int listKind = 0;
         int detailKind = 0;
         bool autoUpdateKey = true;
+        bool insertEditDetails = true;
+        bool updateEditDetails = true;
     };
     static Values ValuesOf(const DevicesForm::CDevicesForm& form);
     static void Write(DevicesForm::CDevicesForm& form, const Values& values);
 
     // Since the first change after the form settled: the values before it,
-    // and which values the changes set and to what.
+    // and which values the change from its kind to the kind now set and to
+    // what.
     struct Trail {
         Values before;
         Values set;

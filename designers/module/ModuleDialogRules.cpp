@@ -208,15 +208,16 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
                               {ForbiddablePage::Update, before.update, after.update, taken.update},
                               {ForbiddablePage::Detail, before.detail, after.detail, taken.detail},
                               {ForbiddablePage::Delete, before.del, after.del, taken.del}};
-    // A page forbidden earlier in the run gets back what its forbid took;
-    // the other changes follow as the pages' rules say.
+    // A page set back to what it was before its first change in the run
+    // gets back what that change took or gave; the other changes follow as
+    // the pages' rules say.
     bool putBack[std::size(changes)] = {};
     bool onlyPutBack = true;
     for (size_t i = 0; i < std::size(changes); ++i) {
         const Change& change = changes[i];
         if (change.was == change.is)
             continue;
-        putBack[i] = change.is == 0 && change.taken.held;
+        putBack[i] = change.taken.held;
         if (putBack[i]) {
             PutBack(form, change.taken);
             change.taken.held = false;
@@ -251,8 +252,9 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
     if (!memory)
         return;
     const ForbiddenPageValues left = ForbiddenPageValuesOf(form);
-    for (const Change& change : changes) {
-        if (change.was == change.is || change.is == 0)
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        const Change& change = changes[i];
+        if (change.was == change.is || putBack[i])
             continue;
         change.taken = {true, was, left};
     }

@@ -56,9 +56,10 @@ struct ForbiddenPageValues {
     int detailKind = 0;
 };
 
-// What forbidding each page took away during one run of the designer, so
-// that allowing it again in the same run puts back what it changed: the
-// values as they were before and as the forbid left them.
+// What the first change of each page's forbid in one run of the designer
+// (forbidden or allowed) did, so that setting it back in the same run puts
+// back what it changed: the values as they were before and as the change
+// left them. A page set back holds nothing until it changes again.
 struct ForbiddenPageMemory {
     struct Taken {
         bool held = false;
@@ -76,9 +77,9 @@ struct ForbiddenPageMemory {
 // opened loses its operator, a forbidden delete the mobile list's delete
 // button too), and, unless the workflow kinds are set, the list and detail
 // kinds with them. Nothing changes while the pages stay as they were. With
-// a memory, a page forbidden earlier in the run and allowed now gets back
-// each value its forbid changed and nothing changed since; a page allowed
-// that was forbidden as read gets its operators on.
+// a memory, a page set back to what it was before its first change in the
+// run gets back each value that change changed and nothing changed since; a
+// page allowed that was forbidden as read gets its operators on.
 void ApplyForbiddenPageChanges(DevicesForm::CDevicesForm& form, const PageOperationFlags& before,
                                const PageOperationFlags& after, ForbiddenPageMemory* memory = nullptr);
 

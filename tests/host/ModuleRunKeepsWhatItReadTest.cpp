@@ -94,6 +94,27 @@ struct RunCase {
             "FileName=\"qvd_orders\"/>"                                                                                \
     }
 
+// Forbidden pages read with the operators they forbid still present.
+#define CUSTOMERS_FORBID(pages)                                                                                        \
+    {                                                                                                                  \
+        "<ov:SingleDbStatSource ", "<ov:SingleDbStatSource DisablePage=\"" pages "\" "                                 \
+    }
+// The first detail list's operations (custom operations read), and its
+// regular page's boxes, template and window size.
+#define DETAIL_OPERATIONS "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n"
+#define REGULAR_TEMPLATE "  click 2113:2212\n    dialog 30001\n    row 1001 0\n    click IDOK\n"
+#define REGULAR_WINDOW "  click 2113:2007\n    dialog 2115\n    text 2007 900\n    text 2008 700\n    click IDOK\n"
+// The customers read as a pop-up whose edit pages go on to pages of their
+// own after saving.
+#define POPUP_WITH_RETURN_PAGES                                                                                        \
+    {"<ov:InsertOperator IsDialog=\"false\"", "<ov:InsertOperator IsDialog=\"true\""},                                 \
+        {"<ov:UpdateOperator IsDialog=\"false\"/>", "<ov:UpdateOperator IsDialog=\"true\"/>"},                         \
+        {"<ov:Item Style=\"Insert\"/>", "<ov:Item Style=\"Insert\" DestUrl=\"Detail\"/>"},                             \
+    {                                                                                                                  \
+        "<ov:Item Style=\"Update\"/>", "<ov:Item Style=\"Update\" DestUrl=\"List\"/>"                                  \
+    }
+#define OPEN_MODE(mode) "select 2055:2258 " mode "\n"
+
 // clang-format off
 const std::vector<RunCase>& Cases()
 {
@@ -250,6 +271,67 @@ const std::vector<RunCase>& Cases()
          {{"<ov:Item Style=\"List\"/>",
            "<ov:Item Style=\"List\"><ov:PageData><ov:NormalListData><ov:RowOperatorStyle Style=\"Mixture\" "
            "MenuCaption=\"更多\"/></ov:NormalListData></ov:PageData></ov:Item>"}}},
+        // A kind changed twice saves what the change from the kind read to
+        // the last one saves: the consequences of the kinds on the way go.
+        {"model a view, then a single table", "qvm_orders.xml",
+         "select 2312 视图模型\n" KEEP_SETTINGS "select 2312 单表模型\n" KEEP_SETTINGS,
+         "select 2312 单表模型\n" KEEP_SETTINGS},
+        {"model a view, then a single table", "qvm_order_overview.xml",
+         "select 2312 视图模型\n" KEEP_SETTINGS "select 2312 单表模型\n" KEEP_SETTINGS,
+         "select 2312 单表模型\n" KEEP_SETTINGS},
+        {"model master-detail, then a tree", "qvm_customers.xml",
+         "select 2312 主从模型\n" KEEP_SETTINGS "select 2312 树模型\n" KEEP_SETTINGS,
+         "select 2312 树模型\n" KEEP_SETTINGS},
+        // The regular page's edits belong to the regular operations: the
+        // custom operations read, chosen back, are as read (in the last
+        // case with the window size their insert operator was read with).
+        {"detail list regular, new cleared, custom again", "qvm_orders.xml",
+         DETAIL_OPERATIONS "  expect 2000 自定义操作\n  select 2000 常规操作\n  check 2113:2009 0\n"
+         "  select 2000 自定义操作\n  click IDOK"},
+        {"detail list regular, window size typed, custom again", "qvm_orders.xml",
+         DETAIL_OPERATIONS "  expect 2000 自定义操作\n  select 2000 常规操作\n" REGULAR_WINDOW
+         "  select 2000 自定义操作\n  click IDOK"},
+        {"detail list regular with new cleared, applied, custom again", "qvm_orders.xml",
+         DETAIL_OPERATIONS "  expect 2000 自定义操作\n  select 2000 常规操作\n  check 2113:2009 0\n" REGULAR_TEMPLATE
+         REGULAR_WINDOW "  click IDOK\n" APPLY "click 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n  click IDOK",
+         nullptr, nullptr, {{"<ov:InsertOperator/>", "<ov:InsertOperator DialogWidth=\"640\" DialogHeight=\"480\"/>"}}},
+        // The detail page forbidden as read comes back with the workflow
+        // ticked and cleared.
+        {"workflow ticked and cleared", "qvm_customers.xml",
+         OTHER "  check 2009 1\n  check 2009 0\n  click IDOK", nullptr, nullptr, {CUSTOMERS_FORBID("Detail")}},
+        {"workflow ticked, reopened, cleared", "qvm_customers.xml",
+         OTHER "  check 2009 1\n  click IDOK\n" OTHER "  check 2009 0\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Detail")}},
+        // A page forbidden as read, its operator still held: allowed and
+        // forbidden again, it is as read.
+        {"delete read forbidden allowed, reopened, forbidden", "qvm_customers.xml",
+         OTHER "  check 2015 0\n  click IDOK\n" OTHER "  check 2015 1\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Delete")}},
+        {"delete read forbidden allowed, applied, forbidden", "qvm_customers.xml",
+         OTHER "  check 2015 0\n  click IDOK\n" APPLY OTHER "  check 2015 1\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Delete")}},
+        {"insert read forbidden allowed, reopened, forbidden", "qvm_customers.xml",
+         OTHER "  check 2206 0\n  click IDOK\n" OTHER "  check 2206 1\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Insert")}},
+        {"insert read forbidden allowed, applied, forbidden", "qvm_customers.xml",
+         OTHER "  check 2206 0\n  click IDOK\n" APPLY OTHER "  check 2206 1\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Insert")}},
+        {"update read forbidden allowed, reopened, forbidden", "qvm_customers.xml",
+         OTHER "  check 2013 0\n  click IDOK\n" OTHER "  check 2013 1\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Update")}},
+        {"update read forbidden allowed, applied, forbidden", "qvm_customers.xml",
+         OTHER "  check 2013 0\n  click IDOK\n" APPLY OTHER "  check 2013 1\n  click IDOK", nullptr, nullptr,
+         {CUSTOMERS_FORBID("Update")}},
+        // A form maintaining its main table only, its list in a pop-up.
+        {"main table only cleared, reopened, ticked, pop-up", "qvm_order_overview.xml",
+         OTHER "  check 2010 0\n  click IDOK\n" OTHER "  check 2010 1\n  click IDOK", nullptr, nullptr,
+         {{"<ov:SimpleListOperators IsDialog=\"false\"", "<ov:SimpleListOperators IsDialog=\"true\""}}},
+        // A pop-up read with the pages its edit pages go on to.
+        {"open mode current window, then pop-up", "qvm_customers.xml",
+         "row 2179 btnPcPage\n" OPEN_MODE("当前窗口") OPEN_MODE("弹出窗口"), nullptr, nullptr, {POPUP_WITH_RETURN_PAGES}},
+        {"open mode current window, applied, pop-up", "qvm_customers.xml",
+         "row 2179 btnPcPage\n" OPEN_MODE("当前窗口") APPLY OPEN_MODE("弹出窗口"), nullptr, nullptr,
+         {POPUP_WITH_RETURN_PAGES}},
     };
     return cases;
 }

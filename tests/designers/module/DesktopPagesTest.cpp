@@ -348,9 +348,10 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
     EXPECT_EQ(list.m_strMenuCaption, CString(L"更多"));
     EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Delete"));
     EXPECT_EQ(main.m_PcInsert->m_strSaveCaption, CString(L"提交订单"));
-    // A popup window returns to the default page after saving.
-    EXPECT_TRUE(main.m_PcInsert->m_strReturnPage.IsEmpty());
-    EXPECT_TRUE(main.m_PcUpdate->m_strReturnPage.IsEmpty());
+    // The form was read as a popup window: the pop-up chosen again is no
+    // change, and the pages read to follow saving stay.
+    EXPECT_EQ(main.m_PcInsert->m_strReturnPage, CString(L"Detail"));
+    EXPECT_EQ(main.m_PcUpdate->m_strReturnPage, CString(L"List"));
     EXPECT_EQ(list.m_NewOperator.m_strDialogWidth, CString(L"1024"));
     EXPECT_EQ(main.m_PcUpdate->m_strAlertMessage, CString(L"已更新"));
     EXPECT_FALSE(main.m_PcDetail->m_bIgnoreEmptyField);

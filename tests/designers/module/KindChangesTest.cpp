@@ -13,6 +13,8 @@
 #include "designers/module/DlgModulePagePCListBase.h"
 #include "designers/module/DlgModuleSourceDetailStandard.h"
 #include "designers/module/DlgModuleSourceListCfg.h"
+#include "designers/module/FormKindChange.h"
+#include "designers/module/ModuleDialogRules.h"
 #include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -77,6 +79,70 @@ std::function<void(DialogDriver&)> Models(std::vector<const wchar_t*> models)
         for (const wchar_t* model : models)
             d.SelectText(IDC_MODULE_MODEL, model);
     };
+}
+
+// What a change of kind sets, as one text.
+std::string KindValues(const DevicesForm::CDevicesForm& form)
+{
+    const DevicesForm::CTable& main = form.m_MainTable;
+    const DevicesForm::CPageList& list = *main.m_PcList;
+    std::string text = std::to_string(form.m_nFormKind) + " dialog " + std::to_string(list.m_bIsDialog) + " title " +
+                       main.GetTitle().ToUtf8() + " column " + std::to_string(list.m_nOperatorPosition) + "/" +
+                       std::to_string(list.m_bMultiDelete) + " plain " +
+                       std::to_string(list.m_nDetailOperatorPosition) + "/" + std::to_string(list.m_bSingleDelete);
+    text += " kinds " + std::to_string(list.m_nOperatorsKind) + "/" +
+            std::to_string(main.m_PcDetail->m_nOperatorsKind) + " key " + std::to_string(main.m_bAutoUpdateKey) +
+            " tabs " + std::to_string(main.m_PcInsert->m_bEditDetails) + "/" +
+            std::to_string(main.m_PcUpdate->m_bEditDetails);
+    return text;
+}
+
+// A kind changed twice is the change from the kind read to the last one:
+// whatever the kind on the way, the form holds what the direct change
+// gives it (the kind read chosen again: the form as read). The main-table-
+// only box counts as a change of kind too.
+TEST(ModuleKindChanges, AKindOnTheWayLeavesNothingBehind)
+{
+    using namespace DevicesForm;
+    for (const int start : {FormSingleTable, FormMasterDetail, FormMasterOnly, FormTree, FormViewModel}) {
+        CDevicesForm read;
+        read.m_nFormKind = start;
+        CTable& main = read.m_MainTable;
+        main.m_Meta.m_strCaption = L"订单";
+        main.m_bAutoUpdateKey = false;
+        main.m_PcList->m_bIsDialog = start != FormMasterDetail;
+        main.m_PcList->m_nOperatorPosition = 1;
+        main.m_PcList->m_bMultiDelete = false;
+        main.m_PcList->m_nDetailOperatorPosition = 2;
+        main.m_PcList->m_bSingleDelete = true;
+        main.m_PcInsert->m_bEditDetails = false;
+        main.m_PcDetail->m_nOperatorsKind = start == FormTree ? 5 : DetailRegularOperations;
+        const int startIndex = ModelIndexOfFormKind(start);
+        for (int via = 0; via < 4; ++via) {
+            for (int last = 0; last < 4; ++last) {
+                if (via == startIndex || last == via)
+                    continue;
+                SCOPED_TRACE(std::to_string(start) + " via " + std::to_string(via) + " to " + std::to_string(last));
+                CDevicesForm detour = read;
+                FormKindChanges detourChanges;
+                detourChanges.Apply(detour, via, &read);
+                detourChanges.Apply(detour, last, &read);
+                CDevicesForm direct = read;
+                FormKindChanges directChanges;
+                if (last != startIndex)
+                    directChanges.Apply(direct, last, &read);
+                EXPECT_EQ(KindValues(detour), KindValues(direct));
+            }
+        }
+        if (start != FormMasterDetail && start != FormMasterOnly)
+            continue;
+        // The box cleared and ticked again, or ticked and cleared.
+        CDevicesForm form = read;
+        FormKindChanges changes;
+        changes.ApplyMainTableOnly(form, start == FormMasterDetail, &read);
+        changes.ApplyMainTableOnly(form, start == FormMasterOnly, &read);
+        EXPECT_EQ(KindValues(form), KindValues(read));
+    }
 }
 
 // The single table and the other kinds keep the list's operation column

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/DlgModuleDui.h"
 #include "designers/module/ModuleDialogRules.h"
@@ -194,6 +197,50 @@ TEST(ModuleDialogRules, APageForbiddenAndAllowedAgainInTheRunChangesNothing)
     ApplyForbiddenPageChanges(form, del, PageOperationFlags(), &memory);
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled);
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_bMultiDelete);
+}
+
+// A page read forbidden whose operator the document still holds, allowed
+// and forbidden again (two runs of the other settings), is as read: the
+// second change only takes back what the first did.
+TEST(ModuleDialogRules, APageReadForbiddenAllowedAndForbiddenAgainChangesNothing)
+{
+    PageOperationFlags del;
+    del.del = 1;
+    PageOperationFlags insert;
+    insert.insert = 1;
+    PageOperationFlags update;
+    update.update = 1;
+    const std::pair<const char*, PageOperationFlags> cases[] = {
+        {"delete", del}, {"insert", insert}, {"update", update}};
+    for (const int formKind : {FormSingleTable, FormMasterDetail}) {
+        for (const auto& [name, forbidden] : cases) {
+            SCOPED_TRACE(std::string(name) + (formKind == FormSingleTable ? ", single table" : ", master-detail"));
+            CDevicesForm form;
+            form.m_nFormKind = formKind;
+            CTable& table = form.m_MainTable;
+            table.m_MobileList->m_bSingleDelete = true;
+            const CDevicesForm read = form;
+            ForbiddenPageMemory memory;
+            const PageOperationFlags none;
+            ApplyForbiddenPageChanges(form, forbidden, none, &memory);
+            ApplyForbiddenPageChanges(form, none, forbidden, &memory);
+            const CTable& was = read.m_MainTable;
+            EXPECT_EQ(table.m_PcList->m_NewOperator.m_bEnabled, was.m_PcList->m_NewOperator.m_bEnabled);
+            EXPECT_EQ(table.m_PcList->m_EditOperator.m_bEnabled, was.m_PcList->m_EditOperator.m_bEnabled);
+            EXPECT_EQ(table.m_PcList->m_DeleteOperator.m_bEnabled, was.m_PcList->m_DeleteOperator.m_bEnabled);
+            EXPECT_EQ(table.m_PcDetail->m_EditOperator.m_bEnabled, was.m_PcDetail->m_EditOperator.m_bEnabled);
+            EXPECT_EQ(table.m_PcList->m_bMultiDelete, was.m_PcList->m_bMultiDelete);
+            EXPECT_EQ(table.m_PcList->m_bSingleDelete, was.m_PcList->m_bSingleDelete);
+            EXPECT_TRUE(table.m_MobileList->m_bSingleDelete);
+            EXPECT_EQ(table.m_PcList->m_nOperatorsKind, was.m_PcList->m_nOperatorsKind);
+            EXPECT_EQ(table.m_PcDetail->m_nOperatorsKind, was.m_PcDetail->m_nOperatorsKind);
+            // Set back, the page holds nothing: forbidding it now takes its
+            // operator as a first change does.
+            ApplyForbiddenPageChanges(form, forbidden, none, &memory);
+            ApplyForbiddenPageChanges(form, none, forbidden, &memory);
+            EXPECT_EQ(table.m_PcList->m_DeleteOperator.m_bEnabled, was.m_PcList->m_DeleteOperator.m_bEnabled);
+        }
+    }
 }
 
 // Forbidding the update or delete page is refused while a row right names
