@@ -1,35 +1,49 @@
 // Shapes that play a value on its way somewhere else, as a new user tries
 // them. For each designer the explorer (platform/testing/Explorer.h) walks
-// the designer on the sample of its documents (ExplorerShared.h); then, each
-// from a fresh opening of the document:
+// the designer on the sample of its documents (the examples, its rich
+// documents with every member and one other: ExplorerShared.h); then,
+// each from a fresh opening of the document:
 //
 //   detour       a combo box or radio group of three entries or more that
 //                shows A: B chosen, then C, OK at every level: the save is
-//                the save of C chosen directly (A → B → C against A → C);
+//                the save of C chosen directly (A → B → C against A → C); a
+//                detour refused where the direct change saves is a finding
+//                too;
 //   on two rows set back
 //                at a place reached through a row of a list (a field of the
 //                field list), where another row of the list shows the
 //                control as this one does: the control changed on this row,
-//                then on the other, set back on this one, then on the other,
-//                OK at every level: the save is that of the place confirmed
-//                unchanged (a dialog that keeps one value for all its rows
-//                gives the second row what the first held);
+//                then on the other, set back on this one, then on the other
+//                (in the same opening when the list is in the control's
+//                dialog), OK at every level: the save is that of the place
+//                confirmed unchanged (a dialog that keeps one value for all
+//                its rows gives the second row what the first held);
 //   under KIND, kind set back
 //                at a place a kind box shows only for an entry the document
 //                does not hold (the walk chose it on the way: "select 2000
-//                1"): a control that only that kind shows changed, the kind
-//                chosen back as the dialog opened, OK at every level: the
-//                save is that of the dialog confirmed unchanged.
+//                1"), on its page or in a dialog opened from it: a control
+//                that only that kind shows changed (and the dialogs opened
+//                since confirmed), the kind chosen back as its dialog
+//                opened, OK at every level: the save is that of that dialog
+//                confirmed unchanged. A dialog for something to add, and a
+//                change that OK refuses (a form link without its form
+//                file), are not played.
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
-// else OK). The kind boxes (the boxes whose entries lead to places of their
-// own, and the boxes chosen on the way to a place) are played on every pair
-// of their entries; another box of three entries or more, with one pair, on
-// a fixed share of the controls, as are the other two shapes (every pair,
-// control and document with LOOMER_EXPLORE_ALL=1). The faults found are
-// listed in ExplorerFindings.txt, in the sections "detours_KIND", as
-// ExplorerTest.cpp lists its own; LOOMER_EXPLORE_ONLY keeps the controls and
-// documents it names.
+// else OK). A number box is given 900 (700 where it shows 900), a number
+// most dialogs take. The kind boxes (those whose entries lead to places of
+// their own, those chosen on the way to a place, and the boxes that decide
+// what the document holds: the form kind, a field's data type) are played
+// on every pair of their entries (each entry on the way once where they
+// have many), the last on each example besides; another box of three
+// entries or more with one pair on a fixed share of the controls; the
+// two-row shape on a fixed share of the controls; a kind's control once
+// (on each example on the kind's own page). Every pair, control and
+// document with LOOMER_EXPLORE_ALL=1. The metadata and module designers run
+// in two shards, each on half of the documents. The faults found are listed in
+// ExplorerFindings.txt, in the sections "detours_KIND", as ExplorerTest.cpp
+// lists its own; LOOMER_EXPLORE_ONLY keeps the controls and documents it
+// names.
 
 #include <gtest/gtest.h>
 
@@ -69,8 +83,8 @@ struct DetoursPlan {
     int shards;
     // Lines that open a dialog that a value chosen elsewhere decides.
     std::vector<std::vector<std::string>> starts = {};
-    // Kind boxes besides those whose entries lead to places: they decide
-    // what the rest of the dialog, or the document, holds (the form kind).
+    // Kind boxes that decide what the rest of the document holds (the form
+    // kind, a field's data type): played on each example besides.
     std::vector<ExploreOptions::Choice> kinds = {};
 };
 
@@ -79,8 +93,8 @@ const std::vector<DetoursPlan>& Plans()
 {
     static const std::vector<DetoursPlan> plans = {
         {"metadata", host::DesignerKind::TableMetadata,
-         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 1,
-         MetadataStarts()},
+         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 2,
+         MetadataStarts(), {{2000, "2001:2032"}}},
         {"codetable", host::DesignerKind::CodeTable, {}, 1},
         {"easysearch", host::DesignerKind::EasySearch, {}, 1},
         {"module", host::DesignerKind::Module,
@@ -115,9 +129,11 @@ std::vector<Shard> Shards()
     return shards;
 }
 
-bool InShard(const Shard& shard, const std::string& key)
+// The long designers run in shards, each on a share of the documents (a
+// walk of a document costs most).
+bool InShard(const Shard& shard, const Document& document)
 {
-    return Hash(key) % static_cast<uint32_t>(shard.plan->shards) == static_cast<uint32_t>(shard.index);
+    return Hash(document.name) % static_cast<uint32_t>(shard.plan->shards) == static_cast<uint32_t>(shard.index);
 }
 
 std::string Script(const DetoursPlan& plan, const std::vector<std::string>& lines)
@@ -178,15 +194,30 @@ struct Runner {
     // the place confirmed unchanged serve several shapes.
     std::map<std::pair<std::string, std::string>, PlayedRun> played;
 
+    // The box line that answered the box the last of some lines showed, by
+    // those lines: a later run with the same lines answers it at once.
+    std::map<std::string, std::string> boxAfter;
+
     // Plays the lines; a box that one of them shows is answered as one who
     // meant the line answers it (yes, else OK), and the lines played again
     // with the answer.
-    const PlayedRun& Play(const Document& document, std::vector<std::string> lines)
+    const PlayedRun& Play(const Document& document, std::vector<std::string> asked)
     {
-        const auto key = std::make_pair(document.name, Joined(lines, "\n"));
+        const auto key = std::make_pair(document.name, Joined(asked, "\n"));
         const auto known = played.find(key);
         if (known != played.end())
             return known->second;
+        // The boxes known to follow a line, answered.
+        std::vector<std::string> lines;
+        std::string prefix = document.name;
+        for (const std::string& line : asked) {
+            lines.push_back(line);
+            prefix += "\n" + line;
+            for (auto box = boxAfter.find(prefix); box != boxAfter.end(); box = boxAfter.find(prefix)) {
+                lines.push_back(box->second);
+                prefix += "\n" + box->second;
+            }
+        }
         PlayedRun run;
         for (int boxes = 0;; ++boxes) {
             ++runs;
@@ -198,9 +229,11 @@ struct Runner {
                 break;
             const unsigned buttons = run.outcome.stoppingBoxButtons;
             const char* answer = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? "yes" : "ok";
-            lines.insert(lines.begin() + static_cast<long>(after - 1),
-                         "box " + platform::testing::ScriptValue(Utf8ToWideText(run.outcome.stoppingBox)) + " " +
-                             answer);
+            const std::string box =
+                "box " + platform::testing::ScriptValue(Utf8ToWideText(run.outcome.stoppingBox)) + " " + answer;
+            const std::vector<std::string> before(lines.begin(), lines.begin() + static_cast<long>(after - 1));
+            boxAfter[document.name + "\n" + Joined(before, "\n")] = box;
+            lines.insert(lines.begin() + static_cast<long>(after - 1), box);
         }
         return played.emplace(key, std::move(run)).first->second;
     }
@@ -216,12 +249,34 @@ std::string Stopped(const Outcome& outcome)
     return outcome.saved ? std::string() : "nothing saved";
 }
 
+// A dialog left open after a box the run answered: OK refused what the
+// shape did.
+bool RefusedAfterBox(const PlayedRun& run)
+{
+    return run.outcome.stoppingBox.empty() &&
+           (run.outcome.failure.find(" has no control ") != std::string::npos ||
+            run.outcome.failure.find(" is still open") != std::string::npos) &&
+           std::any_of(run.lines.begin(), run.lines.end(),
+                       [](const std::string& line) { return line.rfind("box ", 0) == 0; });
+}
+
+// Where a run stopped short, a box answered before a refusal with it.
+std::string Stopped(const PlayedRun& run)
+{
+    if (!RefusedAfterBox(run))
+        return Stopped(run.outcome);
+    const auto box = std::find_if(run.lines.rbegin(), run.lines.rend(),
+                                  [](const std::string& line) { return line.rfind("box ", 0) == 0; });
+    return "refused at OK: " + box->substr(4) + ", then " + run.outcome.failure;
+}
+
 // A line the document did not offer (a row gone, a control a kind hid):
 // the shape is not played there, which is no finding.
 bool NotOffered(const Outcome& outcome)
 {
     return outcome.stoppingBox.empty() && (outcome.failure.find(" has no control ") != std::string::npos ||
                                            outcome.failure.find(" has no row ") != std::string::npos ||
+                                           outcome.failure.find(" has no embedded page ") != std::string::npos ||
                                            outcome.failure.find(" no entry ") != std::string::npos ||
                                            outcome.failure.find(" is greyed") != std::string::npos ||
                                            outcome.failure.find(" is disabled") != std::string::npos ||
@@ -249,7 +304,7 @@ struct Report {
 // choose each other entry: a combo box's entries, a radio group's other
 // buttons. Empty for any other control.
 struct Entries {
-    std::string control; // the combo box, or the group's first button
+    std::string control;                                     // the combo box, or the group's first button
     std::vector<std::pair<std::string, std::string>> others; // what, line
 };
 
@@ -316,15 +371,68 @@ bool OnAnotherRow(const ExploredPlace& place, const RowLine& row, const Explored
     return otherRow && otherRow->line == row.line && otherRow->list == row.list;
 }
 
-// The first place of each dialog, as it opened (its walk starts there):
-// what its kind boxes showed before any was chosen.
-std::map<std::string, size_t> OpeningPlaces(const Exploration& walk)
+// The dialog a line of a place is played in: the index of the last
+// "dialog" line before it (0 for the designer's own), and how many dialogs
+// are open there.
+std::pair<size_t, size_t> DialogOfLine(const ExploredPlace& place, size_t line)
 {
-    std::map<std::string, size_t> first;
-    for (size_t p = 0; p < walk.places.size(); ++p)
-        first.emplace(walk.places[p].dialogKey, p);
-    return first;
+    size_t opened = 0;
+    size_t dialogs = 1;
+    for (size_t i = 0; i < line; ++i) {
+        if (place.lines[i].rfind("dialog ", 0) == 0) {
+            opened = i + 1;
+            ++dialogs;
+        }
+    }
+    return {opened, dialogs};
 }
+
+// The line of a place that chooses `control` in the `dialogs`th dialog
+// open (1 for the designer's own), if any.
+std::optional<size_t> ChosenAt(const ExploredPlace& place, size_t dialogs, const std::string& control)
+{
+    size_t open = 1;
+    for (size_t i = 0; i < place.lines.size(); ++i) {
+        const std::string& line = place.lines[i];
+        if (line.rfind("dialog ", 0) == 0)
+            ++open;
+        else if (open == dialogs && (line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0) &&
+                 line.find(" " + control + " ") != std::string::npos)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The place of the walk that shows the dialog of a place's line `line` as
+// it opened: the first reached by the same lines up to that dialog, with
+// nothing chosen in it.
+std::optional<size_t> OpeningOf(const Exploration& walk, const ExploredPlace& place, size_t line)
+{
+    const auto [from, dialogs] = DialogOfLine(place, line);
+    for (size_t p = 0; p < walk.places.size(); ++p) {
+        const ExploredPlace& each = walk.places[p];
+        if (each.dialogs.size() != dialogs || each.lines.size() < from ||
+            !std::equal(place.lines.begin(), place.lines.begin() + static_cast<long>(from), each.lines.begin()))
+            continue;
+        const bool chose =
+            std::any_of(each.lines.begin() + static_cast<long>(from), each.lines.end(), [](const std::string& each) {
+                return each.rfind("select ", 0) == 0 || each.rfind("check ", 0) == 0;
+            });
+        if (!chose)
+            return p;
+    }
+    return std::nullopt;
+}
+
+struct KindChoice {
+    size_t line = 0;    // the place's line that chose it
+    size_t opening = 0; // the place of its dialog as it opened
+    std::string back;   // the line that chooses back what it showed there
+    // Every value chosen in that dialog ("select 2119 1, select 2115 1"),
+    // and the lines that choose them back, the last chosen first.
+    std::string chosen;
+    std::vector<std::string> backs;
+};
 
 // The line that sets a control back to what it showed at the dialog's
 // opening place, when it is a box whose value a walk chooses; empty when
@@ -349,6 +457,34 @@ bool Chooses(const std::string& line)
     return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
 }
 
+// The change a shape makes of a control: its first that is no look at
+// another row or page and that can be set back; a number box is given a
+// number most take (the explorer's own typed number is beyond the ranges
+// dialogs accept).
+std::optional<ControlChange> ShapeChange(const ExploredControl& control)
+{
+    for (ControlChange each : ChangesOf(control)) {
+        if (each.navigation || each.setBack.empty())
+            continue;
+        if (control.digitsOnly && each.change.rfind("text ", 0) == 0) {
+            each.what = control.text == L"900" ? "typed 700" : "typed 900";
+            each.change = "text " + control.name + (control.text == L"900" ? " 700" : " 900");
+        }
+        return each;
+    }
+    return std::nullopt;
+}
+
+// A dialog for something to add ("+"), or opened from one: it opens afresh
+// each time, and OK adds what it shows.
+bool Adds(const ExploredPlace& place)
+{
+    return std::any_of(place.openers.begin(), place.openers.end(), [](const std::wstring& caption) {
+        return caption == L"+" || caption.rfind(L"添加", 0) == 0 || caption.rfind(L"新增", 0) == 0 ||
+               caption.rfind(L"增加", 0) == 0;
+    });
+}
+
 // The shapes other than the kind boxes' are played on a fixed share of the
 // controls (every one with LOOMER_EXPLORE_ALL).
 bool InShare(const std::string& control, const char* shape)
@@ -367,7 +503,10 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
 {
     const Shard& shard = GetParam();
     const DetoursPlan& plan = *shard.plan;
-    const std::vector<Document> documents = Sample(plan.kind, 2);
+    std::vector<Document> documents = Sample(plan.kind, 1);
+    documents.erase(std::remove_if(documents.begin(), documents.end(),
+                                   [&](const Document& document) { return !InShard(shard, document); }),
+                    documents.end());
     ASSERT_FALSE(documents.empty());
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
     for (const Document& document : documents) {
@@ -433,7 +572,11 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
         size_t place;
         Entries entries;
         bool kind;
+        bool everyExample;
     };
+    std::set<std::pair<int, std::string>> everyExample; // (dialog, control)
+    for (const ExploreOptions::Choice& choice : plan.kinds)
+        everyExample.insert({choice.dialog, choice.control});
     std::map<std::string, std::vector<Detour>> detours; // by control
     std::vector<std::string> detourOrder;
     for (size_t i = 0; i < documents.size(); ++i) {
@@ -444,7 +587,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 if (!entries)
                     continue;
                 const std::string id = ControlPlace(place, control.name) + " | " + control.name;
-                if (!InShard(shard, id) || !kept(id, i))
+                if (!kept(id, i))
                     continue;
                 const bool kind = kindBoxes.count({place.dialogs.back(), control.name}) > 0;
                 if (!detours.count(id))
@@ -452,30 +595,33 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 // A place of each document, one where no kind was chosen
                 // on the way where there is one.
                 std::vector<Detour>& each = detours[id];
-                const auto onDocument = std::find_if(each.begin(), each.end(),
-                                                     [&](const Detour& detour) { return detour.document == i; });
+                const auto onDocument =
+                    std::find_if(each.begin(), each.end(), [&](const Detour& detour) { return detour.document == i; });
+                const bool examples = everyExample.count({place.dialogs.back(), control.name}) > 0;
                 if (onDocument == each.end())
-                    each.push_back({i, p, std::move(*entries), kind});
+                    each.push_back({i, p, std::move(*entries), kind, examples});
                 else if (walks[i].places[onDocument->place].chosen && !place.chosen)
-                    *onDocument = {i, p, std::move(*entries), kind};
+                    *onDocument = {i, p, std::move(*entries), kind, examples};
             }
         }
     }
     // The kind boxes first.
-    std::stable_partition(detourOrder.begin(), detourOrder.end(),
-                          [&](const std::string& id) { return detours[id].front().kind; });
+    std::stable_partition(detourOrder.begin(), detourOrder.end(), [&](const std::string& id) {
+        return detours[id].front().kind || detours[id].front().everyExample;
+    });
     size_t detoursPlayed = 0;
     for (const std::string& id : detourOrder) {
         const std::vector<Detour>& all = detours[id];
-        const bool kind = all.front().kind;
+        const bool kind = all.front().kind || all.front().everyExample;
         if (!kind && !InShare(id, "detour"))
             continue;
-        // One document by a fixed choice; a kind box on each example too,
-        // whose kinds differ (every document with LOOMER_EXPLORE_ALL).
+        // One document by a fixed choice; a box that decides what the
+        // document holds on each example too, whose kinds differ (every
+        // document with LOOMER_EXPLORE_ALL).
         std::vector<const Detour*> chosen;
         const Detour* fixed = &all[Hash(id) % all.size()];
         for (const Detour& each : all) {
-            if (ExploreAll() || &each == fixed || (kind && documents[each.document].rich.empty()))
+            if (ExploreAll() || &each == fixed || (each.everyExample && documents[each.document].rich.empty()))
                 chosen.push_back(&each);
         }
         const std::string name = id.substr(id.rfind(" | ") + 3);
@@ -520,14 +666,15 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 detourLines.insert(detourLines.end(), confirm.begin(), confirm.end());
                 const PlayedRun& straight = runner.Play(document, direct);
                 const PlayedRun& around = runner.Play(document, detourLines);
-                const std::string stoppedStraight = Stopped(straight.outcome);
-                const std::string stoppedAround = Stopped(around.outcome);
-                if ((!stoppedStraight.empty() && !stoppedAround.empty()) || NotOffered(around.outcome) ||
-                    NotOffered(straight.outcome)) {
+                const std::string stoppedStraight = Stopped(straight);
+                const std::string stoppedAround = Stopped(around);
+                if ((!stoppedStraight.empty() && !stoppedAround.empty()) ||
+                    (NotOffered(around.outcome) && !RefusedAfterBox(around)) ||
+                    (NotOffered(straight.outcome) && !RefusedAfterBox(straight))) {
                     report.unplayed.push_back(id + " detour " + others[b].first + " → " + others[c].first + ": " +
                                               document.name + ": " + (stoppedAround.empty() ? "" : stoppedAround) +
-                                              (stoppedStraight.empty() ? "" : " / directly: " + stoppedStraight) + "\n" +
-                                              Script(plan, around.lines));
+                                              (stoppedStraight.empty() ? "" : " / directly: " + stoppedStraight) +
+                                              "\n" + Script(plan, around.lines));
                     continue;
                 }
                 report.tried.insert(findingKey);
@@ -551,8 +698,8 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
         }
         // The first detour that differs, and where the others are.
         if (!bad.empty())
-            report.Found(findingKey,
-                         bad.front() + (bad.size() == 1 ? "" : " (and " + Joined(also, ", ") + ")"), script);
+            report.Found(findingKey, bad.front() + (bad.size() == 1 ? "" : " (and " + Joined(also, ", ") + ")"),
+                         script);
     }
 
     // ---- A control changed on two rows and set back on both.
@@ -574,8 +721,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
             }
             for (const ExploredControl& control : place.controls) {
                 const std::string id = ControlPlace(place, control.name) + " | " + control.name;
-                if (control.name == row->list || twoRowsDone.count(id) || !InShard(shard, id) || !kept(id, i) ||
-                    !InShare(id, "two rows"))
+                if (control.name == row->list || twoRowsDone.count(id) || !kept(id, i) || !InShare(id, "two rows"))
                     continue;
                 // Another row that shows the control as this one does.
                 const ExploredPlace* thereAt = nullptr;
@@ -595,18 +741,11 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 if (!same)
                     continue;
                 const ExploredPlace& there = *thereAt;
-                std::optional<ControlChange> change;
-                for (const ControlChange& each : ChangesOf(control)) {
-                    if (!each.navigation && !each.setBack.empty()) {
-                        change = each;
-                        break;
-                    }
-                }
+                const std::optional<ControlChange> change = ShapeChange(control);
                 if (!change)
                     continue;
-                const std::vector<ControlChange> changesThere = ChangesOf(*same);
-                if (std::none_of(changesThere.begin(), changesThere.end(),
-                                 [&](const ControlChange& each) { return each.change == change->change; }))
+                const std::optional<ControlChange> changeThere = ShapeChange(*same);
+                if (!changeThere || changeThere->change != change->change || changeThere->setBack != change->setBack)
                     continue;
                 twoRowsDone.insert(id);
                 // A row of a list in the control's own dialog is changed to
@@ -619,9 +758,9 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                                  [](const std::string& line) { return line.rfind("dialog ", 0) == 0; });
                 const std::vector<std::string> confirm = Confirm(plan, place);
                 const auto reach = [&](const ExploredPlace& at) {
-                    return sameOpening
-                               ? std::vector<std::string>(at.lines.begin() + static_cast<long>(row->line), at.lines.end())
-                               : ReachAgain(at);
+                    return sameOpening ? std::vector<std::string>(at.lines.begin() + static_cast<long>(row->line),
+                                                                  at.lines.end())
+                                       : ReachAgain(at);
                 };
                 std::vector<std::string> lines = place.lines;
                 const auto step = [&](const std::vector<std::string>& reached, const std::string& text, bool last) {
@@ -639,10 +778,10 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 step(reach(there), change->setBack, true);
                 const PlayedRun& base = confirmedAt(i, place);
                 const PlayedRun& played = runner.Play(documents[i], lines);
-                const std::string stopped = Stopped(played.outcome);
+                const std::string stopped = Stopped(played);
                 const std::string findingKey =
                     key(ControlPlace(place, control.name), control.name, "on two rows set back");
-                if (NotOffered(played.outcome) || !Stopped(base.outcome).empty()) {
+                if ((NotOffered(played.outcome) && !RefusedAfterBox(played)) || !Stopped(base.outcome).empty()) {
                     report.unplayed.push_back(id + " on two rows: " + documents[i].name + ": " + stopped);
                     continue;
                 }
@@ -659,48 +798,57 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
         }
     }
 
-    // ---- A kind chosen on the way, a control only it shows changed, the
-    // kind chosen back.
+    // ---- A kind chosen on the way, a control only it shows changed (on
+    // its page, or in a dialog opened from it), the kind chosen back.
     size_t kindPlayed = 0;
     std::set<std::string> kindDone;
+    std::map<std::string, int> kindTries;
     for (size_t i = 0; i < documents.size(); ++i) {
-        const std::map<std::string, size_t> openings = OpeningPlaces(walks[i]);
         for (size_t p = 0; p < walks[i].places.size(); ++p) {
             const ExploredPlace& place = walks[i].places[p];
-            if (!place.chosen)
+            // A dialog for something to add starts afresh and refuses OK
+            // until it names what it adds.
+            if (!place.chosen || Adds(place))
                 continue;
-            const auto opening = openings.find(place.dialogKey);
-            if (opening == openings.end())
-                continue;
-            const ExploredPlace& asOpened = walks[i].places[opening->second];
-            // The last line chosen in the innermost dialog, with its value
-            // as the dialog opened.
-            const size_t from = asOpened.lines.size();
-            std::string kindLine;
-            std::string back;
-            for (size_t l = from; l < place.lines.size(); ++l) {
+            // The last line that chose a value other than the one its dialog
+            // opened with, that dialog's place as it opened, and the line
+            // that chooses that value back.
+            std::optional<KindChoice> kind;
+            for (size_t l = 0; l < place.lines.size(); ++l) {
                 if (!Chooses(place.lines[l]))
                     continue;
-                const std::string was = AsOpened(asOpened, ControlOfLine(place.lines[l]));
-                if (!was.empty() && was != place.lines[l]) {
-                    kindLine = place.lines[l];
-                    back = was;
+                const std::optional<size_t> opening = OpeningOf(walks[i], place, l);
+                if (!opening)
+                    continue;
+                const std::string back = AsOpened(walks[i].places[*opening], ControlOfLine(place.lines[l]));
+                if (back.empty() || back == place.lines[l])
+                    continue;
+                // The other values chosen in the same dialog are chosen
+                // back too, the last first.
+                if (kind && DialogOfLine(place, kind->line).first == DialogOfLine(place, l).first) {
+                    kind->line = l;
+                    kind->back = back;
+                    kind->chosen += ", " + place.lines[l];
+                    kind->backs.insert(kind->backs.begin(), back);
+                } else {
+                    kind = KindChoice{l, *opening, back, place.lines[l], {back}};
                 }
             }
-            if (kindLine.empty())
+            if (!kind)
                 continue;
+            const std::string& kindLine = place.lines[kind->line];
             const std::string kindControl = ControlOfLine(kindLine);
-            // The controls the dialog shows, enabled, with no kind chosen.
+            const size_t dialogsAfter = static_cast<size_t>(
+                std::count_if(place.lines.begin() + static_cast<long>(kind->line), place.lines.end(),
+                              [](const std::string& line) { return line.rfind("dialog ", 0) == 0; }));
+            // The controls the innermost dialog shows, enabled, where the
+            // kind is not chosen on the way.
             std::set<std::string> shownOtherwise;
             for (const ExploredPlace& each : walks[i].places) {
                 if (each.dialogKey != place.dialogKey)
                     continue;
-                const bool chose = std::any_of(each.lines.begin() + static_cast<long>(from), each.lines.end(),
-                                               [&](const std::string& line) {
-                                                   return Chooses(line) && ControlOfLine(line) == kindControl &&
-                                                          line != back;
-                                               });
-                if (chose)
+                const std::optional<size_t> at = ChosenAt(each, DialogOfLine(place, kind->line).second, kindControl);
+                if (at && each.lines[*at] != kind->back)
                     continue;
                 for (const ExploredControl& control : each.controls) {
                     if (!ChangesOf(control).empty())
@@ -708,38 +856,54 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 }
             }
             for (const ExploredControl& control : place.controls) {
-                if (control.name == kindControl || shownOtherwise.count(control.name))
+                if ((dialogsAfter == 0 && control.name == kindControl) || shownOtherwise.count(control.name))
                     continue;
-                std::optional<ControlChange> change;
-                for (const ControlChange& each : ChangesOf(control)) {
-                    if (!each.navigation) {
-                        change = each;
-                        break;
-                    }
-                }
+                const std::optional<ControlChange> change = ShapeChange(control);
                 if (!change)
                     continue;
-                const std::string shape = "under " + kindLine + ", kind set back";
+                const std::string shape = "under " + kind->chosen + ", kind set back";
                 const std::string id = place.key + " | " + control.name + " | " + shape;
-                if (kindDone.count(documents[i].name + " | " + id) || !InShard(shard, place.key + " | " + control.name) ||
-                    !kept(place.key + " | " + control.name, i))
+                // Each once, on the first document that plays it; a control
+                // of the kind's own dialog on each example too, whose kinds
+                // hold different sets (every document with
+                // LOOMER_EXPLORE_ALL).
+                const std::string done = ExploreAll() || (dialogsAfter == 0 && documents[i].rich.empty())
+                                             ? documents[i].name + " | " + id
+                                             : id;
+                // One not played (refused, a line not offered) is tried on
+                // one other document.
+                if (kindDone.count(done) || kindTries[done] >= 2 || !kept(place.key + " | " + control.name, i))
                     continue;
-                kindDone.insert(documents[i].name + " | " + id);
+                ++kindTries[done];
+                // The change, the dialogs opened after the kind was chosen
+                // confirmed, the kind chosen back, the rest confirmed.
+                const std::vector<std::string> confirm = Confirm(plan, place);
+                const size_t focus = confirm.size() - place.confirm.size();
                 std::vector<std::string> lines = place.lines;
                 const std::vector<std::string> changeLines = LinesOf(change->change);
                 lines.insert(lines.end(), changeLines.begin(), changeLines.end());
-                lines.push_back("focus " + kindControl);
-                lines.push_back(back);
-                const std::vector<std::string> confirm = Confirm(plan, place);
-                lines.insert(lines.end(), confirm.begin(), confirm.end());
-                const PlayedRun& base = confirmedAt(i, asOpened);
+                lines.insert(lines.end(), confirm.begin(), confirm.begin() + static_cast<long>(focus + dialogsAfter));
+                if (dialogsAfter == 0)
+                    lines.push_back("focus " + kindControl);
+                lines.insert(lines.end(), kind->backs.begin(), kind->backs.end());
+                ExploredPlace outer;
+                outer.confirm.assign(place.confirm.begin() + static_cast<long>(dialogsAfter), place.confirm.end());
+                const std::vector<std::string> rest = Confirm(plan, outer);
+                lines.insert(lines.end(), rest.begin(), rest.end());
+                const PlayedRun& base = confirmedAt(i, walks[i].places[kind->opening]);
                 const PlayedRun& played = runner.Play(documents[i], lines);
-                const std::string stopped = Stopped(played.outcome);
-                if (NotOffered(played.outcome) || !Stopped(base.outcome).empty()) {
+                const std::string stopped = Stopped(played);
+                // A refusal at OK is what the dialog asks of the kind chosen
+                // (a form file for a form link), which a change of one
+                // control does not give: not played.
+                if (NotOffered(played.outcome) || RefusedAfterBox(played) || !Stopped(base.outcome).empty()) {
                     report.unplayed.push_back(id + ": " + documents[i].name + ": " +
-                                              (stopped.empty() ? Stopped(base.outcome) : stopped));
+                                              (stopped.empty() ? Stopped(base.outcome) : stopped) + "\n" +
+                                              Script(plan, played.lines));
                     continue;
                 }
+                // Played: not again on another document.
+                kindDone.insert(done);
                 const std::string findingKey = key(place.key, control.name, shape);
                 ++kindPlayed;
                 report.tried.insert(findingKey);
@@ -789,8 +953,8 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     }
     std::cout << ShardName(shard) << ": " << detourOrder.size() << " boxes of three entries or more, " << detoursPlayed
               << " detours, " << twoRowsPlayed << " controls on two rows, " << kindPlayed
-              << " controls under another kind, in " << runner.runs << " runs; " << report.found.size()
-              << " findings, " << report.unplayed.size() << " not played; walks "
+              << " controls under another kind, in " << runner.runs << " runs; " << report.found.size() << " findings, "
+              << report.unplayed.size() << " not played; walks "
               << std::chrono::duration<double>(walked - began).count() << " s, runs "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
     EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << Joined(unlisted, "\n");
