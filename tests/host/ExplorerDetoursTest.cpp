@@ -493,6 +493,23 @@ bool InShare(const std::string& control, const char* shape)
     return ExploreAll() || Hash(control + " | " + shape) % kShare == 0;
 }
 
+// The entries of one section of the findings list: the shards of a
+// designer play the same places on other documents, so an entry another
+// shard found is no longer failing only where its own shard says so.
+std::set<std::string> SectionEntries(const std::string& section)
+{
+    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
+    std::set<std::string> entries;
+    bool mine = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0)
+            mine = line.substr(3) == section;
+        else if (mine && !line.empty() && line[0] != ' ' && line[0] != '#')
+            entries.insert(line);
+    }
+    return entries;
+}
+
 // A kind box of up to this many other entries is played on every pair of
 // them; one of more on each entry on the way once.
 constexpr size_t kEveryPair = 4;
@@ -927,9 +944,9 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
             unlisted.push_back(found + "\n    " + what + "\n" + report.scripts[found]);
     }
     std::vector<std::string> stale;
-    for (const std::string& entry : listed) {
-        if (entry.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(entry) &&
-            !report.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) && only.empty())
+    for (const std::string& entry : SectionEntries(ShardName(shard))) {
+        if (report.tried.count(entry) && !report.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) &&
+            only.empty())
             stale.push_back(entry);
     }
     if (UpdateFindings()) {
