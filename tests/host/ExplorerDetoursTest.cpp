@@ -1,0 +1,994 @@
+// Shapes that play a value on its way somewhere else, as a new user tries
+// them. For each designer the explorer (platform/testing/Explorer.h) walks
+// the designer on the sample of its documents (the examples, its rich
+// documents with every member and one other: ExplorerShared.h); then,
+// each from a fresh opening of the document:
+//
+//   detour       a combo box or radio group of three entries or more that
+//                shows A: B chosen, then C, OK at every level: the save is
+//                the save of C chosen directly (A → B → C against A → C); a
+//                detour refused where the direct change saves is a finding
+//                too;
+//   on two rows set back
+//                at a place reached through a row of a list (a field of the
+//                field list), where another row of the list shows the
+//                control as this one does: the control changed on this row,
+//                then on the other, set back on this one, then on the other
+//                (in the same opening when the list is in the control's
+//                dialog), OK at every level: the save is that of the place
+//                confirmed unchanged (a dialog that keeps one value for all
+//                its rows gives the second row what the first held);
+//   under KIND, kind set back
+//                at a place a kind box shows only for an entry the document
+//                does not hold (the walk chose it on the way: "select 2000
+//                1"), on its page or in a dialog opened from it: a control
+//                that only that kind shows changed (and the dialogs opened
+//                since confirmed), the kind chosen back as its dialog
+//                opened, OK at every level: the save is that of that dialog
+//                confirmed unchanged. A dialog for something to add, and a
+//                change that OK refuses (a form link without its form
+//                file), are not played.
+//
+// A box a line shows is answered as one who meant the line answers it (yes,
+// else OK). A number box is given 900 (700 where it shows 900), a number
+// most dialogs take. The kind boxes (those whose entries lead to places of
+// their own, those chosen on the way to a place, and the boxes that decide
+// what the document holds: the form kind, a field's data type) are played
+// on every pair of their entries (each entry on the way once where they
+// have many), the last on each example besides; another box of three
+// entries or more with one pair on a fixed share of the controls; the
+// two-row shape on a fixed share of the controls; a kind's control once
+// (on each example on the kind's own page). Every pair, control and
+// document with LOOMER_EXPLORE_ALL=1. The metadata and module designers run
+// in two shards, each on half of the documents. The faults found are listed in
+// ExplorerFindings.txt, in the sections "detours_KIND", as ExplorerTest.cpp
+// lists its own; LOOMER_EXPLORE_ONLY keeps the controls and documents it
+// names.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "platform/core/Utf.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/ScriptParser.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/host/DesignerRuns.h"
+#include "tests/host/ExplorerShared.h"
+
+using namespace designer_runs;
+using namespace explorer_shared;
+using platform::testing::ChangesOf;
+using platform::testing::ControlChange;
+using platform::testing::ControlKind;
+using platform::testing::Exploration;
+using platform::testing::ExploredControl;
+using platform::testing::ExploredPlace;
+using platform::testing::ExploreOptions;
+
+namespace {
+
+struct DetoursPlan {
+    const char* kind; // the label of its rich documents
+    host::DesignerKind designer;
+    // Lists and kind boxes whose entries lead to other dialogs.
+    std::vector<ExploreOptions::Choice> choices;
+    int shards;
+    // Lines that open a dialog that a value chosen elsewhere decides.
+    std::vector<std::vector<std::string>> starts = {};
+    // Kind boxes that decide what the rest of the document holds (the form
+    // kind, a field's data type): played on each example besides.
+    std::vector<ExploreOptions::Choice> kinds = {};
+};
+
+// clang-format off
+const std::vector<DetoursPlan>& Plans()
+{
+    static const std::vector<DetoursPlan> plans = {
+        {"metadata", host::DesignerKind::TableMetadata,
+         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 2,
+         MetadataStarts(), {{2000, "2001:2032"}}},
+        {"codetable", host::DesignerKind::CodeTable, {}, 1},
+        {"easysearch", host::DesignerKind::EasySearch, {}, 1},
+        {"module", host::DesignerKind::Module,
+         {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, 2, {},
+         {{2044, "2312"}}},
+        {"wfcreator", host::DesignerKind::WfCreator, {}, 1},
+        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, 1},
+        {"wfprocess", host::DesignerKind::WfProcess, {}, 1},
+    };
+    return plans;
+}
+// clang-format on
+
+struct Shard {
+    const DetoursPlan* plan = nullptr;
+    int index = 0;
+};
+
+std::string ShardName(const Shard& shard)
+{
+    return std::string("detours_") + shard.plan->kind +
+           (shard.plan->shards == 1 ? std::string() : "_" + std::to_string(shard.index + 1));
+}
+
+std::vector<Shard> Shards()
+{
+    std::vector<Shard> shards;
+    for (const DetoursPlan& plan : Plans()) {
+        for (int index = 0; index < plan.shards; ++index)
+            shards.push_back({&plan, index});
+    }
+    return shards;
+}
+
+// The long designers run in shards, each on a share of the documents (a
+// walk of a document costs most).
+bool InShard(const Shard& shard, const Document& document)
+{
+    return Hash(document.name) % static_cast<uint32_t>(shard.plan->shards) == static_cast<uint32_t>(shard.index);
+}
+
+std::string Script(const DetoursPlan& plan, const std::vector<std::string>& lines)
+{
+    const auto [dialog, ok] = DesignerDialog(plan.designer);
+    return "dialog " + std::to_string(dialog) + "\n" + Joined(lines, "\n") + (lines.empty() ? "" : "\n") + "click " +
+           std::to_string(ok);
+}
+
+std::string ControlOfLine(const std::string& line)
+{
+    const size_t start = line.find(' ') + 1;
+    return line.substr(start, line.find(' ', start) - start);
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines that confirm the place's dialogs, with the focus moved onto the
+// innermost OK first, as the mouse does before the click (edits check what
+// was typed when they lose it).
+std::vector<std::string> Confirm(const DetoursPlan& plan, const ExploredPlace& place)
+{
+    const std::string ok =
+        place.confirm.empty() ? "click " + std::to_string(DesignerDialog(plan.designer).second) : place.confirm.front();
+    std::vector<std::string> lines;
+    if (ok.rfind("click ", 0) == 0)
+        lines.push_back("focus " + ok.substr(6));
+    lines.insert(lines.end(), place.confirm.begin(), place.confirm.end());
+    return lines;
+}
+
+// Where a control is named: a dialog's own control is the same at every
+// place of the dialog, a page's control belongs to the place that shows it.
+const std::string& ControlPlace(const ExploredPlace& place, const std::string& control)
+{
+    return control.find(':') == std::string::npos ? place.dialogKey : place.key;
+}
+
+// ---- Runs
+
+struct PlayedRun {
+    Outcome outcome;
+    std::vector<std::string> lines; // the lines played, boxes answered among them
+};
+
+struct Runner {
+    const DetoursPlan& plan;
+    const HostRun& host;
+    size_t runs = 0;
+    // The runs already played, by document and lines: the direct change and
+    // the place confirmed unchanged serve several shapes.
+    std::map<std::pair<std::string, std::string>, PlayedRun> played;
+
+    // The box line that answered the box the last of some lines showed, by
+    // those lines: a later run with the same lines answers it at once.
+    std::map<std::string, std::string> boxAfter;
+
+    // Plays the lines; a box that one of them shows is answered as one who
+    // meant the line answers it (yes, else OK), and the lines played again
+    // with the answer.
+    const PlayedRun& Play(const Document& document, std::vector<std::string> asked)
+    {
+        const auto key = std::make_pair(document.name, Joined(asked, "\n"));
+        const auto known = played.find(key);
+        if (known != played.end())
+            return known->second;
+        // The boxes known to follow a line, answered.
+        std::vector<std::string> lines;
+        std::string prefix = document.name;
+        for (const std::string& line : asked) {
+            lines.push_back(line);
+            prefix += "\n" + line;
+            for (auto box = boxAfter.find(prefix); box != boxAfter.end(); box = boxAfter.find(prefix)) {
+                lines.push_back(box->second);
+                prefix += "\n" + box->second;
+            }
+        }
+        PlayedRun run;
+        for (int boxes = 0;; ++boxes) {
+            ++runs;
+            run.outcome = OpenAndRunScript(plan.designer, document.text, host, document.id, Joined(lines, "\n"));
+            run.lines = lines;
+            const int after = run.outcome.stoppingBoxAfter;
+            if (run.outcome.stoppingBox.empty() || after < 2 || static_cast<size_t>(after - 2) >= lines.size() ||
+                boxes == 4)
+                break;
+            const unsigned buttons = run.outcome.stoppingBoxButtons;
+            const char* answer = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? "yes" : "ok";
+            const std::string box =
+                "box " + platform::testing::ScriptValue(Utf8ToWideText(run.outcome.stoppingBox)) + " " + answer;
+            const std::vector<std::string> before(lines.begin(), lines.begin() + static_cast<long>(after - 1));
+            boxAfter[document.name + "\n" + Joined(before, "\n")] = box;
+            lines.insert(lines.begin() + static_cast<long>(after - 1), box);
+        }
+        return played.emplace(key, std::move(run)).first->second;
+    }
+};
+
+// Where the run stopped short: the box or the failure, else empty.
+std::string Stopped(const Outcome& outcome)
+{
+    if (!outcome.stoppingBox.empty())
+        return "\"" + outcome.stoppingBox + "\" at " + outcome.failure.substr(0, outcome.failure.find(": "));
+    if (!outcome.failure.empty())
+        return outcome.failure;
+    return outcome.saved ? std::string() : "nothing saved";
+}
+
+// A dialog left open after a box the run answered: OK refused what the
+// shape did.
+bool RefusedAfterBox(const PlayedRun& run)
+{
+    return run.outcome.stoppingBox.empty() &&
+           (run.outcome.failure.find(" has no control ") != std::string::npos ||
+            run.outcome.failure.find(" is still open") != std::string::npos) &&
+           std::any_of(run.lines.begin(), run.lines.end(),
+                       [](const std::string& line) { return line.rfind("box ", 0) == 0; });
+}
+
+// Where a run stopped short, a box answered before a refusal with it.
+std::string Stopped(const PlayedRun& run)
+{
+    if (!RefusedAfterBox(run))
+        return Stopped(run.outcome);
+    const auto box = std::find_if(run.lines.rbegin(), run.lines.rend(),
+                                  [](const std::string& line) { return line.rfind("box ", 0) == 0; });
+    return "refused at OK: " + box->substr(4) + ", then " + run.outcome.failure;
+}
+
+// A line the document did not offer (a row gone, a control a kind hid):
+// the shape is not played there, which is no finding.
+bool NotOffered(const Outcome& outcome)
+{
+    return outcome.stoppingBox.empty() && (outcome.failure.find(" has no control ") != std::string::npos ||
+                                           outcome.failure.find(" has no row ") != std::string::npos ||
+                                           outcome.failure.find(" has no embedded page ") != std::string::npos ||
+                                           outcome.failure.find(" no entry ") != std::string::npos ||
+                                           outcome.failure.find(" is greyed") != std::string::npos ||
+                                           outcome.failure.find(" is disabled") != std::string::npos ||
+                                           outcome.failure.find(" is hidden") != std::string::npos);
+}
+
+struct Report {
+    std::map<std::string, std::string> found;   // finding key → what changes
+    std::map<std::string, std::string> scripts; // finding key → the script that shows it
+    std::set<std::string> tried;
+    std::vector<std::string> unplayed;
+    std::map<std::string, size_t> played; // shape → how many were played
+
+    void Found(const std::string& key, const std::string& what, const std::string& script)
+    {
+        tried.insert(key);
+        found.emplace(key, what);
+        scripts.emplace(key, script);
+    }
+};
+
+// ---- The shapes' choices
+
+// The entry changes of a box of three entries or more, as the lines that
+// choose each other entry: a combo box's entries, a radio group's other
+// buttons. Empty for any other control.
+struct Entries {
+    std::string control;                                     // the combo box, or the group's first button
+    std::vector<std::pair<std::string, std::string>> others; // what, line
+};
+
+std::optional<Entries> EntriesOf(const ExploredControl& control, const std::vector<ExploredControl>& controls)
+{
+    if (!control.enabled || !control.visible)
+        return std::nullopt;
+    Entries entries;
+    if (control.kind == ControlKind::ComboBox && control.entries.size() >= 3 && control.current >= 0) {
+        entries.control = control.name;
+        for (const ControlChange& change : ChangesOf(control)) {
+            if (change.change.rfind("select ", 0) == 0)
+                entries.others.emplace_back(change.what, change.change);
+        }
+    } else if (control.kind == ControlKind::Radio && control.group.size() >= 3 && !control.groupChecked.empty() &&
+               control.group.front() == control.name) {
+        entries.control = control.name;
+        for (const std::string& member : control.group) {
+            const auto button = std::find_if(controls.begin(), controls.end(),
+                                             [&](const ExploredControl& each) { return each.name == member; });
+            if (member == control.groupChecked || button == controls.end() || !button->enabled)
+                continue;
+            entries.others.emplace_back("\"" + WideToUtf8Text(button->text) + "\"", "check " + member + " 1");
+        }
+    }
+    if (entries.others.size() < 2)
+        return std::nullopt;
+    return entries;
+}
+
+// The line of a place that chose the row of a list (the innermost), and
+// the list: a field of the field list, a row of a grid whose cell button
+// opened the dialog.
+struct RowLine {
+    size_t line = 0;
+    std::string list;
+};
+
+std::optional<RowLine> RowLineOf(const ExploredPlace& place)
+{
+    for (size_t i = place.lines.size(); i-- > 0;) {
+        std::istringstream words(place.lines[i]);
+        std::string verb, list, row, column;
+        words >> verb >> list >> row >> column;
+        if (row.empty() || !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if ((verb == "row" && column.empty()) || (verb == "click" && !column.empty()))
+            return RowLine{i, list};
+    }
+    return std::nullopt;
+}
+
+// Whether a place is the same place as `place` on another row of the same
+// list: the same lines but the one that chose the row.
+bool OnAnotherRow(const ExploredPlace& place, const RowLine& row, const ExploredPlace& other)
+{
+    if (other.key != place.key || other.lines.size() != place.lines.size() || other.lines == place.lines)
+        return false;
+    for (size_t i = 0; i < place.lines.size(); ++i) {
+        if (i != row.line && other.lines[i] != place.lines[i])
+            return false;
+    }
+    const std::optional<RowLine> otherRow = RowLineOf(other);
+    return otherRow && otherRow->line == row.line && otherRow->list == row.list;
+}
+
+// The dialog a line of a place is played in: the index of the last
+// "dialog" line before it (0 for the designer's own), and how many dialogs
+// are open there.
+std::pair<size_t, size_t> DialogOfLine(const ExploredPlace& place, size_t line)
+{
+    size_t opened = 0;
+    size_t dialogs = 1;
+    for (size_t i = 0; i < line; ++i) {
+        if (place.lines[i].rfind("dialog ", 0) == 0) {
+            opened = i + 1;
+            ++dialogs;
+        }
+    }
+    return {opened, dialogs};
+}
+
+// The line of a place that chooses `control` in the `dialogs`th dialog
+// open (1 for the designer's own), if any.
+std::optional<size_t> ChosenAt(const ExploredPlace& place, size_t dialogs, const std::string& control)
+{
+    size_t open = 1;
+    for (size_t i = 0; i < place.lines.size(); ++i) {
+        const std::string& line = place.lines[i];
+        if (line.rfind("dialog ", 0) == 0)
+            ++open;
+        else if (open == dialogs && (line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0) &&
+                 line.find(" " + control + " ") != std::string::npos)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The place of the walk that shows the dialog of a place's line `line` as
+// it opened: the first reached by the same lines up to that dialog, with
+// nothing chosen in it.
+std::optional<size_t> OpeningOf(const Exploration& walk, const ExploredPlace& place, size_t line)
+{
+    const auto [from, dialogs] = DialogOfLine(place, line);
+    for (size_t p = 0; p < walk.places.size(); ++p) {
+        const ExploredPlace& each = walk.places[p];
+        if (each.dialogs.size() != dialogs || each.lines.size() < from ||
+            !std::equal(place.lines.begin(), place.lines.begin() + static_cast<long>(from), each.lines.begin()))
+            continue;
+        const bool chose =
+            std::any_of(each.lines.begin() + static_cast<long>(from), each.lines.end(), [](const std::string& each) {
+                return each.rfind("select ", 0) == 0 || each.rfind("check ", 0) == 0;
+            });
+        if (!chose)
+            return p;
+    }
+    return std::nullopt;
+}
+
+struct KindChoice {
+    size_t line = 0;    // the place's line that chose it
+    size_t opening = 0; // the place of its dialog as it opened
+    std::string back;   // the line that chooses back what it showed there
+    // Every value chosen in that dialog ("select 2119 1, select 2115 1"),
+    // and the lines that choose them back, the last chosen first.
+    std::string chosen;
+    std::vector<std::string> backs;
+};
+
+// The line that sets a control back to what it showed at the dialog's
+// opening place, when it is a box whose value a walk chooses; empty when
+// that place does not show it.
+std::string AsOpened(const ExploredPlace& opening, const std::string& control)
+{
+    for (const ExploredControl& each : opening.controls) {
+        if (each.name != control)
+            continue;
+        if (each.kind == ControlKind::CheckBox)
+            return "check " + each.name + (each.value == L"1" ? " 1" : " 0");
+        if (each.current < 0)
+            return {};
+        return (each.kind == ControlKind::ComboBox ? "select " : "row ") + each.name + " " +
+               std::to_string(each.current);
+    }
+    return {};
+}
+
+bool Chooses(const std::string& line)
+{
+    return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
+}
+
+// The change a shape makes of a control: its first that is no look at
+// another row or page and that can be set back; a number box is given a
+// number most take (the explorer's own typed number is beyond the ranges
+// dialogs accept).
+std::optional<ControlChange> ShapeChange(const ExploredControl& control)
+{
+    for (ControlChange each : ChangesOf(control)) {
+        if (each.navigation || each.setBack.empty())
+            continue;
+        if (control.digitsOnly && each.change.rfind("text ", 0) == 0) {
+            each.what = control.text == L"900" ? "typed 700" : "typed 900";
+            each.change = "text " + control.name + (control.text == L"900" ? " 700" : " 900");
+        }
+        return each;
+    }
+    return std::nullopt;
+}
+
+// A dialog for something to add ("+"), or opened from one: it opens afresh
+// each time, and OK adds what it shows.
+bool Adds(const ExploredPlace& place)
+{
+    return std::any_of(place.openers.begin(), place.openers.end(), [](const std::wstring& caption) {
+        return caption == L"+" || caption.rfind(L"添加", 0) == 0 || caption.rfind(L"新增", 0) == 0 ||
+               caption.rfind(L"增加", 0) == 0;
+    });
+}
+
+// The shapes other than the kind boxes' are played on a fixed share of the
+// controls (every one with LOOMER_EXPLORE_ALL).
+bool InShare(const std::string& control, const char* shape)
+{
+    constexpr uint32_t kShare = 3;
+    return ExploreAll() || Hash(control + " | " + shape) % kShare == 0;
+}
+
+// The entries of one section of the findings list: the shards of a
+// designer play the same places on other documents, so an entry another
+// shard found is no longer failing only where its own shard says so.
+std::set<std::string> SectionEntries(const std::string& section)
+{
+    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
+    std::set<std::string> entries;
+    bool mine = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0)
+            mine = line.substr(3) == section;
+        else if (mine && !line.empty() && line[0] != ' ' && line[0] != '#')
+            entries.insert(line);
+    }
+    return entries;
+}
+
+// A kind box of up to this many other entries is played on every pair of
+// them; one of more on each entry on the way once.
+constexpr size_t kEveryPair = 4;
+
+class ExplorerDetours : public testing::TestWithParam<Shard> {};
+
+TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
+{
+    const Shard& shard = GetParam();
+    const DetoursPlan& plan = *shard.plan;
+    std::vector<Document> documents = Sample(plan.kind, 1);
+    documents.erase(std::remove_if(documents.begin(), documents.end(),
+                                   [&](const Document& document) { return !InShard(shard, document); }),
+                    documents.end());
+    ASSERT_FALSE(documents.empty());
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
+    for (const Document& document : documents) {
+        if (!document.rich.empty())
+            std::ofstream(host.repository + "/" + document.name, std::ios::binary) << document.text;
+    }
+    ExploreOptions options;
+    options.choices = plan.choices;
+
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<Exploration> walks(documents.size());
+    std::vector<size_t> opened;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        const Outcome untouched = OpenAndPressOk(plan.designer, documents[i].text, host, documents[i].id);
+        if (!untouched.saved || untouched.codeView || !untouched.boxes.empty())
+            continue;
+        walks[i] = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, options);
+        opened.push_back(i);
+    }
+    WalkStarts(plan.designer, plan.starts, documents, opened, host, options, walks);
+    const auto walked = std::chrono::steady_clock::now();
+    const std::vector<std::string> only = ExploreOnly();
+    const auto kept = [&](const std::string& control, size_t document) {
+        return only.empty() || ExploredOnly(only, control, documents[document].name);
+    };
+
+    // The kind boxes: those whose entries lead to places of their own, and
+    // those a walk chose on the way to a place.
+    std::set<std::pair<int, std::string>> kindBoxes; // (dialog, control)
+    for (const ExploreOptions::Choice& choice : plan.choices)
+        kindBoxes.insert({choice.dialog, choice.control});
+    for (const ExploreOptions::Choice& choice : plan.kinds)
+        kindBoxes.insert({choice.dialog, choice.control});
+    for (const Exploration& walk : walks) {
+        for (const ExploredPlace& place : walk.places) {
+            // The dialog each line is played in: the last one opened before it.
+            int dialog = place.dialogs.front();
+            for (const std::string& line : place.lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    dialog = std::stoi(line.substr(7));
+                else if (Chooses(line))
+                    kindBoxes.insert({dialog, ControlOfLine(line)});
+            }
+        }
+    }
+
+    Runner runner{plan, host};
+    Report report;
+    const auto key = [&](const std::string& where, const std::string& control, const std::string& shape) {
+        return std::string(plan.kind) + " | " + where + " | " + control + " | " + shape;
+    };
+    // The save of the place's dialogs confirmed unchanged.
+    const auto confirmedAt = [&](size_t document, const ExploredPlace& place) -> const PlayedRun& {
+        std::vector<std::string> lines = place.lines;
+        const std::vector<std::string> confirm = Confirm(plan, place);
+        lines.insert(lines.end(), confirm.begin(), confirm.end());
+        return runner.Play(documents[document], lines);
+    };
+
+    // ---- Detours: A → B → C against A → C.
+    struct Detour {
+        size_t document;
+        size_t place;
+        Entries entries;
+        bool kind;
+        bool everyExample;
+    };
+    std::set<std::pair<int, std::string>> everyExample; // (dialog, control)
+    for (const ExploreOptions::Choice& choice : plan.kinds)
+        everyExample.insert({choice.dialog, choice.control});
+    std::map<std::string, std::vector<Detour>> detours; // by control
+    std::vector<std::string> detourOrder;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (size_t p = 0; p < walks[i].places.size(); ++p) {
+            const ExploredPlace& place = walks[i].places[p];
+            for (const ExploredControl& control : place.controls) {
+                std::optional<Entries> entries = EntriesOf(control, place.controls);
+                if (!entries)
+                    continue;
+                const std::string id = ControlPlace(place, control.name) + " | " + control.name;
+                if (!kept(id, i))
+                    continue;
+                const bool kind = kindBoxes.count({place.dialogs.back(), control.name}) > 0;
+                if (!detours.count(id))
+                    detourOrder.push_back(id);
+                // A place of each document, one where no kind was chosen
+                // on the way where there is one.
+                std::vector<Detour>& each = detours[id];
+                const auto onDocument =
+                    std::find_if(each.begin(), each.end(), [&](const Detour& detour) { return detour.document == i; });
+                const bool examples = everyExample.count({place.dialogs.back(), control.name}) > 0;
+                if (onDocument == each.end())
+                    each.push_back({i, p, std::move(*entries), kind, examples});
+                else if (walks[i].places[onDocument->place].chosen && !place.chosen)
+                    *onDocument = {i, p, std::move(*entries), kind, examples};
+            }
+        }
+    }
+    // The kind boxes first.
+    std::stable_partition(detourOrder.begin(), detourOrder.end(), [&](const std::string& id) {
+        return detours[id].front().kind || detours[id].front().everyExample;
+    });
+    size_t detoursPlayed = 0;
+    for (const std::string& id : detourOrder) {
+        const std::vector<Detour>& all = detours[id];
+        const bool kind = all.front().kind || all.front().everyExample;
+        if (!kind && !InShare(id, "detour"))
+            continue;
+        // One document by a fixed choice; a box that decides what the
+        // document holds on each example too, whose kinds differ (every
+        // document with LOOMER_EXPLORE_ALL).
+        std::vector<const Detour*> chosen;
+        const Detour* fixed = &all[Hash(id) % all.size()];
+        for (const Detour& each : all) {
+            if (ExploreAll() || &each == fixed || (each.everyExample && documents[each.document].rich.empty()))
+                chosen.push_back(&each);
+        }
+        const std::string name = id.substr(id.rfind(" | ") + 3);
+        const std::string where = id.substr(0, id.rfind(" | "));
+        const std::string findingKey = key(where, name, "detour");
+        std::vector<std::string> bad;
+        std::vector<std::string> also;
+        std::string script;
+        for (const Detour* detour : chosen) {
+            const Document& document = documents[detour->document];
+            const ExploredPlace& place = walks[detour->document].places[detour->place];
+            const auto& others = detour->entries.others;
+            const std::vector<std::string> confirm = Confirm(plan, place);
+            // The pairs: every one for a kind box or with
+            // LOOMER_EXPLORE_ALL, else one by a fixed choice.
+            std::vector<std::pair<size_t, size_t>> pairs;
+            for (size_t b = 0; b < others.size(); ++b) {
+                for (size_t c = 0; c < others.size(); ++c) {
+                    if (b != c)
+                        pairs.emplace_back(b, c);
+                }
+            }
+            // A box of many entries: each entry on the way once, to an
+            // entry of a fixed choice.
+            if (kind && !ExploreAll() && others.size() > kEveryPair) {
+                std::vector<std::pair<size_t, size_t>> some;
+                for (size_t b = 0; b < others.size(); ++b) {
+                    const size_t c = (b + 1 + Hash(id + std::to_string(b)) % (others.size() - 1)) % others.size();
+                    some.emplace_back(b, c);
+                }
+                pairs = some;
+            }
+            if (!kind && !ExploreAll())
+                pairs = {pairs[Hash(id + document.name) % pairs.size()]};
+            for (const auto& [b, c] : pairs) {
+                std::vector<std::string> direct = place.lines;
+                direct.push_back(others[c].second);
+                direct.insert(direct.end(), confirm.begin(), confirm.end());
+                std::vector<std::string> detourLines = place.lines;
+                detourLines.push_back(others[b].second);
+                detourLines.push_back(others[c].second);
+                detourLines.insert(detourLines.end(), confirm.begin(), confirm.end());
+                const PlayedRun& straight = runner.Play(document, direct);
+                const PlayedRun& around = runner.Play(document, detourLines);
+                const std::string stoppedStraight = Stopped(straight);
+                const std::string stoppedAround = Stopped(around);
+                if ((!stoppedStraight.empty() && !stoppedAround.empty()) ||
+                    (NotOffered(around.outcome) && !RefusedAfterBox(around)) ||
+                    (NotOffered(straight.outcome) && !RefusedAfterBox(straight))) {
+                    report.unplayed.push_back(id + " detour " + others[b].first + " → " + others[c].first + ": " +
+                                              document.name + ": " + (stoppedAround.empty() ? "" : stoppedAround) +
+                                              (stoppedStraight.empty() ? "" : " / directly: " + stoppedStraight) +
+                                              "\n" + Script(plan, around.lines));
+                    continue;
+                }
+                report.tried.insert(findingKey);
+                ++detoursPlayed;
+                std::string what;
+                if (!stoppedAround.empty())
+                    what = "the detour stopped: " + stoppedAround;
+                else if (!stoppedStraight.empty())
+                    what = "the direct change stopped, the detour saved: " + stoppedStraight;
+                else if (around.outcome.text != straight.outcome.text)
+                    what = Differences(straight.outcome.text, around.outcome.text);
+                if (what.empty())
+                    continue;
+                bad.push_back(document.name + ": " + others[b].first + " then " + others[c].first + ": " + what);
+                if (bad.size() > 1)
+                    also.push_back(document.name + ": " + others[b].first + " then " + others[c].first);
+                if (script.empty())
+                    script = "# the detour:\n" + Script(plan, around.lines) + "\n# directly:\n" +
+                             Script(plan, straight.lines);
+            }
+        }
+        // The first detour that differs, and where the others are.
+        if (!bad.empty())
+            report.Found(findingKey, bad.front() + (bad.size() == 1 ? "" : " (and " + Joined(also, ", ") + ")"),
+                         script);
+    }
+
+    // ---- A control changed on two rows and set back on both.
+    size_t twoRowsPlayed = 0;
+    std::set<std::string> twoRowsDone;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (size_t p = 0; p < walks[i].places.size(); ++p) {
+            const ExploredPlace& place = walks[i].places[p];
+            // A kind chosen on the way would be chosen on one row only.
+            if (place.chosen)
+                continue;
+            const std::optional<RowLine> row = RowLineOf(place);
+            if (!row)
+                continue;
+            std::vector<const ExploredPlace*> otherRows;
+            for (const ExploredPlace& each : walks[i].places) {
+                if (OnAnotherRow(place, *row, each))
+                    otherRows.push_back(&each);
+            }
+            for (const ExploredControl& control : place.controls) {
+                const std::string id = ControlPlace(place, control.name) + " | " + control.name;
+                if (control.name == row->list || twoRowsDone.count(id) || !kept(id, i) || !InShare(id, "two rows"))
+                    continue;
+                // Another row that shows the control as this one does.
+                const ExploredPlace* thereAt = nullptr;
+                const ExploredControl* same = nullptr;
+                for (const ExploredPlace* each : otherRows) {
+                    for (const ExploredControl& candidate : each->controls) {
+                        if (candidate.name == control.name && candidate.value == control.value &&
+                            candidate.text == control.text) {
+                            thereAt = each;
+                            same = &candidate;
+                            break;
+                        }
+                    }
+                    if (same)
+                        break;
+                }
+                if (!same)
+                    continue;
+                const ExploredPlace& there = *thereAt;
+                const std::optional<ControlChange> change = ShapeChange(control);
+                if (!change)
+                    continue;
+                const std::optional<ControlChange> changeThere = ShapeChange(*same);
+                if (!changeThere || changeThere->change != change->change || changeThere->setBack != change->setBack)
+                    continue;
+                twoRowsDone.insert(id);
+                // A row of a list in the control's own dialog is changed to
+                // in the same opening, the focus on the list first (what is
+                // typed is checked as the focus leaves it); a row that opened
+                // the control's dialog is left by the dialog's OK and chosen
+                // again from the designer's dialog.
+                const bool sameOpening =
+                    std::none_of(place.lines.begin() + static_cast<long>(row->line) + 1, place.lines.end(),
+                                 [](const std::string& line) { return line.rfind("dialog ", 0) == 0; });
+                const std::vector<std::string> confirm = Confirm(plan, place);
+                const auto reach = [&](const ExploredPlace& at) {
+                    return sameOpening ? std::vector<std::string>(at.lines.begin() + static_cast<long>(row->line),
+                                                                  at.lines.end())
+                                       : ReachAgain(at);
+                };
+                std::vector<std::string> lines = place.lines;
+                const auto step = [&](const std::vector<std::string>& reached, const std::string& text, bool last) {
+                    lines.insert(lines.end(), reached.begin(), reached.end());
+                    const std::vector<std::string> changeLines = LinesOf(text);
+                    lines.insert(lines.end(), changeLines.begin(), changeLines.end());
+                    if (sameOpening && !last)
+                        lines.push_back("focus " + row->list);
+                    else
+                        lines.insert(lines.end(), confirm.begin(), confirm.end());
+                };
+                step({}, change->change, false);
+                step(reach(there), change->change, false);
+                step(reach(place), change->setBack, false);
+                step(reach(there), change->setBack, true);
+                const PlayedRun& base = confirmedAt(i, place);
+                const PlayedRun& played = runner.Play(documents[i], lines);
+                const std::string stopped = Stopped(played);
+                const std::string findingKey =
+                    key(ControlPlace(place, control.name), control.name, "on two rows set back");
+                if ((NotOffered(played.outcome) && !RefusedAfterBox(played)) || !Stopped(base.outcome).empty()) {
+                    report.unplayed.push_back(id + " on two rows: " + documents[i].name + ": " + stopped);
+                    continue;
+                }
+                ++twoRowsPlayed;
+                report.tried.insert(findingKey);
+                const std::string what = !stopped.empty() ? stopped
+                                         : played.outcome.text != base.outcome.text
+                                             ? Differences(base.outcome.text, played.outcome.text)
+                                             : std::string();
+                if (!what.empty())
+                    report.Found(findingKey, documents[i].name + ": " + change->what + ": " + what,
+                                 Script(plan, played.lines));
+            }
+        }
+    }
+
+    // ---- A kind chosen on the way, a control only it shows changed (on
+    // its page, or in a dialog opened from it), the kind chosen back.
+    size_t kindPlayed = 0;
+    std::set<std::string> kindDone;
+    std::map<std::string, int> kindTries;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (size_t p = 0; p < walks[i].places.size(); ++p) {
+            const ExploredPlace& place = walks[i].places[p];
+            // A dialog for something to add starts afresh and refuses OK
+            // until it names what it adds.
+            if (!place.chosen || Adds(place))
+                continue;
+            // The last line that chose a value other than the one its dialog
+            // opened with, that dialog's place as it opened, and the line
+            // that chooses that value back.
+            std::optional<KindChoice> kind;
+            for (size_t l = 0; l < place.lines.size(); ++l) {
+                if (!Chooses(place.lines[l]))
+                    continue;
+                const std::optional<size_t> opening = OpeningOf(walks[i], place, l);
+                if (!opening)
+                    continue;
+                const std::string back = AsOpened(walks[i].places[*opening], ControlOfLine(place.lines[l]));
+                if (back.empty() || back == place.lines[l])
+                    continue;
+                // The other values chosen in the same dialog are chosen
+                // back too, the last first.
+                if (kind && DialogOfLine(place, kind->line).first == DialogOfLine(place, l).first) {
+                    kind->line = l;
+                    kind->back = back;
+                    kind->chosen += ", " + place.lines[l];
+                    kind->backs.insert(kind->backs.begin(), back);
+                } else {
+                    kind = KindChoice{l, *opening, back, place.lines[l], {back}};
+                }
+            }
+            if (!kind)
+                continue;
+            const std::string& kindLine = place.lines[kind->line];
+            const std::string kindControl = ControlOfLine(kindLine);
+            const size_t dialogsAfter = static_cast<size_t>(
+                std::count_if(place.lines.begin() + static_cast<long>(kind->line), place.lines.end(),
+                              [](const std::string& line) { return line.rfind("dialog ", 0) == 0; }));
+            // The controls the innermost dialog shows, enabled, where the
+            // kind is not chosen on the way.
+            std::set<std::string> shownOtherwise;
+            for (const ExploredPlace& each : walks[i].places) {
+                if (each.dialogKey != place.dialogKey)
+                    continue;
+                const std::optional<size_t> at = ChosenAt(each, DialogOfLine(place, kind->line).second, kindControl);
+                if (at && each.lines[*at] != kind->back)
+                    continue;
+                for (const ExploredControl& control : each.controls) {
+                    if (!ChangesOf(control).empty())
+                        shownOtherwise.insert(control.name);
+                }
+            }
+            for (const ExploredControl& control : place.controls) {
+                if ((dialogsAfter == 0 && control.name == kindControl) || shownOtherwise.count(control.name))
+                    continue;
+                const std::optional<ControlChange> change = ShapeChange(control);
+                if (!change)
+                    continue;
+                const std::string shape = "under " + kind->chosen + ", kind set back";
+                const std::string id = place.key + " | " + control.name + " | " + shape;
+                // Each once, on the first document that plays it; a control
+                // of the kind's own dialog on each example too, whose kinds
+                // hold different sets (every document with
+                // LOOMER_EXPLORE_ALL).
+                const std::string done = ExploreAll() || (dialogsAfter == 0 && documents[i].rich.empty())
+                                             ? documents[i].name + " | " + id
+                                             : id;
+                // One not played (refused, a line not offered) is tried on
+                // one other document.
+                if (kindDone.count(done) || kindTries[done] >= 2 || !kept(place.key + " | " + control.name, i))
+                    continue;
+                ++kindTries[done];
+                // The change, the dialogs opened after the kind was chosen
+                // confirmed, the kind chosen back, the rest confirmed.
+                const std::vector<std::string> confirm = Confirm(plan, place);
+                const size_t focus = confirm.size() - place.confirm.size();
+                std::vector<std::string> lines = place.lines;
+                const std::vector<std::string> changeLines = LinesOf(change->change);
+                lines.insert(lines.end(), changeLines.begin(), changeLines.end());
+                lines.insert(lines.end(), confirm.begin(), confirm.begin() + static_cast<long>(focus + dialogsAfter));
+                if (dialogsAfter == 0)
+                    lines.push_back("focus " + kindControl);
+                lines.insert(lines.end(), kind->backs.begin(), kind->backs.end());
+                ExploredPlace outer;
+                outer.confirm.assign(place.confirm.begin() + static_cast<long>(dialogsAfter), place.confirm.end());
+                const std::vector<std::string> rest = Confirm(plan, outer);
+                lines.insert(lines.end(), rest.begin(), rest.end());
+                const PlayedRun& base = confirmedAt(i, walks[i].places[kind->opening]);
+                const PlayedRun& played = runner.Play(documents[i], lines);
+                const std::string stopped = Stopped(played);
+                // A refusal at OK is what the dialog asks of the kind chosen
+                // (a form file for a form link), which a change of one
+                // control does not give: not played.
+                if (NotOffered(played.outcome) || RefusedAfterBox(played) || !Stopped(base.outcome).empty()) {
+                    report.unplayed.push_back(id + ": " + documents[i].name + ": " +
+                                              (stopped.empty() ? Stopped(base.outcome) : stopped) + "\n" +
+                                              Script(plan, played.lines));
+                    continue;
+                }
+                // Played: not again on another document.
+                kindDone.insert(done);
+                const std::string findingKey = key(place.key, control.name, shape);
+                ++kindPlayed;
+                report.tried.insert(findingKey);
+                const std::string what = !stopped.empty() ? stopped
+                                         : played.outcome.text != base.outcome.text
+                                             ? Differences(base.outcome.text, played.outcome.text)
+                                             : std::string();
+                if (!what.empty())
+                    report.Found(findingKey, documents[i].name + ": " + change->what + ": " + what,
+                                 Script(plan, played.lines));
+            }
+        }
+    }
+
+    // The findings against the list.
+    std::set<std::string> onlyAll; // marked as found only with LOOMER_EXPLORE_ALL
+    const std::set<std::string> listed = ReadFindings(&onlyAll);
+    std::vector<std::string> unlisted;
+    for (const auto& [found, what] : report.found) {
+        if (!listed.count(found))
+            unlisted.push_back(found + "\n    " + what + "\n" + report.scripts[found]);
+    }
+    std::vector<std::string> stale;
+    for (const std::string& entry : SectionEntries(ShardName(shard))) {
+        if (report.tried.count(entry) && !report.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) &&
+            only.empty())
+            stale.push_back(entry);
+    }
+    if (UpdateFindings()) {
+        std::vector<std::string> order;
+        for (const Shard& each : Shards())
+            order.push_back(ShardName(each));
+        RewriteFindings(ShardName(shard), order, report.found, &report.tried);
+        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
+                  << " entries\n";
+        unlisted.clear();
+        stale.clear();
+    }
+    if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
+        std::ofstream out(std::string(path) + "-" + ShardName(shard) + ".txt");
+        for (const auto& [found, what] : report.found)
+            out << found << "\n    " << what << "\n" << report.scripts[found] << "\n\n";
+        for (const std::string& line : report.unplayed)
+            out << "not played: " << line << "\n";
+        for (const std::string& entry : report.tried)
+            out << "tried: " << entry << "\n";
+    }
+    std::cout << ShardName(shard) << ": " << detourOrder.size() << " boxes of three entries or more, " << detoursPlayed
+              << " detours, " << twoRowsPlayed << " controls on two rows, " << kindPlayed
+              << " controls under another kind, in " << runner.runs << " runs; " << report.found.size() << " findings, "
+              << report.unplayed.size() << " not played; walks "
+              << std::chrono::duration<double>(walked - began).count() << " s, runs "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << Joined(unlisted, "\n");
+    EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
+                               << Joined(stale, "\n");
+}
+
+void PrintTo(const Shard& shard, std::ostream* out)
+{
+    *out << ShardName(shard);
+}
+
+std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
+{
+    return ShardName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(Shards()), ShardTestName);
+
+} // namespace
