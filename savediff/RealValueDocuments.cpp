@@ -92,9 +92,12 @@ const std::vector<Variant>& Variants()
         // Table metadata: identifiers that members of other fields name.
         {"qvd_customers", "an upload naming fields of its table; a field shown only as a query condition",
          [](pugi::xml_document& document) {
+             // The field an upload names second: the field the explorer's
+             // walk chooses in the field list.
              pugi::xml_node table = Node(document, "/ov:Orvex/ov:Table");
-             return Insert(table, Field("file_path", "文件路径", "string", "Text", 50) +
-                                      Field("file_type", "文件类型", "string", "Hidden", 60) +
+             return Insert(table, Field("file_path", "文件路径", "string", "Text", 15),
+                           table.child("ov:Field").next_sibling("ov:Field")) &&
+                    Insert(table, Field("file_type", "文件类型", "string", "Hidden", 60) +
                                       Field("file_size", "文件大小", "int", "Hidden", 70) +
                                       Field("attach", "附件", "string", "Text", 80,
                                             "<ov:Upload ServerPathField=\"file_path\" MimeTypeField=\"file_type\" "
@@ -112,6 +115,9 @@ const std::vector<Variant>& Variants()
                            "<ov:NumberAfter BeforeNickName=\"paid\"/>") &&
                     Insert(orderNo, "<ov:MultipleNotEmpty OtherFields=\"customer_id,order_date\"/>",
                            orderNo.child("ov:NotEmpty")) &&
+                    Insert(Node(document, "//ov:Field[ov:FieldName='customer_id']"),
+                           "<ov:Constraints><ov:MultipleNotEmpty OtherFields=\"order_no,order_date\"/></ov:Constraints>",
+                           Node(document, "//ov:Field[ov:FieldName='customer_id']/ov:ListDetail")) &&
                     Insert(Node(document, "//ov:Field[ov:FieldName='order_date']/ov:Constraints"),
                            "<ov:DateAfter BeforeNickName=\"created\"/>") &&
                     Insert(Node(document, "//ov:Field[ov:FieldName='order_no']/ov:ListDetail"),
@@ -119,9 +125,12 @@ const std::vector<Variant>& Variants()
                            "<ov:ReportContent KnVolumeName=\"loomer\" FileName=\"qvr_order\" ShowParamPanel=\"false\" "
                            "DirectMakeReport=\"false\"><ov:WriteMode/></ov:ReportContent></ov:KnReportHrefDisplay>"
                            "</ov:LinkDisplay></ov:ListDisplay>") &&
-                    Insert(table, Field("created", "创建时间", "DateTime", "DateTime", 70,
-                                        "<ov:ListDetail ListWidth=\"140\"><ov:DetailDisplay>"
-                                        "<ov:DateTimeDisplay Format=\"yyyy-MM-dd\"/></ov:DetailDisplay></ov:ListDetail>"));
+                    // Second: the field the explorer's walk chooses.
+                    Insert(table,
+                           Field("created", "创建时间", "DateTime", "DateTime", 15,
+                                 "<ov:ListDetail ListWidth=\"140\"><ov:DetailDisplay>"
+                                 "<ov:DateTimeDisplay Format=\"yyyy-MM-dd\"/></ov:DetailDisplay></ov:ListDetail>"),
+                           table.child("ov:Field").next_sibling("ov:Field"));
          }},
         // Modules: forbidden pages with their operators present, a pop-up
         // form with return pages, a report operator that makes no report

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -195,7 +196,25 @@ bool UpdateFindings()
 // that a test reading it meanwhile never reads half a file.
 std::string FindingLine(const std::string& what)
 {
-    std::string line = what;
+    // A run of digits (and "_") holding ten digits or more is a time stamp
+    // (the id of a button added now): written "#", so that the line names
+    // the same difference in every run.
+    std::string line;
+    for (size_t at = 0; at < what.size();) {
+        size_t end = at;
+        size_t digits = 0;
+        while (end < what.size() && (std::isdigit(static_cast<unsigned char>(what[end])) || what[end] == '_'))
+            digits += std::isdigit(static_cast<unsigned char>(what[end++])) ? 1 : 0;
+        if (digits >= 10) {
+            line += "#";
+            at = end;
+        } else if (end > at) {
+            line += what.substr(at, end - at);
+            at = end;
+        } else {
+            line += what[at++];
+        }
+    }
     std::replace(line.begin(), line.end(), '\n', ' ');
     size_t shown = std::min<size_t>(line.size(), 300);
     while (shown < line.size() && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80)

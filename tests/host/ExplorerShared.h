@@ -85,8 +85,8 @@ std::set<std::string> ReadFindings(std::set<std::string>* onlyAll = nullptr,
                                    std::map<std::string, std::set<std::string>>* named = nullptr);
 
 // What a finding shows, as its entry's line names it: on one line (a box's
-// text can hold several), cut short after 300 bytes at the start of a
-// character.
+// text can hold several), a time stamp written "#", cut short after 300
+// bytes at the start of a character.
 std::string FindingLine(const std::string& what);
 
 // Whether the test rewrites the findings list from what it finds
