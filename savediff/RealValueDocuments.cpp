@@ -90,7 +90,7 @@ const std::vector<Variant>& Variants()
 {
     static const std::vector<Variant> variants = {
         // Table metadata: identifiers that members of other fields name.
-        {"qvd_customers", "an upload naming fields of its table; a field shown only as a query condition",
+        {"qvd_customers", "an upload naming fields of its table; a field shown only as a query condition (the third, as the query settings' third row)",
          [](pugi::xml_document& document) {
              // The field an upload names second: the field the explorer's
              // walk chooses in the field list.
@@ -104,7 +104,7 @@ const std::vector<Variant>& Variants()
                                             "SizeField=\"file_size\" IsView=\"true\" MaxSize=\"2097152\">"
                                             "<ov:FileUploadProcessor UploadPath=\"D:/files\" VirtualPath=\"/files\"/>"
                                             "</ov:Upload>")) &&
-                    SetAttribute(Node(document, "//ov:Field[ov:FieldName='city']/ov:ListDetail"), "Search", "only");
+                    SetAttribute(Node(document, "//ov:Field[ov:FieldName='name']/ov:ListDetail"), "Search", "only");
          }},
         {"qvd_orders", "rules naming other fields; a date-time shown as a date; a report link with its parameter area "
                        "hidden and direct making off",
