@@ -1399,7 +1399,18 @@ Generation GenerateKind(const Kind& kind, const std::string& examples, const std
         return missing;
     }
     options.declarations = readAll(fs::path(schemas) / kind.binding / (std::string(kind.binding) + "Stub.h"));
-    return Generate(readAll(schema), own, check, options);
+    Generation generation = Generate(readAll(schema), own, check, options);
+    if (!generation.error.empty())
+        return generation;
+    for (RichDocument& document : RealValueDocuments(own, generation.dropped)) {
+        const CheckResult checked = check(document.text);
+        if (checked.ok)
+            generation.documents.push_back(std::move(document));
+        else
+            generation.dropped.push_back(document.name + ": " + document.what + ": line " +
+                                         std::to_string(checked.line) + ": " + checked.error);
+    }
+    return generation;
 }
 
 } // namespace rich_documents

@@ -83,6 +83,17 @@ struct Options {
 Generation Generate(const std::string& schema, const std::vector<Example>& examples, const Checker& check,
                     const Options& options);
 
+// Documents whose values mean something in their document, made from the
+// examples of `examples` by hand-chosen edits: references that name real
+// fields of the same document (a rename has something to carry), token
+// lists that hold tokens the controls show (forbidden pages with their
+// operators present, query modes, pop-ups with their return pages), flags
+// off where the example leaves them on, and optional elements a designer
+// fills with a default left out. Named "<example id>_rich_real<NN>.xml",
+// each described "real: ..."; an edit the example does not fit goes to
+// `dropped`. GenerateKind adds those its binding reads.
+std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped);
+
 // The kinds of documents, each with the prefix of its examples' ids and the
 // binding whose schema grows them.
 struct Kind {

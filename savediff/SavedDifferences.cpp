@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace saved_differences {
@@ -457,6 +458,197 @@ bool GlobMatches(const std::string& pattern, const std::string& text)
     while (p < pattern.size() && pattern[p] == '*')
         ++p;
     return p == pattern.size();
+}
+
+} // namespace saved_differences
+
+namespace saved_differences {
+
+namespace {
+
+const char* const kKinds[] = {"added element ",     "removed element ",   "moved element ", "added attribute ",
+                              "removed attribute ", "changed attribute ", "changed text ",  "changed element "};
+
+// A difference line taken apart: its kind, its path, and for a change the
+// values before and after.
+struct Parsed {
+    std::string kind;
+    std::string path;
+    bool changed = false;
+    std::string before;
+    std::string after;
+};
+
+// Reads a quoted value written by Quoted at `at`; the position after it,
+// or npos.
+size_t Unquoted(const std::string& line, size_t at, std::string& value)
+{
+    if (at >= line.size() || line[at] != '"')
+        return std::string::npos;
+    value.clear();
+    for (size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] == '"')
+            return i + 1;
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            const char c = line[++i];
+            value += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        } else {
+            value += line[i];
+        }
+    }
+    return std::string::npos;
+}
+
+Parsed Parse(const std::string& line)
+{
+    Parsed parsed;
+    for (const char* kind : kKinds) {
+        if (line.rfind(kind, 0) != 0)
+            continue;
+        parsed.kind = kind;
+        const size_t start = parsed.kind.size();
+        // The path ends before " = ", " -> " (a move to another parent) or
+        // the quoted value before.
+        size_t end = line.find(" = ", start);
+        for (const char* stop : {" \"", " -> "}) {
+            const size_t at = line.find(stop, start);
+            if (at != std::string::npos && at < end)
+                end = at;
+        }
+        parsed.path = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (parsed.kind == "changed attribute " || parsed.kind == "changed text ") {
+            const size_t after = Unquoted(line, end + 1, parsed.before);
+            parsed.changed = after != std::string::npos && line.compare(after, 4, " -> ") == 0 &&
+                             Unquoted(line, after + 4, parsed.after) != std::string::npos;
+        }
+        break;
+    }
+    return parsed;
+}
+
+// The steps of a path; a step's brackets may hold "/".
+std::vector<std::string> Steps(const std::string& path)
+{
+    std::vector<std::string> steps;
+    std::string step;
+    int depth = 0;
+    for (const char c : path) {
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
+        if (c == '/' && depth == 0) {
+            steps.push_back(step);
+            step.clear();
+        } else {
+            step += c;
+        }
+    }
+    steps.push_back(step);
+    return steps;
+}
+
+// The words of a list of names ("a,b c"), with the separators between them.
+std::string ReplacedWord(const std::string& text, const std::string& from, const std::string& to)
+{
+    std::string out;
+    std::string word;
+    const auto flush = [&]() {
+        out += word == from ? to : word;
+        word.clear();
+    };
+    for (const char c : text) {
+        if (c == ',' || c == ';' || c == ' ' || c == '{' || c == '}') {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
+
+bool IsIdentifier(const std::string& path)
+{
+    const std::string last = Steps(path).back();
+    for (const char* name : {"FieldName", "NickName", "Name", "Id", "TableName"}) {
+        const std::string local = std::string(":") + name;
+        if (last == std::string("@") + name ||
+            (last.size() > local.size() && last.compare(last.size() - local.size(), local.size(), local) == 0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> OnOtherObjects(const std::vector<std::string>& differences)
+{
+    std::vector<Parsed> parsed;
+    std::vector<std::pair<std::string, std::string>> renamed;
+    for (const std::string& line : differences) {
+        parsed.push_back(Parse(line));
+        const Parsed& each = parsed.back();
+        if (each.changed && IsIdentifier(each.path) && !each.before.empty())
+            renamed.push_back({each.before, each.after});
+    }
+    // Per place of repeated objects (the path to them and their element),
+    // the objects a difference lies in, with how many; a difference that
+    // adds, removes or moves a whole object is about that object alone.
+    struct Slot {
+        std::vector<std::string> order;
+        std::map<std::string, size_t> count;
+    };
+    std::map<std::string, Slot> slots;
+    std::vector<std::vector<std::pair<std::string, std::string>>> objectsOf(parsed.size());
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        const std::vector<std::string> steps = Steps(parsed[i].path);
+        std::string parent;
+        for (size_t k = 0; k < steps.size(); ++k) {
+            const std::string& step = steps[k];
+            const size_t bracket = step.find('[');
+            if (bracket != std::string::npos && k + 1 < steps.size() && !parsed[i].kind.empty()) {
+                const std::string slot = parent + "/" + step.substr(0, bracket);
+                const std::string identity = step.substr(bracket);
+                objectsOf[i].push_back({slot, identity});
+                Slot& at = slots[slot];
+                if (!at.count[identity]++)
+                    at.order.push_back(identity);
+            }
+            parent += "/" + step;
+        }
+    }
+    const auto carried = [&](const Parsed& each) {
+        if (!each.changed)
+            return false;
+        for (const auto& [from, to] : renamed) {
+            if (ReplacedWord(each.before, from, to) == each.after)
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> others;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        bool other = false;
+        for (const auto& [slot, identity] : objectsOf[i]) {
+            const Slot& at = slots[slot];
+            if (at.order.size() < 2)
+                continue;
+            // The object edited: the one most differences lie in, the first
+            // of them on a tie.
+            std::string edited = at.order.front();
+            for (const std::string& each : at.order) {
+                if (at.count.at(each) > at.count.at(edited))
+                    edited = each;
+            }
+            if (identity != edited)
+                other = true;
+        }
+        if (other && !carried(parsed[i]) && !IsIdentifier(parsed[i].path))
+            others.push_back(differences[i]);
+    }
+    return others;
 }
 
 } // namespace saved_differences

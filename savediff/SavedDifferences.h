@@ -31,6 +31,17 @@ namespace saved_differences {
 bool Differences(const std::string& read, const std::string& saved, std::vector<std::string>& differences,
                  std::string& error);
 
+// The differences of a change (as Differences gives them) that lie on
+// another object than the one the change edits: where differences lie in
+// two or more objects of one place (fields of the table, operators of a
+// set, pages of a form, told apart by the identity in their path's
+// brackets), the object most of them lie in is the one edited, and a
+// difference inside another is returned. Not returned: a whole object
+// added, removed or moved (a consequence about that object alone), a
+// changed identifier, and a renamed identifier carried to a member that
+// names it ("a,b" -> "a,c" where b was renamed c).
+std::vector<std::string> OnOtherObjects(const std::vector<std::string>& differences);
+
 enum class Section {
     Meant,   // a conversion the designers make on purpose
     Refused, // a document a designer refuses to save untouched

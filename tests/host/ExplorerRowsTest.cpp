@@ -584,7 +584,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
 {
     const Shard& shard = GetParam();
     const RowsPlan& plan = *shard.plan;
-    std::vector<Document> documents = Sample(plan.kind, 3);
+    std::vector<Document> documents = Sample(plan.kind, 3, false, true);
     for (size_t i = 0, examples = documents.size(); i < examples; ++i) {
         const std::string more = documents[i].rich.empty() ? WithMoreRows(documents[i]) : std::string();
         if (!more.empty())
@@ -619,7 +619,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     const auto walked = std::chrono::steady_clock::now();
 
     // Each list once, on the first document that shows it with the most
-    // rows (on each with LOOMER_EXPLORE_ALL).
+    // rows (on each with LOOMER_EXPLORE_ALL), and once more on each
+    // document with real values that shows it.
     std::vector<Target> targets;
     std::map<std::string, size_t> seen;
     for (size_t i = 0; i < documents.size(); ++i) {
@@ -629,6 +630,12 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 const std::string key = ListKey(place, target.list);
                 if (Hash(key) % static_cast<uint32_t>(plan.shards) != static_cast<uint32_t>(shard.index))
                     continue;
+                // And each list of a document with real values, as it shows
+                // there.
+                if (HoldsRealValues(documents[i]) && !ExploreAll()) {
+                    targets.push_back(std::move(target));
+                    continue;
+                }
                 const auto found = seen.find(key);
                 if (found == seen.end() || ExploreAll()) {
                     seen[key] = targets.size();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
     }
 }
 
-std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges)
+std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real)
 {
     const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
@@ -110,7 +111,18 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
     EXPECT_EQ(generation.error, "") << label;
     std::vector<const rich_documents::RichDocument*> others;
     std::map<std::string, const rich_documents::RichDocument*> chosenEdges;
+    std::vector<Document> realValues;
     for (const rich_documents::RichDocument& document : generation.documents) {
+        // Every document with real values (RealValueDocuments), last.
+        if (document.what.rfind("real:", 0) == 0) {
+            if (real)
+                realValues.push_back({document.name,
+                                      document.name.substr(0, document.name.rfind("_rich")),
+                                      document.text,
+                                      kind->label,
+                                      {}});
+            continue;
+        }
         // One sparse or boundary document of each sort (one for the three
         // edges of numbers), of a fixed example; each of them with
         // LOOMER_EXPLORE_ALL.
@@ -141,12 +153,13 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
     for (const auto& [what, document] : chosenEdges)
         documents.push_back(
             {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
+    documents.insert(documents.end(), realValues.begin(), realValues.end());
     return documents;
 }
 
 // The entries of the findings list: an entry is a line of its own, what
 // changes on the indented lines below it.
-std::set<std::string> ReadFindings(std::set<std::string>* onlyAll)
+std::set<std::string> ReadFindings(std::set<std::string>* onlyAll, std::map<std::string, std::set<std::string>>* named)
 {
     std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
     std::set<std::string> keys;
@@ -155,6 +168,11 @@ std::set<std::string> ReadFindings(std::set<std::string>* onlyAll)
     while (std::getline(in, line)) {
         if (onlyAll && !entry.empty() && line.rfind(kOnlyAll, 0) == 0)
             onlyAll->insert(entry);
+        if (named && !entry.empty() && line.rfind("    ", 0) == 0 && line.rfind(kOnlyAll, 0) != 0 &&
+            line.rfind(kDecided, 0) != 0)
+            (*named)[entry].insert(line.substr(4));
+        if (line.rfind("## ", 0) == 0)
+            entry.clear();
         if (line.empty() || line[0] == '#' || line[0] == ' ')
             continue;
         keys.insert(line);
@@ -176,8 +194,37 @@ bool UpdateFindings()
 // other designers' sections stay as they are. The designers' tests run in
 // parallel: each rewrites the file under a lock, and replaces it whole so
 // that a test reading it meanwhile never reads half a file.
+std::string FindingLine(const std::string& what)
+{
+    // A run of digits (and "_") holding ten digits or more is a time stamp
+    // (the id of a button added now): written "#", so that the line names
+    // the same difference in every run.
+    std::string line;
+    for (size_t at = 0; at < what.size();) {
+        size_t end = at;
+        size_t digits = 0;
+        while (end < what.size() && (std::isdigit(static_cast<unsigned char>(what[end])) || what[end] == '_'))
+            digits += std::isdigit(static_cast<unsigned char>(what[end++])) ? 1 : 0;
+        if (digits >= 10) {
+            line += "#";
+            at = end;
+        } else if (end > at) {
+            line += what.substr(at, end - at);
+            at = end;
+        } else {
+            line += what[at++];
+        }
+    }
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    size_t shown = std::min<size_t>(line.size(), 300);
+    while (shown < line.size() && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80)
+        --shown;
+    return line.substr(0, shown) + (shown < line.size() ? " ..." : "");
+}
+
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
-                     const std::map<std::string, std::string>& found, const std::set<std::string>* tried)
+                     const std::map<std::string, std::string>& found, const std::set<std::string>* tried,
+                     const std::map<std::string, std::set<std::string>>* named)
 {
     const std::string path = std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt";
     const int lock = ::open((std::filesystem::temp_directory_path() / "loomer-explorer-findings.lock").c_str(),
@@ -236,15 +283,14 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     }
     mine.clear();
     for (const auto& [key, text] : found) {
-        // On one line (a box's text can hold several), cut short at the
-        // start of a character.
-        std::string what = text;
-        std::replace(what.begin(), what.end(), '\n', ' ');
-        size_t shown = std::min<size_t>(what.size(), 300);
-        while (shown < what.size() && (static_cast<unsigned char>(what[shown]) & 0xC0) == 0x80)
-            --shown;
-        entries[key] =
-            key + "\n" + decided[key] + "    " + what.substr(0, shown) + (shown < what.size() ? " ..." : "") + "\n";
+        const std::string first = FindingLine(text);
+        entries[key] = key + "\n" + decided[key] + "    " + first + "\n";
+        if (!named || !named->count(key))
+            continue;
+        for (const std::string& each : named->at(key)) {
+            if (each != first)
+                entries[key] += "    " + each + "\n";
+        }
     }
     for (const auto& [key, lines] : entries)
         mine += lines;

@@ -35,8 +35,16 @@ bool ExploredOnly(const std::vector<std::string>& only, const std::string& contr
 // rich documents with every member, and a fixed choice of `richDocuments`
 // of its other rich documents (four times as many with ExploreAll); with
 // `edges`, one sparse or boundary document of each sort too (every one with
-// ExploreAll).
-std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false);
+// ExploreAll); with `real`, last, every document with real values of the
+// kind (rich_documents::RealValueDocuments).
+std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false,
+                                            bool real = false);
+
+// Whether a document of the sample is one with real values.
+inline bool HoldsRealValues(const designer_runs::Document& document)
+{
+    return document.name.find("_rich_real") != std::string::npos;
+}
 
 // The lines that open the metadata designer's control settings of a field
 // for each control kind (each kind has a dialog of its own), and the upload
@@ -70,8 +78,16 @@ inline constexpr const char* kOnlyAll = "    only with LOOMER_EXPLORE_ALL";
 
 // The entries of the findings list, of every section: an entry is a line of
 // its own, what changes on the indented lines below it. `onlyAll` receives
-// the entries marked as found only with LOOMER_EXPLORE_ALL.
-std::set<std::string> ReadFindings(std::set<std::string>* onlyAll = nullptr);
+// the entries marked as found only with LOOMER_EXPLORE_ALL; `named`, for
+// each entry, the differences it accepts (its indented lines other than
+// the marks, as FindingLine writes them).
+std::set<std::string> ReadFindings(std::set<std::string>* onlyAll = nullptr,
+                                   std::map<std::string, std::set<std::string>>* named = nullptr);
+
+// What a finding shows, as its entry's line names it: on one line (a box's
+// text can hold several), a time stamp written "#", cut short after 300
+// bytes at the start of a character.
+std::string FindingLine(const std::string& what);
 
 // Whether the test rewrites the findings list from what it finds
 // (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
@@ -84,7 +100,10 @@ bool UpdateFindings();
 // under a lock, and replaces it whole so that a test reading it meanwhile
 // never reads half a file. With `tried`, the section's entries that are
 // not in it (places or controls this run did not play) stay as they are.
+// With `named`, an entry names every difference found under its key there
+// besides the one in `found`, a line each.
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
-                     const std::map<std::string, std::string>& found, const std::set<std::string>* tried = nullptr);
+                     const std::map<std::string, std::string>& found, const std::set<std::string>* tried = nullptr,
+                     const std::map<std::string, std::set<std::string>>* named = nullptr);
 
 } // namespace explorer_shared

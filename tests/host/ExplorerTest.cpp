@@ -14,6 +14,11 @@
 //                reads back (`loomer-host check`), and opening the saved
 //                document and the same dialog shows what the dialog showed
 //                at OK;
+//   changed once the save of the change differs from that of the place
+//                confirmed without a change only on the object the control
+//                edits (a field, an operator, a page, a row) and in a
+//                renamed identifier carried to what names it: a difference
+//                inside another object of the same place is a finding;
 //   refused      the save of a change does not read back;
 //   confirmed unchanged
 //                the dialogs of a place confirmed without a change save
@@ -46,6 +51,14 @@
 //                place confirmed without a change, but for a member the
 //                document did not hold that the change added and the set
 //                back changed (the control's own value, now held).
+//
+// The sample ends with documents whose values mean something in their
+// document (references that name real fields, forbidden pages with their
+// operators present, pop-ups with return pages, optional elements left
+// out: RealValueDocuments): the controls of each place such a document
+// shows otherwise than its example are played there too, after the
+// others, within half the designer's runs more, so that each is played
+// from the state those values give.
 //
 // What it cannot play is a finding too: a dialog that refuses OK as it
 // opened, a change refused at OK, a box the designer's OK shows that no
@@ -194,7 +207,7 @@ const std::vector<Plan>& Plans()
 
 std::vector<Document> Sample(const Plan& plan)
 {
-    return explorer_shared::Sample(plan.kind, plan.richDocuments, true);
+    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true);
 }
 
 // ---- Findings
@@ -758,11 +771,15 @@ struct Report {
     std::vector<std::string> unapplied;         // changes that could not be played, and why
     size_t tested = 0;
 
+    // Every difference found under a key, as its entry names it.
+    std::map<std::string, std::set<std::string>> named;
+
     // A finding: what shows under its key, and the script that plays it.
     void Found(const std::string& key, const std::string& what, const std::string& script)
     {
         found.emplace(key, what);
         scripts.emplace(key, script);
+        named[key].insert(FindingLine(what));
     }
 };
 
@@ -826,6 +843,42 @@ struct PlaceRun {
     std::string failure;
     std::string text; // the save of the place confirmed without a change
 };
+
+// The places of the documents with real values that show what their
+// example does not: a place the example's walk did not reach by the same
+// lines, or one where a control shows another value, entries, ticks or
+// choice. Their controls are played from the state the real values give.
+std::set<std::pair<size_t, size_t>> RealValuePlaces(const std::vector<Document>& documents,
+                                                    const std::vector<Exploration>& walks)
+{
+    const auto view = [](const ExploredPlace& place) {
+        std::vector<std::tuple<std::string, std::wstring, std::vector<std::wstring>, std::vector<int>, int, bool>> seen;
+        for (const ExploredControl& control : place.controls)
+            seen.emplace_back(control.name, control.value, control.entries, control.checks, control.current,
+                              control.enabled);
+        return seen;
+    };
+    std::set<std::pair<size_t, size_t>> places;
+    for (size_t i = 0; i < documents.size() && i < walks.size(); ++i) {
+        if (!HoldsRealValues(documents[i]))
+            continue;
+        const auto example = std::find_if(documents.begin(), documents.end(), [&](const Document& each) {
+            return each.rich.empty() && each.id == documents[i].id;
+        });
+        std::map<std::vector<std::string>, const ExploredPlace*> byLines;
+        if (example != documents.end()) {
+            for (const ExploredPlace& place : walks[static_cast<size_t>(example - documents.begin())].places)
+                byLines.emplace(place.lines, &place);
+        }
+        for (size_t p = 0; p < walks[i].places.size(); ++p) {
+            const ExploredPlace& place = walks[i].places[p];
+            const auto same = byLines.find(place.lines);
+            if (same == byLines.end() || view(*same->second) != view(place))
+                places.insert({i, p});
+        }
+    }
+    return places;
+}
 
 TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
 {
@@ -919,6 +972,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         }
     }
     std::map<std::string, std::vector<Candidate>> byPlace;
+    std::map<std::string, std::vector<Candidate>> byRealPlace;
+    const std::set<std::pair<size_t, size_t>> realPlaces = RealValuePlaces(documents, walks);
     std::vector<std::string> placeOrder;
     const std::vector<std::string> only = ExploreOnly();
     for (const std::string& id : controlOrder) {
@@ -942,21 +997,40 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             chosen.insert(chosen.end(), all.begin(), all.end());
             continue;
         }
-        // One document and one change, both of a fixed choice.
-        chosen.push_back(all[Hash(id) % all.size()]);
+        // One document and one change, both of a fixed choice, among the
+        // documents without real values; on each document with real
+        // values that shows the place otherwise than its example, one
+        // more, played after the others.
+        std::vector<Candidate> regular;
+        std::map<size_t, std::vector<Candidate>> real;
+        for (const Candidate& each : all) {
+            if (!HoldsRealValues(documents[each.document]))
+                regular.push_back(each);
+            else if (realPlaces.count({each.document, each.place}) || !only.empty())
+                real[each.document].push_back(each);
+        }
+        if (!regular.empty())
+            chosen.push_back(regular[Hash(id) % regular.size()]);
+        for (const auto& [document, each] : real)
+            byRealPlace[key].push_back(each[Hash(id + documents[document].name) % each.size()]);
     }
     std::vector<Candidate> order;
-    for (size_t round = 0;; ++round) {
-        bool any = false;
-        for (const std::string& key : placeOrder) {
-            const std::vector<Candidate>& each = byPlace[key];
-            if (round < each.size()) {
-                order.push_back(each[round]);
-                any = true;
+    size_t realFrom = 0; // where the candidates on documents with real values begin
+    for (std::map<std::string, std::vector<Candidate>>* places : {&byPlace, &byRealPlace}) {
+        for (size_t round = 0;; ++round) {
+            bool any = false;
+            for (const std::string& key : placeOrder) {
+                const std::vector<Candidate>& each = (*places)[key];
+                if (round < each.size()) {
+                    order.push_back(each[round]);
+                    any = true;
+                }
             }
+            if (!any)
+                break;
         }
-        if (!any)
-            break;
+        if (places == &byPlace)
+            realFrom = order.size();
     }
 
     Runner runner{plan, host};
@@ -1035,8 +1109,19 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         return index = documents.size() - 1;
     };
     std::deque<Candidate> rowCandidates; // the candidates on those documents
-    for (const Candidate& candidate : order) {
-        if (runner.runs >= budget)
+    // The candidates on documents with real values take runs of their own,
+    // half the budget, and leave the runs of the others as they were.
+    size_t runsBeforeReal = SIZE_MAX;
+    size_t realRuns = 0;
+    for (size_t at = 0; at < order.size(); ++at) {
+        const Candidate& candidate = order[at];
+        if (at >= realFrom && runsBeforeReal == SIZE_MAX)
+            runsBeforeReal = runner.runs;
+        if (at < realFrom && runner.runs >= budget) {
+            at = realFrom - 1;
+            continue;
+        }
+        if (at >= realFrom && runner.runs - runsBeforeReal >= (ExploreAll() ? SIZE_MAX : budget / 2))
             break;
         const Document& document = documents[candidate.document];
         const ExploredPlace& place = walks[candidate.document].places[candidate.place];
@@ -1133,6 +1218,19 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 alone.emplace(shape, result.outcome.text);
                 aloneScripts.emplace(shape, Script(plan, played));
             }
+            // What the change does to the rest: its save differs from that
+            // of the place confirmed unchanged only on the object the
+            // control edits, and in what the change carries to others.
+            if (result.outcome.saved && base.ok && !Adds(place)) {
+                std::vector<std::string> differences;
+                std::string error;
+                if (saved_differences::Differences(base.text, result.outcome.text, differences, error)) {
+                    const std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
+                    report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
+                    if (!others.empty())
+                        finding("changed once" + shape, "on another object: " + FirstDifferences(others), played);
+                }
+            }
             if (played.notice)
                 noticed.insert(shape);
             report.tried.insert(FindingKey(plan, where, name, "reopened" + shape));
@@ -1206,7 +1304,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         // dialog opened again, saves what the place confirmed unchanged
         // saves; the change applied, then OK, saves what the change alone
         // saves.
-        if (!base.ok || Adds(place) || !PlaysLaterShapes(where + " | " + name))
+        // Every control on a document with real values: few are played there.
+        if (!base.ok || Adds(place) || !(PlaysLaterShapes(where + " | " + name) || HoldsRealValues(document)))
             continue;
         const auto check = [&](const std::string& shape, const Play& shapePlay, bool againstBase,
                                const Candidate* on = nullptr) {
@@ -1408,6 +1507,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         }
     }
 
+    if (runsBeforeReal != SIZE_MAX) {
+        realRuns = runner.runs - runsBeforeReal;
+        runner.runs = runsBeforeReal;
+    }
+
     // The buttons that add, delete and move rows: a row added and deleted,
     // or moved down and up, is no change. Each place once, on the first
     // document that confirms it unchanged; a "+" that opens a dialog adds
@@ -1465,12 +1569,23 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
 
     // The findings against the list.
-    std::set<std::string> onlyAll; // marked as found only with LOOMER_EXPLORE_ALL
-    const std::set<std::string> listed = ReadFindings(&onlyAll);
+    std::set<std::string> onlyAll;                         // marked as found only with LOOMER_EXPLORE_ALL
+    std::map<std::string, std::set<std::string>> accepted; // the differences each entry names
+    const std::set<std::string> listed = ReadFindings(&onlyAll, &accepted);
     std::vector<std::string> unlisted;
     for (const auto& [key, what] : report.found) {
         if (!listed.count(key))
             unlisted.push_back(key + "\n    " + what);
+    }
+    // A listed entry accepts the differences it names: another difference
+    // at the same control and shape, on the same document or another, is a
+    // finding of its own.
+    std::vector<std::string> unnamed;
+    for (const auto& [key, whats] : report.named) {
+        for (const std::string& what : whats) {
+            if (listed.count(key) && !accepted[key].count(what))
+                unnamed.push_back(key + "\n    " + what);
+        }
     }
     std::vector<std::string> stale;
     for (const std::string& key : listed) {
@@ -1482,10 +1597,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         std::vector<std::string> order;
         for (const Shard& each : Shards())
             order.push_back(ShardName(each));
-        RewriteFindings(ShardName(shard), order, report.found, &report.tried);
+        RewriteFindings(ShardName(shard), order, report.found, &report.tried, &report.named);
         std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
                   << " entries\n";
         unlisted.clear();
+        unnamed.clear();
         stale.clear();
     }
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
@@ -1514,8 +1630,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
     std::cout << ShardName(shard) << ": " << sampled - skipped.size() << " documents, " << reached.size()
               << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
-              << byControl.size() << " controls tried in " << runner.runs << " runs; " << report.found.size()
-              << " findings; walks " << std::chrono::duration<double>(walked - began).count() << " s, runs "
+              << byControl.size() << " controls tried in " << runner.runs << " runs (and " << realRuns
+              << " on documents with real values); " << report.found.size() << " findings; walks "
+              << std::chrono::duration<double>(walked - began).count() << " s, runs "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
     std::cout << "  " << rowShapes << " rows added and deleted or moved down and up\n";
     std::cout << "  selected again on another document, where the list holds one row: " << otherDocument
@@ -1552,6 +1669,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     EXPECT_TRUE(staleReasons.empty()) << "dialogs said to be out of reach that the walk reached:\n"
                                       << designer_runs::Joined(staleReasons, "\n");
     EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << designer_runs::Joined(unlisted, "\n");
+    EXPECT_TRUE(unnamed.empty()) << "differences the entries of ExplorerFindings.txt do not name (each entry names "
+                                    "the differences it accepts):\n"
+                                 << designer_runs::Joined(unnamed, "\n");
     EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
                                << designer_runs::Joined(stale, "\n");
 }

@@ -251,6 +251,47 @@ TEST(SavedDifferences, AMoveIsARemovalAndAnAdditionOfTheSameContentAndAnEntryFor
     }
 }
 
+// A change's differences on another object than the one it edits: a field
+// renamed may carry its new name to a member of another field that names
+// it, and drop nothing there.
+TEST(SavedDifferences, AChangeOnAnotherObjectIsToldFromTheObjectEditedAndItsRenameCarried)
+{
+    const std::string read = "<t><ov:F><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName></ov:F>"
+                             "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"a\" Q=\"x\"/><ov:R L=\"c,a\"/></ov:F>"
+                             "<ov:I Style=\"List\" W=\"1\"/><ov:I Style=\"Detail\"/></t>";
+    const struct {
+        const char* saved;
+        std::vector<std::string> others;
+    } cases[] = {
+        // The rename carried to the members that name it.
+        {"<t><ov:F><ov:FieldName>z</ov:FieldName><ov:NickName>z</ov:NickName></ov:F>"
+         "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"z\" Q=\"x\"/><ov:R L=\"c,z\"/></ov:F>"
+         "<ov:I Style=\"List\" W=\"1\"/><ov:I Style=\"Detail\"/></t>",
+         {}},
+        // The rename drops what another field holds.
+        {"<t><ov:F><ov:FieldName>z</ov:FieldName><ov:NickName>z</ov:NickName></ov:F>"
+         "<ov:F><ov:FieldName>b</ov:FieldName><ov:R L=\"c,z\"/></ov:F>"
+         "<ov:I Style=\"List\" W=\"1\"/><ov:I Style=\"Detail\"/></t>",
+         {"removed element t/ov:F[FieldName=b]/ov:U = \"<ov:U P=\\\"a\\\" Q=\\\"x\\\"/>\""}},
+        // A page's value changed, another page's too.
+        {"<t><ov:F><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName></ov:F>"
+         "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"a\" Q=\"x\"/><ov:R L=\"c,a\"/></ov:F>"
+         "<ov:I Style=\"List\" W=\"2\" V=\"1\"/><ov:I Style=\"Detail\" W=\"3\"/></t>",
+         {"added attribute t/ov:I[Style=Detail]/@W = \"3\""}},
+        // A whole page added beside a change of another: about that page.
+        {"<t><ov:F><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName></ov:F>"
+         "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"a\" Q=\"x\"/><ov:R L=\"c,a\"/></ov:F>"
+         "<ov:I Style=\"List\" W=\"2\"/><ov:I Style=\"Detail\"/><ov:I Style=\"Insert\"/></t>",
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(Differences(read, c.saved, differences, error)) << error;
+        EXPECT_EQ(OnOtherObjects(differences), c.others) << c.saved;
+    }
+}
+
 TEST(SavedDifferences, ListEntriesNeedASectionAndAReason)
 {
     const struct {

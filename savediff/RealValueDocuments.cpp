@@ -1,0 +1,207 @@
+#include "savediff/RichDocuments.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+namespace rich_documents {
+
+namespace {
+
+// An edit of an example: false when the example does not hold what the
+// edit changes.
+using Edit = std::function<bool(pugi::xml_document&)>;
+
+struct Variant {
+    const char* example; // the id of the example it starts from
+    const char* what;    // after "real: "
+    Edit edit;
+};
+
+pugi::xml_node Node(pugi::xml_document& document, const char* xpath)
+{
+    try {
+        return document.select_node(xpath).node();
+    } catch (const pugi::xpath_exception&) {
+        return {};
+    }
+}
+
+// Parses `xml` (elements of the documents' own prefix) and puts its
+// elements into `parent`, before `before` when it is given, else last.
+bool Insert(pugi::xml_node parent, const std::string& xml, pugi::xml_node before = {})
+{
+    if (!parent)
+        return false;
+    pugi::xml_document fragment;
+    if (!fragment.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment))
+        return false;
+    for (const pugi::xml_node& child : fragment.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (before)
+            parent.insert_copy_before(child, before);
+        else
+            parent.append_copy(child);
+    }
+    return true;
+}
+
+bool SetAttribute(pugi::xml_node element, const char* name, const char* value)
+{
+    if (!element)
+        return false;
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute)
+        attribute = element.append_attribute(name);
+    return attribute.set_value(value);
+}
+
+bool Remove(pugi::xml_node element)
+{
+    return element && element.parent().remove_child(element);
+}
+
+// A field of a table metadata document, as the examples write one.
+std::string Field(const char* name, const char* caption, const char* type, const char* control, int order,
+                  const std::string& more = {})
+{
+    std::ostringstream out;
+    out << "<ov:Field DataType=\"" << type << "\" IsEmpty=\"true\"><ov:FieldName>" << name
+        << "</ov:FieldName><ov:NickName>" << name << "</ov:NickName><ov:DisplayName><ov:Content>" << caption
+        << "</ov:Content></ov:DisplayName>" << (std::string(type) == "string" ? "<ov:Length>200</ov:Length>" : "")
+        << "<ov:Control Control=\"" << control << "\" Order=\"" << order << "\" DefaultShow=\"All\"/>" << more
+        << "</ov:Field>";
+    return out.str();
+}
+
+// Forbidden pages of a single-table list, each with its operator present.
+Edit ForbidPages(const char* pages)
+{
+    return [pages](pugi::xml_document& document) {
+        return SetAttribute(Node(document, "//ov:SingleDbStatSource"), "DisablePage", pages);
+    };
+}
+
+// clang-format off
+const std::vector<Variant>& Variants()
+{
+    static const std::vector<Variant> variants = {
+        // Table metadata: identifiers that members of other fields name.
+        {"qvd_customers", "an upload naming fields of its table; a field shown only as a query condition (the third, as the query settings' third row)",
+         [](pugi::xml_document& document) {
+             // The field an upload names second: the field the explorer's
+             // walk chooses in the field list.
+             pugi::xml_node table = Node(document, "/ov:Orvex/ov:Table");
+             return Insert(table, Field("file_path", "文件路径", "string", "Text", 15),
+                           table.child("ov:Field").next_sibling("ov:Field")) &&
+                    Insert(table, Field("file_type", "文件类型", "string", "Hidden", 60) +
+                                      Field("file_size", "文件大小", "int", "Hidden", 70) +
+                                      Field("attach", "附件", "string", "Text", 80,
+                                            "<ov:Upload ServerPathField=\"file_path\" MimeTypeField=\"file_type\" "
+                                            "SizeField=\"file_size\" IsView=\"true\" MaxSize=\"2097152\">"
+                                            "<ov:FileUploadProcessor UploadPath=\"D:/files\" VirtualPath=\"/files\"/>"
+                                            "</ov:Upload>")) &&
+                    SetAttribute(Node(document, "//ov:Field[ov:FieldName='name']/ov:ListDetail"), "Search", "only");
+         }},
+        {"qvd_orders", "rules naming other fields; a date-time shown as a date; a report link with its parameter area "
+                       "hidden and direct making off",
+         [](pugi::xml_document& document) {
+             pugi::xml_node table = Node(document, "/ov:Orvex/ov:Table");
+             pugi::xml_node orderNo = Node(document, "//ov:Field[ov:FieldName='order_no']/ov:Constraints");
+             return Insert(Node(document, "//ov:Field[ov:FieldName='amount']/ov:Constraints"),
+                           "<ov:NumberAfter BeforeNickName=\"paid\"/>") &&
+                    Insert(orderNo, "<ov:MultipleNotEmpty OtherFields=\"customer_id,order_date\"/>",
+                           orderNo.child("ov:NotEmpty")) &&
+                    Insert(Node(document, "//ov:Field[ov:FieldName='customer_id']"),
+                           "<ov:Constraints><ov:MultipleNotEmpty OtherFields=\"order_no,order_date\"/></ov:Constraints>",
+                           Node(document, "//ov:Field[ov:FieldName='customer_id']/ov:ListDetail")) &&
+                    Insert(Node(document, "//ov:Field[ov:FieldName='order_date']/ov:Constraints"),
+                           "<ov:DateAfter BeforeNickName=\"created\"/>") &&
+                    Insert(Node(document, "//ov:Field[ov:FieldName='order_no']/ov:ListDetail"),
+                           "<ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/><ov:KnReportHrefDisplay>"
+                           "<ov:ReportContent KnVolumeName=\"loomer\" FileName=\"qvr_order\" ShowParamPanel=\"false\" "
+                           "DirectMakeReport=\"false\"><ov:WriteMode/></ov:ReportContent></ov:KnReportHrefDisplay>"
+                           "</ov:LinkDisplay></ov:ListDisplay>") &&
+                    // Second: the field the explorer's walk chooses.
+                    Insert(table,
+                           Field("created", "创建时间", "DateTime", "DateTime", 15,
+                                 "<ov:ListDetail ListWidth=\"140\"><ov:DetailDisplay>"
+                                 "<ov:DateTimeDisplay Format=\"yyyy-MM-dd\"/></ov:DetailDisplay></ov:ListDetail>"),
+                           table.child("ov:Field").next_sibling("ov:Field"));
+         }},
+        // Modules: forbidden pages with their operators present, a pop-up
+        // form with return pages, a report operator that makes no report
+        // at once, and optional elements left out.
+        {"qvm_customers", "the detail page forbidden; a pop-up form whose insert and update pages return to a page",
+         [](pugi::xml_document& document) {
+             return ForbidPages("Detail")(document) &&
+                    SetAttribute(Node(document, "//ov:Source//ov:InsertOperator"), "IsDialog", "true") &&
+                    SetAttribute(Node(document, "//ov:Source/*/ov:Operators//ov:UpdateOperator"), "IsDialog", "true") &&
+                    SetAttribute(Node(document, "//ov:PC//ov:Item[@Style='Insert']"), "DestUrl", "customers.html") &&
+                    SetAttribute(Node(document, "//ov:PC//ov:Item[@Style='Update']"), "DestUrl", "customers.html");
+         }},
+        {"qvm_customers", "the delete page forbidden, its operator present", ForbidPages("Delete")},
+        {"qvm_customers", "the insert and update pages forbidden, their operators present", ForbidPages("Insert Update")},
+        {"qvm_customers", "sparse: the list without ov:Operators",
+         [](pugi::xml_document& document) { return Remove(Node(document, "//ov:Source/*/ov:Operators")); }},
+        {"qvm_customer_tree", "sparse: the tree without ov:PageMaker",
+         [](pugi::xml_document& document) { return Remove(Node(document, "//ov:Module/ov:PageMaker")); }},
+        {"qvm_order_overview", "a pop-up form whose simple operator set edits the master table alone",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:SimpleListOperators"), "IsDialog", "true");
+         }},
+        {"qvm_orders", "a report operator with its parameter area hidden and direct making off",
+         [](pugi::xml_document& document) {
+             pugi::xml_node report = Node(document, "//ov:KnVolumeReportOperator/ov:ReportContent");
+             return SetAttribute(report, "ShowParamPanel", "false") &&
+                    SetAttribute(report, "DirectMakeReport", "false");
+         }},
+        // Workflows: values with a macro for an empty value.
+        {"qvwc_order_approval", "a variable whose value has a macro for an empty value",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:ActivitiVariable/ov:Value"), "EmptyMarco", "M");
+         }},
+        {"qvwe_order_approval", "a variable, a key and a default value with macros for an empty value",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:ActivitiVariable/ov:Value"), "EmptyMarco", "M") &&
+                    SetAttribute(Node(document, "//ov:Key/ov:Value"), "EmptyMarco", "KM") &&
+                    SetAttribute(Node(document, "//ov:DefaultValue"), "EmptyMarco", "DM");
+         }},
+    };
+    return variants;
+}
+// clang-format on
+
+} // namespace
+
+std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped)
+{
+    std::vector<RichDocument> documents;
+    for (const Example& example : examples) {
+        int number = 0;
+        for (const Variant& variant : Variants()) {
+            if (example.id != variant.example)
+                continue;
+            ++number;
+            pugi::xml_document document;
+            const std::string what = std::string("real: ") + variant.what;
+            if (!document.load_buffer(example.text.data(), example.text.size(),
+                                      pugi::parse_default | pugi::parse_declaration) ||
+                !variant.edit(document)) {
+                dropped.push_back(example.id + ": " + what + ": the example does not hold what it changes");
+                continue;
+            }
+            std::ostringstream text;
+            document.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d", number);
+            documents.push_back({example.id + "_rich_real" + name + ".xml", what, text.str()});
+        }
+    }
+    return documents;
+}
+
+} // namespace rich_documents
