@@ -224,7 +224,7 @@ std::string FindingLine(const std::string& what)
 
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
                      const std::map<std::string, std::string>& found, const std::set<std::string>* tried,
-                     const std::map<std::string, std::set<std::string>>* named)
+                     const std::map<std::string, std::set<std::string>>* named, const std::string& family)
 {
     const std::string path = std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt";
     const int lock = ::open((std::filesystem::temp_directory_path() / "loomer-explorer-findings.lock").c_str(),
@@ -248,6 +248,44 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                 continue;
             *into += line + "\n";
         }
+    }
+    // The entries this run tried that stand in another section of its
+    // family (another shard's, before the shards were cut anew) are this
+    // run's: one it found moves here with its decision, one it no longer
+    // finds goes.
+    std::map<std::string, std::string> decidedElsewhere;
+    const auto inFamily = [&family](const std::string& name) {
+        return !family.empty() &&
+               (name == family || (name.rfind(family + "_", 0) == 0 && name.size() > family.size() + 1 &&
+                                   std::isdigit(static_cast<unsigned char>(name[family.size() + 1]))));
+    };
+    for (const std::string& sibling : fileOrder) {
+        if (sibling == section || !tried || !inFamily(sibling))
+            continue;
+        std::istringstream in(sections[sibling]);
+        std::string line;
+        std::string entry;
+        std::vector<std::pair<std::string, std::string>> kept;
+        std::map<std::string, bool> onlyAllThere;
+        while (std::getline(in, line)) {
+            if (line.rfind(' ', 0) != 0) {
+                entry = line;
+                kept.emplace_back(entry, "");
+            }
+            if (line.rfind(kOnlyAll, 0) == 0)
+                onlyAllThere[entry] = true;
+            if (line.rfind(kDecided, 0) == 0)
+                decidedElsewhere[entry] += line + "\n";
+            if (!kept.empty())
+                kept.back().second += line + "\n";
+        }
+        std::string rewritten;
+        for (const auto& [key, lines] : kept) {
+            const bool mineNow = tried->count(key) && (found.count(key) || !onlyAllThere[key] || ExploreAll());
+            if (!mineNow)
+                rewritten += lines;
+        }
+        sections[sibling] = rewritten;
     }
     std::string& mine = sections[section];
     // A decision ("    decided: why") stays with its entry while the entry
@@ -283,6 +321,8 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     }
     mine.clear();
     for (const auto& [key, text] : found) {
+        if (!decided.count(key) && decidedElsewhere.count(key))
+            decided[key] = decidedElsewhere[key];
         const std::string first = FindingLine(text);
         entries[key] = key + "\n" + decided[key] + "    " + first + "\n";
         if (!named || !named->count(key))

@@ -101,9 +101,14 @@ bool UpdateFindings();
 // never reads half a file. With `tried`, the section's entries that are
 // not in it (places or controls this run did not play) stay as they are.
 // With `named`, an entry names every difference found under its key there
-// besides the one in `found`, a line each.
+// besides the one in `found`, a line each. With `family` ("module", whose
+// shards are "module_1", "module_2", ...), the entries this run tried that
+// stand in another section of the family, where another cut of the shards
+// put them, are this section's: found, they move here with their
+// decisions; not found, they go.
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,
                      const std::map<std::string, std::string>& found, const std::set<std::string>* tried = nullptr,
-                     const std::map<std::string, std::set<std::string>>* named = nullptr);
+                     const std::map<std::string, std::set<std::string>>* named = nullptr,
+                     const std::string& family = {});
 
 } // namespace explorer_shared

@@ -1597,7 +1597,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         std::vector<std::string> order;
         for (const Shard& each : Shards())
             order.push_back(ShardName(each));
-        RewriteFindings(ShardName(shard), order, report.found, &report.tried, &report.named);
+        RewriteFindings(ShardName(shard), order, report.found, &report.tried, &report.named, plan.kind);
         std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
                   << " entries\n";
         unlisted.clear();
