@@ -796,7 +796,7 @@ struct Shard {
 int ShardsOf(const Plan& plan)
 {
     const std::string kind = plan.kind;
-    return kind == "module" ? 5 : kind == "metadata" ? 3 : 1;
+    return kind == "module" ? 6 : kind == "metadata" ? 3 : 1;
 }
 
 std::vector<Shard> Shards()
