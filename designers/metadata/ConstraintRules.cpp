@@ -333,10 +333,10 @@ void WriteKindChanges(struct soap* ctx, ov__ConstraintsType& rules, const Constr
 {
     switch (values.kind) {
     case CheckMail:
-        if (values.mailLength != read.mailLength) {
-            ov__LengthType*& length = MailLengthElement(rules);
-            length = values.mailLength > 0 ? NewLength(ctx, values.mailLength) : nullptr;
-        }
+        // A length cleared is written as none (0), as the mail rule is
+        // written whole: the element stays where it is.
+        if (values.mailLength != read.mailLength)
+            MailLengthElement(rules) = NewLength(ctx, values.mailLength);
         break;
     case CheckGeneral:
         WriteGeneralChanges(ctx, rules, read, values);
@@ -605,16 +605,22 @@ void WriteConstraintChanges(struct soap* ctx, _ov__Field& field, const Constrain
         return;
     }
     const bool commonChanged = values.unique != read.unique || values.otherFields != read.otherFields;
-    if (!commonChanged && !KindValuesChanged(read, values))
+    const bool kindValuesChanged = KindValuesChanged(read, values);
+    if (!commonChanged && !kindValuesChanged)
         return;
-    if (!values.kindAsStored) {
+    // A rule shown as another kind than it is stored as is written whole as
+    // the kind shown once a value of that kind changes; a change of the
+    // unique flag or of the fields that must not all be empty leaves the
+    // stored kind's elements as they are.
+    if (!values.kindAsStored && kindValuesChanged) {
         WriteConstraintValues(ctx, field, values);
         return;
     }
     if (!field.Constraints)
         field.Constraints = soap_new_ov__ConstraintsType(ctx, -1);
     ov__ConstraintsType& rules = *field.Constraints;
-    WriteKindChanges(ctx, rules, read, values);
+    if (values.kindAsStored)
+        WriteKindChanges(ctx, rules, read, values);
     if (values.unique != read.unique)
         rules.SingleValue = values.unique ? soap_new_ov__MessageType(ctx, -1) : nullptr;
     if (values.otherFields != read.otherFields) {

@@ -1227,6 +1227,32 @@ void CDataXml::WriteExtension(_ov__Field& element, const CFieldItem& field)
 
 void CDataXml::WriteUpload(_ov__Field& element, const CFieldItem& field, const CFieldItem* read)
 {
+    // The upload of a field read as another kind is none of that kind's
+    // pages: it stays as read, with the fields it names renamed since; what
+    // a dialog of the upload kind changed before the kind was chosen back
+    // goes with that kind.
+    if (field.ControlType != ControlUpload && element.Upload && read && read->ControlType == field.ControlType) {
+        CFieldItem kept = field;
+        kept.UploadToDatabase = read->UploadToDatabase;
+        kept.ShowFileName = read->ShowFileName;
+        kept.BrowserCache = read->BrowserCache;
+        kept.UploadContext = read->UploadContext;
+        kept.UploadToDisk = read->UploadToDisk;
+        kept.UploadPath = read->UploadPath;
+        kept.VirtualPath = read->VirtualPath;
+        kept.FileExt = read->FileExt;
+        kept.SetDocumentMaxSize(read->GetDocumentMaxSize());
+        for (CString CFieldItem::*named : {&CFieldItem::ServerPathField, &CFieldItem::ContentField,
+                                           &CFieldItem::MimeTypeField, &CFieldItem::SizeField})
+            kept.*named = CString(RenamedSinceRead((read->*named).str()));
+        WriteUploadMembers(element, kept, read);
+        return;
+    }
+    WriteUploadMembers(element, field, read);
+}
+
+void CDataXml::WriteUploadMembers(_ov__Field& element, const CFieldItem& field, const CFieldItem* read)
+{
     if (field.ControlType != ControlUpload) {
         // A field the user made something else than an upload loses its
         // upload. One read with an upload its kind does not use keeps it as

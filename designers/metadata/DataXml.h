@@ -113,6 +113,8 @@ public:
     // differs from it is written into an upload element read.
     void WriteUpload(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
                      const DevicesForm::CFieldItem* read);
+    void WriteUploadMembers(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field,
+                            const DevicesForm::CFieldItem* read);
     void WriteLookup(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
     // The lookup the element holds updated to the model's, where it is of
     // the kind the field was read with; false when it must be written anew.

@@ -403,16 +403,30 @@ std::optional<size_t> ChosenAt(const ExploredPlace& place, size_t dialogs, const
     return std::nullopt;
 }
 
+// The "row" lines among lines [from, to): the rows chosen in a dialog.
+std::vector<std::string> RowLines(const std::vector<std::string>& lines, size_t from, size_t to)
+{
+    std::vector<std::string> rows;
+    for (size_t i = from; i < to && i < lines.size(); ++i) {
+        if (lines[i].rfind("row ", 0) == 0)
+            rows.push_back(lines[i]);
+    }
+    return rows;
+}
+
 // The place of the walk that shows the dialog of a place's line `line` as
 // it opened: the first reached by the same lines up to that dialog, with
-// nothing chosen in it.
+// nothing chosen in it, on the rows the place chose in it before that line
+// (a kind box shows the kind of the row chosen).
 std::optional<size_t> OpeningOf(const Exploration& walk, const ExploredPlace& place, size_t line)
 {
     const auto [from, dialogs] = DialogOfLine(place, line);
+    const std::vector<std::string> rows = RowLines(place.lines, from, line);
     for (size_t p = 0; p < walk.places.size(); ++p) {
         const ExploredPlace& each = walk.places[p];
         if (each.dialogs.size() != dialogs || each.lines.size() < from ||
-            !std::equal(place.lines.begin(), place.lines.begin() + static_cast<long>(from), each.lines.begin()))
+            !std::equal(place.lines.begin(), place.lines.begin() + static_cast<long>(from), each.lines.begin()) ||
+            RowLines(each.lines, from, each.lines.size()) != rows)
             continue;
         const bool chose =
             std::any_of(each.lines.begin() + static_cast<long>(from), each.lines.end(), [](const std::string& each) {

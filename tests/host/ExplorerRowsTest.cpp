@@ -392,6 +392,36 @@ std::vector<ShownControl> Without(std::vector<ShownControl> shown, const std::st
     return shown;
 }
 
+// Lines that reach a place, each tab chosen in its last dialog put on the
+// tab `shown` shows selected ("> " before its entry).
+std::vector<std::string> OnTabsShown(std::vector<std::string> lines, const std::vector<ShownControl>& shown)
+{
+    size_t last = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("dialog ", 0) == 0)
+            last = i;
+    }
+    for (size_t i = last; i < lines.size(); ++i) {
+        std::string& line = lines[i];
+        if (line.rfind("tab ", 0) != 0)
+            continue;
+        const std::string name = line.substr(4, line.find(' ', 4) - 4);
+        for (const ShownControl& each : shown) {
+            if (each.name != name)
+                continue;
+            std::wistringstream entries(each.value);
+            int index = 0;
+            for (std::wstring entry; std::getline(entries, entry); ++index) {
+                if (entry.rfind(L"> ", 0) == 0) {
+                    line = "tab " + name + " " + std::to_string(index);
+                    break;
+                }
+            }
+        }
+    }
+    return lines;
+}
+
 // A list at a place, with the buttons of its page and a change of the
 // first control on its page that edits the row chosen.
 struct Target {
@@ -899,9 +929,11 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             else
                 report.Tried(key("row deleted"));
 
-            // The save opened again: each row shows what it showed at OK.
+            // The save opened again: each row shows what it showed at OK,
+            // on the tabs the "-" left shown.
             if (removed.outcome.text != confirmed.outcome.text) {
-                std::vector<std::string> again = ReachAgain(place);
+                std::vector<std::string> again = OnTabsShown(
+                    ReachAgain(place), afterViews.empty() ? std::vector<ShownControl>() : afterViews.front());
                 std::set<size_t> looked;
                 for (size_t other = 0; other + 1 < count; ++other) {
                     again.push_back(RowLine(list, other));

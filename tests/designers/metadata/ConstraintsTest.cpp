@@ -537,3 +537,77 @@ TEST_F(Constraints, TheLargestLengthIsWrittenAsShown)
         EXPECT_TRUE(Holds(g_savedXml, c.written)) << c.what << "\n" << g_savedXml;
     }
 }
+
+// A rule stored as a kind the data type does not offer (a phone rule on an
+// int field) is shown as the data type's kind: a change of the unique flag
+// or of the fields that must not all be empty changes that element only,
+// and the stored kind's elements stay.
+TEST_F(Constraints, TheCommonValuesChangedKeepARuleOfAnotherDataType)
+{
+    const std::string rule = "<ov:Constraints><ov:SingleValue><ov:Message><ov:Content>m</ov:Content></ov:Message>"
+                             "</ov:SingleValue><ov:ChinaMobile Pattern=\"p1\"/><ov:ChinaTelcom Pattern=\"p2\"/>"
+                             "<ov:MultipleNotEmpty OtherFields=\"id\"/></ov:Constraints>";
+    const struct {
+        const char* what;
+        std::function<void(DialogDriver&)> other; // the other-checks dialog
+        const char* gone;
+    } cases[] = {
+        {"the unique flag cleared", [](DialogDriver& o) { o.Click(2074); }, "<ov:SingleValue>"},
+        {"the fields cleared", [](DialogDriver& o) { o.Click(IDC_CHOOSE); }, "<ov:MultipleNotEmpty"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.gone) == "<ov:MultipleNotEmpty")
+            driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [](DialogDriver& p) {
+                ToggleListCheck(p, 2005, 1); // "主键" off
+                p.Click(IDOK);
+            });
+        driver.Expect(DialogId(CDlgDataXmlConstraintsPublic::IDD), [&](DialogDriver& o) {
+            c.other(o);
+            o.Click(IDOK);
+        });
+        Run(Doc(RuleField("qty", "int", rule)), [](DialogDriver& k) {
+            EXPECT_EQ(k.Text(CDlgDataXmlConstraints::IDC_KIND), CString(L"整型"));
+            k.Page(2065).Click(5004);
+            k.Click(IDOK);
+        });
+        EXPECT_FALSE(Holds(g_savedXml, c.gone)) << c.what << "\n" << g_savedXml;
+        for (const char* kept : {"<ov:ChinaMobile Pattern=\"p1\"", "<ov:ChinaTelcom Pattern=\"p2\""})
+            EXPECT_TRUE(Holds(g_savedXml, kept)) << c.what << ": " << kept << "\n" << g_savedXml;
+        EXPECT_FALSE(Holds(g_savedXml, "<ov:Int")) << c.what << "\n" << g_savedXml;
+    }
+}
+
+// The mail page's length typed and cleared again in a later opening of the
+// run, or in a run of the document that the first saved, writes the rule a
+// mail rule without a length is written as: a length of none (0).
+TEST_F(Constraints, AMailLengthClearedIsWrittenAsNone)
+{
+    enum : int { IDC_MAIL_LENGTH = 2087 };
+    const std::string text = Doc(RuleField("name", "string"));
+    const auto chooseMail = [](DialogDriver& k) {
+        k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"邮件");
+        k.Click(IDOK);
+    };
+    Run(text, chooseMail);
+    const std::string confirmed = g_savedXml;
+    ASSERT_TRUE(Holds(confirmed, "<ov:FixLength Length=\"0\"")) << confirmed;
+    const auto typeLength = [](DialogDriver& k) {
+        k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"邮件");
+        k.Page(2066).SetText(IDC_MAIL_LENGTH, L"5");
+        k.Click(IDOK);
+    };
+    const auto clearLength = [](DialogDriver& k) {
+        k.Page(2066).SetText(IDC_MAIL_LENGTH, L"");
+        k.Click(IDOK);
+    };
+    // A later opening of the same run, after 应用.
+    Run(
+        text, typeLength, true, [](DialogDriver& d) { d.Click(IDC_DATAXML_APPLY); }, clearLength);
+    EXPECT_EQ(g_savedXml, confirmed);
+    // A new run of the document saved with the length.
+    Run(text, typeLength);
+    const std::string typed = g_savedXml;
+    ASSERT_TRUE(Holds(typed, "<ov:FixLength Length=\"5\"")) << typed;
+    Run(typed, clearLength);
+    EXPECT_EQ(g_savedXml, confirmed);
+}
