@@ -745,7 +745,10 @@ Item* CModuleObject::SavePcListItem(Item* item)
     ov__PageDataType& pageData = *item->PageData;
     _ov__NormalStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalStatListData,
                                                kPageNormalStatList, soap_new__ov__NormalStatListData);
-    if (!main.m_vecStatFields.empty()) {
+    // The last statistic removed takes out the statistic alone: the totals'
+    // settings stay as the page shows them, for when statistics are added.
+    const bool statisticsRead = HeldForm() && !HeldForm()->m_MainTable.m_vecStatFields.empty();
+    if (!main.m_vecStatFields.empty() || statisticsRead) {
         if (main.m_bUseSubTotal) {
             SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
             SetValue(m_ctx, data->SubTotalPosition, list.m_nSubTotalPosition);
@@ -759,8 +762,8 @@ Item* CModuleObject::SavePcListItem(Item* item)
         }
         SetText(m_ctx, data->TotalCaption, list.m_strTotalCaption);
         SetValue(m_ctx, data->TotalPosition, list.m_nTotalPosition);
-    } else if (!HeldForm() || !HeldForm()->m_MainTable.m_vecStatFields.empty()) {
-        // The last statistic removed: no totals are shown. A list read
+    } else if (!HeldForm()) {
+        // A new list without statistics shows no totals. A list read
         // without statistics keeps the captions it holds for when some are
         // added.
         data->SubTotalCaption = nullptr;
