@@ -45,3 +45,28 @@ if(NOT after STREQUAL untouched)
   message(FATAL_ERROR "mod119d-row-style: the mixed style chosen back in a new run is not the untouched save:\n${after}\n---\n${untouched}")
 endif()
 expect_match(mod119d-row-style "document" "${after}" "FixOperatorIds=\"Update\"")
+
+# Desktop detail settings stored on the mobile detail page: the empty
+# fields box cleared is written into them, which keep their kind and what
+# only it holds; ticked again in a new run: the untouched save.
+file(READ ${REPO}/qvm_customers.xml customers)
+set(mobile_detail "<ov:Item Style=\"Detail\"/>\n\t\t\t\t\t\t<ov:RowDisplay")
+string(FIND "${customers}" "${mobile_detail}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "mod119d-mobile-detail: the customers example's mobile detail page changed")
+endif()
+set(detail_data "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" ShowTitle=\"true\" SpaceMode=\"Border\" IgnoreEmptyField=\"true\"></ov:NormalDetailData>")
+string(REPLACE "${mobile_detail}"
+               "<ov:Item Style=\"Detail\"><ov:PageData>${detail_data}</ov:PageData></ov:Item>\n\t\t\t\t\t\t<ov:RowDisplay"
+               stored "${customers}")
+file(WRITE ${OUT}/repo/qvm_mod119d_mobile_a.xml "${stored}")
+file(WRITE ${OUT}/repo/qvm_mod119d_mobile_b.xml "${stored}")
+again_saved(mod119d-mobile-untouched qvm_mod119d_mobile_a.xml module-save.script)
+set(untouched "${after}")
+again_saved(mod119d-mobile-cleared qvm_mod119d_mobile_b.xml mod119d-mobile-empty-fields-cleared.script)
+expect_match(mod119d-mobile-cleared "document" "${after}"
+             "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" ShowTitle=\"true\" SpaceMode=\"Border\" IgnoreEmptyField=\"false\">")
+again_saved(mod119d-mobile-ticked qvm_mod119d_mobile_b.xml mod119d-mobile-empty-fields-ticked.script)
+if(NOT after STREQUAL untouched)
+  message(FATAL_ERROR "mod119d-mobile: the box ticked again in a new run is not the untouched save:\n${after}\n---\n${untouched}")
+endif()
