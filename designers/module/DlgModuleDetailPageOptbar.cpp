@@ -147,9 +147,10 @@ void CDlgModuleDetailPageOptbar::OnOK()
     list.m_strOperationCaption = GetDlgItem(IDC_CAPTION)->GetWindowText();
     const int style = SelectedStyle();
     // A style left as shown keeps what the list holds, also a value shown as
-    // the tile style; the caption and the ids a style does not use are
-    // cleared only when the user leaves the style that used them, and come
-    // back as read with the style read.
+    // the tile style; the caption a style does not use is cleared only when
+    // the user leaves the style that used it, and comes back as read with the
+    // style read. The fixed operations stay with another style, where they
+    // show again when the mixed style is chosen back.
     if (style != m_nStyleShown)
         list.m_nRowOperatorStyle = style;
     if (style != StyleTile)
@@ -172,9 +173,6 @@ void CDlgModuleDetailPageOptbar::OnOK()
                                                          ticks.push_back(op.fixed);
                                                      return ticks;
                                                  });
-    } else if (style != StyleMixed && m_nStyleShown == StyleMixed) {
-        list.m_strFixOperatorIds =
-            HiddenRowStyleValue(&DevicesForm::CPageList::m_strFixOperatorIds, style, CurrentDetailListAsRead(*m_pForm));
     }
     EndDialog(IDOK);
 }

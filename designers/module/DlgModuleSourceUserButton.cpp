@@ -141,6 +141,7 @@ BOOL CDlgModuleSourceUserButton::OnInitDialog()
     }
 
     // The operator.
+    m_opened = m_setting;
     SetDlgItemText(IDC_CAPTION, m_setting.m_strCaption);
     SetDlgItemText(IDC_CONFIRM, m_setting.m_strConfirm);
     CheckDlgButton(IDC_USE_KEY, m_setting.m_bUseKey ? BST_CHECKED : BST_UNCHECKED);
@@ -274,6 +275,13 @@ void CDlgModuleSourceUserButton::OnOK()
     // window name, a third position) stays as read.
     const bool captionChanged = caption != m_setting.m_strCaption;
     const int openMode = m_comboOpenMode.GetCurSel() < 0 ? 0 : m_comboOpenMode.GetCurSel();
+    if (!IsPopup()) {
+        // Only the pop-up mode shows the window settings: left for another
+        // mode, what was typed there goes and the window stays as it opened.
+        m_setting.m_DialogTitle = m_opened.m_DialogTitle;
+        m_setting.m_strDialogWidth = m_opened.m_strDialogWidth;
+        m_setting.m_strDialogHeight = m_opened.m_strDialogHeight;
+    }
     const bool openModeChanged = openMode != OpenModeOfTarget(m_setting.m_strInfo);
     // A window title equal to the caption is the one the pop-up mode takes
     // from it: it follows a caption typed while the pop-up mode stays, and

@@ -51,4 +51,7 @@ private:
     CDlgCustomUrlReport m_pageReport;
     CDlgCustomUrlCustom m_pageCustom;
     int m_nKind = DevicesForm::LinkToForm;
+    // The window settings as the dialog opened: a window set up under the
+    // pop-up mode and left for another mode in the same opening is no change.
+    DevicesForm::CustomUrlSetting m_opened;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
@@ -61,6 +62,39 @@ bool KeepsPageData(const Item& item, bool desktop, bool settingsChanged)
     return !settingsChanged && item.PageData && !PageDataFits(item.Style, item.PageData->__union_PageDataType, desktop);
 }
 
+// Page data of another kind than the page's that has a member the page
+// writes holds a change of that member alone: the member is written into it
+// and the data keeps its kind and every other member. `write(data)` writes
+// the member into data of a kind that has it (`WritesMember`); whether the
+// item held such data.
+#define LOOMER_PAGE_MEMBER_WRITER(name)                                                                                \
+    template <class T, class V>                                                                                        \
+    auto Write##name(struct soap* ctx, T& data, V value, int)->decltype(SetValue(ctx, data.name, value), bool())       \
+    {                                                                                                                  \
+        SetValue(ctx, data.name, value);                                                                               \
+        return true;                                                                                                   \
+    }                                                                                                                  \
+    template <class T, class V> bool Write##name(struct soap*, T&, V, long)                                            \
+    {                                                                                                                  \
+        return false;                                                                                                  \
+    }
+LOOMER_PAGE_MEMBER_WRITER(ShowTitle)
+LOOMER_PAGE_MEMBER_WRITER(IgnoreEmptyField)
+#undef LOOMER_PAGE_MEMBER_WRITER
+
+template <class Write> bool WrittenIntoDataOfAnotherKind(Item& item, bool desktop, Write write)
+{
+    if (!item.PageData || PageDataFits(item.Style, item.PageData->__union_PageDataType, desktop))
+        return false;
+    bool written = false;
+    // The choice holds its object by a pointer to a modifiable object.
+    VisitPageData(*item.PageData, [&written, &write](const auto& held) {
+        using Held = std::remove_const_t<std::remove_reference_t<decltype(held)>>;
+        written = write(const_cast<Held&>(held));
+    });
+    return written;
+}
+
 // What the writers write into the page data of each page, to tell whether
 // the user changed it.
 auto ListColumnSettings(const CPageList& list)
@@ -70,7 +104,7 @@ auto ListColumnSettings(const CPageList& list)
                            list.m_strFixOperatorIds, list.m_bRowOperatorStyleStated, list.m_bMenuCaptionStated);
 }
 
-auto PcListSettings(const CDevicesForm& form)
+auto PcListSettingsBeyondTitle(const CDevicesForm& form)
 {
     const CTable& main = form.m_MainTable;
     const CPageList& list = *main.m_PcList;
@@ -78,8 +112,13 @@ auto PcListSettings(const CDevicesForm& form)
     return std::make_tuple(kind, ListColumnSettings(list), main.m_vecStatFields.empty(), main.m_bUseSubTotal,
                            list.m_strSubTotalCaption, list.m_nSubTotalPosition, list.m_strTotalCaption,
                            list.m_nTotalPosition, ListOffersOperations(form), OperatorPositionOf(list, kind),
-                           MultiDeleteOf(list, kind), list.m_nSearchCheckBox, list.m_bShowTitle, list.m_bShowHintInHead,
-                           list.m_bAutoQuery, list.m_bAutoInsertQueryCondition);
+                           MultiDeleteOf(list, kind), list.m_nSearchCheckBox, list.m_bShowHintInHead, list.m_bAutoQuery,
+                           list.m_bAutoInsertQueryCondition);
+}
+
+auto PcListSettings(const CDevicesForm& form)
+{
+    return std::tuple_cat(PcListSettingsBeyondTitle(form), std::make_tuple(form.m_MainTable.m_PcList->m_bShowTitle));
 }
 
 auto DetailListSettings(const CPageList& list)
@@ -87,9 +126,14 @@ auto DetailListSettings(const CPageList& list)
     return std::make_tuple(ListColumnSettings(list), list.m_nDetailOperatorPosition);
 }
 
+auto EditSettingsBeyondTitle(const CPageEdit& page)
+{
+    return std::make_tuple(page.m_strSaveCaption, page.m_bEditDetails);
+}
+
 auto EditSettings(const CPageEdit& page)
 {
-    return std::make_tuple(page.m_bShowTitle, page.m_strSaveCaption, page.m_bEditDetails);
+    return std::tuple_cat(std::make_tuple(page.m_bShowTitle), EditSettingsBeyondTitle(page));
 }
 
 auto PcDetailSettings(const CPageDetail& page)
@@ -109,9 +153,14 @@ auto MobileEditSettings(const CPageEdit& page)
     return std::make_tuple(page.m_strSaveCaption, page.m_bCollapseLast, page.m_nCollapsePosition);
 }
 
+auto MobileDetailSettingsBeyondEmptyFields(const CPageDetail& page)
+{
+    return std::make_tuple(page.m_bShowImage, page.m_bCollapseLast, page.m_nCollapsePosition);
+}
+
 auto MobileDetailSettings(const CPageDetail& page)
 {
-    return std::make_tuple(page.m_bIgnoreEmptyField, page.m_bShowImage, page.m_bCollapseLast, page.m_nCollapsePosition);
+    return std::tuple_cat(std::make_tuple(page.m_bIgnoreEmptyField), MobileDetailSettingsBeyondEmptyFields(page));
 }
 
 // Whether the user changed the form's kind, which decides the kind of the
@@ -742,10 +791,17 @@ Item* CModuleObject::SavePcListItem(Item* item)
     WriteScripts(m_ctx, *item, list);
     if (KeepsPageData(*item, true, Changed(HeldForm(), form, PcListSettings)))
         return item;
+    if (!Changed(HeldForm(), form, PcListSettingsBeyondTitle) &&
+        WrittenIntoDataOfAnotherKind(
+            *item, true, [this, &list](auto& data) { return WriteShowTitle(m_ctx, data, list.m_bShowTitle, 0); }))
+        return item;
     ov__PageDataType& pageData = *item->PageData;
     _ov__NormalStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalStatListData,
                                                kPageNormalStatList, soap_new__ov__NormalStatListData);
-    if (!main.m_vecStatFields.empty()) {
+    // The last statistic removed takes out the statistic alone: the totals'
+    // settings stay as the page shows them, for when statistics are added.
+    const bool statisticsRead = HeldForm() && !HeldForm()->m_MainTable.m_vecStatFields.empty();
+    if (!main.m_vecStatFields.empty() || statisticsRead) {
         if (main.m_bUseSubTotal) {
             SetText(m_ctx, data->SubTotalCaption, list.m_strSubTotalCaption);
             SetValue(m_ctx, data->SubTotalPosition, list.m_nSubTotalPosition);
@@ -759,8 +815,8 @@ Item* CModuleObject::SavePcListItem(Item* item)
         }
         SetText(m_ctx, data->TotalCaption, list.m_strTotalCaption);
         SetValue(m_ctx, data->TotalPosition, list.m_nTotalPosition);
-    } else if (!HeldForm() || !HeldForm()->m_MainTable.m_vecStatFields.empty()) {
-        // The last statistic removed: no totals are shown. A list read
+    } else if (!HeldForm()) {
+        // A new list without statistics shows no totals. A list read
         // without statistics keeps the captions it holds for when some are
         // added.
         data->SubTotalCaption = nullptr;
@@ -810,6 +866,10 @@ Item* SaveEditItem(CModuleObject& object, struct soap* ctx, Item* item, const wc
     WriteScripts(ctx, *item, page);
     WriteCustomReturnUrl(ctx, *item, page.m_CustomReturnUrl);
     if (KeepsPageData(*item, true, FormKindChanged(object) || Changed(held, page, EditSettings)))
+        return item;
+    if (!FormKindChanged(object) && !Changed(held, page, EditSettingsBeyondTitle) &&
+        WrittenIntoDataOfAnotherKind(
+            *item, true, [ctx, &page](auto& data) { return WriteShowTitle(ctx, data, page.m_bShowTitle, 0); }))
         return item;
     ov__PageDataType& pageData = *item->PageData;
     int& selector = pageData.__union_PageDataType;
@@ -981,8 +1041,13 @@ Item* CModuleObject::SaveMobileDetailItem(Item* item)
     item = BeginItem(m_ctx, item, L"Detail");
     WriteScripts(m_ctx, *item, page);
     const CDevicesForm* held = HeldForm();
-    if (KeepsPageData(*item, false,
-                      Changed(held ? &*held->m_MainTable.m_MobileDetail : nullptr, page, MobileDetailSettings)))
+    const CPageDetail* heldPage = held ? &*held->m_MainTable.m_MobileDetail : nullptr;
+    if (KeepsPageData(*item, false, Changed(heldPage, page, MobileDetailSettings)))
+        return item;
+    if (!Changed(heldPage, page, MobileDetailSettingsBeyondEmptyFields) &&
+        WrittenIntoDataOfAnotherKind(*item, false, [this, &page](auto& data) {
+            return WriteIgnoreEmptyField(m_ctx, data, page.m_bIgnoreEmptyField, 0);
+        }))
         return item;
     ov__PageDataType& pageData = *item->PageData;
     _ov__MobileDetailData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.MobileDetailData,

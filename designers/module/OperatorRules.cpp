@@ -457,7 +457,7 @@ CString MenuCaptionShown(const CString& box, int style, const DevicesForm::CPage
 CString MixedStyleIds(const CString& chosen, const std::vector<bool>& ticked, const DevicesForm::CPageList* read,
                       const std::function<std::vector<bool>(const CString&)>& ticksOf)
 {
-    if (read && read->m_nRowOperatorStyle == StyleMixed && ticksOf(read->m_strFixOperatorIds) == ticked)
+    if (read && ticksOf(read->m_strFixOperatorIds) == ticked)
         return read->m_strFixOperatorIds;
     return chosen;
 }

@@ -199,9 +199,9 @@ CString MenuCaptionShown(const CString& box, int style, const DevicesForm::CPage
 
 // The fixed ids a list's operation column takes at OK in the mixed style:
 // `chosen`, what the user's ticks write; but the ids as read, also those no
-// operation the list offers stands for, when the list was read (`read`) in
-// the mixed style and `ticked` are the ticks those ids give (`ticksOf`:
-// the ticks the dialog shows for a text of ids), so that the style chosen
-// back in a later opening gives back what it held.
+// operation the list offers stands for, when `ticked` are the ticks the ids
+// the list was read with (`read`, in any style) give (`ticksOf`: the ticks
+// the dialog shows for a text of ids), so that the style chosen back in a
+// later opening or a new run gives back what it held.
 CString MixedStyleIds(const CString& chosen, const std::vector<bool>& ticked, const DevicesForm::CPageList* read,
                       const std::function<std::vector<bool>(const CString&)>& ticksOf);

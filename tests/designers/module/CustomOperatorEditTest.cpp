@@ -117,7 +117,7 @@ TEST(CustomOperatorEdit, AFormOrReportOperatorsWindowTitleIsSavedAndReadBack)
 // The pop-up mode fills an empty window title with the caption; the mode set
 // back to the one read, in a later opening, after a save between (as 应用
 // makes), in a new run of the save, or in the same opening after the window
-// settings were looked at, gives back the operator as read, without a title;
+// settings were looked at or typed, gives back the operator as read, without a title;
 // the pop-up kept writes the title. A title that came from the caption
 // follows the caption typed back and goes with the pop-up mode left for
 // another: the run saves what its last openings alone save.
@@ -146,6 +146,18 @@ TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
         d.Click(IDC_WINDOW_SETTINGS);
         d.Select(IDC_OPEN_MODE, 0);
     };
+    const Opening settingsTyped = [&](DialogDriver& d) {
+        d.Select(IDC_OPEN_MODE, 1);
+        ModalDriver inner;
+        inner.Expect(settings, [](DialogDriver& s) {
+            s.SetText(2249, L"导出窗口");
+            s.SetText(2250, L"900");
+            s.SetText(2251, L"700");
+            s.Click(IDOK);
+        });
+        d.Click(IDC_WINDOW_SETTINGS);
+        d.Select(IDC_OPEN_MODE, 0);
+    };
     enum Between { Nothing, Save, NewRun };
     const struct {
         const char* what;
@@ -158,6 +170,7 @@ TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
         {"set back after a save", {popup, current}, Save},
         {"set back in a new run", {popup, current}, NewRun},
         {"set back in the same opening", {looked}, Nothing},
+        {"set back in the same opening after the window settings were typed", {settingsTyped}, Nothing},
         {"kept", {popup}, Nothing, {popup}},
         {"a pop-up read, set back in a later opening", {current, popup}, Nothing, {}, true},
         {"a new window after the pop-up, after a save", {popup, mode(2)}, Save, {mode(2)}},

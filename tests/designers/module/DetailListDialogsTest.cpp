@@ -770,31 +770,39 @@ TEST_F(DetailDialogs, RegularOperationsChangedOnASetTheListDoesNotOfferBecomeReg
 
 // The stored mixed style fixes "Update", which no operation of the list
 // stands for: the style left for the menu and chosen back in a later opening
-// of the dialog, with no operation ticked, gives the ids back as read.
+// of the dialog, or in a new run of the save, with no operation ticked,
+// gives the ids back as read.
 TEST_F(DetailDialogs, TheMixedStyleChosenBackInALaterOpeningGivesBackTheIdsAsRead)
 {
-    module_testing::FormRoundTrip trip;
-    CModuleObject& document = *GetModuleObject();
-    trip.host.Attach(document, trip.form);
-    document.m_strXml = designer_testing::ModuleFixture("form-master-detail.xml");
-    ASSERT_TRUE(document.Load());
-    trip.form.m_nCurrentIndex = 0;
-    const CPageList& list = *trip.form.m_vecDetailTables[0].m_PcList;
-    ASSERT_EQ(list.m_strFixOperatorIds, CString(L"Update"));
-    for (const wchar_t* style : {L"下拉菜单显示", L"混合显示"}) {
-        CDlgModuleDetailPageOptbar dialog(&trip.form);
-        driver.Expect(DialogId(CDlgModuleDetailPageOptbar::IDD), [&](DialogDriver& o) {
-            o.SelectText(IDC_STYLE, style);
-            EXPECT_EQ(o.Text(IDC_STYLE), CString(style));
-            o.Click(IDOK);
-        });
-        ASSERT_EQ(dialog.DoModal(), IDOK);
-        trip.form.Copy(*dialog.GetEditedForm());
+    for (const bool newRun : {false, true}) {
+        SCOPED_TRACE(newRun ? "in a new run" : "in a later opening");
+        module_testing::FormRoundTrip trip;
+        CModuleObject& document = *GetModuleObject();
+        trip.host.Attach(document, trip.form);
+        document.m_strXml = designer_testing::ModuleFixture("form-master-detail.xml");
+        ASSERT_TRUE(document.Load());
+        ASSERT_EQ(trip.form.m_vecDetailTables[0].m_PcList->m_strFixOperatorIds, CString(L"Update"));
+        for (const wchar_t* style : {L"下拉菜单显示", L"混合显示"}) {
+            if (newRun && CString(style) == L"混合显示") {
+                document.m_strXml = document.Save();
+                ASSERT_TRUE(document.Load());
+            }
+            trip.form.m_nCurrentIndex = 0;
+            CDlgModuleDetailPageOptbar dialog(&trip.form);
+            driver.Expect(DialogId(CDlgModuleDetailPageOptbar::IDD), [&](DialogDriver& o) {
+                o.SelectText(IDC_STYLE, style);
+                EXPECT_EQ(o.Text(IDC_STYLE), CString(style));
+                o.Click(IDOK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            trip.form.Copy(*dialog.GetEditedForm());
+        }
+        const CPageList& list = *trip.form.m_vecDetailTables[0].m_PcList;
+        EXPECT_EQ(list.m_nRowOperatorStyle, 2);
+        EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Update"));
+        // The document object goes before the form and the host it points at.
+        ResetModuleObject();
     }
-    EXPECT_EQ(list.m_nRowOperatorStyle, 2);
-    EXPECT_EQ(list.m_strFixOperatorIds, CString(L"Update"));
-    // The document object goes before the form and the host it points at.
-    ResetModuleObject();
 }
 
 // The same in the main list's operation column: the menu style chosen, then

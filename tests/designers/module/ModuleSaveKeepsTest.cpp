@@ -736,3 +736,44 @@ TEST(ModuleSaveKeeps, OptionalPartsLeftOutUntilASaveNeedsThem)
         }
     }
 }
+
+// Statistics rows taken out of a list take out the statistics and nothing
+// else: the list page's settings are saved as when the list is confirmed
+// unchanged, also when the last row goes (the totals' captions stay for
+// when statistics are added); a setting changed besides is written.
+TEST(ModuleSaveKeeps, StatisticsTakenOutOfAListTakeOutOnlyThem)
+{
+    std::string read = ExampleDocument("qvm_order_overview.xml");
+    const std::string stat = Element(read, "<ov:Stat ", "</ov:Stat>");
+    // Two statistics, so that one can go and one stay.
+    read =
+        Replaced(read, stat,
+                 Replaced(stat, "</ov:Stat>", "\t<ov:StatField NickName=\"id\" Method=\"CNT\"/>\n\t\t\t\t</ov:Stat>"));
+    const std::string untouched = DesignerRun(read, L"loomer").saved;
+    const std::string savedStat = Element(untouched, "<ov:Stat ", "</ov:Stat>");
+    const struct {
+        const char* name;
+        std::function<void(CDevicesForm&)> edit;
+        const char* caption; // the operation column's caption saved
+    } cases[] = {
+        {"the last statistic out", [](CDevicesForm& form) { form.m_MainTable.m_vecStatFields.clear(); }, "操作"},
+        {"one statistic out", [](CDevicesForm& form) { form.m_MainTable.m_vecStatFields.pop_back(); }, "操作"},
+        {"the last statistic out and a caption typed",
+         [](CDevicesForm& form) {
+             form.m_MainTable.m_vecStatFields.clear();
+             form.m_MainTable.m_PcList->m_strOperationCaption = L"操作列";
+         },
+         "操作列"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignerRun run(read, L"loomer", c.edit);
+        const std::string runStat = run.saved.find("<ov:Stat ") == std::string::npos
+                                        ? std::string()
+                                        : Element(run.saved, "<ov:Stat ", "</ov:Stat>");
+        const std::string expected = Replaced(Replaced(untouched, savedStat, runStat), "OperationCaption=\"操作\"",
+                                              "OperationCaption=\"" + std::string(c.caption) + "\"");
+        EXPECT_EQ(Compact(run.saved), Compact(expected));
+        EXPECT_EQ(run.reopened.m_MainTable.m_vecStatFields.size(), run.form.m_MainTable.m_vecStatFields.size());
+    }
+}

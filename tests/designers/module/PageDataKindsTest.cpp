@@ -202,3 +202,57 @@ TEST(PageDataKinds, EditSettingsOfTheOtherEditKindKeepTheirKindUntilTheTabStyleC
         }
     }
 }
+
+// Detail settings stored on a page of another kind hold some of the page's
+// own settings (the title shown, empty fields hidden): a change of such a
+// setting alone is written into them, which keep their kind and what only
+// it holds; a setting they cannot hold changed carries them into the
+// page's kind.
+TEST(PageDataKinds, SettingsOfAnotherKindHoldAChangeOfWhatTheyHave)
+{
+    const std::string detail =
+        "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" ShowTitle=\"true\" "
+        "SpaceMode=\"Border\" IgnoreEmptyField=\"true\"></ov:NormalDetailData>";
+    const struct {
+        const char* name;
+        const char* item; // the page's item, and its settings after it
+        const char* open;
+        const char* close;
+        std::function<void(CDevicesForm&)> edit;
+        std::string from; // what the edit changes in the settings stored
+        std::string to;   // nothing: they take the page's kind `open`
+    } cases[] = {
+        {"the desktop list's title", "<ov:Item Style=\"List\"", "<ov:NormalStatListData", "</ov:NormalStatListData>",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcList->m_bShowTitle = false; }, "ShowTitle=\"true\"",
+         "ShowTitle=\"false\""},
+        {"the desktop insert page's title", "<ov:Item Style=\"Insert\"", "<ov:NormalEditData", "</ov:NormalEditData>",
+         [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->m_bShowTitle = false; }, "ShowTitle=\"true\"",
+         "ShowTitle=\"false\""},
+        {"the mobile detail page's empty fields", "<ov:MobileDetailData", "<ov:MobileDetailData",
+         "</ov:MobileDetailData>",
+         [](CDevicesForm& form) { form.m_MainTable.m_MobileDetail->m_bIgnoreEmptyField = false; },
+         "IgnoreEmptyField=\"true\"", "IgnoreEmptyField=\"false\""},
+        {"the mobile detail page's image", "<ov:MobileDetailData", "<ov:MobileDetailData", "</ov:MobileDetailData>",
+         [](CDevicesForm& form) { form.m_MainTable.m_MobileDetail->m_bShowImage = true; }, "", ""},
+        {"the desktop insert page's save caption", "<ov:Item Style=\"Insert\"", "<ov:NormalEditData",
+         "</ov:NormalEditData>", [](CDevicesForm& form) { form.m_MainTable.m_PcInsert->m_strSaveCaption = L"提交"; },
+         "", ""},
+    };
+    const std::string golden = GoldenText("single-table-mobile.xml");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t item = golden.find(c.item);
+        ASSERT_NE(item, std::string::npos);
+        const std::string document =
+            golden.substr(0, item) + ReplacedElement(golden.substr(item), c.open, c.close, detail);
+        ASSERT_EQ(PageMakerOf(SavedText(document)), PageMakerOf(document));
+        const std::string edited = SavedText(document, c.edit);
+        if (!c.to.empty()) {
+            std::string expected = detail;
+            expected.replace(expected.find(c.from), c.from.size(), c.to);
+            EXPECT_EQ(PageMakerOf(edited), PageMakerOf(Swap(document, detail, expected)));
+        } else {
+            EXPECT_NE(SettingsOf(edited, c.open).find(c.open), std::string::npos) << PageMakerOf(edited);
+        }
+    }
+}
