@@ -157,6 +157,10 @@ private:
     // Fills a new model field (as CFieldItem() makes it) from the element.
     void ReadField(OVDataXml::_ov__Field& element, unsigned position, DevicesForm::CFieldItem& field);
     void WriteField(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
+    void WriteLength(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    // The members RestoreMembersAsRead starts from the save's reading, and
+    // the attributes every save writes anew.
+    void WriteRestoredMembers(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
     using Decorations = std::vector<OVDataXml::__ov__union_LinkDisplay_>;
     void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
     void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
@@ -228,7 +232,9 @@ private:
     // A reading of the text read of its own; null when nothing was read or
     // the reader refuses the text.
     std::unique_ptr<Reading> NewReadingOfText();
-    void RestoreMembersAsRead(OVDataXml::_ov__Field& element);
+    // False when the element is not a field read (or there is no save
+    // reading): it then keeps what the last save wrote.
+    bool RestoreMembersAsRead(OVDataXml::_ov__Field& element);
     void FreeSaveReadings();
     // True while the document holds every field read, in the form order
     // read, and the fields the user added after them: the stored order
