@@ -848,6 +848,10 @@ bool CDataXml::RestoreMembersAsRead(_ov__Field& element)
 void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
 {
     m_nCurrentDataType = field.DataType;
+    // The pages a field is shown on, ticked back to those read, are written
+    // as read, in the order read.
+    if (const CFieldItem* read = AsRead(element); read && SamePageKinds(read->DefaultShow, field.DefaultShow))
+        field.DefaultShow = read->DefaultShow;
     // The members every save writes anew that hold values of their own (the
     // length, the control) are the document's: a save may leave them as
     // the save before wrote them.
@@ -880,10 +884,6 @@ void CDataXml::WriteLength(_ov__Field& element, const CFieldItem& field)
 void CDataXml::WriteRestoredMembers(_ov__Field& element, CFieldItem field)
 {
     const CFieldItem* read = AsRead(element);
-    // The pages a field is shown on, ticked back to those read, are written
-    // as read, in the order read.
-    if (read && SamePageKinds(read->DefaultShow, field.DefaultShow))
-        field.DefaultShow = read->DefaultShow;
     // Whether the field may be empty is written as stored while it says
     // what was stored (a field stored without saying so may not be, and
     // keeps saying nothing); a checked key loses the attribute on the way.
