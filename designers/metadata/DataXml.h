@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "model/Dispay.h"
-#include "model/DocumentReadings.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
 
@@ -301,8 +300,6 @@ private:
         std::vector<RulesHanded> handed;
     };
     std::vector<RulesReading> m_rulesReadings;
-    // The reading as read (ElementAsRead) and the last save's reading.
-    DevicesForm::CDocumentReadings m_readings;
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;
