@@ -1,8 +1,8 @@
 // What 应用 costs in time and memory as a run goes on: a run holds the
 // reading as read and what its last save needs, whatever the number of
 // saves. Two documents: the table-metadata document of 2,000 fields (ten
-// saves beside one) and a workflow creator of 5,000 detail tables (twenty
-// saves beside one). Each count runs in a fresh process of its own, which
+// and twenty saves beside one) and a workflow creator of 5,000 detail
+// tables (twenty saves beside one). Each count runs in a fresh process of its own, which
 // reports its time per save and its peak resident memory; the goal is the
 // peak after the many saves within 1.2 times the peak after one.
 
@@ -173,6 +173,7 @@ int main(int argc, char** argv)
         int many;
     };
     const Scenario scenarios[] = {{"metadata", "table metadata, 2,000 fields", 10},
+                                  {"metadata", "table metadata, 2,000 fields", 20},
                                   {"creator", "workflow creator, 5,000 detail tables", 20}};
     bool withinGoal = true;
     for (const Scenario& scenario : scenarios) {

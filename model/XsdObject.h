@@ -4,8 +4,10 @@
 // text, and loads (text to model), saves (model to text) and validates.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "model/DocumentReadings.h"
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
@@ -89,6 +91,38 @@ protected:
     // A kind that starts a new document in place of the one read forgets
     // the text as read: TextAsRead() is empty again, as before a load.
     void ForgetTextAsRead() { m_strAsRead.clear(); }
+
+    // The load of a kind that keeps what it read: `read` makes a reading of
+    // the text (a Reading, null when its reader refuses the text) and
+    // `convert` moves it into the model once it is held as the reading as
+    // read, which the records of what was read point into until the next
+    // load.
+    template <class Reading, class Read, class Convert> bool LoadReading(Read read, Convert convert)
+    {
+        m_readings.BeginLoad();
+        std::unique_ptr<Reading> reading;
+        return RunLoad(
+            [&] {
+                reading = read(m_strXml);
+                return reading != nullptr;
+            },
+            [&] {
+                Reading& held = *reading;
+                m_readings.HoldReadingAsRead(std::move(reading));
+                convert(static_cast<const Reading&>(held));
+            });
+    }
+    // The text every save of the run starts from: the text as read, or for
+    // an object that read none, what `writeHeld` writes of the tree it
+    // holds at its first save (CDocumentReadings::SaveBase).
+    const std::string& SaveBase(const std::function<bool(std::string&)>& writeHeld = nullptr)
+    {
+        return m_readings.SaveBase(m_strAsRead, writeHeld);
+    }
+
+    // What a run read and what its last save wrote into, the same for every
+    // kind (model/DocumentReadings.h).
+    CDocumentReadings m_readings;
 
 private:
     std::string m_strAsRead;

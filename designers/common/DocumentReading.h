@@ -31,6 +31,19 @@ public:
         return reading;
     }
 
+    // What LoadReading reads a text with: `read` into a new root made by
+    // `newRoot`, kept when `accept` takes the root (the kind's main element
+    // is there); null otherwise.
+    template <class Accept> static auto Reader(NewRoot newRoot, int (*read)(struct soap*, Root*), Accept accept)
+    {
+        return [newRoot, read, accept](const std::string& text) {
+            std::unique_ptr<TreeReading> reading = Read(text, newRoot, read);
+            if (reading && !accept(*reading->GetRoot()))
+                reading.reset();
+            return reading;
+        };
+    }
+
     // The tree a save writes into: `base` read afresh (SaveBase), or an
     // empty root made by `newRoot` when there is no base or the reader
     // refuses it (`fill` then sets what a new document holds).

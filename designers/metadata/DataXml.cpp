@@ -231,12 +231,15 @@ std::string CDataXml::Save()
         listed = m_pRoot->Table->Field;
         m_pRoot->Table->Field = FieldsInStoredOrder();
     }
+    // Written through a context of the save's own: what writing makes (the
+    // texts of wide attributes) goes with it, not with the document's.
+    loomer::schema::SoapContext writer;
     std::string text;
     const int written = loomer::schema::WriteToString(
-        m_soap, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
+        writer, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });
     if (inReadOrder)
         m_pRoot->Table->Field = std::move(listed);
-    return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(m_soap));
+    return FinishSave(written == SOAP_OK, text, loomer::schema::ErrorText(writer));
 }
 
 bool CDataXml::Load()
@@ -818,14 +821,14 @@ void CDataXml::FreeSaveReadings()
     m_rulesReadings.clear();
 }
 
-void CDataXml::RestoreMembersAsRead(_ov__Field& element)
+bool CDataXml::RestoreMembersAsRead(_ov__Field& element)
 {
     const auto place = ReadRecordPlace(element);
     if (!m_pSaveRoot || place == m_readFields.end() || place->first != &element || !place->second.stored)
-        return;
+        return false;
     const unsigned position = place->second.position;
     if (position >= m_pSaveRoot->Table->Field.size() || !m_pSaveRoot->Table->Field[position])
-        return;
+        return false;
     // The members the model owns; the others (names, data type, length,
     // constraints) the pages edit in the element itself, and the control
     // stays the element's own, its entries and kind written from the model.
@@ -839,17 +842,48 @@ void CDataXml::RestoreMembersAsRead(_ov__Field& element)
     element.Edit = stored.Edit;
     element.Extension = stored.Extension;
     element.Upload = stored.Upload;
+    return true;
 }
 
 void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
 {
     m_nCurrentDataType = field.DataType;
-    RestoreMembersAsRead(element);
-    const CFieldItem* read = AsRead(element);
     // The pages a field is shown on, ticked back to those read, are written
     // as read, in the order read.
-    if (read && SamePageKinds(read->DefaultShow, field.DefaultShow))
+    if (const CFieldItem* read = AsRead(element); read && SamePageKinds(read->DefaultShow, field.DefaultShow))
         field.DefaultShow = read->DefaultShow;
+    // The members every save writes anew that hold values of their own (the
+    // length, the control) are the document's: a save may leave them as
+    // the save before wrote them.
+    WriteLength(element, field);
+    WriteControl(element, field);
+    // The others start from this save's reading, or are written anew, at
+    // every save of a field read: what this save makes for them goes with
+    // that reading, once the next save has put its own in their place, so
+    // that a run holds what its last save wrote, not what every save did.
+    struct soap* const document = m_soap;
+    if (RestoreMembersAsRead(element))
+        m_soap = m_pNextSaveReading->Context();
+    WriteRestoredMembers(element, std::move(field));
+    m_soap = document;
+}
+
+void CDataXml::WriteLength(_ov__Field& element, const CFieldItem& field)
+{
+    // A length is dropped once the user gives the field a type without one,
+    // and comes back as stored with the type stored (also after a save
+    // dropped it).
+    const CFieldItem* read = AsRead(element);
+    const _ov__Field* stored = StoredField(element);
+    if (!TakesLength(field.DataType) && !Untouched(read, field, &CFieldItem::DataType))
+        element.Length = nullptr;
+    else if (!element.Length && stored && stored->Length && field.DataType == static_cast<int>(stored->DataType))
+        element.Length = NewValue(m_soap, soap_new_unsignedInt, *stored->Length);
+}
+
+void CDataXml::WriteRestoredMembers(_ov__Field& element, CFieldItem field)
+{
+    const CFieldItem* read = AsRead(element);
     // Whether the field may be empty is written as stored while it says
     // what was stored (a field stored without saying so may not be, and
     // keeps saying nothing); a checked key loses the attribute on the way.
@@ -860,13 +894,6 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
         element.IsEmpty = NewBool(m_soap, field.IsEmpty);
     if (!element.PlaceHolder || !Untouched(read, field, &CFieldItem::PlaceHolder))
         element.PlaceHolder = NewBool(m_soap, field.PlaceHolder);
-    // A length is dropped once the user gives the field a type without one,
-    // and comes back as stored with the type stored (also after a save
-    // dropped it).
-    if (!TakesLength(field.DataType) && !Untouched(read, field, &CFieldItem::DataType))
-        element.Length = nullptr;
-    else if (!element.Length && stored && stored->Length && field.DataType == static_cast<int>(stored->DataType))
-        element.Length = NewValue(m_soap, soap_new_unsignedInt, *stored->Length);
     if (!Untouched(read, field, &CFieldItem::HintKind, &CFieldItem::Hint, &CFieldItem::HintPosition))
         WriteHint(element, field);
     if (Untouched(read, field, &CFieldItem::SourceKind, &CFieldItem::ControlType, &CFieldItem::CodeTable,
@@ -876,7 +903,6 @@ void CDataXml::WriteField(_ov__Field& element, CFieldItem field)
         WriteLookup(element, field);
     if (!element.Layout || !Untouched(read, field, &CFieldItem::Layout, &CFieldItem::UnitNum, &CFieldItem::ControlType))
         WriteLayout(element, field);
-    WriteControl(element, field);
     WriteListDetail(element, field);
     WriteEdit(element, field);
     WriteExtension(element, field);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "model/Dispay.h"
-#include "model/DocumentReadings.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
 
@@ -159,6 +158,10 @@ private:
     // Fills a new model field (as CFieldItem() makes it) from the element.
     void ReadField(OVDataXml::_ov__Field& element, unsigned position, DevicesForm::CFieldItem& field);
     void WriteField(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
+    void WriteLength(OVDataXml::_ov__Field& element, const DevicesForm::CFieldItem& field);
+    // The members RestoreMembersAsRead starts from the save's reading, and
+    // the attributes every save writes anew.
+    void WriteRestoredMembers(OVDataXml::_ov__Field& element, DevicesForm::CFieldItem field);
     using Decorations = std::vector<OVDataXml::__ov__union_LinkDisplay_>;
     void WriteKind(const DisplayGroup& group, const DevicesForm::CDispay& display, bool alwaysEndLength);
     void WriteDecorations(OVDataXml::_ov__LinkDisplay& link, const DevicesForm::CDispay& display);
@@ -230,7 +233,9 @@ private:
     // A reading of the text read of its own; null when nothing was read or
     // the reader refuses the text.
     std::unique_ptr<Reading> NewReadingOfText();
-    void RestoreMembersAsRead(OVDataXml::_ov__Field& element);
+    // False when the element is not a field read (or there is no save
+    // reading): it then keeps what the last save wrote.
+    bool RestoreMembersAsRead(OVDataXml::_ov__Field& element);
     void FreeSaveReadings();
     // True while the document holds every field read, in the form order
     // read, and the fields the user added after them: the stored order
@@ -297,8 +302,6 @@ private:
         std::vector<RulesHanded> handed;
     };
     std::vector<RulesReading> m_rulesReadings;
-    // The reading as read (ElementAsRead) and the last save's reading.
-    DevicesForm::CDocumentReadings m_readings;
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;

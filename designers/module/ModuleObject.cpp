@@ -55,21 +55,19 @@ bool CModuleObject::ReadTree(const std::string& text)
 
 void CModuleObject::RenewTree()
 {
-    if (!m_bBaseTaken) {
-        m_bBaseTaken = true;
-        m_strBase = TextAsRead();
-        // An object that read no text takes the tree it holds at its first
-        // save (a new document's, or one its caller filled) as read.
-        if (m_strBase.empty() && loomer::schema::WriteToString(m_ctx, m_strBase, [this](struct soap* ctx) {
-                                     return Module::soap_write__ov__Orvex(ctx, m_pRoot);
-                                 }) != SOAP_OK)
-            m_strBase.clear();
-    }
+    // An object that read no text takes the tree it holds at its first save
+    // (a new document's, or one its caller filled) as read. Taken before
+    // the context lets that tree go.
+    const std::string& base = SaveBase([this](std::string& text) {
+        return loomer::schema::WriteToString(m_ctx, text, [this](struct soap* ctx) {
+                   return Module::soap_write__ov__Orvex(ctx, m_pRoot);
+               }) == SOAP_OK;
+    });
     // The tree of the last save goes with every object made in the context.
     soap_destroy(m_ctx);
     soap_end(m_ctx);
     m_pRoot = Module::soap_new__ov__Orvex(m_ctx);
-    if (m_strBase.empty() || !ReadTree(m_strBase))
+    if (base.empty() || !ReadTree(base))
         ResetRoot(m_ctx, *m_pRoot);
 }
 
@@ -80,7 +78,7 @@ bool CModuleObject::Load()
     // converting the part that was read would lose the rest at the next save.
     auto read = [this] { return ReadTree(m_strXml); };
     m_pHeld.reset();
-    m_bBaseTaken = false;
+    m_readings.BeginLoad();
     return RunLoad(read, [this] {
         ConvertModule(*m_pRoot->Module);
         m_pHeld = std::make_unique<CDevicesForm>(Form());

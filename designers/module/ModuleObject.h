@@ -158,7 +158,7 @@ private:
     void ConvertModule(const Module::_ov__Module& module);
     // `text` into the root; true when it read as a module document.
     bool ReadTree(const std::string& text);
-    // The tree a save writes into: the document as read (m_strBase), read
+    // The tree a save writes into: the document as read (SaveBase), read
     // again into a fresh root, so that no save starts from what the last
     // one wrote.
     void RenewTree();
@@ -167,11 +167,6 @@ private:
     Module::_ov__Orvex* m_pRoot = nullptr;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     std::unique_ptr<DevicesForm::CDevicesForm> m_pHeld;
-    // The document as read, which every save starts from: the text the
-    // load read, or the tree held at the first save of an object that read
-    // none, as text.
-    std::string m_strBase;
-    bool m_bBaseTaken = false;
 };
 
 // The fields of a table-metadata document text into the table: its TableName,

@@ -316,8 +316,28 @@ void LoadMetadataSettings(const ov__KnVolumeDataXmlCodeTableType& table, Metadat
     }
 }
 
+StoredSort SortAsStored(const wchar_t* orderBy)
+{
+    return StoredSort{orderBy != nullptr, CString(orderBy ? orderBy : L"")};
+}
+
+void WriteSortText(struct soap* ctx, wchar_t*& held, const std::optional<StoredSort>& asRead, const CString& sort)
+{
+    const bool same = CString(held ? held : L"").Compare(sort) == 0;
+    if (asRead && asRead->text.Compare(sort) == 0) {
+        if (!asRead->present)
+            held = nullptr;
+        else if (!held || !same)
+            held = NewSoapContentText(ctx, sort);
+        return;
+    }
+    if (!same)
+        held = NewSoapWideText(ctx, sort);
+}
+
 void WriteMetadataSettings(struct soap* ctx, ov__KnVolumeDataXmlCodeTableType& table,
-                           const MetadataCodeTableSettings& settings, const CString& volumeName)
+                           const MetadataCodeTableSettings& settings, const CString& volumeName,
+                           const std::optional<StoredSort>& sortAsRead)
 {
     // Each value is written only where it differs from the stored one: the
     // elements are updated in place, never rebuilt.
@@ -327,8 +347,7 @@ void WriteMetadataSettings(struct soap* ctx, ov__KnVolumeDataXmlCodeTableType& t
     if (!SameFilter(table.FilterSql, settings.filter, settings.needParse, settings.sqlInject))
         WriteFilter(ctx, table.FilterSql, settings.filter, settings.needParse, settings.sqlInject,
                     soap_new_ov__JuelConfigItem);
-    if (CString(table.OrderBy ? table.OrderBy : L"").Compare(settings.sort) != 0)
-        table.OrderBy = NewSoapWideText(ctx, settings.sort);
+    WriteSortText(ctx, table.OrderBy, sortAsRead, settings.sort);
 }
 
 bool WriteCodeTableText(struct soap* ctx, _ov__Orvex* root, std::string& text)

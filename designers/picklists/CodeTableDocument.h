@@ -4,6 +4,7 @@
 // (kind 7 of the root's choice) or on a data view (kind 8). Plain functions
 // over the binding tree, tested without windows.
 
+#include <optional>
 #include <string>
 
 #include "platform/core/CString.h"
@@ -102,11 +103,26 @@ struct MetadataCodeTableSettings {
 // the dialog's, from Context, and is not touched).
 void LoadMetadataSettings(const OVCodeTable::ov__KnVolumeDataXmlCodeTableType& table,
                           MetadataCodeTableSettings& settings);
+// A pick list's sort (OrderBy) as a run read it: whether the document held
+// one, and its text. Kept by value: a designer may read its document again.
+struct StoredSort {
+    bool present = false;
+    CString text;
+};
+StoredSort SortAsStored(const wchar_t* orderBy);
+
 // Writes Context, FilterSql and OrderBy where the settings differ from the
 // stored values, in place; an element or attribute left with nothing to
-// say is removed.
+// say is removed. `sortAsRead` is OrderBy as the run read it.
 void WriteMetadataSettings(struct soap* ctx, OVCodeTable::ov__KnVolumeDataXmlCodeTableType& table,
-                           const MetadataCodeTableSettings& settings, const CString& volumeName);
+                           const MetadataCodeTableSettings& settings, const CString& volumeName,
+                           const std::optional<StoredSort>& sortAsRead = std::nullopt);
+
+// The sort a pick list writes: as the run read it (`asRead`, when known)
+// while `sort` says what that one said, an empty one stored included, so
+// that a sort changed and set back after a save is written as read; else
+// `sort` where it differs from the sort held (none for an empty one).
+void WriteSortText(struct soap* ctx, wchar_t*& held, const std::optional<StoredSort>& asRead, const CString& sort);
 
 // Serialises the document; false (the fault printed to the standard error
 // stream) when it cannot be written.

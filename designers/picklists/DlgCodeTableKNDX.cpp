@@ -80,6 +80,8 @@ void CDlgCodeTableKNDX::LoadFromDocument()
             if (!id.IsEmpty())
                 FetchFields(id);
             LoadMetadataSettings(*table, m_settings);
+            if (!m_readSort)
+                m_readSort = SortAsStored(table->OrderBy);
         }
     }
     m_bLoading = false;
@@ -90,7 +92,7 @@ void CDlgCodeTableKNDX::WriteToDocument()
     if (!m_pSoap)
         return;
     if (auto* table = MetadataCodeTable(m_pRoot))
-        WriteMetadataSettings(m_pSoap, *table, m_settings, m_strVolumeName);
+        WriteMetadataSettings(m_pSoap, *table, m_settings, m_strVolumeName, m_readSort);
 }
 
 void CDlgCodeTableKNDX::FetchFields(const CString& id)

@@ -60,6 +60,8 @@ private:
     bool m_bLoading = true;
     Host m_host;
     MetadataCodeTableSettings m_settings;
+    // The sort as the run first read it.
+    std::optional<StoredSort> m_readSort;
     CString m_strVolumeName;
     CStringArray m_displayNames;
     CStringArray m_nickNames;

@@ -203,6 +203,8 @@ void CDlgEasySearchKDX::LoadFromDocument()
     m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
     ApplyModeLayout();
     ShowNoTreeWarning();
+    if (const auto* list = EasySearchListForm(m_pRoot); list && !m_readSort)
+        m_readSort = SortAsStored(list->OrderBy);
     if (const auto* list = EasySearchListForm(m_pRoot))
         m_loaded = {m_strMetadataId, m_editName.GetWindowText(), list->KnVolumeName, list->OrderBy, list->TopCount,
                     m_values};
@@ -291,7 +293,7 @@ bool CDlgEasySearchKDX::CheckTreeMode()
 void CDlgEasySearchKDX::WriteToDocument()
 {
     if (auto* list = EasySearchListForm(m_pRoot))
-        WritePageValues(m_pSoap, *list, m_values, m_strVolumeName);
+        WritePageValues(m_pSoap, *list, m_values, m_strVolumeName, m_readSort);
 }
 
 void CDlgEasySearchKDX::DropDownList(int id)

@@ -109,6 +109,8 @@ private:
     EasySearchPageValues m_values;
     // The short-code field of the document as the run first read it.
     std::optional<CString> m_readPyField;
+    // The sort as the run first read it.
+    std::optional<StoredSort> m_readSort;
     // The tree's leaf field and value as the run first read them.
     std::optional<std::pair<CString, CString>> m_readLeaf;
     // The metadata as the page loaded it, with what choosing other metadata

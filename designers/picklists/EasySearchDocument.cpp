@@ -288,7 +288,7 @@ DataRightValues ReadListDataRight(const ov__KnVolumeEasySearchType& list)
 }
 
 void WritePageValues(struct soap* ctx, ov__KnVolumeEasySearchType& list, const EasySearchPageValues& page,
-                     const CString& volumeName)
+                     const CString& volumeName, const std::optional<StoredSort>& sortAsRead)
 {
     const std::wstring context = ContextOfConnection(page.connection, volumeName);
     if (!SameText(list.Context, CString(context)))
@@ -297,8 +297,7 @@ void WritePageValues(struct soap* ctx, ov__KnVolumeEasySearchType& list, const E
         list.PyField = NewString(ctx, page.pyField);
     if (!SameFilter(list.FilterSql, page.filter, page.needParse, page.sqlInject))
         WriteFilter(ctx, list.FilterSql, page.filter, page.needParse, page.sqlInject, soap_new_ov__JuelConfigItem);
-    if (!SameText(list.OrderBy, page.sort))
-        list.OrderBy = NewSoapWideText(ctx, page.sort);
+    WriteSortText(ctx, list.OrderBy, sortAsRead, page.sort);
     // A count is always written; a stored one the user did not change is
     // written back as read, whatever it is.
     if (!list.TopCount)

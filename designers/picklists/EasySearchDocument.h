@@ -4,10 +4,12 @@
 // written in the stored kind the display mode asks for. Plain functions
 // over the binding tree, tested without windows.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "designers/metadata/DataRightBinding.h"
+#include "designers/picklists/CodeTableDocument.h"
 #include "platform/core/CString.h"
 
 struct soap;
@@ -94,8 +96,9 @@ bool ConvertToListForm(struct soap* ctx, OVEasySearch::_ov__Orvex* root, EasySea
 
 // Writes into the list form each of the page's values that differs from
 // what the list form holds; what the page holds as read stays as read.
+// `sortAsRead` is OrderBy as the run read it.
 void WritePageValues(struct soap* ctx, OVEasySearch::ov__KnVolumeEasySearchType& list, const EasySearchPageValues& page,
-                     const CString& volumeName);
+                     const CString& volumeName, const std::optional<StoredSort>& sortAsRead = std::nullopt);
 
 // The data right of the list form as the data-right dialog numbers it.
 DataRightValues ReadListDataRight(const OVEasySearch::ov__KnVolumeEasySearchType& list);

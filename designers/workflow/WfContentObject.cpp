@@ -86,9 +86,8 @@ bool CWfContentObject::Validate(CString& message)
 std::string CWfContentObject::Save()
 {
     // A reading of its own of the document as read, the last save's freed.
-    Reading* reading = m_readings.HoldSaveReading(Reading::ForSave(m_readings.SaveBase(TextAsRead(), nullptr),
-                                                                   soap_new__ov__Orvex, soap_read__ov__Orvex,
-                                                                   [](_ov__Orvex& root) { root.version = L"1.0"; }));
+    Reading* reading = m_readings.HoldSaveReading(Reading::ForSave(
+        SaveBase(), soap_new__ov__Orvex, soap_read__ov__Orvex, [](_ov__Orvex& root) { root.version = L"1.0"; }));
     m_soap = reading->Context();
     m_pRoot = reading->GetRoot();
     ModelToDocument(*GetDevicesForm());
@@ -100,17 +99,9 @@ std::string CWfContentObject::Save()
 
 bool CWfContentObject::Load()
 {
-    m_readings.BeginLoad();
-    std::unique_ptr<Reading> reading;
-    auto read = [&] {
-        reading = Reading::Read(m_strXml, soap_new__ov__Orvex, soap_read__ov__Orvex);
-        return reading != nullptr;
-    };
-    return RunLoad(read, [&] {
-        const _ov__Orvex& root = *reading->GetRoot();
-        m_readings.HoldReadingAsRead(std::move(reading));
-        DocumentToModel(root, *GetDevicesForm());
-    });
+    return LoadReading<Reading>(
+        Reading::Reader(soap_new__ov__Orvex, soap_read__ov__Orvex, [](const _ov__Orvex&) { return true; }),
+        [this](const Reading& reading) { DocumentToModel(*reading.GetRoot(), *GetDevicesForm()); });
 }
 
 void CWfContentObject::ModelToDocument(const CDevicesForm& form)

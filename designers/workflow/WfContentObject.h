@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/DocumentReadings.h"
 #include "model/TableMeta.h"
 #include "model/XsdObject.h"
 
@@ -60,8 +59,6 @@ private:
     void DocumentToModel(const WfContent::_ov__Orvex& root, DevicesForm::CDevicesForm& form);
     void SaveTableMetadata(WfContent::_ov__Orvex_Table& element, const DevicesForm::CTableContent& table, bool added);
 
-    // The reading as read and the last save's reading.
-    DevicesForm::CDocumentReadings m_readings;
     // The context and tree of the save under way (of its save reading).
     struct soap* m_soap = nullptr;
     WfContent::_ov__Orvex* m_pRoot = nullptr;

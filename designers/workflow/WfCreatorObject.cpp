@@ -108,9 +108,9 @@ std::string CWfCreatorObject::Save()
     // The save writes into a reading of its own of the document as read,
     // the one of the last save freed: what was read plus the net change of
     // the run so far, whatever earlier saves wrote.
-    Reading* reading = m_readings.HoldSaveReading(
-        Reading::ForSave(m_readings.SaveBase(TextAsRead(), nullptr), soap_new__ov__Orvex, soap_read__ov__Orvex,
-                         [](_ov__Orvex& root) { root.version = kDocumentVersion; }));
+    Reading* reading =
+        m_readings.HoldSaveReading(Reading::ForSave(SaveBase(), soap_new__ov__Orvex, soap_read__ov__Orvex,
+                                                    [](_ov__Orvex& root) { root.version = kDocumentVersion; }));
     m_soap = reading->Context();
     m_pRoot = reading->GetRoot();
     // The creator read is updated in place; a new document gets one.
@@ -269,21 +269,13 @@ bool CWfCreatorObject::Validate(CString& message)
 
 bool CWfCreatorObject::Load()
 {
-    m_readings.BeginLoad();
-    std::unique_ptr<Reading> reading;
-    auto read = [&] {
-        reading = Reading::Read(m_strXml, soap_new__ov__Orvex, soap_read__ov__Orvex);
-        return reading && reading->GetRoot()->Creator;
-    };
-    auto convert = [&] {
-        // The reading as read, which the records of what was read point
-        // into; a fresh model, which the document fills.
-        const _ov__Creator& creator = *reading->GetRoot()->Creator;
-        m_readings.HoldReadingAsRead(std::move(reading));
-        ResetDevicesForm();
-        ReadCreator(creator, *GetDevicesForm());
-    };
-    return RunLoad(read, convert);
+    return LoadReading<Reading>(Reading::Reader(soap_new__ov__Orvex, soap_read__ov__Orvex,
+                                                [](const _ov__Orvex& root) { return root.Creator != nullptr; }),
+                                [this](const Reading& reading) {
+                                    // A fresh model, which the document fills.
+                                    ResetDevicesForm();
+                                    ReadCreator(*reading.GetRoot()->Creator, *GetDevicesForm());
+                                });
 }
 
 void CWfCreatorObject::ReadCreator(const _ov__Creator& creator, CDevicesForm& form)

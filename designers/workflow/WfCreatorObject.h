@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "model/DocumentReadings.h"
 #include "model/Table.h"
 #include "model/XsdObject.h"
 
@@ -107,8 +106,6 @@ private:
     // The business tables of the save under way, at the places of those read.
     std::vector<WfCreator::_ov__Creator_Content> m_saveContents;
 
-    // The reading as read and the last save's reading.
-    DevicesForm::CDocumentReadings m_readings;
     // The context and tree of the save under way (of its save reading).
     struct soap* m_soap = nullptr;
     WfCreator::_ov__Orvex* m_pRoot = nullptr;

@@ -225,9 +225,8 @@ std::string CWfProcessObject::Save()
 {
     const CDevicesForm& form = *GetDevicesForm();
     // A reading of its own of the document as read, the last save's freed.
-    Reading* reading = m_readings.HoldSaveReading(Reading::ForSave(m_readings.SaveBase(TextAsRead(), nullptr),
-                                                                   soap_new__ov__Orvex, soap_read__ov__Orvex,
-                                                                   [](_ov__Orvex& root) { root.version = L"1.0"; }));
+    Reading* reading = m_readings.HoldSaveReading(Reading::ForSave(
+        SaveBase(), soap_new__ov__Orvex, soap_read__ov__Orvex, [](_ov__Orvex& root) { root.version = L"1.0"; }));
     m_soap = reading->Context();
     m_pRoot = reading->GetRoot();
     // A document stored without a fill mode fills every table.
@@ -386,16 +385,10 @@ void CWfProcessObject::VariablesToDocument(const CDevicesForm& form)
 
 bool CWfProcessObject::Load()
 {
-    m_readings.BeginLoad();
-    std::unique_ptr<Reading> reading;
-    auto read = [&] {
-        reading = Reading::Read(m_strXml, soap_new__ov__Orvex, soap_read__ov__Orvex);
-        return reading != nullptr;
-    };
-    return RunLoad(read, [&] {
-        // The reading as read, which the records of what was read point into.
-        const _ov__Orvex& root = *reading->GetRoot();
-        m_readings.HoldReadingAsRead(std::move(reading));
+    const auto read =
+        Reading::Reader(soap_new__ov__Orvex, soap_read__ov__Orvex, [](const _ov__Orvex&) { return true; });
+    return LoadReading<Reading>(read, [this](const Reading& reading) {
+        const _ov__Orvex& root = *reading.GetRoot();
         CDevicesForm& form = *GetDevicesForm();
         // Reset in place: the open dialog and its pages keep pointing at
         // this form.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "model/DocumentReadings.h"
 #include "model/NamedValue.h"
 #include "model/TableMeta.h"
 #include "model/XsdObject.h"
@@ -73,8 +72,6 @@ private:
     std::vector<WfProcess::_ov__Orvex_Content_Record> SaveRecords(const WfProcess::_ov__Orvex_Content* read,
                                                                   const DevicesForm::NamedValueList& values);
 
-    // The reading as read and the last save's reading.
-    DevicesForm::CDocumentReadings m_readings;
     // The context and tree of the save under way (of its save reading).
     struct soap* m_soap = nullptr;
     WfProcess::_ov__Orvex* m_pRoot = nullptr;

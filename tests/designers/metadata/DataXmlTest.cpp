@@ -2,6 +2,7 @@
 // back into the document, and the text that comes out.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -787,6 +788,34 @@ TEST(DataXmlUntouchedSave, ChangeBackAfterASaveIsWritten)
     EXPECT_TRUE(Contains(run.document.Save(), "ListWidth=\"90\""));
     run.FieldAt(0).ListWidth = 80;
     EXPECT_TRUE(Contains(run.document.Save(), "ListWidth=\"80\""));
+}
+
+// However many saves a run makes (applies), it holds what the last one
+// wrote: the heap a save leaves in use stays as the save before left it.
+TEST(DataXmlUntouchedSave, ARunHoldsWhatItsLastSaveWroteOnly)
+{
+    std::string fields;
+    for (int i = 0; i < 300; ++i)
+        fields += Field("DataType=\"string\" IsEmpty=\"true\"",
+                        Control() + "<ov:ListDetail ListWidth=\"100\" Search=\"true\"/><ov:Edit ReadOnly=\"false\">"
+                                    "<ov:DefaultValue EmptyMarco=\"D\">${user}</ov:DefaultValue></ov:Edit>",
+                        "f" + std::to_string(i));
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(fields)));
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const auto applies = [&run](int count) {
+        for (int i = 0; i < count; ++i) {
+            run.FieldAt(1).ListWidth = i % 2 ? 100 : 120;
+            ASSERT_FALSE(run.document.Save().empty());
+        }
+    };
+    applies(2);
+    const double afterTwo = heapInUse();
+    applies(10);
+    EXPECT_LT(heapInUse() - afterTwo, 16 * 1024.0) << "bytes kept by ten more saves";
 }
 
 // A length goes once the user gives the field a type that holds none.

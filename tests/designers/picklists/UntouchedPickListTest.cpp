@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PickListHost.h"
 #include "designers/metadata/DlgLoomerLibDataRight.h"
 #include "designers/picklists/DlgCodeTable.h"
+#include "designers/picklists/DlgCodeTableKNDXAdv.h"
 #include "designers/picklists/DlgEasySearch.h"
 #include "designers/picklists/DlgEasySearchKDXAdv.h"
 #include "frame/DlgViewCodeMode.h"
@@ -291,6 +294,69 @@ TEST_F(UntouchedPickList, WithoutOwnerPrefixTheEasySearchSavesItsConnectionAsItI
     EXPECT_EQ(1, RunEasySearch("", L""));
     EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"N\"")) << host().savedText;
     EXPECT_NE(std::string::npos, host().savedText.find("Context=\"bdcMain\"")) << host().savedText;
+}
+
+// A run saves more than once when the host saves nothing (the designer
+// stays open): a value changed for the refused save and set back before the
+// next is written as read, as by a save without an edit.
+TEST_F(UntouchedPickList, AValueSetBackAfterARefusedSaveIsWrittenAsRead)
+{
+    // An empty sort stored, and a filter with a macro for an empty value.
+    const std::string filter =
+        "<ov:FilterSql NeedParse=\"false\" SQLInject=\"true\" EmptyMarco=\"m\">a = 1</ov:FilterSql>";
+    const struct {
+        const char* what;
+        DialogId designer;
+        DialogId advanced;
+        int filterBox;
+        int sortBox;
+        int saveButton;
+        std::function<void(DialogDriver&)> openAdvanced;
+        std::string text;
+        std::function<int(const std::string&)> run;
+    } cases[] = {
+        {"code table", kCodeTable, DialogId(CDlgCodeTableKNDXAdv::IDD), CDlgCodeTableKNDXAdv::IDC_FILTER,
+         CDlgCodeTableKNDXAdv::IDC_SORT, CDlgCodeTable::IDC_SAVE,
+         [](DialogDriver& d) {
+             DialogDriver page(dynamic_cast<CDlgCodeTable&>(d.Dialog()).MetadataPage());
+             page.Click(CDlgCodeTableKNDX::IDC_ADVANCED);
+         },
+         CodeTableDocument("<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"V\" FileName=\"qvd_orders\" "
+                           "RegName=\"V___N\" Context=\"V___bdcMain\" OrderBy=\"\">" +
+                           filter + "</ov:KnVolumeDataXmlCodeTable>"),
+         [](const std::string& text) { return RunCodeTableEntryPoint(text); }},
+        {"easy search", kEasySearch, DialogId(CDlgEasySearchKDXAdv::IDD), CDlgEasySearchKDXAdv::IDC_FILTER,
+         CDlgEasySearchKDXAdv::IDC_SORT, CDlgEasySearch::IDC_SAVE,
+         [](DialogDriver& d) {
+             DialogDriver page(EasySearch(d).Page());
+             page.Click(CDlgEasySearchKDX::IDC_ADVANCED);
+         },
+         List("OrderBy=\"\"", filter), [](const std::string& text) { return RunEasySearch(text); }},
+    };
+    for (const auto& c : cases) {
+        driver.Expect(c.designer, [&c](DialogDriver& d) { d.Click(c.saveButton); });
+        ASSERT_EQ(1, c.run(c.text)) << c.what;
+        const std::string untouched = host().savedText;
+        driver.Expect(c.designer, [this, &c](DialogDriver& d) {
+            const auto set = [&](const wchar_t* filterText, const wchar_t* sort) {
+                driver.Expect(c.advanced, [&](DialogDriver& advanced) {
+                    advanced.SetText(c.filterBox, filterText);
+                    advanced.SetText(c.sortBox, sort);
+                    advanced.Click(IDOK);
+                });
+                c.openAdvanced(d);
+            };
+            set(L"", L"no");
+            host().saveResult = 0;
+            d.Click(c.saveButton);
+            EXPECT_FALSE(d.Dialog().HasEnded()) << c.what;
+            set(L"a = 1", L"");
+            host().saveResult = 1;
+            d.Click(c.saveButton);
+        });
+        EXPECT_EQ(1, c.run(c.text)) << c.what;
+        EXPECT_EQ(untouched, host().savedText) << c.what;
+    }
 }
 
 } // namespace
