@@ -18,3 +18,11 @@ ShowParamPanel=\"false\" DirectMakeReport=\"false\" ShowToolbar=\"true\"><ov:Wri
 </ov:KnReportHrefDisplay></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>" report "${customers}")
 same_as_untouched(meta118c-report-later "${report}" meta118c-report-later.script qvd meta74-ok.script)
 expect_match(meta118c-report-later "document" "${after}" "ShowParamPanel=\"false\" DirectMakeReport=\"false\"")
+
+# A report-linked plain display made automatic reopens as automatic, its
+# link kept.
+file(WRITE ${OUT}/repo/qvd_meta118c_link_auto.xml "${report}")
+again_saved(meta118c-link-auto qvd_meta118c_link_auto.xml meta118c-link-auto.script)
+expect_match(meta118c-link-auto "document" "${after}" "</ov:LinkDisplay>[ \t\r\n]*<ov:AutoDisplay>")
+expect_match(meta118c-link-auto "document" "${after}" "FileName=\"qvr_sales\"")
+expect_reopens(meta118c-link-auto qvd_meta118c_link_auto.xml meta118c-link-auto-reopen.script)
