@@ -1,7 +1,7 @@
 # Table-metadata designer: a choice made in one opening of a dialog, 应用,
 # and set back in a later opening saves what an untouched save writes. A
 # query row's field chosen away and back; a report link's parameter area
-# ticked and cleared.
+# ticked and cleared. A report-linked display made automatic reopens so.
 
 file(READ ${REPO}/qvd_customers.xml customers)
 
