@@ -2,6 +2,7 @@
 // A link on a displayed value (form, report or custom address), and every
 // operator button of a page.
 
+#include <optional>
 #include <vector>
 
 #include "model/JuelValue.h"
@@ -56,6 +57,12 @@ public:
     // the save updates the operator read for it, and then records the place
     // it wrote the operator in. No setting, so not compared.
     mutable int m_nReadIndex = -1;
+    // The direct-query choice each state of the parameter area held when
+    // the user last left that state in this run (the report page turns
+    // direct query on with the area hidden): the area set back gives its
+    // choice back, also in a later opening. Not saved, so not compared.
+    std::optional<bool> m_bDirectWithParamPanel;
+    std::optional<bool> m_bDirectWithoutParamPanel;
 };
 
 // Member-wise: two settings are equal when every member is, both lists included.

@@ -1352,10 +1352,15 @@ void CDataXml::ReadDisplay(ov__FieldDisplayType& element, CDispay& display)
         display.DialogWidth = TextOr(listRef->DialogWidth, kAbsentDialogSize);
         group = GroupOf(*listRef);
     }
-    if (*group.link)
+    if (*group.link) {
         ReadLinkDisplay(**group.link, display);
-    else
+        // A link display needs a kind of its own: an automatic display with
+        // a link is written as a plain one with the automatic display beside.
+        if (display.DisplayType == DisplayNormal && *group.autoDisplay && *group.selector <= 0)
+            display.DisplayType = DisplayAuto;
+    } else {
         ReadDisplayKind(group, display);
+    }
 }
 
 void CDataXml::ReadDisplayKind(const DisplayGroup& group, CDispay& display)

@@ -183,6 +183,8 @@ void CDataXml::WriteDisplay(ov__FieldDisplayType& element, const CDispay& displa
         }
         listRef->LinkDisplay = soap_new__ov__LinkDisplay(m_soap);
         WriteLinkDisplay(*listRef->LinkDisplay, display);
+        if (display.DisplayType == DisplayAuto)
+            listRef->AutoDisplay = soap_new__ov__AutoDisplay(m_soap);
         return;
     }
     if (display.CountLinkDecorations() == 0) {
@@ -191,6 +193,10 @@ void CDataXml::WriteDisplay(ov__FieldDisplayType& element, const CDispay& displa
     }
     element.LinkDisplay = soap_new__ov__LinkDisplay(m_soap);
     WriteLinkDisplay(*element.LinkDisplay, display);
+    // The link display shows the value plainly; the automatic display
+    // beside it tells the kind the user chose.
+    if (display.DisplayType == DisplayAuto)
+        element.AutoDisplay = soap_new__ov__AutoDisplay(m_soap);
 }
 
 void CDataXml::WriteDisplayKind(ov__FieldDisplayType& element, const CDispay& display)
@@ -502,6 +508,11 @@ void CDataXml::UpdateDisplay(ov__FieldDisplayType*& element, const CDispay& befo
     // display's. A kind the user left keeps it as stored, its style too.
     if (after.DisplayType != before.DisplayType && after.DisplayType != DisplayAuto)
         *group.autoDisplay = nullptr;
+    // An automatic display chosen for a link display: the link display
+    // shows the value plainly and the automatic display beside it tells
+    // the kind, as the reader takes the pair.
+    if (after.DisplayType == DisplayAuto && before.DisplayType != DisplayAuto && link && !*group.autoDisplay)
+        *group.autoDisplay = soap_new__ov__AutoDisplay(m_soap);
 }
 
 void CDataXml::UpdateDecorations(_ov__LinkDisplay& link, const CDispay& before, const CDispay& after)

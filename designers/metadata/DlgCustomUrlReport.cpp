@@ -228,15 +228,16 @@ void CDlgCustomUrlReport::OnShowParameterArea()
 {
     m_pSetting->m_bShowParamPanel = IsChecked(IDC_SHOW_PARAMETER_AREA);
     // Without the parameter area the report runs on the parameters given.
-    // Each state of the area keeps the direct-query choice it held, so the
-    // area ticked and cleared again (either way round) gives it back.
+    // Each state of the area keeps the direct-query choice it held, in the
+    // setting, so the area ticked and cleared again (either way round, in
+    // this opening or a later one of the run) gives it back.
     bool& direct = m_pSetting->m_bDirectMakeReport;
     if (!m_pSetting->m_bShowParamPanel) {
-        m_bDirectQueryWithArea = direct;
-        direct = m_bDirectQueryWithoutArea.value_or(true);
+        m_pSetting->m_bDirectWithParamPanel = direct;
+        direct = m_pSetting->m_bDirectWithoutParamPanel.value_or(true);
     } else {
-        m_bDirectQueryWithoutArea = direct;
-        direct = m_bDirectQueryWithArea.value_or(direct);
+        m_pSetting->m_bDirectWithoutParamPanel = direct;
+        direct = m_pSetting->m_bDirectWithParamPanel.value_or(direct);
     }
     CheckBox(*this, IDC_DIRECT_QUERY, direct);
     GetDlgItem(IDC_DIRECT_QUERY)->EnableWindow(m_pSetting->m_bShowParamPanel);

@@ -4,8 +4,6 @@
 // Its owner creates it as a child (IDD), hands it the link setting and calls
 // LoadSettings; every change goes straight into the setting.
 
-#include <optional>
-
 #include "frame/HostCallbacks.h"
 #include "frame/OVGridCtrl.h"
 #include "model/CustomUrlSetting.h"
@@ -63,10 +61,6 @@ private:
     GetReportParametersProc m_pfnReportParameters = nullptr;
     // Set once the host has told the report's kind in this run.
     bool m_bReportKindKnown = false;
-    // The direct-query choice each state of the parameter area held when
-    // the user last left it in this opening.
-    std::optional<bool> m_bDirectQueryWithArea;
-    std::optional<bool> m_bDirectQueryWithoutArea;
     COVGridCtrlImpl m_grid;
     CComboBox m_comboExecuteMode;
     CComboBox m_comboSubmitKind;

@@ -1,6 +1,7 @@
 #include "designers/metadata/DlgDataXmlSearchConfig.h"
 
 #include "designers/common/NetChange.h"
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "frame/DlgDataControlJUEL.h"
@@ -157,6 +158,21 @@ void CDlgDataXmlSearchConfig::ApplyHiddenField(bool loading)
         m_bNotInList = hidden ? 1 : 0;
 }
 
+// A field the run read as queried and the model holds unqueried now (its
+// query moved to another field or was removed): chosen again, it shows the
+// two check boxes as read.
+std::optional<CDlgDataXmlSearchConfig::Left> CDlgDataXmlSearchConfig::QueriedAsRead() const
+{
+    const DevicesForm::CFieldItem* field = ChosenField();
+    const auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
+    if (!field || field->QueryMode != QueryNone || !GetDataXml())
+        return std::nullopt;
+    const DevicesForm::CFieldItem* read = GetDataXml()->FieldAsRead(static_cast<size_t>(field - fields.data()));
+    if (!read || read->Name != field->Name || read->QueryMode == QueryNone)
+        return std::nullopt;
+    return Left{read->QueryMode == QueryOnly ? 1 : 0, read->Span ? 1 : 0};
+}
+
 void CDlgDataXmlSearchConfig::ApplyRangeCapability()
 {
     const bool capable = IsRangeCapableInDocument(GetDataXmlContext()->GetTable(), m_strFieldName);
@@ -189,12 +205,17 @@ void CDlgDataXmlSearchConfig::OnFieldChanged()
     }
     ApplyRangeCapability();
     ApplyHiddenField(false);
+    std::optional<Left> back;
     const auto left = m_left.find(m_strFieldName);
-    if (left != m_left.end()) {
+    if (left != m_left.end())
+        back = left->second;
+    else
+        back = QueriedAsRead();
+    if (back) {
         if (GetDlgItem(IDC_NOT_IN_LIST)->IsWindowEnabled())
-            m_bNotInList = left->second.notInList;
+            m_bNotInList = back->notInList;
         if (GetDlgItem(IDC_RANGE)->IsWindowEnabled())
-            m_bRange = left->second.range;
+            m_bRange = back->range;
     }
     UpdateData(FALSE);
     ApplyRangeLayout();

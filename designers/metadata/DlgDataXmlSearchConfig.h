@@ -5,6 +5,7 @@
 // caller reads the values and the copy back after OK and applies them.
 
 #include <map>
+#include <optional>
 
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -78,6 +79,7 @@ private:
         int range = 0;
     };
     std::map<CString, Left> m_left;
+    std::optional<Left> QueriedAsRead() const;
 
     CComboBox m_comboField;
 };

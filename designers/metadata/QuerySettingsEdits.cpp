@@ -126,7 +126,8 @@ void NormalizeQuerySettings(CTableMeta& meta, const CTableMeta* opened)
 {
     for (size_t i = 0; i < meta.m_vecFields.size(); ++i) {
         CFieldItem& field = meta.m_vecFields[i];
-        if (opened && i < opened->m_vecFields.size() && SameQuerySettings(field, opened->m_vecFields[i]))
+        const CFieldItem* before = opened && i < opened->m_vecFields.size() ? &opened->m_vecFields[i] : nullptr;
+        if (before && SameQuerySettings(field, *before))
             continue;
         switch (field.ControlType) {
         case 1:
@@ -139,6 +140,11 @@ void NormalizeQuerySettings(CTableMeta& meta, const CTableMeta* opened)
         default:
             break;
         }
+        // A range is brought into line only where the user changed it: a
+        // default typed or a mode chosen keeps the range the field holds.
+        if (before && before->GetName() == field.GetName() && before->Span == field.Span &&
+            before->QueryEndDefaultValue == field.QueryEndDefaultValue)
+            continue;
         if (!IsRangeCapableDataType(field.DataType)) {
             field.Span = false;
             field.QueryEndDefaultValue.Reset();

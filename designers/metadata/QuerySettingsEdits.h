@@ -45,7 +45,8 @@ void ClearQuerySettings(DevicesForm::CFieldItem& field);
 // What OK brings a field to: the controls that cannot be queried lose their
 // query settings, the types without ranges their range settings. With the
 // fields as the dialog opened them, only a field whose query settings the
-// user changed is brought there: one left alone keeps what it holds.
+// user changed is brought there, and its range only when the user changed
+// the range or the end default: one left alone keeps what it holds.
 void NormalizeQuerySettings(DevicesForm::CTableMeta& meta, const DevicesForm::CTableMeta* opened = nullptr);
 
 // Each field whose query settings show what its settings as read show takes

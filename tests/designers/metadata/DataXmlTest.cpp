@@ -570,6 +570,37 @@ TEST(DataXml, DecoratedAutomaticDisplayStaysReadable)
     EXPECT_EQ(L"#00FF00", reread.FieldAt(0).ListDisplay->Color);
 }
 
+// A decorated display saved automatic or plain reads back as the kind it was
+// saved as, whether the document held no display or a linked plain one.
+TEST(DataXml, DecoratedAutomaticDisplayReadsBackAutomatic)
+{
+    const std::string linked =
+        "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
+        "<ov:HtmlColorDisplay Color=\"#FF0000\"/></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>";
+    const struct {
+        const char* what;
+        std::string listDetail;
+        int kind;
+    } cases[] = {
+        {"new display, automatic", "", 0},
+        {"new display, plain", "", 2},
+        {"linked plain display made automatic", linked, 0},
+        {"linked plain display left plain", linked, 2},
+    };
+    for (const auto& c : cases) {
+        MetadataDocument run;
+        ASSERT_TRUE(run.Open(Document(Field("DataType=\"string\"", Control() + c.listDetail))));
+        run.FieldAt(0).ListDisplay->DisplayType = c.kind;
+        run.FieldAt(0).ListDisplay->Color = L"#FF0000";
+        const std::string saved = run.document.Save();
+
+        MetadataDocument reread;
+        ASSERT_TRUE(reread.Open(saved)) << saved;
+        EXPECT_EQ(c.kind, reread.FieldAt(0).ListDisplay->DisplayType) << c.what << "\n" << saved;
+        EXPECT_EQ(L"#FF0000", reread.FieldAt(0).ListDisplay->Color) << c.what;
+    }
+}
+
 // The advanced display settings show the format's guards again as the user
 // left them, also while the format has no text.
 TEST(DataXml, FormatGuardsWithoutTextAreWrittenAndReadBack)

@@ -249,7 +249,9 @@ TEST(QuerySettingsEdits, DefaultCellAndNormalisation)
 }
 
 // OK of the query settings brings only the fields the user changed there into
-// a consistent state: a text field read with a range keeps it while left alone.
+// a consistent state: a text field read with a range keeps it while left alone,
+// and also while the user changes only its default or its mode; a changed end
+// default of a type without ranges goes with the range.
 TEST(QuerySettingsEdits, NormalisationLeavesAFieldTheUserDidNotChange)
 {
     DevicesForm::CFieldItem field(L"code", L"code", L"编码");
@@ -258,14 +260,20 @@ TEST(QuerySettingsEdits, NormalisationLeavesAFieldTheUserDidNotChange)
     field.Span = true;
     field.QueryEndDefaultValue.Text = L"9";
     DevicesForm::CTableMeta meta;
-    meta.m_vecFields.push_back(field);
-    meta.m_vecFields.push_back(field);
+    for (int i = 0; i < 4; ++i)
+        meta.m_vecFields.push_back(field);
     const DevicesForm::CTableMeta opened = meta;
     meta.m_vecFields[1].QueryDefaultValue.Text = L"1";
+    meta.m_vecFields[2].QueryMode = QueryOnly;
+    meta.m_vecFields[3].QueryEndDefaultValue.Text = L"8";
 
     NormalizeQuerySettings(meta, &opened);
-    EXPECT_TRUE(meta.m_vecFields[0].Span);
-    EXPECT_EQ(meta.m_vecFields[0].QueryEndDefaultValue.Text, CString(L"9"));
-    EXPECT_FALSE(meta.m_vecFields[1].Span);
-    EXPECT_TRUE(meta.m_vecFields[1].QueryEndDefaultValue.Text.IsEmpty());
+    const struct {
+        bool span;
+        const wchar_t* end;
+    } expected[] = {{true, L"9"}, {true, L"9"}, {true, L"9"}, {false, L""}};
+    for (size_t i = 0; i < meta.m_vecFields.size(); ++i) {
+        EXPECT_EQ(meta.m_vecFields[i].Span, expected[i].span) << i;
+        EXPECT_EQ(meta.m_vecFields[i].QueryEndDefaultValue.Text, CString(expected[i].end)) << i;
+    }
 }

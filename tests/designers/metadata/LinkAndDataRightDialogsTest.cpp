@@ -264,6 +264,36 @@ TEST_F(HostedLinks, ParameterAreaSetBackGivesTheDirectQueryAsRead)
     }
 }
 
+// The parameter area changed in one opening and set back in a later one
+// (the setting the first OK handed back given to the next dialog) gives back
+// the direct-query choice as read.
+TEST_F(HostedLinks, ParameterAreaSetBackInALaterOpeningGivesTheDirectQueryAsRead)
+{
+    const struct {
+        bool shown;
+        bool direct;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        DevicesForm::CustomUrlSetting held;
+        held.m_nLinkKind = DevicesForm::LinkToReport;
+        held.m_strReportFile = L"rpt_sales";
+        held.m_bShowParamPanel = c.shown;
+        held.m_bDirectMakeReport = c.direct;
+        for (int opening = 0; opening < 2; ++opening) {
+            CDlgCustomUrl dialog(nullptr, &form);
+            dialog.m_setting = held;
+            driver.Expect(kCustomUrl, [&](DialogDriver& d) {
+                DialogDriver(dialog.GetReportPage()).Click(IDC_SHOW_PARAMETER_AREA);
+                d.Click(IDOK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            held = dialog.m_setting;
+        }
+        EXPECT_EQ(held.m_bShowParamPanel, c.shown);
+        EXPECT_EQ(held.m_bDirectMakeReport, c.direct) << "shown " << c.shown << " direct " << c.direct;
+    }
+}
+
 TEST_F(HostedLinks, AReportWithoutFillInHidesExecutionAndSubmitOptions)
 {
     host.reportFlag = 0;

@@ -218,6 +218,57 @@ TEST(QuerySettings, RowConfirmedAsShownSavesWhatAnUntouchedSaveDoes)
     }
 }
 
+// A row given another field in one opening of the query settings and its
+// field chosen back in a later opening (with 应用 between or not) saves what
+// an untouched save does: the field comes back shown as read, in or out of
+// the list and with its range.
+TEST(QuerySettings, FieldChosenBackInALaterOpeningSavesAsRead)
+{
+    const struct {
+        const char* name;
+        std::string queried;
+        const wchar_t* caption;
+        const wchar_t* other;
+    } cases[] = {
+        {"not in the list",
+         Field("remark", "DataType=\"string\"",
+               "<ov:ListDetail Search=\"only\"><ov:QueryDefaultValue>a</ov:QueryDefaultValue></ov:ListDetail>"),
+         L"remark caption", L"amount caption"},
+        {"range",
+         Field("remark", "DataType=\"double\"",
+               "<ov:ListDetail Span=\"true\" Search=\"true\"><ov:QueryDefaultValue>1</ov:QueryDefaultValue>"
+               "</ov:ListDetail>"),
+         L"remark caption", L"note caption"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + c.queried +
+                     Field("amount", "DataType=\"double\"") + Field("note", "DataType=\"string\""));
+        {
+            ModalDriver none;
+            RunDesigner(
+                text, [](DialogDriver& d) { d.Click(IDC_DATAXML_OK); }, none);
+        }
+        const std::string untouched = g_savedXml;
+        for (bool apply : {false, true}) {
+            ModalDriver driver;
+            ChooseForTheFirstRow(driver, c.other);
+            ChooseForTheFirstRow(driver, c.caption);
+            RunDesigner(
+                text,
+                [apply](DialogDriver& d) {
+                    d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                    if (apply)
+                        d.Click(IDC_DATAXML_APPLY);
+                    d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                    d.Click(IDC_DATAXML_OK);
+                },
+                driver);
+            EXPECT_EQ(g_savedXml, untouched) << c.name << (apply ? ", applied" : "");
+        }
+    }
+}
+
 // Another field chosen for the row takes what the dialog shows for it.
 TEST(QuerySettings, AnotherFieldChosenForARowTakesWhatTheDialogShows)
 {
