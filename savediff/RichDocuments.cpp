@@ -1081,8 +1081,9 @@ bool MayBeEmpty(const Schema& schema, const std::string& type)
     return IsBuiltIn(at) && Local(at) == "string";
 }
 
-// Every text the schema lets be empty, emptied: the optional attributes of
-// text and the texts of elements (what a designer needs to save kept).
+// Every optional attribute of text that the schema lets be empty, emptied
+// (what a designer needs to save kept). The texts of elements stay: they
+// name fields, tables and pages, which a designer rightly refuses empty.
 void EmptyTexts(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
 {
     for (const Typed& each : elements) {
@@ -1092,16 +1093,6 @@ void EmptyTexts(const Schema& schema, const std::vector<Typed>& elements, Undo& 
                 MayBeEmpty(schema, attribute->type))
                 SetAttribute(each.element, attribute->name, "", undo);
         }
-        const std::string textType = schema.Complex(each.type) ? schema.TextType(each.type) : each.type;
-        pugi::xml_node text = TextOf(each.element);
-        if (textType.empty() || !text || !*text.value() || !MayBeEmpty(schema, textType))
-            continue;
-        const std::string before = text.value();
-        text.set_value("");
-        AddUndo(undo, each.element, [text, before] {
-            pugi::xml_node node = text;
-            node.set_value(before.c_str());
-        });
     }
 }
 
@@ -1432,8 +1423,7 @@ std::vector<RichDocument> RealValueBoundaries(const std::string& schemaText, con
          [&](const auto& elements, Undo& undo) { Edges(schema, elements, 2, undo); }},
         {"every number the smallest of its type",
          [&](const auto& elements, Undo& undo) { Edges(schema, elements, 3, undo); }},
-        {"every text that may be empty empty",
-         [&](const auto& elements, Undo& undo) { EmptyTexts(schema, elements, undo); }},
+        {"every optional text empty", [&](const auto& elements, Undo& undo) { EmptyTexts(schema, elements, undo); }},
     };
     for (const RichDocument& real : realValues) {
         for (size_t v = 0; v < variants.size(); ++v) {

@@ -96,9 +96,9 @@ std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& example
 
 // The boundary documents of each document with real values, read with
 // `schema`: every number at 0, at the largest and at the smallest its type
-// holds, and every text the schema lets be empty left empty (what a
-// designer needs to save kept); a change the binding refuses undone where
-// it stops. Named "<its name less .xml>_b<N>.xml", described "real: ...;
+// holds, and every optional attribute of text the schema lets be empty
+// left empty (what a designer needs to save kept); a change the binding
+// refuses undone where it stops. Named "<its name less .xml>_b<N>.xml", described "real: ...;
 // boundary: ...".
 std::vector<RichDocument> RealValueBoundaries(const std::string& schema, const std::string& declarations,
                                               const std::vector<RichDocument>& realValues, const Checker& check,

@@ -14,8 +14,10 @@
 //                field list, a grid's row whose cell button opened the
 //                dialog: the walk presses the first row's, the second row's
 //                dialog is opened and looked at), where another row of the
-//                list shows the control as this one does: the control changed on this row,
-//                then on the other, set back on this one, then on the other
+//                list shows the control as this one does (a grid's other
+//                row, its button another object, however it shows it):
+//                the control changed on this row, then on the other (each
+//                with its own change), set back on this one, then on the other
 //                (in the same opening when the list is in the control's
 //                dialog), OK at every level: the save is that of the place
 //                confirmed unchanged (a dialog that keeps one value for all
@@ -60,9 +62,6 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
-#include "platform/testing/ModalDriver.h"
-#include "platform/testing/ScriptParser.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
 
@@ -85,32 +84,32 @@ struct DetoursPlan : DesignerPlan {
     std::vector<ExploreOptions::Choice> kinds = {};
 };
 
-// clang-format off
+// The metadata and module designers run in two shards; the kind boxes
+// that decide what they hold (a field's data type, the form kind) are
+// played on each example.
 const std::vector<DetoursPlan>& Plans()
 {
-    static const std::vector<DetoursPlan> plans = {
-        {PlanOf("metadata"), 2, {{2000, "2001:2032"}}},
-        {PlanOf("codetable"), 1},
-        {PlanOf("easysearch"), 1},
-        {PlanOf("module"), 2, {{2044, "2312"}}},
-        {PlanOf("wfcreator"), 1},
-        {PlanOf("wfcontent"), 1},
-        {PlanOf("wfprocess"), 1},
-    };
+    static const std::vector<DetoursPlan> plans = [] {
+        const std::map<std::string, std::vector<ExploreOptions::Choice>> kinds = {
+            {"metadata", {{2000, "2001:2032"}}},
+            {"module", {{2044, "2312"}}},
+        };
+        std::vector<DetoursPlan> all;
+        for (const DesignerPlan& plan : DesignerPlans()) {
+            const auto own = kinds.find(plan.kind);
+            all.push_back({plan, own == kinds.end() ? 1 : 2,
+                           own == kinds.end() ? std::vector<ExploreOptions::Choice>() : own->second});
+        }
+        return all;
+    }();
     return plans;
 }
-// clang-format on
 
 using Shard = explorer_shared::Shard<DetoursPlan>;
 
 std::string ShardName(const Shard& shard)
 {
-    return explorer_shared::ShardName("detours_", shard.plan->kind, shard.index, shard.plan->shards);
-}
-
-std::vector<Shard> Shards()
-{
-    return ShardsOf(Plans());
+    return explorer_shared::ShardName("detours_", shard);
 }
 
 // The long designers run in shards, each on a share of the documents (a
@@ -479,6 +478,19 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     const auto key = [&](const std::string& where, const std::string& control, const std::string& shape) {
         return std::string(plan.kind) + " | " + where + " | " + control + " | " + shape;
     };
+    // A shape played: where it stopped, or how its save differs from the
+    // save of the place confirmed unchanged, is a finding.
+    const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& change,
+                           const PlayedRun& base, const PlayedRun& played) {
+        report.tried.insert(findingKey);
+        const std::string stopped = Stopped(played);
+        const std::string what = !stopped.empty() ? stopped
+                                 : played.outcome.text != base.outcome.text
+                                     ? Differences(base.outcome.text, played.outcome.text)
+                                     : std::string();
+        if (!what.empty())
+            report.Found(findingKey, document.name + ": " + change + ": " + what, Script(plan.designer, played.lines));
+    };
     // The save of the place's dialogs confirmed unchanged.
     const auto confirmedAt = [&](size_t document, const ExploredPlace& place) -> const PlayedRun& {
         std::vector<std::string> lines = place.lines;
@@ -680,6 +692,20 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                     if (same)
                         break;
                 }
+                // A grid's rows are objects of their own (the buttons of a
+                // list): the other row's control is played with its own
+                // change where it shows another value.
+                const bool alike = same != nullptr;
+                for (const ExploredPlace& each : gridRows) {
+                    if (same || std::find(otherRows.begin(), otherRows.end(), &each) == otherRows.end())
+                        continue;
+                    for (const ExploredControl& candidate : each.controls) {
+                        if (!same && candidate.name == control.name && candidate.kind == control.kind) {
+                            thereAt = &each;
+                            same = &candidate;
+                        }
+                    }
+                }
                 if (!same)
                     continue;
                 const ExploredPlace& there = *thereAt;
@@ -687,7 +713,8 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 if (!change)
                     continue;
                 const std::optional<ControlChange> changeThere = ShapeChange(*same);
-                if (!changeThere || changeThere->change != change->change || changeThere->setBack != change->setBack)
+                if (!changeThere ||
+                    (alike && (changeThere->change != change->change || changeThere->setBack != change->setBack)))
                     continue;
                 twoRowsDone.insert(id);
                 // A row of a list in the control's own dialog is changed to
@@ -715,9 +742,9 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                         lines.insert(lines.end(), confirm.begin(), confirm.end());
                 };
                 step({}, change->change, false);
-                step(reach(there), change->change, false);
+                step(reach(there), changeThere->change, false);
                 step(reach(place), change->setBack, false);
-                step(reach(there), change->setBack, true);
+                step(reach(there), changeThere->setBack, true);
                 const PlayedRun& base = confirmedAt(i, place);
                 const PlayedRun& played = runner.Play(documents[i], lines);
                 const std::string stopped = Stopped(played);
@@ -728,14 +755,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                     continue;
                 }
                 ++twoRowsPlayed;
-                report.tried.insert(findingKey);
-                const std::string what = !stopped.empty() ? stopped
-                                         : played.outcome.text != base.outcome.text
-                                             ? Differences(base.outcome.text, played.outcome.text)
-                                             : std::string();
-                if (!what.empty())
-                    report.Found(findingKey, documents[i].name + ": " + change->what + ": " + what,
-                                 Script(plan.designer, played.lines));
+                judge(findingKey, documents[i], change->what, base, played);
             }
         }
     }
@@ -848,14 +868,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 kindDone.insert(done);
                 const std::string findingKey = key(place.key, control.name, shape);
                 ++kindPlayed;
-                report.tried.insert(findingKey);
-                const std::string what = !stopped.empty() ? stopped
-                                         : played.outcome.text != base.outcome.text
-                                             ? Differences(base.outcome.text, played.outcome.text)
-                                             : std::string();
-                if (!what.empty())
-                    report.Found(findingKey, documents[i].name + ": " + change->what + ": " + what,
-                                 Script(plan.designer, played.lines));
+                judge(findingKey, documents[i], change->what, base, played);
             }
         }
     }
@@ -879,6 +892,6 @@ std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
     return ShardName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(Shards()), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
 
 } // namespace

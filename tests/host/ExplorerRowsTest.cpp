@@ -66,10 +66,7 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
-#include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
-#include "platform/ui/MessageBox.h"
-#include "savediff/SavedDifferences.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
 
@@ -91,32 +88,23 @@ struct RowsPlan : DesignerPlan {
     int shards;
 };
 
-// clang-format off
+// The module designer runs in three shards.
 const std::vector<RowsPlan>& Plans()
 {
-    static const std::vector<RowsPlan> plans = {
-        {PlanOf("metadata"), 1},
-        {PlanOf("codetable"), 1},
-        {PlanOf("easysearch"), 1},
-        {PlanOf("module"), 3},
-        {PlanOf("wfcreator"), 1},
-        {PlanOf("wfcontent"), 1},
-        {PlanOf("wfprocess"), 1},
-    };
+    static const std::vector<RowsPlan> plans = [] {
+        std::vector<RowsPlan> all;
+        for (const DesignerPlan& plan : DesignerPlans())
+            all.push_back({plan, std::string(plan.kind) == "module" ? 3 : 1});
+        return all;
+    }();
     return plans;
 }
-// clang-format on
 
 using Shard = explorer_shared::Shard<RowsPlan>;
 
 std::string ShardName(const Shard& shard)
 {
-    return explorer_shared::ShardName("rows_", shard.plan->kind, shard.index, shard.plan->shards);
-}
-
-std::vector<Shard> Shards()
-{
-    return ShardsOf(Plans());
+    return explorer_shared::ShardName("rows_", shard);
 }
 
 // Whether a save is another save less some of its lines (the writer puts
@@ -468,7 +456,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
 {
     const Shard& shard = GetParam();
     const RowsPlan& plan = *shard.plan;
-    std::vector<Document> documents = Sample(plan.kind, 3, false, true);
+    std::vector<Document> documents = Sample(plan.kind, 3, false, true, true);
     for (size_t i = 0, examples = documents.size(); i < examples; ++i) {
         const std::string more = documents[i].rich.empty() ? WithMoreRows(documents[i]) : std::string();
         if (!more.empty())
@@ -1141,6 +1129,6 @@ std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
     return ShardName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerRows, testing::ValuesIn(Shards()), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerRows, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
 
 } // namespace

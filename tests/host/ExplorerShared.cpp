@@ -344,7 +344,7 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
     }
 }
 
-std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real)
+std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real, bool realEdges)
 {
     const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
@@ -360,7 +360,7 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
         // Every document with real values (RealValueDocuments), last; of
         // their boundaries (RealValueBoundaries) one with numbers at an
         // edge and one with texts emptied, of a fixed document (every one
-        // with LOOMER_EXPLORE_ALL).
+        // with LOOMER_EXPLORE_ALL), where asked for.
         if (document.what.rfind("real:", 0) == 0) {
             const size_t boundary = document.what.find("; boundary: ");
             if (real && boundary == std::string::npos)
@@ -369,7 +369,7 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
                                       document.text,
                                       kind->label,
                                       {}});
-            if (real && boundary != std::string::npos) {
+            if (real && realEdges && boundary != std::string::npos) {
                 const bool number = document.what.find("; boundary: every number", boundary) == boundary;
                 const rich_documents::RichDocument*& chosen = chosenRealEdges[ExploreAll() ? document.name
                                                                               : number     ? std::string("number")

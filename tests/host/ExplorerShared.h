@@ -69,16 +69,19 @@ bool ExploredOnly(const std::vector<std::string>& only, const std::string& contr
 // of its other rich documents (four times as many with ExploreAll); with
 // `edges`, one sparse or boundary document of each sort too (every one with
 // ExploreAll); with `real`, last, every document with real values of the
-// kind (rich_documents::RealValueDocuments), and one of their boundary
-// documents with numbers at an edge and one with texts emptied (every one
-// with ExploreAll).
+// kind (rich_documents::RealValueDocuments), and with `realEdges` one of
+// their boundary documents with numbers at an edge and one with texts
+// emptied (every one with ExploreAll).
 std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false,
-                                            bool real = false);
+                                            bool real = false, bool realEdges = false);
 
-// Whether a document of the sample is one with real values.
+// Whether a document of the sample is one with real values, not one of
+// their boundary variants ("..._rich_real01_b2.xml"), which the explorers
+// play as they play the other documents of the sample.
 inline bool HoldsRealValues(const designer_runs::Document& document)
 {
-    return document.name.find("_rich_real") != std::string::npos;
+    const size_t real = document.name.find("_rich_real");
+    return real != std::string::npos && document.name.find("_b", real) == std::string::npos;
 }
 
 // The lines that open the metadata designer's control settings of a field
@@ -226,6 +229,13 @@ template <typename Plan> struct Shard {
     const Plan* plan = nullptr;
     int index = 0;
 };
+
+// "rows_module_2": the shard's test name and section; the number only
+// where the designer runs in several.
+template <typename Plan> std::string ShardName(const std::string& prefix, const Shard<Plan>& shard)
+{
+    return ShardName(prefix, shard.plan->kind, shard.index, shard.plan->shards);
+}
 
 template <typename Plan> std::vector<Shard<Plan>> ShardsOf(const std::vector<Plan>& plans)
 {

@@ -198,7 +198,10 @@ const std::vector<Plan>& Plans()
 
 std::vector<Document> Sample(const Plan& plan)
 {
-    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true);
+    // The boundary variants of the documents with real values only with
+    // LOOMER_EXPLORE_ALL: the rows explorer, the untouched-save test and
+    // the single edits play them by default.
+    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true, ExploreAll());
 }
 
 // ---- Findings
@@ -613,16 +616,6 @@ bool ShowsOtherRow(const std::vector<ExploredPlace>& places, const ExploredPlace
         }
     }
     return true;
-}
-
-// The lines of a change, one a line.
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // A document with another row in the lists that hold objects of one kind
