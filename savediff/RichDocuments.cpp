@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -880,8 +881,8 @@ std::vector<Typed> TypedElements(const Schema& schema, const Values& values, pug
 }
 
 // The values a number member takes at an edge: 0, 5000 (three decimals for
-// a decimal) and the largest its type holds, within the type's bounds.
-// Empty when the type is no number.
+// a decimal), the largest its type holds and (edge 3) the smallest, within
+// the type's bounds. Empty when the type is no number.
 std::string EdgeValue(const Schema& schema, const std::string& type, int edge)
 {
     std::string minimum;
@@ -912,14 +913,22 @@ std::string EdgeValue(const Schema& schema, const std::string& type, int edge)
         {"nonNegativeInteger", "4294967295"},
         {"positiveInteger", "4294967295"},
     };
+    static const std::map<std::string, std::string> kSmallest = {
+        {"int", "-2147483648"}, {"long", "-9223372036854775808"}, {"short", "-32768"},
+        {"byte", "-128"},       {"integer", "-4294967296"},
+    };
     const std::string local = Local(at);
     const bool decimal = local == "double" || local == "float" || local == "decimal";
     const auto largest = kLargest.find(local);
     if (!decimal && largest == kLargest.end())
         return {};
-    std::string value = edge == 0   ? "0"
-                        : edge == 1 ? (decimal ? "5000.125" : "5000")
-                                    : (decimal ? "99999999.999" : largest->second);
+    const auto smallest = kSmallest.find(local);
+    std::string value = edge == 0                     ? "0"
+                        : edge == 1                   ? (decimal ? "5000.125" : "5000")
+                        : edge == 2                   ? (decimal ? "99999999.999" : largest->second)
+                        : decimal                     ? "-99999999.999"
+                        : smallest == kSmallest.end() ? "0"
+                                                      : smallest->second;
     if (!minimum.empty() && std::stod(value) < std::stod(minimum))
         value = minimum;
     if (!maximum.empty() && std::stod(value) > std::stod(maximum))
@@ -1053,6 +1062,37 @@ void Edges(const Schema& schema, const std::vector<Typed>& elements, int edge, U
             pugi::xml_node node = text;
             node.set_value(before.c_str());
         });
+    }
+}
+
+// Whether a text of `type` may be empty: a string with no enumeration and
+// no length.
+bool MayBeEmpty(const Schema& schema, const std::string& type)
+{
+    std::string at = type;
+    for (int depth = 0; depth < 8; ++depth) {
+        const SimpleType* simple = schema.Simple(at);
+        if (!simple)
+            break;
+        if (!simple->values.empty() || simple->list || simple->length > 0)
+            return false;
+        at = simple->base;
+    }
+    return IsBuiltIn(at) && Local(at) == "string";
+}
+
+// Every optional attribute of text that the schema lets be empty, emptied
+// (what a designer needs to save kept). The texts of elements stay: they
+// name fields, tables and pages, which a designer rightly refuses empty.
+void EmptyTexts(const Schema& schema, const std::vector<Typed>& elements, Undo& undo)
+{
+    for (const Typed& each : elements) {
+        for (const Attribute* attribute : schema.Attributes(each.type)) {
+            const pugi::xml_attribute held = each.element.attribute(attribute->name.c_str());
+            if (held && *held.value() && !attribute->required && !NeededToSave(attribute->name) &&
+                MayBeEmpty(schema, attribute->type))
+                SetAttribute(each.element, attribute->name, "", undo);
+        }
     }
 }
 
@@ -1361,6 +1401,54 @@ Generation Generate(const std::string& schemaText, const std::vector<Example>& e
     return generation;
 }
 
+std::vector<RichDocument> RealValueBoundaries(const std::string& schemaText, const std::string& declarations,
+                                              const std::vector<RichDocument>& realValues, const Checker& check,
+                                              std::vector<std::string>& dropped)
+{
+    std::vector<RichDocument> made;
+    Schema schema;
+    std::string error;
+    if (!schema.Read(schemaText, declarations, error)) {
+        dropped.push_back("the boundaries of the documents with real values: " + error);
+        return made;
+    }
+    std::vector<std::string> samples;
+    for (const RichDocument& document : realValues)
+        samples.push_back(document.text);
+    const Values values(schema, samples);
+    using Change = std::function<void(const std::vector<Typed>&, Undo&)>;
+    const std::vector<std::pair<const char*, Change>> variants = {
+        {"every number 0", [&](const auto& elements, Undo& undo) { Edges(schema, elements, 0, undo); }},
+        {"every number the largest of its type",
+         [&](const auto& elements, Undo& undo) { Edges(schema, elements, 2, undo); }},
+        {"every number the smallest of its type",
+         [&](const auto& elements, Undo& undo) { Edges(schema, elements, 3, undo); }},
+        {"every optional text empty", [&](const auto& elements, Undo& undo) { EmptyTexts(schema, elements, undo); }},
+    };
+    for (const RichDocument& real : realValues) {
+        for (size_t v = 0; v < variants.size(); ++v) {
+            pugi::xml_document document;
+            if (!document.load_buffer(real.text.data(), real.text.size(),
+                                      pugi::parse_default | pugi::parse_declaration))
+                continue;
+            const std::string rootType = schema.ElementType(Local(document.document_element().name()));
+            if (rootType.empty())
+                continue;
+            const std::vector<Typed> elements = TypedElements(schema, values, document, rootType);
+            Undo undo;
+            variants[v].second(elements, undo);
+            const std::string what = real.what + "; boundary: " + variants[v].first;
+            if (undo.empty() || !Settle(document, undo, check) || undo.empty()) {
+                dropped.push_back(real.name + ": " + what + ": nothing to change, or nothing of it reads");
+                continue;
+            }
+            made.push_back({real.name.substr(0, real.name.size() - 4) + "_b" + std::to_string(v + 1) + ".xml", what,
+                            Print(document)});
+        }
+    }
+    return made;
+}
+
 const Kind kKinds[7] = {
     {"metadata", "qvd_", "OVDataXml"},   {"codetable", "qvct_", "OVCodeTable"}, {"easysearch", "qves_", "OVEasySearch"},
     {"module", "qvm_", "Module"},        {"wfcreator", "qvwc_", "WfCreator"},   {"wfcontent", "qvwr_", "WfContent"},
@@ -1402,14 +1490,19 @@ Generation GenerateKind(const Kind& kind, const std::string& examples, const std
     Generation generation = Generate(readAll(schema), own, check, options);
     if (!generation.error.empty())
         return generation;
+    std::vector<RichDocument> realValues;
     for (RichDocument& document : RealValueDocuments(own, generation.dropped)) {
         const CheckResult checked = check(document.text);
         if (checked.ok)
-            generation.documents.push_back(std::move(document));
+            realValues.push_back(std::move(document));
         else
             generation.dropped.push_back(document.name + ": " + document.what + ": line " +
                                          std::to_string(checked.line) + ": " + checked.error);
     }
+    std::vector<RichDocument> boundaries =
+        RealValueBoundaries(readAll(schema), options.declarations, realValues, check, generation.dropped);
+    std::move(realValues.begin(), realValues.end(), std::back_inserter(generation.documents));
+    std::move(boundaries.begin(), boundaries.end(), std::back_inserter(generation.documents));
     return generation;
 }
 

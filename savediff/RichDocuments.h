@@ -94,6 +94,16 @@ Generation Generate(const std::string& schema, const std::vector<Example>& examp
 // `dropped`. GenerateKind adds those its binding reads.
 std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped);
 
+// The boundary documents of each document with real values, read with
+// `schema`: every number at 0, at the largest and at the smallest its type
+// holds, and every optional attribute of text the schema lets be empty
+// left empty (what a designer needs to save kept); a change the binding
+// refuses undone where it stops. Named "<its name less .xml>_b<N>.xml", described "real: ...;
+// boundary: ...".
+std::vector<RichDocument> RealValueBoundaries(const std::string& schema, const std::string& declarations,
+                                              const std::vector<RichDocument>& realValues, const Checker& check,
+                                              std::vector<std::string>& dropped);
+
 // The kinds of documents, each with the prefix of its examples' ids and the
 // binding whose schema grows them.
 struct Kind {

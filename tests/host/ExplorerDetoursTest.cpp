@@ -11,9 +11,13 @@
 //                too;
 //   on two rows set back
 //                at a place reached through a row of a list (a field of the
-//                field list), where another row of the list shows the
-//                control as this one does: the control changed on this row,
-//                then on the other, set back on this one, then on the other
+//                field list, a grid's row whose cell button opened the
+//                dialog: the walk presses the first row's, the second row's
+//                dialog is opened and looked at), where another row of the
+//                list shows the control as this one does (a grid's other
+//                row, its button another object, however it shows it):
+//                the control changed on this row, then on the other (each
+//                with its own change), set back on this one, then on the other
 //                (in the same opening when the list is in the control's
 //                dialog), OK at every level: the save is that of the place
 //                confirmed unchanged (a dialog that keeps one value for all
@@ -49,6 +53,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -57,9 +62,6 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
-#include "platform/testing/ModalDriver.h"
-#include "platform/testing/ScriptParser.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
 
@@ -75,58 +77,39 @@ using platform::testing::ExploreOptions;
 
 namespace {
 
-struct DetoursPlan {
-    const char* kind; // the label of its rich documents
-    host::DesignerKind designer;
-    // Lists and kind boxes whose entries lead to other dialogs.
-    std::vector<ExploreOptions::Choice> choices;
+struct DetoursPlan : DesignerPlan {
     int shards;
-    // Lines that open a dialog that a value chosen elsewhere decides.
-    std::vector<std::vector<std::string>> starts = {};
     // Kind boxes that decide what the rest of the document holds (the form
     // kind, a field's data type): played on each example besides.
     std::vector<ExploreOptions::Choice> kinds = {};
 };
 
-// clang-format off
+// The metadata and module designers run in two shards; the kind boxes
+// that decide what they hold (a field's data type, the form kind) are
+// played on each example.
 const std::vector<DetoursPlan>& Plans()
 {
-    static const std::vector<DetoursPlan> plans = {
-        {"metadata", host::DesignerKind::TableMetadata,
-         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 2,
-         MetadataStarts(), {{2000, "2001:2032"}}},
-        {"codetable", host::DesignerKind::CodeTable, {}, 1},
-        {"easysearch", host::DesignerKind::EasySearch, {}, 1},
-        {"module", host::DesignerKind::Module,
-         {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, 2, {},
-         {{2044, "2312"}}},
-        {"wfcreator", host::DesignerKind::WfCreator, {}, 1},
-        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, 1},
-        {"wfprocess", host::DesignerKind::WfProcess, {}, 1},
-    };
+    static const std::vector<DetoursPlan> plans = [] {
+        const std::map<std::string, std::vector<ExploreOptions::Choice>> kinds = {
+            {"metadata", {{2000, "2001:2032"}}},
+            {"module", {{2044, "2312"}}},
+        };
+        std::vector<DetoursPlan> all;
+        for (const DesignerPlan& plan : DesignerPlans()) {
+            const auto own = kinds.find(plan.kind);
+            all.push_back({plan, own == kinds.end() ? 1 : 2,
+                           own == kinds.end() ? std::vector<ExploreOptions::Choice>() : own->second});
+        }
+        return all;
+    }();
     return plans;
 }
-// clang-format on
 
-struct Shard {
-    const DetoursPlan* plan = nullptr;
-    int index = 0;
-};
+using Shard = explorer_shared::Shard<DetoursPlan>;
 
 std::string ShardName(const Shard& shard)
 {
-    return std::string("detours_") + shard.plan->kind +
-           (shard.plan->shards == 1 ? std::string() : "_" + std::to_string(shard.index + 1));
-}
-
-std::vector<Shard> Shards()
-{
-    std::vector<Shard> shards;
-    for (const DetoursPlan& plan : Plans()) {
-        for (int index = 0; index < plan.shards; ++index)
-            shards.push_back({&plan, index});
-    }
-    return shards;
+    return explorer_shared::ShardName("detours_", shard);
 }
 
 // The long designers run in shards, each on a share of the documents (a
@@ -134,42 +117,6 @@ std::vector<Shard> Shards()
 bool InShard(const Shard& shard, const Document& document)
 {
     return Hash(document.name) % static_cast<uint32_t>(shard.plan->shards) == static_cast<uint32_t>(shard.index);
-}
-
-std::string Script(const DetoursPlan& plan, const std::vector<std::string>& lines)
-{
-    const auto [dialog, ok] = DesignerDialog(plan.designer);
-    return "dialog " + std::to_string(dialog) + "\n" + Joined(lines, "\n") + (lines.empty() ? "" : "\n") + "click " +
-           std::to_string(ok);
-}
-
-std::string ControlOfLine(const std::string& line)
-{
-    const size_t start = line.find(' ') + 1;
-    return line.substr(start, line.find(' ', start) - start);
-}
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The lines that confirm the place's dialogs, with the focus moved onto the
-// innermost OK first, as the mouse does before the click (edits check what
-// was typed when they lose it).
-std::vector<std::string> Confirm(const DetoursPlan& plan, const ExploredPlace& place)
-{
-    const std::string ok =
-        place.confirm.empty() ? "click " + std::to_string(DesignerDialog(plan.designer).second) : place.confirm.front();
-    std::vector<std::string> lines;
-    if (ok.rfind("click ", 0) == 0)
-        lines.push_back("focus " + ok.substr(6));
-    lines.insert(lines.end(), place.confirm.begin(), place.confirm.end());
-    return lines;
 }
 
 // Where a control is named: a dialog's own control is the same at every
@@ -180,6 +127,8 @@ const std::string& ControlPlace(const ExploredPlace& place, const std::string& c
 }
 
 // ---- Runs
+
+using explorer_shared::Stopped;
 
 struct PlayedRun {
     Outcome outcome;
@@ -218,36 +167,18 @@ struct Runner {
                 prefix += "\n" + box->second;
             }
         }
-        PlayedRun run;
-        for (int boxes = 0;; ++boxes) {
-            ++runs;
-            run.outcome = OpenAndRunScript(plan.designer, document.text, host, document.id, Joined(lines, "\n"));
-            run.lines = lines;
-            const int after = run.outcome.stoppingBoxAfter;
-            if (run.outcome.stoppingBox.empty() || after < 2 || static_cast<size_t>(after - 2) >= lines.size() ||
-                boxes == 4)
-                break;
-            const unsigned buttons = run.outcome.stoppingBoxButtons;
-            const char* answer = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? "yes" : "ok";
-            const std::string box =
-                "box " + platform::testing::ScriptValue(Utf8ToWideText(run.outcome.stoppingBox)) + " " + answer;
-            const std::vector<std::string> before(lines.begin(), lines.begin() + static_cast<long>(after - 1));
-            boxAfter[document.name + "\n" + Joined(before, "\n")] = box;
-            lines.insert(lines.begin() + static_cast<long>(after - 1), box);
+        AnsweredRun answered = RunAnswering(plan.designer, document, document.text, host, lines, runs, 4);
+        PlayedRun run{std::move(answered.outcome), std::move(answered.lines)};
+        // The boxes answered, each known to follow the lines before it.
+        for (size_t i = 0; i < run.lines.size(); ++i) {
+            if (run.lines[i].rfind("box ", 0) == 0)
+                boxAfter[document.name + "\n" +
+                         Joined(std::vector<std::string>(run.lines.begin(), run.lines.begin() + static_cast<long>(i)),
+                                "\n")] = run.lines[i];
         }
         return played.emplace(key, std::move(run)).first->second;
     }
 };
-
-// Where the run stopped short: the box or the failure, else empty.
-std::string Stopped(const Outcome& outcome)
-{
-    if (!outcome.stoppingBox.empty())
-        return "\"" + outcome.stoppingBox + "\" at " + outcome.failure.substr(0, outcome.failure.find(": "));
-    if (!outcome.failure.empty())
-        return outcome.failure;
-    return outcome.saved ? std::string() : "nothing saved";
-}
 
 // A dialog left open after a box the run answered: OK refused what the
 // shape did.
@@ -282,21 +213,6 @@ bool NotOffered(const Outcome& outcome)
                                            outcome.failure.find(" is disabled") != std::string::npos ||
                                            outcome.failure.find(" is hidden") != std::string::npos);
 }
-
-struct Report {
-    std::map<std::string, std::string> found;   // finding key → what changes
-    std::map<std::string, std::string> scripts; // finding key → the script that shows it
-    std::set<std::string> tried;
-    std::vector<std::string> unplayed;
-    std::map<std::string, size_t> played; // shape → how many were played
-
-    void Found(const std::string& key, const std::string& what, const std::string& script)
-    {
-        tried.insert(key);
-        found.emplace(key, what);
-        scripts.emplace(key, script);
-    }
-};
 
 // ---- The shapes' choices
 
@@ -369,6 +285,21 @@ bool OnAnotherRow(const ExploredPlace& place, const RowLine& row, const Explored
     }
     const std::optional<RowLine> otherRow = RowLineOf(other);
     return otherRow && otherRow->line == row.line && otherRow->list == row.list;
+}
+
+// The lines that reach a place reached through a grid's cell button on
+// its first row ("click 2179 1 3") through the same button on the grid's
+// second row; none for another place.
+std::optional<std::vector<std::string>> OnAnotherGridRow(const ExploredPlace& place, const RowLine& row)
+{
+    std::istringstream words(place.lines[row.line]);
+    std::string verb, list, shown, column;
+    words >> verb >> list >> shown >> column;
+    if (verb != "click" || shown != "1" || column.empty())
+        return std::nullopt;
+    std::vector<std::string> lines = place.lines;
+    lines[row.line] = "click " + list + " 2 " + column;
+    return lines;
 }
 
 // The dialog a line of a place is played in: the index of the last
@@ -507,23 +438,6 @@ bool InShare(const std::string& control, const char* shape)
     return ExploreAll() || Hash(control + " | " + shape) % kShare == 0;
 }
 
-// The entries of one section of the findings list: the shards of a
-// designer play the same places on other documents, so an entry another
-// shard found is no longer failing only where its own shard says so.
-std::set<std::string> SectionEntries(const std::string& section)
-{
-    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
-    std::set<std::string> entries;
-    bool mine = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0)
-            mine = line.substr(3) == section;
-        else if (mine && !line.empty() && line[0] != ' ' && line[0] != '#')
-            entries.insert(line);
-    }
-    return entries;
-}
-
 // A kind box of up to this many other entries is played on every pair of
 // them; one of more on each entry on the way once.
 constexpr size_t kEveryPair = 4;
@@ -539,24 +453,13 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                                    [&](const Document& document) { return !InShard(shard, document); }),
                     documents.end());
     ASSERT_FALSE(documents.empty());
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
-    for (const Document& document : documents) {
-        if (!document.rich.empty())
-            std::ofstream(host.repository + "/" + document.name, std::ios::binary) << document.text;
-    }
+    const HostRun host = HostFor(ShardName(shard), documents);
     ExploreOptions options;
     options.choices = plan.choices;
 
     const auto began = std::chrono::steady_clock::now();
     std::vector<Exploration> walks(documents.size());
-    std::vector<size_t> opened;
-    for (size_t i = 0; i < documents.size(); ++i) {
-        const Outcome untouched = OpenAndPressOk(plan.designer, documents[i].text, host, documents[i].id);
-        if (!untouched.saved || untouched.codeView || !untouched.boxes.empty())
-            continue;
-        walks[i] = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, options);
-        opened.push_back(i);
-    }
+    const std::vector<size_t> opened = WalkUntouched(plan, documents, host, options, walks);
     WalkStarts(plan.designer, plan.starts, documents, opened, host, options, walks);
     const auto walked = std::chrono::steady_clock::now();
     const std::vector<std::string> only = ExploreOnly();
@@ -585,14 +488,27 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     }
 
     Runner runner{plan, host};
-    Report report;
+    Findings report;
     const auto key = [&](const std::string& where, const std::string& control, const std::string& shape) {
         return std::string(plan.kind) + " | " + where + " | " + control + " | " + shape;
+    };
+    // A shape played: where it stopped, or how its save differs from the
+    // save of the place confirmed unchanged, is a finding.
+    const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& change,
+                           const PlayedRun& base, const PlayedRun& played) {
+        report.tried.insert(findingKey);
+        const std::string stopped = Stopped(played);
+        const std::string what = !stopped.empty() ? stopped
+                                 : played.outcome.text != base.outcome.text
+                                     ? Differences(base.outcome.text, played.outcome.text)
+                                     : std::string();
+        if (!what.empty())
+            report.Found(findingKey, document.name + ": " + change + ": " + what, Script(plan.designer, played.lines));
     };
     // The save of the place's dialogs confirmed unchanged.
     const auto confirmedAt = [&](size_t document, const ExploredPlace& place) -> const PlayedRun& {
         std::vector<std::string> lines = place.lines;
-        const std::vector<std::string> confirm = Confirm(plan, place);
+        const std::vector<std::string> confirm = Confirm(plan.designer, place);
         lines.insert(lines.end(), confirm.begin(), confirm.end());
         return runner.Play(documents[document], lines);
     };
@@ -665,7 +581,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
             const Document& document = documents[detour->document];
             const ExploredPlace& place = walks[detour->document].places[detour->place];
             const auto& others = detour->entries.others;
-            const std::vector<std::string> confirm = Confirm(plan, place);
+            const std::vector<std::string> confirm = Confirm(plan.designer, place);
             // The pairs: every one for a kind box or with
             // LOOMER_EXPLORE_ALL, else one by a fixed choice.
             std::vector<std::pair<size_t, size_t>> pairs;
@@ -705,7 +621,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                     report.unplayed.push_back(id + " detour " + others[b].first + " → " + others[c].first + ": " +
                                               document.name + ": " + (stoppedAround.empty() ? "" : stoppedAround) +
                                               (stoppedStraight.empty() ? "" : " / directly: " + stoppedStraight) +
-                                              "\n" + Script(plan, around.lines));
+                                              "\n" + Script(plan.designer, around.lines));
                     continue;
                 }
                 report.tried.insert(findingKey);
@@ -723,8 +639,8 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 if (bad.size() > 1)
                     also.push_back(document.name + ": " + others[b].first + " then " + others[c].first);
                 if (script.empty())
-                    script = "# the detour:\n" + Script(plan, around.lines) + "\n# directly:\n" +
-                             Script(plan, straight.lines);
+                    script = "# the detour:\n" + Script(plan.designer, around.lines) + "\n# directly:\n" +
+                             Script(plan.designer, straight.lines);
             }
         }
         // The first detour that differs, and where the others are.
@@ -736,6 +652,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     // ---- A control changed on two rows and set back on both.
     size_t twoRowsPlayed = 0;
     std::set<std::string> twoRowsDone;
+    std::deque<ExploredPlace> gridRows; // places on a grid's other row, looked at
     for (size_t i = 0; i < documents.size(); ++i) {
         for (size_t p = 0; p < walks[i].places.size(); ++p) {
             const ExploredPlace& place = walks[i].places[p];
@@ -749,6 +666,26 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
             for (const ExploredPlace& each : walks[i].places) {
                 if (OnAnotherRow(place, *row, each))
                     otherRows.push_back(&each);
+            }
+            // The walk presses a grid's cell buttons on its first row only:
+            // the dialog is opened on another row of the grid and looked at.
+            const std::optional<std::vector<std::string>> second = OnAnotherGridRow(place, *row);
+            if (otherRows.empty() && second &&
+                std::any_of(place.controls.begin(), place.controls.end(), [&](const ExploredControl& control) {
+                    const std::string id = ControlPlace(place, control.name) + " | " + control.name;
+                    return control.name != row->list && !twoRowsDone.count(id) && kept(id, i) &&
+                           InShare(id, "two rows") && ShapeChange(control);
+                })) {
+                const AnsweredRun looked = RunAnswering(plan.designer, documents[i], documents[i].text, host, *second,
+                                                        runner.runs, 4, {second->size() - 1}, true);
+                const auto shown = looked.controls.find(second->size() - 1);
+                if (shown != looked.controls.end()) {
+                    ExploredPlace there = place;
+                    there.lines = *second;
+                    there.controls = shown->second;
+                    gridRows.push_back(std::move(there));
+                    otherRows.push_back(&gridRows.back());
+                }
             }
             for (const ExploredControl& control : place.controls) {
                 const std::string id = ControlPlace(place, control.name) + " | " + control.name;
@@ -769,6 +706,20 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                     if (same)
                         break;
                 }
+                // A grid's rows are objects of their own (the buttons of a
+                // list): the other row's control is played with its own
+                // change where it shows another value.
+                const bool alike = same != nullptr;
+                for (const ExploredPlace& each : gridRows) {
+                    if (same || std::find(otherRows.begin(), otherRows.end(), &each) == otherRows.end())
+                        continue;
+                    for (const ExploredControl& candidate : each.controls) {
+                        if (!same && candidate.name == control.name && candidate.kind == control.kind) {
+                            thereAt = &each;
+                            same = &candidate;
+                        }
+                    }
+                }
                 if (!same)
                     continue;
                 const ExploredPlace& there = *thereAt;
@@ -776,7 +727,8 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 if (!change)
                     continue;
                 const std::optional<ControlChange> changeThere = ShapeChange(*same);
-                if (!changeThere || changeThere->change != change->change || changeThere->setBack != change->setBack)
+                if (!changeThere ||
+                    (alike && (changeThere->change != change->change || changeThere->setBack != change->setBack)))
                     continue;
                 twoRowsDone.insert(id);
                 // A row of a list in the control's own dialog is changed to
@@ -787,7 +739,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 const bool sameOpening =
                     std::none_of(place.lines.begin() + static_cast<long>(row->line) + 1, place.lines.end(),
                                  [](const std::string& line) { return line.rfind("dialog ", 0) == 0; });
-                const std::vector<std::string> confirm = Confirm(plan, place);
+                const std::vector<std::string> confirm = Confirm(plan.designer, place);
                 const auto reach = [&](const ExploredPlace& at) {
                     return sameOpening ? std::vector<std::string>(at.lines.begin() + static_cast<long>(row->line),
                                                                   at.lines.end())
@@ -804,9 +756,9 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                         lines.insert(lines.end(), confirm.begin(), confirm.end());
                 };
                 step({}, change->change, false);
-                step(reach(there), change->change, false);
+                step(reach(there), changeThere->change, false);
                 step(reach(place), change->setBack, false);
-                step(reach(there), change->setBack, true);
+                step(reach(there), changeThere->setBack, true);
                 const PlayedRun& base = confirmedAt(i, place);
                 const PlayedRun& played = runner.Play(documents[i], lines);
                 const std::string stopped = Stopped(played);
@@ -817,14 +769,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                     continue;
                 }
                 ++twoRowsPlayed;
-                report.tried.insert(findingKey);
-                const std::string what = !stopped.empty() ? stopped
-                                         : played.outcome.text != base.outcome.text
-                                             ? Differences(base.outcome.text, played.outcome.text)
-                                             : std::string();
-                if (!what.empty())
-                    report.Found(findingKey, documents[i].name + ": " + change->what + ": " + what,
-                                 Script(plan, played.lines));
+                judge(findingKey, documents[i], change->what, base, played);
             }
         }
     }
@@ -908,7 +853,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 ++kindTries[done];
                 // The change, the dialogs opened after the kind was chosen
                 // confirmed, the kind chosen back, the rest confirmed.
-                const std::vector<std::string> confirm = Confirm(plan, place);
+                const std::vector<std::string> confirm = Confirm(plan.designer, place);
                 const size_t focus = confirm.size() - place.confirm.size();
                 std::vector<std::string> lines = place.lines;
                 const std::vector<std::string> changeLines = LinesOf(change->change);
@@ -919,7 +864,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 lines.insert(lines.end(), kind->backs.begin(), kind->backs.end());
                 ExploredPlace outer;
                 outer.confirm.assign(place.confirm.begin() + static_cast<long>(dialogsAfter), place.confirm.end());
-                const std::vector<std::string> rest = Confirm(plan, outer);
+                const std::vector<std::string> rest = Confirm(plan.designer, outer);
                 lines.insert(lines.end(), rest.begin(), rest.end());
                 const PlayedRun& base = confirmedAt(i, walks[i].places[kind->opening]);
                 const PlayedRun& played = runner.Play(documents[i], lines);
@@ -930,67 +875,25 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 if (NotOffered(played.outcome) || RefusedAfterBox(played) || !Stopped(base.outcome).empty()) {
                     report.unplayed.push_back(id + ": " + documents[i].name + ": " +
                                               (stopped.empty() ? Stopped(base.outcome) : stopped) + "\n" +
-                                              Script(plan, played.lines));
+                                              Script(plan.designer, played.lines));
                     continue;
                 }
                 // Played: not again on another document.
                 kindDone.insert(done);
                 const std::string findingKey = key(place.key, control.name, shape);
                 ++kindPlayed;
-                report.tried.insert(findingKey);
-                const std::string what = !stopped.empty() ? stopped
-                                         : played.outcome.text != base.outcome.text
-                                             ? Differences(base.outcome.text, played.outcome.text)
-                                             : std::string();
-                if (!what.empty())
-                    report.Found(findingKey, documents[i].name + ": " + change->what + ": " + what,
-                                 Script(plan, played.lines));
+                judge(findingKey, documents[i], change->what, base, played);
             }
         }
     }
 
-    // The findings against the list.
-    std::set<std::string> onlyAll; // marked as found only with LOOMER_EXPLORE_ALL
-    const std::set<std::string> listed = ReadFindings(&onlyAll);
-    std::vector<std::string> unlisted;
-    for (const auto& [found, what] : report.found) {
-        if (!listed.count(found))
-            unlisted.push_back(found + "\n    " + what + "\n" + report.scripts[found]);
-    }
-    std::vector<std::string> stale;
-    for (const std::string& entry : SectionEntries(ShardName(shard))) {
-        if (report.tried.count(entry) && !report.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) &&
-            only.empty())
-            stale.push_back(entry);
-    }
-    if (UpdateFindings()) {
-        std::vector<std::string> order;
-        for (const Shard& each : Shards())
-            order.push_back(ShardName(each));
-        RewriteFindings(ShardName(shard), order, report.found, &report.tried);
-        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
-                  << " entries\n";
-        unlisted.clear();
-        stale.clear();
-    }
-    if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
-        std::ofstream out(std::string(path) + "-" + ShardName(shard) + ".txt");
-        for (const auto& [found, what] : report.found)
-            out << found << "\n    " << what << "\n" << report.scripts[found] << "\n\n";
-        for (const std::string& line : report.unplayed)
-            out << "not played: " << line << "\n";
-        for (const std::string& entry : report.tried)
-            out << "tried: " << entry << "\n";
-    }
     std::cout << ShardName(shard) << ": " << detourOrder.size() << " boxes of three entries or more, " << detoursPlayed
               << " detours, " << twoRowsPlayed << " controls on two rows, " << kindPlayed
               << " controls under another kind, in " << runner.runs << " runs; " << report.found.size() << " findings, "
               << report.unplayed.size() << " not played; walks "
               << std::chrono::duration<double>(walked - began).count() << " s, runs "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
-    EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << Joined(unlisted, "\n");
-    EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
-                               << Joined(stale, "\n");
+    CheckFindings(ShardName(shard), {}, report);
 }
 
 void PrintTo(const Shard& shard, std::ostream* out)
@@ -1003,6 +906,6 @@ std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
     return ShardName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(Shards()), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
 
 } // namespace

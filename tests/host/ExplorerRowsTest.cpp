@@ -32,6 +32,11 @@
 //                dialog that holds what the explorer does not enter again (a
 //                grid of rows), or that does not show, filled, what it
 //                showed, makes the grid not played, with the reason;
+//   renamed, 应用, deleted, added back as read
+//                in such a grid, the last row's first text typed anew, the
+//                dialogs confirmed, the designer's 应用, the place reached
+//                again, the row deleted and added back as above: the save
+//                is that of the row deleted and added back without them;
 //   cell button confirmed unchanged
 //                a grid's cell button pressed on each row (the walk presses
 //                the first row's), the dialog it opens confirmed without a
@@ -45,6 +50,8 @@
 // The deleted row is a fixed choice of each list (every row with
 // LOOMER_EXPLORE_ALL=1), each list on the first document that shows it with
 // two rows (every document of a larger sample with LOOMER_EXPLORE_ALL=1).
+// The module designer runs in three shards, each on a third of the
+// documents.
 // The faults found are listed in ExplorerFindings.txt, in the sections
 // "rows_KIND", as ExplorerTest.cpp lists its own.
 
@@ -59,10 +66,7 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
-#include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
-#include "platform/ui/MessageBox.h"
-#include "savediff/SavedDifferences.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
 
@@ -80,62 +84,27 @@ using platform::testing::ShownControl;
 
 namespace {
 
-struct RowsPlan {
-    const char* kind; // the label of its rich documents
-    host::DesignerKind designer;
-    // Lists and kind boxes whose entries lead to other dialogs.
-    std::vector<ExploreOptions::Choice> choices;
+struct RowsPlan : DesignerPlan {
     int shards;
-    // Lines that open a dialog that a value chosen elsewhere decides (each
-    // walked on the first document it opens on).
-    std::vector<std::vector<std::string>> starts = {};
 };
 
-// clang-format off
+// The module designer runs in three shards.
 const std::vector<RowsPlan>& Plans()
 {
-    static const std::vector<RowsPlan> plans = {
-        {"metadata", host::DesignerKind::TableMetadata,
-         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}}, 1,
-         MetadataStarts()},
-        {"codetable", host::DesignerKind::CodeTable, {}, 1},
-        {"easysearch", host::DesignerKind::EasySearch, {}, 1},
-        {"module", host::DesignerKind::Module,
-         {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, 1},
-        {"wfcreator", host::DesignerKind::WfCreator, {}, 1},
-        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, 1},
-        {"wfprocess", host::DesignerKind::WfProcess, {}, 1},
-    };
+    static const std::vector<RowsPlan> plans = [] {
+        std::vector<RowsPlan> all;
+        for (const DesignerPlan& plan : DesignerPlans())
+            all.push_back({plan, std::string(plan.kind) == "module" ? 3 : 1});
+        return all;
+    }();
     return plans;
 }
-// clang-format on
 
-struct Shard {
-    const RowsPlan* plan = nullptr;
-    int index = 0;
-};
+using Shard = explorer_shared::Shard<RowsPlan>;
 
 std::string ShardName(const Shard& shard)
 {
-    return std::string("rows_") + shard.plan->kind +
-           (shard.plan->shards == 1 ? std::string() : "_" + std::to_string(shard.index + 1));
-}
-
-std::vector<Shard> Shards()
-{
-    std::vector<Shard> shards;
-    for (const RowsPlan& plan : Plans()) {
-        for (int index = 0; index < plan.shards; ++index)
-            shards.push_back({&plan, index});
-    }
-    return shards;
-}
-
-std::string Script(const RowsPlan& plan, const std::vector<std::string>& lines)
-{
-    const auto [dialog, ok] = DesignerDialog(plan.designer);
-    return "dialog " + std::to_string(dialog) + "\n" + Joined(lines, "\n") + (lines.empty() ? "" : "\n") + "click " +
-           std::to_string(ok);
+    return explorer_shared::ShardName("rows_", shard);
 }
 
 // Whether a save is another save less some of its lines (the writer puts
@@ -227,15 +196,7 @@ std::string WithMoreRows(const Document& example)
 
 // ---- Runs
 
-// A run of lines after the designer's "dialog" line, with what the
-// innermost dialog shows after each line whose index is in `observe`.
-struct RowsRun {
-    Outcome outcome;
-    std::map<size_t, std::vector<ShownControl>> shown; // by index into the lines asked for
-    // The controls of the innermost dialog there, when asked for.
-    std::map<size_t, std::vector<ExploredControl>> controls;
-    std::vector<std::string> lines; // the lines played, boxes answered among them
-};
+using RowsRun = AnsweredRun;
 
 struct Runner {
     const RowsPlan& plan;
@@ -248,88 +209,14 @@ struct Runner {
     RowsRun Run(const Document& document, const std::string& text, std::vector<std::string> lines,
                 const std::set<size_t>& observe = {}, bool controls = false)
     {
-        RowsRun run;
-        // The index of each line to look after as played now (boxes
-        // answered before it), and as asked for.
-        std::map<size_t, size_t> looked;
-        for (size_t index : observe)
-            looked[index] = index;
-        for (int boxes = 0;; ++boxes) {
-            ++runs;
-            run.shown.clear();
-            run.controls.clear();
-            std::map<int, size_t> byLine; // the script line before which to look, and what it shows after
-            for (const auto& [now, asked] : looked) {
-                // A box line answers a box of the line before it: the look
-                // comes after both.
-                size_t next = now + 1;
-                while (next < lines.size() && lines[next].rfind("box ", 0) == 0)
-                    ++next;
-                byLine[static_cast<int>(next) + 2] = asked;
-            }
-            run.outcome = OpenAndRunScript(
-                plan.designer, text, host, document.id, Joined(lines, "\n"),
-                [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
-                    const auto at = byLine.find(next.line);
-                    if (at == byLine.end())
-                        return;
-                    run.shown[at->second] = platform::testing::WhatTheDialogShows(dialog.Dialog());
-                    if (controls)
-                        run.controls[at->second] = platform::testing::ExploreControls(dialog.Dialog());
-                });
-            run.lines = lines;
-            const int after = run.outcome.stoppingBoxAfter;
-            if (run.outcome.stoppingBox.empty() || after < 2 || static_cast<size_t>(after - 2) >= lines.size() ||
-                boxes == 3)
-                return run;
-            const unsigned buttons = run.outcome.stoppingBoxButtons;
-            const char* answer = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? "yes" : "ok";
-            const size_t at = static_cast<size_t>(after - 1);
-            lines.insert(lines.begin() + static_cast<long>(at),
-                         "box " + platform::testing::ScriptValue(Utf8ToWideText(run.outcome.stoppingBox)) + " " +
-                             answer);
-            std::map<size_t, size_t> moved;
-            for (const auto& [now, asked] : looked)
-                moved[now >= at ? now + 1 : now] = asked;
-            looked = moved;
-        }
+        return RunAnswering(plan.designer, document, text, host, std::move(lines), runs, 3, observe, controls);
     }
 };
-
-// Where the run stopped short: the box or the failure, else empty.
-std::string Stopped(const Outcome& outcome)
-{
-    if (!outcome.stoppingBox.empty())
-        return "\"" + outcome.stoppingBox + "\" at " + outcome.failure.substr(0, outcome.failure.find(": "));
-    if (!outcome.failure.empty())
-        return outcome.failure;
-    return outcome.saved ? std::string() : "nothing saved";
-}
 
 std::string PageOf(const std::string& name)
 {
     const size_t cut = name.rfind(':');
     return cut == std::string::npos ? std::string() : name.substr(0, cut);
-}
-
-std::string ControlOfLine(const std::string& line)
-{
-    const size_t start = line.find(' ') + 1;
-    return line.substr(start, line.find(' ', start) - start);
-}
-
-// The lines that confirm the place's dialogs, with the focus moved onto the
-// innermost OK first, as the mouse does before the click (edits check what
-// was typed when they lose it).
-std::vector<std::string> Confirm(const RowsPlan& plan, const ExploredPlace& place)
-{
-    const std::string ok =
-        place.confirm.empty() ? "click " + std::to_string(DesignerDialog(plan.designer).second) : place.confirm.front();
-    std::vector<std::string> lines;
-    if (ok.rfind("click ", 0) == 0)
-        lines.push_back("focus " + ok.substr(6));
-    lines.insert(lines.end(), place.confirm.begin(), place.confirm.end());
-    return lines;
 }
 
 // ---- The lists of a place
@@ -574,21 +461,6 @@ std::string ListKey(const ExploredPlace& place, const ExploredControl& list)
     return (list.name.find(':') == std::string::npos ? place.dialogKey : place.key) + " | " + list.name;
 }
 
-struct Report {
-    std::map<std::string, std::string> found;   // finding key → what changes
-    std::map<std::string, std::string> scripts; // finding key → the script that shows it
-    std::set<std::string> tried;
-    std::vector<std::string> unplayed;
-
-    void Tried(const std::string& key) { tried.insert(key); }
-    void Found(const std::string& key, const std::string& what, const std::string& script)
-    {
-        tried.insert(key);
-        found.emplace(key, what);
-        scripts.emplace(key, script);
-    }
-};
-
 // A save less a row's lines is told from a save that changed a line kept,
 // an element emptied of its members among the first.
 TEST(ExplorerRowsSaves, AreTheSaveLessTheRowsLinesOrNameTheFirstLineChanged)
@@ -614,28 +486,28 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
 {
     const Shard& shard = GetParam();
     const RowsPlan& plan = *shard.plan;
-    std::vector<Document> documents = Sample(plan.kind, 3, false, true);
+    std::vector<Document> documents = Sample(plan.kind, 3, false, true, true);
     for (size_t i = 0, examples = documents.size(); i < examples; ++i) {
         const std::string more = documents[i].rich.empty() ? WithMoreRows(documents[i]) : std::string();
         if (!more.empty())
             documents.push_back({documents[i].id + "_rows.xml", documents[i].id, more, plan.kind, {}});
     }
+    // A designer in shards: each walks and plays a share of the documents
+    // (a walk costs most).
+    documents.erase(std::remove_if(documents.begin(), documents.end(),
+                                   [&](const Document& document) {
+                                       return Hash(document.name) % static_cast<uint32_t>(plan.shards) !=
+                                              static_cast<uint32_t>(shard.index);
+                                   }),
+                    documents.end());
     ASSERT_FALSE(documents.empty());
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
-    for (const Document& document : documents) {
-        if (!document.rich.empty())
-            std::ofstream(host.repository + "/" + document.name, std::ios::binary) << document.text;
-    }
+    const HostRun host = HostFor(ShardName(shard), documents);
     ExploreOptions options;
     options.choices = plan.choices;
 
     const auto began = std::chrono::steady_clock::now();
     std::vector<Exploration> walks(documents.size());
-    for (size_t i = 0; i < documents.size(); ++i) {
-        const Outcome untouched = OpenAndPressOk(plan.designer, documents[i].text, host, documents[i].id);
-        if (untouched.saved && !untouched.codeView && untouched.boxes.empty())
-            walks[i] = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, options);
-    }
+    WalkUntouched(plan, documents, host, options, walks);
     // The dialogs a value chosen elsewhere decides, each on the first
     // document that opens it, the rich documents first: they hold a list
     // for each kind (a code table's pairs).
@@ -647,6 +519,8 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     std::stable_partition(richFirst.begin(), richFirst.end(), [&](size_t i) { return !documents[i].rich.empty(); });
     WalkStarts(plan.designer, plan.starts, documents, richFirst, host, options, walks);
     const auto walked = std::chrono::steady_clock::now();
+    // The designer's 应用, when it has one.
+    const std::string apply = DesignerButton(walks, L"应用");
 
     // Each list once, on the first document that shows it with the most
     // rows (on each with LOOMER_EXPLORE_ALL), and once more on each
@@ -658,8 +532,6 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             const ExploredPlace& place = walks[i].places[p];
             for (Target& target : TargetsOf(i, p, place)) {
                 const std::string key = ListKey(place, target.list);
-                if (Hash(key) % static_cast<uint32_t>(plan.shards) != static_cast<uint32_t>(shard.index))
-                    continue;
                 // And each list of a document with real values, as it shows
                 // there.
                 if (HoldsRealValues(documents[i]) && !ExploreAll()) {
@@ -678,7 +550,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     }
 
     Runner runner{plan, host};
-    Report report;
+    Findings report;
     std::map<std::pair<size_t, size_t>, RowsRun> bases;
     const auto base = [&](size_t document, size_t index) -> const RowsRun& {
         const auto found = bases.find({document, index});
@@ -702,7 +574,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         const auto key = [&](const std::string& shape) {
             return std::string(plan.kind) + " | " + where + " | " + shape;
         };
-        const std::vector<std::string> confirm = Confirm(plan, place);
+        const std::vector<std::string> confirm = Confirm(plan.designer, place);
         const size_t count = RowCount(list);
         std::string remove; // this list's "-"
         std::vector<size_t> deleted;
@@ -745,7 +617,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             if (!differences.empty())
                 report.Found(key("arrow key"),
                              document.name + ": row " + std::to_string(row) + ": " + Joined(differences, "; "),
-                             Script(plan, views.lines));
+                             Script(plan.designer, views.lines));
         }
 
         // A list whose chosen row is its value (the host's pick list): the
@@ -808,7 +680,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                     if (!what.empty())
                         report.Found(key(shape),
                                      document.name + ": row " + std::to_string(row) + ": " + Joined(what, "; "),
-                                     Script(plan, run.lines));
+                                     Script(plan.designer, run.lines));
                 }
             }
         }
@@ -842,7 +714,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                         report.Found(key("arrow key then edit"),
                                      document.name + ": row " + std::to_string(row) + ": " + target.editWhat + ": " +
                                          Differences(byClick.outcome.text, byKeys.outcome.text),
-                                     Script(plan, byKeys.lines));
+                                     Script(plan.designer, byKeys.lines));
                 } else {
                     report.unplayed.push_back(where + " arrow key then edit: " + document.name + ": " +
                                               Stopped(byClick.outcome) + " / " + Stopped(byKeys.outcome));
@@ -893,7 +765,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 if (refused)
                     report.Found(key("row deleted"),
                                  document.name + ": row " + std::to_string(row) + ": " + Stopped(removed.outcome),
-                                 Script(plan, removed.lines));
+                                 Script(plan.designer, removed.lines));
                 else
                     report.unplayed.push_back(where + " row deleted: " + document.name + ": " +
                                               Stopped(removed.outcome) + ": " + Joined(removed.lines, " / "));
@@ -925,7 +797,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             if (!what.empty())
                 report.Found(key("row deleted"),
                              document.name + ": row " + std::to_string(row) + " deleted: " + Joined(what, "; "),
-                             Script(plan, removed.lines));
+                             Script(plan.designer, removed.lines));
             else
                 report.Tried(key("row deleted"));
 
@@ -955,12 +827,12 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                         report.Found(key("row deleted, reopened"),
                                      document.name + ": row " + std::to_string(row) +
                                          " deleted: " + Joined(changed, "; "),
-                                     Script(plan, removed.lines));
+                                     Script(plan.designer, removed.lines));
                 } else {
                     report.Found(key("row deleted, reopened"),
                                  document.name + ": row " + std::to_string(row) +
                                      " deleted: the rows are not reached again: " + Stopped(reopened.outcome),
-                                 Script(plan, removed.lines));
+                                 Script(plan.designer, removed.lines));
                 }
             }
 
@@ -976,12 +848,12 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             if (!Stopped(byKeys.outcome).empty())
                 report.Found(key("arrow key then -"),
                              document.name + ": row " + std::to_string(row) + ": " + Stopped(byKeys.outcome),
-                             Script(plan, byKeys.lines));
+                             Script(plan.designer, byKeys.lines));
             else if (byKeys.outcome.text != removed.outcome.text)
                 report.Found(key("arrow key then -"),
                              document.name + ": row " + std::to_string(row) + ": " +
                                  Differences(removed.outcome.text, byKeys.outcome.text),
-                             Script(plan, byKeys.lines));
+                             Script(plan.designer, byKeys.lines));
         }
 
         // A grid's last row deleted and added again with what it showed: its
@@ -1135,7 +1007,77 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 report.Tried(key("deleted and added back"));
                 if (!what.empty())
                     report.Found(key("deleted and added back"), document.name + ": row " + shown + ": " + what,
-                                 Script(plan, run.lines));
+                                 Script(plan.designer, run.lines));
+
+                // The row's name typed anew (its first text cell, else the
+                // first text of its first cell dialog that shows one), 应用,
+                // the place reached again, then the row deleted and added
+                // back as read: 应用 leaves nothing of the new name behind,
+                // so the save is the one of the row deleted and added back
+                // without it.
+                std::vector<std::string> rename;
+                for (const GridCell& cell : list.cells) {
+                    if (rename.empty() && cell.row == static_cast<long>(count) && cell.kind == GridCell::Text &&
+                        !cell.text.empty())
+                        rename = {"cell " + list.name + " " + shown + " " + std::to_string(cell.column) + " " +
+                                  platform::testing::ScriptValue(cell.text + L"x")};
+                }
+                for (const CellDialog& each : cellDialogs) {
+                    const auto shownThere = read.controls.find(each.looked);
+                    if (!rename.empty() || shownThere == read.controls.end())
+                        continue;
+                    for (const ExploredControl& control : shownThere->second) {
+                        if (!rename.empty() || control.kind != ControlKind::Edit || !control.enabled ||
+                            !control.visible || control.readOnly || control.text.empty())
+                            continue;
+                        const std::string ok = each.opened->confirm.front();
+                        rename = {"click " + list.name + " " + shown + " " + std::to_string(each.column),
+                                  "dialog " + std::to_string(each.opened->dialogs.back()),
+                                  "text " + control.name + " " + platform::testing::ScriptValue(control.text + L"x")};
+                        if (ok.rfind("click ", 0) == 0)
+                            rename.push_back("focus " + ok.substr(6));
+                        rename.push_back(ok);
+                    }
+                }
+                if (apply.empty() || rename.empty() || !Stopped(run.outcome).empty()) {
+                    report.unplayed.push_back(where + " renamed, 应用, deleted, added back as read: " + document.name +
+                                              ": " +
+                                              (apply.empty()    ? "the designer has no 应用"
+                                               : rename.empty() ? "row " + shown + " has no text to rename"
+                                                                : "added back without it: " + Stopped(run.outcome)));
+                    break;
+                }
+                std::vector<std::string> renamed = place.lines;
+                renamed.insert(renamed.end(), rename.begin(), rename.end());
+                if (place.confirm.empty())
+                    renamed.push_back("focus " + apply.substr(6));
+                else
+                    renamed.insert(renamed.end(), confirm.begin(), confirm.end());
+                renamed.push_back(apply);
+                const std::vector<std::string> reach = ReachAgain(place);
+                renamed.insert(renamed.end(), reach.begin(), reach.end());
+                renamed.insert(renamed.end(), again.begin() + static_cast<long>(place.lines.size()), again.end());
+                const RowsRun applied = runner.Run(document, document.text, renamed);
+                const std::string appliedKey = key("renamed, 应用, deleted, added back as read");
+                // A line the place reached again does not offer (a row, a
+                // control): not played, which is no finding.
+                if (applied.outcome.stoppingBox.empty() &&
+                    (applied.outcome.failure.find(" has no ") != std::string::npos ||
+                     applied.outcome.failure.find(" does not take ") != std::string::npos)) {
+                    report.unplayed.push_back(where + " renamed, 应用, deleted, added back as read: " + document.name +
+                                              ": " + applied.outcome.failure + ": " + Joined(applied.lines, " / "));
+                    break;
+                }
+                // A button added back gets an id of the time it was added in
+                // both runs.
+                const std::string appliedWhat = !Stopped(applied.outcome).empty() ? Stopped(applied.outcome)
+                                                : MaskStamps(applied.outcome.text) != MaskStamps(run.outcome.text)
+                                                    ? Differences(run.outcome.text, applied.outcome.text)
+                                                    : std::string();
+                report.Tried(appliedKey);
+                if (!appliedWhat.empty())
+                    report.Found(appliedKey, document.name + ": row " + shown + ": " + appliedWhat,
+                                 Script(plan.designer, applied.lines));
                 break;
             }
             if (!added && unfillable.empty())
@@ -1168,7 +1110,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 if (!what.empty()) {
                     bad.push_back("row " + std::to_string(row + 1) + ": " + what);
                     if (script.empty())
-                        script = Script(plan, run.lines);
+                        script = Script(plan.designer, run.lines);
                 }
             }
             const std::string shapeKey = key("cell button " + std::to_string(column) + " confirmed unchanged");
@@ -1179,35 +1121,18 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         }
     }
 
-    // The findings against the list.
-    std::set<std::string> onlyAll; // marked as found only with LOOMER_EXPLORE_ALL
-    const std::set<std::string> listed = ReadFindings(&onlyAll);
-    std::vector<std::string> unlisted;
-    for (const auto& [key, what] : report.found) {
-        if (!listed.count(key))
-            unlisted.push_back(key + "\n    " + what + "\n" + report.scripts[key]);
-    }
-    std::vector<std::string> stale;
-    for (const std::string& key : listed) {
-        if (report.tried.count(key) && !report.found.count(key) && (ExploreAll() || !onlyAll.count(key)))
-            stale.push_back(key);
-    }
-    if (UpdateFindings()) {
-        std::vector<std::string> order;
-        RewriteFindings(ShardName(shard), order, report.found, &report.tried);
-        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
-                  << " entries\n";
-        unlisted.clear();
-        stale.clear();
-    }
+    // What could not be played, with its reason, in the test's output.
+    for (const std::string& line : report.unplayed)
+        std::cout << "  not played: " << line << "\n";
+    std::cout << ShardName(shard) << ": " << targets.size() << " lists, " << rowsChecked << " rows deleted, "
+              << buttonRows << " cell button rows, " << addedBack << " rows deleted and added back, in " << runner.runs
+              << " runs; " << report.found.size() << " findings, " << report.unplayed.size() << " not played; walks "
+              << std::chrono::duration<double>(walked - began).count() << " s, runs "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    CheckFindings(ShardName(shard), {}, report);
+    // The lists and the controls that could be lists, beside what was found.
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
-        std::ofstream out(std::string(path) + "-" + ShardName(shard) + ".txt");
-        for (const auto& [key, what] : report.found)
-            out << key << "\n    " << what << "\n" << report.scripts[key] << "\n\n";
-        for (const std::string& line : report.unplayed)
-            out << "not played: " << line << "\n";
-        for (const std::string& key : report.tried)
-            out << "tried: " << key << "\n";
+        std::ofstream out(std::string(path) + "-" + ShardName(shard) + ".txt", std::ios::app);
         for (size_t i = 0; i < documents.size(); ++i) {
             for (const ExploredPlace& place : walks[i].places) {
                 for (const ExploredControl& control : place.controls) {
@@ -1224,17 +1149,6 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 << (target.removes.empty() ? "" : ", -") << (target.edit.empty() ? "" : ", edit")
                 << (target.buttons.empty() ? "" : ", cell buttons") << ")\n";
     }
-    // What could not be played, with its reason, in the test's output.
-    for (const std::string& line : report.unplayed)
-        std::cout << "  not played: " << line << "\n";
-    std::cout << ShardName(shard) << ": " << targets.size() << " lists, " << rowsChecked << " rows deleted, "
-              << buttonRows << " cell button rows, " << addedBack << " rows deleted and added back, in " << runner.runs
-              << " runs; " << report.found.size() << " findings, " << report.unplayed.size() << " not played; walks "
-              << std::chrono::duration<double>(walked - began).count() << " s, runs "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
-    EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << Joined(unlisted, "\n");
-    EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
-                               << Joined(stale, "\n");
 }
 
 void PrintTo(const Shard& shard, std::ostream* out)
@@ -1247,6 +1161,6 @@ std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
     return ShardName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerRows, testing::ValuesIn(Shards()), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerRows, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
 
 } // namespace

@@ -15,11 +15,254 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/Utf.h"
+#include "platform/testing/ModalDriver.h"
+#include "platform/testing/ScriptParser.h"
+#include "platform/ui/MessageBox.h"
 #include "savediff/SavedDifferences.h"
 
 using namespace designer_runs;
 
 namespace explorer_shared {
+
+// clang-format off
+const std::vector<DesignerPlan>& DesignerPlans()
+{
+    static const std::vector<DesignerPlan> plans = {
+        {"metadata", host::DesignerKind::TableMetadata,
+         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}},
+         MetadataStarts()},
+        {"codetable", host::DesignerKind::CodeTable, {}, {}},
+        {"easysearch", host::DesignerKind::EasySearch, {}, {}},
+        {"module", host::DesignerKind::Module,
+         {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, {}},
+        {"wfcreator", host::DesignerKind::WfCreator, {}, {}},
+        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, {}},
+        {"wfprocess", host::DesignerKind::WfProcess, {}, {}},
+    };
+    return plans;
+}
+// clang-format on
+
+const DesignerPlan& PlanOf(const std::string& kind)
+{
+    const std::vector<DesignerPlan>& plans = DesignerPlans();
+    const auto found =
+        std::find_if(plans.begin(), plans.end(), [&](const DesignerPlan& plan) { return plan.kind == kind; });
+    if (found == plans.end())
+        throw std::logic_error("no designer plan " + kind);
+    return *found;
+}
+
+std::string ShardName(const std::string& prefix, const std::string& kind, int index, int shards)
+{
+    return prefix + kind + (shards == 1 ? std::string() : "_" + std::to_string(index + 1));
+}
+
+HostRun HostFor(const std::string& section, const std::vector<Document>& documents)
+{
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + section), {}};
+    for (const Document& document : documents) {
+        if (!document.rich.empty())
+            std::ofstream(host.repository + "/" + document.name, std::ios::binary) << document.text;
+    }
+    return host;
+}
+
+std::vector<size_t> WalkUntouched(const DesignerPlan& plan, const std::vector<Document>& documents, const HostRun& host,
+                                  const platform::testing::ExploreOptions& options,
+                                  std::vector<platform::testing::Exploration>& walks)
+{
+    std::vector<size_t> walked;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        const Outcome untouched = OpenAndPressOk(plan.designer, documents[i].text, host, documents[i].id);
+        if (!untouched.saved || untouched.codeView || !untouched.boxes.empty())
+            continue;
+        walks[i] = ExploreDesigner(plan.designer, documents[i].text, host, documents[i].id, options);
+        walked.push_back(i);
+    }
+    return walked;
+}
+
+std::string DesignerButton(const std::vector<platform::testing::Exploration>& walks, const wchar_t* caption)
+{
+    for (const platform::testing::Exploration& walk : walks) {
+        for (const platform::testing::ExploredPlace& place : walk.places) {
+            for (const platform::testing::ExploredControl& control : place.controls) {
+                if (place.dialogs.size() == 1 && control.kind == platform::testing::ControlKind::Button &&
+                    control.text == caption)
+                    return "click " + control.name;
+            }
+        }
+    }
+    return {};
+}
+
+std::string Script(host::DesignerKind designer, const std::vector<std::string>& lines)
+{
+    const auto [dialog, ok] = DesignerDialog(designer);
+    return "dialog " + std::to_string(dialog) + "\n" + Joined(lines, "\n") + (lines.empty() ? "" : "\n") + "click " +
+           std::to_string(ok);
+}
+
+std::string ControlOfLine(const std::string& line)
+{
+    const size_t start = line.find(' ') + 1;
+    return line.substr(start, line.find(' ', start) - start);
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Confirm(host::DesignerKind designer, const platform::testing::ExploredPlace& place)
+{
+    const std::string ok =
+        place.confirm.empty() ? "click " + std::to_string(DesignerDialog(designer).second) : place.confirm.front();
+    std::vector<std::string> lines;
+    if (ok.rfind("click ", 0) == 0)
+        lines.push_back("focus " + ok.substr(6));
+    lines.insert(lines.end(), place.confirm.begin(), place.confirm.end());
+    return lines;
+}
+
+std::string Stopped(const Outcome& outcome)
+{
+    if (!outcome.stoppingBox.empty())
+        return "\"" + outcome.stoppingBox + "\" at " + outcome.failure.substr(0, outcome.failure.find(": "));
+    if (!outcome.failure.empty())
+        return outcome.failure;
+    return outcome.saved ? std::string() : "nothing saved";
+}
+
+AnsweredRun RunAnswering(host::DesignerKind designer, const Document& document, const std::string& text,
+                         const HostRun& host, std::vector<std::string> lines, size_t& runs, int boxes,
+                         const std::set<size_t>& observe, bool controls)
+{
+    AnsweredRun run;
+    // The index of each line to look after as played now (boxes answered
+    // before it), and as asked for.
+    std::map<size_t, size_t> looked;
+    for (size_t index : observe)
+        looked[index] = index;
+    for (int answered = 0;; ++answered) {
+        ++runs;
+        run.shown.clear();
+        run.controls.clear();
+        std::map<int, size_t> byLine; // the script line before which to look, and what it shows after
+        for (const auto& [now, asked] : looked) {
+            // A box line answers a box of the line before it: the look
+            // comes after both.
+            size_t next = now + 1;
+            while (next < lines.size() && lines[next].rfind("box ", 0) == 0)
+                ++next;
+            byLine[static_cast<int>(next) + 2] = asked;
+        }
+        ScriptObserver observer;
+        if (!byLine.empty())
+            observer = [&](const platform::testing::ScriptAction& next, platform::testing::DialogDriver& dialog) {
+                const auto at = byLine.find(next.line);
+                if (at == byLine.end())
+                    return;
+                run.shown[at->second] = platform::testing::WhatTheDialogShows(dialog.Dialog());
+                if (controls)
+                    run.controls[at->second] = platform::testing::ExploreControls(dialog.Dialog());
+            };
+        run.outcome = OpenAndRunScript(designer, text, host, document.id, Joined(lines, "\n"), observer);
+        run.lines = lines;
+        const int after = run.outcome.stoppingBoxAfter;
+        if (run.outcome.stoppingBox.empty() || after < 2 || static_cast<size_t>(after - 2) >= lines.size() ||
+            answered == boxes)
+            return run;
+        const unsigned buttons = run.outcome.stoppingBoxButtons;
+        const char* answer = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? "yes" : "ok";
+        const size_t at = static_cast<size_t>(after - 1);
+        lines.insert(lines.begin() + static_cast<long>(at),
+                     "box " + platform::testing::ScriptValue(Utf8ToWideText(run.outcome.stoppingBox)) + " " + answer);
+        std::map<size_t, size_t> moved;
+        for (const auto& [now, asked] : looked)
+            moved[now >= at ? now + 1 : now] = asked;
+        looked = moved;
+    }
+}
+
+// The entries of one section of the findings list: the shards of a
+// designer play the same places on other documents, so an entry another
+// shard found is no longer failing only where its own shard says so.
+static std::set<std::string> SectionEntries(const std::string& section)
+{
+    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
+    std::set<std::string> entries;
+    bool mine = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0)
+            mine = line.substr(3) == section;
+        else if (mine && !line.empty() && line[0] != ' ' && line[0] != '#')
+            entries.insert(line);
+    }
+    return entries;
+}
+
+void CheckFindings(const std::string& section, const std::vector<std::string>& order, const Findings& findings,
+                   const std::string& family)
+{
+    std::set<std::string> onlyAll;                         // marked as found only with LOOMER_EXPLORE_ALL
+    std::map<std::string, std::set<std::string>> accepted; // the differences each entry names
+    const std::set<std::string> listed = ReadFindings(&onlyAll, &accepted);
+    std::vector<std::string> unlisted;
+    for (const auto& [key, what] : findings.found) {
+        if (!listed.count(key))
+            unlisted.push_back(key + "\n    " + what + "\n" + findings.scripts.at(key));
+    }
+    // A listed entry accepts the differences it names: another difference
+    // at the same place and shape, on the same document or another, is a
+    // finding of its own.
+    std::vector<std::string> unnamed;
+    for (const auto& [key, whats] : findings.named) {
+        for (const std::string& what : whats) {
+            if (listed.count(key) && !accepted[key].count(what))
+                unnamed.push_back(key + "\n    " + what);
+        }
+    }
+    std::vector<std::string> stale;
+    std::set<std::string> entries = SectionEntries(section);
+    for (const std::string& entry : listed) {
+        if (!family.empty() && entry.rfind(family + " | ", 0) == 0)
+            entries.insert(entry);
+    }
+    for (const std::string& entry : entries) {
+        if (findings.tried.count(entry) && !findings.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) &&
+            ExploreOnly().empty())
+            stale.push_back(entry);
+    }
+    if (UpdateFindings()) {
+        RewriteFindings(section, order, findings.found, &findings.tried, &findings.named, family);
+        std::cout << "  ExplorerFindings.txt rewritten: " << findings.found.size() << " " << section << " entries\n";
+        unlisted.clear();
+        unnamed.clear();
+        stale.clear();
+    }
+    if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
+        std::ofstream out(std::string(path) + "-" + section + ".txt");
+        for (const auto& [key, what] : findings.found)
+            out << key << "\n    " << what << "\n" << findings.scripts.at(key) << "\n\n";
+        for (const std::string& line : findings.unplayed)
+            out << "not played: " << line << "\n";
+        for (const std::string& key : findings.tried)
+            out << "tried: " << key << "\n";
+    }
+    EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << Joined(unlisted, "\n");
+    EXPECT_TRUE(unnamed.empty()) << "differences the entries of ExplorerFindings.txt do not name (each entry names "
+                                    "the differences it accepts):\n"
+                                 << Joined(unnamed, "\n");
+    EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
+                               << Joined(stale, "\n");
+}
 
 std::vector<std::string> ReachAgain(const platform::testing::ExploredPlace& place)
 {
@@ -101,7 +344,7 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
     }
 }
 
-std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real)
+std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real, bool realEdges)
 {
     const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
@@ -111,16 +354,29 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
     EXPECT_EQ(generation.error, "") << label;
     std::vector<const rich_documents::RichDocument*> others;
     std::map<std::string, const rich_documents::RichDocument*> chosenEdges;
+    std::map<std::string, const rich_documents::RichDocument*> chosenRealEdges;
     std::vector<Document> realValues;
     for (const rich_documents::RichDocument& document : generation.documents) {
-        // Every document with real values (RealValueDocuments), last.
+        // Every document with real values (RealValueDocuments), last; of
+        // their boundaries (RealValueBoundaries) one with numbers at an
+        // edge and one with texts emptied, of a fixed document (every one
+        // with LOOMER_EXPLORE_ALL), where asked for.
         if (document.what.rfind("real:", 0) == 0) {
-            if (real)
+            const size_t boundary = document.what.find("; boundary: ");
+            if (real && boundary == std::string::npos)
                 realValues.push_back({document.name,
                                       document.name.substr(0, document.name.rfind("_rich")),
                                       document.text,
                                       kind->label,
                                       {}});
+            if (real && realEdges && boundary != std::string::npos) {
+                const bool number = document.what.find("; boundary: every number", boundary) == boundary;
+                const rich_documents::RichDocument*& chosen = chosenRealEdges[ExploreAll() ? document.name
+                                                                              : number     ? std::string("number")
+                                                                                           : "text"];
+                if (!chosen || Hash(document.name) < Hash(chosen->name))
+                    chosen = &document;
+            }
             continue;
         }
         // One sparse or boundary document of each sort (one for the three
@@ -154,6 +410,9 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
         documents.push_back(
             {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
     documents.insert(documents.end(), realValues.begin(), realValues.end());
+    for (const auto& [what, document] : chosenRealEdges)
+        documents.push_back(
+            {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
     return documents;
 }
 
@@ -194,11 +453,8 @@ bool UpdateFindings()
 // other designers' sections stay as they are. The designers' tests run in
 // parallel: each rewrites the file under a lock, and replaces it whole so
 // that a test reading it meanwhile never reads half a file.
-std::string FindingLine(const std::string& what)
+std::string MaskStamps(const std::string& what)
 {
-    // A run of digits (and "_") holding ten digits or more is a time stamp
-    // (the id of a button added now): written "#", so that the line names
-    // the same difference in every run.
     std::string line;
     for (size_t at = 0; at < what.size();) {
         size_t end = at;
@@ -215,6 +471,14 @@ std::string FindingLine(const std::string& what)
             line += what[at++];
         }
     }
+    return line;
+}
+
+std::string FindingLine(const std::string& what)
+{
+    // A time stamp (the id of a button added now) written "#", so that the
+    // line names the same difference in every run.
+    std::string line = MaskStamps(what);
     std::replace(line.begin(), line.end(), '\n', ' ');
     size_t shown = std::min<size_t>(line.size(), 300);
     while (shown < line.size() && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80)

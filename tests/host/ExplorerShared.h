@@ -1,7 +1,9 @@
 #pragma once
-// What the explorer tests share (ExplorerTest.cpp, ExplorerRowsTest.cpp):
-// the sample of documents of a kind, whether every shape is played, and the
-// findings list, ExplorerFindings.txt, in sections of one test each.
+// What the explorer tests share (ExplorerTest.cpp, ExplorerRowsTest.cpp,
+// ExplorerDetoursTest.cpp): the designers they play, the sample of documents
+// of a kind and the host it is opened over, the runs of a script that answer
+// the boxes on the way, whether every shape is played, and the findings
+// list, ExplorerFindings.txt, in sections of one test each.
 
 #include <map>
 #include <set>
@@ -12,6 +14,37 @@
 #include "tests/host/DesignerRuns.h"
 
 namespace explorer_shared {
+
+// A designer the explorer tests play: the label of its rich documents
+// ("module"), the lists and kind boxes whose entries lead to other dialogs,
+// and the lines that open a dialog a value chosen elsewhere decides (each
+// walked on the first document it opens on).
+struct DesignerPlan {
+    const char* kind;
+    host::DesignerKind designer;
+    std::vector<platform::testing::ExploreOptions::Choice> choices;
+    std::vector<std::vector<std::string>> starts;
+};
+
+// The seven designers, in the order the tests run them.
+const std::vector<DesignerPlan>& DesignerPlans();
+const DesignerPlan& PlanOf(const std::string& kind);
+
+// The section of the findings list a test's shard writes, and its name:
+// "detours_module_2"; the shard number only where there are several.
+std::string ShardName(const std::string& prefix, const std::string& kind, int index, int shards);
+
+// The host a section's runs open documents over: a repository of its own
+// with the rich documents of the sample beside the examples, so that a
+// finding's script can be played with `loomer-host design` on its document.
+designer_runs::HostRun HostFor(const std::string& section, const std::vector<designer_runs::Document>& documents);
+
+// Walks each document whose untouched save saves without a box and without
+// the code view, into `walks` (one for each document); the indices of the
+// documents walked.
+std::vector<size_t> WalkUntouched(const DesignerPlan& plan, const std::vector<designer_runs::Document>& documents,
+                                  const designer_runs::HostRun& host, const platform::testing::ExploreOptions& options,
+                                  std::vector<platform::testing::Exploration>& walks);
 
 // The lines that reach a place again in the same run, or in a run of what
 // it saved: a kind chosen or a box ticked on the way is what the document
@@ -36,14 +69,19 @@ bool ExploredOnly(const std::vector<std::string>& only, const std::string& contr
 // of its other rich documents (four times as many with ExploreAll); with
 // `edges`, one sparse or boundary document of each sort too (every one with
 // ExploreAll); with `real`, last, every document with real values of the
-// kind (rich_documents::RealValueDocuments).
+// kind (rich_documents::RealValueDocuments), and with `realEdges` one of
+// their boundary documents with numbers at an edge and one with texts
+// emptied (every one with ExploreAll).
 std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false,
-                                            bool real = false);
+                                            bool real = false, bool realEdges = false);
 
-// Whether a document of the sample is one with real values.
+// Whether a document of the sample is one with real values, not one of
+// their boundary variants ("..._rich_real01_b2.xml"), which the explorers
+// play as they play the other documents of the sample.
 inline bool HoldsRealValues(const designer_runs::Document& document)
 {
-    return document.name.find("_rich_real") != std::string::npos;
+    const size_t real = document.name.find("_rich_real");
+    return real != std::string::npos && document.name.find("_b", real) == std::string::npos;
 }
 
 // The lines that open the metadata designer's control settings of a field
@@ -89,6 +127,10 @@ std::set<std::string> ReadFindings(std::set<std::string>* onlyAll = nullptr,
 // bytes at the start of a character.
 std::string FindingLine(const std::string& what);
 
+// A text with each time stamp (a run of ten digits or more, "_" among
+// them: the id of a button added now) written "#".
+std::string MaskStamps(const std::string& text);
+
 // Whether the test rewrites the findings list from what it finds
 // (LOOMER_EXPLORE_UPDATE=1), after a merge that mended listed faults.
 bool UpdateFindings();
@@ -110,5 +152,99 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                      const std::map<std::string, std::string>& found, const std::set<std::string>* tried = nullptr,
                      const std::map<std::string, std::set<std::string>>* named = nullptr,
                      const std::string& family = {});
+
+// The line that clicks a button of the designer's own dialog by its
+// caption ("应用"); empty when it has none.
+std::string DesignerButton(const std::vector<platform::testing::Exploration>& walks, const wchar_t* caption);
+
+// The whole script of some lines, as `loomer-host design FILE --script`
+// runs it: the designer's "dialog" line, the lines, its OK.
+std::string Script(host::DesignerKind designer, const std::vector<std::string>& lines);
+
+// The control a script line names ("select 2001:2002 3" names 2001:2002).
+std::string ControlOfLine(const std::string& line);
+
+// The lines of a text.
+std::vector<std::string> LinesOf(const std::string& text);
+
+// The lines that confirm the place's dialogs, with the focus moved onto the
+// innermost OK first, as the mouse does before the click (edits check what
+// was typed when they lose it).
+std::vector<std::string> Confirm(host::DesignerKind designer, const platform::testing::ExploredPlace& place);
+
+// Where the run stopped short: the box or the failure, else empty.
+std::string Stopped(const designer_runs::Outcome& outcome);
+
+// A run of lines after the designer's "dialog" line, with what the
+// innermost dialog shows after each line whose index is in `observe`.
+struct AnsweredRun {
+    designer_runs::Outcome outcome;
+    std::map<size_t, std::vector<platform::testing::ShownControl>> shown; // by index into the lines asked for
+    // The controls of the innermost dialog there, when asked for.
+    std::map<size_t, std::vector<platform::testing::ExploredControl>> controls;
+    std::vector<std::string> lines; // the lines played, boxes answered among them
+};
+
+// Plays the lines on `text`; a box that one of them shows is answered as
+// one who meant the line answers it (yes, else OK), and the lines played
+// again with the answer, up to `boxes` boxes. `runs` counts the runs.
+AnsweredRun RunAnswering(host::DesignerKind designer, const designer_runs::Document& document, const std::string& text,
+                         const designer_runs::HostRun& host, std::vector<std::string> lines, size_t& runs, int boxes,
+                         const std::set<size_t>& observe = {}, bool controls = false);
+
+// What a test found, by finding key ("DESIGNER | PLACE | CONTROL | SHAPE").
+struct Findings {
+    std::map<std::string, std::string> found;   // finding key → what changes, the first found
+    std::map<std::string, std::string> scripts; // finding key → the script that shows it
+    std::set<std::string> tried;                // the keys whose shape was tried
+    std::vector<std::string> unplayed;          // what could not be played, and why
+    // Every difference found under a key, as its entry names it.
+    std::map<std::string, std::set<std::string>> named;
+
+    void Tried(const std::string& key) { tried.insert(key); }
+    void Found(const std::string& key, const std::string& what, const std::string& script)
+    {
+        tried.insert(key);
+        found.emplace(key, what);
+        scripts.emplace(key, script);
+        named[key].insert(FindingLine(what));
+    }
+};
+
+// Holds what a shard found against its section of the findings list: a
+// finding not listed, a difference an entry does not name, and an entry of
+// the section tried and no longer found (not with LOOMER_EXPLORE_ONLY) fail
+// the test; with LOOMER_EXPLORE_UPDATE the section is rewritten instead
+// (the sections in `order` first). With `family` (the designer's label, for
+// a test whose shards are cut anew by place), an entry of another section
+// of the family that the shard tried is its own (RewriteFindings). With
+// LOOMER_EXPLORE_REPORT=PATH, what was found, not played and tried goes to
+// PATH-SECTION.txt.
+void CheckFindings(const std::string& section, const std::vector<std::string>& order, const Findings& findings,
+                   const std::string& family = {});
+
+// A test's shard: the plan of its designer (one with `shards`) and which of
+// them it is.
+template <typename Plan> struct Shard {
+    const Plan* plan = nullptr;
+    int index = 0;
+};
+
+// "rows_module_2": the shard's test name and section; the number only
+// where the designer runs in several.
+template <typename Plan> std::string ShardName(const std::string& prefix, const Shard<Plan>& shard)
+{
+    return ShardName(prefix, shard.plan->kind, shard.index, shard.plan->shards);
+}
+
+template <typename Plan> std::vector<Shard<Plan>> ShardsOf(const std::vector<Plan>& plans)
+{
+    std::vector<Shard<Plan>> shards;
+    for (const Plan& plan : plans) {
+        for (int index = 0; index < plan.shards; ++index)
+            shards.push_back({&plan, index});
+    }
+    return shards;
+}
 
 } // namespace explorer_shared

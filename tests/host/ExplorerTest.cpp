@@ -135,14 +135,7 @@ struct NamedDialog {
     const char* unreached = nullptr;
 };
 
-struct Plan {
-    const char* kind; // the label of its rich documents
-    host::DesignerKind designer;
-    // Lists and kind boxes whose entries lead to other dialogs, and lines
-    // that open a dialog that a value chosen elsewhere decides (each walked
-    // on the first document it opens on).
-    std::vector<ExploreOptions::Choice> choices;
-    std::vector<std::vector<std::string>> starts;
+struct Plan : DesignerPlan {
     size_t richDocuments; // rich documents in the sample
     size_t runs;          // designer runs the sample may take
     std::vector<NamedDialog> dialogs;
@@ -157,9 +150,7 @@ const char* const kUnreadable = "shown instead of the designer for a document th
 const std::vector<Plan>& Plans()
 {
     static const std::vector<Plan> plans = {
-        {"metadata", host::DesignerKind::TableMetadata,
-         {{2000, "2299"}, {2005, "2029"}, {2159, "2029"}, {2023, "2075"}, {2054, "2119"}, {2054, "2115"}},
-         MetadataStarts(), 3, 2000, {
+        {PlanOf("metadata"), 3, 2000, {
             {2000, "元数据设置"}, {2004, "控件高级设置 (下拉框)"}, {2005, "列表页面显示"},
             {2007, "控件高级设置 (复选框)"}, {2008, "控件高级设置 (搜索框)"}, {2017, "假删除字段设置"},
             {2019, "多字段选择"}, {2023, "校验设置"}, {2024, "其他校验设置"}, {2026, "控件高级设置 (提示)"},
@@ -170,14 +161,14 @@ const std::vector<Plan>& Plans()
             {2153, "选择表或视图"}, {2159, "详情页面显示"}, {2162, "控件高级设置 (只读)"},
             {2164, "控件高级设置 (上传)"}, {2177, "自定义链接"}, {30001, "选择对象 (the host's)"},
          }},
-        {"codetable", host::DesignerKind::CodeTable, {}, {}, 4, 200, {
+        {PlanOf("codetable"), 4, 200, {
             {2036, "代码表"}, {2166, "高级设置"}, {2097, "表达式编辑"}, {30001, "选择对象 (the host's)"},
          }},
-        {"easysearch", host::DesignerKind::EasySearch, {}, {}, 4, 200, {
+        {PlanOf("easysearch"), 4, 200, {
             {2034, "简单搜索"}, {2167, "高级设置"}, {2069, "数据权限设置"}, {2176, "其他设置 (树)"},
             {30001, "选择对象 (the host's)"},
          }},
-        {"module", host::DesignerKind::Module, {{2044, "7170:2136:2236"}, {2112, "2000"}, {2112, "2113:2009"}, {2068, "2001"}}, {}, 3, 5000, {
+        {PlanOf("module"), 3, 5000, {
             {2044, "跨设备表单"}, {2060, "高级设置"}, {2064, "修改按钮配置"}, {2067, "自定义按钮设置"},
             {2068, "自定义按钮"}, {2069, "数据权限设置"}, {2073, "窗口设置 (按钮)"}, {2077, "操作栏配置"},
             {2078, "统计设置"}, {2079, "新增操作配置"}, {2081, "代码视图", kLeavesTheDesigner},
@@ -187,15 +178,15 @@ const std::vector<Plan>& Plans()
             {2127, "操作栏配置 (从表)"}, {2140, "自定义脚本设置"}, {2168, "其他设置"}, {2171, "其他设置 (移动)"},
             {2177, "自定义链接"}, {2182, "SQL"}, {2189, "脚本内容"}, {30001, "选择对象 (the host's)"},
          }},
-        {"wfcreator", host::DesignerKind::WfCreator, {}, {}, 3, 250, {
+        {PlanOf("wfcreator"), 3, 250, {
             {2128, "创建工作流"}, {2131, "高级设置"}, {2132, "从表设置"}, {2149, "变量设置"},
             {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner}, {30001, "选择对象 (the host's)"},
          }},
-        {"wfcontent", host::DesignerKind::WfContent, {{2144, "2005"}}, {}, 3, 250, {
+        {PlanOf("wfcontent"), 3, 250, {
             {2144, "任务内容"}, {2145, "排除字段选择"}, {2081, "代码视图", kLeavesTheDesigner},
             {30001, "选择对象 (the host's)"},
          }},
-        {"wfprocess", host::DesignerKind::WfProcess, {}, {}, 3, 250, {
+        {PlanOf("wfprocess"), 3, 250, {
             {2142, "任务编辑内容"}, {2145, "排除字段选择"}, {2146, "高级设置"}, {2147, "变量设置 (默认值)"},
             {2149, "变量设置"}, {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner},
             {30001, "选择对象 (the host's)"},
@@ -207,7 +198,10 @@ const std::vector<Plan>& Plans()
 
 std::vector<Document> Sample(const Plan& plan)
 {
-    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true);
+    // The boundary variants of the documents with real values only with
+    // LOOMER_EXPLORE_ALL: the rows explorer, the untouched-save test and
+    // the single edits play them by default.
+    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true, ExploreAll());
 }
 
 // ---- Findings
@@ -624,16 +618,6 @@ bool ShowsOtherRow(const std::vector<ExploredPlace>& places, const ExploredPlace
     return true;
 }
 
-// The lines of a change, one a line.
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // A document with another row in the lists that hold objects of one kind
 // by their element: each custom button, report parameter and variable is
 // followed by a copy under another id or name ("export" and "export_2"), so that a list
@@ -764,23 +748,8 @@ struct Candidate {
     ControlChange change;
 };
 
-struct Report {
-    std::map<std::string, std::string> found;   // finding key → what changes
-    std::map<std::string, std::string> scripts; // finding key → the script that shows it
-    std::set<std::string> tried;                // the keys whose shape was tried
-    std::vector<std::string> unapplied;         // changes that could not be played, and why
+struct Report : Findings {
     size_t tested = 0;
-
-    // Every difference found under a key, as its entry names it.
-    std::map<std::string, std::set<std::string>> named;
-
-    // A finding: what shows under its key, and the script that plays it.
-    void Found(const std::string& key, const std::string& what, const std::string& script)
-    {
-        found.emplace(key, what);
-        scripts.emplace(key, script);
-        named[key].insert(FindingLine(what));
-    }
 };
 
 // A designer's explorer runs as tests of their own side by side, the long
@@ -822,21 +791,6 @@ bool InShard(const Shard& shard, const std::string& placeKey)
 }
 
 class Explorer : public testing::TestWithParam<Shard> {};
-
-// The line that clicks a button of the designer's own dialog by its
-// caption; empty when it has none.
-std::string DesignerButton(const std::vector<Exploration>& walks, const wchar_t* caption)
-{
-    for (const Exploration& walk : walks) {
-        for (const ExploredPlace& place : walk.places) {
-            for (const ExploredControl& control : place.controls) {
-                if (place.dialogs.size() == 1 && control.kind == ControlKind::Button && control.text == caption)
-                    return "click " + control.name;
-            }
-        }
-    }
-    return {};
-}
 
 struct PlaceRun {
     bool ok = false;
@@ -890,13 +844,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     // come after the sample: the references the runs hold stay valid.
     const size_t sampled = documents.size();
     documents.reserve(2 * sampled);
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-explorer-" + ShardName(shard)), {}};
-    // The sample beside the examples, so that a finding's script can be
-    // played with `loomer-host design` on its document.
-    for (const Document& document : documents) {
-        if (!document.rich.empty())
-            std::ofstream(host.repository + "/" + document.name, std::ios::binary) << document.text;
-    }
+    const HostRun host = HostFor(ShardName(shard), documents);
     const host::DocumentKind kind = *host::KindOfDocument(documents.front().id + ".xml", documents.front().text);
     ExploreOptions options;
     options.choices = plan.choices;
@@ -1074,8 +1022,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 report.tried.insert(refusal);
                 report.Found(refusal, documents[document].name + ": " + run.failure, Script(plan, play));
             }
-            report.unapplied.push_back(place.key + ": " + documents[document].name +
-                                       (refused ? ": not confirmed as it opened: " : ": not reached: ") + run.failure);
+            report.unplayed.push_back(place.key + ": " + documents[document].name +
+                                      (refused ? ": not confirmed as it opened: " : ": not reached: ") + run.failure);
         }
         return placeRuns.emplace(std::make_pair(document, index), std::move(run)).first->second;
     };
@@ -1150,8 +1098,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             const auto [stopped, why] = confirmed(of.document, of.place).ok ? Unplayable(shown, outcome)
                                                                             : std::pair<std::string, std::string>();
             if (stopped.empty()) {
-                report.unapplied.push_back(walks[of.document].places[of.place].key + " | " + name + " " + shape + ": " +
-                                           documents[of.document].name + ": " + outcome.failure);
+                report.unplayed.push_back(walks[of.document].places[of.place].key + " | " + name + " " + shape + ": " +
+                                          documents[of.document].name + ": " + outcome.failure);
                 return;
             }
             report.tried.insert(FindingKey(plan, where, name, stopped));
@@ -1286,8 +1234,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                                         (again.lines[static_cast<size_t>(line - 2)].rfind("row ", 0) == 0 ||
                                          again.lines[static_cast<size_t>(line - 2)].rfind("tab ", 0) == 0);
                 if (navigation)
-                    report.unapplied.push_back(place.key + " | " + name + " reopened" + shape + ": " + document.name +
-                                               ": the page is gone: " + reopened.outcome.failure);
+                    report.unplayed.push_back(place.key + " | " + name + " reopened" + shape + ": " + document.name +
+                                              ": the page is gone: " + reopened.outcome.failure);
                 else
                     finding("reopened" + shape, "the dialog is not reached again: " + reopened.outcome.failure, played);
                 continue;
@@ -1414,10 +1362,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 }
                 if (!on) {
                     ++oneRow;
-                    report.unapplied.push_back(place.key + " | " + name +
-                                               " selected again and set back: the list that led there holds one row "
-                                               "on every document of the sample and on the copy of " +
-                                               documents[candidate.document].name + " with more rows");
+                    report.unplayed.push_back(place.key + " | " + name +
+                                              " selected again and set back: the list that led there holds one row "
+                                              "on every document of the sample and on the copy of " +
+                                              documents[candidate.document].name + " with more rows");
                 } else {
                     ++otherDocument;
                 }
@@ -1490,8 +1438,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 if (!result.outcome.failure.empty()) {
                     const auto [stopped, why] = Unplayable(played, result.outcome);
                     if (stopped.empty()) {
-                        report.unapplied.push_back(place.key + " | " + name + " " + shape + ": " + document.name +
-                                                   ": " + result.outcome.failure);
+                        report.unplayed.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
+                                                  result.outcome.failure);
                         continue;
                     }
                     what = stopped + ": " + why;
@@ -1550,8 +1498,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                             continue;
                         }
                         if (!played.outcome.failure.empty()) {
-                            report.unapplied.push_back(place.key + " | " + buttons.list + " " + shape + ": " +
-                                                       documents[i].name + ": " + played.outcome.failure);
+                            report.unplayed.push_back(place.key + " | " + buttons.list + " " + shape + ": " +
+                                                      documents[i].name + ": " + played.outcome.failure);
                             continue;
                         }
                         report.tried.insert(key);
@@ -1569,47 +1517,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     }
 
     // The findings against the list.
-    std::set<std::string> onlyAll;                         // marked as found only with LOOMER_EXPLORE_ALL
-    std::map<std::string, std::set<std::string>> accepted; // the differences each entry names
-    const std::set<std::string> listed = ReadFindings(&onlyAll, &accepted);
-    std::vector<std::string> unlisted;
-    for (const auto& [key, what] : report.found) {
-        if (!listed.count(key))
-            unlisted.push_back(key + "\n    " + what);
-    }
-    // A listed entry accepts the differences it names: another difference
-    // at the same control and shape, on the same document or another, is a
-    // finding of its own.
-    std::vector<std::string> unnamed;
-    for (const auto& [key, whats] : report.named) {
-        for (const std::string& what : whats) {
-            if (listed.count(key) && !accepted[key].count(what))
-                unnamed.push_back(key + "\n    " + what);
-        }
-    }
-    std::vector<std::string> stale;
-    for (const std::string& key : listed) {
-        if (key.rfind(std::string(plan.kind) + " | ", 0) == 0 && report.tried.count(key) && !report.found.count(key) &&
-            (ExploreAll() || !onlyAll.count(key)) && only.empty())
-            stale.push_back(key);
-    }
-    if (UpdateFindings()) {
-        std::vector<std::string> order;
-        for (const Shard& each : Shards())
-            order.push_back(ShardName(each));
-        RewriteFindings(ShardName(shard), order, report.found, &report.tried, &report.named, plan.kind);
-        std::cout << "  ExplorerFindings.txt rewritten: " << report.found.size() << " " << ShardName(shard)
-                  << " entries\n";
-        unlisted.clear();
-        unnamed.clear();
-        stale.clear();
-    }
+    std::vector<std::string> sections;
+    for (const Shard& each : Shards())
+        sections.push_back(ShardName(each));
+    CheckFindings(ShardName(shard), sections, report, plan.kind);
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
-        std::ofstream out(std::string(path) + "-" + ShardName(shard) + ".txt");
-        for (const auto& [key, what] : report.found)
-            out << key << "\n    " << what << "\n" << report.scripts[key] << "\n\n";
-        for (const std::string& line : report.unapplied)
-            out << "not played: " << line << "\n";
         std::ofstream walked(std::string(path) + "-" + ShardName(shard) + "-places.txt");
         std::set<std::string> listedPlaces;
         for (size_t i = 0; i < documents.size(); ++i) {
@@ -1655,25 +1567,19 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             staleReasons.push_back(std::to_string(dialog.id) + " " + dialog.name);
     }
     size_t placesNotReached = 0;
-    for (const std::string& line : report.unapplied) {
+    for (const std::string& line : report.unplayed) {
         if (line.find(": not reached: ") != std::string::npos) {
             std::cout << "  place not reached: " << line << "\n";
             ++placesNotReached;
         }
     }
-    std::cout << "  " << report.unapplied.size() - placesNotReached
+    std::cout << "  " << report.unplayed.size() - placesNotReached
               << " changes not played (a box at OK refused them, a dialog stayed open, ...; LOOMER_EXPLORE_REPORT "
                  "lists them)\n";
     EXPECT_TRUE(unexplained.empty()) << "dialogs the walk did not reach, with no reason given:\n"
                                      << designer_runs::Joined(unexplained, "\n");
     EXPECT_TRUE(staleReasons.empty()) << "dialogs said to be out of reach that the walk reached:\n"
                                       << designer_runs::Joined(staleReasons, "\n");
-    EXPECT_TRUE(unlisted.empty()) << "faults not in ExplorerFindings.txt:\n" << designer_runs::Joined(unlisted, "\n");
-    EXPECT_TRUE(unnamed.empty()) << "differences the entries of ExplorerFindings.txt do not name (each entry names "
-                                    "the differences it accepts):\n"
-                                 << designer_runs::Joined(unnamed, "\n");
-    EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
-                               << designer_runs::Joined(stale, "\n");
 }
 
 // A box the designer's own OK shows is answered as a dialog's box is: a

@@ -204,6 +204,74 @@ TEST(RichDocuments, SparseAndBoundaryDocumentsOfEachExample)
     holds("boundary: stored values that no combo entry shows", "<ov:Root xmlns:ov=\"urn:x\" Align=\"Right\">");
 }
 
+// The boundaries of a document with real values: each number at 0, at the
+// largest and at the smallest its type holds, and each optional attribute
+// of text that may be empty emptied, what the binding refuses given back
+// where it stops.
+TEST(RichDocuments, BoundariesOfADocumentWithRealValues)
+{
+    const char* const schema = R"(<schema xmlns="http://www.w3.org/2001/XMLSchema" xmlns:ov="urn:x">
+  <simpleType name="Align"><restriction base="xsd:string">
+    <enumeration value="Left"/><enumeration value="Right"/>
+  </restriction></simpleType>
+  <complexType name="Item">
+    <sequence>
+      <element name="Title" type="xsd:string" minOccurs="0"/>
+      <element name="Note" type="xsd:string" minOccurs="0"/>
+    </sequence>
+    <attribute name="Name" type="xsd:string" use="required"/>
+    <attribute name="Caption" type="xsd:string"/>
+    <attribute name="Note" type="xsd:string"/>
+    <attribute name="Align" type="ov:Align"/>
+    <attribute name="Order" type="xsd:int"/>
+    <attribute name="Width" type="xsd:unsignedInt"/>
+  </complexType>
+  <complexType name="Root">
+    <sequence><element name="Item" type="ov:Item" maxOccurs="unbounded"/></sequence>
+  </complexType>
+  <element name="Root" type="ov:Root"/>
+</schema>)";
+    // The binding here refuses the item b with an empty note, at its line.
+    const rich_documents::Checker check = [](const std::string& text) {
+        rich_documents::CheckResult result;
+        const size_t at = text.find("Name=\"b\" Note=\"\"");
+        result.ok = at == std::string::npos;
+        result.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + (result.ok ? 0 : at), '\n'));
+        return result;
+    };
+    const std::vector<rich_documents::RichDocument> real = {
+        {"qvx_a_rich_real01.xml", "real: an item named by another",
+         "<ov:Root xmlns:ov=\"urn:x\"><ov:Item Name=\"a\" Caption=\"A\" Note=\"N\" Align=\"Left\" Order=\"10\" "
+         "Width=\"7\"><ov:Title>T</ov:Title></ov:Item></ov:Root>"},
+        {"qvx_a_rich_real02.xml", "real: an item with a note",
+         "<ov:Root xmlns:ov=\"urn:x\"><ov:Item Name=\"b\" Note=\"N\"/></ov:Root>"}};
+    std::vector<std::string> dropped;
+    const std::vector<rich_documents::RichDocument> made =
+        rich_documents::RealValueBoundaries(schema, "", real, check, dropped);
+    const struct {
+        const char* name;
+        const char* what;
+        const char* holds;
+    } cases[] = {
+        {"qvx_a_rich_real01_b1.xml", "every number 0", "Order=\"0\" Width=\"0\""},
+        {"qvx_a_rich_real01_b2.xml", "every number the largest of its type",
+         "Order=\"2147483647\" Width=\"4294967295\""},
+        {"qvx_a_rich_real01_b3.xml", "every number the smallest of its type", "Order=\"-2147483648\" Width=\"0\""},
+        {"qvx_a_rich_real01_b4.xml", "every optional text empty",
+         "<ov:Item Name=\"a\" Caption=\"\" Note=\"\" Align=\"Left\" Order=\"10\" Width=\"7\">\n\t\t"
+         "<ov:Title>T</ov:Title>"},
+    };
+    // The second document has no number, and its one optional text is
+    // refused empty: none of its boundaries is made.
+    ASSERT_EQ(made.size(), std::size(cases));
+    EXPECT_EQ(dropped.size(), 4U);
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i].name, cases[i].name);
+        EXPECT_EQ(made[i].what, std::string("real: an item named by another; boundary: ") + cases[i].what);
+        EXPECT_NE(made[i].text.find(cases[i].holds), std::string::npos) << cases[i].what << ":\n" << made[i].text;
+    }
+}
+
 } // namespace
 
 // A list's operators and a detail table's hold the same choice under the
