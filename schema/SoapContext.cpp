@@ -55,6 +55,9 @@ struct StringChannel {
     size_t unknownAt = 0;        // where gSOAP stood when it met that child
     std::string textOnlyFault;   // an element of text only that holds an element
     int textOnlyLine = 0;
+    // The elements read as open content (their offsets in the plain text,
+    // in document order): a reference in one is text, not a reference.
+    std::vector<std::pair<size_t, size_t>> openContent;
     // The element a hook asked for last: reading moves forward, so the next
     // one is found from there in a step or two (see ElementBefore).
     size_t cursor = 0;
@@ -139,12 +142,23 @@ const ConformedElement* Parent(const ConformedText& input, const ConformedElemen
 // `element` stands in the plain text, which declares each namespace on the
 // element of it nearest the document's own elements, and the documents'
 // own two on the root; empty for none.
+// The start tag of `element` as written (without its '>'): gSOAP may have
+// read it otherwise (see FullStartTag).
+std::string_view StartTagOf(const ConformedText& input, const ConformedElement& element)
+{
+    const auto& tags = input.fullStartTags;
+    const auto full = std::lower_bound(tags.begin(), tags.end(), element.start,
+                                       [](const FullStartTag& t, size_t at) { return t.at < at; });
+    if (full != tags.end() && full->at == element.start)
+        return full->text;
+    return std::string_view(input.text).substr(element.start, input.text.find('>', element.start) - element.start);
+}
+
 std::string NamespaceOf(const ConformedText& input, const ConformedElement& element, const std::string& prefix)
 {
     const std::string declaration = (prefix.empty() ? std::string(" xmlns") : " xmlns:" + prefix) + "=\"";
     for (const ConformedElement* e = &element; e; e = Parent(input, *e)) {
-        const std::string_view tag =
-            std::string_view(input.text).substr(e->start, input.text.find('>', e->start) - e->start);
+        const std::string_view tag = StartTagOf(input, *e);
         const size_t found = tag.find(declaration);
         if (found == std::string_view::npos)
             continue;
@@ -160,8 +174,8 @@ std::string NamespaceOf(const ConformedText& input, const ConformedElement& elem
 // may have changed (to "ov_" where it was "ov", see ConformedText::ovRenamed).
 std::string NameOf(const ConformedText& input, const ConformedElement& element)
 {
-    const size_t begin = element.start + 1;
-    const std::string qname = input.text.substr(begin, input.text.find_first_of(" \t\n/>", begin) - begin);
+    const std::string_view tag = StartTagOf(input, element);
+    const std::string qname(tag.substr(1, tag.find_first_of(" \t\n/>", 1) - 1));
     const size_t colon = qname.find(':');
     const std::string prefix = colon == std::string::npos ? std::string() : qname.substr(0, colon);
     if (prefix == "ov")
@@ -292,14 +306,30 @@ const ConformedElement* ChildNamed(const ConformedText& input, const ConformedEl
     return nullptr;
 }
 
-// Whether the start tag of `element` marks it nil (the plain text writes the
-// attribute under the prefix xsi).
+// Whether the start tag of `element` marks it nil: xsi:nil or xsi:null,
+// "true" or "1" (the plain text writes other namespaces of XML Schema's
+// instance under a prefix of their own, and the first pass has refused a
+// nil element with attributes of its own, so a marker's local name decides).
 bool IsNil(const ConformedText& input, const ConformedElement& element)
 {
     const std::string_view text(input.text);
     const std::string_view tag = text.substr(element.start, text.find('>', element.start) - element.start);
-    return tag.find(" xsi:nil=\"true\"") != std::string_view::npos ||
-           tag.find(" xsi:nil=\"1\"") != std::string_view::npos;
+    for (size_t at = tag.find(' '); at != std::string_view::npos; at = tag.find(' ', at + 1)) {
+        const size_t equals = tag.find('=', at);
+        if (equals == std::string_view::npos)
+            break;
+        const std::string_view name = tag.substr(at + 1, equals - at - 1);
+        const size_t colon = name.find(':');
+        const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+        const size_t close = tag.find('"', equals + 2);
+        if (close == std::string_view::npos)
+            break;
+        const std::string_view value = tag.substr(equals + 2, close - equals - 2);
+        if (colon != std::string_view::npos && (local == "nil" || local == "null") && (value == "true" || value == "1"))
+            return true;
+        at = close;
+    }
+    return false;
 }
 
 // Where the first text of its own other than blanks stands in the document
@@ -342,6 +372,35 @@ std::string NotedValueFault(struct soap* ctx, const StringChannel& ch, const std
     if (value.empty())
         return "the empty text of the element " + name + " " + what;
     return "the text \"" + value + "\" of the element " + name + " " + what;
+}
+
+// The first element, read as a typed one (not as open content), whose
+// href does not begin with "#" (see ConformedText::bareReferences), or
+// nullptr.
+const ConformedElement* TypedBareReference(const StringChannel& ch)
+{
+    const auto& open = ch.openContent;
+    for (const size_t index : ch.input.bareReferences) {
+        const ConformedElement& element = ch.input.elements[index];
+        auto after = std::upper_bound(open.begin(), open.end(), element.start,
+                                      [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
+        if (after == open.begin() || (after - 1)->second < element.end)
+            return &element;
+    }
+    return nullptr;
+}
+
+std::string BareReferenceFault(const StringChannel& ch, const ConformedElement& element)
+{
+    const std::string_view tag = StartTagOf(ch.input, element);
+    const size_t at = tag.find(" href=\"");
+    std::string value;
+    if (at != std::string_view::npos) {
+        const size_t begin = at + 7;
+        value = std::string(tag.substr(begin, tag.find('"', begin) - begin));
+    }
+    return "the element " + NameOf(ch.input, element) + " refers to another by href=\"" + value +
+           "\", which does not begin with \"#\": a reference names the id of an element of the document (href=\"#id\")";
 }
 
 struct ReadFault {
@@ -996,6 +1055,7 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
     if (!element)
         return p;
+    ch->openContent.emplace_back(element->start, element->end);
     std::string_view kept = tag && *tag != '-'
                                 ? ContentOf(input, *element)
                                 : std::string_view(input.text).substr(element->start, element->end - element->start);
@@ -1037,6 +1097,13 @@ int FinishRead(struct soap* ctx, int rc)
         ch->readError = ch->textOnlyFault;
         return ctx->error = SOAP_SYNTAX_ERROR;
     }
+    if (rc == SOAP_OK) {
+        if (const ConformedElement* bare = TypedBareReference(*ch)) {
+            ch->lastLine = bare->line;
+            ch->readError = BareReferenceFault(*ch, *bare);
+            return ctx->error = SOAP_SYNTAX_ERROR;
+        }
+    }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
     // Only a failed read needs its line and its sentence.
@@ -1056,6 +1123,7 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->unknownAt = 0;
     ch->textOnlyFault.clear();
     ch->textOnlyLine = 0;
+    ch->openContent.clear();
     ch->noted.at = 0;
     ch->cursor = 0;
     ch->occursNoted = false;
