@@ -576,7 +576,13 @@ void Refuse(Pass& pass, std::string message, int line)
     pass.failed = true;
     pass.out->error = std::move(message);
     pass.out->errorLine = line;
-    xmlStopParser(pass.parser);
+    // The parse ends at libxml2's next check of its state. Not with
+    // xmlStopParser: that frees the input at once, while the callback that
+    // refuses (or libxml2 itself, when it reports an error) may still read
+    // names and values that point into it.
+    pass.parser->instate = XML_PARSER_EOF;
+    pass.parser->disableSAX = 1;
+    pass.parser->errNo = XML_ERR_USER_STOP;
 }
 
 int CurrentLine(const Pass& pass)
@@ -976,8 +982,11 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             name += ':';
         }
         name += local;
-        if (documentNs && attrUri.empty())
+        if (documentNs && attrUri.empty()) {
             NoteReference(pass, local, value, el.index);
+            if (pass.failed)
+                return;
+        }
         if (attrUri == kXsiNamespace && local == "type") {
             typeName = TypeName(pass, el.declBegin, value);
             value = typeName;
