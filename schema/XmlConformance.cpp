@@ -1370,7 +1370,7 @@ public:
         : m_in(in), m_pass(pass), m_out(out), m_lines(lines), m_limit(16 * in.text.size() + (1u << 20)),
           m_referenceOf(in.elements.size(), kNone), m_state(in.elements.size(), kUnvisited),
           m_next(in.elements.size(), kNone), m_final(in.elements.size(), kNone), m_inherited(in.elements.size()),
-          m_openCount(in.elements.size(), 0)
+          m_openCount(in.elements.size(), 0), m_ordinal(in.elements.size(), kNone)
     {
         for (size_t i = 0; i < pass.references.size(); ++i)
             m_referenceOf[pass.references[i].first] = i;
@@ -1556,6 +1556,20 @@ private:
     std::vector<std::vector<Attribute>> m_inherited;
     size_t m_inheritedSize = 0;
     std::vector<unsigned> m_openCount; // of each target, how often its content is being written
+    std::vector<size_t> m_ordinal;     // element -> its place among the elements written, outside targets
+    // The elements that refer, each where it is written (the target: the
+    // element it names, until Run ends).
+    std::vector<ResolvedReference> m_written;
+
+public:
+    // The elements written that refer to others, their targets where the
+    // text written has them.
+    std::vector<ResolvedReference> TakeReferences()
+    {
+        for (ResolvedReference& r : m_written)
+            r.target = m_ordinal[r.target];
+        return std::move(m_written);
+    }
 };
 
 bool ReferenceResolver::Run()
@@ -1569,6 +1583,8 @@ bool ReferenceResolver::Run()
             const size_t index = stretch.next++;
             const ConformedElement& element = elements[index];
             m_lines.push_back(element.line);
+            if (stretch.target == kNone)
+                m_ordinal[index] = m_lines.size() - 1;
             if (!Refers(index))
                 continue;
             if (!Follow(index))
@@ -1587,6 +1603,8 @@ bool ReferenceResolver::Run()
             if (stretches.size() > kDeepestNesting)
                 return Fail("the references of the document repeat too much text", index);
             m_out.append(m_in.text, stretch.at, element.start - stretch.at);
+            m_written.push_back(
+                {m_lines.size() - 1, m_next[index], m_in.text.substr(element.start, element.end - element.start)});
             WriteStartTag(index);
             stretch.at = element.end;
             const std::string_view whole(m_in.text.data() + element.start, element.end - element.start);
@@ -1709,6 +1727,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     out.fullStartTags.clear();
     out.endOrder.clear();
     out.bareReferences.clear();
+    out.references.clear();
     out.error.clear();
     out.errorLine = 0;
     out.ovRenamed = RenamedPrefix(input, "ov");
@@ -1805,9 +1824,12 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         // message names them as the document wrote them.
         std::string ovRenamed = out.ovRenamed;
         std::string xsiRenamed = out.xsiRenamed;
+        std::vector<ResolvedReference> references = resolver.TakeReferences();
         const bool read = Conform(resolved, out, false, true, many, lines, &resolvedLines);
         out.ovRenamed = std::move(ovRenamed);
         out.xsiRenamed = std::move(xsiRenamed);
+        if (read)
+            out.references = std::move(references);
         return read;
     }
     if (pass.failed) {
@@ -1944,12 +1966,35 @@ std::string KeptText(const ConformedText& conformed, size_t begin, size_t end)
     const auto& tags = conformed.fullStartTags;
     auto tag = std::lower_bound(tags.begin(), tags.end(), begin,
                                 [](const FullStartTag& t, size_t offset) { return t.at < offset; });
+    const auto& references = conformed.references;
+    auto reference =
+        std::lower_bound(references.begin(), references.end(), begin, [&](const ResolvedReference& r, size_t offset) {
+            return conformed.elements[r.element].start < offset;
+        });
     std::string kept;
     size_t at = begin;
-    for (; tag != tags.end() && tag->at < end; ++tag) {
+    for (;;) {
+        const size_t tagAt = tag != tags.end() ? tag->at : end;
+        const size_t referenceAt = reference != references.end() ? conformed.elements[reference->element].start : end;
+        if (std::min(tagAt, referenceAt) >= end)
+            break;
+        if (referenceAt <= tagAt) {
+            // An element that refers reads as what it names; kept, it is as
+            // written, and what was written in its place is passed over.
+            const ConformedElement& element = conformed.elements[reference->element];
+            kept.append(conformed.text, at, element.start - at);
+            kept += reference->written;
+            at = element.end;
+            while (tag != tags.end() && tag->at < at)
+                ++tag;
+            while (reference != references.end() && conformed.elements[reference->element].start < at)
+                ++reference;
+            continue;
+        }
         kept.append(conformed.text, at, tag->at - at);
         kept += tag->text;
         at = tag->at + tag->length;
+        ++tag;
     }
     kept.append(conformed.text, at, end - at);
     return kept;

@@ -63,6 +63,14 @@ struct FullStartTag {
     std::string text;  // the tag in full, up to the same end
 };
 
+// An element that refers to another (href="#id") and reads as it in the
+// plain text: open content keeps it as written.
+struct ResolvedReference {
+    size_t element = 0;  // of `elements`, the element that refers
+    size_t target = 0;   // of `elements`, the element it names, where the document has it
+    std::string written; // the element as written ("<ov:Note href=\"#a\"/>")
+};
+
 struct ConformedText {
     std::string text;
     std::vector<ConformedElement> elements;
@@ -72,7 +80,8 @@ struct ConformedText {
     // not begin with "#": gSOAP reads one as a reference where a typed
     // element has it, but it names no id (indices of `elements`).
     std::vector<size_t> bareReferences;
-    std::string error; // empty when the text is well-formed
+    std::vector<ResolvedReference> references; // in document order
+    std::string error;                         // empty when the text is well-formed
     int errorLine = 0;
     // The prefixes the plain text writes for "ov" and "xsi" where the text
     // binds them to other namespaces ("ov_", or "ov__" where the text
@@ -110,7 +119,8 @@ const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t of
 std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element);
 
 // The plain text from `begin` to `end` as open content keeps it: with every
-// start tag of `fullStartTags` in that range in full.
+// start tag of `fullStartTags` in that range in full, and every element of
+// `references` as written.
 std::string KeptText(const ConformedText& conformed, size_t begin, size_t end);
 
 } // namespace loomer::schema

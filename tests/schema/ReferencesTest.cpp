@@ -306,3 +306,73 @@ TEST(References, ManyNamesReadInLinearTime)
         EXPECT_LT(distinctTime, 2 * sameTime + 0.05) << distinctTime << " s against " << sameTime << " s";
     }
 }
+
+// Open content is kept as written, references included, and an element it
+// names keeps its id when written again, so that the reference still names
+// it: the text written reads back the same.
+TEST(References, OpenContentKeepsItsReferencesAndTheIdsTheyName)
+{
+    const std::string filter = "<ov:FilterSql id=\"sql\" NeedParse=\"false\">paid = 1</ov:FilterSql>";
+    const struct {
+        const char* name;
+        std::string open; // beside the code table
+        std::string kept; // written as it is
+    } cases[] = {
+        {"an element of the document namespace", "<ov:AuditNote href=\"#sql\"/>", "<ov:AuditNote href=\"#sql\"/>"},
+        {"inside an element of another namespace", "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#sql\"/></n:Note>",
+         "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#sql\"/></n:Note>"},
+        {"a chain through open content", "<ov:AuditNote href=\"#a\"/><ov:Other id=\"a\" href=\"#sql\"/>",
+         "<ov:AuditNote href=\"#a\"/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = Table(filter, kDay);
+        text.insert(text.find("</ov:Orvex>"), c.open);
+        const Formatted read = CodeTable()(text);
+        ASSERT_TRUE(read.ok) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(c.kept)) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find("<ov:FilterSql id=\"sql\" NeedParse=\"false\"")) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(">paid = 1</ov:FilterSql>")) << read.text;
+        EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+    }
+    // Without open content naming it, the id is not written.
+    const Formatted plain = CodeTable()(Table(filter, kDay));
+    ASSERT_TRUE(plain.ok) << plain.text;
+    EXPECT_EQ(std::string::npos, plain.text.find("id=")) << plain.text;
+}
+
+// A reference names an element of its own kind (of its type, or of one
+// derived from it or that it derives from): one of another kind is refused
+// at the line of the element that refers, before what it was given is read.
+TEST(References, ReferenceToAnotherKindIsRefused)
+{
+    const std::string message = "a reference (href) of the document names no element of its kind";
+    const struct {
+        const char* name;
+        std::string sql;
+        std::string dependency;
+        std::string open; // beside the code table
+        int line;         // 0: reads
+    } cases[] = {
+        {"a filter naming a day change", "<ov:FilterSql href=\"#dep\"/>", "<ov:DayChange id=\"dep\" Days=\"1\"/>", "",
+         4},
+        {"a day change naming a filter", "<ov:FilterSql id=\"sql\" NeedParse=\"false\">paid = 1</ov:FilterSql>",
+         "<ov:DayChange href=\"#sql\"/>", "", 6},
+        {"a filter naming open content", "<ov:FilterSql href=\"#sql\"/>", kDay,
+         "<ov:Other id=\"sql\" NeedParse=\"false\">paid = 1</ov:Other>", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = Table(c.sql, c.dependency);
+        text.insert(text.find("</ov:Orvex>"), c.open);
+        const Formatted read = CodeTable()(text);
+        if (c.line == 0) {
+            EXPECT_TRUE(read.ok) << read.text;
+            EXPECT_NE(std::string::npos, read.text.find(">paid = 1</ov:FilterSql>")) << read.text;
+            continue;
+        }
+        EXPECT_FALSE(read.ok) << read.text;
+        EXPECT_EQ(c.line, read.line);
+        EXPECT_NE(std::string::npos, read.text.find(message)) << read.text;
+    }
+}
