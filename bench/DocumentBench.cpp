@@ -8,7 +8,11 @@
 // end compare the least minima. Then comes opening the
 // designer on the document, against the binding read alone, and the parts of
 // the read and of the round trip apart (the first pass, gSOAP's parse, the
-// readers' own checks, the write).
+// readers' own checks, the write). Last, code tables whose open content is a
+// chain of 10,000 references (each element refers to the next) and 25,000
+// elements each under a prefix of its own, each read beside the same text
+// without them (the elements written out, one prefix): what references and
+// prefixes cost must not grow with their number.
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -27,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
@@ -85,6 +90,83 @@ const std::string& OneFieldText()
 {
     static const std::string text = GeneratedDocument(1);
     return text;
+}
+
+// A code table with `content` beside it, as open content of the root.
+std::string CodeTableWith(const std::string& content)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+           "\t<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\">\n"
+           "\t\t<ov:FilterSql NeedParse=\"false\">paid = 1</ov:FilterSql>\n"
+           "\t\t<ov:CacheDependency>\n\t\t\t<ov:DayChange Days=\"1\"/>\n\t\t</ov:CacheDependency>\n"
+           "\t</ov:KnVolumeDataXmlCodeTable>\n" +
+           content + "</ov:Orvex>";
+}
+
+constexpr int kReferences = 10000;
+constexpr int kPrefixes = 25000;
+
+// Each element refers to the next; the last holds the text they all read as.
+const std::string& ReferenceChainText()
+{
+    static const std::string text = [] {
+        std::string content;
+        for (int i = 0; i < kReferences; ++i)
+            content += "\t<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(i + 1) + "\"/>\n";
+        return CodeTableWith(content + "\t<ov:Other id=\"e" + std::to_string(kReferences) + "\">paid = 1</ov:Other>\n");
+    }();
+    return text;
+}
+
+// The same elements with that text written in each.
+const std::string& WrittenOutText()
+{
+    static const std::string text = [] {
+        std::string content;
+        for (int i = 0; i <= kReferences; ++i)
+            content += "\t<ov:Other id=\"e" + std::to_string(i) + "\">paid = 1</ov:Other>\n";
+        return CodeTableWith(content);
+    }();
+    return text;
+}
+
+// Elements each under a prefix of its own, and the same under one prefix.
+std::string PrefixedText(bool distinct)
+{
+    std::string content;
+    for (int i = 0; i < kPrefixes; ++i) {
+        const std::string prefix = distinct ? "p" + std::to_string(i) : "p";
+        content += "\t<" + prefix + ":Note xmlns:" + prefix + "=\"urn:n" + std::to_string(i) + "\"/>\n";
+    }
+    return CodeTableWith(content);
+}
+
+const std::string& ManyPrefixesText()
+{
+    static const std::string text = PrefixedText(true);
+    return text;
+}
+
+const std::string& OnePrefixText()
+{
+    static const std::string text = PrefixedText(false);
+    return text;
+}
+
+template <const std::string& (*Document)()> void CodeTableRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        loomer::schema::SoapContext ctx;
+        OVCodeTable::_ov__Orvex root;
+        if (loomer::schema::ReadFromString(ctx, Document(), [&](struct soap* s) {
+                return OVCodeTable::soap_read__ov__Orvex(s, &root);
+            }) != SOAP_OK) {
+            state.SkipWithError(loomer::schema::ErrorText(ctx).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(&root);
+    }
 }
 
 // Read to a tree, write it out; the output buffer is the caller's and keeps
@@ -365,6 +447,10 @@ const Side kSides[] = {
     {"BindingWriteOnly", BindingWriteOnly},
     {"Libxml2ParseOnly", Libxml2ParseOnly},
     {"Libxml2SaveOnly", Libxml2SaveOnly},
+    {"ReadReferenceChain", CodeTableRead<ReferenceChainText>},
+    {"ReadWrittenOut", CodeTableRead<WrittenOutText>},
+    {"ReadManyPrefixes", CodeTableRead<ManyPrefixesText>},
+    {"ReadOnePrefix", CodeTableRead<OnePrefixText>},
 };
 
 void Register(const std::string& only)
@@ -595,6 +681,10 @@ int main(int argc, char** argv)
     if (parse > 0 && write > 0 && peer > 0)
         std::printf("gSOAP parse + write vs libxml2 round trip %.2f, vs libxml2 parse + save %.2f\n",
                     (parse + write) / peer, peerParts > 0 ? (parse + write) / peerParts : 0.0);
+    const double chain = reporter.PrintRatio("references", "ReadReferenceChain", "ReadWrittenOut");
+    const double prefixes = reporter.PrintRatio("prefixes", "ReadManyPrefixes", "ReadOnePrefix");
+    std::printf("reference chain ratio %.2f\n", chain);
+    std::printf("many prefixes ratio %.2f\n", prefixes);
     std::printf("ratio vs libxml2 %.2f\n", libxml2);
     std::printf("ratio vs pugixml %.2f\n", pugixml);
     std::printf("open ratio %.2f\n", open);

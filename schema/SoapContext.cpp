@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace loomer::schema {
 
@@ -55,6 +57,19 @@ struct StringChannel {
     size_t unknownAt = 0;        // where gSOAP stood when it met that child
     std::string textOnlyFault;   // an element of text only that holds an element
     int textOnlyLine = 0;
+    // The elements read as open content (their offsets in the plain text,
+    // in document order): a reference in one is text, not a reference.
+    std::vector<std::pair<size_t, size_t>> openContent;
+    // Of the elements that refer to others and those they name, read as
+    // elements of a class: the names of their type and of the types derived
+    // from it (see loomer_unexpected_type), by index of `input.elements`.
+    std::unordered_map<size_t, const char*> kinds;
+    std::unordered_set<size_t> referring; // the elements of `input.references` and their targets
+    // The ids that open content read last names on typed elements, by the
+    // path of their element ("ov:Orvex[0]/ov:KnVolumeDataXmlCodeTable[0]/
+    // ov:FilterSql[0]"): the writers write no ids, so a text written after
+    // the read has them put back (see KeepNamedIds).
+    std::unordered_map<std::string, std::string> keptIds;
     // The element a hook asked for last: reading moves forward, so the next
     // one is found from there in a step or two (see ElementBefore).
     size_t cursor = 0;
@@ -139,12 +154,23 @@ const ConformedElement* Parent(const ConformedText& input, const ConformedElemen
 // `element` stands in the plain text, which declares each namespace on the
 // element of it nearest the document's own elements, and the documents'
 // own two on the root; empty for none.
+// The start tag of `element` as written (without its '>'): gSOAP may have
+// read it otherwise (see FullStartTag).
+std::string_view StartTagOf(const ConformedText& input, const ConformedElement& element)
+{
+    const auto& tags = input.fullStartTags;
+    const auto full = std::lower_bound(tags.begin(), tags.end(), element.start,
+                                       [](const FullStartTag& t, size_t at) { return t.at < at; });
+    if (full != tags.end() && full->at == element.start)
+        return full->text;
+    return std::string_view(input.text).substr(element.start, input.text.find('>', element.start) - element.start);
+}
+
 std::string NamespaceOf(const ConformedText& input, const ConformedElement& element, const std::string& prefix)
 {
     const std::string declaration = (prefix.empty() ? std::string(" xmlns") : " xmlns:" + prefix) + "=\"";
     for (const ConformedElement* e = &element; e; e = Parent(input, *e)) {
-        const std::string_view tag =
-            std::string_view(input.text).substr(e->start, input.text.find('>', e->start) - e->start);
+        const std::string_view tag = StartTagOf(input, *e);
         const size_t found = tag.find(declaration);
         if (found == std::string_view::npos)
             continue;
@@ -160,8 +186,8 @@ std::string NamespaceOf(const ConformedText& input, const ConformedElement& elem
 // may have changed (to "ov_" where it was "ov", see ConformedText::ovRenamed).
 std::string NameOf(const ConformedText& input, const ConformedElement& element)
 {
-    const size_t begin = element.start + 1;
-    const std::string qname = input.text.substr(begin, input.text.find_first_of(" \t\n/>", begin) - begin);
+    const std::string_view tag = StartTagOf(input, element);
+    const std::string qname(tag.substr(1, tag.find_first_of(" \t\n/>", 1) - 1));
     const size_t colon = qname.find(':');
     const std::string prefix = colon == std::string::npos ? std::string() : qname.substr(0, colon);
     if (prefix == "ov")
@@ -292,14 +318,30 @@ const ConformedElement* ChildNamed(const ConformedText& input, const ConformedEl
     return nullptr;
 }
 
-// Whether the start tag of `element` marks it nil (the plain text writes the
-// attribute under the prefix xsi).
+// Whether the start tag of `element` marks it nil: xsi:nil or xsi:null,
+// "true" or "1" (the plain text writes other namespaces of XML Schema's
+// instance under a prefix of their own, and the first pass has refused a
+// nil element with attributes of its own, so a marker's local name decides).
 bool IsNil(const ConformedText& input, const ConformedElement& element)
 {
     const std::string_view text(input.text);
     const std::string_view tag = text.substr(element.start, text.find('>', element.start) - element.start);
-    return tag.find(" xsi:nil=\"true\"") != std::string_view::npos ||
-           tag.find(" xsi:nil=\"1\"") != std::string_view::npos;
+    for (size_t at = tag.find(' '); at != std::string_view::npos; at = tag.find(' ', at + 1)) {
+        const size_t equals = tag.find('=', at);
+        if (equals == std::string_view::npos)
+            break;
+        const std::string_view name = tag.substr(at + 1, equals - at - 1);
+        const size_t colon = name.find(':');
+        const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+        const size_t close = tag.find('"', equals + 2);
+        if (close == std::string_view::npos)
+            break;
+        const std::string_view value = tag.substr(equals + 2, close - equals - 2);
+        if (colon != std::string_view::npos && (local == "nil" || local == "null") && (value == "true" || value == "1"))
+            return true;
+        at = close;
+    }
+    return false;
 }
 
 // Where the first text of its own other than blanks stands in the document
@@ -342,6 +384,186 @@ std::string NotedValueFault(struct soap* ctx, const StringChannel& ch, const std
     if (value.empty())
         return "the empty text of the element " + name + " " + what;
     return "the text \"" + value + "\" of the element " + name + " " + what;
+}
+
+// The first element, read as a typed one (not as open content), whose
+// href does not begin with "#" (see ConformedText::bareReferences), or
+// nullptr.
+const ConformedElement* TypedBareReference(const StringChannel& ch)
+{
+    const auto& open = ch.openContent;
+    for (const size_t index : ch.input.bareReferences) {
+        const ConformedElement& element = ch.input.elements[index];
+        auto after = std::upper_bound(open.begin(), open.end(), element.start,
+                                      [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
+        if (after == open.begin() || (after - 1)->second < element.end)
+            return &element;
+    }
+    return nullptr;
+}
+
+std::string BareReferenceFault(const StringChannel& ch, const ConformedElement& element)
+{
+    const std::string_view tag = StartTagOf(ch.input, element);
+    const size_t at = tag.find(" href=\"");
+    std::string value;
+    if (at != std::string_view::npos) {
+        const size_t begin = at + 7;
+        value = std::string(tag.substr(begin, tag.find('"', begin) - begin));
+    }
+    return "the element " + NameOf(ch.input, element) + " refers to another by href=\"" + value +
+           "\", which does not begin with \"#\": a reference names the id of an element of the document (href=\"#id\")";
+}
+
+// Whether `type` (a type's qualified name) is one of `names` (space-separated).
+bool NamesType(std::string_view names, std::string_view type)
+{
+    for (size_t at = 0; at <= names.size();) {
+        const size_t end = std::min(names.find(' ', at), names.size());
+        if (names.substr(at, end - at) == type)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The first element read as one of a class that refers to an element read
+// as one of a class of another kind (neither type derived from the other),
+// or nullptr: the first pass gave it what it names, which its reader took in
+// part or not at all.
+const ConformedElement* ReferenceOfAnotherKind(const StringChannel& ch)
+{
+    for (const ResolvedReference& r : ch.input.references) {
+        const auto element = ch.kinds.find(r.element);
+        const auto target = ch.kinds.find(r.target);
+        if (element == ch.kinds.end() || target == ch.kinds.end())
+            continue;
+        const std::string_view mine(element->second);
+        const std::string_view named(target->second);
+        if (!NamesType(mine, named.substr(0, named.find(' '))) && !NamesType(named, mine.substr(0, mine.find(' '))))
+            return &ch.input.elements[r.element];
+    }
+    return nullptr;
+}
+
+// The name of an element as a start tag of the plain text writes it ("ov:Note").
+std::string_view QualifiedName(std::string_view tag)
+{
+    return tag.substr(1, tag.find_first_of(" \t\n\r/>", 1) - 1);
+}
+
+// Notes the ids that the elements of open content just read name on
+// elements that are not open content: open content is written as read,
+// so its references must still find them.
+void NoteNamedIds(StringChannel& ch)
+{
+    const ConformedText& input = ch.input;
+    const auto inOpenContent = [&](size_t offset) {
+        const auto& open = ch.openContent;
+        auto after = std::upper_bound(open.begin(), open.end(), offset,
+                                      [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
+        return after != open.begin() && offset < (after - 1)->second;
+    };
+    std::unordered_set<size_t> named;
+    for (const ResolvedReference& r : input.references)
+        if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
+            !inOpenContent(input.elements[r.target].start))
+            named.insert(r.target);
+    if (named.empty())
+        return;
+    // The path of every element, one pass in document order: the open
+    // elements, each with how many children of each name it has had.
+    struct Open {
+        size_t end;
+        size_t pathLength;
+        std::unordered_map<std::string_view, size_t> children;
+    };
+    std::vector<Open> open;
+    std::string path;
+    for (size_t i = 0; i < input.elements.size(); ++i) {
+        const ConformedElement& e = input.elements[i];
+        while (!open.empty() && open.back().end <= e.start) {
+            path.resize(open.back().pathLength);
+            open.pop_back();
+        }
+        const std::string_view name = QualifiedName(StartTagOf(input, e));
+        const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
+        const size_t length = path.size();
+        if (!open.empty())
+            path += '/';
+        path.append(name).append("[").append(std::to_string(ordinal)).append("]");
+        if (named.count(i)) {
+            const std::string_view tag = StartTagOf(input, e);
+            const size_t at = tag.find(" id=\"");
+            if (at != std::string_view::npos) {
+                const size_t begin = at + 5;
+                ch.keptIds.emplace(path, std::string(tag.substr(begin, tag.find('"', begin) - begin)));
+            }
+        }
+        open.push_back({e.end, length, {}});
+    }
+}
+
+// Puts the ids of `ids` (see StringChannel::keptIds) back on the elements
+// of `text` (a text a writer wrote) at their paths, where an element is.
+void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::string>& ids)
+{
+    struct Open {
+        size_t pathLength;
+        std::unordered_map<std::string, size_t> children;
+    };
+    std::vector<Open> open;
+    std::string path;
+    std::string kept;
+    size_t copied = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            const size_t end = text.find("-->", at + 4);
+            at = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0) {
+            at = text.find('>', at);
+            continue;
+        }
+        // The end of the tag: past quoted values, which may hold '>'.
+        size_t end = at + 1;
+        for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
+            if (text[end] == '"' || text[end] == '\'')
+                quote = quote == text[end] ? 0 : quote ? quote : text[end];
+        if (end >= text.size())
+            break;
+        if (text[at + 1] == '/') {
+            if (!open.empty()) {
+                path.resize(open.back().pathLength);
+                open.pop_back();
+            }
+            at = end + 1;
+            continue;
+        }
+        const std::string name(QualifiedName(std::string_view(text).substr(at, end + 1 - at)));
+        const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
+        const size_t length = path.size();
+        if (!open.empty())
+            path += '/';
+        path.append(name).append("[").append(std::to_string(ordinal)).append("]");
+        const auto id = ids.find(path);
+        if (id != ids.end()) {
+            const size_t nameEnd = at + 1 + name.size();
+            kept.append(text, copied, nameEnd - copied);
+            kept.append(" id=\"").append(id->second).append("\"");
+            copied = nameEnd;
+        }
+        if (text[end - 1] == '/')
+            path.resize(length);
+        else
+            open.push_back({length, {}});
+        at = end + 1;
+    }
+    if (copied == 0)
+        return;
+    kept.append(text, copied, std::string::npos);
+    text = std::move(kept);
 }
 
 struct ReadFault {
@@ -875,6 +1097,16 @@ const char* BaseOfSchemaType(std::string_view local)
 // that carries an xsi:type.
 extern "C" int loomer_unexpected_type(struct soap* ctx, const char* names)
 {
+    using namespace loomer::schema;
+    if (StringChannel* ch = Channel(ctx); ch && ch->reading && !ch->referring.empty()) {
+        if (const ConformedElement* element = ElementBefore(*ch, ReadOffset(ctx, *ch))) {
+            const size_t index = static_cast<size_t>(element - ch->input.elements.data());
+            if (ch->referring.count(index))
+                ch->kinds.emplace(index, names);
+        }
+    }
+    if (!*ctx->type)
+        return 0;
     for (const char* name = names; *name;) {
         const char* end = std::strchr(name, ' ');
         const std::string one = end ? std::string(name, end) : std::string(name);
@@ -996,11 +1228,12 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
     if (!element)
         return p;
+    ch->openContent.emplace_back(element->start, element->end);
     std::string_view kept = tag && *tag != '-'
                                 ? ContentOf(input, *element)
                                 : std::string_view(input.text).substr(element->start, element->end - element->start);
     std::string full; // the start tags gSOAP read shortened, in full again
-    if (!input.fullStartTags.empty() && !kept.empty()) {
+    if ((!input.fullStartTags.empty() || !input.references.empty()) && !kept.empty()) {
         const size_t begin = static_cast<size_t>(kept.data() - input.text.data());
         full = KeptText(input, begin, begin + kept.size());
         kept = full;
@@ -1028,6 +1261,16 @@ int FinishWrite(struct soap* ctx, int rc)
 int FinishRead(struct soap* ctx, int rc)
 {
     StringChannel* ch = Channel(ctx);
+    // A reference to an element of another kind is the first fault of a
+    // read: what its reader met after it (text where it takes elements,
+    // an element it does not take) follows from it.
+    if (ch->refusal.empty()) {
+        if (const ConformedElement* other = ReferenceOfAnotherKind(*ch)) {
+            ch->lastLine = other->line;
+            ch->readError = "a reference (href) of the document names no element of its kind";
+            return ctx->error = SOAP_HREF;
+        }
+    }
     // An unknown child is the first fault of such a read; what gSOAP met
     // after it follows from it, so the read reports the tag mismatch.
     if (ch->unknownElement)
@@ -1036,6 +1279,14 @@ int FinishRead(struct soap* ctx, int rc)
         ch->lastLine = ch->textOnlyLine;
         ch->readError = ch->textOnlyFault;
         return ctx->error = SOAP_SYNTAX_ERROR;
+    }
+    if (rc == SOAP_OK) {
+        if (const ConformedElement* bare = TypedBareReference(*ch)) {
+            ch->lastLine = bare->line;
+            ch->readError = BareReferenceFault(*ch, *bare);
+            return ctx->error = SOAP_SYNTAX_ERROR;
+        }
+        NoteNamedIds(*ch);
     }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
@@ -1056,6 +1307,10 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->unknownAt = 0;
     ch->textOnlyFault.clear();
     ch->textOnlyLine = 0;
+    ch->openContent.clear();
+    ch->kinds.clear();
+    ch->referring.clear();
+    ch->keptIds.clear();
     ch->noted.at = 0;
     ch->cursor = 0;
     ch->occursNoted = false;
@@ -1068,6 +1323,10 @@ int AttachInput(struct soap* ctx, const std::string& text)
         ch->refusal = ch->input.error;
         ch->lastLine = ch->input.errorLine;
         return ctx->error = SOAP_SYNTAX_ERROR;
+    }
+    for (const ResolvedReference& r : ch->input.references) {
+        ch->referring.insert(r.element);
+        ch->referring.insert(r.target);
     }
     ch->reading = true;
     return SOAP_OK;
@@ -1084,6 +1343,8 @@ void AttachOutput(struct soap* ctx, std::string& out)
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
+    if (ch->output && !ch->keptIds.empty() && ctx->error == SOAP_OK)
+        KeepNamedIds(*ch->output, ch->keptIds);
     ch->reading = false;
     ch->output = nullptr;
     ch->source = nullptr;

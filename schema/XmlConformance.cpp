@@ -504,15 +504,20 @@ struct Declaration {
 };
 
 struct OpenElement {
-    size_t index;      // in ConformedText::elements
-    size_t declBegin;  // its declarations in Pass::declarations
-    bool documentNs;   // in the document namespace (written as "ov:")
-    std::string qname; // as written
-    bool nil = false;  // of the document namespace, with xsi:nil="true"
+    size_t index;                       // in ConformedText::elements
+    size_t declBegin;                   // its declarations in Pass::declarations
+    bool documentNs;                    // in the document namespace (written as "ov:")
+    std::string qname;                  // as written
+    bool nil = false;                   // of the document namespace, marked nil (see NilMarker)
+    std::string marker = std::string(); // the nil marker as written ("xsi:nil", "xsi:null")
+    int rawLine = 0;                    // the line of its start tag in the text parsed
     // Of another namespace: where the declarations an element inside it
     // sees begin (those of the outermost of its run of such ancestors).
     size_t scopeBegin = 0;
     size_t takenBegin = 0; // its declarations in Pass::takenScope
+    // Of another namespace, handed to gSOAP under the default namespace
+    // (see OnStartElement): its end tag is written so too.
+    std::string handedName = std::string();
 };
 
 // The state of one pass, hung off the parser context's _private.
@@ -541,8 +546,23 @@ struct Pass {
     // to one by href="#id" (indices in ConformedText::elements).
     std::unordered_map<std::string, size_t> ids;
     std::vector<std::pair<size_t, std::string>> references;
-    bool idsOnce = true; // an id names one element only (not so in a text with references resolved)
+    std::vector<size_t> bareReferences; // href without '#'
+    bool idsOnce = true;                // an id names one element only (not so in a text with references resolved)
+    // A text whose references were resolved is not the one the user wrote:
+    // the line each of its elements has there, in document order.
+    const std::vector<int>* lineMap = nullptr;
+    // Whether gSOAP reads an attribute of this local name, by the name
+    // libxml2 holds once for the whole text (see ReadAttributeNames).
+    std::unordered_map<const xmlChar*, bool> readNames;
 };
+
+bool IsReadName(Pass& pass, const xmlChar* local)
+{
+    const auto [at, added] = pass.readNames.emplace(local, false);
+    if (added)
+        at->second = ReadAttributeNames().count(View(local)) != 0;
+    return at->second;
+}
 
 Pass& PassOf(void* ctx)
 {
@@ -556,12 +576,48 @@ void Refuse(Pass& pass, std::string message, int line)
     pass.failed = true;
     pass.out->error = std::move(message);
     pass.out->errorLine = line;
-    xmlStopParser(pass.parser);
+    // The parse ends at libxml2's next check of its state. Not with
+    // xmlStopParser: that frees the input at once, while the callback that
+    // refuses (or libxml2 itself, when it reports an error) may still read
+    // names and values that point into it.
+    pass.parser->instate = XML_PARSER_EOF;
+    pass.parser->disableSAX = 1;
+    pass.parser->errNo = XML_ERR_USER_STOP;
 }
 
 int CurrentLine(const Pass& pass)
 {
     return pass.parser->input ? pass.parser->input->line : 0;
+}
+
+// The line, in the text as the user wrote it, of the element about to start.
+int StartingLine(const Pass& pass)
+{
+    if (!pass.lineMap)
+        return CurrentLine(pass);
+    const size_t index = pass.out->elements.size();
+    return index < pass.lineMap->size() ? (*pass.lineMap)[index] : pass.lineMap->empty() ? 0 : pass.lineMap->back();
+}
+
+// The line, in the text as the user wrote it, where the parser stands: in a
+// text with references resolved, that of the element open there.
+int LineHere(const Pass& pass)
+{
+    if (!pass.lineMap)
+        return CurrentLine(pass);
+    if (!pass.open.empty())
+        return pass.out->elements[pass.open.back().index].line;
+    return pass.out->elements.empty() ? 0 : pass.out->elements.back().line;
+}
+
+// A value as a one-line message quotes it: a line break written as a
+// document writes it in an attribute.
+std::string OneLine(std::string_view value)
+{
+    std::string line;
+    for (const char c : value)
+        line += c == '\n' ? std::string("&#xA;") : c == '\r' ? std::string("&#xD;") : std::string(1, c);
+    return line;
 }
 
 // The prefix a namespace other than the document's is written under: its
@@ -635,12 +691,15 @@ void NoteReference(Pass& pass, std::string_view name, std::string_view value, si
         // as its element is referred to.
         if (!added && pass.idsOnce)
             Refuse(pass,
-                   "the id \"" + std::string(value) + "\" is also the id of the element of line " +
+                   "the id \"" + OneLine(value) + "\" is also the id of the element of line " +
                        std::to_string(pass.out->elements[first->second].line) +
                        ": a reference could not tell which it names",
                    pass.out->elements[index].line);
-    } else if (name == "href" && !value.empty() && value[0] == '#')
+    } else if (name == "href" && !value.empty() && value[0] == '#') {
         pass.references.emplace_back(index, std::string(value.substr(1)));
+    } else if (name == "href") {
+        pass.bareReferences.push_back(index);
+    }
 }
 
 // The URI bound where the parser stands to `prefix` (empty: the default
@@ -721,6 +780,23 @@ bool IsTrue(std::string_view value)
     return value == "true" || value == "1";
 }
 
+// Whether a namespace is one gSOAP takes for XML Schema's instance namespace
+// (that of 2001, and those of the drafts before it).
+bool IsXsiNamespace(std::string_view uri)
+{
+    constexpr std::string_view kW3c = "http://www.w3.org/";
+    constexpr std::string_view kEnd = "/XMLSchema-instance";
+    return uri == kXsiNamespace || (uri.size() > kW3c.size() + kEnd.size() && uri.substr(0, kW3c.size()) == kW3c &&
+                                    uri.substr(uri.size() - kEnd.size()) == kEnd);
+}
+
+// Whether gSOAP reads an attribute as marking its element nil: xsi:nil or
+// xsi:null of any of those namespaces, "true" or "1".
+bool MarksNil(std::string_view uri, std::string_view local, std::string_view value)
+{
+    return (local == "nil" || local == "null") && IsXsiNamespace(uri) && IsTrue(value);
+}
+
 void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
                     const xmlChar** namespaces, int nbAttributes, int /*nbDefaulted*/, const xmlChar** attributes)
 {
@@ -734,23 +810,24 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     const bool documentNs = View(uri) == pass.documentNs;
     if (!pass.open.empty() && pass.open.back().nil) {
         Refuse(pass,
-               "the element <" + pass.open.back().qname + "> is nil (xsi:nil) but holds the element <" +
-                   (documentNs ? "ov:" : "") + std::string(View(localname)) + ">: a nil element has no content",
-               CurrentLine(pass));
+               "the element <" + pass.open.back().qname + "> is nil (" + pass.open.back().marker +
+                   ") but holds the element <" + (documentNs ? "ov:" : "") + std::string(View(localname)) +
+                   ">: a nil element has no content",
+               StartingLine(pass));
         return;
     }
     if (pass.open.size() >= kDeepestNesting) {
         Refuse(pass,
                "the elements are nested deeper than " + std::to_string(kDeepestNesting) +
                    " levels, the most the readers take",
-               CurrentLine(pass));
+               StartingLine(pass));
         return;
     }
     if (pass.open.empty() && !documentNs) {
         Refuse(pass,
                "the root element <" + std::string(View(localname)) + "> is not in the namespace " +
                    std::string(pass.documentNs),
-               CurrentLine(pass));
+               StartingLine(pass));
         return;
     }
     CloseStartTag(pass);
@@ -765,7 +842,8 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         for (const TakenOutDeclaration& d : taken->declarations)
             pass.takenScope.push_back({std::string(d.prefix), d.uri});
     }
-    out.elements.push_back({text.size(), 0, CurrentLine(pass), 0});
+    el.rawLine = CurrentLine(pass);
+    out.elements.push_back({text.size(), 0, StartingLine(pass), 0});
 
     if (documentNs) {
         el.qname = "ov:";
@@ -808,13 +886,35 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // gSOAP compares the attributes and namespace declarations of a start
     // tag one by one with each other.
     const size_t declared = static_cast<size_t>(nbNamespaces) + (taken ? taken->declarations.size() : 0);
-    const bool shorten = count + declared > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
+    // gSOAP keeps every attribute name it meets in a list it walks for
+    // each attribute of every start tag it reads after: the names it meets
+    // are kept to those it could read, whatever the document writes. A start
+    // tag of the document namespace with any other attribute reaches it
+    // without them (they mean nothing to a typed element; open content keeps
+    // them), and so does one with very many.
+    bool shorten = count + declared > static_cast<size_t>(kManyAttributes) && pass.shortenStartTags;
+    for (int i = 0; i < nbAttributes && !shorten && documentNs && pass.shortenStartTags; ++i)
+        shorten = !IsReadName(pass, attributes[5 * i]);
+    // An element of another namespace in the document namespace's (one
+    // gSOAP reads the start tag of, as open content) reaches it under the
+    // default namespace, without attributes: the names of its prefix and
+    // its declarations do not grow with the prefixes of the document.
+    const bool underDocument = !pass.open.empty() && pass.open.back().documentNs;
+    const bool renamed = !documentNs && underDocument && prefix && View(uri) != kXsiNamespace && !View(uri).empty() &&
+                         pass.shortenStartTags;
+    // Hidden only where start tags are shortened: a text read in full (to
+    // resolve its references) is read again, and hides them then.
     bool hiding = false;
-    for (int i = 0; i < nbAttributes && !hiding; ++i)
+    for (int i = 0; i < nbAttributes && !hiding && pass.shortenStartTags; ++i)
         hiding = ForSoapMessagesOnly(View(attributes[5 * i + 2]), View(attributes[5 * i]));
     // The start tag as gSOAP reads it, when that is not the one written.
     std::string handed;
-    if (shorten && !documentNs) {
+    if (renamed) {
+        el.handedName = std::string(View(localname));
+        handed = '<' + el.handedName + " xmlns=\"";
+        AppendEscaped(handed, View(uri), true);
+        handed += '"';
+    } else if (shorten && !documentNs) {
         // Open content alone takes it, as the text kept: gSOAP needs no more
         // than the namespace of its name.
         handed = '<' + el.qname;
@@ -835,6 +935,19 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // its attributes, so one with attributes of its own is refused.
     std::string_view ownAttribute;
     std::string typeName; // an xsi:type's value as written in the plain text
+    // Of a shortened start tag of the document namespace, the declarations
+    // made for attributes left out (by prefix), which gSOAP needs only where
+    // an attribute kept, or the type an xsi:type names, is written under
+    // the same prefix.
+    std::vector<std::pair<std::string, std::string>> leftOut;
+    const auto restore = [&](std::string_view qualified) {
+        const std::string_view used = PrefixOf(qualified);
+        for (auto& [declaredPrefix, declaration] : leftOut)
+            if (!used.empty() && declaredPrefix == used && !declaration.empty()) {
+                handed += declaration;
+                declaration.clear();
+            }
+    };
     for (size_t position = 0; position < count; ++position) {
         std::string_view local;
         std::string_view value;
@@ -852,10 +965,12 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             value = View(a[3], a[4]);
         }
         const size_t segmentAt = text.size();
-        if (attrUri == kXsiNamespace && local == "nil" && IsTrue(value))
+        if (MarksNil(attrUri, local, value)) {
             el.nil = documentNs;
-        else if (attrUri != kXsiNamespace && ownAttribute.empty())
+            el.marker = attrPrefix ? std::string(View(attrPrefix)) + ':' + std::string(local) : std::string(local);
+        } else if (!IsXsiNamespace(attrUri) && ownAttribute.empty()) {
             ownAttribute = local;
+        }
         std::string name;
         if (attrUri == pass.documentNs) {
             name = "ov:";
@@ -867,8 +982,11 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
             name += ':';
         }
         name += local;
-        if (documentNs && attrUri.empty())
+        if (documentNs && attrUri.empty()) {
             NoteReference(pass, local, value, el.index);
+            if (pass.failed)
+                return;
+        }
         if (attrUri == kXsiNamespace && local == "type") {
             typeName = TypeName(pass, el.declBegin, value);
             value = typeName;
@@ -884,21 +1002,26 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         text += "=\"";
         AppendEscaped(text, value, true);
         text += '"';
-        if ((shorten && documentNs) || (hiding && !shorten)) {
-            // A declaration made for the attribute stays either way, so that
-            // gSOAP sees the same namespaces.
+        if (!renamed && ((shorten && documentNs) || (hiding && !shorten))) {
             const bool kept = (!readNames || readNames->count(local)) && !ForSoapMessagesOnly(attrUri, local);
-            handed.append(text, segmentAt, (kept ? text.size() : attributeAt) - segmentAt);
+            if (kept) {
+                restore(name);
+                if (attrUri == kXsiNamespace && local == "type")
+                    restore(typeName);
+                handed.append(text, segmentAt, text.size() - segmentAt);
+            } else if (attributeAt > segmentAt) {
+                leftOut.emplace_back(std::string(PrefixOf(name)), text.substr(segmentAt, attributeAt - segmentAt));
+            }
         }
     }
     if (el.nil && !ownAttribute.empty()) {
         Refuse(pass,
-               "the element <" + el.qname + "> is nil (xsi:nil) but has the attribute " + std::string(ownAttribute) +
-                   ": a nil element has no value",
-               CurrentLine(pass));
+               "the element <" + el.qname + "> is nil (" + el.marker + ") but has the attribute " +
+                   std::string(ownAttribute) + ": a nil element has no value",
+               out.elements[el.index].line);
         return;
     }
-    if (shorten || hiding) {
+    if (shorten || hiding || renamed) {
         const size_t at = out.elements[el.index].start;
         out.fullStartTags.push_back({at, handed.size(), text.substr(at)});
         text.resize(at);
@@ -918,6 +1041,14 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     if (pass.startTagOpen) {
         text += "/>";
         pass.startTagOpen = false;
+    } else if (!el.handedName.empty()) {
+        // The end tag gSOAP reads matches the start tag it read; the text
+        // kept has the one written.
+        const size_t at = text.size();
+        text += "</";
+        text += el.handedName;
+        text += '>';
+        pass.out->fullStartTags.push_back({at, text.size() - at, "</" + el.qname + '>'});
     } else {
         text += "</";
         text += el.qname;
@@ -941,8 +1072,11 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     // The parser stands at the end of the text: its first character other
     // than a blank is as many lines up as line ends follow it.
     const xmlChar* first = std::find_if(ch, ch + len, [](xmlChar c) { return !IsBlank(static_cast<char>(c)); });
-    if (first != ch + len)
-        holder.textLine = CurrentLine(pass) - static_cast<int>(std::count(first, ch + len, '\n'));
+    if (first == ch + len)
+        return;
+    const int line = CurrentLine(pass) - static_cast<int>(std::count(first, ch + len, '\n'));
+    // In a text with references resolved, as far below the element's own line.
+    holder.textLine = pass.lineMap ? holder.line + (line - pass.open.back().rawLine) : line;
 }
 
 void OnCharacters(void* ctx, const xmlChar* ch, int len)
@@ -955,9 +1089,9 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
         if (std::all_of(ch, ch + len, [](xmlChar c) { return IsBlank(static_cast<char>(c)); }))
             return;
         Refuse(pass,
-               "the element <" + pass.open.back().qname +
-                   "> is nil (xsi:nil) but has text: a nil element has no content",
-               CurrentLine(pass));
+               "the element <" + pass.open.back().qname + "> is nil (" + pass.open.back().marker +
+                   ") but has text: a nil element has no content",
+               LineHere(pass));
         return;
     }
     CloseStartTag(pass);
@@ -1142,6 +1276,8 @@ void OnError(void* userData, xmlErrorPtr error)
     const xmlParserCtxtPtr document = pass.parser;
     if (error->code == XML_ERR_ENTITY_LOOP && document->inputNr > 0 && document->inputTab[0])
         line = document->inputTab[0]->line;
+    if (pass.lineMap)
+        line = LineHere(pass);
     Refuse(pass, std::move(message), line);
 }
 
@@ -1222,21 +1358,34 @@ bool OnlyCommentsAndInstructions(std::string_view content)
 // had been written there; references inside that content are resolved in
 // turn. False, with the reason in `error`, for a reference to no element,
 // a loop of references, or references that multiply the text beyond reason.
+//
+// It takes time in proportion to the text it writes, which is bounded: a
+// chain of references (a target that refers on in turn) is followed once
+// for all the elements that lead into it, and the content of a target is
+// written from a stack of its own, never by a call per level, so that no
+// depth of references runs out of the program's stack.
 class ReferenceResolver {
 public:
-    ReferenceResolver(const ConformedText& in, const Pass& pass, std::string& out)
-        : m_in(in), m_pass(pass), m_out(out), m_limit(16 * in.text.size() + (1u << 20))
+    ReferenceResolver(const ConformedText& in, const Pass& pass, std::string& out, std::vector<int>& lines)
+        : m_in(in), m_pass(pass), m_out(out), m_lines(lines), m_limit(16 * in.text.size() + (1u << 20)),
+          m_referenceOf(in.elements.size(), kNone), m_state(in.elements.size(), kUnvisited),
+          m_next(in.elements.size(), kNone), m_final(in.elements.size(), kNone), m_inherited(in.elements.size()),
+          m_openCount(in.elements.size(), 0), m_ordinal(in.elements.size(), kNone)
     {
         for (size_t i = 0; i < pass.references.size(); ++i)
-            m_referenceAt.emplace(pass.references[i].first, i);
+            m_referenceOf[pass.references[i].first] = i;
     }
 
-    bool Run() { return Append(0, m_in.text.size()); }
+    bool Run();
 
     std::string error;
     int errorLine = 0;
 
 private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    enum State : char { kUnvisited, kWalking, kDone };
+    using Attribute = std::pair<std::string_view, std::string_view>; // name, its text (" a=\"1\"")
+
     bool Fail(std::string message, size_t element)
     {
         error = std::move(message);
@@ -1244,85 +1393,30 @@ private:
         return false;
     }
 
-    // Appends the plain text [begin, end) with its references resolved.
-    bool Append(size_t begin, size_t end)
+    const std::string& IdOf(size_t element) const { return m_pass.references[m_referenceOf[element]].second; }
+
+    // Whether the element refers to another and has no content of its own.
+    bool Refers(size_t element) const
     {
-        size_t at = begin;
-        auto element = std::lower_bound(m_in.elements.begin(), m_in.elements.end(), begin,
-                                        [](const ConformedElement& e, size_t o) { return e.start < o; });
-        for (; element != m_in.elements.end() && element->start < end; ++element) {
-            const size_t index = static_cast<size_t>(element - m_in.elements.begin());
-            const auto reference = m_referenceAt.find(index);
-            if (reference == m_referenceAt.end() || !OnlyCommentsAndInstructions(ContentOf(m_in, *element)))
-                continue;
-            const std::string& id = m_pass.references[reference->second].second;
-            // The elements the reference leads to: a target that refers on
-            // in turn (and has no content of its own) reads as the one it
-            // refers to.
-            std::vector<size_t> chain;
-            for (size_t from = index;;) {
-                const std::string& next = m_pass.references[m_referenceAt.at(from)].second;
-                const auto target = m_pass.ids.find(next);
-                if (target == m_pass.ids.end())
-                    return Fail("the reference \"#" + next + "\" names no element", from);
-                const size_t to = target->second;
-                if (to == index && chain.empty())
-                    return Fail("the reference \"#" + id + "\" refers to its own element", index);
-                if (to == index || std::find(chain.begin(), chain.end(), to) != chain.end())
-                    return Fail("the reference \"#" + id +
-                                    "\" leads through other references back to one of "
-                                    "them, in a loop",
-                                index);
-                chain.push_back(to);
-                const auto further = m_referenceAt.find(to);
-                if (further == m_referenceAt.end() || !OnlyCommentsAndInstructions(ContentOf(m_in, m_in.elements[to])))
-                    break;
-                from = to;
-            }
-            const size_t target = chain.back();
-            const ConformedElement& last = m_in.elements[target];
-            if (last.start < element->start && element->end <= last.end)
-                return Fail("the reference \"#" + id + "\" refers to an element that holds it", index);
-            if (std::find(m_open.begin(), m_open.end(), target) != m_open.end())
-                return Fail("the reference \"#" + id +
-                                "\" leads back into the element it stands in, through "
-                                "other references, in a loop",
-                            index);
-            const std::string_view whole(m_in.text.data() + element->start, element->end - element->start);
-            const size_t startTag = whole.find('>');
-            const bool empty = whole[startTag - 1] == '/';
-            m_out.append(m_in.text, at, element->start - at);
-            m_out.append(whole.substr(0, empty ? startTag - 1 : startTag));
-            std::vector<std::string_view> written;
-            for (const auto& attribute : AttributesOf(whole.substr(0, startTag)))
-                written.push_back(attribute.first);
-            for (const size_t step : chain)
-                AppendTargetAttributes(m_in.elements[step], written);
-            m_out.append(">");
-            // An empty target ("<x/>") has no content, nor an address in the text.
-            const std::string_view content = ContentOf(m_in, last);
-            m_open.push_back(target);
-            if (!content.empty()) {
-                const size_t contentBegin = static_cast<size_t>(content.data() - m_in.text.data());
-                if (!Append(contentBegin, contentBegin + content.size()))
-                    return false;
-            }
-            m_open.pop_back();
-            const size_t nameEnd = whole.find_first_of(" />");
-            m_out.append("</").append(whole.substr(1, nameEnd - 1)).append(">");
-            if (m_out.size() > m_limit)
-                return Fail("the references of the document repeat too much text", index);
-            at = element->end;
-        }
-        m_out.append(m_in.text, at, end - at);
-        return true;
+        return m_referenceOf[element] != kNone && OnlyCommentsAndInstructions(ContentOf(m_in, m_in.elements[element]));
+    }
+
+    // The start tag of an element without its end ("<x a=\"1\"").
+    std::string_view StartTagOf(size_t element) const
+    {
+        const ConformedElement& e = m_in.elements[element];
+        const std::string_view whole(m_in.text.data() + e.start, e.end - e.start);
+        std::string_view tag = whole.substr(0, whole.find('>'));
+        if (!tag.empty() && tag.back() == '/')
+            tag.remove_suffix(1);
+        return tag;
     }
 
     // The attributes of a start tag of the plain text ("<x a=\"1\" b=\"2\""
     // without its end), as the text of each (" a=\"1\"") with its name.
-    static std::vector<std::pair<std::string_view, std::string_view>> AttributesOf(std::string_view tag)
+    static std::vector<Attribute> AttributesOf(std::string_view tag)
     {
-        std::vector<std::pair<std::string_view, std::string_view>> attributes;
+        std::vector<Attribute> attributes;
         size_t at = tag.find(' ');
         while (at != std::string_view::npos && at < tag.size()) {
             const size_t equals = tag.find('=', at);
@@ -1338,35 +1432,208 @@ private:
         return attributes;
     }
 
-    // A reference reads as the element it refers to: the target's
-    // attributes (all but its id) are written on the referring element,
-    // after its own; one the referring element has itself stays its own
-    // (`written`: the names written so far), and so does one of a target
-    // nearer along a chain of references.
-    void AppendTargetAttributes(const ConformedElement& target, std::vector<std::string_view>& written)
-    {
-        const std::string_view whole(m_in.text.data() + target.start, target.end - target.start);
-        std::string_view tag = whole.substr(0, whole.find('>'));
-        if (!tag.empty() && tag.back() == '/')
-            tag.remove_suffix(1);
-        for (const auto& attribute : AttributesOf(tag)) {
-            const auto& name = attribute.first;
-            if (name == "id" || name == "href")
-                continue;
-            if (std::find(written.begin(), written.end(), name) == written.end()) {
-                m_out.append(attribute.second);
-                written.push_back(name);
-            }
+    // Whether `name` is among `names` (looked up through a set when they are many).
+    class Names {
+    public:
+        explicit Names(const std::vector<Attribute>& attributes) : m_attributes(attributes)
+        {
+            if (attributes.size() > 8)
+                for (const auto& a : attributes)
+                    m_set.insert(a.first);
         }
+        bool Has(std::string_view name) const
+        {
+            if (m_attributes.size() > 8)
+                return m_set.count(name) != 0;
+            return std::any_of(m_attributes.begin(), m_attributes.end(),
+                               [&](const Attribute& a) { return a.first == name; });
+        }
+
+    private:
+        const std::vector<Attribute>& m_attributes;
+        std::unordered_set<std::string_view> m_set;
+    };
+
+    // The attributes an element reading as `target` takes from it: the
+    // target's own (all but its id and reference) and, where the target
+    // refers on in turn, those it takes from the element it refers to,
+    // unless it has one of that name itself.
+    std::vector<Attribute> OwnOf(size_t element) const
+    {
+        std::vector<Attribute> own;
+        for (const Attribute& a : AttributesOf(StartTagOf(element)))
+            if (a.first != "id" && a.first != "href")
+                own.push_back(a);
+        return own;
     }
+
+    // Follows the references from the element `from` (one that refers and
+    // has no content) to the element whose content it reads as, noting
+    // that element and the attributes taken along the way for every
+    // element passed, each once.
+    bool Follow(size_t from)
+    {
+        if (m_state[from] == kDone)
+            return true;
+        std::vector<size_t> path;
+        for (size_t at = from;;) {
+            m_state[at] = kWalking;
+            path.push_back(at);
+            const std::string& id = IdOf(at);
+            const auto target = m_pass.ids.find(id);
+            if (target == m_pass.ids.end())
+                return Fail("the reference \"#" + OneLine(id) + "\" names no element", at);
+            const size_t to = target->second;
+            if (to == from && path.size() == 1)
+                return Fail("the reference \"#" + OneLine(id) + "\" refers to its own element", from);
+            if (m_state[to] == kWalking)
+                return Fail("the reference \"#" + OneLine(IdOf(from)) +
+                                "\" leads through other references back to one of them, in a loop",
+                            from);
+            m_next[at] = to;
+            if (m_state[to] == kDone || !Refers(to))
+                break;
+            at = to;
+        }
+        for (size_t k = path.size(); k-- > 0;) {
+            const size_t at = path[k];
+            const size_t to = m_next[at];
+            const bool refersOn = m_state[to] == kDone;
+            m_final[at] = refersOn ? m_final[to] : to;
+            // What `at` passes on to an element that refers to it.
+            std::vector<Attribute> inherited = OwnOf(at);
+            const Names own(inherited);
+            const std::vector<Attribute> further = refersOn ? m_inherited[to] : OwnOf(to);
+            for (const Attribute& a : further)
+                if (!own.Has(a.first)) {
+                    inherited.push_back(a);
+                    m_inheritedSize += a.second.size();
+                }
+            if (m_inheritedSize > m_limit)
+                return Fail("the references of the document repeat too much text", from);
+            m_inherited[at] = std::move(inherited);
+            m_state[at] = kDone;
+        }
+        return true;
+    }
+
+    // Writes the start tag of the element `element` (one that refers) as
+    // the element it reads as: its own attributes, then those it takes.
+    void WriteStartTag(size_t element)
+    {
+        const std::string_view tag = StartTagOf(element);
+        m_out.append(tag);
+        const std::vector<Attribute> own = AttributesOf(tag);
+        const Names names(own);
+        const size_t to = m_next[element];
+        const std::vector<Attribute> taken = m_state[to] == kDone ? std::vector<Attribute>() : OwnOf(to);
+        for (const Attribute& a : m_state[to] == kDone ? m_inherited[to] : taken)
+            if (!names.Has(a.first))
+                m_out.append(a.second);
+        m_out += '>';
+    }
+
+    // A stretch of the plain text being written: the content of the root
+    // (the whole text) or of a target written where it is referred to.
+    struct Stretch {
+        size_t at;               // what is written up to
+        size_t end;              // where it ends
+        size_t next;             // the next element in it to look at
+        size_t target;           // the target whose content it is; kNone for the whole text
+        size_t referrer;         // the element written as the target; 0 for the whole text
+        std::string_view endTag; // the name of the element it closes
+    };
 
     const ConformedText& m_in;
     const Pass& m_pass;
     std::string& m_out;
+    std::vector<int>& m_lines;
     size_t m_limit;
-    std::unordered_map<size_t, size_t> m_referenceAt; // element -> reference
-    std::vector<size_t> m_open;                       // targets being written
+    std::vector<size_t> m_referenceOf; // element -> its reference, kNone for none
+    std::vector<State> m_state;        // of following an element's references
+    std::vector<size_t> m_next;        // element -> the element it refers to
+    std::vector<size_t> m_final;       // element -> the element whose content it reads as
+    std::vector<std::vector<Attribute>> m_inherited;
+    size_t m_inheritedSize = 0;
+    std::vector<unsigned> m_openCount; // of each target, how often its content is being written
+    std::vector<size_t> m_ordinal;     // element -> its place among the elements written, outside targets
+    // The elements that refer, each where it is written (the target: the
+    // element it names, until Run ends).
+    std::vector<ResolvedReference> m_written;
+
+public:
+    // The elements written that refer to others, their targets where the
+    // text written has them.
+    std::vector<ResolvedReference> TakeReferences()
+    {
+        for (ResolvedReference& r : m_written)
+            r.target = m_ordinal[r.target];
+        return std::move(m_written);
+    }
 };
+
+bool ReferenceResolver::Run()
+{
+    const std::vector<ConformedElement>& elements = m_in.elements;
+    std::vector<Stretch> stretches{{0, m_in.text.size(), 0, kNone, 0, std::string_view()}};
+    while (!stretches.empty()) {
+        Stretch& stretch = stretches.back();
+        bool opened = false;
+        while (stretch.next < elements.size() && elements[stretch.next].start < stretch.end) {
+            const size_t index = stretch.next++;
+            const ConformedElement& element = elements[index];
+            m_lines.push_back(element.line);
+            if (stretch.target == kNone)
+                m_ordinal[index] = m_lines.size() - 1;
+            if (!Refers(index))
+                continue;
+            if (!Follow(index))
+                return false;
+            const size_t target = m_final[index];
+            const ConformedElement& last = elements[target];
+            const std::string& id = IdOf(index);
+            if (last.start < element.start && element.end <= last.end)
+                return Fail("the reference \"#" + OneLine(id) + "\" refers to an element that holds it", index);
+            if (m_openCount[target] != 0)
+                return Fail("the reference \"#" + OneLine(id) +
+                                "\" leads back into the element it stands in, through other references, in a loop",
+                            index);
+            // Targets written inside each other deeper than elements may
+            // nest repeat their text beyond reason, however short it is.
+            if (stretches.size() > kDeepestNesting)
+                return Fail("the references of the document repeat too much text", index);
+            m_out.append(m_in.text, stretch.at, element.start - stretch.at);
+            m_written.push_back(
+                {m_lines.size() - 1, m_next[index], m_in.text.substr(element.start, element.end - element.start)});
+            WriteStartTag(index);
+            stretch.at = element.end;
+            const std::string_view whole(m_in.text.data() + element.start, element.end - element.start);
+            const std::string_view endTag = whole.substr(1, whole.find_first_of(" />") - 1);
+            // An empty target ("<x/>") has no content, nor an address in the text.
+            const std::string_view content = ContentOf(m_in, last);
+            const size_t begin = content.empty() ? 0 : static_cast<size_t>(content.data() - m_in.text.data());
+            ++m_openCount[target];
+            stretches.push_back(
+                {begin, begin + content.size(), content.empty() ? elements.size() : target + 1, target, index, endTag});
+            opened = true;
+            break;
+        }
+        if (m_out.size() > m_limit)
+            return Fail("the references of the document repeat too much text", stretches.back().referrer);
+        if (opened)
+            continue;
+        m_out.append(m_in.text, stretch.at, stretch.end - stretch.at);
+        if (stretch.target != kNone) {
+            m_out.append("</").append(stretch.endTag).append(">");
+            --m_openCount[stretch.target];
+        }
+        const size_t referrer = stretch.referrer;
+        stretches.pop_back();
+        if (m_out.size() > m_limit)
+            return Fail("the references of the document repeat too much text", referrer);
+    }
+    return true;
+}
 
 namespace {
 
@@ -1421,7 +1688,7 @@ private:
 std::string UndecodableByte(const std::string& input, int& line);
 
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
-             ManyAttributes many, TextLines lines);
+             ManyAttributes many, TextLines lines, const std::vector<int>* lineMap = nullptr);
 
 } // namespace
 
@@ -1453,12 +1720,14 @@ std::string RenamedPrefix(const std::string& input, const std::string& prefix)
 }
 
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
-             ManyAttributes many, TextLines lines)
+             ManyAttributes many, TextLines lines, const std::vector<int>* lineMap)
 {
     out.text.clear();
     out.elements.clear();
     out.fullStartTags.clear();
     out.endOrder.clear();
+    out.bareReferences.clear();
+    out.references.clear();
     out.error.clear();
     out.errorLine = 0;
     out.ovRenamed = RenamedPrefix(input, "ov");
@@ -1507,6 +1776,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     pass.shortenStartTags = shortenStartTags;
     pass.taken = taken.empty() ? nullptr : &taken;
     pass.idsOnce = resolveReferences;
+    pass.lineMap = lineMap;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
@@ -1522,7 +1792,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     if (!pass.failed && (!parser->wellFormed || !parser->nsWellFormed))
         Refuse(pass, "the text is not XML", parser->input ? parser->input->line : 0);
     if (!pass.failed && pass.open.size() != 0)
-        Refuse(pass, "the text is not XML: the root element is not closed", CurrentLine(pass));
+        Refuse(pass, "the text is not XML: the root element is not closed", LineHere(pass));
 
     parser->sax = ownHandler;
     if (parser->myDoc)
@@ -1532,15 +1802,16 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     // Refused with attributes taken out: read as written, for libxml2's own
     // error and line.
     if (pass.failed && takeOut)
-        return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2, lines);
+        return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2, lines, lineMap);
     if (!pass.failed && resolveReferences && !pass.references.empty()) {
         // Rare: resolve the references in the text and read it again, so
         // that gSOAP sees every object where it is referred to. What is
         // resolved is the text in full.
-        if (!out.fullStartTags.empty())
+        if (!out.fullStartTags.empty() && shortenStartTags)
             return Conform(input, out, true, false, many, lines);
         std::string resolved;
-        ReferenceResolver resolver(out, pass, resolved);
+        std::vector<int> resolvedLines;
+        ReferenceResolver resolver(out, pass, resolved, resolvedLines);
         if (!resolver.Run()) {
             out.error = resolver.error;
             out.errorLine = resolver.errorLine;
@@ -1553,21 +1824,29 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         // message names them as the document wrote them.
         std::string ovRenamed = out.ovRenamed;
         std::string xsiRenamed = out.xsiRenamed;
-        const bool read = Conform(resolved, out, false, true, many, lines);
+        std::vector<ResolvedReference> references = resolver.TakeReferences();
+        const bool read = Conform(resolved, out, false, true, many, lines, &resolvedLines);
         out.ovRenamed = std::move(ovRenamed);
         out.xsiRenamed = std::move(xsiRenamed);
+        if (read)
+            out.references = std::move(references);
         return read;
     }
     if (pass.failed) {
         // libxml2 counts one line past a text that ends with a line end.
         const int lines = 1 + static_cast<int>(std::count(source->begin(), source->end(), '\n'));
-        out.errorLine = std::min(out.errorLine, lines);
+        if (!lineMap)
+            out.errorLine = std::min(out.errorLine, lines);
         out.text.clear();
         out.elements.clear();
         out.fullStartTags.clear();
         out.endOrder.clear();
+        return false;
     }
-    return !pass.failed;
+    for (const size_t index : pass.bareReferences)
+        if (OnlyCommentsAndInstructions(ContentOf(out, out.elements[index])))
+            out.bareReferences.push_back(index);
+    return true;
 }
 
 } // namespace
@@ -1687,12 +1966,35 @@ std::string KeptText(const ConformedText& conformed, size_t begin, size_t end)
     const auto& tags = conformed.fullStartTags;
     auto tag = std::lower_bound(tags.begin(), tags.end(), begin,
                                 [](const FullStartTag& t, size_t offset) { return t.at < offset; });
+    const auto& references = conformed.references;
+    auto reference =
+        std::lower_bound(references.begin(), references.end(), begin, [&](const ResolvedReference& r, size_t offset) {
+            return conformed.elements[r.element].start < offset;
+        });
     std::string kept;
     size_t at = begin;
-    for (; tag != tags.end() && tag->at < end; ++tag) {
+    for (;;) {
+        const size_t tagAt = tag != tags.end() ? tag->at : end;
+        const size_t referenceAt = reference != references.end() ? conformed.elements[reference->element].start : end;
+        if (std::min(tagAt, referenceAt) >= end)
+            break;
+        if (referenceAt <= tagAt) {
+            // An element that refers reads as what it names; kept, it is as
+            // written, and what was written in its place is passed over.
+            const ConformedElement& element = conformed.elements[reference->element];
+            kept.append(conformed.text, at, element.start - at);
+            kept += reference->written;
+            at = element.end;
+            while (tag != tags.end() && tag->at < at)
+                ++tag;
+            while (reference != references.end() && conformed.elements[reference->element].start < at)
+                ++reference;
+            continue;
+        }
         kept.append(conformed.text, at, tag->at - at);
         kept += tag->text;
         at = tag->at + tag->length;
+        ++tag;
     }
     kept.append(conformed.text, at, end - at);
     return kept;

@@ -42,26 +42,46 @@ struct ConformedElement {
     int textLine = 0; // the line of the first text of its own other than blanks; 0 for none (or not noted)
 };
 
-// A start tag that gSOAP reads without most of its attributes: an element
-// with very many of them, which gSOAP would compare one by one with each
-// other and keep in a list it walks for every later element. An element of
-// another namespace than the document's is read without any (only open
-// content takes it); one of the document namespace with only the attributes
-// some binding's reader looks up or gSOAP itself reads (ids, references,
-// xsi:type), which is all that a typed element makes of them. The copy kept
-// of open content has them all.
+// A start tag that gSOAP reads otherwise than it is written. gSOAP keeps
+// every attribute name it meets in a list that it walks for each attribute
+// of every later start tag, and compares the attributes of a start tag one
+// by one with each other; so the names it meets are kept to a few:
+//   - a start tag of the document namespace with an attribute that no
+//     binding's reader looks up (or with very many) reaches it with only
+//     those some reader looks up or gSOAP itself reads (ids, references,
+//     xsi:type, nil markers), and the declarations they need, which is all
+//     that a typed element makes of them;
+//   - an element of another namespace whose parent is of the document
+//     namespace (open content) reaches it under the default namespace
+//     without attributes ("<Note xmlns=\"urn:n\">"), its end tag too; one
+//     deeper, with very many attributes, without any.
+// The copy kept of open content has them as written. An entry is a start
+// tag, or the end tag of an element whose start tag is renamed.
 struct FullStartTag {
     size_t at = 0;     // offset of its '<' in the plain text
-    size_t length = 0; // of the start tag as written there, up to its end
-    std::string text;  // the start tag in full, up to the same end
+    size_t length = 0; // of the tag as written there, up to its end (for a start tag, without its '>')
+    std::string text;  // the tag in full, up to the same end
+};
+
+// An element that refers to another (href="#id") and reads as it in the
+// plain text: open content keeps it as written.
+struct ResolvedReference {
+    size_t element = 0;  // of `elements`, the element that refers
+    size_t target = 0;   // of `elements`, the element it names, where the document has it
+    std::string written; // the element as written ("<ov:Note href=\"#a\"/>")
 };
 
 struct ConformedText {
     std::string text;
     std::vector<ConformedElement> elements;
-    std::vector<FullStartTag> fullStartTags; // in document order
+    std::vector<FullStartTag> fullStartTags; // in document order (of `at`)
     std::vector<size_t> endOrder;            // indices of `elements` in the order they end
-    std::string error;                       // empty when the text is well-formed
+    // Elements of the document namespace with no content whose href does
+    // not begin with "#": gSOAP reads one as a reference where a typed
+    // element has it, but it names no id (indices of `elements`).
+    std::vector<size_t> bareReferences;
+    std::vector<ResolvedReference> references; // in document order
+    std::string error;                         // empty when the text is well-formed
     int errorLine = 0;
     // The prefixes the plain text writes for "ov" and "xsi" where the text
     // binds them to other namespaces ("ov_", or "ov__" where the text
@@ -99,7 +119,8 @@ const ConformedElement* ElementEndedBy(const ConformedText& conformed, size_t of
 std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element);
 
 // The plain text from `begin` to `end` as open content keeps it: with every
-// start tag of `fullStartTags` in that range in full.
+// start tag of `fullStartTags` in that range in full, and every element of
+// `references` as written.
 std::string KeptText(const ConformedText& conformed, size_t begin, size_t end);
 
 } // namespace loomer::schema

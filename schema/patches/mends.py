@@ -1095,10 +1095,15 @@ def nil_texts_refused(g, args):
 # place, of another namespace, or of none) fails the read with the type
 # error, which the read's channel (schema/SoapContext.cpp) words with the
 # element and the name. gSOAP itself builds the declared class and reads on.
+# The hook is called for every element of a class, with or without an
+# xsi:type: the channel notes the kind of the elements that refer to others
+# and of those they name, and refuses a reference to one of another kind.
 
 EXPECTED_TYPE_HELPERS = """
 // Whether the element just begun carries an xsi:type that is none of
-// `names` (space-separated); fails the read with the type error if so.
+// `names` (space-separated: the element's own type first, then those
+// derived from it); fails the read with the type error if so. Called for
+// every element of a class, so that the read knows the kind of each.
 extern "C" int loomer_unexpected_type(struct soap *soap, const char *names);
 """
 
@@ -1107,7 +1112,7 @@ BEGIN_IN = re.compile(r"(\tif \(soap_element_begin_in\(soap, tag, [01], NULL\)\)
 
 def touch_expected_type(g, place, args):
     cls, names = place
-    check = ("\tif (*soap->type && (!tag || *tag != '-') && loomer_unexpected_type(soap, \"%s\"))\n\t\treturn NULL;\n"
+    check = ("\tif ((!tag || *tag != '-') && loomer_unexpected_type(soap, \"%s\"))\n\t\treturn NULL;\n"
              % " ".join(names))
     g.edit_function(reader(cls), lambda body: sub_once(BEGIN_IN, lambda m: m.group(1) + check, body,
                                                         "reader of " + cls))

@@ -1023,6 +1023,14 @@ TEST(ReadFaults, ReferencesAreFollowedToTheirContentAndLoopsAndTwiceGivenIdsRefu
                   {kDisplayName, "<ov:DisplayName id=\"d\"><ov:Content>d</ov:Content></ov:DisplayName>"}}),
          6,
          {"the id \"d\" is also the id of the element of line 3"}},
+        // The refusal comes while the start tag is read: what follows the
+        // id in it is not read after the parse has stopped.
+        {"an id given twice, before other attributes",
+         &kTableMetadata,
+         Changed(Metadata(""), {{kDescription, "<ov:TableDesc id=\"d\"><ov:Content>t</ov:Content></ov:TableDesc>"},
+                                {kDisplayName, "<ov:DisplayName id=\"d\" href=\"#e\" Note=\"after the id\"/>"}}),
+         6,
+         {"the id \"d\" is also the id of the element of line 3"}},
     };
     for (const RefusedCase& c : refused) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,378 @@
+// What the first pass makes of references (href="#id"), of the attributes
+// that only SOAP messages give meaning to, and of every nil marker gSOAP
+// knows: each reads as its plain counterpart, a fault is refused with the
+// line the user wrote it on, and no shape of references takes the readers
+// down or more than linear time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "OVCodeTableH.h"
+#include "OVDataXmlH.h"
+#include "schema/XmlConformance.h"
+#include "tests/schema/Formatter.h"
+
+namespace {
+
+using loomer::schema::ConformDocument;
+using loomer::schema::ConformedText;
+
+const FormatFn& CodeTable()
+{
+    static const FormatFn format = Formatter(OVCodeTable::soap_read__ov__Orvex, OVCodeTable::soap_write__ov__Orvex);
+    return format;
+}
+
+// A code table: `rootAttributes` on the root, `sql` for the filter element
+// (line 4), `dependency` inside the cache dependency (line 6), `prolog`
+// before the root.
+std::string Table(const std::string& sql, const std::string& dependency, const std::string& rootAttributes = "",
+                  const std::string& prolog = "")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\"" +
+           rootAttributes +
+           " version=\"1.0\">\n"
+           "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\">\n" +
+           sql + "\n<ov:CacheDependency>\n" + dependency +
+           "\n</ov:CacheDependency>\n"
+           "</ov:KnVolumeDataXmlCodeTable></ov:Orvex>\n";
+}
+
+const std::string kSql = "<ov:FilterSql NeedParse=\"false\">paid = 1</ov:FilterSql>";
+const std::string kDay = "<ov:DayChange Days=\"1\"/>";
+
+std::string Outcome(const Formatted& f)
+{
+    return (f.ok ? "ok\n" : "refused at " + std::to_string(f.line) + ": ") + f.text;
+}
+
+double SecondsOf(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The shortest of three runs.
+double FastestOf(const std::function<void()>& run)
+{
+    double best = SecondsOf(run);
+    for (int i = 0; i < 2; ++i)
+        best = std::min(best, SecondsOf(run));
+    return best;
+}
+
+} // namespace
+
+// SOAP-ENV:actor, SOAP-ENV:encodingStyle and a SOAP 1.2 role mean nothing
+// in a document: an element with one reads as it reads without it, also in a
+// document whose references are resolved (or refused).
+TEST(References, AttributesOfSoapMessagesReadAsAbsent)
+{
+    const std::string soap11 = " xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"";
+    const std::string soap12 = " xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"";
+    const struct {
+        const char* name;
+        std::string attribute;
+    } attributes[] = {
+        {"actor", " SOAP-ENV:actor=\"urn:a\""},
+        {"encoding style", " SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\""},
+        {"role", " env:role=\"urn:r\""},
+    };
+    const struct {
+        const char* name;
+        std::string dependency; // beside the filter that holds the attribute
+    } documents[] = {
+        {"no reference", kDay},
+        {"a reference", "<ov:DayChange href=\"#d\"/><ov:Other id=\"d\" Days=\"2\"/>"},
+        {"a reference to no element", "<ov:DayChange href=\"#nowhere\"/>"},
+    };
+    for (const auto& a : attributes) {
+        for (const auto& d : documents) {
+            SCOPED_TRACE(std::string(a.name) + ", " + d.name);
+            const std::string plain = Table(kSql, d.dependency, soap11 + soap12);
+            std::string with = plain;
+            with.replace(with.find("<ov:FilterSql ") + 13, 0, a.attribute);
+            EXPECT_EQ(Outcome(CodeTable()(plain)), Outcome(CodeTable()(with)));
+        }
+    }
+}
+
+// References that expand beyond reason are refused, however deep they go,
+// and never by running out of the program's stack.
+TEST(References, DeepTargetsAreRefusedNotCrashed)
+{
+    for (const int depth : {10000, 30000}) {
+        SCOPED_TRACE(depth);
+        // Each target holds a reference to the next.
+        std::string targets;
+        for (int i = 0; i < depth; ++i)
+            targets += "<ov:Other id=\"t" + std::to_string(i) + "\"><ov:Other href=\"#t" + std::to_string(i + 1) +
+                       "\"/></ov:Other>";
+        targets += "<ov:Other id=\"t" + std::to_string(depth) + "\">end</ov:Other>";
+        ConformedText conformed;
+        EXPECT_FALSE(ConformDocument(Table(kSql, "<ov:Other href=\"#t0\"/>" + targets), conformed));
+        EXPECT_EQ("the references of the document repeat too much text", conformed.error);
+    }
+}
+
+// A chain of references (each element refers to the next) is followed once:
+// it reads in about the time the same number of references to one element
+// takes, each element reading as the last.
+TEST(References, ChainsReadInLinearTime)
+{
+    constexpr int kCount = 20000;
+    std::string chain;
+    std::string direct;
+    for (int i = 0; i < kCount; ++i) {
+        chain += "<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(i + 1) + "\"/>";
+        direct += "<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(kCount) + "\"/>";
+    }
+    const std::string end = "<ov:Other id=\"e" + std::to_string(kCount) + "\" Kind=\"last\">x</ov:Other>";
+    const std::string chained = Table(kSql, chain + end);
+    const std::string straight = Table(kSql, direct + end);
+    ConformedText a;
+    ASSERT_TRUE(ConformDocument(chained, a)) << a.error;
+    const std::string first = "<ov:Other id=\"e0\" href=\"#e1\" Kind=\"last\">x</ov:Other>";
+    const std::string before = "<ov:Other id=\"e19999\" href=\"#e20000\" Kind=\"last\">x</ov:Other>";
+    EXPECT_NE(std::string::npos, a.text.find(first));
+    EXPECT_NE(std::string::npos, a.text.find(before));
+    const double chainTime = FastestOf([&] { ConformDocument(chained, a); });
+    const double directTime = FastestOf([&] { ConformDocument(straight, a); });
+    EXPECT_LT(chainTime, 3 * directTime + 0.05) << chainTime << " s against " << directTime << " s";
+}
+
+// Every marker gSOAP reads as nil is one: an element marked so with
+// attributes of its own or content is refused naming the marker, and one
+// without reads as it does marked xsi:nil.
+TEST(References, EveryNilMarkerIsNil)
+{
+    const std::string xsi2001 = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const std::string xsi1999 = " xmlns:xsi=\"http://www.w3.org/1999/XMLSchema-instance\"";
+    const struct {
+        const char* name;
+        std::string rootAttributes;
+        std::string marker; // as written
+    } markers[] = {
+        {"xsi:null", xsi2001, "xsi:null=\"true\""},   {"xsi:null 1", xsi2001, "xsi:null=\"1\""},
+        {"xsi:nil 1", xsi2001, "xsi:nil=\"1\""},      {"1999 xsi:nil", xsi1999, "xsi:nil=\"true\""},
+        {"1999 xsi:null", xsi1999, "xsi:null=\"1\""},
+    };
+    for (const auto& m : markers) {
+        SCOPED_TRACE(m.name);
+        const std::string name = m.marker.substr(0, m.marker.find('='));
+        // With attributes of its own, and with text: refused, naming the marker.
+        const Formatted attributes =
+            CodeTable()(Table("<ov:FilterSql NeedParse=\"false\" " + m.marker + "/>", kDay, m.rootAttributes));
+        EXPECT_FALSE(attributes.ok) << attributes.text;
+        EXPECT_EQ(4, attributes.line);
+        EXPECT_EQ("the element <ov:FilterSql> is nil (" + name +
+                      ") but has the attribute NeedParse: a nil element has no value",
+                  attributes.text);
+        const Formatted text =
+            CodeTable()(Table("<ov:FilterSql " + m.marker + ">\n  paid</ov:FilterSql>", kDay, m.rootAttributes));
+        EXPECT_FALSE(text.ok) << text.text;
+        EXPECT_EQ("the element <ov:FilterSql> is nil (" + name + ") but has text: a nil element has no content",
+                  text.text);
+        // Without: as the 2001 xsi:nil.
+        const Formatted empty = CodeTable()(Table("<ov:FilterSql " + m.marker + "/>", kDay, m.rootAttributes));
+        const Formatted nil = CodeTable()(Table("<ov:FilterSql xsi:nil=\"true\"/>", kDay, xsi2001));
+        EXPECT_EQ(Outcome(nil), Outcome(empty));
+    }
+}
+
+// Table metadata of two fields: the first's display name is the table's
+// description by reference; `second` holds the second field's control and
+// list settings (line 11), `prolog` comes before the root.
+std::string TwoFields(const std::string& second, const std::string& prolog = "",
+                      const std::string& description = "<ov:TableDesc href=\"#d\"/>")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog +
+           "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" version=\"1.0\">\n"
+           "<ov:Table TableName=\"t\">\n" +
+           description +
+           "\n"
+           "<ov:Field DataType=\"string\"><ov:FieldName>f</ov:FieldName><ov:NickName>f</ov:NickName>\n"
+           "<ov:DisplayName id=\"d\">\n"
+           "<ov:Content>d</ov:Content></ov:DisplayName>\n"
+           "<ov:Control Control=\"Text\" Order=\"10\"\n"
+           " DefaultShow=\"All\"/></ov:Field>\n"
+           "<ov:Field DataType=\"string\"><ov:FieldName>g</ov:FieldName><ov:NickName>g</ov:NickName>\n"
+           "<ov:DisplayName><ov:Content>g</ov:Content></ov:DisplayName>" +
+           second +
+           "</ov:Field>\n"
+           "</ov:Table></ov:Orvex>\n";
+}
+
+// A fault is told at the line the user wrote it on, in one line, also in
+// a document whose references are resolved (and whose resolved text is read
+// without the comments before its root).
+TEST(References, FaultsOfResolvedTextsNameTheLinesAsWritten)
+{
+    const FormatFn metadata = Formatter(OVDataXml::soap_read__ov__Orvex, OVDataXml::soap_write__ov__Orvex);
+    const std::string comment = "<!-- one\n two\n three -->\n";
+    const std::string badOrder = "\n<ov:Control Control=\"Text\" Order=\"many\" DefaultShow=\"All\"/>";
+    const std::string nilList = "\n<ov:Control Control=\"Text\" Order=\"20\" DefaultShow=\"All\"/>"
+                                "<ov:ListDetail ListWidth=\"120\" xsi:nil=\"true\"/>";
+    const struct {
+        const char* name;
+        std::string text;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"a value at fault after a reference", TwoFields(badOrder), 12, "Order=\"many\""},
+        {"the same after a comment before the root", TwoFields(badOrder, comment), 15, "Order=\"many\""},
+        {"a nil element with attributes after a reference", TwoFields(nilList, comment), 15,
+         "the element <ov:ListDetail> is nil (xsi:nil) but has the attribute ListWidth: a nil element has no value"},
+        {"a reference holding a line break", TwoFields("", "", "<ov:TableDesc href=\"#a&#xA;b\"/>"), 4,
+         "the reference \"#a&#xA;b\" names no element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Formatted read = metadata(c.text);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(c.line, read.line) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(c.message)) << read.text;
+        EXPECT_EQ(std::string::npos, read.text.find('\n')) << read.text;
+    }
+    // Without the fault, the document reads.
+    const std::string control = "\n<ov:Control Control=\"Text\" Order=\"20\" DefaultShow=\"All\"/>";
+    EXPECT_TRUE(metadata(TwoFields(control, comment)).ok) << metadata(TwoFields(control, comment)).text;
+}
+
+// An href that does not begin with "#" names no id: a typed element with one
+// (and no content) is refused saying so; open content keeps it as written.
+TEST(References, ReferenceWithoutHashIsRefusedWhereTyped)
+{
+    const Formatted typed = CodeTable()(Table("<ov:FilterSql href=\"sql\"/>", kDay));
+    EXPECT_FALSE(typed.ok);
+    EXPECT_EQ(4, typed.line);
+    EXPECT_EQ("the element <ov:FilterSql> refers to another by href=\"sql\", which does not begin with \"#\": a "
+              "reference names the id of an element of the document (href=\"#id\")",
+              typed.text);
+    // At the root, beside the code table, any other element is open content.
+    std::string open = Table(kSql, kDay);
+    open.insert(open.find("</ov:Orvex>"), "<ov:Link href=\"http://example.org/a\"/>");
+    const Formatted kept = CodeTable()(open);
+    ASSERT_TRUE(kept.ok) << kept.text;
+    EXPECT_NE(std::string::npos, kept.text.find("<ov:Link href=\"http://example.org/a\"/>")) << kept.text;
+}
+
+// The attribute names gSOAP meets are kept to those it could read, so that
+// a document reads in about the same time whether its open content writes
+// each element under a prefix of its own, or its elements each have an
+// attribute of a name of its own, or not; and what is kept is as written.
+TEST(References, ManyNamesReadInLinearTime)
+{
+    constexpr int kCount = 10000;
+    const struct {
+        const char* name;
+        std::string (*element)(int i, bool distinct);
+    } cases[] = {
+        {"a prefix each",
+         [](int i, bool distinct) {
+             const std::string p = distinct ? "p" + std::to_string(i) : "p";
+             return "<" + p + ":Note xmlns:" + p + "=\"urn:n" + std::to_string(i) + "\" " + p + ":k=\"1\"><" + p +
+                    ":In/></" + p + ":Note>\n";
+         }},
+        {"an attribute name each",
+         [](int i, bool distinct) {
+             return distinct ? "<ov:Note a" + std::to_string(i) + "=\"1\"/>\n"
+                             : "<ov:Note a=\"" + std::to_string(i) + "\"/>\n";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string distinct = Table(kSql, kDay);
+        std::string same = distinct;
+        std::string many;
+        std::string one;
+        for (int i = 0; i < kCount; ++i) {
+            many += c.element(i, true);
+            one += c.element(i, false);
+        }
+        distinct.insert(distinct.find("</ov:Orvex>"), many);
+        same.insert(same.find("</ov:Orvex>"), one);
+        const Formatted read = CodeTable()(distinct);
+        ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
+        EXPECT_NE(std::string::npos, read.text.find(c.element(kCount - 1, true))) << read.text.substr(0, 300);
+        const double distinctTime = FastestOf([&] { CodeTable()(distinct); });
+        const double sameTime = FastestOf([&] { CodeTable()(same); });
+        EXPECT_LT(distinctTime, 2 * sameTime + 0.05) << distinctTime << " s against " << sameTime << " s";
+    }
+}
+
+// Open content is kept as written, references included, and an element it
+// names keeps its id when written again, so that the reference still names
+// it: the text written reads back the same.
+TEST(References, OpenContentKeepsItsReferencesAndTheIdsTheyName)
+{
+    const std::string filter = "<ov:FilterSql id=\"sql\" NeedParse=\"false\">paid = 1</ov:FilterSql>";
+    const struct {
+        const char* name;
+        std::string open; // beside the code table
+        std::string kept; // written as it is
+    } cases[] = {
+        {"an element of the document namespace", "<ov:AuditNote href=\"#sql\"/>", "<ov:AuditNote href=\"#sql\"/>"},
+        {"inside an element of another namespace", "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#sql\"/></n:Note>",
+         "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#sql\"/></n:Note>"},
+        {"a chain through open content", "<ov:AuditNote href=\"#a\"/><ov:Other id=\"a\" href=\"#sql\"/>",
+         "<ov:AuditNote href=\"#a\"/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = Table(filter, kDay);
+        text.insert(text.find("</ov:Orvex>"), c.open);
+        const Formatted read = CodeTable()(text);
+        ASSERT_TRUE(read.ok) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(c.kept)) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find("<ov:FilterSql id=\"sql\" NeedParse=\"false\"")) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(">paid = 1</ov:FilterSql>")) << read.text;
+        EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+    }
+    // Without open content naming it, the id is not written.
+    const Formatted plain = CodeTable()(Table(filter, kDay));
+    ASSERT_TRUE(plain.ok) << plain.text;
+    EXPECT_EQ(std::string::npos, plain.text.find("id=")) << plain.text;
+}
+
+// A reference names an element of its own kind (of its type, or of one
+// derived from it or that it derives from): one of another kind is refused
+// at the line of the element that refers, before what it was given is read.
+TEST(References, ReferenceToAnotherKindIsRefused)
+{
+    const std::string message = "a reference (href) of the document names no element of its kind";
+    const struct {
+        const char* name;
+        std::string sql;
+        std::string dependency;
+        std::string open; // beside the code table
+        int line;         // 0: reads
+    } cases[] = {
+        {"a filter naming a day change", "<ov:FilterSql href=\"#dep\"/>", "<ov:DayChange id=\"dep\" Days=\"1\"/>", "",
+         4},
+        {"a day change naming a filter", "<ov:FilterSql id=\"sql\" NeedParse=\"false\">paid = 1</ov:FilterSql>",
+         "<ov:DayChange href=\"#sql\"/>", "", 6},
+        {"a filter naming open content", "<ov:FilterSql href=\"#sql\"/>", kDay,
+         "<ov:Other id=\"sql\" NeedParse=\"false\">paid = 1</ov:Other>", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = Table(c.sql, c.dependency);
+        text.insert(text.find("</ov:Orvex>"), c.open);
+        const Formatted read = CodeTable()(text);
+        if (c.line == 0) {
+            EXPECT_TRUE(read.ok) << read.text;
+            EXPECT_NE(std::string::npos, read.text.find(">paid = 1</ov:FilterSql>")) << read.text;
+            continue;
+        }
+        EXPECT_FALSE(read.ok) << read.text;
+        EXPECT_EQ(c.line, read.line);
+        EXPECT_NE(std::string::npos, read.text.find(message)) << read.text;
+    }
+}
