@@ -1,6 +1,9 @@
 #include "designers/module/DataSourceEdits.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/PageOperations.h"
 #include "model/DataRight.h"
@@ -37,24 +40,94 @@ CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll)
     if (allowAll && pages.insert && pages.update && pages.detail && pages.del)
         return pages.list ? L"All" : L"AllNoList";
     CString text;
-    if (pages.insert)
-        text += L"Insert ";
-    if (pages.update)
-        text += L"Update ";
-    if (pages.detail)
-        text += L"Detail ";
-    if (pages.list)
-        text += L"List ";
-    if (pages.del)
-        text += L"Delete ";
+    auto add = [&text](bool ticked, const wchar_t* token) {
+        if (!ticked)
+            return;
+        if (!text.IsEmpty())
+            text += L" ";
+        text += token;
+    };
+    add(pages.insert, L"Insert");
+    add(pages.update, L"Update");
+    add(pages.detail, L"Detail");
+    add(pages.list, L"List");
+    add(pages.del, L"Delete");
     return text.IsEmpty() ? CString(L"None") : text;
 }
+
+namespace {
+
+bool Covers(const ForbiddenPages& pages, const ForbiddenPages& part)
+{
+    return (pages.insert || !part.insert) && (pages.update || !part.update) && (pages.detail || !part.detail) &&
+           (pages.list || !part.list) && (pages.del || !part.del);
+}
+
+// The place of a box's word in the order the text is written in (Insert,
+// Update, Detail, List, Delete), of a word its first box's; -1 for a word
+// that ticks no box.
+int WordRank(const ForbiddenPages& ticks)
+{
+    const bool boxes[] = {ticks.insert, ticks.update, ticks.detail, ticks.list, ticks.del};
+    for (int rank = 0; rank < 5; ++rank) {
+        if (boxes[rank])
+            return rank;
+    }
+    return -1;
+}
+
+// `text` with the words that tick a box no longer ticked left out and the
+// word of each box newly ticked put before the first word kept that comes
+// after it in the written order: the words kept stay in their places, and
+// one that ticks no box (but "None") stays too.
+CString EditedForbiddenPagesText(const CString& text, const ForbiddenPages& pages)
+{
+    std::vector<std::pair<std::wstring, int>> kept;
+    bool covered[5] = {};
+    const std::wstring words = text.str();
+    size_t at = 0;
+    while (at < words.size()) {
+        const size_t blank = words.find_first_of(L" \t\r\n", at);
+        const size_t end = blank == std::wstring::npos ? words.size() : blank;
+        const std::wstring word = words.substr(at, end - at);
+        at = end + 1;
+        if (word.empty() || word == L"None")
+            continue;
+        const ForbiddenPages ticks = ForbiddenPagesFromText(CString(word.c_str()));
+        if (!Covers(pages, ticks))
+            continue;
+        const bool boxes[] = {ticks.insert, ticks.update, ticks.detail, ticks.list, ticks.del};
+        for (int rank = 0; rank < 5; ++rank)
+            covered[rank] = covered[rank] || boxes[rank];
+        kept.emplace_back(word, WordRank(ticks));
+    }
+    const bool ticked[] = {pages.insert, pages.update, pages.detail, pages.list, pages.del};
+    const wchar_t* const names[] = {L"Insert", L"Update", L"Detail", L"List", L"Delete"};
+    for (int rank = 0; rank < 5; ++rank) {
+        if (!ticked[rank] || covered[rank])
+            continue;
+        const auto after =
+            std::find_if(kept.begin(), kept.end(), [rank](const auto& word) { return word.second > rank; });
+        kept.insert(after, {names[rank], rank});
+    }
+    CString written;
+    for (const auto& [word, rank] : kept) {
+        if (!written.IsEmpty())
+            written += L" ";
+        written += CString(word.c_str());
+    }
+    return written.IsEmpty() ? CString(L"None") : written;
+}
+
+} // namespace
 
 bool SetForbiddenPages(CTable& table, const ForbiddenPages& pages, bool allowAll)
 {
     if (SameForbiddenPages(table.GetDisablePage(), ForbiddenPagesText(pages, allowAll)))
         return false;
-    table.SetDisablePage(ForbiddenPagesText(pages, allowAll));
+    const bool all = allowAll && pages.insert && pages.update && pages.detail && pages.del;
+    table.SetDisablePage(all ? ForbiddenPagesText(pages, allowAll)
+                             : EditedForbiddenPagesText(table.GetDisablePage(), pages));
     return true;
 }
 

@@ -28,15 +28,18 @@ ForbiddenPages ForbiddenPagesFromText(const CString& text);
 // "Delete" against "Delete " say alike).
 bool SameForbiddenPages(const CString& a, const CString& b);
 
-// The text for the boxes: the tokens "Insert ", "Update ", "Detail ", "List "
-// and "Delete " in this order (each with its blank), "None" when no box is
+// The text for the boxes: the words "Insert", "Update", "Detail", "List" and
+// "Delete" in this order, one blank between two, "None" when no box is
 // ticked. With `allowAll` (the advanced settings) the three pages and the
 // delete give "All" with the list and "AllNoList" without it.
 CString ForbiddenPagesText(const ForbiddenPages& pages, bool allowAll);
 
-// Stores the boxes as the table's forbidden-pages text (ForbiddenPagesText)
-// when they differ from those its text ticks; a text that ticks the same
-// boxes stays as written. True when the text changed.
+// Stores the boxes as the table's forbidden-pages text when they differ
+// from those its text ticks; a text that ticks the same boxes stays as
+// written. The text changes by its words: those of a box cleared go, those
+// of a box ticked come after the others, and the rest (a word that ticks
+// no box included) stay as written; "All" and "AllNoList" where `allowAll`
+// gives them. True when the text changed.
 bool SetForbiddenPages(DevicesForm::CTable& table, const ForbiddenPages& pages, bool allowAll);
 
 // Rows per page as typed: true, and the number, for 1 to 1000 written in

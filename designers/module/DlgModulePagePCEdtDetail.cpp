@@ -162,6 +162,8 @@ void CDlgModulePagePCEdtDetail::LoadPage()
         m_strSaveCaption = page.m_strSaveCaption;
         m_nShowTitle = page.m_bShowTitle ? 1 : 0;
         const CustomUrlSetting& size = SizeRecord();
+        m_strWidthLoaded = size.m_strDialogWidth;
+        m_strHeightLoaded = size.m_strDialogHeight;
         m_nWidth = ShownDialogSize(size.m_strDialogWidth, kDefaultDialogWidth);
         m_nHeight = ShownDialogSize(size.m_strDialogHeight, kDefaultDialogHeight);
     } else if (m_nPageKind == KindDetail) {
@@ -342,7 +344,9 @@ void CDlgModulePagePCEdtDetail::SizeTyped(int id, int& member, bool width)
     }
     member = value;
     CustomUrlSetting& size = SizeRecord();
-    (width ? size.m_strDialogWidth : size.m_strDialogHeight) = Number(value);
+    const CString& loaded = width ? m_strWidthLoaded : m_strHeightLoaded;
+    const bool asLoaded = value == ShownDialogSize(loaded, width ? kDefaultDialogWidth : kDefaultDialogHeight);
+    (width ? size.m_strDialogWidth : size.m_strDialogHeight) = asLoaded ? loaded : Number(value);
     MarkModified(TRUE, TRUE);
 }
 

@@ -99,6 +99,10 @@ private:
     int m_nSpacing = 0;
     int m_nWidth = 800;
     int m_nHeight = 600;
+    // The window size's texts as the page loaded them: the number each
+    // showed, typed back, keeps its text (a stored "-1" shows the default).
+    CString m_strWidthLoaded;
+    CString m_strHeightLoaded;
     bool m_bDialogSize = false;
     bool m_bReady = false;
 };

@@ -723,9 +723,14 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
         kind = kOperatorsStandard;
     }
     // A list read without operators keeps none while the user leaves the
-    // list's operators as read.
-    if (!config && heldList && SameListOperators(*heldList, list) && heldOwner->m_strWfPrefix == owner.m_strWfPrefix &&
-        !table)
+    // list's operators as read. An empty set holds no open mode (the page
+    // maker's kind says it), so one still empty keeps none in either mode.
+    const bool stillEmpty = kind == kOperatorsEmpty && heldList && heldList->m_nOperatorsKind == kOperatorsEmpty &&
+                            SameBeyondSimpleSet(*heldList, list) && heldList->m_NewOperator.m_bEnabled == insert &&
+                            heldList->m_EditOperator.m_bEnabled == update &&
+                            heldList->m_DeleteOperator.m_bEnabled == remove;
+    if (!config && heldList && (SameListOperators(*heldList, list) || stillEmpty) &&
+        heldOwner->m_strWfPrefix == owner.m_strWfPrefix && !table)
         return nullptr;
     // The set read stays as it is, whatever its kind, while the user leaves
     // the list's operators as read.

@@ -33,6 +33,8 @@ struct RunCase {
     // Text replaced in the example before anything runs: every `first` by
     // its `second`.
     std::vector<std::pair<std::string, std::string>> replaced = {};
+    // A run before, which saves: the script runs in a new run of that save.
+    const char* before = nullptr;
 };
 
 // The designer's 应用.
@@ -114,6 +116,33 @@ struct RunCase {
         "<ov:Item Style=\"Update\"/>", "<ov:Item Style=\"Update\" DestUrl=\"List\"/>"                                  \
     }
 #define OPEN_MODE(mode) "select 2055:2258 " mode "\n"
+// The operators of the customers' list, as the example holds them.
+#define LIST_OPERATORS                                                                                                 \
+    "<ov:Operators>\n"                                                                                                 \
+    "\t\t\t\t\t<ov:StandardOperators>\n"                                                                               \
+    "\t\t\t\t\t\t<ov:Right>\n"                                                                                         \
+    "\t\t\t\t\t\t\t<ov:SimpleListOperateRight/>\n"                                                                     \
+    "\t\t\t\t\t\t</ov:Right>\n"                                                                                        \
+    "\t\t\t\t\t\t<ov:InsertOperator IsDialog=\"false\" DialogWidth=\"800\" DialogHeight=\"600\"/>\n"                   \
+    "\t\t\t\t\t\t<ov:UpdateOperator IsDialog=\"false\"/>\n"                                                            \
+    "\t\t\t\t\t\t<ov:DeleteOperator>\n"                                                                                \
+    "\t\t\t\t\t\t\t<ov:ConfirmData>\n"                                                                                 \
+    "\t\t\t\t\t\t\t\t<ov:Content>确定删除该客户吗？</ov:Content>\n"                                           \
+    "\t\t\t\t\t\t\t</ov:ConfirmData>\n"                                                                                \
+    "\t\t\t\t\t\t</ov:DeleteOperator>\n"                                                                               \
+    "\t\t\t\t\t\t<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">\n"                          \
+    "\t\t\t\t\t\t\t<ov:Caption>\n"                                                                                     \
+    "\t\t\t\t\t\t\t\t<ov:Content>导出</ov:Content>\n"                                                                \
+    "\t\t\t\t\t\t\t</ov:Caption>\n"                                                                                    \
+    "\t\t\t\t\t\t\t<ov:Content>export.html?table=customers</ov:Content>\n"                                             \
+    "\t\t\t\t\t\t</ov:Operator>\n"                                                                                     \
+    "\t\t\t\t\t</ov:StandardOperators>\n"                                                                              \
+    "\t\t\t\t</ov:Operators>"
+// The customers' list read without operators.
+#define LIST_WITHOUT_OPERATORS                                                                                         \
+    {                                                                                                                  \
+        LIST_OPERATORS, ""                                                                                             \
+    }
 
 // clang-format off
 const std::vector<RunCase>& Cases()
@@ -332,6 +361,17 @@ const std::vector<RunCase>& Cases()
         {"open mode current window, applied, pop-up", "qvm_customers.xml",
          "row 2179 btnPcPage\n" OPEN_MODE("当前窗口") APPLY OPEN_MODE("弹出窗口"), nullptr, nullptr,
          {POPUP_WITH_RETURN_PAGES}},
+        // A new run sets back what the run before changed: the save is the
+        // save of the document that run read.
+        {"list page forbidden, new run, allowed", "qvm_customers.xml",
+         OTHER "  check 2037 0\n  click IDOK", nullptr, nullptr, {CUSTOMERS_FORBID("Detail")},
+         OTHER "  check 2037 1\n  click IDOK"},
+        {"detail page allowed, new run, forbidden", "qvm_customers.xml",
+         OTHER "  check 2014 1\n  click IDOK", nullptr, nullptr, {CUSTOMERS_FORBID("Detail List")},
+         OTHER "  check 2014 0\n  click IDOK"},
+        {"list without operators in a pop-up, new run, current window", "qvm_customers.xml",
+         "row 2179 btnPcPage\n" OPEN_MODE("当前窗口"), nullptr, nullptr, {LIST_WITHOUT_OPERATORS},
+         "row 2179 btnPcPage\n" OPEN_MODE("弹出窗口")},
     };
     return cases;
 }
@@ -377,6 +417,12 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChange)
                                     : OpenAndPressOk(host::DesignerKind::Module, text, host, document->id);
     ASSERT_EQ(expected.failure, "");
     ASSERT_TRUE(expected.saved);
+    if (c.before) {
+        const Outcome first = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.before);
+        ASSERT_EQ(first.failure, "") << Joined(first.boxes, "\n");
+        ASSERT_TRUE(first.saved);
+        text = first.text;
+    }
     const Outcome run = OpenAndRunScript(host::DesignerKind::Module, text, host, document->id, c.script);
     ASSERT_EQ(run.failure, "") << Joined(run.boxes, "\n");
     ASSERT_TRUE(run.saved);
@@ -404,7 +450,7 @@ constexpr size_t kRichTries = 30;
 TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments)
 {
     const RunCase& c = GetParam();
-    if (c.same || c.prepare || !c.replaced.empty())
+    if (c.same || c.prepare || !c.replaced.empty() || c.before)
         GTEST_SKIP() << "a case of its example";
     const std::vector<Document>& documents = RichModules();
     ASSERT_FALSE(documents.empty());

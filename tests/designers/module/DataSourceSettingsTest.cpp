@@ -52,17 +52,48 @@ TEST(DataSourceEdits, ForbiddenPagesComeBackInTheirOwnForm)
         const wchar_t* advanced; // "All" and "AllNoList" allowed
         const wchar_t* other;    // tokens only
     } cases[] = {
-        {L"Update Insert", L"Insert Update ", L"Insert Update "},
-        {L"Insert Update ", L"Insert Update ", L"Insert Update "},
+        {L"Update Insert", L"Insert Update", L"Insert Update"},
+        {L"Insert Update ", L"Insert Update", L"Insert Update"},
         {L"", L"None", L"None"},
         {L"None", L"None", L"None"},
-        {L"All", L"All", L"Insert Update Detail List Delete "},
-        {L"AllNoList", L"AllNoList", L"Insert Update Detail Delete "},
-        {L"Delete List", L"List Delete ", L"List Delete "},
+        {L"All", L"All", L"Insert Update Detail List Delete"},
+        {L"AllNoList", L"AllNoList", L"Insert Update Detail Delete"},
+        {L"Delete List", L"List Delete", L"List Delete"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Through(c.stored, true), CString(c.advanced)) << CString(c.stored).ToUtf8();
         EXPECT_EQ(Through(c.stored, false), CString(c.other)) << CString(c.stored).ToUtf8();
+    }
+}
+
+// A box ticked and cleared again, or cleared and ticked again, gives back
+// the text read: its words keep their places and carry no stray blank, a
+// word ticked comes at its place in the written order, and a word that
+// ticks no box stays.
+TEST(DataSourceEdits, ABoxSetBackGivesBackTheTextRead)
+{
+    const struct {
+        const wchar_t* stored;
+        ForbiddenPages changed;
+        const wchar_t* written; // with the change
+    } cases[] = {
+        {L"Detail", {false, false, true, true, false}, L"Detail List"},
+        {L"Delete", {false, false, false, false, false}, L"None"},
+        {L"Insert Update", {true, true, false, false, true}, L"Insert Update Delete"},
+        {L"Update Insert", {true, true, false, true, false}, L"Update Insert List"},
+        {L"Insert Update", {false, true, false, false, false}, L"Update"},
+        {L"Insert List", {true, true, true, true, false}, L"Insert Update Detail List"},
+        {L"richDisablePage", {false, true, false, false, false}, L"richDisablePage Update"},
+        {L"None", {true, false, false, false, false}, L"Insert"},
+    };
+    for (const auto& c : cases) {
+        DevicesForm::CTable table;
+        table.SetDisablePage(c.stored);
+        const ForbiddenPages read = ForbiddenPagesFromText(c.stored);
+        ASSERT_TRUE(SetForbiddenPages(table, c.changed, false)) << CString(c.stored).ToUtf8();
+        EXPECT_EQ(table.GetDisablePage(), CString(c.written)) << CString(c.stored).ToUtf8();
+        SetForbiddenPages(table, read, false);
+        EXPECT_EQ(table.GetDisablePage(), CString(c.stored)) << CString(c.stored).ToUtf8();
     }
 }
 
@@ -439,7 +470,7 @@ TEST_F(DataSourceDialogs, OtherSettingsWriteTokensAndRefuseAllFourPages)
         d.Click(IDOK);
     });
     ASSERT_EQ(other.DoModal(), IDOK);
-    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Insert Update Delete "));
+    EXPECT_EQ(form.m_MainTable.GetDisablePage(), CString(L"Insert Update Delete"));
     EXPECT_TRUE(other.m_bStartWorkflow);
     EXPECT_TRUE(other.m_bMasterOnly);
 }
@@ -480,5 +511,5 @@ TEST_F(DataSourceDialogs, ChangesSurviveSaveAndReopen)
     EXPECT_EQ(table.m_FilterSql.Text, CString(L"amount > 0"));
     EXPECT_EQ(table.m_nDataRightKind, 2);
     EXPECT_EQ(table.m_strDataRightNickName, CString(L"a"));
-    EXPECT_EQ(table.GetDisablePage(), CString(L"Insert Delete "));
+    EXPECT_EQ(table.GetDisablePage(), CString(L"Insert Delete"));
 }

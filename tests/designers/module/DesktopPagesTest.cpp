@@ -362,6 +362,30 @@ TEST_F(DesktopPages, EachSubPageChangeIsSavedAndSurvivesReopen)
 }
 
 // The column count steps from the keyboard too: Up and Down in its box.
+// A window size stored as "-1" shows the default; the default typed back,
+// after a refused number or another one, keeps the stored text.
+TEST_F(DesktopPages, TheShownSizeTypedBackKeepsTheStoredText)
+{
+    form.m_MainTable.m_PcList->m_bIsDialog = true;
+    DevicesForm::CustomUrlSetting& size = form.m_MainTable.m_PcList->m_EditOperator;
+    size.m_bEnabled = true;
+    size.m_strDialogWidth = L"-1";
+    size.m_strDialogHeight = L"-1";
+    Run(PagePC::SubPageUpdate, [&](PagePC& page, DialogDriver&) {
+        DialogDriver update(page.UpdatePage());
+        EXPECT_EQ(update.Text(EditPage::IDC_WIDTH), CString(L"800"));
+        EXPECT_EQ(update.Text(EditPage::IDC_HEIGHT), CString(L"600"));
+        boxes.Answer(IDOK);
+        update.SetText(EditPage::IDC_WIDTH, L"8001");
+        EXPECT_EQ(boxes.Count(), 1);
+        update.SetText(EditPage::IDC_WIDTH, L"800");
+        update.SetText(EditPage::IDC_HEIGHT, L"700");
+        update.SetText(EditPage::IDC_HEIGHT, L"600");
+    });
+    EXPECT_EQ(size.m_strDialogWidth, CString(L"-1"));
+    EXPECT_EQ(size.m_strDialogHeight, CString(L"-1"));
+}
+
 TEST_F(DesktopPages, TheColumnCountStepsWithTheArrowKeys)
 {
     Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) {

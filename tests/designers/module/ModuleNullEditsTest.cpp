@@ -288,7 +288,7 @@ TEST(ModuleNullEdits, ForbiddingAPageRemovesItsOperatorWhenTheUserForbidsIt)
         EXPECT_FALSE(panel.IsChecked(List::IDC_DELETE));
         EXPECT_FALSE(panel.IsEnabled(List::IDC_DELETE));
     });
-    EXPECT_NE(saved.find("DisablePage=\"Delete \""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("DisablePage=\"Delete\""), std::string::npos) << saved;
     EXPECT_EQ(saved.find("<ov:DeleteOperator"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("确定删除该客户吗"), std::string::npos) << saved;
 }
