@@ -32,11 +32,15 @@ namespace ModuleSave {
 
 void SetText(struct soap* ctx, wchar_t*& member, const CString& text)
 {
+    if (text.IsEmpty() && member && !*member)
+        return;
     member = NewSoapWideText(ctx, text);
 }
 
 void SetText(struct soap* ctx, std::wstring*& member, const CString& text)
 {
+    if (text.IsEmpty() && member && member->empty())
+        return;
     member = NewSoapWString(ctx, soap_new_std__wstring, text);
 }
 

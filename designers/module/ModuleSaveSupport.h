@@ -197,8 +197,9 @@ template <class Form, class Get> bool Changed(const Form* held, const Form& now,
     return !held || !(get(*held) == get(now));
 }
 
-// Texts. An optional text (held by pointer) is absent for an empty text; an
-// inline one takes the text as it is.
+// Texts. An optional text (held by pointer) is absent for an empty text,
+// unless the member holds an empty text already (one read stored empty stays
+// as read); an inline one takes the text as it is.
 void SetText(struct soap* ctx, wchar_t*& member, const CString& text);
 void SetText(struct soap* ctx, std::wstring*& member, const CString& text);
 void SetText(struct soap* ctx, std::wstring& member, const CString& text);

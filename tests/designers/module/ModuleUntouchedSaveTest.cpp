@@ -556,3 +556,75 @@ TEST_F(UntouchedModuleSave, AMobilePageMakerStoredUnderADesktopPageMakersName)
         EXPECT_GT(rowDisplays, 0) << laidOut;
     }
 }
+
+// An optional text stored empty is written back empty, in an untouched save
+// and in a save that edits the object holding it; a value the user types
+// over it is written.
+TEST_F(UntouchedModuleSave, AnEmptyValueReadStaysEmptyUntilTheUserTypesOne)
+{
+    using Edit = std::function<void(DevicesForm::CDevicesForm&)>;
+    const std::string orders = ExampleDocument("qvm_orders.xml");
+    const std::string customers = ExampleDocument("qvm_customers.xml");
+    const std::string popUp =
+        Replaced(Replaced(Replaced(Replaced(customers, "<ov:InsertOperator IsDialog=\"false\"",
+                                            "<ov:InsertOperator IsDialog=\"true\""),
+                                   "<ov:UpdateOperator IsDialog=\"false\"/>", "<ov:UpdateOperator IsDialog=\"true\"/>"),
+                          "<ov:Item Style=\"Insert\"/>", "<ov:Item Style=\"Insert\" DestUrl=\"\"/>"),
+                 "<ov:Item Style=\"Update\"/>", "<ov:Item Style=\"Update\" DestUrl=\"\"/>");
+    const std::string emptyOperator =
+        Replaced(customers, "<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">",
+                 "<ov:Operator Id=\"\" Position=\"Global\" IconClass=\"\">");
+    const Edit typeCaption = [](DevicesForm::CDevicesForm& form) {
+        form.m_MainTable.m_PcList->m_vecCustomOperators.at(0).m_strCaption = L"导出全部";
+    };
+    struct EmptyCase {
+        const char* what;
+        std::string document;
+        Edit edit;
+        std::vector<const char*> kept;    // no difference may match these
+        std::vector<const char*> written; // a difference must match each
+    };
+    const EmptyCase cases[] = {
+        {"the source's sort order",
+         Replaced(customers, "OrderBy=\"name\"", "OrderBy=\"\""),
+         nullptr,
+         {"*@OrderBy*"},
+         {}},
+        {"the source's sort order, typed",
+         Replaced(customers, "OrderBy=\"name\"", "OrderBy=\"\""),
+         [](DevicesForm::CDevicesForm& form) { form.m_MainTable.SetOrderBy(L"id"); },
+         {},
+         {"changed attribute ov:Orvex/ov:Module/ov:Source/*/@OrderBy \"\" -> \"id\""}},
+        {"a detail relation's name",
+         Replaced(orders, "<ov:Relation Name=\"订单明细\"", "<ov:Relation Name=\"\""),
+         nullptr,
+         {"*ov:Relation*@Name*"},
+         {}},
+        {"the return page of a pop-up form's insert and update items", popUp, nullptr, {"*@DestUrl*"}, {}},
+        {"a custom operator's id and icon",
+         emptyOperator,
+         nullptr,
+         {"*ov:Operator*@Id*", "*ov:Operator*@IconClass*"},
+         {}},
+        {"a custom operator's id and icon, its caption typed",
+         emptyOperator,
+         typeCaption,
+         {"*ov:Operator*@Id*", "*ov:Operator*@IconClass*"},
+         {"changed text */ov:Operator*/ov:Caption/ov:Content \"导出\" -> \"导出全部\""}},
+    };
+    for (const EmptyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string saved = OpenAndSave(c.document, c.edit);
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(saved_differences::Differences(c.document, saved, differences, error)) << error;
+        for (const std::string& difference : differences)
+            for (const char* kept : c.kept)
+                EXPECT_FALSE(saved_differences::GlobMatches(kept, difference)) << difference;
+        for (const char* written : c.written)
+            EXPECT_TRUE(std::any_of(differences.begin(), differences.end(), [written](const std::string& difference) {
+                return saved_differences::GlobMatches(written, difference);
+            })) << written;
+        EXPECT_EQ(OpenAndSave(saved), saved);
+    }
+}
