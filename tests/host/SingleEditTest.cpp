@@ -380,16 +380,8 @@ std::vector<Document> DocumentsOfKind(const char* label)
     if (!kind)
         return {};
     std::vector<Document> documents = ExamplesOf(*kind);
-    for (Document& document : RichDocumentsLabelled(label)) {
-        // Not the boundary variant of a document with real values whose
-        // optional texts are stored empty: the module designer drops empty
-        // values of the objects an edit touches, a fault the untouched-save
-        // list holds while it is mended.
-        const size_t real = document.name.find("_rich_real");
-        if (real != std::string::npos && document.name.find("_b4.xml", real) != std::string::npos)
-            continue;
+    for (Document& document : RichDocumentsLabelled(label))
         documents.push_back(std::move(document));
-    }
     return documents;
 }
 
