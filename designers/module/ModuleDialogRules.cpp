@@ -179,9 +179,8 @@ void FollowPage(CDevicesForm& form, ForbiddablePage page, bool allowed)
             list.m_bMultiDelete = allowed;
         else
             list.m_bSingleDelete = allowed;
-        // The mobile list deletes only what the desktop list may.
-        if (!allowed)
-            table.m_MobileList->m_bSingleDelete = false;
+        // The mobile list's delete button is the mobile page's own setting
+        // and stays as it is.
         return;
     case ForbiddablePage::Detail:
         return;

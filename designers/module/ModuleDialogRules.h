@@ -74,8 +74,8 @@ struct ForbiddenPageMemory {
 
 // After the other settings changed the forbidden pages from `before` to
 // `after`: the operators of the pages follow (a page that may no longer be
-// opened loses its operator, a forbidden delete the mobile list's delete
-// button too), and, unless the workflow kinds are set, the list and detail
+// opened loses its operator; the mobile list's delete button stays as it
+// is), and, unless the workflow kinds are set, the list and detail
 // kinds with them. Nothing changes while the pages stay as they were. With
 // a memory, a page set back to what it was before its first change in the
 // run gets back each value that change changed and nothing changed since; a

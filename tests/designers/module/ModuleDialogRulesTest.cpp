@@ -199,6 +199,31 @@ TEST(ModuleDialogRules, APageForbiddenAndAllowedAgainInTheRunChangesNothing)
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_bMultiDelete);
 }
 
+// The mobile list's delete button is the mobile page's own setting: the
+// delete forbidden, as a first change of a run (nothing to take back),
+// leaves it as read on either form kind, and so does the delete allowed.
+TEST(ModuleDialogRules, TheDeleteForbiddenOrAllowedLeavesTheMobileDeleteButtonAsRead)
+{
+    PageOperationFlags del;
+    del.del = 1;
+    const PageOperationFlags none;
+    for (const int formKind : {FormSingleTable, FormMasterDetail}) {
+        for (const bool shown : {true, false}) {
+            for (const bool forbid : {true, false}) {
+                SCOPED_TRACE(std::to_string(formKind) + (shown ? " shown" : " hidden") +
+                             (forbid ? " forbidden" : " allowed"));
+                CDevicesForm form;
+                form.m_nFormKind = formKind;
+                form.m_MainTable.m_MobileList->m_bSingleDelete = shown;
+                ForbiddenPageMemory memory;
+                ApplyForbiddenPageChanges(form, forbid ? none : del, forbid ? del : none, &memory);
+                EXPECT_EQ(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled, !forbid);
+                EXPECT_EQ(form.m_MainTable.m_MobileList->m_bSingleDelete, shown);
+            }
+        }
+    }
+}
+
 // A page read forbidden whose operator the document still holds, allowed
 // and forbidden again (two runs of the other settings), is as read: the
 // second change only takes back what the first did.
