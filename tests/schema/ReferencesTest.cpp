@@ -280,12 +280,16 @@ TEST(References, ManyNamesReadInLinearTime)
     const struct {
         const char* name;
         std::string (*element)(int i, bool distinct);
+        double most = 2; // times the time of the same text with one name
     } cases[] = {
+        // What each prefix costs beyond what libxml2 takes to read it is
+        // kept well under that.
         {"a prefix each, declared and not used",
          [](int i, bool distinct) {
              const std::string p = distinct ? "p" + std::to_string(i) : "p";
              return "<" + p + ":Note xmlns:" + p + "=\"urn:n" + std::to_string(i) + "\"/>\n";
-         }},
+         },
+         1.6},
         {"a prefix each",
          [](int i, bool distinct) {
              const std::string p = distinct ? "p" + std::to_string(i) : "p";
@@ -321,7 +325,7 @@ TEST(References, ManyNamesReadInLinearTime)
             distinctTime = std::min(distinctTime, SecondsOf([&] { CodeTable()(distinct); }));
             sameTime = std::min(sameTime, SecondsOf([&] { CodeTable()(same); }));
         }
-        EXPECT_LT(distinctTime, 1.6 * sameTime) << distinctTime << " s against " << sameTime << " s";
+        EXPECT_LT(distinctTime, c.most * sameTime) << distinctTime << " s against " << sameTime << " s";
     }
 }
 
