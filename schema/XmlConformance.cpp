@@ -501,6 +501,8 @@ bool TakeOutPlainAttributes(const std::string& text, std::string& stripped, std:
 struct Declaration {
     std::string prefix; // empty for the default namespace
     std::string uri;    // empty for "no namespace"
+    // The declaration of the same prefix it hides, if any.
+    size_t hides = static_cast<size_t>(-1);
 };
 
 struct OpenElement {
@@ -529,8 +531,10 @@ struct Pass {
     std::string_view documentNs;
     std::vector<OpenElement> open;
     std::vector<Declaration> declarations;
-    // By prefix, where in `declarations` it is declared, innermost last.
-    std::unordered_map<std::string, std::vector<size_t>> declaredAt;
+    // By prefix in scope, where in `declarations` its innermost declaration
+    // is (each names the one it hides): a prefix leaves it when its last
+    // declaration goes out of scope, so that it holds only those in scope.
+    std::unordered_map<std::string, size_t> declaredAt;
     // The declarations taken out of the start tags libxml2 read (their
     // prefixes name no element or attribute), in scope where the parser stands.
     std::vector<Declaration> takenScope;
@@ -640,9 +644,9 @@ const std::string* VisibleBinding(const Pass& pass, size_t ownDeclBegin, std::st
 {
     const size_t from = !pass.open.empty() && !pass.open.back().documentNs ? pass.open.back().scopeBegin : ownDeclBegin;
     const auto at = pass.declaredAt.find(std::string(prefix));
-    if (at == pass.declaredAt.end() || at->second.empty() || at->second.back() < from)
+    if (at == pass.declaredAt.end() || at->second < from)
         return nullptr;
-    return &pass.declarations[at->second.back()].uri;
+    return &pass.declarations[at->second].uri;
 }
 
 void Declare(Pass& pass, std::string prefix, std::string_view uri)
@@ -653,15 +657,27 @@ void Declare(Pass& pass, std::string prefix, std::string_view uri)
     text += "=\"";
     AppendEscaped(text, uri, true);
     text += '"';
-    pass.declaredAt[prefix].push_back(pass.declarations.size());
-    pass.declarations.push_back({std::move(prefix), std::string(uri)});
+    const size_t index = pass.declarations.size();
+    const auto [at, added] = pass.declaredAt.try_emplace(prefix, index);
+    size_t hides = static_cast<size_t>(-1);
+    if (!added) {
+        hides = at->second;
+        at->second = index;
+    }
+    pass.declarations.push_back({std::move(prefix), std::string(uri), hides});
 }
 
 // Leaves the first `count` declarations of the plain text in scope.
 void KeepDeclarations(Pass& pass, size_t count)
 {
-    for (size_t i = pass.declarations.size(); i-- > count;)
-        pass.declaredAt[pass.declarations[i].prefix].pop_back();
+    for (size_t i = pass.declarations.size(); i-- > count;) {
+        const Declaration& d = pass.declarations[i];
+        const auto at = pass.declaredAt.find(d.prefix);
+        if (d.hides == static_cast<size_t>(-1))
+            pass.declaredAt.erase(at);
+        else
+            at->second = d.hides;
+    }
     pass.declarations.resize(count);
 }
 
@@ -1706,10 +1722,12 @@ namespace {
 // that it meets no prefix of the text and a text written so keeps it.
 std::string RenamedPrefix(const std::string& input, const std::string& prefix)
 {
+    // Only the declared prefixes that could be a renaming are kept: a text
+    // may declare very many others.
     std::unordered_set<std::string_view> declared;
-    constexpr std::string_view kDeclaration = "xmlns:";
+    const std::string kDeclaration = "xmlns:" + prefix + '_';
     for (size_t at = input.find(kDeclaration); at != std::string::npos; at = input.find(kDeclaration, at + 1)) {
-        const size_t begin = at + kDeclaration.size();
+        const size_t begin = at + kDeclaration.size() - prefix.size() - 1;
         const size_t end = input.find_first_of(" \t\r\n=", begin);
         declared.insert(std::string_view(input).substr(begin, end == std::string::npos ? end : end - begin));
     }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -50,11 +50,18 @@ std::string Outcome(const Formatted& f)
     return (f.ok ? "ok\n" : "refused at " + std::to_string(f.line) + ": ") + f.text;
 }
 
+// The processor time `run` takes: what other programs of a busy machine
+// take in the meantime is not counted.
 double SecondsOf(const std::function<void()>& run)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
     run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 // The shortest of three runs.
@@ -269,11 +276,20 @@ TEST(References, ReferenceWithoutHashIsRefusedWhereTyped)
 // attribute of a name of its own, or not; and what is kept is as written.
 TEST(References, ManyNamesReadInLinearTime)
 {
-    constexpr int kCount = 10000;
+    constexpr int kCount = 25000;
     const struct {
         const char* name;
         std::string (*element)(int i, bool distinct);
+        double most = 2; // times the time of the same text with one name
     } cases[] = {
+        // What each prefix costs beyond what libxml2 takes to read it is
+        // kept well under that.
+        {"a prefix each, declared and not used",
+         [](int i, bool distinct) {
+             const std::string p = distinct ? "p" + std::to_string(i) : "p";
+             return "<" + p + ":Note xmlns:" + p + "=\"urn:n" + std::to_string(i) + "\"/>\n";
+         },
+         1.6},
         {"a prefix each",
          [](int i, bool distinct) {
              const std::string p = distinct ? "p" + std::to_string(i) : "p";
@@ -301,9 +317,15 @@ TEST(References, ManyNamesReadInLinearTime)
         const Formatted read = CodeTable()(distinct);
         ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
         EXPECT_NE(std::string::npos, read.text.find(c.element(kCount - 1, true))) << read.text.substr(0, 300);
-        const double distinctTime = FastestOf([&] { CodeTable()(distinct); });
-        const double sameTime = FastestOf([&] { CodeTable()(same); });
-        EXPECT_LT(distinctTime, 2 * sameTime + 0.05) << distinctTime << " s against " << sameTime << " s";
+        // The shortest of several runs, the two texts taking turns so that a
+        // change of the machine's load meets both alike.
+        double distinctTime = SecondsOf([&] { CodeTable()(distinct); });
+        double sameTime = SecondsOf([&] { CodeTable()(same); });
+        for (int round = 0; round < 4; ++round) {
+            distinctTime = std::min(distinctTime, SecondsOf([&] { CodeTable()(distinct); }));
+            sameTime = std::min(sameTime, SecondsOf([&] { CodeTable()(same); }));
+        }
+        EXPECT_LT(distinctTime, c.most * sameTime) << distinctTime << " s against " << sameTime << " s";
     }
 }
 
