@@ -20,6 +20,31 @@ inline int KeepSavedText(CWnd*, HostContext, HostValue, const CString&, std::str
     return 1;
 }
 
+// Reads `text` into the document as the entry point does, saves going to
+// g_savedXml: false where it does not read.
+inline bool ReadForTheDesigner(const std::string& text)
+{
+    g_savedXml.clear();
+    g_saves = 0;
+    CDataXmlContext& context = *GetDataXmlContext();
+    context.m_pfnSave = KeepSavedText;
+    const bool read = context.LoadXml(text);
+    CDataXml& document = *GetDataXml();
+    document.SetForm(nullptr);
+    document.m_strXml = text;
+    document.Load();
+    return read;
+}
+
+// The designer given the document read, as the entry point gives it.
+inline void GiveTheDocumentRead(CDlgDataXml& designer, const std::string& text)
+{
+    CDataXmlContext& context = *GetDataXmlContext();
+    designer.SetTitle(L"修改 订单");
+    designer.SetXml(text);
+    designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
+}
+
 // Loads the text into the working context and the process-wide form, then
 // runs the main dialog with `script`; its result. A dialog `given` by the
 // caller binds the process-wide form when it is made, so the caller resets
@@ -28,27 +53,16 @@ inline int KeepSavedText(CWnd*, HostContext, HostValue, const CString&, std::str
 inline intptr_t RunDesigner(const std::string& text, const platform::testing::ModalDriver::Script& script,
                             platform::testing::ModalDriver& driver, CDlgDataXml* given = nullptr)
 {
-    g_savedXml.clear();
-    g_saves = 0;
     if (!given)
         ResetDevicesForm();
-    CDataXmlContext& context = *GetDataXmlContext();
-    context.m_pfnSave = KeepSavedText;
-    const bool read = context.LoadXml(text);
-    CDataXml& document = *GetDataXml();
-    document.SetForm(nullptr);
-    document.m_strXml = text;
-    document.Load();
-    if (!read)
+    if (!ReadForTheDesigner(text))
         return -1;
     CDlgDataXml own;
     CDlgDataXml& designer = given ? *given : own;
-    designer.SetTitle(L"修改 订单");
-    designer.SetXml(text);
-    designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
+    GiveTheDocumentRead(designer, text);
     driver.Expect(IDD_DATA_XML, script);
     const intptr_t result = designer.DoModal();
-    context.m_pfnSave = nullptr;
+    GetDataXmlContext()->m_pfnSave = nullptr;
     return result;
 }
 

@@ -28,17 +28,8 @@ struct Outcome {
 Outcome PlayDesigner(const std::string& text, const std::string& lines)
 {
     Outcome outcome;
-    g_savedXml.clear();
-    g_saves = 0;
     ResetDevicesForm();
-    CDataXmlContext& context = *GetDataXmlContext();
-    context.m_pfnSave = KeepSavedText;
-    const bool read = context.LoadXml(text);
-    CDataXml& document = *GetDataXml();
-    document.SetForm(nullptr);
-    document.m_strXml = text;
-    document.Load();
-    if (!read) {
+    if (!ReadForTheDesigner(text)) {
         outcome.failure = "the document does not read";
         return outcome;
     }
@@ -50,12 +41,10 @@ Outcome PlayDesigner(const std::string& text, const std::string& lines)
         return outcome;
     }
     CDlgDataXml designer;
-    designer.SetTitle(L"修改 订单");
-    designer.SetXml(text);
-    designer.SetExistingDocument(1, context.GetSoap(), context.GetRoot());
+    GiveTheDocumentRead(designer, text);
     platform::testing::ScriptRunner runner(parse.actions);
     runner.Run([&] { designer.DoModal(); });
-    context.m_pfnSave = nullptr;
+    GetDataXmlContext()->m_pfnSave = nullptr;
     outcome.failure = runner.Failure();
     outcome.saved = g_saves == 1 ? g_savedXml : std::string();
     return outcome;

@@ -49,6 +49,15 @@ bool Holds(const std::string& xml, const std::string& part)
     return xml.find(part) != std::string::npos;
 }
 
+// The query settings' first row opened through its button, then OK.
+void OpenTheFirstRow(ModalDriver& driver)
+{
+    driver.Expect(kSearch, [](DialogDriver& d) {
+        PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
+        d.Click(IDOK);
+    });
+}
+
 // The query settings opened on the first row, given the field `chosen`.
 void ChooseForTheFirstRow(ModalDriver& driver, const wchar_t* chosen)
 {
@@ -56,10 +65,20 @@ void ChooseForTheFirstRow(ModalDriver& driver, const wchar_t* chosen)
         d.SelectText(IDC_FIELD, chosen);
         d.Click(IDOK);
     });
-    driver.Expect(kSearch, [](DialogDriver& d) {
-        PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
-        d.Click(IDOK);
-    });
+    OpenTheFirstRow(driver);
+}
+
+// The designer opened on `text`, its query settings opened once (played by
+// `driver`), then OK.
+void RunQuerySettings(const std::string& text, ModalDriver& driver)
+{
+    RunDesigner(
+        text,
+        [](DialogDriver& d) {
+            d.Click(IDC_DATAXML_QUERY_SETTINGS);
+            d.Click(IDC_DATAXML_OK);
+        },
+        driver);
 }
 
 } // namespace
@@ -203,17 +222,8 @@ TEST(QuerySettings, RowConfirmedAsShownSavesWhatAnUntouchedSaveDoes)
 
         ModalDriver driver;
         driver.Expect(kSearchConfig, [](DialogDriver& d) { d.Click(IDOK); });
-        driver.Expect(kSearch, [](DialogDriver& d) {
-            PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
-            d.Click(IDOK);
-        });
-        RunDesigner(
-            text,
-            [](DialogDriver& d) {
-                d.Click(IDC_DATAXML_QUERY_SETTINGS);
-                d.Click(IDC_DATAXML_OK);
-            },
-            driver);
+        OpenTheFirstRow(driver);
+        RunQuerySettings(text, driver);
         EXPECT_EQ(g_savedXml, untouched) << c.name;
     }
 }
@@ -280,13 +290,7 @@ TEST(QuerySettings, AnotherFieldChosenForARowTakesWhatTheDialogShows)
                  Field("amount", "DataType=\"double\""));
     ModalDriver driver;
     ChooseForTheFirstRow(driver, L"amount caption");
-    RunDesigner(
-        text,
-        [](DialogDriver& d) {
-            d.Click(IDC_DATAXML_QUERY_SETTINGS);
-            d.Click(IDC_DATAXML_OK);
-        },
-        driver);
+    RunQuerySettings(text, driver);
     const DevicesForm::CFieldItem* amount = GetDevicesForm()->m_MainTable.m_Meta.FindField(L"amount");
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->QueryMode, 0);
@@ -330,13 +334,7 @@ TEST(QuerySettings, RowsFollowTheFieldOrderAfterAnAddOrAnotherFieldChosen)
                 rows += Cell(d, row, 1) + L"|";
             d.Click(IDOK);
         });
-        RunDesigner(
-            Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + c.fields),
-            [](DialogDriver& d) {
-                d.Click(IDC_DATAXML_QUERY_SETTINGS);
-                d.Click(IDC_DATAXML_OK);
-            },
-            driver);
+        RunQuerySettings(Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + c.fields), driver);
         EXPECT_EQ(rows, CString(c.rows)) << c.name;
     }
 }
@@ -412,17 +410,8 @@ TEST(QuerySettings, FieldChosenAwayAndBackInOneOpeningSavesTheRowAsRead)
             shownRange = d.IsChecked(IDC_RANGE) ? 1 : 0;
             d.Click(IDOK);
         });
-        driver.Expect(kSearch, [](DialogDriver& d) {
-            PressGridButton(d, CDlgDataXmlSearch::IDC_GRID, 1, 3);
-            d.Click(IDOK);
-        });
-        RunDesigner(
-            text,
-            [](DialogDriver& d) {
-                d.Click(IDC_DATAXML_QUERY_SETTINGS);
-                d.Click(IDC_DATAXML_OK);
-            },
-            driver);
+        OpenTheFirstRow(driver);
+        RunQuerySettings(text, driver);
         EXPECT_EQ(shownNotInList, c.notInList) << c.name;
         EXPECT_EQ(shownRange, c.range) << c.name;
         EXPECT_EQ(g_savedXml, untouched) << c.name;
