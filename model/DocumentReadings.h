@@ -37,8 +37,13 @@ public:
         m_bSaveBaseTaken = false;
     }
 
-    // The reading as read: set by the load (null: none read).
-    void HoldReadingAsRead(std::unique_ptr<CDocumentReading> reading) { m_pReadingAsRead = std::move(reading); }
+    // The reading as read: set by the load (null: none read). Returns the
+    // one it replaces, which its caller frees once nothing points into it.
+    std::unique_ptr<CDocumentReading> HoldReadingAsRead(std::unique_ptr<CDocumentReading> reading)
+    {
+        m_pReadingAsRead.swap(reading);
+        return reading;
+    }
     template <class Reading> Reading* ReadingAsRead() const { return static_cast<Reading*>(m_pReadingAsRead.get()); }
 
     // The reading the save under way writes into, held in place of the last

@@ -108,7 +108,9 @@ protected:
             },
             [&] {
                 Reading& held = *reading;
-                m_readings.HoldReadingAsRead(std::move(reading));
+                // The reading as read before goes once the conversion has
+                // made the records of what was read point into this one.
+                const std::unique_ptr<CDocumentReading> replaced = m_readings.HoldReadingAsRead(std::move(reading));
                 convert(static_cast<const Reading&>(held));
             });
     }

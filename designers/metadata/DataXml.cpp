@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
 
 #include "designers/common/DocumentReading.h"
 #include "designers/common/ExpressionItems.h"
@@ -195,6 +196,7 @@ CDataXml::~CDataXml()
 {
     FreeReadCopy();
     FreeSaveReadings();
+    FreeRulesAsRead();
     // The root is the context's, and a load hung on it a tree of this
     // object's own context: the tree goes with it, the root stays empty.
     m_context.FreeDocuments();
@@ -264,6 +266,7 @@ void CDataXml::ForgetRead()
     m_readOrder.clear();
     FreeReadCopy();
     FreeSaveReadings();
+    FreeRulesAsRead();
     m_readPageControls.clear();
 }
 
@@ -335,8 +338,9 @@ void CDataXml::ReadFields()
     m_readOrder.clear();
     FreeReadCopy();
     // The tree was read anew: nothing in it points into what earlier saves
-    // started from.
+    // started from, nor into the rules handed out for the tree before.
     FreeSaveReadings();
+    FreeRulesAsRead();
     m_bReadCopy = true;
     _ov__Table& table = *m_pRoot->Table;
     // The designer lists the fields in the form's order, which their order
@@ -717,6 +721,7 @@ void CDataXml::WriteFields(bool inReadOrder)
     _ov__Table& table = *m_pRoot->Table;
     const auto& fields = Form().m_MainTable.m_Meta.m_vecFields;
     const std::vector<unsigned> orders = OrdersToWrite(inReadOrder);
+    std::unordered_set<const _ov__Field*> written;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i >= table.Field.size())
             table.Field.push_back(soap_new__ov__Field(m_soap));
@@ -725,9 +730,17 @@ void CDataXml::WriteFields(bool inReadOrder)
         CFieldItem field = fields[i];
         field.Order = orders[i];
         WriteField(*table.Field[i], std::move(field));
+        written.insert(table.Field[i]);
     }
-    // Every field read now holds the members of this save's reading: the
-    // reading of the save before goes.
+    // A field read that this save did not write (the user removed it)
+    // keeps its element in the working context, whose records of what was
+    // read may still look into it: it takes this save's members as read.
+    for (const auto& [element, record] : m_readFields) {
+        if (record.stored && !written.count(element))
+            RestoreMembersAsRead(*const_cast<_ov__Field*>(element));
+    }
+    // Every field read now holds the members of this save's reading, none
+    // those of the save before: that reading goes.
     m_pSaveRoot = nullptr;
     if (m_pNextSaveReading)
         m_readings.HoldSaveReading(std::move(m_pNextSaveReading));
@@ -751,50 +764,27 @@ std::unique_ptr<CDataXml::Reading> CDataXml::NewReadingOfText()
 
 ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
 {
-    const auto place = ReadRecordPlace(element);
-    if (place == m_readFields.end() || place->first != &element || !place->second.stored)
-        return nullptr;
-    const unsigned position = place->second.position;
-    const _ov__Field* stored = ElementAsRead(position);
+    const _ov__Field* stored = StoredField(element);
     if (!stored || !stored->Constraints)
         return nullptr;
-    // The rule this element holds is about to be replaced: a reading none
-    // of whose rules handed out the tree still holds goes.
-    const auto held = [&element](const RulesReading& pool) {
-        return std::any_of(pool.handed.begin(), pool.handed.end(), [&element](const RulesHanded& handed) {
-            return handed.element != &element && handed.element->Constraints == handed.rules;
-        });
-    };
-    m_rulesReadings.erase(std::remove_if(m_rulesReadings.begin(), m_rulesReadings.end(),
-                                         [&](const RulesReading& pool) { return !held(pool); }),
-                          m_rulesReadings.end());
-    // A rule is handed out once from a reading (the caller edits it in
-    // place); a reading that has not handed out this field's gives it.
-    RulesReading* pool = nullptr;
-    for (RulesReading& candidate : m_rulesReadings) {
-        const bool handed = std::any_of(candidate.handed.begin(), candidate.handed.end(),
-                                        [position](const RulesHanded& h) { return h.position == position; });
-        if (!handed) {
-            pool = &candidate;
-            break;
-        }
-    }
-    if (!pool) {
-        std::unique_ptr<Reading> reading = NewReadingOfText();
-        if (!reading)
-            return nullptr;
-        m_rulesReadings.push_back(RulesReading{std::move(reading), {}});
-        pool = &m_rulesReadings.back();
-    }
-    const _ov__Table& table = *pool->reading->GetRoot()->Table;
-    if (position >= table.Field.size() || !table.Field[position])
+    // The rule alone, written and read again into the context of the rules
+    // handed out: the caller edits it in place, so each call gets a copy of
+    // its own, and the copy stays until the tree it may be put in goes.
+    std::string text;
+    loomer::schema::SoapContext writer;
+    if (loomer::schema::WriteToString(writer, text, [stored](struct soap* ctx) {
+            return soap_write_ov__ConstraintsType(ctx, stored->Constraints);
+        }) != SOAP_OK)
         return nullptr;
-    ov__ConstraintsType* rules = table.Field[position]->Constraints;
-    if (rules) {
-        for (const auto& [from, to] : m_renames)
-            RenameInConstraints(*rules, from, to);
-    }
-    pool->handed.push_back(RulesHanded{&element, position, rules});
+    if (!m_rulesSoap)
+        m_rulesSoap = loomer::schema::NewContext();
+    ov__ConstraintsType* rules = soap_new_ov__ConstraintsType(m_rulesSoap);
+    if (!rules || loomer::schema::ReadFromString(m_rulesSoap, text, [rules](struct soap* ctx) {
+                      return soap_read_ov__ConstraintsType(ctx, rules);
+                  }) != SOAP_OK)
+        return nullptr;
+    for (const auto& [from, to] : m_renames)
+        RenameInConstraints(*rules, from, to);
     return rules;
 }
 
@@ -818,7 +808,13 @@ void CDataXml::FreeSaveReadings()
     m_pSaveRoot = nullptr;
     m_pNextSaveReading.reset();
     m_readings.FreeSaveReading();
-    m_rulesReadings.clear();
+}
+
+void CDataXml::FreeRulesAsRead()
+{
+    if (m_rulesSoap)
+        loomer::schema::DeleteContext(m_rulesSoap);
+    m_rulesSoap = nullptr;
 }
 
 bool CDataXml::RestoreMembersAsRead(_ov__Field& element)
@@ -829,10 +825,12 @@ bool CDataXml::RestoreMembersAsRead(_ov__Field& element)
     const unsigned position = place->second.position;
     if (position >= m_pSaveRoot->Table->Field.size() || !m_pSaveRoot->Table->Field[position])
         return false;
-    // The members the model owns; the others (names, data type, length,
+    // The members the model owns (whether the field may be empty is written
+    // anew by every save); the others (names, data type, length,
     // constraints) the pages edit in the element itself, and the control
     // stays the element's own, its entries and kind written from the model.
     const _ov__Field& stored = *m_pSaveRoot->Table->Field[position];
+    element.IsEmpty = stored.IsEmpty;
     element.PlaceHolder = stored.PlaceHolder;
     element.Hint = stored.Hint;
     element.__union_Field = stored.__union_Field;

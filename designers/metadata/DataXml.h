@@ -72,10 +72,11 @@ public:
     // that the pages do not edit; null for a field the user added or when
     // nothing was read.
     const OVDataXml::_ov__Field* StoredField(const OVDataXml::_ov__Field& element);
-    // The rule of the field as the document stored it, in a reading of the
-    // text read of its own that lives as long as the document tree: the
-    // caller may put it in the tree and edit it. Null for a field the user
-    // added, one stored without a rule, or when nothing was read.
+    // The rule of the field as the document stored it, named by the
+    // identifiers the run's renames give: a copy of its own at each call,
+    // which lives until the document tree is read anew or forgotten, so
+    // that the caller may put it in the tree and edit it. Null for a field
+    // the user added, one stored without a rule, or when nothing was read.
     OVDataXml::ov__ConstraintsType* ConstraintsAsRead(const OVDataXml::_ov__Field& element);
     // The table as the document stored it; null when nothing was read.
     const OVDataXml::_ov__Table* StoredTable();
@@ -227,8 +228,8 @@ private:
     // back as read when the user returns to what was read. Each save takes
     // them from a reading of its own of the text read, as the save then
     // edits them in place. The reading of a save lives until the next save
-    // has put its own in every field read (the document tree then points
-    // into that one only).
+    // has put its own in every field read, those the user removed included
+    // (nothing then points into the reading before).
     void BeginSaveReading();
     // A reading of the text read of its own; null when nothing was read or
     // the reader refuses the text.
@@ -237,6 +238,7 @@ private:
     // reading): it then keeps what the last save wrote.
     bool RestoreMembersAsRead(OVDataXml::_ov__Field& element);
     void FreeSaveReadings();
+    void FreeRulesAsRead();
     // True while the document holds every field read, in the form order
     // read, and the fields the user added after them: the stored order
     // numbers then still say the form's order.
@@ -288,20 +290,14 @@ private:
     // save has written every field, and its root (null between saves).
     std::unique_ptr<Reading> m_pNextSaveReading;
     OVDataXml::_ov__Orvex* m_pSaveRoot = nullptr;
-    // The readings the rules as read (ConstraintsAsRead) are handed out
-    // from, each rule once, with where each went. A reading goes once the
-    // tree holds none of its rules, so that confirming the rules dialog any
-    // number of times keeps at most what the tree holds.
-    struct RulesHanded {
-        const OVDataXml::_ov__Field* element;
-        unsigned position;
-        const OVDataXml::ov__ConstraintsType* rules;
-    };
-    struct RulesReading {
-        std::unique_ptr<Reading> reading;
-        std::vector<RulesHanded> handed;
-    };
-    std::vector<RulesReading> m_rulesReadings;
+    // The context every rule as read (ConstraintsAsRead) is copied into,
+    // made on first use. The tree may hold any rule handed out, and a
+    // dialog may still show one, so none goes before the tree does: the
+    // context is freed when the tree is read anew, forgotten (ForgetRead) or
+    // goes with this object. Each copy is the rule alone, so what it holds
+    // grows with what the user confirms in the rules dialog, not with the
+    // document.
+    struct soap* m_rulesSoap = nullptr;
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;

@@ -506,13 +506,16 @@ void CDlgDataNormal::OnKeyClicked()
     const bool setBack =
         before != m_emptyBeforeKey.end() && before->second.key == key && before->second.modelAfter == modelEmpty;
     if (setBack) {
-        m_pField->IsEmpty = before->second.element;
+        m_pField->IsEmpty = nullptr;
+        if (const std::optional<bool> was = before->second.element)
+            *Allocated(m_soap, m_pField->IsEmpty, soap_new_bool) = *was;
         if (field)
             field->IsEmpty = before->second.model;
         m_emptyBeforeKey.erase(before);
     } else {
         EmptyBeforeKey& record = m_emptyBeforeKey[m_pField];
-        record = {m_pField->IsEmpty, modelEmpty, !key, modelEmpty};
+        record = {m_pField->IsEmpty ? std::optional<bool>(*m_pField->IsEmpty) : std::nullopt, modelEmpty, !key,
+                  modelEmpty};
         if (key) {
             m_pField->IsEmpty = nullptr;
             if (field)

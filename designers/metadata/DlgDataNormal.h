@@ -8,6 +8,7 @@
 // keeps the focus.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "designers/metadata/DlgDataControl.h"
@@ -105,8 +106,10 @@ private:
     // turned its key check box from `key`, given back when the box is set
     // back to `key` while the model still holds `modelAfter`. Each field
     // keeps its own: keys ticked on several fields are cleared in any order.
+    // The attribute is kept as its value, not as the element's pointer: a
+    // save (应用) in between may free what that pointed into.
     struct EmptyBeforeKey {
-        bool* element = nullptr;
+        std::optional<bool> element;
         bool model = false;
         bool key = false;
         bool modelAfter = false;

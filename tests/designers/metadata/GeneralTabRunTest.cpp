@@ -19,8 +19,9 @@ using namespace metadata_pages_testing;
 namespace {
 
 struct Outcome {
-    std::string saved;
+    std::string saved; // the save of OK, where it is the run's only one
     std::string failure;
+    std::string last; // the run's last save, after any 应用
 };
 
 // Opens the document in the designer as the entry point does and plays
@@ -47,6 +48,7 @@ Outcome PlayDesigner(const std::string& text, const std::string& lines)
     GetDataXmlContext()->m_pfnSave = nullptr;
     outcome.failure = runner.Failure();
     outcome.saved = g_saves == 1 ? g_savedXml : std::string();
+    outcome.last = g_savedXml;
     return outcome;
 }
 
@@ -210,4 +212,76 @@ TEST(GeneralTabRun, ATreeFieldRenamedAndTakenAwayInTheTreeSettingsIsGone)
     ASSERT_EQ(run.failure, "");
     EXPECT_NE(run.saved.find("<ov:Tree IdField=\"order_no\">"), std::string::npos) << run.saved;
     EXPECT_EQ(run.saved.find("LeafField"), std::string::npos) << run.saved;
+}
+
+// After a rename in the run, the rules dialog gives back a field's rule as
+// read, named by the new identifiers; a later opening that changes that
+// rule again, or looks at the rule as read (another kind picked, then 取消),
+// still edits the rule the field holds: the run saves what the same steps
+// save without the rename, with the identifier renamed. The rename comes
+// first, or after the rule was set back and applied.
+TEST(GeneralTabRun, ARuleGivenBackAfterARenameStaysWhileTheFieldHoldsIt)
+{
+    const std::string orders = designer_testing::ExampleDocument("qvd_orders.xml");
+    const std::string rename = "row 2299 5\ntab 2006 0\ntext 2001:2027 remark2\nfocus 2002\n";
+    const std::string amount = "row 2299 3\ntab 2006 2\n";
+    auto maximum = [](const std::string& value) {
+        return "click 2151:5009\ndialog 2023\ntext 2065:2096 " + value + "\nclick IDOK\n";
+    };
+    const std::string setBack = maximum("100") + maximum("\"\"");
+    const std::string otherKindCancelled = "click 2151:5009\ndialog 2023\nselect 2075 \"不校验\"\n"
+                                           "box \"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？\" yes\n"
+                                           "click IDCANCEL\n";
+    const std::string dateDetour = "row 2299 2\ntab 2006 2\nclick 2151:5009\ndialog 2023\nselect 2075 \"不校验\"\n"
+                                   "click IDOK\nclick 2151:5009\ndialog 2023\nselect 2075 \"日期\"\n"
+                                   "select 2022:2076 0\nclick IDOK\n";
+    const struct {
+        const char* what;
+        std::string before; // the steps before the rename
+        std::string after;  // the steps after it
+        const char* rule;   // what the save holds of the rule, or empty
+    } cases[] = {
+        {"a maximum set back, then another", "", amount + setBack + maximum("200"),
+         "<ov:DoubleRange LowValue=\"0\" HighValue=\"200\"></ov:DoubleRange>"},
+        {"a maximum set back, then another kind picked and cancelled", "", amount + setBack + otherKindCancelled,
+         "<ov:DoubleRange LowValue=\"0\"></ov:DoubleRange>"},
+        {"a maximum applied, set back before the rename, applied after it, then another",
+         amount + maximum("100") + "click 5000\n" + maximum("\"\""), "click 5000\n" + amount + maximum("200"),
+         "<ov:DoubleRange LowValue=\"0\" HighValue=\"200\"></ov:DoubleRange>"},
+        {"a date kind taken away, then picked again and changed", "", dateDetour, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome kept = PlayDesigner(orders, c.before + c.after);
+        ASSERT_EQ(kept.failure, "");
+        ASSERT_FALSE(kept.last.empty());
+        std::string expected = kept.last;
+        const std::string from = "<ov:NickName>remark</ov:NickName>";
+        expected.replace(expected.find(from), from.size(), "<ov:NickName>remark2</ov:NickName>");
+        const Outcome renamed = PlayDesigner(orders, c.before + rename + c.after);
+        ASSERT_EQ(renamed.failure, "");
+        EXPECT_EQ(renamed.last, expected);
+        if (*c.rule)
+            EXPECT_NE(renamed.last.find(c.rule), std::string::npos) << renamed.last;
+    }
+}
+
+// A field read and removed after an 应用 stays behind the designer's records
+// of what was read: another field given its identifier and a new data type
+// after a second 应用 takes the records of the field as read. The applies
+// change nothing of what the run saves (the name field chosen first lets
+// the first one be clicked).
+TEST(GeneralTabRun, AFieldRemovedBetweenAppliesLeavesItsRecordsAsRead)
+{
+    const std::string orders = designer_testing::ExampleDocument("qvd_orders.xml");
+    auto steps = [](const std::string& apply) {
+        return "select 2002 1\nrow 2299 1\n" + apply + "click 5009\nbox \"确定删除该选中字段吗?\" yes\n" + apply +
+               "row 2299 3\ntab 2006 0\ntext 2001:2004 customer_id\nfocus 2002\nselect 2001:2032 0\n";
+    };
+    const Outcome plain = PlayDesigner(orders, steps(""));
+    ASSERT_EQ(plain.failure, "");
+    ASSERT_FALSE(plain.last.empty());
+    const Outcome applied = PlayDesigner(orders, steps("click 5000\n"));
+    ASSERT_EQ(applied.failure, "");
+    EXPECT_EQ(applied.last, plain.last);
 }
