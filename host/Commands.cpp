@@ -288,17 +288,12 @@ int NewDocument(const std::string& kindName, const std::string& id, const Option
         return 1;
     }
     RememberDocument(session);
+    // The first save writes the name with the document: a save that cannot
+    // write the index fails, and the designer says so, with nothing written.
+    session.nameToIndex = name;
     run.name = Wide(name);
     run.id = Wide(id);
-    const int result = RunWithOptions(run, session, options);
-    if (result == 0 && session.saves > 0) {
-        std::string error;
-        if (!session.repository.SetDisplayName(id, name, error)) {
-            std::fprintf(stderr, "loomer-host: the index was not updated: %s\n", error.c_str());
-            return 1;
-        }
-    }
-    return result;
+    return RunWithOptions(run, session, options);
 }
 
 } // namespace

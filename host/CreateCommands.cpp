@@ -1,6 +1,7 @@
 #include "host/CreateCommands.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -127,17 +128,40 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
                                : " (an easy search is built over table metadata, qvd_..., that can be read)");
         return 1;
     }
+    // The index's new text is written in full first, the document next,
+    // and the index is put in its place last: a write that fails (a full
+    // disk, a file-size limit) leaves the folder as it was, and once the
+    // document is there only a rename is left to do. The folder stays
+    // locked throughout, so that no other run's name is lost meanwhile.
+    const FolderLock lock(session.repository.Folder());
+    FileError failure;
+    if (!lock.Held(failure)) {
+        std::fprintf(stderr, "loomer-host: the index cannot be updated: %s; nothing was created\n",
+                     failure.english.c_str());
+        return 1;
+    }
+    PendingFile index;
+    if (!session.repository.PrepareDisplayName(id, name, index, failure)) {
+        std::fprintf(stderr, "loomer-host: %s; nothing was created\n", failure.english.c_str());
+        return 1;
+    }
     // Another run may have created the document since it was looked for
     // above: the creation fails then, and that run's document stays.
-    FileError failure;
     if (!CreateFileAtomically(session.documentPath, text, failure)) {
         std::fprintf(stderr, "loomer-host: %s\n", failure.english.c_str());
         return 1;
     }
-    if (!session.repository.SetDisplayName(id, name, error)) {
-        std::fprintf(stderr, "loomer-host: %s\n", error.c_str());
+    if (!index.Replace(failure)) {
+        const std::string created = ResolveLinks(session.documentPath, unwritable);
+        if (!created.empty() && unlink(created.c_str()) == 0)
+            std::fprintf(stderr, "loomer-host: %s; %s was removed again, nothing was created\n",
+                         failure.english.c_str(), session.documentPath.c_str());
+        else
+            std::fprintf(stderr, "loomer-host: %s; %s was created, but the index does not name it\n",
+                         failure.english.c_str(), session.documentPath.c_str());
         return 1;
     }
+    NoteDocumentWritten(session.documentPath);
     std::printf("created %s\n", session.documentPath.c_str());
     return 0;
 }

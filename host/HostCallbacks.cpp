@@ -1,5 +1,10 @@
 #include "host/HostCallbacks.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,7 +55,8 @@ int Save(HostContext context, const std::string& xml, CString& error)
     // designer learns of the refusal while the user's edits are still open;
     // any other is checked as it is written.
     FileError reason;
-    const bool accepted = session->holdSaves ? CheckSave(*session, reason) : SaveDocument(*session, xml, reason);
+    const bool accepted = session->holdSaves ? CheckSave(*session, reason) && CheckIndex(*session, reason)
+                                             : SaveDocument(*session, xml, reason);
     if (!accepted) {
         error = Wide("保存失败：" + reason.chinese);
         ++session->refused;
@@ -60,8 +66,10 @@ int Save(HostContext context, const std::string& xml, CString& error)
         session->heldText = xml;
         session->held = true;
     } else {
-        // What this run saved is what the next save of it expects to find.
+        // What this run saved is what the next save of it expects to find,
+        // and the index names it now.
         RememberDocument(*session, xml);
+        session->nameToIndex.clear();
     }
     ++session->saves;
     return 1;
@@ -179,6 +187,68 @@ bool WriteDocument(const HostSession& session, const std::string& text, FileErro
     return WriteFileAtomically(session.documentPath, text, error);
 }
 
+bool CheckIndex(const HostSession& session, FileError& reason)
+{
+    if (session.nameToIndex.empty())
+        return true;
+    PendingFile index;
+    return session.repository.PrepareDisplayName(Repository::IdOfDocument(session.documentPath), session.nameToIndex,
+                                                 index, reason);
+}
+
+namespace {
+
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// The document written and put back as the run found it: removed where
+// there was none. False where that failed too.
+bool UndoWrite(const HostSession& session)
+{
+    FileError error;
+    if (session.existed)
+        return WriteFileAtomically(session.documentPath, session.asFound, error);
+    const std::string written = ResolveLinks(session.documentPath, error);
+    return !written.empty() && unlink(written.c_str()) == 0;
+}
+
+// WriteDocument with the index's entry for it, under the lock of the
+// document's folder (`folder`).
+bool WriteNamedDocument(const HostSession& session, const std::string& folder, const std::string& text,
+                        FileError& reason)
+{
+    // The index is in the repository's folder, which a document written
+    // through a link may not be in: that folder is locked as well.
+    std::optional<FolderLock> indexLock;
+    if (!SameFolder(folder, session.repository.Folder())) {
+        indexLock.emplace(session.repository.Folder());
+        if (!indexLock->Held(reason))
+            return false;
+    }
+    PendingFile index;
+    if (!session.repository.PrepareDisplayName(Repository::IdOfDocument(session.documentPath), session.nameToIndex,
+                                               index, reason) ||
+        !WriteDocument(session, text, reason))
+        return false;
+    if (index.Replace(reason))
+        return true;
+    if (UndoWrite(session)) {
+        reason.english += "; the document was not saved";
+        reason.chinese += "；文档没有保存";
+    } else {
+        reason.english += "; the document was saved, but the index does not name it";
+        reason.chinese += "；文档已保存，但索引中没有它的名称";
+    }
+    return false;
+}
+
+} // namespace
+
 bool SaveDocument(const HostSession& session, const std::string& text, FileError& reason)
 {
     // Compared and written as one step: of runs saving one document at the
@@ -188,7 +258,35 @@ bool SaveDocument(const HostSession& session, const std::string& text, FileError
     if (folder.empty())
         return false;
     const FolderLock lock(folder);
-    return lock.Held(reason) && CheckSave(session, reason) && WriteDocument(session, text, reason);
+    if (!lock.Held(reason) || !CheckSave(session, reason))
+        return false;
+    const bool written = session.nameToIndex.empty() ? WriteDocument(session, text, reason)
+                                                     : WriteNamedDocument(session, folder, text, reason);
+    if (written)
+        NoteDocumentWritten(session.documentPath);
+    return written;
+}
+
+namespace {
+
+std::vector<std::string>& Written()
+{
+    static std::vector<std::string> written;
+    return written;
+}
+
+} // namespace
+
+void NoteDocumentWritten(const std::string& path)
+{
+    std::vector<std::string>& written = Written();
+    if (std::find(written.begin(), written.end(), path) == written.end())
+        written.push_back(path);
+}
+
+const std::vector<std::string>& DocumentsWritten()
+{
+    return Written();
 }
 
 int KindMaskOfId(const std::string& id)

@@ -4,6 +4,7 @@
 // HostSession.
 
 #include <string>
+#include <vector>
 
 #include "frame/HostCallbacks.h"
 #include "host/Repository.h"
@@ -32,6 +33,11 @@ struct HostSession {
     bool holdSaves = false;
     bool held = false;
     std::string heldText;
+    // `new`: the display name the index takes for the document. The first
+    // save that reaches the file writes it with the document, so that the
+    // save leaves both or neither; it is empty from then on (and for every
+    // other command).
+    std::string nameToIndex;
 };
 
 // Remembers the document at the session's path as it is now (its bytes, or
@@ -47,10 +53,21 @@ bool CheckSave(const HostSession& session, FileError& reason);
 // meanwhile stays and the write fails).
 bool WriteDocument(const HostSession& session, const std::string& text, FileError& error);
 
+// What the index would refuse for the save that names the document
+// (nameToIndex): its new text is written beside it and removed again.
+// True when there is no name to write.
+bool CheckIndex(const HostSession& session, FileError& reason);
 // Checks (as CheckSave) and writes (as WriteDocument) the session's
 // document as one step, under the lock of the folder it is written in, so
-// that no other run saves it between the two.
+// that no other run saves it between the two. With a name to index, the
+// index's new text is written first and put in place after the document:
+// a save that fails leaves the folder as it was.
 bool SaveDocument(const HostSession& session, const std::string& text, FileError& reason);
+
+// The documents this run of the host wrote, each once: a command whose own
+// output then cannot be written says that they were written all the same.
+void NoteDocumentWritten(const std::string& path);
+const std::vector<std::string>& DocumentsWritten();
 
 // The document kinds a repository object id names, as pick-object mask bits.
 int KindMaskOfId(const std::string& id);

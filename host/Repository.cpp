@@ -114,7 +114,7 @@ std::vector<std::string> Repository::DocumentIds() const
 }
 
 bool Repository::ReadIndex(std::map<std::string, std::string>& names, std::vector<std::string>* lines,
-                           std::string& error) const
+                           FileError& error) const
 {
     // Read as a document is: an index that is no regular file (a FIFO
     // would wait for a writer) is refused without being opened for long.
@@ -124,11 +124,8 @@ bool Repository::ReadIndex(std::map<std::string, std::string>& names, std::vecto
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 && errno == ENOENT)
         return true;
-    FileError failure;
-    if (!ReadTextFile(path, text, failure)) {
-        error = failure.english;
+    if (!ReadTextFile(path, text, error))
         return false;
-    }
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -154,7 +151,7 @@ std::string Repository::DisplayName(const std::string& id) const
 {
     // An index that cannot be read names nothing: the object id stands in.
     std::map<std::string, std::string> names;
-    std::string error;
+    FileError error;
     ReadIndex(names, nullptr, error);
     const auto found = names.find(id);
     return found == names.end() ? std::string() : found->second;
@@ -185,8 +182,8 @@ bool Repository::CheckNameCanBeSet(const std::string& id, const std::string& nam
         error = "the index cannot be updated: " + failure.english;
         return false;
     }
-    if (!ReadIndex(names, nullptr, error)) {
-        error = "the index cannot be updated: " + error;
+    if (!ReadIndex(names, nullptr, failure)) {
+        error = "the index cannot be updated: " + failure.english;
         return false;
     }
     return true;
@@ -235,12 +232,28 @@ bool Repository::SetDisplayName(const std::string& id, const std::string& name, 
         error = "the index cannot be updated: " + failure.english;
         return false;
     }
+    PendingFile index;
+    if (!PrepareDisplayName(id, name, index, failure) || !index.Replace(failure)) {
+        error = failure.english;
+        return false;
+    }
+    return true;
+}
+
+bool Repository::PrepareDisplayName(const std::string& id, const std::string& name, PendingFile& index,
+                                    FileError& error) const
+{
+    std::string refusal;
+    if (!CanHoldName(id, name, refusal)) {
+        Fail(error, refusal, "索引不能记下这个名称：" + refusal);
+        return false;
+    }
     // The other names are written back as read: an index that cannot be
     // read is not replaced by one holding only this name.
     std::map<std::string, std::string> names;
     std::vector<std::string> lines;
     if (!ReadIndex(names, &lines, error)) {
-        error = "the index cannot be updated: " + error;
+        Fail(error, "the index cannot be updated: " + error.english, "无法更新索引：" + error.chinese);
         return false;
     }
     std::string text;
@@ -255,8 +268,8 @@ bool Repository::SetDisplayName(const std::string& id, const std::string& name, 
     }
     if (!replaced)
         text += id + "\t" + name + "\n";
-    if (!WriteFileAtomically(m_folder + "/index.txt", text, failure)) {
-        error = failure.english;
+    if (!index.Write(m_folder + "/index.txt", text, error)) {
+        Fail(error, "the index cannot be updated: " + error.english, "无法更新索引：" + error.chinese);
         return false;
     }
     return true;
@@ -507,20 +520,8 @@ bool WriteFileAtomically(const std::string& linkOrPath, const std::string& text,
 {
     // Through a symbolic link the link's target is written, beside itself,
     // and the link stays.
-    if (!CheckWritable(linkOrPath, error))
-        return false;
-    const std::string path = ResolveLinks(linkOrPath, error);
-    if (path.empty())
-        return false;
-    const std::string temporary = WriteTemporary(path, text, error);
-    if (temporary.empty())
-        return false;
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
-        FailWithErrno(error, "cannot replace", "无法替换 %s", path);
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    PendingFile file;
+    return file.Write(linkOrPath, text, error) && file.Replace(error);
 }
 
 bool CreateFileAtomically(const std::string& linkOrPath, const std::string& text, FileError& error)
@@ -535,8 +536,50 @@ bool CreateFileAtomically(const std::string& linkOrPath, const std::string& text
         FailExists(error, linkOrPath);
         return false;
     }
-    const std::string temporary = WriteTemporary(path, text, error);
-    return !temporary.empty() && PlaceWithoutReplacing(temporary, path, error);
+    PendingFile file;
+    return file.Write(linkOrPath, text, error) && file.Create(error);
+}
+
+bool PendingFile::Write(const std::string& linkOrPath, const std::string& text, FileError& error)
+{
+    Discard();
+    if (!CheckWritable(linkOrPath, error))
+        return false;
+    m_path = ResolveLinks(linkOrPath, error);
+    if (m_path.empty())
+        return false;
+    m_temporary = WriteTemporary(m_path, text, error);
+    return !m_temporary.empty();
+}
+
+bool PendingFile::Replace(FileError& error)
+{
+    if (m_temporary.empty())
+        return true;
+    if (rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        FailWithErrno(error, "cannot replace", "无法替换 %s", m_path);
+        Discard();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+bool PendingFile::Create(FileError& error)
+{
+    if (m_temporary.empty())
+        return true;
+    // PlaceWithoutReplacing removes the file written where it fails.
+    const std::string temporary = m_temporary;
+    m_temporary.clear();
+    return PlaceWithoutReplacing(temporary, m_path, error);
+}
+
+void PendingFile::Discard()
+{
+    if (!m_temporary.empty())
+        unlink(m_temporary.c_str());
+    m_temporary.clear();
 }
 
 } // namespace host

@@ -9,6 +9,16 @@
 
 namespace host {
 
+// Why a file could not be read or written, in each of the host's
+// languages: English for the command line, Chinese for the designers, which
+// show a callback's reason in their own interface.
+struct FileError {
+    std::string english;
+    std::string chinese;
+};
+
+class PendingFile;
+
 class Repository {
 public:
     explicit Repository(std::string folder);
@@ -32,6 +42,14 @@ public:
     bool CheckNameCanBeSet(const std::string& id, const std::string& name, std::string& error) const;
     // Adds or replaces an entry of the index (written atomically).
     bool SetDisplayName(const std::string& id, const std::string& name, std::string& error) const;
+    // The index with the entry of `id` added or replaced, written in full
+    // beside the index but not yet in its place (`index.Replace` puts it
+    // there): what keeps the index from being written (a full disk, a
+    // file-size limit, a read-only index) fails here, before anything the
+    // repository holds changed. The caller holds the folder's lock
+    // (FolderLock) until the index is in place, so that no other run's
+    // name is lost in between.
+    bool PrepareDisplayName(const std::string& id, const std::string& name, PendingFile& index, FileError& error) const;
 
     // The names of the data connections (connections/*.db), sorted.
     std::vector<std::string> Connections() const;
@@ -43,18 +61,9 @@ private:
     // The names of the index and, when asked, its lines; false with the
     // reason for an index that exists and cannot be read (no index holds
     // no names).
-    bool ReadIndex(std::map<std::string, std::string>& names, std::vector<std::string>* lines,
-                   std::string& error) const;
+    bool ReadIndex(std::map<std::string, std::string>& names, std::vector<std::string>* lines, FileError& error) const;
 
     std::string m_folder;
-};
-
-// Why a file could not be read or written, in each of the host's
-// languages: English for the command line, Chinese for the designers, which
-// show a callback's reason in their own interface.
-struct FileError {
-    std::string english;
-    std::string chinese;
 };
 
 // Holds a folder's lock while it lives, so that runs that read, compare
@@ -76,6 +85,35 @@ private:
     // The errno of the call that failed to take the lock.
     int m_error = 0;
     std::string m_folder;
+};
+
+// A file written in full beside the one it is to become, not yet in its
+// place: nothing at the path changes until Replace or Create puts it
+// there, and the file written goes with this object if neither did.
+class PendingFile {
+public:
+    PendingFile() = default;
+    ~PendingFile() { Discard(); }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Writes `text` for `path` (a symbolic link: for its final target), on
+    // disk before it returns; false with the reason, and nothing left
+    // behind, where CheckWritable refuses or the write fails.
+    bool Write(const std::string& path, const std::string& text, FileError& error);
+    // Puts the file written in place over whatever is at the path; true
+    // with nothing done when nothing was written. False with the reason,
+    // the file written gone.
+    bool Replace(FileError& error);
+    // Puts the file written in place only where nothing is yet
+    // (CreateFileAtomically).
+    bool Create(FileError& error);
+    // Removes the file written, if any.
+    void Discard();
+
+private:
+    std::string m_path; // the final target
+    std::string m_temporary;
 };
 
 // Reads a whole regular file; false with the reason in `error` (a folder,

@@ -35,6 +35,8 @@ int RunScripted(const std::string& scriptPath, HostSession& session, const std::
         std::fprintf(stderr, "loomer-host: the document was not saved: %s\n", error.english.c_str());
         return 1;
     }
+    if (session.held)
+        session.nameToIndex.clear();
     return result;
 }
 

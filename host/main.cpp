@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "host/Commands.h"
 #include "host/CreateCommands.h"
 #include "host/DocumentCheck.h"
+#include "host/HostCallbacks.h"
 
 namespace {
 
@@ -85,6 +87,10 @@ int CheckOutputWritten(int result)
         return result;
     std::fprintf(stderr, "loomer-host: cannot write the output%s%s\n", code ? ": " : "",
                  code ? std::strerror(code) : "");
+    // What the command wrote before stays written: the user is told, since
+    // the output that would have said so is lost.
+    for (const std::string& path : host::DocumentsWritten())
+        std::fprintf(stderr, "loomer-host: %s was written all the same\n", path.c_str());
     return result == 0 ? 1 : result;
 }
 
@@ -92,5 +98,8 @@ int CheckOutputWritten(int result)
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit fails (EFBIG) instead of ending
+    // the host half-way: what it was writing is then removed and reported.
+    std::signal(SIGXFSZ, SIG_IGN);
     return CheckOutputWritten(RunCommand(argc, argv));
 }

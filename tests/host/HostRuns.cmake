@@ -269,3 +269,59 @@ list(LENGTH leftovers count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "longest-name: temporary files left behind: ${leftovers}")
 endif()
+
+# A command that cannot write its index leaves the folder as it was, and
+# says why: create-codetable, create-easysearch and a new task process saved
+# by its script, under a file-size limit that the index is above and the
+# document below, or with a read-only index. Once the document is written,
+# an output that cannot be written says that it was.
+set(crowded ${OUT}/crowded)
+file(MAKE_DIRECTORY ${crowded})
+file(COPY ${REPO}/qvd_customers.xml DESTINATION ${crowded})
+string(REPEAT "qvct_kept\t留下的名称\n" 4000 names)
+file(WRITE ${crowded}/index.txt "${names}")
+file(WRITE ${OUT}/process-save.script "dialog 2142\nclick IDOK\n")
+file(GLOB crowded_before RELATIVE ${crowded} ${crowded}/*)
+# crowded_unchanged(NAME): the folder holds what it held, the index as written.
+function(crowded_unchanged name)
+  file(GLOB now RELATIVE ${crowded} ${crowded}/*)
+  file(READ ${crowded}/index.txt index)
+  if(NOT now STREQUAL crowded_before OR NOT index STREQUAL names)
+    message(FATAL_ERROR "${name}: the folder changed: ${now}\n${out}${err}")
+  endif()
+endfunction()
+set(commands "codetable\;create-codetable qvd_customers qvct_limited"
+             "easysearch\;create-easysearch qvd_customers qves_limited"
+             "new\;new wfprocess qvwe_limited --script ${OUT}/process-save.script")
+foreach(entry IN LISTS commands)
+  list(GET entry 0 what)
+  list(GET entry 1 words)
+  separate_arguments(words UNIX_COMMAND "${words}")
+  # 64 blocks of 512 bytes: the documents are smaller, the index is not.
+  execute_process(COMMAND sh -c "ulimit -f 64 && exec \"$@\"" sh ${HOST} ${words} --repo ${crowded}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(rc EQUAL 0 OR NOT err MATCHES "index\\.txt\\.[^\n]*(File too large|文件太大)")
+    message(FATAL_ERROR "${what}-size-limit: exit ${rc}\n${out}${err}")
+  endif()
+  crowded_unchanged(${what}-size-limit)
+
+  file(CHMOD ${crowded}/index.txt PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+  execute_process(COMMAND ${HOST} ${words} --repo ${crowded} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 60)
+  file(CHMOD ${crowded}/index.txt PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  if(rc EQUAL 0 OR NOT err MATCHES "index.txt: the file is read-only")
+    message(FATAL_ERROR "${what}-read-only-index: exit ${rc}\n${out}${err}")
+  endif()
+  crowded_unchanged(${what}-read-only-index)
+
+  execute_process(COMMAND ${HOST} ${words} --repo ${crowded} OUTPUT_FILE /dev/full RESULT_VARIABLE rc
+                  ERROR_VARIABLE err TIMEOUT 60)
+  list(GET words 2 id)
+  file(READ ${crowded}/index.txt index)
+  if(rc EQUAL 0 OR NOT err MATCHES "cannot write the output: No space left on device\nloomer-host: [^\n]*/${id}.xml was written all the same\n"
+     OR NOT EXISTS ${crowded}/${id}.xml OR NOT index MATCHES "\n${id}\t${id}\n$")
+    message(FATAL_ERROR "${what}-output-to-full-disk: exit ${rc}: ${err}\n${index}")
+  endif()
+  file(REMOVE ${crowded}/${id}.xml)
+  file(WRITE ${crowded}/index.txt "${names}")
+endforeach()
