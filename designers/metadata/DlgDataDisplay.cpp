@@ -190,6 +190,7 @@ void CDlgDataDisplay::UpdateControls()
     if (const CDispay* display = PageDisplay()) {
         m_shownDisplay = *display;
         m_nShownType = m_comboDisplayType.GetCurSel();
+        m_typeChanges = DisplayTypeChanges();
     }
 }
 
@@ -262,27 +263,26 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
     if (!display || item < 0)
         return;
     const int type = static_cast<int>(m_comboDisplayType.GetItemData(item));
+    // A type set back gives back what the type control owns as the opening
+    // showed it; what other controls own keeps the run's edits.
     if (item == m_nShownType) {
-        *display = m_shownDisplay;
+        SetDisplayTypeBack(*display, m_shownDisplay, false, m_typeChanges);
         ShowPanelOf(type);
         return;
     }
     // A new type on the list page starts from the default settings; the
     // detail page keeps the record's other settings. The entry that showed
     // the display the document stored, chosen again in a later opening,
-    // gives back the display as read on the list page, and the type read
-    // (one the combo does not offer too) on the detail page.
+    // gives back the type's settings as read on the list page, and the type
+    // read (one the combo does not offer too) on the detail page.
     const CDispay* read = DisplayAsRead();
     const bool typeAsRead = read && ItemShownFor(*read) == item;
-    if (m_nPage == DisplayPageList) {
-        if (typeAsRead) {
-            *display = *read;
-            ShowPanelOf(type);
-            return;
-        }
-        display->Reset();
+    if (m_nPage == DisplayPageList && typeAsRead) {
+        SetDisplayTypeBack(*display, *read, true, m_typeChanges);
+        ShowPanelOf(type);
+        return;
     }
-    display->DisplayType = typeAsRead ? read->DisplayType : type;
+    ChangeDisplayType(*display, typeAsRead ? read->DisplayType : type, m_nPage == DisplayPageList, m_typeChanges);
     ShowPanelOf(type);
 }
 

@@ -7,6 +7,7 @@
 // dialog on the detail page's display.
 
 #include "designers/metadata/DlgDataDisplayConfig.h"
+#include "designers/metadata/FieldMemberOwners.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlatIconButton.h"
@@ -68,4 +69,7 @@ protected:
     // choosing that entry again brings the display back as shown.
     DevicesForm::CDispay m_shownDisplay;
     int m_nShownType = -1;
+    // What the type control changed in this opening: a type set back gives
+    // back only the members the type control took.
+    DisplayTypeChanges m_typeChanges;
 };

@@ -96,12 +96,12 @@ int ControlKindForDataType(int code)
     return 0;
 }
 
-// How the duplicate messages name the field: its caption, or its name when
-// it has no plain caption.
-CString FieldLabel(const _ov__Field& field)
+// How the duplicate messages name the field: its caption, or its name
+// (the one accepted) when it has no plain caption.
+CString FieldLabel(const _ov__Field& field, const std::wstring& name)
 {
     const CString caption = PlainDisplayName(field);
-    return caption.IsEmpty() ? CString(field.FieldName) : caption;
+    return caption.IsEmpty() ? CString(name) : caption;
 }
 
 template <class Value> Value* Allocated(struct soap* ctx, Value*& member, Value* (*create)(struct soap*, int))
@@ -344,6 +344,10 @@ void CDlgDataNormal::OnFieldNameTyped()
         MarkChanged(m_pField->FieldName, m_editFieldName.GetWindowText().str());
 }
 
+// A name or identifier typed goes into the document field before it is
+// checked: a rejected one stays there until corrected, so that what the tab
+// shows is what the save checks see (and refuse). The model and the working
+// context keep the name they agree on, the last one accepted.
 void CDlgDataNormal::OnKillFocusFieldName()
 {
     if (!IsActive())
@@ -351,23 +355,25 @@ void CDlgDataNormal::OnKillFocusFieldName()
     m_nUpdating = 1;
     const std::wstring text = m_editFieldName.GetWindowText().str();
     const std::wstring old = m_pField->FieldName;
+    DevicesForm::CFieldItem* field = ModelField();
+    const std::wstring agreed = field ? field->Name.str() : old;
+    const CString label = FieldLabel(*m_pField, agreed);
+    m_pField->FieldName = text;
     if (text.empty()) {
         Reject(m_editFieldName, LoadResString(IDS_FIELD_NAME_REQUIRED), GetSystemTitle());
         return;
     }
-    // A rejected name changes nothing: the document, the model and the
-    // working context keep the name they agree on.
     if (!IsFieldNameUnique(m_pTable, m_pField, text)) {
         CString message;
-        message.Format(IDS_DUPLICATE_FIELD_NAME, FieldLabel(*m_pField), CString(text));
+        message.Format(IDS_DUPLICATE_FIELD_NAME, label, CString(text));
         Reject(m_editFieldName, message, GetSystemTitle());
+        MarkChanged(old, text);
         return;
     }
     if (m_pMainDialog)
-        m_pMainDialog->OnFieldNameChanged(old, text);
-    m_pField->FieldName = text;
+        m_pMainDialog->OnFieldNameChanged(agreed, text);
     GetDataXmlContext()->SetCurrentFieldName(text);
-    if (DevicesForm::CFieldItem* field = ModelField())
+    if (field)
         field->Name = CString(text);
     (m_pForm ? m_pForm : GetDevicesForm())->m_MainTable.m_Meta.SetCurrentFieldName(CString(text));
     m_bInputError = false;
@@ -382,21 +388,26 @@ void CDlgDataNormal::OnKillFocusNickName()
     m_nUpdating = 1;
     const std::wstring text = m_editNickName.GetWindowText().str();
     const std::wstring old = m_pField->NickName;
+    DevicesForm::CFieldItem* field = ModelField();
+    const std::wstring agreed = field ? field->NickName.str() : old;
+    const CString label = FieldLabel(*m_pField, m_pField->FieldName);
+    m_pField->NickName = text;
     if (!IsValidFieldId(CString(text))) {
         Reject(m_editNickName, LoadResString(IDS_FIELD_ID_RULES), GetSystemTitle());
+        MarkChanged(old, text);
         return;
     }
     if (!IsNickNameUnique(m_pTable, m_pField, text)) {
         CString message;
-        message.Format(IDS_DUPLICATE_FIELD_ID, FieldLabel(*m_pField), CString(text));
+        message.Format(IDS_DUPLICATE_FIELD_ID, label, CString(text));
         Reject(m_editNickName, message, LoadResString(IDS_UNIQUENESS_CHECK));
+        MarkChanged(old, text);
         return;
     }
     DevicesForm::CDevicesForm* form = m_pForm ? m_pForm : GetDevicesForm();
-    RenameNickNameReferences(m_soap, m_pTable, &form->m_MainTable.m_Meta, old, text);
-    GetDataXml()->NoteRename(old, text);
-    m_pField->NickName = text;
-    if (DevicesForm::CFieldItem* field = ModelField())
+    RenameNickNameReferences(m_soap, m_pTable, &form->m_MainTable.m_Meta, agreed, text);
+    GetDataXml()->NoteRename(agreed, text);
+    if (field)
         field->SetNickName(CString(text));
     m_bInputError = false;
     m_nUpdating = 0;

@@ -497,7 +497,12 @@ void CDlgDataXml::SetCurrentField(int row)
     // The pages find the field by the row's position, never by its name:
     // two fields may share a name while the user corrects it.
     _ov__Field* field = FieldAt(row);
-    const std::wstring name = field ? field->FieldName : std::wstring();
+    std::wstring name = field ? field->FieldName : std::wstring();
+    // A name the general tab refused stays in the field until corrected;
+    // the model and the working context go on by the name last accepted.
+    const auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
+    if (field && row >= 0 && static_cast<size_t>(row) < fields.size() && fields.size() == GetTable()->Field.size())
+        name = fields[static_cast<size_t>(row)].Name.str();
     GetDataXmlContext()->SetCurrentFieldName(name);
     GetDataXmlContext()->SetCurrentField(field);
     m_pForm->m_MainTable.m_Meta.SetCurrentFieldName(CString(name));

@@ -2,6 +2,7 @@
 
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DlgDataXmlSearchConfig.h"
+#include "designers/metadata/FieldControlEdits.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -213,8 +214,10 @@ void CDlgDataXmlSearch::OnRemove()
 void CDlgDataXmlSearch::OnOK()
 {
     NormalizeQuerySettings(m_pForm->m_MainTable.m_Meta, &m_openedMeta);
-    RestoreQuerySettingsAsRead(m_pForm->m_MainTable.m_Meta,
-                               [](size_t index) { return GetDataXml()->FieldAsRead(index); });
+    const DevicesForm::CDevicesForm* form = m_pForm;
+    RestoreQuerySettingsAsRead(m_pForm->m_MainTable.m_Meta, [form](size_t index) {
+        return FieldAsReadOf(form, &form->m_MainTable.m_Meta.m_vecFields[index]);
+    });
     EndDialog(IDOK);
 }
 

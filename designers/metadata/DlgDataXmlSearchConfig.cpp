@@ -3,6 +3,7 @@
 #include "designers/common/NetChange.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/FieldControlEdits.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "frame/DlgDataControlJUEL.h"
 #include "frame/SingleInstances.h"
@@ -164,11 +165,10 @@ void CDlgDataXmlSearchConfig::ApplyHiddenField(bool loading)
 std::optional<CDlgDataXmlSearchConfig::Left> CDlgDataXmlSearchConfig::QueriedAsRead() const
 {
     const DevicesForm::CFieldItem* field = ChosenField();
-    const auto& fields = m_pForm->m_MainTable.m_Meta.m_vecFields;
-    if (!field || field->QueryMode != QueryNone || !GetDataXml())
+    if (!field || field->QueryMode != QueryNone)
         return std::nullopt;
-    const DevicesForm::CFieldItem* read = GetDataXml()->FieldAsRead(static_cast<size_t>(field - fields.data()));
-    if (!read || read->Name != field->Name || read->QueryMode == QueryNone)
+    const DevicesForm::CFieldItem* read = FieldAsReadOf(m_pForm, field);
+    if (!read || read->QueryMode == QueryNone)
         return std::nullopt;
     return Left{read->QueryMode == QueryOnly ? 1 : 0, read->Span ? 1 : 0};
 }

@@ -261,16 +261,34 @@ DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form)
     return form ? form->m_MainTable.m_Meta.GetCurrentField() : nullptr;
 }
 
-const CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form)
+const CFieldItem* FieldAsReadOf(const DevicesForm::CDevicesForm* form, const CFieldItem* field)
 {
-    const CFieldItem* field = CurrentFieldOf(form);
-    if (!field || !GetDataXml())
+    CDataXml* document = GetDataXml();
+    if (!form || !field || !document || !GetDataXmlContext())
         return nullptr;
     const auto& fields = form->m_MainTable.m_Meta.m_vecFields;
-    if (fields.empty() || field < &fields.front() || field > &fields.back())
+    const OVDataXml::_ov__Table* table = GetDataXmlContext()->GetTable();
+    if (!table || fields.empty() || field < &fields.front() || field > &fields.back() ||
+        table->Field.size() != fields.size())
         return nullptr;
-    // The table's element at the field's place; a field of another name
-    // there (the form is not the document's) has none.
-    const CFieldItem* read = GetDataXml()->FieldAsRead(static_cast<size_t>(field - &fields.front()));
-    return read && read->Name == field->Name ? read : nullptr;
+    // The document lists its fields in the form's order: the element at the
+    // field's place is the field, whatever either is named now. A form that
+    // is not the document's has another field there: one that agrees with
+    // it neither in name nor in identifier, nor is the field the designer
+    // edits.
+    const size_t index = static_cast<size_t>(field - &fields.front());
+    const OVDataXml::_ov__Field* element = table->Field[index];
+    if (!element)
+        return nullptr;
+    const bool same =
+        element->FieldName == field->Name.str() || element->NickName == field->NickName.str() ||
+        (field == form->m_MainTable.m_Meta.GetCurrentField() && element == GetDataXmlContext()->FindCurrentField());
+    if (!same || !document->StoredField(*element))
+        return nullptr;
+    return document->FieldAsRead(index);
+}
+
+const CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form)
+{
+    return FieldAsReadOf(form, CurrentFieldOf(form));
 }

@@ -128,6 +128,11 @@ class CDevicesForm;
 }
 // The current field of a form's main table; null when none is current.
 DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form);
+// A field of a form as the document stored it, found by the field's element
+// however the field is named now; null for a field the user added, for a
+// form that is not the document's, or when nothing was read.
+const DevicesForm::CFieldItem* FieldAsReadOf(const DevicesForm::CDevicesForm* form,
+                                             const DevicesForm::CFieldItem* field);
 // The current field as the document stored it; null for a field the user
-// added or renamed, when none is current or nothing was read.
+// added, when none is current or nothing was read.
 const DevicesForm::CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form);

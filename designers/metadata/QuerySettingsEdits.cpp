@@ -113,7 +113,7 @@ void RestoreQuerySettingsAsRead(CTableMeta& meta, const std::function<const CFie
     for (size_t i = 0; i < meta.m_vecFields.size(); ++i) {
         CFieldItem& field = meta.m_vecFields[i];
         const CFieldItem* read = readAt(i);
-        if (!read || read->Name != field.Name || read->DataType != field.DataType || !ShowsSameQuery(field, *read))
+        if (!read || read->DataType != field.DataType || !ShowsSameQuery(field, *read))
             continue;
         field.QueryMode = read->QueryMode;
         field.Span = read->Span;

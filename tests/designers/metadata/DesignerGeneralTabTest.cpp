@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "DesignerFixture.h"
 #include "platform/testing/ControlDriver.h"
 #include "platform/testing/MessageBoxHook.h"
@@ -87,4 +90,69 @@ TEST(DesignerGeneralTab, ATypedFieldNameOffersApplyAtOnce)
         },
         driver, &designer);
     EXPECT_TRUE(offered);
+}
+
+// A field name another field has, or an identifier the rules refuse, typed
+// after a valid caption change: the tab holds it until corrected, so the
+// save check refuses 应用 and 确定 with its message, the "*" stays and 取消
+// asks whether to save. Nothing is saved.
+TEST(DesignerGeneralTab, ARefusedNameIsHeldAndNeverSavedPast)
+{
+    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/qvd_customers.xml", std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    const wchar_t* const rules =
+        L"字段标识设置规则如下：\n<1>. 标识不能为空；\n<2>. 标识只能包含英文字母、数字、下划线；"
+        L"\n<3>. 标识不能为纯数字；\n<4>. 标识不能以下划线或数字开头；";
+    const struct {
+        const char* what;
+        int box;
+        const wchar_t* typed;
+        std::vector<const wchar_t*> boxesOnApply; // the tab's, then the save check's
+        std::vector<const wchar_t*> boxesOnOk;    // the tab's as the edit is left, the save check's
+        const wchar_t* onCancel;                  // the tab's, before the question
+    } cases[] = {
+        {"another field's name",
+         IDC_FIELD_NAME,
+         L"city",
+         {L"【建档时间】的字段名称【city】已存在，请重新设置！", L"【所在城市】的字段名称【city】已存在，请重新设置！"},
+         {L"【所在城市】的字段名称【city】已存在，请重新设置！", L"【所在城市】的字段名称【city】已存在，请重新设置！"},
+         L"【所在城市】的字段名称【city】已存在，请重新设置！"},
+        {"an identifier the rules refuse", IDC_NICK_NAME, L"1bad", {rules, rules}, {rules, rules}, rules},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        ResetDevicesForm();
+        Designer designer;
+        CString afterApply;
+        bool applyOffered = false;
+        const intptr_t result = RunDesigner(
+            text,
+            [&](DialogDriver& d) {
+                ClickListItem(d, IDC_DATAXML_FIELDS, 3, 1);
+                DialogDriver page(designer.General());
+                page.SetText(IDC_DISPLAY_NAME, L"建档时间");
+                page.Focus(c.box);
+                page.SetText(c.box, c.typed);
+                for (const wchar_t* box : c.boxesOnApply)
+                    boxes.Expect(box, IDOK);
+                d.Click(IDC_DATAXML_APPLY);
+                afterApply = d.Caption();
+                applyOffered = d.IsEnabled(IDC_DATAXML_APPLY);
+                for (const wchar_t* box : c.boxesOnOk)
+                    boxes.Expect(box, IDOK);
+                d.Click(IDC_DATAXML_OK);
+                boxes.Expect(c.onCancel, IDOK);
+                boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+                d.Click(IDC_DATAXML_CANCEL);
+            },
+            driver, &designer);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(g_saves, 0) << g_savedXml;
+        EXPECT_EQ(afterApply, CString(L"修改 订单*"));
+        EXPECT_TRUE(applyOffered);
+    }
 }

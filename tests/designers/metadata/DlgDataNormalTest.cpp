@@ -69,7 +69,10 @@ TEST_F(GeneralTab, LengthAboveTheLimitIsCutToTheLimitWithItsMessage)
     EXPECT_EQ(caption, CString(L"元数据设置*"));
 }
 
-TEST_F(GeneralTab, InvalidIdentifierShowsTheRulesAndChangesNothing)
+// A rejected identifier or name stays in the document field until
+// corrected, so that the save checks see it; the model and the working
+// context keep the one accepted last.
+TEST_F(GeneralTab, InvalidIdentifierShowsTheRulesAndIsHeldInTheDocumentOnly)
 {
     ASSERT_TRUE(doc.Open(Document(Field("a") + Field("b"))));
     boxes.Expect(L"字段标识设置规则如下：\n<1>. 标识不能为空；\n<2>. 标识只能包含英文字母、数字、下划线；\n<3>. "
@@ -80,12 +83,12 @@ TEST_F(GeneralTab, InvalidIdentifierShowsTheRulesAndChangesNothing)
         page.Focus(IDC_DISPLAY_NAME);
     });
     EXPECT_EQ(boxes.Last().Icon(), static_cast<unsigned>(MB_ICONWARNING));
-    EXPECT_EQ(doc.ElementAt(0).NickName, L"a");
+    EXPECT_EQ(doc.ElementAt(0).NickName, L"1abc");
     EXPECT_EQ(doc.FieldAt(0).NickName, CString(L"a"));
-    EXPECT_EQ(caption, CString(L"元数据设置"));
+    EXPECT_EQ(caption, CString(L"元数据设置*"));
 }
 
-TEST_F(GeneralTab, DuplicateFieldNameIsRejectedWithoutReachingTheDocument)
+TEST_F(GeneralTab, DuplicateFieldNameIsRejectedAndHeldInTheDocumentOnly)
 {
     ASSERT_TRUE(doc.Open(Document(Field("a") + Field("b"))));
     boxes.Expect(L"【a caption】的字段名称【b】已存在，请重新设置！", IDOK);
@@ -93,8 +96,10 @@ TEST_F(GeneralTab, DuplicateFieldNameIsRejectedWithoutReachingTheDocument)
         page.SetText(IDC_FIELD_NAME, L"b");
         page.Focus(IDC_NICK_NAME);
     });
-    EXPECT_EQ(doc.ElementAt(0).FieldName, L"a");
+    EXPECT_EQ(doc.ElementAt(0).FieldName, L"b");
     EXPECT_EQ(doc.FieldAt(0).Name, CString(L"a"));
+    EXPECT_EQ(doc.Context().GetCurrentFieldName(), L"a");
+    EXPECT_EQ(caption, CString(L"元数据设置*"));
 }
 
 TEST_F(GeneralTab, AcceptedNamesReachDocumentAndModel)

@@ -1,0 +1,119 @@
+#include "designers/metadata/FieldMemberOwners.h"
+
+using DevicesForm::CDispay;
+
+namespace {
+
+struct DisplayMember {
+    DisplayControl owner;
+    // A type change on the list page gives it its default (CDispay::Reset)
+    // although another control owns it.
+    bool resetByType;
+    void (*copy)(CDispay& to, const CDispay& from);
+    bool (*same)(const CDispay& a, const CDispay& b);
+};
+
+template <auto Member> constexpr DisplayMember Owned(DisplayControl owner, bool resetByType = false)
+{
+    return {owner, resetByType, [](CDispay& to, const CDispay& from) { to.*Member = from.*Member; },
+            [](const CDispay& a, const CDispay& b) { return a.*Member == b.*Member; }};
+}
+
+// Every member of the display record, with the control that owns it.
+const DisplayMember kDisplayMembers[] = {
+    Owned<&CDispay::DisplayType>(DisplayControl::Type),
+    Owned<&CDispay::EscapeString>(DisplayControl::Type),
+    Owned<&CDispay::IntegerFormat>(DisplayControl::Type),
+    Owned<&CDispay::DecimalFormat>(DisplayControl::Type),
+    Owned<&CDispay::DateFormat>(DisplayControl::Type),
+    Owned<&CDispay::DateTimeFormat>(DisplayControl::Type),
+    Owned<&CDispay::TimeFormat>(DisplayControl::Type),
+    Owned<&CDispay::AbbrMode>(DisplayControl::Type),
+    Owned<&CDispay::AbbrMaxLength>(DisplayControl::Type),
+    Owned<&CDispay::AbbrEndLength>(DisplayControl::Type),
+    Owned<&CDispay::AbbrString>(DisplayControl::Type),
+    Owned<&CDispay::CheckValue>(DisplayControl::Type),
+    Owned<&CDispay::UncheckValue>(DisplayControl::Type),
+    Owned<&CDispay::MaskMode>(DisplayControl::Type),
+    Owned<&CDispay::MaskFixLength>(DisplayControl::Type),
+    Owned<&CDispay::MaskHeadLength>(DisplayControl::Type),
+    Owned<&CDispay::MaskEndLength>(DisplayControl::Type),
+    Owned<&CDispay::MaskChar>(DisplayControl::Type),
+    Owned<&CDispay::HttpTarget>(DisplayControl::Type),
+    Owned<&CDispay::ImageStyle>(DisplayControl::Type),
+    Owned<&CDispay::ImageClass>(DisplayControl::Type),
+    Owned<&CDispay::LinkKind>(DisplayControl::Link),
+    Owned<&CDispay::LinkSetting>(DisplayControl::Link),
+    Owned<&CDispay::OpenMode>(DisplayControl::Link, true),
+    Owned<&CDispay::DialogWidth>(DisplayControl::Link, true),
+    Owned<&CDispay::DialogHeight>(DisplayControl::Link, true),
+    Owned<&CDispay::HrefBase>(DisplayControl::Link),
+    Owned<&CDispay::HrefTarget>(DisplayControl::Link, true),
+    Owned<&CDispay::LinkText>(DisplayControl::Link, true),
+    Owned<&CDispay::Color>(DisplayControl::Font),
+    Owned<&CDispay::Bold>(DisplayControl::Font),
+    Owned<&CDispay::Italic>(DisplayControl::Font),
+    Owned<&CDispay::StrikeOut>(DisplayControl::Font),
+    Owned<&CDispay::Underline>(DisplayControl::Font),
+    Owned<&CDispay::HintPosition>(DisplayControl::AppendedHint, true),
+    Owned<&CDispay::Seperator>(DisplayControl::AppendedHint),
+    Owned<&CDispay::ElementType>(DisplayControl::Advanced, true),
+    Owned<&CDispay::CssClass>(DisplayControl::Advanced),
+    Owned<&CDispay::CssStyle>(DisplayControl::Advanced),
+    Owned<&CDispay::FormatExpression>(DisplayControl::Advanced),
+};
+
+} // namespace
+
+void CopyDisplayMembers(DisplayControl owner, CDispay& to, const CDispay& from)
+{
+    for (const DisplayMember& member : kDisplayMembers) {
+        if (member.owner == owner)
+            member.copy(to, from);
+    }
+}
+
+bool SameDisplayMembers(DisplayControl owner, const CDispay& a, const CDispay& b)
+{
+    for (const DisplayMember& member : kDisplayMembers) {
+        if (member.owner == owner && !member.same(a, b))
+            return false;
+    }
+    return true;
+}
+
+void ChangeDisplayType(CDispay& display, int type, bool reset, DisplayTypeChanges& changes)
+{
+    if (!changes.changed) {
+        changes.before = display;
+        changes.changed = true;
+    }
+    if (reset)
+        display.Reset();
+    display.DisplayType = type;
+    changes.left = display;
+}
+
+void SetDisplayTypeBack(CDispay& display, const CDispay& target, bool targetIsRead, DisplayTypeChanges& changes)
+{
+    const CDispay defaults;
+    for (const DisplayMember& member : kDisplayMembers) {
+        if (member.owner == DisplayControl::Type) {
+            member.copy(display, target);
+            continue;
+        }
+        if (!member.resetByType)
+            continue;
+        // Another control's member: the type control gives back only what
+        // it took itself, and only while no other control changed it since.
+        if (changes.changed && !member.same(display, changes.left))
+            continue;
+        const CDispay& before = changes.changed ? changes.before : display;
+        if (targetIsRead && member.same(before, defaults))
+            member.copy(display, target);
+        else
+            member.copy(display, before);
+    }
+    if (changes.changed)
+        changes.left = display;
+}
