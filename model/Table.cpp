@@ -21,7 +21,7 @@ auto ComparedSettings(const CTable& t)
 
 } // namespace
 
-CTable::CTable()
+CTable::CTable() : m_pIdentity(std::make_shared<const int>(0))
 {
     // The pages of a fresh table are their fresh pages already.
     ResetSettings();
@@ -62,6 +62,14 @@ bool CTable::HasWorkflowOperators() const
 {
     return m_PcList->m_nOperatorsKind == ListWorkflowOperations ||
            m_PcDetail->m_nOperatorsKind == DetailWorkflowOperations;
+}
+
+const std::shared_ptr<const int>& CTable::Identity()
+{
+    // A table moved from has none: it takes a fresh one.
+    if (!m_pIdentity)
+        m_pIdentity = std::make_shared<const int>(0);
+    return m_pIdentity;
 }
 
 void CTable::Reset()

@@ -2,6 +2,7 @@
 // A table of the form: its metadata, source, resolver, statistics, tree and
 // workflow settings, and its eight pages (desktop and mobile).
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -154,7 +155,14 @@ public:
     CString m_strContext; // owner prefix, "___" and the connection id
     CString m_strViewSql; // required for a view-model form
 
+    // Which table this is, made with the table and shared by its copies (a
+    // dialog's private copy stands for the table it copies, also where only
+    // its parts are copied back): what a run keeps for a table is found by
+    // it, whatever the table is named or wherever it stands now.
+    const std::shared_ptr<const int>& Identity();
+
 private:
+    std::shared_ptr<const int> m_pIdentity;
     // What Reset restores besides the pages.
     void ResetSettings();
     // A fresh mobile detail page: it leaves empty fields out.

@@ -214,58 +214,93 @@ void ResetRowTitleField(CTable& table)
     table.m_PcList->SetRowTitleField(byValue ? FirstNickName(table) : CString());
 }
 
-// The detail table of the form as read that was read at the table's place,
-// while it keeps the document it was read with.
-const CTableDetail* ReadDetail(const CTableDetail& detail, const CDevicesForm& read)
+} // namespace
+
+MainMetadataValues MainMetadataValuesOf(CDevicesForm& form)
 {
-    for (const CTableDetail& held : read.m_vecDetailTables) {
-        if (detail.m_nReadIndex >= 0 && held.m_nReadIndex == detail.m_nReadIndex)
-            return held.m_Meta.m_strName == detail.m_Meta.m_strName ? &held : nullptr;
+    CTable& main = form.m_MainTable;
+    MainMetadataValues values;
+    values.metadata = main.m_Meta.m_strName;
+    values.title = main.GetTitle();
+    values.caption = main.m_Meta.m_strCaption;
+    values.rowTitleField = main.m_PcList->GetRowTitleField();
+    values.dataRightNickName = main.m_strDataRightNickName;
+    values.mobileRowLayout = main.m_MobileList->m_strRowLayout;
+    values.statFields = main.m_vecStatFields;
+    values.collapsePositions[0] = main.m_MobileInsert->m_nCollapsePosition;
+    values.collapsePositions[1] = main.m_MobileUpdate->m_nCollapsePosition;
+    values.collapsePositions[2] = main.m_MobileDetail->m_nCollapsePosition;
+    for (CTableDetail& detail : form.m_vecDetailTables) {
+        values.details.push_back({detail.Identity(), detail.m_Meta.m_strName, detail.m_strIndirectMasterField,
+                                  detail.m_strDetailFields, detail.m_strMasterFields, detail.m_strRelationText,
+                                  detail.GetManyToManyText(), detail.m_PcList->GetRowTitleField()});
     }
-    return nullptr;
+    return values;
+}
+
+namespace {
+
+void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& values)
+{
+    CTable& main = form.m_MainTable;
+    main.SetTitle(values.title);
+    main.m_Meta.m_strCaption = values.caption;
+    main.m_PcList->SetRowTitleField(values.rowTitleField);
+    main.m_strDataRightNickName = values.dataRightNickName;
+    main.m_MobileList->SetRowLayout(values.mobileRowLayout);
+    main.m_vecStatFields = values.statFields;
+    main.m_MobileInsert->m_nCollapsePosition = values.collapsePositions[0];
+    main.m_MobileUpdate->m_nCollapsePosition = values.collapsePositions[1];
+    main.m_MobileDetail->m_nCollapsePosition = values.collapsePositions[2];
+    for (CTableDetail& detail : form.m_vecDetailTables) {
+        const std::shared_ptr<const int>& identity = detail.Identity();
+        const auto was = std::find_if(values.details.begin(), values.details.end(), [&](const auto& held) {
+            return held.table.lock() == identity && held.metadata == detail.m_Meta.m_strName;
+        });
+        // A table added on the way, or one whose own document changed, keeps
+        // what the reset left it.
+        if (was == values.details.end())
+            continue;
+        detail.m_strIndirectMasterField = was->indirectMasterField;
+        detail.m_strDetailFields = was->detailFields;
+        detail.m_strMasterFields = was->masterFields;
+        detail.m_strRelationText = was->relationText;
+        detail.SetManyToManyText(was->manyToManyText);
+        detail.m_PcList->SetRowTitleField(was->rowTitleField);
+    }
 }
 
 } // namespace
 
-void ResetAfterMetadataChange(CDevicesForm& form, const CDevicesForm* read)
+void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records)
 {
     CTable& main = form.m_MainTable;
-    // The document read, chosen back: what a replacement reset is given back
-    // as read, whatever replacements came between.
-    const CTable* back = read && !read->m_MainTable.m_Meta.m_strName.IsEmpty() &&
-                                 read->m_MainTable.m_Meta.m_strName == main.m_Meta.m_strName
-                             ? &read->m_MainTable
-                             : nullptr;
-    auto rowTitle = [](CTable& table, const CTable* was) {
-        ResetRowTitleField(table);
-        if (was && table.m_PcList->m_nRowRightKind == RowRightsByFieldValue &&
-            was->m_PcList->m_nRowRightKind == RowRightsByFieldValue)
-            table.m_PcList->SetRowTitleField(was->m_PcList->GetRowTitleField());
-    };
-    rowTitle(main, back);
-    if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
-        main.m_strDataRightNickName =
-            back && !back->m_strDataRightNickName.IsEmpty() ? back->m_strDataRightNickName : FirstNickName(main);
-    main.m_MobileList->SetRowLayout(back ? back->m_MobileList->m_strRowLayout : CString());
-    if (back)
-        main.m_vecStatFields = back->m_vecStatFields;
-    else
-        main.m_vecStatFields.clear();
-    main.m_MobileInsert->m_nCollapsePosition = back ? back->m_MobileInsert->m_nCollapsePosition : -1;
-    main.m_MobileUpdate->m_nCollapsePosition = back ? back->m_MobileUpdate->m_nCollapsePosition : -1;
-    main.m_MobileDetail->m_nCollapsePosition = back ? back->m_MobileDetail->m_nCollapsePosition : -1;
-    if (back) {
-        main.SetTitle(back->GetTitle());
-        main.m_Meta.m_strCaption = back->m_Meta.m_strCaption;
+    const CString chosen = main.m_Meta.m_strName;
+    if (records && !chosen.IsEmpty()) {
+        if (const auto* taken = records->TakenFrom<MainMetadataValues>(ResetKind::MainMetadata, main, chosen)) {
+            const MainMetadataValues values = *taken;
+            records->Returned(ResetKind::MainMetadata, main, chosen);
+            GiveBackMainMetadataValues(form, values);
+            return;
+        }
     }
+    if (records && !before.metadata.IsEmpty())
+        records->Take(ResetKind::MainMetadata, main, before.metadata, before);
+    ResetRowTitleField(main);
+    if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
+        main.m_strDataRightNickName = FirstNickName(main);
+    main.m_MobileList->SetRowLayout(CString());
+    main.m_vecStatFields.clear();
+    main.m_MobileInsert->m_nCollapsePosition = -1;
+    main.m_MobileUpdate->m_nCollapsePosition = -1;
+    main.m_MobileDetail->m_nCollapsePosition = -1;
     for (CTableDetail& detail : form.m_vecDetailTables) {
-        const CTableDetail* was = back ? ReadDetail(detail, *read) : nullptr;
-        detail.m_strIndirectMasterField = was ? was->m_strIndirectMasterField : CString();
-        detail.m_strDetailFields = was ? was->m_strDetailFields : CString();
-        detail.m_strMasterFields = was ? was->m_strMasterFields : CString();
-        detail.m_strRelationText = was ? was->m_strRelationText : CString();
-        detail.SetManyToManyText(was ? was->GetManyToManyText() : CString());
-        rowTitle(detail, was);
+        detail.m_strIndirectMasterField.Empty();
+        detail.m_strDetailFields.Empty();
+        detail.m_strMasterFields.Empty();
+        detail.m_strRelationText.Empty();
+        detail.SetManyToManyText(CString());
+        ResetRowTitleField(detail);
     }
 }
 

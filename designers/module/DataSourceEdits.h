@@ -4,6 +4,11 @@
 // per page, the data right of the main table, and what a new metadata
 // document leaves pointing at fields that are gone.
 
+#include <memory>
+#include <vector>
+
+#include "designers/module/ResetRecords.h"
+#include "model/Table.h"
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
@@ -59,14 +64,43 @@ int DataRightIndexOfTable(const DevicesForm::CTable& table);
 void ApplyDataRightChoice(DevicesForm::CTable& table, int index, const CString& nickName, bool direct,
                           const DevicesForm::CTable* read = nullptr);
 
-// After the main table's metadata document was replaced: the row-title
-// fields, the data-right field, the statistics, the mobile row layout and
-// collapse positions, and every detail table's relation no longer name
-// fields of the table; they are reset to the first field or emptied. The
-// document of `read` (the form as the run read it, if any) chosen back gives
-// them back as read, with the table's title and caption, and a detail
-// table that keeps the document it was read with its relation.
-void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const DevicesForm::CDevicesForm* read = nullptr);
+// What a replacement of the main table's metadata document resets, as the
+// form held it just before: the document with the table's title and
+// caption, the settings that name fields of the table, and each detail
+// table's relation with its row-rights field.
+struct MainMetadataValues {
+    struct Detail {
+        std::weak_ptr<const int> table; // the detail table's identity
+        CString metadata;               // its document then
+        CString indirectMasterField;
+        CString detailFields;
+        CString masterFields;
+        CString relationText;
+        CString manyToManyText;
+        CString rowTitleField;
+    };
+    CString metadata;
+    CString title;
+    CString caption;
+    CString rowTitleField;
+    CString dataRightNickName;
+    CString mobileRowLayout;
+    std::vector<DevicesForm::StatField> statFields;
+    int collapsePositions[3] = {-1, -1, -1}; // mobile insert, update, detail
+    std::vector<Detail> details;
+};
+MainMetadataValues MainMetadataValuesOf(DevicesForm::CDevicesForm& form);
+
+// After the main table's metadata document was replaced (`before`: what
+// the form held before the choice): the row-title fields, the data-right
+// field, the statistics, the mobile row layout and collapse positions, and
+// every detail table's relation no longer name fields of the table; they
+// are reset to the first field or emptied, and `records` (when given) keep
+// what the reset took. A document chosen back that a replacement of the run
+// left gives back what that replacement took, with the table's title and
+// caption: the run's edits made before it stay; a detail table keeps its
+// relation while it rests on the document it held then.
+void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records);
 // Whether the form holds any of the settings ResetAfterMetadataChange
 // resets: settings that name fields of the main table's document.
 bool HoldsFieldBoundSettings(const DevicesForm::CDevicesForm& form);

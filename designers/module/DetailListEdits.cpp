@@ -135,17 +135,27 @@ void TakeDetailOperations(CPageList& list, const CPageList& from, int kind)
     }
 }
 
-void RestoreReadDetailOperations(CPageList& list, const CPageList& read, int opened)
+void GiveBackDetailOperations(CPageList& list, const CPageList& taken, int opened)
 {
-    const int kind = read.m_nOperatorsKind;
-    if (list.m_nOperatorsKind != kind)
+    TakeDetailOperations(list, taken, DetailListCustom);
+    TakeDetailOperations(list, taken, DetailListRegular);
+    if (opened == DetailListNone)
+        list.m_nDetailOperatorPosition = taken.m_nDetailOperatorPosition;
+}
+
+void SettleDetailOperationKind(CTableDetail& table, const CPageList& opened, ResetRecords* records)
+{
+    const int kind = table.m_PcList->m_nOperatorsKind;
+    if (kind == opened.m_nOperatorsKind)
         return;
-    // What either page of operations changed on the way is as read.
-    if ((kind == DetailListCustom && opened == DetailListRegular) ||
-        (kind == DetailListRegular && opened == DetailListCustom)) {
-        TakeDetailOperations(list, read, DetailListCustom);
-        TakeDetailOperations(list, read, DetailListRegular);
+    const CString chosen = ChoiceKey(kind);
+    if (records && records->TakenFrom<CPageList>(ResetKind::DetailOperations, table, chosen)) {
+        records->Returned(ResetKind::DetailOperations, table, chosen);
+        return;
     }
+    if (records)
+        records->Take(ResetKind::DetailOperations, table, ChoiceKey(opened.m_nOperatorsKind), opened);
+    ClearUnusedDetailOperations(table, opened.m_nOperatorsKind);
 }
 
 void SettleShownRegularOperations(CPageList& list, const CPageList& opened)

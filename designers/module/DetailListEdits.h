@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "designers/module/ResetRecords.h"
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
@@ -56,11 +57,20 @@ void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table, int openedKin
 // row title; for regular operations the three standard operators (their
 // window sizes too) and the template form.
 void TakeDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& from, int kind);
-// The list set back to the kind it was read with (`read`, the list as read)
-// in an opening that found it of the other kind the dialog offers
-// (`opened`): what the OK that left the kind read took of it, and what the
-// page of the other kind changed, come back as read.
-void RestoreReadDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& read, int opened);
+// The kind `opened` left by a reset of the run (what the reset took:
+// `taken`, the list as the opening that left the kind found it) chosen back
+// in a later opening that found the list of another kind (`opened`): the
+// members the pages of both kinds edit come back as they were then, and
+// after no operations the operation column where it stood.
+void GiveBackDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& taken, int opened);
+// At OK: the list's kind against the list as the dialog opened it
+// (`opened`). Another kind is a reset: `records` (when given) keep the list
+// as opened, and what the new kind does not use is cleared
+// (ClearUnusedDetailOperations). A kind a reset of the run left, chosen
+// back, had what that reset took given back: its record goes and nothing is
+// cleared.
+void SettleDetailOperationKind(DevicesForm::CTableDetail& table, const DevicesForm::CPageList& opened,
+                               ResetRecords* records);
 
 // A list page of a kind the dialog does not offer shows as regular
 // operations. A workflow set and the older template set write the three

@@ -117,8 +117,34 @@ CString IndirectRelationText(const CString& masterField, const CString& table, c
     return text;
 }
 
-void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation)
+DetailMetadataValues DetailMetadataValuesOf(const CTableDetail& detail)
 {
+    return {detail.m_Meta.m_strName,         detail.GetTitle(),          detail.m_Meta.m_strCaption,
+            detail.m_strIndirectMasterField, detail.m_strDetailFields,   detail.m_strMasterFields,
+            detail.m_strRelationText,        detail.GetManyToManyText(), detail.m_PcList->GetRowTitleField()};
+}
+
+void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation, const DetailMetadataValues& before,
+                                    ResetRecords* records)
+{
+    const CString chosen = detail.m_Meta.m_strName;
+    if (records && !chosen.IsEmpty()) {
+        if (const auto* taken = records->TakenFrom<DetailMetadataValues>(ResetKind::DetailMetadata, detail, chosen)) {
+            const DetailMetadataValues values = *taken;
+            records->Returned(ResetKind::DetailMetadata, detail, chosen);
+            detail.SetTitle(values.title);
+            detail.m_Meta.m_strCaption = values.caption;
+            detail.m_strIndirectMasterField = values.indirectMasterField;
+            detail.m_strDetailFields = values.detailFields;
+            detail.m_strMasterFields = values.masterFields;
+            detail.m_strRelationText = values.relationText;
+            detail.SetManyToManyText(values.manyToManyText);
+            detail.m_PcList->SetRowTitleField(values.rowTitleField);
+            return;
+        }
+    }
+    if (records && !before.metadata.IsEmpty())
+        records->Take(ResetKind::DetailMetadata, detail, before.metadata, before);
     if (clearRelation) {
         detail.m_strIndirectMasterField.Empty();
         detail.m_strDetailFields.Empty();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "designers/module/ResetRecords.h"
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
@@ -56,8 +57,28 @@ void StoreRelation(const DevicesForm::CTable& main, DevicesForm::CTableDetail& d
 CString IndirectRelationText(const CString& masterField, const CString& table, const CString& linkMasterField,
                              const CString& linkDetailField, const CString& detailField);
 
-// After a detail table's metadata document was replaced: its relation, both
-// kinds, names fields that are gone and is emptied; the list page's
+// What a replacement of a detail table's metadata document resets, as the
+// table held it just before: the document with the table's title and
+// caption, its relation (both kinds) and its list's row-rights field.
+struct DetailMetadataValues {
+    CString metadata;
+    CString title;
+    CString caption;
+    CString indirectMasterField;
+    CString detailFields;
+    CString masterFields;
+    CString relationText;
+    CString manyToManyText;
+    CString rowTitleField;
+};
+DetailMetadataValues DetailMetadataValuesOf(const DevicesForm::CTableDetail& detail);
+
+// After a detail table's metadata document was replaced (`before`: what the
+// table held before the choice): its relation, both kinds, names fields
+// that are gone and is emptied when `clearRelation`; the list page's
 // row-rights field becomes the first field when the list has row rights,
-// else empty.
-void ResetDetailAfterMetadataChange(DevicesForm::CTableDetail& detail, bool clearRelation);
+// else empty. `records` (when given) keep what the reset took: a document
+// chosen back that a replacement of the run left gives back what that
+// replacement took, with the table's title and caption.
+void ResetDetailAfterMetadataChange(DevicesForm::CTableDetail& detail, bool clearRelation,
+                                    const DetailMetadataValues& before, ResetRecords* records);

@@ -246,9 +246,8 @@ void CDlgModule::LoadFromForm()
     m_bTrackEdits = false;
     m_editTitle.SetWindowText(m_pForm->m_strTitle);
     CTable& table = m_pForm->m_MainTable;
-    m_nSavedListKind = table.m_PcList->m_nOperatorsKind;
-    m_nSavedDetailKind = table.m_PcDetail->m_nOperatorsKind;
-    m_bWorkflow = m_nSavedListKind == ListWorkflowOperations && m_nSavedDetailKind == DetailWorkflowOperations;
+    m_bWorkflow = table.m_PcList->m_nOperatorsKind == ListWorkflowOperations &&
+                  table.m_PcDetail->m_nOperatorsKind == DetailWorkflowOperations;
 
     const int index = ModelIndexOfFormKind(m_pForm->m_nFormKind);
     // The box follows the form whatever its kind: a reset form of another
@@ -533,6 +532,8 @@ void CDlgModule::OnModelChanged()
         if (answer == IDNO) {
             m_pForm->m_nFormKind = FormKindOfModelIndex(model);
             m_pForm->ResetForm();
+            // What resets of the run took belongs to the settings that went.
+            Document()->Resets().Clear();
             // The detail tables went with the form: the tabs follow.
             m_pageDetail.RefillTabs();
             LoadFromForm();
@@ -575,7 +576,7 @@ void CDlgModule::OnOtherSettings()
         return;
     if (workflowChanged) {
         m_bWorkflow = workflow;
-        SwitchWorkflowOperators(*m_pForm, workflow, m_nSavedListKind, m_nSavedDetailKind);
+        SwitchWorkflowOperators(*m_pForm, workflow, Document()->Resets());
     }
     RefreshMenu();
     FollowForbiddenPages(before);

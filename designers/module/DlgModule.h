@@ -142,8 +142,6 @@ private:
     int m_nMobilePages = 0;
     COVArrayT m_Connections;
     int m_nModelIndex = -1;
-    int m_nSavedListKind = 1;
-    int m_nSavedDetailKind = 1;
     bool m_bWorkflow = false;
     bool m_bListForbidden = false;
     bool m_bDetailForbidden = false;

@@ -395,14 +395,15 @@ void CDlgModuleDetailData::OnSelectMetaData()
         clearRelation = true;
     }
     MarkModified(TRUE, TRUE);
+    const DetailMetadataValues before = DetailMetadataValuesOf(*table);
     table->m_Meta.m_strName = id;
     table->m_Meta.m_strCaption = name;
     table->SetTitle(name);
     SetTabText(name);
-    LoadFields(id, clearRelation);
+    LoadFields(id, clearRelation, before);
 }
 
-void CDlgModuleDetailData::LoadFields(const CString& id, bool clearRelation)
+void CDlgModuleDetailData::LoadFields(const CString& id, bool clearRelation, const DetailMetadataValues& before)
 {
     CTableDetail& table = *Current();
     std::string text;
@@ -414,6 +415,7 @@ void CDlgModuleDetailData::LoadFields(const CString& id, bool clearRelation)
     }
     if (!ParseTableMetadata(text, table, DetailParseOptions()).read)
         SystemMessageBox(this, kParseMetadataFailedText, MB_ICONINFORMATION);
-    ResetDetailAfterMetadataChange(table, clearRelation);
+    ResetDetailAfterMetadataChange(table, clearRelation, before, RunResetRecords());
+    SetTabText(table.GetTitle());
     UpdateControls();
 }

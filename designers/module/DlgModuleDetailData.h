@@ -7,6 +7,7 @@
 // follows the selected tab; its edits go straight into the form, the
 // dialogs it opens work on a private copy taken back after OK.
 
+#include "designers/module/DetailTableEdits.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlatIconButton.h"
@@ -80,7 +81,7 @@ private:
     // The form's detail table at `m_nIndex` gets `title` on its tab.
     void SetTabText(const CString& title);
     // Fetches and reads the chosen document into the current table.
-    void LoadFields(const CString& id, bool clearRelation);
+    void LoadFields(const CString& id, bool clearRelation, const DetailMetadataValues& before);
     void RelationToControls();
 
     int m_nAutoUpdateKey = 1;

@@ -137,15 +137,15 @@ void CDlgModuleDetailDataList::OnKindChanged()
         // after none chosen here, it goes back where it was.
         list.m_nDetailOperatorPosition =
             m_nOpenedKindIndex == IndexNone ? OperatorLeft : m_OpenedList.m_nDetailOperatorPosition;
-        // Back to the kind read, after none chosen in an earlier opening:
-        // the column where it was read.
-        const DevicesForm::CPageList* read = ListAsRead();
-        if (read && m_nOpenedKindIndex == IndexNone && list.m_nOperatorsKind == read->m_nOperatorsKind)
-            list.m_nDetailOperatorPosition = read->m_nDetailOperatorPosition;
-        // Back to the kind read after another chosen in an earlier opening:
-        // its operations as read.
-        if (read)
-            RestoreReadDetailOperations(list, *read, m_nOpenedKind);
+        // Back to a kind an earlier opening of the run left: what leaving
+        // it took.
+        ResetRecords* records = RunResetRecords();
+        const auto* taken = records ? records->TakenFrom<DevicesForm::CPageList>(ResetKind::DetailOperations,
+                                                                                 m_pForm->GetCurrentDetailTable(),
+                                                                                 ChoiceKey(list.m_nOperatorsKind))
+                                    : nullptr;
+        if (taken)
+            GiveBackDetailOperations(list, *taken, m_nOpenedKind);
     } else if (m_nKindIndex == IndexNone) {
         list.m_nDetailOperatorPosition = OperatorNone;
         list.m_nOperatorsKind = DetailListNone;
@@ -184,12 +184,18 @@ void CDlgModuleDetailDataList::OnOK()
         SettleShownRegularOperations(ListPage(), m_OpenedList);
     if (!CheckData())
         return;
-    ClearUnusedDetailOperations(m_pForm->GetCurrentDetailTable(), KindAsRead());
+    DevicesForm::CTableDetail& table = m_pForm->GetCurrentDetailTable();
+    ResetRecords* records = RunResetRecords();
+    // "重置默认" is a change of its own: what earlier kinds took is stale.
+    if (records && m_bResetDefault)
+        records->Forget(ResetKind::DetailOperations, table);
+    SettleDetailOperationKind(table, m_OpenedList, records);
     EndDialog(IDOK);
 }
 
 void CDlgModuleDetailDataList::OnResetDefault()
 {
+    m_bResetDefault = true;
     ResetDetailListOperations(m_pForm->GetCurrentDetailTable());
     UpdateControls();
     m_DefaultPage.UpdateControls();

@@ -48,6 +48,7 @@ private:
     int m_nOpenedKindIndex = 0;
     int m_nOpenedKind = 0;               // the list page's operation kind UpdateControls found
     DevicesForm::CPageList m_OpenedList; // the list page as UpdateControls found it
+    bool m_bResetDefault = false;        // "重置默认" clicked
     CDlgModuleDetailDataListDefault m_DefaultPage;
     CDlgModuleDetailDataListNormal m_NormalPage;
 };

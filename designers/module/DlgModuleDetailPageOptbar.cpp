@@ -2,6 +2,7 @@
 
 #include "designers/module/DetailListEdits.h"
 #include "designers/module/OperatorRules.h"
+#include "designers/module/ResetRecords.h"
 #include "frame/SystemMessage.h"
 #include "frame/TextFunctions.h"
 #include "platform/ui/DataExchange.h"
@@ -115,10 +116,20 @@ void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
         GetDlgItem(id)->ShowWindow(operations);
     if (style == m_nStyleShown)
         return;
+    // A style an earlier opening of the run left shows the caption leaving
+    // it took in an empty box.
+    const RowStyleValues* taken = TakenByStyleChange(style);
     const CString box = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
-    const CString shown = MenuCaptionShown(box, style, CurrentDetailListAsRead(*m_pForm));
-    if (shown != box)
-        SetDlgItemText(IDC_MENU_CAPTION, shown);
+    if (taken && box.IsEmpty() && style != StyleTile)
+        SetDlgItemText(IDC_MENU_CAPTION, taken->menuCaption);
+}
+
+const RowStyleValues* CDlgModuleDetailPageOptbar::TakenByStyleChange(int style)
+{
+    ResetRecords* records = RunResetRecords();
+    return records ? records->TakenFrom<RowStyleValues>(ResetKind::RowOperatorStyle, m_pForm->GetCurrentDetailTable(),
+                                                        ChoiceKey(style))
+                   : nullptr;
 }
 
 bool CDlgModuleDetailPageOptbar::CheckInput()
@@ -148,16 +159,25 @@ void CDlgModuleDetailPageOptbar::OnOK()
     const int style = SelectedStyle();
     // A style left as shown keeps what the list holds, also a value shown as
     // the tile style; the caption a style does not use is cleared only when
-    // the user leaves the style that used it, and comes back as read with the
-    // style read. The fixed operations stay with another style, where they
-    // show again when the mixed style is chosen back.
-    if (style != m_nStyleShown)
+    // the user leaves the style that used it, and comes back as it was with
+    // the style chosen back. The fixed operations stay with another style,
+    // where they show again when the mixed style is chosen back.
+    if (style != m_nStyleShown) {
+        DevicesForm::CTableDetail& table = m_pForm->GetCurrentDetailTable();
+        ResetRecords* records = RunResetRecords();
+        const RowStyleValues* found = TakenByStyleChange(style);
+        const CString caption = found ? found->menuCaption : CString();
+        if (found)
+            records->Returned(ResetKind::RowOperatorStyle, table, ChoiceKey(style));
+        else if (records)
+            records->Take(ResetKind::RowOperatorStyle, table, ChoiceKey(m_nStyleShown),
+                          RowStyleValues{list.m_strMenuCaption, list.m_strFixOperatorIds});
         list.m_nRowOperatorStyle = style;
+        if (style == StyleTile && m_nStyleShown != StyleTile)
+            list.m_strMenuCaption = caption;
+    }
     if (style != StyleTile)
         list.m_strMenuCaption = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
-    else if (m_nStyleShown != StyleTile)
-        list.m_strMenuCaption =
-            HiddenRowStyleValue(&DevicesForm::CPageList::m_strMenuCaption, style, CurrentDetailListAsRead(*m_pForm));
     std::vector<bool> fixed;
     for (size_t i = 0; i < operations.size(); ++i)
         fixed.push_back(m_listOperations.GetCheck(static_cast<int>(i)) == BST_CHECKED);

@@ -11,6 +11,8 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/ComboBox.h"
 
+struct RowStyleValues;
+
 class CDlgModuleDetailPageOptbar : public CDataCacheDialog {
 public:
     static constexpr unsigned IDD = 2127;
@@ -29,6 +31,9 @@ protected:
 
 private:
     DevicesForm::CPageList& ListPage();
+    // What leaving `style` took in an earlier opening of the run; null when
+    // none did.
+    const RowStyleValues* TakenByStyleChange(int style);
     bool CheckInput();
     int SelectedStyle() const;
 

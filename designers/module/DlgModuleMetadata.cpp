@@ -187,6 +187,7 @@ void CDlgModuleMetadata::OnSelect()
     if (!ChooseMetadataDocument(*this, MB_ICONWARNING, choice))
         return;
     MarkModified(TRUE, TRUE);
+    const MainMetadataValues before = MainMetadataValuesOf(*m_pForm);
     DevicesForm::CTable& table = m_pForm->m_MainTable;
     table.SetTitle(choice.name);
     table.m_Meta.m_strCaption = choice.name;
@@ -195,8 +196,8 @@ void CDlgModuleMetadata::OnSelect()
     table.m_bCommitDetail = IsDlgButtonChecked(IDC_COMMIT_DETAIL) == BST_CHECKED;
     LoadFields(choice.id);
     if (choice.replacing) {
-        const CModuleObject* document = GetModuleObject();
-        ResetAfterMetadataChange(*m_pForm, document ? document->HeldForm() : nullptr);
+        ResetAfterMetadataChange(*m_pForm, before, RunResetRecords());
+        SetDlgItemText(IDC_CAPTION, ShownMetadataName(table.m_Meta));
     }
 }
 

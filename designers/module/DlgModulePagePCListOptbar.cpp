@@ -113,13 +113,28 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
     ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixed);
     if (m_nStyle == m_nOpenedStyle)
         return;
-    const CModuleObject* document = GetModuleObject();
-    const CDevicesForm* held = document ? document->HeldForm() : nullptr;
-    const CString shown = MenuCaptionShown(m_strMenuCaption, m_nStyle, held ? &*held->m_MainTable.m_PcList : nullptr);
-    if (shown != m_strMenuCaption) {
-        m_strMenuCaption = shown;
-        SetDlgItemText(IDC_MENU_CAPTION, shown);
+    // A style an earlier opening of the run left shows what leaving it
+    // took: its caption in an empty box, and its fixed operations ticked.
+    const RowStyleValues* taken = TakenByStyleChange();
+    if (!taken)
+        return;
+    if (m_strMenuCaption.IsEmpty() && m_nStyle != StyleTile) {
+        m_strMenuCaption = taken->menuCaption;
+        SetDlgItemText(IDC_MENU_CAPTION, m_strMenuCaption);
     }
+    if (m_nStyle == StyleMixed) {
+        const std::vector<bool> ticks = TicksOf(taken->fixedIds);
+        for (size_t item = 0; item < ticks.size(); ++item)
+            m_listOperations.SetCheck(static_cast<int>(item), ticks[item] ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+const RowStyleValues* CDlgModulePagePCListOptbar::TakenByStyleChange()
+{
+    ResetRecords* records = RunResetRecords();
+    return records ? records->TakenFrom<RowStyleValues>(ResetKind::RowOperatorStyle, m_pForm->m_MainTable,
+                                                        ChoiceKey(m_nStyle))
+                   : nullptr;
 }
 
 std::vector<bool> CDlgModulePagePCListOptbar::TicksOf(const CString& ids) const
@@ -202,22 +217,33 @@ void CDlgModulePagePCListOptbar::OnOK()
         list.m_nOperatorWidth = width;
     list.m_strOperationCaption = m_strTitle;
     // A style the user switched away from takes its menu caption and shown
-    // operations with it, back to the style read gives them back as read; a
-    // style kept keeps what it holds, also what this dialog does not show.
-    const CModuleObject* document = GetModuleObject();
-    const CDevicesForm* held = document ? document->HeldForm() : nullptr;
-    const CPageList* read = held ? &*held->m_MainTable.m_PcList : nullptr;
+    // operations with it; the style chosen back gives them back as they
+    // were when it was left. A style kept keeps what it holds, also what
+    // this dialog does not show.
     const bool styleChanged = m_nStyle != m_nOpenedStyle;
-    if (styleChanged)
+    ResetRecords* records = RunResetRecords();
+    const RowStyleValues* found = styleChanged ? TakenByStyleChange() : nullptr;
+    const RowStyleValues taken = found ? *found : RowStyleValues();
+    if (found)
+        records->Returned(ResetKind::RowOperatorStyle, m_pForm->m_MainTable, ChoiceKey(m_nStyle));
+    else if (styleChanged && records)
+        records->Take(ResetKind::RowOperatorStyle, m_pForm->m_MainTable, ChoiceKey(m_nOpenedStyle),
+                      RowStyleValues{list.m_strMenuCaption, list.m_strFixOperatorIds});
+    if (styleChanged) {
         list.m_nRowOperatorStyle = m_nStyle;
+        list.m_strMenuCaption = taken.menuCaption;
+        list.m_strFixOperatorIds = taken.fixedIds;
+    }
     if (menu)
         list.m_strMenuCaption = m_strMenuCaption;
-    else if (styleChanged)
-        list.m_strMenuCaption = HiddenRowStyleValue(&CPageList::m_strMenuCaption, m_nStyle, read);
-    if (m_nStyle == StyleMixed)
+    if (m_nStyle == StyleMixed) {
+        // Ticks as the ids given back (or as read) show them keep those
+        // ids, also ones no operation of the list stands for.
+        const CModuleObject* document = GetModuleObject();
+        const CDevicesForm* held = document ? document->HeldForm() : nullptr;
+        const CPageList* read = held && !found ? &*held->m_MainTable.m_PcList : nullptr;
         list.m_strFixOperatorIds = MixedStyleIds(CheckedOperationIds(list.m_strFixOperatorIds), Ticked(), read,
                                                  [this](const CString& ids) { return TicksOf(ids); });
-    else if (styleChanged)
-        list.m_strFixOperatorIds = HiddenRowStyleValue(&CPageList::m_strFixOperatorIds, m_nStyle, read);
+    }
     EndDialog(IDOK);
 }

@@ -9,6 +9,8 @@
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/CheckListBox.h"
 
+struct RowStyleValues;
+
 class CDlgModulePagePCListOptbar : public CDataCacheDialog {
 public:
     static constexpr unsigned IDD = 2077;
@@ -49,6 +51,9 @@ private:
     // The ticks the operations list shows for a text of ids, and those it
     // holds now.
     std::vector<bool> TicksOf(const CString& ids) const;
+    // What leaving the style now chosen took in an earlier opening of the
+    // run; null when none did.
+    const RowStyleValues* TakenByStyleChange();
     std::vector<bool> Ticked() const;
 
     CString m_strTitle;

@@ -4,6 +4,7 @@
 #include "designers/module/DlgModuleSourceListRightOperater.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/OperatorRules.h"
+#include "designers/module/ResetRecords.h"
 #include "designers/workflow/WorkflowGrid.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -158,12 +159,30 @@ void CDlgModuleSourceListRight::OnEnableClicked()
     // no rights and the first field. The rights and the chosen field stay
     // in the copy until OK, so switching on again shows them as they were.
     if (on) {
+        GiveBackRightsSwitchedOff();
         SelectChosenField();
         FillGrid();
     } else {
         m_comboField.SetCurSel(Meta().m_vecFields.empty() ? -1 : 0);
         m_grid.ClearRows();
     }
+}
+
+void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
+{
+    // Rights switched off in an earlier opening of the run, switched on
+    // again: the rights and the field they held then, the run's edits
+    // before included.
+    DevicesForm::CPageList& page = Page();
+    ResetRecords* records = RunResetRecords();
+    const auto* taken = records && page.m_vecRowRights.empty()
+                            ? records->TakenFrom<RowRightsValues>(ResetKind::RowRights, Table(), L"on")
+                            : nullptr;
+    if (!taken)
+        return;
+    page.m_vecRowRights = taken->rights;
+    m_strField = taken->field;
+    m_fieldsAsHeld.push_back(taken->field);
 }
 
 void CDlgModuleSourceListRight::OnFieldChanged()
@@ -262,7 +281,12 @@ void CDlgModuleSourceListRight::OnGridEvent(long kind, long row, long column)
 void CDlgModuleSourceListRight::OnOK()
 {
     DevicesForm::CPageList& page = Page();
+    ResetRecords* records = RunResetRecords();
     if (IsDlgButtonChecked(IDC_ENABLE) != BST_CHECKED) {
+        // Switching off takes the rights with the field they test: switched
+        // on again in a later opening, they come back.
+        if (records && !page.m_vecRowRights.empty())
+            records->Take(ResetKind::RowRights, Table(), L"on", RowRightsValues{m_strField, page.m_vecRowRights});
         page.SetRowTitleField(CString());
         page.m_vecRowRights.clear();
         EndDialog(IDOK);
@@ -287,5 +311,9 @@ void CDlgModuleSourceListRight::OnOK()
         }
     }
     page.SetRowTitleField(m_strField);
+    // The rights stored now are the user's: what a switch-off took is back
+    // or replaced.
+    if (records)
+        records->Forget(ResetKind::RowRights, Table());
     EndDialog(IDOK);
 }

@@ -13,7 +13,15 @@
 
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
+#include "model/PageList.h"
 #include "platform/ui/ComboBox.h"
+
+// What switching a list's row rights off takes: the field the rights test
+// and the rights.
+struct RowRightsValues {
+    CString field;
+    std::vector<DevicesForm::RowOperationRight> rights;
+};
 
 class CDlgModuleSourceListRight : public CDataCacheDialog {
 public:
@@ -55,6 +63,9 @@ private:
     // Selects the chosen field's display name in the list; the first field
     // when the chosen one is not among the table's fields.
     void SelectChosenField();
+    // Switched on with no rights: those an earlier switch-off of the run
+    // took come back.
+    void GiveBackRightsSwitchedOff();
     int ItemShowing(const CString& field);
     void EditValue(long row);
     void PickOperations(long row);

@@ -85,16 +85,15 @@ void CDlgModuleTreeData::OnSelect()
     if (!ChooseMetadataDocument(*this, MB_ICONINFORMATION, choice, fieldBound))
         return;
     UpdateData(TRUE);
+    const MainMetadataValues before = MainMetadataValuesOf(*m_pForm);
     DevicesForm::CTable& table = m_pForm->m_MainTable;
     table.m_Meta.m_strName = choice.id;
     table.m_Meta.m_strCaption = choice.name;
     CString error;
     if (!GetFormControl().FetchMetaData(choice.id, error))
         ClearMetadataFields(table.m_Meta);
-    if (choice.replacing && fieldBound) {
-        const CModuleObject* document = GetModuleObject();
-        ResetAfterMetadataChange(*m_pForm, document ? document->HeldForm() : nullptr);
-    }
+    if (choice.replacing && fieldBound)
+        ResetAfterMetadataChange(*m_pForm, before, RunResetRecords());
     m_strCaption = ShownMetadataName(table.m_Meta);
     UpdateData(FALSE);
     MarkModified(FALSE, TRUE);

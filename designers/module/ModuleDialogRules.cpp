@@ -96,19 +96,25 @@ void NormalizeOperatorKinds(CDevicesForm& form, const CDevicesForm* held)
         table.m_PcDetail->m_nOperatorsKind = kNoOperators;
 }
 
-void SwitchWorkflowOperators(CDevicesForm& form, bool on, int& savedListKind, int& savedDetailKind)
+void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records)
 {
     CTable& table = form.m_MainTable;
     if (on) {
-        savedListKind = table.m_PcList->m_nOperatorsKind;
-        savedDetailKind = table.m_PcDetail->m_nOperatorsKind;
+        records.Take(ResetKind::Workflow, table, L"off",
+                     WorkflowKinds{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind});
         table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
         table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
         return;
     }
-    table.m_PcList->m_nOperatorsKind = savedListKind == ListWorkflowOperations ? ListRegularOperations : savedListKind;
+    WorkflowKinds kinds{ListRegularOperations, DetailRegularOperations};
+    if (const auto* taken = records.TakenFrom<WorkflowKinds>(ResetKind::Workflow, table, L"off")) {
+        kinds = *taken;
+        records.Returned(ResetKind::Workflow, table, L"off");
+    }
+    table.m_PcList->m_nOperatorsKind =
+        kinds.listKind == ListWorkflowOperations ? ListRegularOperations : kinds.listKind;
     table.m_PcDetail->m_nOperatorsKind =
-        savedDetailKind == DetailWorkflowOperations ? DetailRegularOperations : savedDetailKind;
+        kinds.detailKind == DetailWorkflowOperations ? DetailRegularOperations : kinds.detailKind;
 }
 
 PageOperationFlags ForbiddenPagesOf(const CTable& table)

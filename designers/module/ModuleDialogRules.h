@@ -4,6 +4,7 @@
 // writes, what a change of the forbidden pages or of the workflow switch
 // does to the operators, and the document name in the dialog's caption.
 
+#include "designers/module/ResetRecords.h"
 #include "model/DevicesForm.h"
 
 // The model combo's items ("单表模型", "主从模型", "树模型", "视图模型") and
@@ -26,10 +27,18 @@ constexpr int kNoOperators = 4;
 // operation the designer knows is written back as it was.
 void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form, const DevicesForm::CDevicesForm* held = nullptr);
 
-// Workflow operators on: the list and detail kinds are remembered and
-// become the workflow kinds. Off: the remembered kinds come back, a
-// remembered workflow kind as the standard kind.
-void SwitchWorkflowOperators(DevicesForm::CDevicesForm& form, bool on, int& savedListKind, int& savedDetailKind);
+// What switching the workflow operators on takes: the list and detail
+// operation kinds.
+struct WorkflowKinds {
+    int listKind = 0;
+    int detailKind = 0;
+};
+
+// Workflow operators on: the list and detail kinds become the workflow
+// kinds, and `records` keep the kinds they were. Off: the kinds switching on
+// took in the run come back; without a record (a form read with the
+// workflow on) the kinds are the standard ones.
+void SwitchWorkflowOperators(DevicesForm::CDevicesForm& form, bool on, ResetRecords& records);
 
 // The forbidden pages of the main table as flags (1 forbidden).
 struct PageOperationFlags {

@@ -78,6 +78,7 @@ bool CModuleObject::Load()
     // converting the part that was read would lose the rest at the next save.
     auto read = [this] { return ReadTree(m_strXml); };
     m_pHeld.reset();
+    m_resets.Clear();
     m_readings.BeginLoad();
     return RunLoad(read, [this] {
         ConvertModule(*m_pRoot->Module);

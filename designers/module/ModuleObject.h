@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "designers/module/ResetRecords.h"
 #include "model/JuelValue.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
@@ -82,6 +83,10 @@ public:
     // The detail table of the held form that was read at the table's place,
     // or null (a table the user added in this run, or no held form).
     const DevicesForm::CTableDetail* HeldDetail(const DevicesForm::CTableDetail& table) const;
+
+    // What the run's resets took, for their choices set back; forgotten
+    // when the document is read again.
+    ResetRecords& Resets() { return m_resets; }
 
     struct soap* GetContext() const { return m_ctx; }
     Module::_ov__Orvex* GetRoot() const { return m_pRoot; }
@@ -167,6 +172,7 @@ private:
     Module::_ov__Orvex* m_pRoot = nullptr;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     std::unique_ptr<DevicesForm::CDevicesForm> m_pHeld;
+    ResetRecords m_resets;
 };
 
 // The fields of a table-metadata document text into the table: its TableName,

@@ -444,16 +444,6 @@ CString CheckDialogSize(const CString& width, const CString& height, bool widthC
     return CString();
 }
 
-CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read)
-{
-    return read && read->m_nRowOperatorStyle == style ? read->*value : CString();
-}
-
-CString MenuCaptionShown(const CString& box, int style, const DevicesForm::CPageList* read)
-{
-    return box.IsEmpty() && style != StyleTile ? HiddenRowStyleValue(&CPageList::m_strMenuCaption, style, read) : box;
-}
-
 CString MixedStyleIds(const CString& chosen, const std::vector<bool>& ticked, const DevicesForm::CPageList* read,
                       const std::function<std::vector<bool>(const CString&)>& ticksOf)
 {

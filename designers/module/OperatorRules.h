@@ -184,18 +184,12 @@ CString CheckDialogSize(const CString& width, const CString& height, bool widthC
 // a drop-down menu, or mixed (the fixed ones as tiles, the rest in the menu).
 enum RowOperatorStyle : int { StyleTile = 0, StyleMenu = 1, StyleMixed = 2 };
 
-// A value of a list's operation column that the row operation style the
-// user chose does not show (the menu caption of the tile style, the fixed
-// operations of any but the mixed one), as it goes with the style that
-// showed it: empty, or as read when the style chosen is the one the list
-// was read with (`read`, the list as read, if any).
-CString HiddenRowStyleValue(CString DevicesForm::CPageList::*value, int style, const DevicesForm::CPageList* read);
-
-// What the menu-caption box shows when the user chooses a style that shows
-// it (`box`, what it holds): an empty box (an earlier OK in the tile style
-// took the caption) shows the caption the list was read with when the style
-// chosen is the one read, so that the style chosen back gives it back.
-CString MenuCaptionShown(const CString& box, int style, const DevicesForm::CPageList* read);
+// What a change of a list's operation-column style takes with it: the menu
+// caption and the fixed operations, as the list held them.
+struct RowStyleValues {
+    CString menuCaption;
+    CString fixedIds;
+};
 
 // The fixed ids a list's operation column takes at OK in the mixed style:
 // `chosen`, what the user's ticks write; but the ids as read, also those no

@@ -144,6 +144,43 @@ struct RunCase {
         LIST_OPERATORS, ""                                                                                             \
     }
 
+// The orders' detail relation given the pair 客户-行号 and the list's 金额
+// 求和 statistics row deleted; the main table's metadata replaced by the
+// customers' and chosen back.
+#define RELATION_PAIR_AND_STATISTICS_ROW                                                                                 \
+    "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2212\n  dialog 2111\n  click 2007\n"                           \
+    "  cell 9179 2 1 客户\n  cell 9179 2 2 行号\n  click IDOK\nrow 2179 btnPcPage\ntab 2055:2196 0\n"                \
+    "click 2055:2074:5004\n  dialog 2078\n  row 9179 1\n  click 2173\n  box \"确定要执行删除操作吗？\" yes\n" \
+    "  click IDOK\n"
+#define METADATA(row)                                                                                                  \
+    "click 2046:2045:2007\n  dialog 30001\n  row 1001 \"" row "\"\n  click IDOK\n"                                     \
+    "box \"修改元数据将删除当前元数据设置的所有数据和页面内容，确定要修改吗？\" yes\n"
+// The orders' detail table with custom buttons 甲 and 乙 and row rights on
+// a field; 甲 renamed 甲甲.
+#define DETAIL_BUTTONS                                                                                                 \
+    {"<ov:EmptyOperateRight/>\n\t\t\t\t\t\t\t</ov:Right>\n\t\t\t\t\t\t\t<ov:InsertOperator/>",                         \
+     "<ov:FieldOperateRight FieldName=\"product\"><ov:Item "                                                           \
+     "Value=\"x\">jia</ov:Item></ov:FieldOperateRight></ov:Right>"                                                     \
+     "<ov:InsertOperator/>"},                                                                                          \
+    {                                                                                                                  \
+        "<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",                                                   \
+            "<ov:DeleteOperator/><ov:Operator Id=\"jia\" Position=\"Row\"><ov:Caption><ov:Content>甲</ov:Content>"    \
+            "</ov:Caption><ov:Content>jia.html</ov:Content></ov:Operator><ov:Operator Id=\"yi\" Position=\"Row\">"     \
+            "<ov:Caption><ov:Content>乙</ov:Content></ov:Caption><ov:Content>yi.html</ov:Content></ov:Operator>"      \
+            "</ov:StandardOperators>"                                                                                  \
+    }
+#define RENAME_FIRST_BUTTON                                                                                            \
+    DETAIL_OPERATIONS "  click 2114:2007\n    dialog 2067\n    click 9179 1 2\n      dialog 2068\n"                    \
+                      "      text 2219 甲甲\n      click IDOK\n    click IDOK\n  click IDOK\n"
+// The orders' list operation column read mixed, 修改 fixed.
+#define MIXED_WITH_UPDATE_FIXED                                                                                        \
+    {                                                                                                                  \
+        "<ov:Item Style=\"List\"/>", "<ov:Item Style=\"List\"><ov:PageData><ov:NormalListData><ov:RowOperatorStyle "   \
+                                     "Style=\"Mixture\" MenuCaption=\"更多\" FixOperatorIds=\"Update\"/>"            \
+                                     "</ov:NormalListData></ov:PageData></ov:Item>"                                    \
+    }
+#define RIGHTS_SWITCHED(on) "click 2059:2213\n  dialog 2094\n  check 2009 " #on "\n  click IDOK\n"
+
 // clang-format off
 const std::vector<RunCase>& Cases()
 {
@@ -361,6 +398,27 @@ const std::vector<RunCase>& Cases()
         {"open mode current window, applied, pop-up", "qvm_customers.xml",
          "row 2179 btnPcPage\n" OPEN_MODE("当前窗口") APPLY OPEN_MODE("弹出窗口"), nullptr, nullptr,
          {POPUP_WITH_RETURN_PAGES}},
+        // A detour gives back what its reset took, the run's edits made
+        // before it included.
+        {"relation pair and statistics row, metadata replaced and chosen back", "qvm_orders.xml",
+         RELATION_PAIR_AND_STATISTICS_ROW "row 2179 btnSource\n" METADATA("qvd_customers  客户")
+         METADATA("qvd_orders  销售订单"),
+         RELATION_PAIR_AND_STATISTICS_ROW},
+        {"detail button renamed, applied, regular operations, applied, custom again", "qvm_orders.xml",
+         RENAME_FIRST_BUTTON APPLY "click 2108:2107:2213\n  dialog 2112\n  select 2000 常规操作\n" REGULAR_TEMPLATE
+         "  check 2113:2009 0\n  click IDOK\n" APPLY "click 2108:2107:2213\n  dialog 2112\n  select 2000 自定义操作\n"
+         "  click IDOK",
+         RENAME_FIRST_BUTTON, nullptr, {DETAIL_BUTTONS}},
+        {"list operation style mixed with 修改 fixed, tiles, applied, mixed", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("混合显示", 0) APPLY LIST_ROW_STYLE("平铺显示", 2),
+         nullptr, nullptr, {MIXED_WITH_UPDATE_FIXED}},
+        {"list operation style mixed with 修改 fixed, tiles, reopened, mixed", "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\n" LIST_ROW_STYLE("混合显示", 0) LIST_ROW_STYLE("平铺显示", 2),
+         nullptr, nullptr, {MIXED_WITH_UPDATE_FIXED}},
+        {"row rights switched off, applied, on", "qvm_orders.xml",
+         "row 2179 btnAction\n" RIGHTS_SWITCHED(0) APPLY RIGHTS_SWITCHED(1)},
+        {"row rights switched off, reopened, on", "qvm_orders.xml",
+         "row 2179 btnAction\n" RIGHTS_SWITCHED(0) RIGHTS_SWITCHED(1)},
         // A new run sets back what the run before changed: the save is the
         // save of the document that run read.
         {"list page forbidden, new run, allowed", "qvm_customers.xml",

@@ -239,7 +239,7 @@ TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
     detail.m_PcList->SetRowTitleField(L"x");
     form.m_vecDetailTables.push_back(detail);
 
-    ResetAfterMetadataChange(form);
+    ResetAfterMetadataChange(form, MainMetadataValuesOf(form), nullptr);
     EXPECT_EQ(main.m_PcList->GetRowTitleField(), CString(L"a"));
     EXPECT_EQ(main.m_strDataRightNickName, CString(L"a"));
     EXPECT_EQ(main.m_MobileList->m_strRowLayout, CString());
@@ -253,10 +253,11 @@ TEST(DataSourceEdits, NewMetadataResetsWhatNamedTheOldFields)
         EXPECT_TRUE(text.IsEmpty()) << text.ToUtf8();
 }
 
-// The metadata read chosen back after replacements: what the first
-// replacement reset is given back as read, the detail table that kept its
-// document with its relation; another document chosen resets it.
-TEST(DataSourceEdits, TheMetadataReadChosenBackGivesBackWhatItsReplacementReset)
+// A document chosen back after replacements: what the replacement that left
+// it reset is given back as the run held it then, edits made before the
+// first replacement included, the detail table that kept its document with
+// its relation; another document chosen resets it.
+TEST(DataSourceEdits, TheMetadataChosenBackGivesBackWhatItsReplacementTook)
 {
     CDevicesForm read;
     DevicesForm::CTable& main = read.m_MainTable;
@@ -285,25 +286,31 @@ TEST(DataSourceEdits, TheMetadataReadChosenBackGivesBackWhatItsReplacementReset)
     } cases[] = {{L"qvd_orders", true}, {L"qvd_customers", false}};
     for (const auto& c : cases) {
         CDevicesForm form = read;
+        ResetRecords records;
+        // Edits of the run before the replacement.
+        form.m_MainTable.m_vecStatFields.push_back({L"paid", 0});
+        form.m_vecDetailTables[0].m_strRelationText = L"订单号-订单号,已付-已付";
+        MainMetadataValues before = MainMetadataValuesOf(form);
         form.m_MainTable.m_Meta.m_strName = L"qvd_customers";
         form.m_MainTable.SetTitle(L"客户");
-        ResetAfterMetadataChange(form, &read);
+        ResetAfterMetadataChange(form, before, &records);
         ASSERT_TRUE(form.m_vecDetailTables[0].m_strMasterFields.IsEmpty());
         // The second detail table's document replaced on the way.
         form.m_vecDetailTables[1].m_Meta.m_strName = L"qvd_customers";
+        before = MainMetadataValuesOf(form);
         form.m_MainTable.m_Meta.m_strName = c.chosen;
-        ResetAfterMetadataChange(form, &read);
+        ResetAfterMetadataChange(form, before, &records);
         const DevicesForm::CTable& now = form.m_MainTable;
         const DevicesForm::CTableDetail& kept = form.m_vecDetailTables[0];
         SCOPED_TRACE(CString(c.chosen).ToUtf8());
         EXPECT_EQ(now.m_PcList->GetRowTitleField(), CString(c.givenBack ? L"paid" : L"order_no"));
         EXPECT_EQ(now.m_strDataRightNickName, CString(c.givenBack ? L"paid" : L"order_no"));
         EXPECT_EQ(now.m_MobileList->m_strRowLayout, CString(c.givenBack ? L"{order_no}" : L""));
-        EXPECT_EQ(now.m_vecStatFields.size(), c.givenBack ? 1u : 0u);
+        EXPECT_EQ(now.m_vecStatFields.size(), c.givenBack ? 2u : 0u);
         EXPECT_EQ(now.m_MobileUpdate->m_nCollapsePosition, c.givenBack ? 1 : -1);
         EXPECT_EQ(now.GetTitle(), CString(c.givenBack ? L"" : L"客户"));
         EXPECT_EQ(kept.m_strMasterFields, CString(c.givenBack ? L"order_no" : L""));
-        EXPECT_EQ(kept.m_strRelationText, CString(c.givenBack ? L"订单号-订单号" : L""));
+        EXPECT_EQ(kept.m_strRelationText, CString(c.givenBack ? L"订单号-订单号,已付-已付" : L""));
         EXPECT_TRUE(form.m_vecDetailTables[1].m_strMasterFields.IsEmpty());
     }
 }

@@ -806,21 +806,22 @@ TEST_F(DetailDialogs, TheMixedStyleChosenBackInALaterOpeningGivesBackTheIdsAsRea
 }
 
 // The same in the main list's operation column: the menu style chosen, then
-// the mixed style read chosen back in a later opening, ticked as the ids
-// read tick it, gives the ids back as read, also those the list does not
-// offer; other ticks write what they tick.
+// the mixed style chosen back in a later opening shows the ids the menu
+// style took ticked and gives them back, also those the list does not
+// offer; a tick toggled then writes what the ticks tick, and the ids not
+// offered stay.
 TEST_F(DetailDialogs, TheMainListsMixedStyleChosenBackInALaterOpeningGivesBackTheIdsAsRead)
 {
     const struct {
         const wchar_t* stored;
-        std::vector<const wchar_t*> ticked; // in the later opening
+        std::vector<const wchar_t*> toggled; // in the later opening
         const wchar_t* saved;
     } cases[] = {
         {L"Export Audit", {}, L"Export Audit"},
-        {L"Export sales", {L"sales"}, L"Export sales"},
-        {L"Delete Export sales", {L"sales", L"Delete"}, L"Delete Export sales"},
-        {L"Export sales", {}, L""},
-        {L"Export", {L"Delete"}, L"Delete"},
+        {L"Export sales", {}, L"Export sales"},
+        {L"Delete Export sales", {}, L"Delete Export sales"},
+        {L"Export sales", {L"sales"}, L"Export"},
+        {L"Export", {L"Delete"}, L"Delete Export"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.stored).ToUtf8());
@@ -846,7 +847,7 @@ TEST_F(DetailDialogs, TheMainListsMixedStyleChosenBackInALaterOpeningGivesBackTh
             driver.Expect(DialogId(CDlgModulePagePCListOptbar::IDD), [&](DialogDriver& o) {
                 o.SelectText(CDlgModulePagePCListOptbar::IDC_STYLE, style);
                 if (CString(style) == L"混合显示") {
-                    for (const wchar_t* id : c.ticked) {
+                    for (const wchar_t* id : c.toggled) {
                         int item = 0;
                         while (item < dialog.m_OperationIds.GetSize() && dialog.m_OperationIds.GetAt(item) != id)
                             ++item;
@@ -864,6 +865,55 @@ TEST_F(DetailDialogs, TheMainListsMixedStyleChosenBackInALaterOpeningGivesBackTh
         // The document object goes before the form and the host it points at.
         ResetModuleObject();
     }
+}
+
+// Custom operations left for regular ones in one opening and chosen back in
+// a later one: the buttons, their row rights and the regular page's boxes
+// come back as they stood when the kind was left, a button renamed before
+// included, not as read.
+TEST_F(DetailDialogs, CustomOperationsChosenBackGiveBackWhatLeavingThemTook)
+{
+    CDevicesForm form = FormWithDetail(DetailListCustom);
+    {
+        CPageList& list = *form.m_vecDetailTables[1].m_PcList;
+        list.m_vecCustomOperators = {Custom(L"jia", L"甲"), Custom(L"yi", L"乙")};
+        list.m_strFormFile = L"demo___qvm_lines";
+        list.m_nRowRightKind = RowRightsByRow;
+        RowOperationRight right;
+        right.m_strValue = L"x";
+        right.m_strOperations = L"jia";
+        list.m_vecRowRights = {right};
+        list.SetRowTitleField(L"city");
+        // A rename of an earlier opening.
+        list.m_vecCustomOperators[0].m_strCaption = L"甲甲";
+    }
+    const CPageList before = *form.m_vecDetailTables[1].m_PcList;
+    const struct {
+        const wchar_t* kind;
+        bool tickNew;
+    } openings[] = {{L"常规操作", true}, {L"自定义操作", false}};
+    for (const auto& opening : openings) {
+        CDlgModuleDetailDataList dialog(&form);
+        driver.Expect(DialogId(CDlgModuleDetailDataList::IDD), [&](DialogDriver& d) {
+            d.SelectText(IDC_KIND, opening.kind);
+            if (opening.tickNew)
+                d.Page(kDefaultPage).Click(IDC_NEW);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << CString(opening.kind).ToUtf8();
+        form.Copy(*dialog.GetEditedForm());
+    }
+    EXPECT_EQ(boxes.Count(), 0);
+    const CPageList& list = *form.m_vecDetailTables[1].m_PcList;
+    EXPECT_EQ(list.m_nOperatorsKind, DetailListCustom);
+    EXPECT_EQ(OfferedOperationCaptions(list), OfferedOperationCaptions(before));
+    ASSERT_EQ(list.m_vecCustomOperators.size(), 2u);
+    EXPECT_EQ(list.m_vecCustomOperators[0].m_strCaption, L"甲甲");
+    EXPECT_EQ(list.m_nRowRightKind, RowRightsByRow);
+    EXPECT_EQ(list.m_vecRowRights.size(), 1u);
+    EXPECT_EQ(list.GetRowTitleField(), L"city");
+    EXPECT_EQ(list.m_NewOperator.m_bEnabled, before.m_NewOperator.m_bEnabled);
+    EXPECT_EQ(list.GetFormFile(), before.GetFormFile());
 }
 
 // A value typed into a row right's cell and confirmed with Enter is the

@@ -655,6 +655,46 @@ TEST(DetailTablesPage, ALinkTableRelationOfAMasterDetailFormIsShownAndKept)
     EXPECT_EQ(host.savedText, untouched);
 }
 
+// A detail table's document replaced and chosen back: what the replacement
+// reset (the table's title, its relation, the field its row rights test)
+// comes back, and the save is the untouched one.
+TEST(DetailTablesPage, ADocumentChosenBackGivesBackWhatItsReplacementTook)
+{
+    std::string text = MasterDetail();
+    const std::string all = "<ov:SimpleListOperateRight Operators=\"Insert \"/>";
+    const size_t at = text.find(all);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, all.size(),
+                 "<ov:FieldOperateRight FieldName=\"id\"><ov:Item Value=\"x\">Update</ov:Item></ov:FieldOperateRight>");
+    const std::string untouched = SavedOnTheConnection(text);
+    ASSERT_FALSE(untouched.empty());
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPage(d);
+        const CString relation = d.Text(Item(Data::IDC_RELATION_TEXT));
+        ASSERT_FALSE(relation.IsEmpty());
+        const CString read = GetDevicesForm()->m_vecDetailTables.front().m_Meta.m_strName;
+        const std::pair<CString, CString> chosen[] = {{L"demo___qvd_lines_copy", L"明细副本"}, {read, L"订单明细"}};
+        for (const auto& [id, name] : chosen) {
+            host.pickId = id;
+            host.pickName = name;
+            boxes.Expect(L"修改元数据将删除当前元数据设置的所有数据和页面内容，确定要修改吗？", IDYES);
+            d.Click(Item(Data::IDC_SELECT_METADATA));
+            EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)).IsEmpty(), id != read) << id.ToUtf8();
+        }
+        EXPECT_EQ(d.Text(Item(Data::IDC_TITLE)), L"明细");
+        EXPECT_EQ(d.Text(Item(Data::IDC_RELATION_TEXT)), relation);
+        EXPECT_EQ(GetDevicesForm()->m_vecDetailTables.front().m_PcList->GetRowTitleField(), L"id");
+        d.Click(IDC_MODULE_OK);
+    });
+    ASSERT_EQ(1, host.Run(L"订单", text));
+    EXPECT_EQ(host.savedText, untouched);
+}
+
 // The same form over a link table the connection does not list: the
 // dialog shows the stored table and columns, confirmed unchanged it is not
 // refused, and the save is the untouched one.

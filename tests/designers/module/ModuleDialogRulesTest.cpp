@@ -296,18 +296,17 @@ TEST(ModuleDialogRules, TheWorkflowSwitchRemembersTheKinds)
 {
     CDevicesForm form;
     form.m_MainTable.m_PcList->m_nOperatorsKind = kNoOperators;
-    int savedList = 0;
-    int savedDetail = 0;
-    SwitchWorkflowOperators(form, true, savedList, savedDetail);
+    ResetRecords records;
+    SwitchWorkflowOperators(form, true, records);
     EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListWorkflowOperations);
     EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailWorkflowOperations);
-    SwitchWorkflowOperators(form, false, savedList, savedDetail);
+    SwitchWorkflowOperators(form, false, records);
     EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, kNoOperators);
     EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
-    // Remembered workflow kinds come back as the standard kinds.
-    savedList = ListWorkflowOperations;
-    savedDetail = DetailWorkflowOperations;
-    SwitchWorkflowOperators(form, false, savedList, savedDetail);
+    // A form read with the workflow on switched off: the standard kinds.
+    SwitchWorkflowOperators(form, true, records);
+    ResetRecords none;
+    SwitchWorkflowOperators(form, false, none);
     EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
     EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
 }

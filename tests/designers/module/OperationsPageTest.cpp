@@ -841,6 +841,48 @@ TEST(RowRights, SwitchedOffTheyShowWhatOkSavesAndSwitchedOnAgainAsTheyWere)
     reopened.DoModal();
 }
 
+// Switched off in one opening and on again in a later one, the caller
+// having taken the first back: the rights and their field come back as they
+// stood when switched off, a right edited before included, and OK keeps
+// them.
+TEST(RowRights, SwitchedOffThenOnInALaterOpeningGiveBackWhatTheyHeld)
+{
+    CDevicesForm form;
+    CTable& table = form.m_MainTable;
+    table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
+    table.m_PcList->m_EditOperator.m_bEnabled = true;
+    RowOperationRight right;
+    right.m_strValue = L"1";
+    right.m_strOperations = L"Update";
+    table.m_PcList->m_vecRowRights = {right, right};
+    // An edit of the run before the switch.
+    table.m_PcList->m_vecRowRights[1].m_strValue = L"2";
+    table.m_PcList->SetRowTitleField(L"status");
+    const std::vector<RowOperationRight> held = table.m_PcList->m_vecRowRights;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    for (const bool on : {false, true}) {
+        Rights dialog(nullptr, &form);
+        driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+            EXPECT_EQ(d.IsChecked(Rights::IDC_ENABLE), !on);
+            d.Click(Rights::IDC_ENABLE);
+            if (on)
+                EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"状态");
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        form.Copy(*dialog.GetEditedForm());
+    }
+    EXPECT_EQ(boxes.Count(), 0);
+    const CPageList& page = *form.m_MainTable.m_PcList;
+    EXPECT_EQ(page.GetRowTitleField(), L"status");
+    ASSERT_EQ(page.m_vecRowRights.size(), held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(page.m_vecRowRights[i].m_strValue, held[i].m_strValue) << i;
+        EXPECT_EQ(page.m_vecRowRights[i].m_strOperations, held[i].m_strOperations) << i;
+    }
+}
+
 // Row-level rights switched on with no right defined can be neither stored
 // nor shown again: OK says so and stays, on a page that had none and on one
 // whose last right was removed; switched off, OK goes through.

@@ -129,9 +129,8 @@ TEST_F(WorkflowPage, ChangesSurviveSaveAndReopen)
 {
     form.m_strKnVolumeName = L"loomer";
     form.m_MainTable.m_Meta.m_strName = L"qvd_orders";
-    int listKind = 0;
-    int detailKind = 0;
-    SwitchWorkflowOperators(form, true, listKind, detailKind);
+    ResetRecords records;
+    SwitchWorkflowOperators(form, true, records);
     RunPage([&](DialogDriver& d, CDlgModuleWKF&) {
         d.Click(IDC_PICK);
         d.SetText(IDC_CAPTION, L"提交审批");

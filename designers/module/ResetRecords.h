@@ -1,0 +1,90 @@
+#pragma once
+// What a choice that resets other settings took, kept for the run so that
+// the choice set back gives it back: the main table's or a detail table's
+// metadata document replaced, a detail list's operation kind changed, the
+// operation column's style changed, row rights switched off, the workflow
+// switched on. Each such choice is a detour: while the user chooses on, the
+// record of the first reset stays; the choice that returns to what a reset
+// left gives back what that reset took at that moment, the run's edits made
+// before it included, not the document as read.
+//
+// A record is kept per kind of reset and per table (by the table's
+// identity, shared by the private copies the dialogs edit), with the choice
+// it left (the document's id, the kind's or style's number, "on"/"off").
+// Records of one table and kind form a trail: a later reset pushes its own,
+// and returning to a choice gives back its record and forgets those taken
+// after it. A record whose table is gone is never found. The run's records
+// go with a new reading of the document; a save (应用) keeps them.
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "platform/core/CString.h"
+
+namespace DevicesForm {
+class CTable;
+} // namespace DevicesForm
+
+enum class ResetKind {
+    MainMetadata,     // the main table's metadata document (data-source and tree-source pages)
+    DetailMetadata,   // a detail table's metadata document
+    DetailOperations, // the operation kind of a detail table's list
+    RowOperatorStyle, // the display style of a list's operation column
+    RowRights,        // row-level rights switched off
+    Workflow,         // the workflow operators switched on
+};
+
+class ResetRecords {
+public:
+    // Records what the reset of `kind` on `table` takes (`taken`, as the
+    // table held it just before), away from the choice `left`. A record
+    // taken from the same choice on the way stays as it is: the detour
+    // started there.
+    template <class Values>
+    void Take(ResetKind kind, DevicesForm::CTable& table, const CString& left, const Values& taken)
+    {
+        if (!Find(kind, table, left))
+            Push(kind, table, left, taken);
+    }
+
+    // What the reset that left `choice` took, while the trail holds it; null
+    // otherwise. Nothing is forgotten: a dialog that gives it back on a
+    // private copy may still be cancelled.
+    template <class Values>
+    const Values* TakenFrom(ResetKind kind, DevicesForm::CTable& table, const CString& choice) const
+    {
+        const Record* record = Find(kind, table, choice);
+        return record ? std::any_cast<Values>(&record->taken) : nullptr;
+    }
+
+    // The choice is back at `choice` for good: its record, and those taken
+    // after it on the same table, are forgotten.
+    void Returned(ResetKind kind, DevicesForm::CTable& table, const CString& choice);
+    // Every record of the kind on the table: a real change made what they
+    // hold stale.
+    void Forget(ResetKind kind, DevicesForm::CTable& table);
+    void Clear() { m_records.clear(); }
+
+private:
+    struct Record {
+        ResetKind kind;
+        std::weak_ptr<const int> table;
+        CString left;
+        std::any taken;
+    };
+    const Record* Find(ResetKind kind, DevicesForm::CTable& table, const CString& choice) const;
+    void Push(ResetKind kind, DevicesForm::CTable& table, const CString& left, std::any taken);
+    static bool Holds(const Record& record, ResetKind kind, const std::shared_ptr<const int>& table);
+    // Forgets the records of tables that are gone.
+    void Prune();
+
+    std::vector<Record> m_records;
+};
+
+// The run's records: those of the module document object of the run; null
+// without one.
+ResetRecords* RunResetRecords();
+
+// The key of a choice given by a number (a kind, a style).
+CString ChoiceKey(int choice);
