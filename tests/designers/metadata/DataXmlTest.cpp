@@ -849,6 +849,40 @@ TEST(DataXmlUntouchedSave, ARunHoldsWhatItsLastSaveWroteOnly)
     EXPECT_LT(heapInUse() - afterTwo, 16 * 1024.0) << "bytes kept by ten more saves";
 }
 
+// A rule given back as read (the rules dialog after a rename) is a copy of
+// the rule alone at each call, named by the new identifiers, and stays
+// while the tree may hold it: the rule a field holds lives on when the
+// rule is given back again, and giving it back any number of times keeps
+// what the rules hold, not a reading of the document each.
+TEST(DataXmlUntouchedSave, RulesGivenBackAsReadAreCopiesOfTheRuleAlone)
+{
+    std::string fields;
+    for (int i = 0; i < 300; ++i)
+        fields += Field("DataType=\"double\"",
+                        Control() + "<ov:Constraints><ov:DoubleRange LowValue=\"0\"/>"
+                                    "<ov:NumberAfter BeforeNickName=\"f0\"/></ov:Constraints>",
+                        "f" + std::to_string(i));
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(Document(fields)));
+    run.document.NoteRename(L"f0", L"g0");
+    _ov__Field& element = run.ElementAt(1);
+    element.Constraints = run.document.ConstraintsAsRead(element);
+    ASSERT_NE(element.Constraints, nullptr);
+    ASSERT_NE(element.Constraints->DoubleRange, nullptr);
+    EXPECT_EQ(element.Constraints->NumberAfter->BeforeNickName, L"g0");
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const double before = heapInUse();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(run.document.ConstraintsAsRead(element), element.Constraints);
+    EXPECT_LT(heapInUse() - before, 20 * 2048.0) << "bytes kept by twenty rules given back";
+    ASSERT_NE(element.Constraints->DoubleRange->LowValue, nullptr);
+    EXPECT_EQ(*element.Constraints->DoubleRange->LowValue, 0.0);
+    EXPECT_EQ(element.Constraints->NumberAfter->BeforeNickName, L"g0");
+}
+
 // A length goes once the user gives the field a type that holds none.
 TEST(DataXmlUntouchedSave, LengthGoesWithAChangeOfType)
 {

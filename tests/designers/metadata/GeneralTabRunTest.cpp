@@ -12,6 +12,7 @@
 
 #include "DesignerFixture.h"
 #include "TestFiles.h"
+#include "frame/EntryPoints.h"
 #include "platform/testing/ScriptRunner.h"
 
 using namespace metadata_pages_testing;
@@ -48,6 +49,31 @@ Outcome PlayDesigner(const std::string& text, const std::string& lines)
     GetDataXmlContext()->m_pfnSave = nullptr;
     outcome.failure = runner.Failure();
     outcome.saved = g_saves == 1 ? g_savedXml : std::string();
+    outcome.last = g_savedXml;
+    return outcome;
+}
+
+// The same through the entry point, whose designer edits the tree the
+// working context read (the fixture's steps read the text a second time);
+// `last` is the run's last save.
+Outcome PlayEntryPoint(const std::string& text, const std::string& lines)
+{
+    Outcome outcome;
+    g_savedXml.clear();
+    g_saves = 0;
+    const std::string script = "dialog " + std::to_string(IDD_DATA_XML.value) + "\n" + lines + "click " +
+                               std::to_string(IDC_DATAXML_OK) + "\n";
+    const platform::testing::ScriptParse parse = platform::testing::ParseScript(script);
+    if (!parse.error.empty()) {
+        outcome.failure = parse.error;
+        return outcome;
+    }
+    platform::testing::ScriptRunner runner(parse.actions);
+    runner.Run([&] {
+        ShowDesignDataDlg(L"订单", L"demo", text, nullptr, nullptr, KeepSavedText, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, L"vol");
+    });
+    outcome.failure = runner.Failure();
     outcome.last = g_savedXml;
     return outcome;
 }
@@ -278,10 +304,10 @@ TEST(GeneralTabRun, AFieldRemovedBetweenAppliesLeavesItsRecordsAsRead)
         return "select 2002 1\nrow 2299 1\n" + apply + "click 5009\nbox \"确定删除该选中字段吗?\" yes\n" + apply +
                "row 2299 3\ntab 2006 0\ntext 2001:2004 customer_id\nfocus 2002\nselect 2001:2032 0\n";
     };
-    const Outcome plain = PlayDesigner(orders, steps(""));
+    const Outcome plain = PlayEntryPoint(orders, steps(""));
     ASSERT_EQ(plain.failure, "");
     ASSERT_FALSE(plain.last.empty());
-    const Outcome applied = PlayDesigner(orders, steps("click 5000\n"));
+    const Outcome applied = PlayEntryPoint(orders, steps("click 5000\n"));
     ASSERT_EQ(applied.failure, "");
     EXPECT_EQ(applied.last, plain.last);
 }

@@ -24,3 +24,14 @@ again_saved(own123-cancelled qvd_own123_cancelled.xml own123-cancelled.script)
 if(NOT after STREQUAL renamed)
   message(FATAL_ERROR "own123-cancelled: not the untouched save renamed:\n${after}\n---\n${renamed}")
 endif()
+
+# 客户 removed between two applies, then 是否付款 given its identifier and
+# another data type: the applies change nothing of what the run saves.
+file(WRITE ${OUT}/repo/qvd_own123_removed.xml "${orders}")
+again_saved(own123-removed qvd_own123_removed.xml own123-removed.script)
+set(removed "${after}")
+file(WRITE ${OUT}/repo/qvd_own123_removed_applied.xml "${orders}")
+again_saved(own123-removed-applied qvd_own123_removed_applied.xml own123-removed-applied.script)
+if(NOT after STREQUAL removed)
+  message(FATAL_ERROR "own123-removed-applied: the applies changed the save:\n${after}\n---\n${removed}")
+endif()
