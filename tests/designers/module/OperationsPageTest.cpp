@@ -563,7 +563,8 @@ TEST(OperationsPage, DetailOperationsSwitchedOnFromNoneComeWithTheUpdateOperatio
             EXPECT_TRUE(panel.IsChecked(Detail::IDC_UPDATE));
         },
         after);
-    const CPageDetail& saved = *SavedAndLoaded(after).m_MainTable.m_PcDetail;
+    const CDevicesForm reopened = SavedAndLoaded(after);
+    const CPageDetail& saved = *reopened.m_MainTable.m_PcDetail;
     EXPECT_EQ(saved.m_nOperatorsKind, DetailRegularOperations);
     EXPECT_TRUE(saved.m_EditOperator.m_bEnabled);
 }
