@@ -36,7 +36,8 @@
 //                save is that of the place confirmed unchanged.
 //
 // Where a dialog offers few pairs (up to kEveryPair), every pair is played;
-// in a larger one each control is X once, with a Y of a fixed choice. The
+// in a larger one each control is X once, with a Y of a fixed choice (a
+// kind box with kKindPartners of them, kind boxes first). The
 // cross-page shape plays each resetting choice once with a real edit of a
 // fixed choice at another place; the renamed shapes play each control once.
 // Each designer's runs stay within a number per shard (no limit with
@@ -249,8 +250,8 @@ std::vector<Other> OthersOf(host::DesignerKind designer, const Exploration& walk
             const std::vector<std::string> confirm = Confirm(designer, each);
             other.back.assign(confirm.begin(),
                               confirm.begin() + static_cast<long>(1 + each.dialogs.size() - place.dialogs.size()));
-        } else if (place.dialogs.size() >= 2 && each.dialogs == place.dialogs &&
-                   InnermostFrom(each.lines) == from && StartsWith(each.lines, dialogLines)) {
+        } else if (place.dialogs.size() >= 2 && each.dialogs == place.dialogs && InnermostFrom(each.lines) == from &&
+                   StartsWith(each.lines, dialogLines)) {
             // Another tab of the same dialog (no row chosen there: the same
             // object).
             const std::vector<std::string> there(each.lines.begin() + static_cast<long>(from), each.lines.end());
@@ -302,8 +303,7 @@ bool IsIdentifier(const std::wstring& text)
 {
     if (text.empty() || text.size() > 40 || !(std::iswalpha(text[0]) || text[0] == L'_') || text[0] > 127)
         return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); });
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); });
 }
 
 std::optional<Rename> RenameOf(const Exploration& walk, const ExploredPlace& place, const std::string& text)
@@ -334,10 +334,10 @@ std::optional<Rename> RenameOf(const Exploration& walk, const ExploredPlace& pla
                 if (text.find("\"" + name + "\"") == std::string::npos &&
                     text.find(">" + name + "<") == std::string::npos)
                     continue;
-                return Rename{upTo.size(),
-                              std::vector<std::string>(each.lines.begin() + static_cast<long>(upTo.size()),
-                                                       each.lines.end()),
-                              control.name, control.text};
+                return Rename{
+                    upTo.size(),
+                    std::vector<std::string>(each.lines.begin() + static_cast<long>(upTo.size()), each.lines.end()),
+                    control.name, control.text};
             }
         }
         return std::nullopt;
@@ -359,8 +359,10 @@ bool Resets(const std::set<std::pair<int, std::string>>& kindBoxes, const Explor
            kindBoxes.count({place.dialogs.back(), control.name}) > 0;
 }
 
-// A dialog with up to this many pairs of controls is played on every pair.
+// A dialog with up to this many pairs of controls is played on every pair;
+// in a larger one a kind box is played with this many others.
 constexpr size_t kEveryPair = 12;
+constexpr size_t kKindPartners = 6;
 
 class ExplorerPairs : public testing::TestWithParam<Shard> {};
 
@@ -417,9 +419,9 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
                            const PlayedRun& base, const PlayedRun& played, const std::string& shape) -> bool {
         if (!Stopped(base.outcome).empty() || (NotOffered(played.outcome) && played.outcome.stoppingBox.empty())) {
-            report.unplayed.push_back(findingKey + ": " + document.name + ": " +
-                                      (Stopped(base.outcome).empty() ? Stopped(played.outcome)
-                                                                     : "the base: " + Stopped(base.outcome)));
+            report.unplayed.push_back(
+                findingKey + ": " + document.name + ": " +
+                (Stopped(base.outcome).empty() ? Stopped(played.outcome) : "the base: " + Stopped(base.outcome)));
             return false;
         }
         report.Tried(findingKey);
@@ -503,7 +505,14 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
                 for (const Other& other : others)
                     runs.push_back({i, &place, control, change, other});
             } else {
-                runs.push_back({i, &place, control, change, others[Hash(id + " | pair") % others.size()]});
+                // A kind box with several others of a fixed choice, another
+                // control with one.
+                const bool kind = kindBoxes.count({place.dialogs.back(), control->name}) > 0;
+                const size_t count = std::min(others.size(), kind ? kKindPartners : size_t{1});
+                const size_t first = Hash(id + " | pair") % others.size();
+                for (size_t k = 0; k < count; ++k)
+                    runs.push_back(
+                        {i, &place, control, change, others[(first + k * others.size() / count) % others.size()]});
             }
         }
         if (!runs.empty())
@@ -641,7 +650,8 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         const std::optional<Rename> rename = RenameOf(walks[i], place, documents[i].text);
         if (!rename)
             continue;
-        const std::vector<std::string> upTo(place.lines.begin(), place.lines.begin() + static_cast<long>(rename->prefix));
+        const std::vector<std::string> upTo(place.lines.begin(),
+                                            place.lines.begin() + static_cast<long>(rename->prefix));
         const std::vector<std::string> rest(place.lines.begin() + static_cast<long>(rename->prefix), place.lines.end());
         const std::string renamed = WideToUtf8Text(rename->name) + "_r";
         // The row's list keeps its row; the focus leaves the edit, which
@@ -714,7 +724,8 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             judge(key(ControlPlace(place, control.name), control.name,
                       "renamed and named back first, applied and set back"),
                   documents[i], what + " (named back first)", runner.Play(documents[i], unchanged),
-                  runner.Play(documents[i], appliedAfter(both)), "renamed and named back, changed, OK, applied, set back");
+                  runner.Play(documents[i], appliedAfter(both)),
+                  "renamed and named back, changed, OK, applied, set back");
         }
     }
 
