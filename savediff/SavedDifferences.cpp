@@ -594,27 +594,34 @@ std::vector<std::string> OnOtherObjects(const std::vector<std::string>& differen
             renamed.push_back({each.before, each.after});
     }
     // Per place of repeated objects (the path to them and their element),
-    // the objects a difference lies in, with how many; a difference that
-    // adds, removes or moves a whole object is about that object alone.
+    // the objects a difference lies in, with how many, and whether one of
+    // them lies inside the object (not the whole object added, removed or
+    // moved).
     struct Slot {
         std::vector<std::string> order;
         std::map<std::string, size_t> count;
+        std::map<std::string, bool> inside;
     };
     std::map<std::string, Slot> slots;
     std::vector<std::vector<std::pair<std::string, std::string>>> objectsOf(parsed.size());
     for (size_t i = 0; i < parsed.size(); ++i) {
+        if (parsed[i].kind.empty())
+            continue;
+        const bool wholeElement = parsed[i].kind == "added element " || parsed[i].kind == "removed element " ||
+                                  parsed[i].kind == "moved element ";
         const std::vector<std::string> steps = Steps(parsed[i].path);
         std::string parent;
         for (size_t k = 0; k < steps.size(); ++k) {
             const std::string& step = steps[k];
             const size_t bracket = step.find('[');
-            if (bracket != std::string::npos && k + 1 < steps.size() && !parsed[i].kind.empty()) {
+            if (bracket != std::string::npos) {
                 const std::string slot = parent + "/" + step.substr(0, bracket);
                 const std::string identity = step.substr(bracket);
                 objectsOf[i].push_back({slot, identity});
                 Slot& at = slots[slot];
                 if (!at.count[identity]++)
                     at.order.push_back(identity);
+                at.inside[identity] = at.inside[identity] || !(wholeElement && k + 1 == steps.size());
             }
             parent += "/" + step;
         }
@@ -628,18 +635,33 @@ std::vector<std::string> OnOtherObjects(const std::vector<std::string>& differen
         }
         return false;
     };
+    // A difference on no repeated object (an attribute of the source, a
+    // title) beside differences on one: the side most of them lie on is
+    // the one edited, the objects on a tie.
+    size_t outside = 0;
+    size_t onObjects = 0;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        if (!parsed[i].kind.empty())
+            ++(objectsOf[i].empty() ? outside : onObjects);
+    }
+    const bool objectsEdited = onObjects >= outside;
     std::vector<std::string> others;
     for (size_t i = 0; i < parsed.size(); ++i) {
-        bool other = false;
+        if (parsed[i].kind.empty())
+            continue;
+        bool other = outside > 0 && onObjects > 0 && objectsEdited == objectsOf[i].empty();
         for (const auto& [slot, identity] : objectsOf[i]) {
             const Slot& at = slots[slot];
             if (at.order.size() < 2)
                 continue;
-            // The object edited: the one most differences lie in, the first
-            // of them on a tie.
+            // The object edited: the one most differences lie in; on a tie
+            // one edited inside before one added, removed or moved whole,
+            // then the first.
             std::string edited = at.order.front();
             for (const std::string& each : at.order) {
-                if (at.count.at(each) > at.count.at(edited))
+                const size_t count = at.count.at(each);
+                const size_t best = at.count.at(edited);
+                if (count > best || (count == best && at.inside.at(each) && !at.inside.at(edited)))
                     edited = each;
             }
             if (identity != edited)

@@ -35,11 +35,15 @@ bool Differences(const std::string& read, const std::string& saved, std::vector<
 // another object than the one the change edits: where differences lie in
 // two or more objects of one place (fields of the table, operators of a
 // set, pages of a form, told apart by the identity in their path's
-// brackets), the object most of them lie in is the one edited, and a
-// difference inside another is returned. Not returned: a whole object
-// added, removed or moved (a consequence about that object alone), a
-// changed identifier, and a renamed identifier carried to a member that
-// names it ("a,b" -> "a,c" where b was renamed c).
+// brackets), the object most of them lie in is the one edited (on a tie,
+// one changed inside before one added, removed or moved whole), and a
+// difference inside another, or another added, removed or moved whole, is
+// returned. Where differences lie both in repeated objects and on paths
+// without one (an attribute of the source, a title), the side most of them
+// lie on is the one edited (the objects on a tie) and those on the other
+// side are returned. Not returned: a changed identifier, and a renamed
+// identifier carried to a member that names it ("a,b" -> "a,c" where b was
+// renamed c).
 std::vector<std::string> OnOtherObjects(const std::vector<std::string>& differences);
 
 enum class Section {

@@ -498,6 +498,8 @@ void DialogDriver::PressKey(UINT virtualKey, bool control)
     QString text;
     if (!control && virtualKey >= 'A' && virtualKey <= 'Z')
         text = QChar(static_cast<char16_t>(virtualKey - 'A' + 'a'));
+    if (!control && ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE))
+        text = QChar(static_cast<char16_t>(virtualKey));
     if (virtualKey == VK_RETURN)
         text = QStringLiteral("\r");
     SendKey(target, KeyOf(virtualKey), modifiers, text);

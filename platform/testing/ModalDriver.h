@@ -77,7 +77,8 @@ public:
     void ToggleItemCheck(int id, int index);
     // Moves the focus (the previous control sees it leave).
     void Focus(int id);
-    // Presses a key on the focused control; with `control` held when asked.
+    // Presses a key on the focused control, with its text (a letter, a
+    // digit, a space, Return); with `control` held when asked.
     void PressKey(UINT virtualKey, bool control = false);
     // Presses a key on the focused control with Shift held.
     void PressShiftedKey(UINT virtualKey);

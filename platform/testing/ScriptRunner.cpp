@@ -1,6 +1,7 @@
 #include "platform/testing/ScriptRunner.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -165,6 +166,7 @@ struct ScriptRunner::Impl {
     void ChooseStripTab(DialogDriver& d, const ScriptAction& action, controls::TabStripWidget& strip);
     void Expect(DialogDriver& d, const ScriptAction& action);
     QWidget* Widget(DialogDriver& d, int id);
+    static bool HoldsFocus(QWidget* widget);
     QString Shown(QWidget* widget, const ScriptAction& action);
     void Finish();
 };
@@ -173,6 +175,14 @@ QWidget* ScriptRunner::Impl::Widget(DialogDriver& d, int id)
 {
     CWnd* item = d.Item(id);
     return item ? item->GetWidget() : nullptr;
+}
+
+// Whether the focus is on the widget or inside it (an editable combo's
+// edit, a grid's cell editor).
+bool ScriptRunner::Impl::HoldsFocus(QWidget* widget)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return widget && focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
 void ScriptRunner::Impl::OnDialog(DialogDriver& d)
@@ -343,7 +353,11 @@ void ScriptRunner::Impl::Execute(DialogDriver& d, const ScriptAction& action)
         ChooseRow(d, action);
         return;
     case ScriptVerb::Key:
-        d.Focus(action.id);
+        // A control that holds the focus already (a grid whose cell editor
+        // is open included) keeps it where it is: focusing it again would
+        // select an edit's text or close the cell's editor.
+        if (!HoldsFocus(Widget(d, action.id)))
+            d.Focus(action.id);
         if (!failed)
             d.PressKey(action.key, action.control);
         return;

@@ -459,9 +459,13 @@ std::string MaskStamps(const std::string& what)
     for (size_t at = 0; at < what.size();) {
         size_t end = at;
         size_t digits = 0;
-        while (end < what.size() && (std::isdigit(static_cast<unsigned char>(what[end])) || what[end] == '_'))
+        bool joined = false; // a "_" between two digits of the run
+        while (end < what.size() && (std::isdigit(static_cast<unsigned char>(what[end])) || what[end] == '_')) {
+            joined = joined || (what[end] == '_' && digits > 0 && end + 1 < what.size() &&
+                                std::isdigit(static_cast<unsigned char>(what[end + 1])));
             digits += std::isdigit(static_cast<unsigned char>(what[end++])) ? 1 : 0;
-        if (digits >= 10) {
+        }
+        if (digits >= 10 && joined) {
             line += "#";
             at = end;
         } else if (end > at) {
@@ -477,13 +481,11 @@ std::string MaskStamps(const std::string& what)
 std::string FindingLine(const std::string& what)
 {
     // A time stamp (the id of a button added now) written "#", so that the
-    // line names the same difference in every run.
+    // line names the same difference in every run; the rest whole, so that
+    // an entry accepts exactly what it names.
     std::string line = MaskStamps(what);
     std::replace(line.begin(), line.end(), '\n', ' ');
-    size_t shown = std::min<size_t>(line.size(), 300);
-    while (shown < line.size() && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80)
-        --shown;
-    return line.substr(0, shown) + (shown < line.size() ? " ..." : "");
+    return line;
 }
 
 void RewriteFindings(const std::string& section, const std::vector<std::string>& order,

@@ -123,12 +123,12 @@ std::set<std::string> ReadFindings(std::set<std::string>* onlyAll = nullptr,
                                    std::map<std::string, std::set<std::string>>* named = nullptr);
 
 // What a finding shows, as its entry's line names it: on one line (a box's
-// text can hold several), a time stamp written "#", cut short after 300
-// bytes at the start of a character.
+// text can hold several), whole, a time stamp written "#".
 std::string FindingLine(const std::string& what);
 
-// A text with each time stamp (a run of ten digits or more, "_" among
-// them: the id of a button added now) written "#".
+// A text with each time stamp (a run of ten digits or more joined by "_":
+// the id of a button added now, "user_operator_2026_12_17080823123")
+// written "#"; a number alone ("2147483647") stays as it is.
 std::string MaskStamps(const std::string& text);
 
 // Whether the test rewrites the findings list from what it finds

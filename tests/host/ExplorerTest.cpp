@@ -15,10 +15,14 @@
 //                document and the same dialog shows what the dialog showed
 //                at OK;
 //   changed once the save of the change differs from that of the place
-//                confirmed without a change only on the object the control
+//                confirmed without a change (of the untouched save, for a
+//                dialog that adds something) only on the object the control
 //                edits (a field, an operator, a page, a row) and in a
 //                renamed identifier carried to what names it: a difference
-//                inside another object of the same place is a finding;
+//                inside another object of the same place, another object
+//                added, removed or moved, or a difference outside every
+//                repeated object beside an edit of one (a source's
+//                attribute, a title) is a finding;
 //   refused      the save of a change does not read back;
 //   confirmed unchanged
 //                the dialogs of a place confirmed without a change save
@@ -1168,11 +1172,15 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             }
             // What the change does to the rest: its save differs from that
             // of the place confirmed unchanged only on the object the
-            // control edits, and in what the change carries to others.
-            if (result.outcome.saved && base.ok && !Adds(place)) {
+            // control edits, and in what the change carries to others. A
+            // dialog that adds something and refuses OK as it opened is
+            // judged against the untouched save: the object added is the
+            // one edited.
+            if (result.outcome.saved && (base.ok || Adds(place))) {
                 std::vector<std::string> differences;
                 std::string error;
-                if (saved_differences::Differences(base.text, result.outcome.text, differences, error)) {
+                const std::string& before = base.ok ? base.text : untouched[candidate.document].text;
+                if (saved_differences::Differences(before, result.outcome.text, differences, error)) {
                     const std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
                     report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
                     if (!others.empty())
@@ -1673,6 +1681,28 @@ TEST(ExplorerShapes, AnotherRowIsChosenOnlyWhereTheListShowsOne)
                                                                   each.chosen, each.line, "dialog 2068"}));
         EXPECT_EQ(ShowsOtherRow({list, place}, place), each.shown);
     }
+}
+
+// A findings entry names a difference whole: two outcomes that differ
+// only after their first few hundred bytes are two differences; only the
+// time stamp of a button added now is masked, a boundary number is not.
+TEST(ExplorerShapes, AFindingsEntryNamesTheWholeDifferenceAndMasksOnlyTimeStamps)
+{
+    const std::string head = "changed attribute m/ov:Op[Id=a]/@Text \"" + std::string(400, 'x') + "\" -> ";
+    EXPECT_NE(FindingLine(head + "\"y\""), FindingLine(head + "\"z\""));
+    EXPECT_EQ(FindingLine(head + "\"y\"\nmore"), head + "\"y\" more");
+    const struct {
+        const char* what;
+        const char* line;
+    } cases[] = {
+        {"@Id \"export\" -> \"user_operator_2026_12_17080823123\"", "@Id \"export\" -> \"user_operator#\""},
+        {"@Order \"2147483647\" -> \"10\"", "@Order \"2147483647\" -> \"10\""},
+        {"@Max \"4294967295\" -> \"2147483647\"", "@Max \"4294967295\" -> \"2147483647\""},
+        {"a_1_2 and user_operator_2026_12_17080823123_b", "a_1_2 and user_operator#b"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(FindingLine(each.what), each.line) << each.what;
+    EXPECT_NE(MaskStamps("W=\"2147483647\""), MaskStamps("W=\"4294967295\""));
 }
 
 void PrintTo(const Shard& shard, std::ostream* out)

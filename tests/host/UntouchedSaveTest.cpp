@@ -278,10 +278,64 @@ TEST(SavedDifferences, AChangeOnAnotherObjectIsToldFromTheObjectEditedAndItsRena
          "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"a\" Q=\"x\"/><ov:R L=\"c,a\"/></ov:F>"
          "<ov:I Style=\"List\" W=\"2\" V=\"1\"/><ov:I Style=\"Detail\" W=\"3\"/></t>",
          {"added attribute t/ov:I[Style=Detail]/@W = \"3\""}},
-        // A whole page added beside a change of another: about that page.
+        // A whole page added beside a change of another: another object.
         {"<t><ov:F><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName></ov:F>"
          "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"a\" Q=\"x\"/><ov:R L=\"c,a\"/></ov:F>"
          "<ov:I Style=\"List\" W=\"2\"/><ov:I Style=\"Detail\"/><ov:I Style=\"Insert\"/></t>",
+         {"added element t/ov:I[Style=Insert] = \"<ov:I Style=\\\"Insert\\\"/>\""}},
+        // A page added alone: the object the change edits.
+        {"<t><ov:F><ov:FieldName>a</ov:FieldName><ov:NickName>a</ov:NickName></ov:F>"
+         "<ov:F><ov:FieldName>b</ov:FieldName><ov:U P=\"a\" Q=\"x\"/><ov:R L=\"c,a\"/></ov:F>"
+         "<ov:I Style=\"List\" W=\"1\"/><ov:I Style=\"Detail\"/><ov:I Style=\"Insert\"/></t>",
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(Differences(read, c.saved, differences, error)) << error;
+        EXPECT_EQ(OnOtherObjects(differences), c.others) << c.saved;
+    }
+}
+
+// The whole save counts: beside an edit of one operator, another operator
+// removed or moved, and a difference on a path without a repeated object
+// (an attribute of the source, a title), are differences on another object.
+TEST(SavedDifferences, ASiblingAddedRemovedOrMovedAndAPathWithoutARepeatedObjectCount)
+{
+    const std::string read = "<m><Source PageSize=\"10\"/><Title>t</Title>"
+                             "<Ops><Op Id=\"a\" Text=\"A\"/><Op Id=\"b\" Text=\"B\"/><Op Id=\"c\"/></Ops></m>";
+    const struct {
+        const char* saved;
+        std::vector<std::string> others;
+    } cases[] = {
+        // An edit of a, b removed, the page size changed: both reported.
+        {"<m><Source PageSize=\"99\"/><Title>t</Title><Ops><Op Id=\"a\" Text=\"AA\"/><Op Id=\"c\"/></Ops></m>",
+         {"changed attribute m/Source/@PageSize \"10\" -> \"99\"",
+          "removed element m/Ops/Op[Id=b] = \"<Op Id=\\\"b\\\" Text=\\\"B\\\"/>\""}},
+        // b removed before an edit of c: the edit is the change, b's removal
+        // another object's.
+        {"<m><Source PageSize=\"10\"/><Title>t</Title><Ops><Op Id=\"a\" Text=\"A\"/><Op Id=\"c\" X=\"1\"/></Ops></m>",
+         {"removed element m/Ops/Op[Id=b] = \"<Op Id=\\\"b\\\" Text=\\\"B\\\"/>\""}},
+        // An edit of a, b and c swapped.
+        {"<m><Source PageSize=\"10\"/><Title>t</Title>"
+         "<Ops><Op Id=\"a\" Text=\"AA\"/><Op Id=\"c\"/><Op Id=\"b\" Text=\"B\"/></Ops></m>",
+         {"moved element m/Ops/Op[Id=c] = \"<Op Id=\\\"c\\\"/>\""}},
+        // An edit of a and the title changed.
+        {"<m><Source PageSize=\"10\"/><Title>u</Title><Ops><Op Id=\"a\" Text=\"AA\"/><Op Id=\"b\" Text=\"B\"/>"
+         "<Op Id=\"c\"/></Ops></m>",
+         {"changed text m/Title \"t\" -> \"u\""}},
+        // The page size and the title edited, an operator changed too: the
+        // operator is another object.
+        {"<m><Source PageSize=\"99\"/><Title>u</Title><Ops><Op Id=\"a\" Text=\"AA\"/><Op Id=\"b\" Text=\"B\"/>"
+         "<Op Id=\"c\"/></Ops></m>",
+         {"changed attribute m/Ops/Op[Id=a]/@Text \"A\" -> \"AA\""}},
+        // Only paths without a repeated object, or only one operator: the
+        // change alone.
+        {"<m><Source PageSize=\"99\" Y=\"1\"/><Title>u</Title><Ops><Op Id=\"a\" Text=\"A\"/><Op Id=\"b\" "
+         "Text=\"B\"/><Op Id=\"c\"/></Ops></m>",
+         {}},
+        {"<m><Source PageSize=\"10\"/><Title>t</Title><Ops><Op Id=\"a\" Text=\"A\"/><Op Id=\"b\"/>"
+         "<Op Id=\"c\"/></Ops></m>",
          {}},
     };
     for (const auto& c : cases) {

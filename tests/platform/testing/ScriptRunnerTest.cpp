@@ -365,8 +365,9 @@ class CDlgGrid : public CDialogEx {
 public:
     CDlgGrid() : CDialogEx(kGridDialog) {}
     CGridControl m_grid;
-    // The cells as the dialog ended.
+    // The cells as the dialog ended; the typed counts of column 2 apart.
     std::vector<CString> m_cells;
+    std::vector<CString> m_counts;
 
 protected:
     void OnOK() override
@@ -384,6 +385,7 @@ protected:
         for (long row = 1; row <= 2; ++row) {
             for (long column = 0; column < 2; ++column)
                 m_cells.push_back(m_grid.GetCellText(row, column));
+            m_counts.push_back(m_grid.GetCellText(row, 2));
         }
     }
 
@@ -392,9 +394,10 @@ protected:
         CDialogEx::OnInitDialog();
         loomer::testing::CreateGridOverPlace(*this, m_grid, IDC_GRID_PLACE, IDC_GRID);
         m_grid.SetRowCount(3);
-        m_grid.SetColumnCount(2);
+        m_grid.SetColumnCount(3);
         m_grid.SetCellText(0, 0, L"字段");
         m_grid.SetCellText(0, 1, L"方式");
+        m_grid.SetCellText(0, 2, L"数目");
         CStringArray methods;
         methods.Add(L"求和");
         methods.Add(L"计数");
@@ -429,6 +432,33 @@ TEST(ScriptRunner, ChoosesGridRowsAndEditsCells)
                                               "click IDOK\n");
     EXPECT_TRUE(outcome.passed) << outcome.failure;
     EXPECT_EQ(dialog.m_cells, (std::vector<CString>{L"金额", L"求和", L"数量", L"计数"}));
+}
+
+// `key` types digits and spaces, and a key sent to the control that holds
+// the focus leaves it there: an edit keeps what was typed before, a grid's
+// cell editor stays open until Enter confirms the cell, and that Enter
+// does not end the dialog.
+TEST(ScriptRunner, KeysTypeDigitsAndSpacesWhereTheFocusIs)
+{
+    CDlgOuter outer;
+    const Outcome typed =
+        RunOn(outer, "dialog 9301\nkey 101 1\nkey 101 space\nkey 101 2\nkey 101 a\nexpect 101 \"初始1 2a\"\nclick 1\n");
+    EXPECT_TRUE(typed.passed) << typed.failure;
+    EXPECT_EQ(outer.m_name, L"初始1 2a");
+
+    CDlgGrid dialog;
+    const Outcome outcome = RunOnGrid(dialog, "dialog 9303\n"
+                                              "row 202 2\n"
+                                              "key 202 right\n"
+                                              "key 202 right\n"
+                                              "key 202 4\n"
+                                              "key 202 2\n"
+                                              "key 202 enter\n"
+                                              "expect 202 2 2 42\n"
+                                              "click IDOK\n");
+    EXPECT_TRUE(outcome.passed) << outcome.failure;
+    EXPECT_EQ(outcome.result, IDOK);
+    EXPECT_EQ(dialog.m_counts, (std::vector<CString>{L"", L"42"}));
 }
 
 TEST(ScriptRunner, RefusesGridCellsAPersonCouldNotChange)
