@@ -263,10 +263,11 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
     if (!display || item < 0)
         return;
     const int type = static_cast<int>(m_comboDisplayType.GetItemData(item));
+    const bool showsOthers = type != 0 && (ShowsStripOnly(type) || PanelDialogOf(type));
     // A type set back gives back what the type control owns as the opening
     // showed it; what other controls own keeps the run's edits.
     if (item == m_nShownType) {
-        SetDisplayTypeBack(*display, m_shownDisplay, false, m_typeChanges);
+        SetDisplayTypeBack(*display, m_shownDisplay, false, showsOthers, m_typeChanges);
         ShowPanelOf(type);
         return;
     }
@@ -278,7 +279,7 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
     const CDispay* read = DisplayAsRead();
     const bool typeAsRead = read && ItemShownFor(*read) == item;
     if (m_nPage == DisplayPageList && typeAsRead) {
-        SetDisplayTypeBack(*display, *read, true, m_typeChanges);
+        SetDisplayTypeBack(*display, *read, true, showsOthers, m_typeChanges);
         ShowPanelOf(type);
         return;
     }

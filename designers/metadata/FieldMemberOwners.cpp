@@ -94,8 +94,15 @@ void ChangeDisplayType(CDispay& display, int type, bool reset, DisplayTypeChange
     changes.left = display;
 }
 
-void SetDisplayTypeBack(CDispay& display, const CDispay& target, bool targetIsRead, DisplayTypeChanges& changes)
+void SetDisplayTypeBack(CDispay& display, const CDispay& target, bool targetIsRead, bool showsOthers,
+                        DisplayTypeChanges& changes)
 {
+    if (!showsOthers) {
+        display = target;
+        if (changes.changed)
+            changes.left = display;
+        return;
+    }
     const CDispay defaults;
     for (const DisplayMember& member : kDisplayMembers) {
         if (member.owner == DisplayControl::Type) {

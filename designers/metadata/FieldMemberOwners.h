@@ -47,6 +47,8 @@ void ChangeDisplayType(DevicesForm::CDispay& display, int type, bool reset, Disp
 // change resets comes back as it was before this opening's first type
 // change, unless another control changed it since; set back to the record
 // read, a member a type change of an earlier opening left at its default
-// comes back as read.
+// comes back as read. A type whose page shows none of the other controls
+// (自动, without the "其他" strip: `showsOthers` false) gives the record back
+// whole: what was set under another type cannot be seen there.
 void SetDisplayTypeBack(DevicesForm::CDispay& display, const DevicesForm::CDispay& target, bool targetIsRead,
-                        DisplayTypeChanges& changes);
+                        bool showsOthers, DisplayTypeChanges& changes);

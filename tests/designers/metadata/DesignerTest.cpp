@@ -209,6 +209,11 @@ TEST(Designer, ADuplicateIdentifierTypedWarnsOnceWhenMovingToAnotherField)
         d.Page(IDD_DATA_NORMAL.value).SetText(2027, L"a");
         platform::testing::ClickListItem(d, IDC_DATAXML_FIELDS, 0, 1);
         EXPECT_EQ(1, boxes.Count());
+        // The identifier refused stays in the second field until corrected:
+        // leaving the first field's identifier says so again, and the change
+        // typed is offered for saving.
+        boxes.Expect(L"【字段1】的字段标识【a】已存在，请重新设置！", IDOK);
+        boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
         d.Click(IDC_DATAXML_CANCEL);
     });
     EXPECT_EQ(0, Design(host, Document(Field("field1", "a", "字段1", kKey) + Field("field2", "b", "字段2"))));

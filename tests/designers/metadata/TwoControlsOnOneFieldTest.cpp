@@ -24,7 +24,7 @@ namespace {
 enum : int { IDC_DISPLAY_TYPE = 2029, IDC_OTHER = 5004 };
 enum : int { IDC_BOLD = 2049, IDC_UNDERLINE = 2011, IDC_COLOR = 2054, IDC_LINK_KIND = 2119, IDC_HINT_PLACE = 2055 };
 enum : int { IDC_HINT_KIND = 2070 };
-enum : int { kNumber = 3, kAbbreviation = 9, kMask = 11, kPlain = 2 };
+enum : int { kAutomatic = 0, kNumber = 3, kAbbreviation = 9, kMask = 11, kPlain = 2 };
 
 // A user's step on the field: one opening of a dialog, or a save with 应用.
 using Step = std::function<void(DesignerDocument&)>;
@@ -41,10 +41,10 @@ std::string Amounts()
               "</ov:ListDisplay><ov:DetailDisplay><ov:MaskDisplay DisplayMode=\"Middle\" HeadLength=\"3\" "
               "EndLength=\"1\" MaskChar=\"###\"/></ov:DetailDisplay></ov:ListDetail>") +
         std::string(metadata_xml::FieldXml("created")
-            .Attributes("DataType=\"Date\" PlaceHolder=\"false\"")
-            .Control("Date", "All", "30")
-            .AfterControl("<ov:Hint Position=\"End\"><ov:Lang Culture=\"zh-CN\">选择日期</ov:Lang>"
-                          "<ov:Lang Culture=\"en-US\">Pick a date</ov:Lang></ov:Hint>")));
+                        .Attributes("DataType=\"Date\" PlaceHolder=\"false\"")
+                        .Control("Date", "All", "30")
+                        .AfterControl("<ov:Hint Position=\"End\"><ov:Lang Culture=\"zh-CN\">选择日期</ov:Lang>"
+                                      "<ov:Lang Culture=\"en-US\">Pick a date</ov:Lang></ov:Hint>")));
 }
 
 std::string SavedAfter(const std::vector<Step>& steps)
@@ -188,6 +188,19 @@ TEST(TwoControlsOnOneField, ATypeSetBackKeepsWhatOtherControlsSet)
     }
 }
 
+// 自动 shows none of the other controls: set back to it, the display comes
+// back whole, the underline set under 常规 included.
+TEST(TwoControlsOnOneField, ATypeSetBackToAutomaticGivesTheDisplayBackWhole)
+{
+    const std::string untouched = SavedAfter({});
+    const Step plainUnderlinedAndBack = Display<CDlgDataDisplay>(L"id", [](ModalDriver& driver, DialogDriver& d) {
+        ChooseType(d, kPlain);
+        Other(driver, d, [](DialogDriver& other) { other.Click(IDC_UNDERLINE); });
+        ChooseType(d, kAutomatic);
+    });
+    EXPECT_EQ(SavedAfter({plainUnderlinedAndBack}), untouched);
+}
+
 // A field renamed first is still the field read: a display type or a hint
 // kind changed, saved with 应用 and set back in a later opening gives back
 // what was read.
@@ -198,10 +211,9 @@ TEST(TwoControlsOnOneField, ARenamedFieldSetBackGivesBackWhatWasRead)
         std::vector<Step> steps;
     } cases[] = {
         {"金额 renamed: 缩略, 应用, 数字",
-         {Renamed(1, L"amt"), Display<CDlgDataDisplay>(L"amt", [](ModalDriver&, DialogDriver& d) {
-              ChooseType(d, kAbbreviation);
-          }),
-          kApply, Display<CDlgDataDisplay>(L"amt", [](ModalDriver&, DialogDriver& d) { ChooseType(d, kNumber); })}},
+         {Renamed(1, L"amt"),
+          Display<CDlgDataDisplay>(L"amt", [](ModalDriver&, DialogDriver& d) { ChooseType(d, kAbbreviation); }), kApply,
+          Display<CDlgDataDisplay>(L"amt", [](ModalDriver&, DialogDriver& d) { ChooseType(d, kNumber); })}},
         {"创建日期 renamed: no hint, 应用, a hint of its own",
          {Renamed(2, L"created_on"), Hint(L"created_on", 0), kApply, Hint(L"created_on", 2)}},
     };
