@@ -93,7 +93,7 @@ bool ReformatFile(const std::string& path, ReformatResult& result, std::FILE* re
 
 ReformatResult Reformat(DocumentKind kind, const std::string& text)
 {
-    return ReadAndWriteAs(kind, text, true);
+    return ReadAndWriteAs(kind, text, false);
 }
 
 namespace {
