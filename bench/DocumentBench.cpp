@@ -154,6 +154,32 @@ const std::string& OnePrefixText()
     return text;
 }
 
+// Elements of the document namespace, each naming by xsi:type a type under
+// a prefix of its own, and the same under one prefix.
+std::string TypePrefixedText(bool distinct)
+{
+    std::string content;
+    for (int i = 0; i < kPrefixes; ++i) {
+        const std::string prefix = distinct ? "t" + std::to_string(i) : "t";
+        content += "\t<ov:E xmlns:" + prefix + "=\"urn:t" + std::to_string(i) + "\" xsi:type=\"" + prefix + ":T\"/>\n";
+    }
+    std::string text = CodeTableWith(content);
+    text.insert(text.find(" version="), " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+    return text;
+}
+
+const std::string& ManyTypePrefixesText()
+{
+    static const std::string text = TypePrefixedText(true);
+    return text;
+}
+
+const std::string& OneTypePrefixText()
+{
+    static const std::string text = TypePrefixedText(false);
+    return text;
+}
+
 template <const std::string& (*Document)()> void CodeTableRead(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -451,6 +477,8 @@ const Side kSides[] = {
     {"ReadWrittenOut", CodeTableRead<WrittenOutText>},
     {"ReadManyPrefixes", CodeTableRead<ManyPrefixesText>},
     {"ReadOnePrefix", CodeTableRead<OnePrefixText>},
+    {"ReadManyTypePrefixes", CodeTableRead<ManyTypePrefixesText>},
+    {"ReadOneTypePrefix", CodeTableRead<OneTypePrefixText>},
 };
 
 void Register(const std::string& only)
@@ -685,6 +713,8 @@ int main(int argc, char** argv)
     const double prefixes = reporter.PrintRatio("prefixes", "ReadManyPrefixes", "ReadOnePrefix");
     std::printf("reference chain ratio %.2f\n", chain);
     std::printf("many prefixes ratio %.2f\n", prefixes);
+    const double typePrefixes = reporter.PrintRatio("type prefixes", "ReadManyTypePrefixes", "ReadOneTypePrefix");
+    std::printf("many type prefixes ratio %.2f\n", typePrefixes);
     std::printf("ratio vs libxml2 %.2f\n", libxml2);
     std::printf("ratio vs pugixml %.2f\n", pugixml);
     std::printf("open ratio %.2f\n", open);

@@ -33,6 +33,20 @@ int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CStri
     return result;
 }
 
+int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, const ReadBackCheck& readsBack,
+                    const std::function<int(CString& error)>& callHost)
+{
+    std::string why;
+    int line = 0;
+    if (hasCallback && readsBack && !readsBack(text, why, line)) {
+        CString message;
+        message.Format(IDS_SAVE_DOES_NOT_READ, line, CString(why));
+        SystemMessageBox(owner, message, MB_ICONERROR);
+        return -1;
+    }
+    return SaveThroughHost(owner, hasCallback, callHost);
+}
+
 unsigned HostSavesConfirmed()
 {
     return g_savesConfirmed;

@@ -3,6 +3,7 @@
 // library is.
 
 #include <functional>
+#include <string>
 
 #include "platform/core/CString.h"
 
@@ -22,6 +23,18 @@ int RefuseSaveWithoutCallback(CString& error);
 // (below 0) shows the host's text over `owner` with the information icon.
 // Returns the result: above 0 saved, 0 not saved, below 0 refused.
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CString& error)>& callHost);
+
+// Whether a document text reads back with the reader of its kind: true when
+// it does, else false with the reader's error in `why` and its line.
+using ReadBackCheck = std::function<bool(const std::string& text, std::string& why, int& line)>;
+
+// Hands `text`, a document a designer wrote, to the host as above, once
+// `readsBack` has read it: a text our own reader refuses is never handed
+// over. A box over `owner` says that the document was not saved, where and
+// why it would not read, and that the designer keeps the user's edits; the
+// result is then -1 (refused), and the designer stays open.
+int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, const ReadBackCheck& readsBack,
+                    const std::function<int(CString& error)>& callHost);
 
 // How many saves through SaveThroughHost the host has taken (result above
 // 0) since the library was loaded: an entry point compares the count before

@@ -55,7 +55,13 @@ std::vector<OutlineElement> Outline(const std::string& text, int deepest)
             at = end == std::string::npos ? end : text.find('<', end + 3);
             continue;
         }
-        if (next == '?' || next == '!') {
+        if (next == '?') {
+            // An instruction ends at "?>": it may hold '>' and '<' before.
+            const size_t end = text.find("?>", at + 2);
+            at = end == std::string::npos ? end : text.find('<', end + 2);
+            continue;
+        }
+        if (next == '!') {
             const size_t end = text.find('>', at + 2);
             at = end == std::string::npos ? end : text.find('<', end + 1);
             continue;

@@ -70,6 +70,17 @@ struct StringChannel {
     // ov:FilterSql[0]"): the writers write no ids, so a text written after
     // the read has them put back (see KeepNamedIds).
     std::unordered_map<std::string, std::string> keptIds;
+    // The elements of open content that name those ids, each as written
+    // and as it read (with what it names, without its reference): a text
+    // written where the element named is no more (the user deleted it, a
+    // kind that cannot hold it took its place) has the element of open
+    // content as it read, so that the text still reads as it was read.
+    struct NamingElement {
+        std::string id;
+        std::string written;
+        std::string asRead;
+    };
+    std::vector<NamingElement> namingElements;
     // The element a hook asked for last: reading moves forward, so the next
     // one is found from there in a step or two (see ElementBefore).
     size_t cursor = 0;
@@ -452,6 +463,26 @@ std::string_view QualifiedName(std::string_view tag)
     return tag.substr(1, tag.find_first_of(" \t\n\r/>", 1) - 1);
 }
 
+// An element of open content that refers to another, as it read: with the
+// content and attributes of what it names, without its reference.
+std::string AsRead(const ConformedText& input, const ConformedElement& element)
+{
+    std::string tag(StartTagOf(input, element));
+    const size_t href = tag.find(" href=\"");
+    if (href != std::string::npos)
+        tag.erase(href, tag.find('"', href + 7) + 1 - href);
+    const std::string_view whole(input.text.data() + element.start, element.end - element.start);
+    const size_t startEnd = whole.find('>');
+    if (startEnd == std::string_view::npos)
+        return tag;
+    if (whole[startEnd - 1] == '/') {
+        if (!tag.empty() && tag.back() == '/')
+            tag.pop_back();
+        return tag + "/>";
+    }
+    return tag + '>' + KeptText(input, element.start + startEnd + 1, element.end);
+}
+
 // Notes the ids that the elements of open content just read name on
 // elements that are not open content: open content is written as read,
 // so its references must still find them.
@@ -467,8 +498,16 @@ void NoteNamedIds(StringChannel& ch)
     std::unordered_set<size_t> named;
     for (const ResolvedReference& r : input.references)
         if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
-            !inOpenContent(input.elements[r.target].start))
+            !inOpenContent(input.elements[r.target].start)) {
             named.insert(r.target);
+            const std::string_view tag = StartTagOf(input, input.elements[r.target]);
+            const size_t at = tag.find(" id=\"");
+            if (at != std::string_view::npos) {
+                const size_t begin = at + 5;
+                ch.namingElements.push_back({std::string(tag.substr(begin, tag.find('"', begin) - begin)), r.written,
+                                             AsRead(input, input.elements[r.element])});
+            }
+        }
     if (named.empty())
         return;
     // The path of every element, one pass in document order: the open
@@ -506,7 +545,8 @@ void NoteNamedIds(StringChannel& ch)
 
 // Puts the ids of `ids` (see StringChannel::keptIds) back on the elements
 // of `text` (a text a writer wrote) at their paths, where an element is.
-void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::string>& ids)
+void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::string>& ids,
+                  std::unordered_set<std::string>& placed)
 {
     struct Open {
         size_t pathLength;
@@ -522,7 +562,19 @@ void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::
             at = end == std::string::npos ? text.size() : end + 3;
             continue;
         }
-        if (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0) {
+        // An instruction ends at "?>" and a CDATA section at "]]>": either
+        // may hold '>' before.
+        if (text.compare(at, 2, "<?") == 0) {
+            const size_t end = text.find("?>", at + 2);
+            at = end == std::string::npos ? text.size() : end + 2;
+            continue;
+        }
+        if (text.compare(at, 9, "<![CDATA[") == 0) {
+            const size_t end = text.find("]]>", at + 9);
+            at = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.compare(at, 2, "<!") == 0) {
             at = text.find('>', at);
             continue;
         }
@@ -549,6 +601,7 @@ void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
         const auto id = ids.find(path);
         if (id != ids.end()) {
+            placed.insert(id->second);
             const size_t nameEnd = at + 1 + name.size();
             kept.append(text, copied, nameEnd - copied);
             kept.append(" id=\"").append(id->second).append("\"");
@@ -564,6 +617,24 @@ void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::
         return;
     kept.append(text, copied, std::string::npos);
     text = std::move(kept);
+}
+
+// Every `from` of `text` written as `to`.
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty() || from == to)
+        return;
+    std::string replaced;
+    size_t copied = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) {
+        replaced.append(text, copied, at - copied);
+        replaced += to;
+        copied = at + from.size();
+    }
+    if (copied == 0)
+        return;
+    replaced.append(text, copied, std::string::npos);
+    text = std::move(replaced);
 }
 
 struct ReadFault {
@@ -622,7 +693,18 @@ ReadFault DescribeReadError(struct soap* ctx, const StringChannel& ch, size_t st
             const size_t typed = ch.unexpectedTypeAt;
             const ConformedElement* element = ElementAt(input, typed == 0 ? 0 : typed - 1);
             const std::string name = element ? NameOf(input, *element) : lastName;
-            return at(element, "the element " + name + " has xsi:type=\"" + ch.unexpectedType +
+            // gSOAP may have read a type of another namespace under a prefix
+            // of the first pass's own: the message names it as the text does.
+            std::string type = ch.unexpectedType;
+            if (element) {
+                const std::string_view tag = StartTagOf(input, *element);
+                const size_t typeAt = tag.find(" xsi:type=\"");
+                if (typeAt != std::string_view::npos) {
+                    const size_t begin = typeAt + 11;
+                    type = std::string(tag.substr(begin, tag.find('"', begin) - begin));
+                }
+            }
+            return at(element, "the element " + name + " has xsi:type=\"" + type +
                                    "\", which is neither its type nor one derived from it");
         }
         [[fallthrough]];
@@ -793,6 +875,16 @@ std::string DoubleText(double value)
         text += "." + digits.substr(1);
     const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
     return text + (exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+}
+
+void KeepIdsReadBy(struct soap* writer, struct soap* reader)
+{
+    StringChannel* to = Channel(writer);
+    const StringChannel* from = reader ? Channel(reader) : nullptr;
+    if (to && from && to != from) {
+        to->keptIds = from->keptIds;
+        to->namingElements = from->namingElements;
+    }
 }
 
 int LastReadLine(struct soap* ctx)
@@ -1228,10 +1320,14 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     const ConformedElement* element = ElementEndedBy(input, ch->chunkStart + ctx->bufidx);
     if (!element)
         return p;
-    ch->openContent.emplace_back(element->start, element->end);
-    std::string_view kept = tag && *tag != '-'
-                                ? ContentOf(input, *element)
-                                : std::string_view(input.text).substr(element->start, element->end - element->start);
+    const bool named = tag && *tag != '-';
+    std::string_view kept = named ? ContentOf(input, *element)
+                                  : std::string_view(input.text).substr(element->start, element->end - element->start);
+    // Of an element a member names, only the content is open: its start
+    // tag is the writer's, which writes an id open content names back on it.
+    ch->openContent.emplace_back(
+        named ? (kept.empty() ? element->end : static_cast<size_t>(kept.data() - input.text.data())) : element->start,
+        element->end);
     std::string full; // the start tags gSOAP read shortened, in full again
     if ((!input.fullStartTags.empty() || !input.references.empty()) && !kept.empty()) {
         const size_t begin = static_cast<size_t>(kept.data() - input.text.data());
@@ -1311,6 +1407,7 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->kinds.clear();
     ch->referring.clear();
     ch->keptIds.clear();
+    ch->namingElements.clear();
     ch->noted.at = 0;
     ch->cursor = 0;
     ch->occursNoted = false;
@@ -1343,8 +1440,13 @@ void AttachOutput(struct soap* ctx, std::string& out)
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
-    if (ch->output && !ch->keptIds.empty() && ctx->error == SOAP_OK)
-        KeepNamedIds(*ch->output, ch->keptIds);
+    if (ch->output && !ch->keptIds.empty() && ctx->error == SOAP_OK) {
+        std::unordered_set<std::string> placed;
+        KeepNamedIds(*ch->output, ch->keptIds, placed);
+        for (const StringChannel::NamingElement& naming : ch->namingElements)
+            if (!placed.count(naming.id))
+                ReplaceAll(*ch->output, naming.written, naming.asRead);
+    }
     ch->reading = false;
     ch->output = nullptr;
     ch->source = nullptr;

@@ -71,6 +71,12 @@ wchar_t* NewDecimalText(struct soap* ctx, long long value);
 // "-INF" as the readers take them.
 std::string DoubleText(double value);
 
+// The ids that open content read last by `reader` names on typed elements
+// (the writers write no ids; a text written after the read has them put
+// back): a text `writer` writes of what `reader` read, through a context of
+// its own, has them too.
+void KeepIdsReadBy(struct soap* writer, struct soap* reader);
+
 // The 1-based line of the element the last failed read names (where the
 // first pass refused the text, the line it names).
 int LastReadLine(struct soap* ctx);

@@ -551,7 +551,18 @@ struct Pass {
     std::unordered_map<std::string, size_t> ids;
     std::vector<std::pair<size_t, std::string>> references;
     std::vector<size_t> bareReferences; // href without '#'
-    bool idsOnce = true;                // an id names one element only (not so in a text with references resolved)
+    // Of the elements of the document namespace whose attributes are named
+    // under prefixes of other namespaces (or name a type so), by index: the
+    // declarations those prefixes need (" xmlns:a=\"urn:a\""), which an
+    // element that refers to one takes with its attributes.
+    std::unordered_map<size_t, std::string> usedDeclarations;
+    size_t notedFor = static_cast<size_t>(-1); // the element whose prefixes `noted` holds
+    // The prefix gSOAP reads the type of another namespace under that an
+    // element of the document namespace names by xsi:type (one the text
+    // declares nowhere; see OnStartElement).
+    std::string typeRenamed;
+    std::unordered_set<std::string> noted;
+    bool idsOnce = true; // an id names one element only (not so in a text with references resolved)
     // A text whose references were resolved is not the one the user wrote:
     // the line each of its elements has there, in document order.
     const std::vector<int>* lineMap = nullptr;
@@ -758,6 +769,23 @@ std::string TypeName(Pass& pass, size_t ownDeclBegin, std::string_view value)
     return written.empty() ? std::string(local) : written + ':' + std::string(local);
 }
 
+// Notes that the element `index` of the document namespace names an
+// attribute or a type under `prefix`, bound to `uri` (see
+// Pass::usedDeclarations).
+void NoteUsedDeclaration(Pass& pass, size_t index, std::string_view prefix, std::string_view uri)
+{
+    if (pass.notedFor != index) {
+        pass.notedFor = index;
+        pass.noted.clear();
+    }
+    if (!pass.noted.emplace(prefix).second)
+        return;
+    std::string& used = pass.usedDeclarations[index];
+    used += " xmlns:" + std::string(prefix) + "=\"";
+    AppendEscaped(used, uri, true);
+    used += '"';
+}
+
 // Whether an attribute value is written as a qualified name ("xsd:string",
 // "xsd:string[2]" of an array type): a prefix, a colon, then a name.
 bool LooksQualified(std::string_view value)
@@ -951,6 +979,9 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // its attributes, so one with attributes of its own is refused.
     std::string_view ownAttribute;
     std::string typeName; // an xsi:type's value as written in the plain text
+    // Of the document namespace, the prefix declared on the element for the
+    // type its xsi:type names, of another namespace.
+    std::string typePrefix;
     // Of a shortened start tag of the document namespace, the declarations
     // made for attributes left out (by prefix), which gSOAP needs only where
     // an attribute kept, or the type an xsi:type names, is written under
@@ -995,6 +1026,8 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         } else if (attrPrefix) {
             name = ForeignPrefix(pass, View(attrPrefix));
             EnsureDeclared(pass, el.declBegin, name, attrUri);
+            if (documentNs)
+                NoteUsedDeclaration(pass, el.index, name, attrUri);
             name += ':';
         }
         name += local;
@@ -1004,7 +1037,16 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                 return;
         }
         if (attrUri == kXsiNamespace && local == "type") {
+            const size_t declaredBefore = pass.declarations.size();
             typeName = TypeName(pass, el.declBegin, value);
+            if (documentNs && pass.declarations.size() > declaredBefore && pass.shortenStartTags)
+                typePrefix = pass.declarations.back().prefix;
+            if (documentNs) {
+                const std::string_view typePrefix = PrefixOf(typeName);
+                const std::string_view typeUri = BoundUri(pass, PrefixOf(value));
+                if (!typePrefix.empty() && typePrefix != "ov" && typePrefix != "xsi" && !typeUri.empty())
+                    NoteUsedDeclaration(pass, el.index, typePrefix, typeUri);
+            }
             value = typeName;
         } else if (!documentNs && LooksQualified(value)) {
             // Kept as written: a qualified name in a value of open content
@@ -1037,7 +1079,28 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                out.elements[el.index].line);
         return;
     }
-    if (shorten || hiding || renamed) {
+    // gSOAP keeps the name of every namespace declaration it meets, as of
+    // every attribute: a type of another namespace is handed to it under
+    // one prefix, whatever the text declares it under, so that the names
+    // it meets do not grow with the prefixes of the text. Only where that
+    // prefix names nothing else of the start tag.
+    bool typeHanded = false;
+    if (!typePrefix.empty() && !renamed) {
+        const size_t at = out.elements[el.index].start;
+        std::string tag = shorten || hiding ? handed : text.substr(at);
+        const std::string declaration = " xmlns:" + typePrefix + "=\"";
+        const std::string type = " xsi:type=\"" + typePrefix + ":";
+        const size_t declarationAt = tag.find(declaration);
+        const size_t typeAt = tag.find(type);
+        if (declarationAt != std::string::npos && typeAt != std::string::npos &&
+            tag.find(" " + typePrefix + ":") == std::string::npos) {
+            tag.replace(typeAt, type.size(), " xsi:type=\"" + pass.typeRenamed + ":");
+            tag.replace(declarationAt, declaration.size(), " xmlns:" + pass.typeRenamed + "=\"");
+            handed = std::move(tag);
+            typeHanded = true;
+        }
+    }
+    if (shorten || hiding || renamed || typeHanded) {
         const size_t at = out.elements[el.index].start;
         out.fullStartTags.push_back({at, handed.size(), text.substr(at)});
         text.resize(at);
@@ -1292,8 +1355,11 @@ void OnError(void* userData, xmlErrorPtr error)
     const xmlParserCtxtPtr document = pass.parser;
     if (error->code == XML_ERR_ENTITY_LOOP && document->inputNr > 0 && document->inputTab[0])
         line = document->inputTab[0]->line;
+    // In a text with references resolved, what the first reading took is
+    // well-formed: a fault is in a start tag written for a reference, told
+    // at the line of that reference.
     if (pass.lineMap)
-        line = LineHere(pass);
+        line = StartingLine(pass);
     Refuse(pass, std::move(message), line);
 }
 
@@ -1351,11 +1417,16 @@ const std::string* WithCountedLineEnds(const std::string& input, std::string& co
     return &copy;
 }
 
-// Whether `content` holds nothing but comments and processing instructions
-// (or nothing at all): such an element has no content of its own.
-bool OnlyCommentsAndInstructions(std::string_view content)
+// Whether `content` holds nothing but white space, comments and processing
+// instructions (or nothing at all): such an element has no content of its
+// own (white space between tags is not content, as in "<a>\n</a>").
+bool NoContentOfItsOwn(std::string_view content)
 {
-    while (!content.empty()) {
+    for (;;) {
+        while (!content.empty() && IsBlank(content.front()))
+            content.remove_prefix(1);
+        if (content.empty())
+            return true;
         const bool comment = content.substr(0, 4) == "<!--";
         if (!comment && content.substr(0, 2) != "<?")
             return false;
@@ -1364,7 +1435,6 @@ bool OnlyCommentsAndInstructions(std::string_view content)
             return false;
         content.remove_prefix(end + (comment ? 3 : 2));
     }
-    return true;
 }
 
 } // namespace
@@ -1414,7 +1484,14 @@ private:
     // Whether the element refers to another and has no content of its own.
     bool Refers(size_t element) const
     {
-        return m_referenceOf[element] != kNone && OnlyCommentsAndInstructions(ContentOf(m_in, m_in.elements[element]));
+        return m_referenceOf[element] != kNone && NoContentOfItsOwn(ContentOf(m_in, m_in.elements[element]));
+    }
+
+    // The name of an element as a message writes it ("<ov:Note>").
+    std::string NameOf(size_t element) const
+    {
+        const std::string_view tag = StartTagOf(element);
+        return "<" + std::string(tag.substr(1, tag.find_first_of(" \t\n\r", 1) - 1)) + ">";
     }
 
     // The start tag of an element without its end ("<x a=\"1\"").
@@ -1480,6 +1557,13 @@ private:
         for (const Attribute& a : AttributesOf(StartTagOf(element)))
             if (a.first != "id" && a.first != "href")
                 own.push_back(a);
+        // With the declarations of the prefixes they are named under, which
+        // the element may have from an element around it.
+        const auto used = m_pass.usedDeclarations.find(element);
+        if (used != m_pass.usedDeclarations.end())
+            for (const Attribute& d : AttributesOf(used->second))
+                if (std::none_of(own.begin(), own.end(), [&](const Attribute& a) { return a.first == d.first; }))
+                    own.push_back(d);
         return own;
     }
 
@@ -1601,6 +1685,11 @@ bool ReferenceResolver::Run()
             m_lines.push_back(element.line);
             if (stretch.target == kNone)
                 m_ordinal[index] = m_lines.size() - 1;
+            if (m_referenceOf[index] != kNone && !Refers(index))
+                return Fail("the element " + NameOf(index) + " refers to another by href=\"#" + OneLine(IdOf(index)) +
+                                "\" and holds content of its own: an element that refers reads as the element it "
+                                "names, and holds nothing else",
+                            index);
             if (!Refers(index))
                 continue;
             if (!Follow(index))
@@ -1794,6 +1883,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     pass.shortenStartTags = shortenStartTags;
     pass.taken = taken.empty() ? nullptr : &taken;
     pass.idsOnce = resolveReferences;
+    pass.typeRenamed = RenamedPrefix(input, "ovt");
     pass.lineMap = lineMap;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
@@ -1862,7 +1952,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         return false;
     }
     for (const size_t index : pass.bareReferences)
-        if (OnlyCommentsAndInstructions(ContentOf(out, out.elements[index])))
+        if (NoContentOfItsOwn(ContentOf(out, out.elements[index])))
             out.bareReferences.push_back(index);
     return true;
 }

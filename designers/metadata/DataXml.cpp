@@ -236,6 +236,9 @@ std::string CDataXml::Save()
     // Written through a context of the save's own: what writing makes (the
     // texts of wide attributes) goes with it, not with the document's.
     loomer::schema::SoapContext writer;
+    // The ids that open content names, which the reading put back on what
+    // it wrote itself, are written by this context too.
+    loomer::schema::KeepIdsReadBy(writer, m_pRoot->soap);
     std::string text;
     const int written = loomer::schema::WriteToString(
         writer, text, [this](struct soap* ctx) { return soap_write__ov__Orvex(ctx, m_pRoot); });

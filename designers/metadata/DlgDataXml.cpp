@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/SavedTextReads.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
@@ -685,10 +686,11 @@ bool CDlgDataXml::SaveDocument()
         SystemMessageBox(this, LoadResString(IDS_WRITE_XML_FAILED), MB_ICONINFORMATION);
         return false;
     }
-    const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, [&](CString& error) {
-        return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue, context->m_strConnectionName,
-                                  text, error);
-    });
+    const int result = SaveThroughHost(
+        this, context->m_pfnSave != nullptr, text, ReadsBackAs(SavedKind::TableMetadata), [&](CString& error) {
+            return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue,
+                                      context->m_strConnectionName, text, error);
+        });
     if (result <= 0)
         return false;
     m_bSaved = true;

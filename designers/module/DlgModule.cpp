@@ -1,5 +1,6 @@
 #include "designers/module/DlgModule.h"
 
+#include "designers/common/SavedTextReads.h"
 #include "designers/module/DlgModuleOther.h"
 #include "designers/module/ModuleDialogRules.h"
 #include "designers/module/ModuleObject.h"
@@ -392,9 +393,10 @@ bool CDlgModule::HandToHost(const std::string& text)
 {
     CModuleObject* document = Document();
     auto save = HostProcAs<SaveDocumentProc>(document->m_pfnSave);
-    const int result = SaveThroughHost(this, save != nullptr, [&](CString& error) {
-        return save(this, document->m_pHostContext, document->m_pHostValue, text, error);
-    });
+    const int result =
+        SaveThroughHost(this, save != nullptr, text, ReadsBackAs(SavedKind::Module), [&](CString& error) {
+            return save(this, document->m_pHostContext, document->m_pHostValue, text, error);
+        });
     if (result <= 0)
         return false;
     // A kind changed and set back after this save still returns to the

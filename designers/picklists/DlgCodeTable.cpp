@@ -242,7 +242,7 @@ bool CDlgCodeTable::Save()
         return false;
     }
     const CString id = SaveIdArgument(GetDocumentId(), m_strLoadedId, m_bAlwaysSendId);
-    return HandToHost(m_host.save, m_host.context, m_host.value, id, text) > 0;
+    return HandToHost(m_host.save, m_host.context, m_host.value, id, text, SavedKind::CodeTable) > 0;
 }
 
 void CDlgCodeTable::OnSave()

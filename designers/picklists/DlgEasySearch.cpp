@@ -170,7 +170,7 @@ bool CDlgEasySearch::SaveXml()
     }
     if (!m_host.save)
         return false;
-    const int result = HandToHost(m_host.save, m_host.context, m_host.value, id, text);
+    const int result = HandToHost(m_host.save, m_host.context, m_host.value, id, text, SavedKind::EasySearch);
     if (result == 0)
         ReloadFrom(text);
     return result > 0;

@@ -38,11 +38,12 @@ CRect CPickListDesigner::PageArea(int saveButton) const
 }
 
 int CPickListDesigner::HandToHost(SaveNamedDocumentProc save, HostContext context, HostValue value, const CString& id,
-                                  std::string& text)
+                                  std::string& text, SavedKind kind)
 {
     if (!save)
         return 0;
-    return SaveThroughHost(this, true, [&](CString& error) { return save(this, context, value, id, text, error); });
+    return SaveThroughHost(this, true, text, ReadsBackAs(kind),
+                           [&](CString& error) { return save(this, context, value, id, text, error); });
 }
 
 void CPickListDesigner::OnCloseButton()

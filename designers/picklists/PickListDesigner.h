@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "designers/common/SavedTextReads.h"
 #include "frame/HostCallbacks.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -31,11 +32,12 @@ protected:
 
     // Below the kind choice and above the save button, the dialog's width.
     CRect PageArea(int saveButton) const;
-    // The host's save callback on the text (which the host may rewrite): 1
-    // saved; 0 nothing saved (also without a callback); below 0 refused,
-    // after showing the host's text.
+    // The host's save callback on the text (which the host may rewrite),
+    // once the reader of `kind` reads it: 1 saved; 0 nothing saved (also
+    // without a callback); below 0 refused, after showing the host's text
+    // or why the text would not read.
     int HandToHost(SaveNamedDocumentProc save, HostContext context, HostValue value, const CString& id,
-                   std::string& text);
+                   std::string& text, SavedKind kind);
 
     afx_msg void OnCloseButton();
     afx_msg void OnClose();

@@ -1,5 +1,6 @@
 #include "designers/workflow/WorkflowSave.h"
 
+#include "designers/common/SavedTextReads.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/HostCallbacks.h"
 #include "frame/SystemMessage.h"
@@ -15,7 +16,10 @@ int SaveWorkflowText(CWnd* dialog, const DevicesForm::CXsdObject& document, cons
         return -1;
     }
     const auto save = DevicesForm::HostProcAs<SaveWorkflowDocumentProc>(document.m_pfnSave);
-    return SaveThroughHost(dialog, save != nullptr, [&](CString& error) {
+    const SavedKind saved = kind == WorkflowSaveCreator   ? SavedKind::WfCreator
+                            : kind == WorkflowSaveContent ? SavedKind::WfContent
+                                                          : SavedKind::WfProcess;
+    return SaveThroughHost(dialog, save != nullptr, text, ReadsBackAs(saved), [&](CString& error) {
         return save(dialog, document.m_pHostContext, document.m_pHostValue, text, error, &kind);
     });
 }

@@ -212,6 +212,8 @@ constexpr StringId IDS_CONFIRM_TEXT_LABEL{2328};
 constexpr StringId IDS_CONFIRM_TEXT_CUE{2329};
 // Our own: a host that gave no save callback.
 constexpr StringId IDS_NO_SAVE_CALLBACK{9001};
+// Our own: a save whose text our own reader refuses.
+constexpr StringId IDS_SAVE_DOES_NOT_READ{9128};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

@@ -182,6 +182,8 @@ const StringTableEntry kStrings[] = {
     {IDS_CONFIRM_TEXT_LABEL.value, L"询问信息："},
     {IDS_CONFIRM_TEXT_CUE.value, L"操作执行前弹出询问对话框，空代表不需要。"},
     {IDS_NO_SAVE_CALLBACK.value, L"主程序没有提供保存功能，文档未保存。"},
+    {IDS_SAVE_DOES_NOT_READ.value,
+     L"文档未保存：写出的文档不能被重新读取（第%d行：%s）。\n所做的修改仍保留在设计器中。"},
 };
 
 } // namespace

@@ -398,3 +398,144 @@ TEST(References, ReferenceToAnotherKindIsRefused)
         EXPECT_NE(std::string::npos, read.text.find(message)) << read.text;
     }
 }
+
+// An element holding only white space (or comments) and a reference reads
+// as the element it names, as the same element written empty does; one
+// with content of its own besides is refused at its line, its content never
+// silently read in place of what it names.
+TEST(References, BlankReferrerIsWhatItNamesAndContentBesidesIsRefused)
+{
+    const std::string weekly = "<ov:Other id=\"weekly\"><ov:DayChange Days=\"7\"/></ov:Other>";
+    const auto table = [&](const std::string& dependency) {
+        std::string text = Table(kSql, kDay);
+        const std::string plain = "<ov:CacheDependency>\n" + kDay + "\n</ov:CacheDependency>";
+        text.replace(text.find(plain), plain.size(), dependency);
+        text.insert(text.find("</ov:Orvex>"), weekly);
+        return text;
+    };
+    const Formatted empty = CodeTable()(table("<ov:CacheDependency href=\"#weekly\"/>"));
+    ASSERT_TRUE(empty.ok) << empty.text;
+    EXPECT_NE(std::string::npos, empty.text.find("<ov:DayChange Days=\"7\"/>")) << empty.text;
+    for (const std::string blank : {"\n", "  \n\t", "\n<!-- weekly -->\n", "<?keep it?>\n"}) {
+        SCOPED_TRACE(blank);
+        EXPECT_EQ(Outcome(empty), Outcome(CodeTable()(table("<ov:CacheDependency href=\"#weekly\">" + blank +
+                                                            "</ov:CacheDependency>"))));
+    }
+    const struct {
+        const char* name;
+        std::string dependency; // at line 5
+        std::string sql;        // at line 4
+    } own[] = {
+        {"an element", "<ov:CacheDependency href=\"#weekly\">\n" + kDay + "</ov:CacheDependency>", kSql},
+        {"text", "<ov:CacheDependency href=\"#weekly\"/>",
+         "<ov:FilterSql href=\"#weekly\" NeedParse=\"false\">paid = 1</ov:FilterSql>"},
+    };
+    for (const auto& o : own) {
+        SCOPED_TRACE(o.name);
+        std::string text = table(o.dependency);
+        text.replace(text.find(kSql), kSql.size(), o.sql);
+        const Formatted read = CodeTable()(text);
+        EXPECT_FALSE(read.ok) << read.text;
+        const bool sql = o.sql != kSql;
+        EXPECT_EQ(sql ? 4 : 5, read.line) << read.text;
+        EXPECT_EQ(std::string("the element ") + (sql ? "<ov:FilterSql>" : "<ov:CacheDependency>") +
+                      " refers to another by href=\"#weekly\" and holds content of its own: an element that "
+                      "refers reads as the element it names, and holds nothing else",
+                  read.text);
+    }
+}
+
+// What an element that refers takes of the element it names keeps its
+// meaning: the declarations its attributes' prefixes need, made on an
+// element around the target, go with them; a fault of the start tag so
+// written is told at the line of the reference.
+TEST(References, TakenAttributesKeepTheirNamespaces)
+{
+    const std::string target = "<n:Note xmlns:n=\"urn:n\" xmlns:a=\"urn:a\">\n"
+                               "<ov:Filter id=\"paid\" a:reviewed=\"yes\" NeedParse=\"false\">paid = 1</ov:Filter>"
+                               "</n:Note>";
+    std::string text = Table("<ov:FilterSql href=\"#paid\"/>", kDay);
+    text.insert(text.find("</ov:Orvex>"), target);
+    const Formatted read = CodeTable()(text);
+    ASSERT_TRUE(read.ok) << read.text;
+    EXPECT_NE(std::string::npos, read.text.find("<ov:FilterSql NeedParse=\"false\"")) << read.text;
+    EXPECT_NE(std::string::npos, read.text.find(">paid = 1</ov:FilterSql>")) << read.text;
+    EXPECT_NE(std::string::npos, read.text.find(target)) << read.text;
+    EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+
+    // The reference names the same attribute under another prefix.
+    std::string twice = Table("<ov:FilterSql xmlns:b=\"urn:a\" b:reviewed=\"no\" href=\"#paid\"/>", kDay);
+    twice.insert(twice.find("</ov:Orvex>"), target);
+    const Formatted refused = CodeTable()(twice);
+    EXPECT_FALSE(refused.ok) << refused.text;
+    EXPECT_EQ(4, refused.line) << refused.text;
+}
+
+namespace {
+
+// How much longer `read` takes of a text four times as long, the shortest of
+// three runs each: about 4 where it takes linear time, 16 where quadratic.
+double GrowthOfTypePrefixes(const std::function<std::string(int count)>& text, int count)
+{
+    const std::string small = text(count);
+    const std::string large = text(4 * count);
+    double smallTime = SecondsOf([&] { CodeTable()(small); });
+    double largeTime = SecondsOf([&] { CodeTable()(large); });
+    for (int round = 0; round < 2; ++round) {
+        smallTime = std::min(smallTime, SecondsOf([&] { CodeTable()(small); }));
+        largeTime = std::min(largeTime, SecondsOf([&] { CodeTable()(large); }));
+    }
+    return largeTime / std::max(smallTime, 1e-6);
+}
+
+} // namespace
+
+// Open content whose elements each declare a prefix of their own for the
+// type their xsi:type names reads in time linear in their number, as the
+// same elements sharing one prefix do; and what is kept is as written.
+TEST(References, TypePrefixesReadInLinearTime)
+{
+    const std::string xsi = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const auto element = [](int i, bool distinct) {
+        const std::string p = distinct ? "t" + std::to_string(i) : "t";
+        return "<ov:E xmlns:" + p + "=\"urn:t" + std::to_string(i) + "\" xsi:type=\"" + p + ":T\"/>\n";
+    };
+    const auto document = [&](bool distinct) {
+        return [&, distinct](int count) {
+            std::string text = Table(kSql, kDay, xsi);
+            std::string open;
+            for (int i = 0; i < count; ++i)
+                open += element(i, distinct);
+            text.insert(text.find("</ov:Orvex>"), open);
+            return text;
+        };
+    };
+    const Formatted read = CodeTable()(document(true)(3));
+    ASSERT_TRUE(read.ok) << read.text;
+    EXPECT_NE(std::string::npos, read.text.find("<ov:E xmlns:t2=\"urn:t2\" xsi:type=\"t2:T\"/>")) << read.text;
+    EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+    for (const bool distinct : {true, false}) {
+        SCOPED_TRACE(distinct ? "a prefix each" : "one prefix");
+        const double growth = GrowthOfTypePrefixes(document(distinct), 5000);
+        EXPECT_LT(growth, 8) << "four times the elements take " << growth << " times as long";
+    }
+}
+
+// Open content before the element it names, holding markup whose text has
+// '>' and '<' (an instruction, a comment): the id is still written back on
+// the element named, and what is written reads back the same.
+TEST(References, IdsNamedAfterInstructionsAreKept)
+{
+    const std::string filter = "<ov:FilterSql id=\"sql\" NeedParse=\"false\">paid = 1</ov:FilterSql>";
+    for (const std::string markup : {"<?keep a > b <c?>", "<!-- a > b <c -->", "<?keep <d/> ?>"}) {
+        SCOPED_TRACE(markup);
+        std::string text = Table(filter, kDay);
+        text.insert(text.find("<ov:KnVolumeDataXmlCodeTable"),
+                    "<n:Audit xmlns:n=\"urn:n\">" + markup + "<ov:Other href=\"#sql\"/></n:Audit>\n");
+        const Formatted read = CodeTable()(text);
+        ASSERT_TRUE(read.ok) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find(markup)) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find("<ov:FilterSql id=\"sql\" NeedParse=\"false\"")) << read.text;
+        EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+    }
+}

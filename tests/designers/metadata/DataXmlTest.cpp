@@ -988,3 +988,24 @@ TEST(DataXmlUntouchedSave, ALayoutChangedInARunChangesOnlyWhatTheUserSet)
         }
     }
 }
+
+// Open content that names a typed element by its id keeps naming it through
+// a save without an edit, which writes through a context of its own: the
+// id is written back, and the text saved reads.
+TEST(DataXml, IdsThatOpenContentNamesAreKeptThroughASave)
+{
+    std::string text = Document(
+        Field("DataType=\"string\"", Control() + "<ov:ListDetail><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>"
+                                                 "<n:Note xmlns:n=\"urn:example:notes\"><ov:Other href=\"#desc\"/>"
+                                                 "</n:Note></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>"));
+    const std::string description = "<ov:TableDesc><ov:Content>";
+    ASSERT_NE(std::string::npos, text.find(description));
+    text.replace(text.find(description), description.size(), "<ov:TableDesc><ov:Content id=\"desc\">");
+    MetadataDocument run;
+    ASSERT_TRUE(run.Open(text)) << text;
+    const std::string saved = run.document.Save();
+    EXPECT_TRUE(Contains(saved, "<ov:Content id=\"desc\">")) << saved;
+    EXPECT_TRUE(Contains(saved, "<ov:Other href=\"#desc\"/>")) << saved;
+    MetadataDocument reread;
+    EXPECT_TRUE(reread.Open(saved)) << saved;
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PickListHost.h"
+#include "designers/common/SavedTextReads.h"
 #include "designers/picklists/DlgCodeTable.h"
 #include "designers/picklists/DlgCodeTableKNDXAdv.h"
 #include "frame/DlgViewCodeMode.h"
@@ -189,6 +190,36 @@ TEST_F(CodeTableDesigner, AdvancedSettingsReachTheDocumentAtSave)
     EXPECT_NE(std::string::npos, saved.find("Context=\"V___bdcOther\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find("OrderBy=\"order by no\"")) << saved;
     EXPECT_EQ(std::string::npos, saved.find("FilterSql")) << saved;
+}
+
+// A save never writes what our own reader would refuse: where the filter
+// that open content names by its id is emptied, the open content holds the
+// filter as it read in place of its reference, and the text saved reads.
+TEST_F(CodeTableDesigner, AnEmptiedFilterThatOpenContentNamesIsKeptThere)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
+            advanced.SetText(CDlgCodeTableKNDXAdv::IDC_FILTER, L"");
+            advanced.Click(IDOK);
+        });
+        DialogDriver page(Designer(d).MetadataPage());
+        page.Click(CDlgCodeTableKNDX::IDC_ADVANCED);
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    const std::string document = CodeTableDocument(
+        "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"V___N\" "
+        "Context=\"V___bdcMain\"><ov:FilterSql id=\"sql\" NeedParse=\"false\" SQLInject=\"true\">a = 1"
+        "</ov:FilterSql></ov:KnVolumeDataXmlCodeTable><n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#sql\"/></n:Audit>");
+    EXPECT_EQ(1, RunCodeTableEntryPoint(document));
+    const std::string& saved = host().savedText;
+    EXPECT_EQ(std::string::npos, saved.find("<ov:FilterSql")) << saved;
+    EXPECT_NE(std::string::npos,
+              saved.find("<n:Audit xmlns:n=\"urn:n\"><ov:Other NeedParse=\"false\" SQLInject=\"true\">a = 1</ov:Other>"
+                         "</n:Audit>"))
+        << saved;
+    std::string why;
+    int line = 0;
+    EXPECT_TRUE(ReadsBackAs(SavedKind::CodeTable)(saved, why, line)) << line << ": " << why << "\n" << saved;
 }
 
 // A stored column the view no longer has is kept as stored, its list

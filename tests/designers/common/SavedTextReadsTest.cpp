@@ -1,0 +1,61 @@
+// The check every designer's save runs before the host sees the text: a
+// text our own reader refuses is never handed over, and the user is told
+// where and why; a text that reads is handed over as it is.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "designers/common/SavedTextReads.h"
+#include "platform/testing/MessageBoxHook.h"
+#include "platform/ui/MessageBox.h"
+
+using platform::testing::MessageBoxHook;
+
+TEST(SavedTextReads, OnlyATextThatReadsReachesTheHost)
+{
+    const std::string table = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                              "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\">\n"
+                              "<ov:FilterSql NeedParse=\"false\">paid = 1</ov:FilterSql>\n"
+                              "</ov:KnVolumeDataXmlCodeTable>\n"
+                              "<ov:AuditNote href=\"#gone\"/>\n"
+                              "</ov:Orvex>";
+    const struct {
+        const char* name;
+        std::string text;
+        int result; // of the save
+    } cases[] = {
+        {"reads", table.substr(0, table.find("<ov:AuditNote")) + "</ov:Orvex>", 1},
+        {"a reference to no element", table, -1},
+        {"a text cut off", table.substr(0, table.find("<ov:FilterSql")), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxHook boxes;
+        if (c.result < 0)
+            boxes.Answer(IDOK);
+        int calls = 0;
+        const int result = SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [&](CString&) {
+            ++calls;
+            return 1;
+        });
+        EXPECT_EQ(c.result, result);
+        EXPECT_EQ(c.result > 0 ? 1 : 0, calls);
+        EXPECT_EQ(c.result > 0 ? 0 : 1, boxes.Count());
+        if (c.result > 0 || boxes.Count() != 1)
+            continue;
+        const std::wstring text(boxes.Last().text.GetString());
+        EXPECT_EQ(0u, text.find(L"文档未保存：写出的文档不能被重新读取（第")) << boxes.Last().text.ToUtf8();
+        EXPECT_NE(std::wstring::npos, text.find(L"所做的修改仍保留在设计器中。")) << boxes.Last().text.ToUtf8();
+        EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Last().Icon());
+    }
+    // The reference is told at its line.
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    SaveThroughHost(nullptr, true, table, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; });
+    ASSERT_EQ(1, boxes.Count());
+    EXPECT_EQ(CString(L"文档未保存：写出的文档不能被重新读取（第6行：the reference \"#gone\" names no element）。\n"
+                      L"所做的修改仍保留在设计器中。"),
+              boxes.Last().text);
+}
