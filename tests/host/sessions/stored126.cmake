@@ -8,6 +8,22 @@ file(COPY ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml ${REPO}/qvd_custome
 # A second connection, bdc_sales, beside the example's demo.
 file(COPY_FILE ${OUT}/repo/connections/demo.db ${OUT}/repo/connections/bdc_sales.db)
 
+# stored126_session(NAME DOCUMENT UNTOUCHED SCRIPT STORED): STORED saved as
+# DOCUMENT with UNTOUCHED (OK without an edit), then again with SCRIPT: the
+# two saves are the same text (a workflow names itself after its id).
+function(stored126_session name document untouched script stored)
+  foreach(run untouched script)
+    file(WRITE ${OUT}/repo/${document} "${stored}")
+    again_saved(${name} ${document} ${${run}})
+    set(saved_${run} "${after}")
+  endforeach()
+  if(NOT saved_script STREQUAL saved_untouched)
+    message(FATAL_ERROR "${name}: the session changed what the untouched save writes:\n${saved_script}\n---\n"
+                        "${saved_untouched}")
+  endif()
+  set(after "${saved_script}" PARENT_SCOPE)
+endfunction()
+
 # Module: the orders on a connection the host does not list. A renamed
 # form saves with OK and with 是 to the close question, the key kept; the
 # listed connection chosen, applied, and the stored one chosen back saves
@@ -37,12 +53,12 @@ expect_match(stored126-mobile-return-pages "document" "${after}" [[DestUrl="othe
 # main metadata has, chosen back.
 file(READ ${REPO}/qvwc_order_approval.xml creator)
 string(REPLACE [[Context="loomer___demo"]] [[Context="other___bdc_sales"]] other "${creator}")
-same_as_untouched(stored126-creator-connection-back "${other}" stored126-creator-connection-back.script qvwc
-                  wfcreator-ok.script)
+stored126_session(stored126-creator-connection-back qvwc_order_approval.xml wfcreator-ok.script
+                  stored126-creator-connection-back.script "${other}")
 expect_match(stored126-creator-connection-back "document" "${after}" [[Context="other___bdc_sales"]])
 string(REPLACE [[Context="loomer___demo"]] [[Context="other___sales"]] unlisted "${creator}")
-same_as_untouched(stored126-creator-unlisted-connection "${unlisted}" stored126-creator-unlisted-connection.script
-                  qvwc wfcreator-ok.script)
+stored126_session(stored126-creator-unlisted-connection qvwc_order_approval.xml wfcreator-ok.script
+                  stored126-creator-unlisted-connection.script "${unlisted}")
 expect_match(stored126-creator-unlisted-connection "document" "${after}" [[Context="other___sales"]])
 # Only the main table's metadata, the first reference, is replaced.
 string(FIND "${creator}" [[FileName="qvd_orders"]] main)
@@ -51,7 +67,8 @@ math(EXPR after_main "${main} + ${length}")
 string(SUBSTRING "${creator}" 0 ${main} head)
 string(SUBSTRING "${creator}" ${after_main} -1 rest)
 set(keyed "${head}FileName=\"qvd_customers\"${rest}")
-same_as_untouched(stored126-creator-key-back "${keyed}" stored126-creator-key-back.script qvwc wfcreator-ok.script)
+stored126_session(stored126-creator-key-back qvwc_order_approval.xml wfcreator-ok.script
+                  stored126-creator-key-back.script "${keyed}")
 expect_match(stored126-creator-key-back "document" "${after}" [[<ov:Key NickName="order_no"]])
 
 # Task content: a table on metadata the host cannot deliver excluding a and
@@ -60,14 +77,14 @@ file(READ ${REPO}/qvwr_order_approval.xml content)
 string(REPLACE [[<ov:SingleKnXmlMetaData FileName="qvd_orders"></ov:SingleKnXmlMetaData>]]
                [[<ov:SingleSchemaMetaData><ov:Except><ov:DelField NickName="a"/><ov:DelField NickName="b"/></ov:Except><ov:Scheme><ov:KnVolumeLoomerDataXml KnVolumeName="loomer" FileName="qvd_missing"/></ov:Scheme></ov:SingleSchemaMetaData>]]
                excluded "${content}")
-same_as_untouched(stored126-content-except-back "${excluded}" stored126-content-except-back.script qvwr
-                  wfcontent-ok.script)
+stored126_session(stored126-content-except-back qvwr_order_approval.xml wfcontent-ok.script
+                  stored126-content-except-back.script "${excluded}")
 expect_match(stored126-content-except-back "document" "${after}" [[<ov:DelField NickName="b"]])
 
 # Task edit content: a default value of a field the metadata lacks; another
 # field chosen, then the stored one chosen back in a later opening.
 file(READ ${REPO}/qvwe_order_approval.xml process)
 string(REPLACE [[NickName="remark">${user}]] [[NickName="ghost_field">${user}]] ghost "${process}")
-same_as_untouched(stored126-process-default-back "${ghost}" stored126-process-default-back.script qvwe
-                  wfprocess-ok.script)
+stored126_session(stored126-process-default-back qvwe_order_approval.xml wfprocess-ok.script
+                  stored126-process-default-back.script "${ghost}")
 expect_match(stored126-process-default-back "document" "${after}" [[NickName="ghost_field"]])
