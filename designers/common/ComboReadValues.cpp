@@ -6,8 +6,7 @@ namespace {
 
 // Whether the combo still holds exactly the entries an earlier showing
 // added after its list (not filled anew since).
-template <typename Added>
-bool HoldsAdded(const CComboBox& combo, int listed, const std::vector<Added>& added)
+template <typename Added> bool HoldsAdded(const CComboBox& combo, int listed, const std::vector<Added>& added)
 {
     if (added.empty() || combo.GetCount() != listed + static_cast<int>(added.size()))
         return false;

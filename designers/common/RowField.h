@@ -18,6 +18,17 @@ inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held
     return meta.LabelToDisplay(held) == text || (unlisted && held == text) ? held : meta.DisplayToLabel(text);
 }
 
+// The field a row holds after its list cell, filled with RowFieldChoices,
+// shows `text`: as RowField, where a text no field shows is the entry
+// standing for a stored field, which names itself.
+inline CString ChosenRowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
+{
+    const CString field = RowField(meta, held, text);
+    if (!field.IsEmpty() || text.IsEmpty() || !meta.DisplayToLabel(text).IsEmpty())
+        return field;
+    return text;
+}
+
 // What a row's cell shows for the field it holds: the field's display name,
 // or, for a stored field no field of the metadata has, the stored name.
 inline CString RowFieldText(const DevicesForm::CTableMeta& meta, const CString& held)

@@ -372,8 +372,9 @@ void CDlgWfCreatorContentDetail::StoreKeyRow(long row)
         return;
     // Each cell keeps the field its pair holds while it still shows it.
     DevicesForm::KeyField& key = table->m_vecKeyFields[static_cast<size_t>(row - 1)];
-    key.NickName = RowField(table->m_Meta, key.NickName, m_grid.GetCellText(row, ColumnKeyField));
-    key.ParamName = RowField(m_pForm->m_MainTable.m_Meta, key.ParamName, m_grid.GetCellText(row, ColumnParamName));
+    key.NickName = ChosenRowField(table->m_Meta, key.NickName, m_grid.GetCellText(row, ColumnKeyField));
+    key.ParamName =
+        ChosenRowField(m_pForm->m_MainTable.m_Meta, key.ParamName, m_grid.GetCellText(row, ColumnParamName));
 }
 
 void CDlgWfCreatorContentDetail::OnOK()

@@ -150,7 +150,7 @@ void CDlgWfCreatorContentMaster::OnOK()
         const int from = index < m_rowPairs.size() ? m_rowPairs[index] : -1;
         const DevicesForm::KeyField shown =
             from >= 0 ? m_shownPairs[static_cast<size_t>(from)] : DevicesForm::KeyField();
-        const CString nick = RowField(main.m_Meta, shown.NickName, text);
+        const CString nick = ChosenRowField(main.m_Meta, shown.NickName, text);
         const DevicesForm::KeyField key = GetWfCreatorObject()->NamedMainKey(main, shown, nick);
         for (const auto& pair : main.m_vecKeyFields) {
             if (pair.NickName == key.NickName) {
