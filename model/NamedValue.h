@@ -24,6 +24,9 @@ public:
     // The element of its document this value was read from, as its document
     // object counts them; -1 for a value the user added.
     int Read = -1;
+    // The name it was read with, where its designer offers the names in a
+    // list that may lack it (empty for a value the user added).
+    CString ReadName;
 };
 
 inline bool operator==(const NamedValue& a, const NamedValue& b)

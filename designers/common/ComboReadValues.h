@@ -1,33 +1,73 @@
 #pragma once
-// Combos of fixed entries that stand for a stored value (a link target, an
-// abbreviation text): the value as first read and the entry that showed
-// it, per combo. Picking that entry back gives the value read, also one
-// that is absent or has no entry of its own; only another entry gives its
-// own value.
+// Combos that show a stored value: a connection, a document, a field, a
+// page, an operator, a link target, an abbreviation text. What the combo
+// lists may not offer the value (a connection the host does not list, a
+// field the metadata lacks, another owner's key, a page outside the list):
+// the combo then shows an entry of its own standing for it, shown as the
+// stored text, and the value stays while the user does not change it.
+// The value as first read and the entry that showed it are remembered per
+// combo: picking that entry back gives the value read, also one that is
+// absent or has no entry of its own; only another entry gives its own
+// value. A value read earlier in the run keeps an entry while the list does
+// not offer it, so that it can still be chosen back.
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/core/CString.h"
 
+class CComboBox;
+
 class ComboReadValues {
 public:
+    // The entry the combo's list offers for a value, -1 when none.
+    using EntryOf = std::function<int(const CString& value)>;
+
     // Only the first read of a combo counts: a dialog may read its record
-    // again, by then perhaps with the user's pick.
+    // again, by then perhaps with the user's pick. A dialog opened anew in a
+    // run remembers the value the run read (with -1 for `shownItem`) before
+    // it shows the current one.
     void Remember(int comboId, const CString& value, int shownItem) { m_read.emplace(comboId, Read{value, shownItem}); }
 
-    // The value the combo's current entry stands for.
-    CString Picked(int comboId, int currentItem, const CString& entryValue) const
+    // Shows the stored `value` in `combo`: the entry its list offers for it,
+    // else (a value not empty) an entry added at the end that shows the
+    // stored text and stands for it. The value read, where the list does
+    // not offer it either, gets such an entry too. The entries an earlier
+    // showing added go first, unless the combo was filled anew since. The
+    // first showing is remembered as the read. Returns the entry selected;
+    // -1 (an empty value the list does not offer) leaves the selection.
+    int ShowStored(CComboBox& combo, int comboId, const CString& value, const EntryOf& entryOf);
+
+    // The value first read, null before the combo's first read.
+    const CString* ReadValue(int comboId) const
     {
         const auto read = m_read.find(comboId);
-        if (read != m_read.end() && read->second.item >= 0 && currentItem == read->second.item)
-            return read->second.value;
-        return entryValue;
+        return read == m_read.end() ? nullptr : &read->second.value;
     }
+
+    // Whether `item` is an entry standing for a stored value.
+    bool StandsForStored(int comboId, int item) const;
+
+    // The value the combo's current entry stands for: a stored value's own
+    // entry gives that value, the entry that showed the value read gives
+    // that value; any other entry gives its own `entryValue`.
+    CString Picked(int comboId, int currentItem, const CString& entryValue) const;
 
 private:
     struct Read {
         CString value;
         int item = -1;
     };
+    struct Added {
+        int item = -1;
+        CString value;
+    };
+    struct Shown {
+        // The entries of the list, before those added.
+        int listed = 0;
+        std::vector<Added> added;
+    };
     std::map<int, Read> m_read;
+    std::map<int, Shown> m_shown;
 };

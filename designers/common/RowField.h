@@ -10,10 +10,44 @@
 
 // The field a row holds after its cell shows `text`: the field it held
 // while the text still shows that one (two fields may share a display
-// name), else the first field with that display name (empty when none).
+// name; a stored field no field of the metadata has shows as stored), else
+// the first field with that display name (empty when none).
 inline CString RowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
 {
-    return meta.LabelToDisplay(held) == text ? held : meta.DisplayToLabel(text);
+    const bool unlisted = !held.IsEmpty() && meta.LabelToDisplay(held).IsEmpty();
+    return meta.LabelToDisplay(held) == text || (unlisted && held == text) ? held : meta.DisplayToLabel(text);
+}
+
+// The field a row holds after its list cell, filled with RowFieldChoices,
+// shows `text`: as RowField, where a text no field shows is the entry
+// standing for a stored field, which names itself.
+inline CString ChosenRowField(const DevicesForm::CTableMeta& meta, const CString& held, const CString& text)
+{
+    const CString field = RowField(meta, held, text);
+    if (!field.IsEmpty() || text.IsEmpty() || !meta.DisplayToLabel(text).IsEmpty())
+        return field;
+    return text;
+}
+
+// What a row's cell shows for the field it holds: the field's display name,
+// or, for a stored field no field of the metadata has, the stored name.
+inline CString RowFieldText(const DevicesForm::CTableMeta& meta, const CString& held)
+{
+    const CString shown = meta.LabelToDisplay(held);
+    return shown.IsEmpty() ? held : shown;
+}
+
+// The entries of a row's field list: the display names, then an entry
+// standing for the stored field the row holds where no field has it, so
+// that it can be chosen back.
+inline CStringArray RowFieldChoices(const DevicesForm::CTableMeta& meta, const CString& held)
+{
+    CStringArray choices;
+    for (int i = 0; i < meta.m_DisplayNames.GetSize(); ++i)
+        choices.Add(meta.m_DisplayNames[i]);
+    if (!held.IsEmpty() && meta.LabelToDisplay(held).IsEmpty())
+        choices.Add(held);
+    return choices;
 }
 
 // The fields held by a grid's data rows, kept in step with the rows as

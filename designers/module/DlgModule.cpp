@@ -257,17 +257,17 @@ void CDlgModule::LoadFromForm()
     m_comboModel.SetCurSel(index);
     ApplyModelIndex(index);
 
-    const CString connection = m_pForm->GetConnectionName();
-    if (!connection.IsEmpty()) {
-        for (int item = 0; item < m_comboConnection.GetCount(); ++item) {
-            const CHostRecord* record = m_Connections.GetAt(static_cast<int>(m_comboConnection.GetItemData(item)));
-            if (GetRecordName(record).Compare(connection) == 0) {
-                m_comboConnection.SetCurSel(item);
-                m_pForm->m_strConnectionTitle = GetRecordCaption(record);
-                break;
+    const int shown = m_connectionRead.ShowStored(
+        m_comboConnection, IDC_MODULE_CONNECTION, m_pForm->GetConnectionName(), [this](const CString& name) {
+            for (int item = 0; !name.IsEmpty() && item < m_comboConnection.GetCount(); ++item) {
+                const CHostRecord* record = ConnectionRecord(item);
+                if (record && GetRecordName(record).Compare(name) == 0)
+                    return item;
             }
-        }
-    }
+            return -1;
+        });
+    if (const CHostRecord* record = ConnectionRecord(shown))
+        m_pForm->m_strConnectionTitle = GetRecordCaption(record);
     RefreshMenu();
     UpdateData(FALSE);
     m_bTrackEdits = true;
@@ -504,11 +504,23 @@ void CDlgModule::OnConnectionChanged()
     const int item = m_comboConnection.GetCurSel();
     if (item < 0)
         return;
-    const CHostRecord* record = m_Connections.GetAt(static_cast<int>(m_comboConnection.GetItemData(item)));
-    if (!record)
+    // A connection the host does not list keeps its own entry: chosen back,
+    // it names the connection read.
+    const CHostRecord* record = ConnectionRecord(item);
+    const CString name =
+        m_connectionRead.Picked(IDC_MODULE_CONNECTION, item, record ? GetRecordName(record) : CString());
+    if (name.IsEmpty())
         return;
-    m_pForm->SetConnectionName(GetRecordName(record));
-    m_pForm->m_strConnectionTitle = GetRecordCaption(record);
+    m_pForm->SetConnectionName(name);
+    m_pForm->m_strConnectionTitle = record ? GetRecordCaption(record) : name;
+}
+
+const CHostRecord* CDlgModule::ConnectionRecord(int item) const
+{
+    if (item < 0 || m_connectionRead.StandsForStored(IDC_MODULE_CONNECTION, item))
+        return nullptr;
+    const auto index = static_cast<int>(m_comboConnection.GetItemData(item));
+    return index >= 0 && index < m_Connections.GetCount() ? m_Connections.GetAt(index) : nullptr;
 }
 
 void CDlgModule::OnMobilePages()

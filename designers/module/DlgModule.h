@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/module/DlgModuleDetail.h"
 #include "designers/module/DlgModuleDui.h"
 #include "designers/module/DlgModuleFuncRange.h"
@@ -120,6 +121,9 @@ private:
     void CreatePages();
     void CreateNavigation();
     void FillConnections();
+    // The host's record an entry of the connection combo shows; null for
+    // none and for the entry of a connection the host does not list.
+    const CHostRecord* ConnectionRecord(int item) const;
     void LoadFromForm();
     void ApplyModelIndex(int index);
     void RefreshMenu();
@@ -139,6 +143,9 @@ private:
     CEdit m_editTitle;
     CComboBox m_comboModel;
     CComboBox m_comboConnection;
+    // The connection as read: one the host does not list has an entry of
+    // its own, which a save accepts and which gives it back.
+    ComboReadValues m_connectionRead;
     int m_nMobilePages = 0;
     COVArrayT m_Connections;
     int m_nModelIndex = -1;

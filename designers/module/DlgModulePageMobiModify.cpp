@@ -81,6 +81,23 @@ CString MobileReturnPageName(int item)
     return item >= 0 && item <= kCustomItem ? CString(kReturnPageNames[item]) : CString();
 }
 
+namespace {
+
+void FillReturnPages(CComboBox& combo)
+{
+    combo.ResetContent();
+    for (const wchar_t* caption : kReturnPageCaptions)
+        combo.AddString(caption);
+}
+
+} // namespace
+
+int CDlgModulePageMobiModify::ReturnPageKey() const
+{
+    const bool insert = m_pPage && m_pPage == &*m_pForm->m_MainTable.m_MobileInsert;
+    return insert ? IDC_MOBILE_RETURN_PAGE : -IDC_MOBILE_RETURN_PAGE;
+}
+
 CDlgModulePageMobiModify::CDlgModulePageMobiModify(DevicesForm::CDevicesForm* form)
     : CDataCacheDialog(IDD_MODULE_PAGE_MOBILE_MODIFY.value, nullptr, form)
 {
@@ -99,8 +116,7 @@ void CDlgModulePageMobiModify::DoDataExchange(CDataExchange* dx)
 BOOL CDlgModulePageMobiModify::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
-    for (const wchar_t* caption : kReturnPageCaptions)
-        m_comboReturnPage.AddString(caption);
+    FillReturnPages(m_comboReturnPage);
     m_comboReturnPage.SetCurSel(0);
     FillCollapseFields(m_comboCollapse, m_pForm->m_MainTable);
     EnableTabTexture(this);
@@ -115,9 +131,10 @@ void CDlgModulePageMobiModify::UpdateControls()
     FillCollapseFields(m_comboCollapse, m_pForm->m_MainTable);
     m_strSaveCaption = m_pPage->m_strSaveCaption;
     m_strAlertMessage = m_pPage->m_strAlertMessage;
-    const int item = MobileReturnPageItem(m_pPage->m_strReturnPage);
-    if (item >= 0)
-        m_comboReturnPage.SetCurSel(item);
+    // Filled anew: the entry of another record's stored page goes.
+    FillReturnPages(m_comboReturnPage);
+    const int item = m_returnPageRead.ShowStored(m_comboReturnPage, ReturnPageKey(), m_pPage->m_strReturnPage,
+                                                 [](const CString& name) { return MobileReturnPageItem(name); });
     GetDlgItem(IDC_MOBILE_CUSTOM_LINK)->ShowWindow(item == kCustomItem ? SW_SHOW : SW_HIDE);
     m_nCollapse = m_pPage->m_bCollapseLast ? 1 : 0;
     ShowCollapseControls(*this, m_pPage->m_bCollapseLast);
@@ -165,7 +182,7 @@ void CDlgModulePageMobiModify::OnReturnPageChanged()
     if (!TakeEdit())
         return;
     const int item = m_comboReturnPage.GetCurSel();
-    m_pPage->SetReturnPage(MobileReturnPageName(item));
+    m_pPage->SetReturnPage(m_returnPageRead.Picked(ReturnPageKey(), item, MobileReturnPageName(item)));
     GetDlgItem(IDC_MOBILE_CUSTOM_LINK)->ShowWindow(item == kCustomItem ? SW_SHOW : SW_HIDE);
 }
 

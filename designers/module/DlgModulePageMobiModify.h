@@ -3,6 +3,7 @@
 // working on the record the mobile pages tab points it at. Every change is
 // written into that record at once and marks the document modified.
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 
@@ -48,10 +49,16 @@ private:
     // Marks the document modified and reads the controls; false while the
     // page fills them or has no record.
     bool TakeEdit();
+    // The key under which the after-save page of the current record is
+    // remembered: each record shows its own stored page.
+    int ReturnPageKey() const;
 
     DevicesForm::CPageEdit* m_pPage = nullptr;
     CComboBox m_comboCollapse;
     CComboBox m_comboReturnPage;
+    // Each record's after-save page as read: a page outside the list has
+    // an entry of its own, which gives it back.
+    ComboReadValues m_returnPageRead;
     CString m_strSaveCaption;
     CString m_strAlertMessage;
     int m_nCollapse = 0;

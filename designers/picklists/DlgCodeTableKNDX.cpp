@@ -133,6 +133,7 @@ void CDlgCodeTableKNDX::OnAdvanced()
     CDlgCodeTableKNDXAdv advanced(this);
     advanced.SetHost(m_host.context, m_host.listConnections);
     advanced.SetSettings(m_settings);
+    advanced.SetReadConnection(m_readConnection.value_or(CString()));
     advanced.SetFieldLists(m_displayNames, m_nickNames);
     if (advanced.DoModal() != IDOK)
         return;

@@ -4,6 +4,8 @@
 // connection, filter and sort of the advanced settings are held here and
 // written into the document when the code-table dialog saves.
 
+#include <optional>
+
 #include "designers/picklists/CodeTableDocument.h"
 #include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
@@ -28,7 +30,12 @@ public:
     }
     void SetHost(const Host& host) { m_host = host; }
     void SetVolumeName(const CString& volumeName) { m_strVolumeName = volumeName; }
-    void SetConnection(const CString& connection) { m_settings.connection = connection; }
+    void SetConnection(const CString& connection)
+    {
+        m_settings.connection = connection;
+        if (!m_readConnection)
+            m_readConnection = connection;
+    }
     const MetadataCodeTableSettings& GetSettings() const { return m_settings; }
     const CStringArray& GetDisplayNames() const { return m_displayNames; }
 
@@ -60,6 +67,8 @@ private:
     bool m_bLoading = true;
     Host m_host;
     MetadataCodeTableSettings m_settings;
+    // The connection as the run first read it.
+    std::optional<CString> m_readConnection;
     // The sort as the run first read it.
     std::optional<StoredSort> m_readSort;
     CString m_strVolumeName;

@@ -113,25 +113,27 @@ void CDlgCodeTableKNDXAdv::InitControls()
 void CDlgCodeTableKNDXAdv::FillConnections()
 {
     m_comboConnection.ResetContent();
-    if (m_connections.GetCount() == 0)
-        return;
-    m_comboConnection.SetItemDataText(m_comboConnection.AddString(L""), L"");
-    int selected = -1;
+    if (m_connections.GetCount() > 0)
+        m_comboConnection.SetItemDataText(m_comboConnection.AddString(L""), L"");
     for (int i = 0; i < m_connections.GetCount(); ++i) {
         const CHostRecord* record = m_connections.GetAt(i);
-        const CString name = GetRecordName(record);
-        const int item = m_comboConnection.AddString(GetRecordCaption(record));
-        m_comboConnection.SetItemDataText(item, name);
-        if (name.Compare(m_settings.connection) == 0)
-            selected = item;
+        m_comboConnection.SetItemDataText(m_comboConnection.AddString(GetRecordCaption(record)), GetRecordName(record));
     }
-    if (selected < 0 && !m_settings.connection.IsEmpty()) {
-        // A connection the host no longer lists is kept, and shown as it is
-        // stored, so that confirming the dialog does not drop it.
-        selected = m_comboConnection.AddString(m_settings.connection);
-        m_comboConnection.SetItemDataText(selected, m_settings.connection);
-    }
-    m_comboConnection.SetCurSel(selected < 0 ? 0 : selected);
+    // A connection the host does not list is kept, and shown as it is
+    // stored, so that confirming the dialog does not drop it; so is the one
+    // the run read, so that it can be chosen back.
+    if (!m_strReadConnection.IsEmpty())
+        m_connectionRead.Remember(IDC_CONNECTION, m_strReadConnection, -1);
+    const int shown = m_connectionRead.ShowStored(m_comboConnection, IDC_CONNECTION, m_settings.connection,
+                                                  [this](const CString& name) {
+                                                      for (int i = 1; i < m_comboConnection.GetCount(); ++i) {
+                                                          if (m_comboConnection.GetItemDataText(i).Compare(name) == 0)
+                                                              return i;
+                                                      }
+                                                      return -1;
+                                                  });
+    if (shown < 0 && m_comboConnection.GetCount() > 0)
+        m_comboConnection.SetCurSel(0);
 }
 
 void CDlgCodeTableKNDXAdv::ShowValues()
@@ -149,7 +151,7 @@ void CDlgCodeTableKNDXAdv::OnConnectionChanged()
 {
     const int item = m_comboConnection.GetCurSel();
     if (item >= 0)
-        m_settings.connection = m_comboConnection.GetItemDataText(item);
+        m_settings.connection = m_connectionRead.Picked(IDC_CONNECTION, item, m_comboConnection.GetItemDataText(item));
 }
 
 void CDlgCodeTableKNDXAdv::OnFilterChanged()

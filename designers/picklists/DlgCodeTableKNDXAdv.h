@@ -4,6 +4,7 @@
 // clause. The metadata page hands in its values and takes them back after
 // OK.
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/picklists/CodeTableDocument.h"
 #include "frame/CueBannerEdit.h"
 #include "frame/HostCallbacks.h"
@@ -33,6 +34,8 @@ public:
         m_pfnListDataConnections = listConnections;
     }
     void SetSettings(const MetadataCodeTableSettings& settings) { m_settings = settings; }
+    // The connection the run read, offered while the host does not list it.
+    void SetReadConnection(const CString& connection) { m_strReadConnection = connection; }
     const MetadataCodeTableSettings& GetSettings() const { return m_settings; }
     // The chosen metadata's fields, offered by the expression editor; kept
     // only when both lists are as long and not empty.
@@ -63,6 +66,8 @@ private:
     ListDataConnectionsProc m_pfnListDataConnections = nullptr;
     COVArrayT m_connections;
     MetadataCodeTableSettings m_settings;
+    CString m_strReadConnection;
+    ComboReadValues m_connectionRead;
     CStringArray m_displayNames;
     CStringArray m_nickNames;
 

@@ -138,17 +138,14 @@ void CDlgEasySearchKDX::ListConnections()
 
 void CDlgEasySearchKDX::SelectConnection()
 {
-    int selected = -1;
-    for (int i = 0; !m_values.connection.IsEmpty() && i < m_comboConnection.GetCount(); ++i) {
-        if (m_comboConnection.GetItemDataText(i).Compare(m_values.connection) == 0)
-            selected = i;
-    }
-    if (selected < 0 && !m_values.connection.IsEmpty()) {
-        // A connection the host does not list is kept, shown as stored.
-        selected = m_comboConnection.AddString(m_values.connection);
-        m_comboConnection.SetItemDataText(selected, m_values.connection);
-    }
-    m_comboConnection.SetCurSel(selected);
+    // A connection the host does not list is kept, shown as stored.
+    m_connectionRead.ShowStored(m_comboConnection, IDC_CONNECTION, m_values.connection, [this](const CString& name) {
+        for (int i = 0; i < m_comboConnection.GetCount(); ++i) {
+            if (m_comboConnection.GetItemDataText(i).Compare(name) == 0)
+                return i;
+        }
+        return -1;
+    });
 }
 
 void CDlgEasySearchKDX::LoadFromDocument()
@@ -309,7 +306,7 @@ void CDlgEasySearchKDX::OnConnectionChanged()
     const int item = m_comboConnection.GetCurSel();
     if (item < 0)
         return;
-    m_values.connection = m_comboConnection.GetItemDataText(item);
+    m_values.connection = m_connectionRead.Picked(IDC_CONNECTION, item, m_comboConnection.GetItemDataText(item));
     MarkParentModified();
 }
 

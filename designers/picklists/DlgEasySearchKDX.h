@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/picklists/EasySearchDocument.h"
 #include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
@@ -126,6 +127,9 @@ private:
     LoadedMetadata m_loaded;
 
     CComboBox m_comboConnection;
+    // The connection as read: one the host does not list has an entry of
+    // its own, which gives it back.
+    ComboReadValues m_connectionRead;
     CEdit m_editName;
     CComboBox m_comboMode;
     CButton m_checkLeafOnly;

@@ -112,12 +112,18 @@ BOOL CDlgWKFProcAdvDef::OnInitDialog()
     const DevicesForm::NamedValueList& values = TargetValues();
     if (m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size())) {
         const NamedValue& value = values[static_cast<size_t>(m_nEditIndex)];
-        for (int item = 0; item < m_comboField.GetCount(); ++item) {
-            if (meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(item))] == value.Name) {
-                m_comboField.SetCurSel(item);
-                break;
+        bool readIsField = false;
+        for (int i = 0; i < count && i < meta.m_NickNames.GetSize(); ++i)
+            readIsField = readIsField || meta.m_NickNames[i] == value.ReadName;
+        if (!readIsField && !value.ReadName.IsEmpty())
+            m_fieldRead.Remember(IDC_FIELD, value.ReadName, -1);
+        m_fieldRead.ShowStored(m_comboField, IDC_FIELD, value.Name, [this, &meta](const CString& name) {
+            for (int item = 0; item < m_comboField.GetCount(); ++item) {
+                if (meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(item))] == name)
+                    return item;
             }
-        }
+            return -1;
+        });
         SetDlgItemText(IDC_VALUE, value.Value);
         CheckDlgButton(IDC_NEED_PARSE, value.NeedParse ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(IDC_SQL_INJECT, value.SQLInject ? BST_CHECKED : BST_UNCHECKED);
@@ -149,14 +155,15 @@ void CDlgWKFProcAdvDef::OnOK()
     const int selected = m_comboField.GetCurSel();
     DevicesForm::NamedValueList& values = TargetValues();
     const bool editing = m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size());
-    // A stored field the table does not have shows in no item: it is kept
-    // until the user picks one.
-    const CString kept = editing && selected < 0 ? values[static_cast<size_t>(m_nEditIndex)].Name : CString();
-    if (selected < 0 && kept.IsEmpty()) {
+    if (selected < 0) {
         SystemMessageBox(this, LoadResString(IDS_FIELD_NAME_REQUIRED_SELECT), MB_ICONERROR);
         m_comboField.ShowDropDown(TRUE);
         return;
     }
+    // A stored field the table does not have keeps its own entry.
+    const CString name = m_fieldRead.StandsForStored(IDC_FIELD, selected)
+                             ? m_fieldRead.Picked(IDC_FIELD, selected, CString())
+                             : TargetTable().m_Meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(selected))];
     const CString text = GetDlgItem(IDC_VALUE)->GetWindowText();
     if (text.IsEmpty()) {
         SystemMessageBox(this, LoadResString(m_bDefaultValues ? IDS_DEFAULT_VALUE_REQUIRED : IDS_FIELD_VALUE_REQUIRED),
@@ -164,16 +171,15 @@ void CDlgWKFProcAdvDef::OnOK()
         GetDlgItem(IDC_VALUE)->SetFocus();
         return;
     }
-    const NamedValue value(
-        selected < 0 ? kept : TargetTable().m_Meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(selected))],
-        IsDlgButtonChecked(IDC_NEED_PARSE) == BST_CHECKED, IsDlgButtonChecked(IDC_SQL_INJECT) == BST_CHECKED, text);
+    NamedValue value(name, IsDlgButtonChecked(IDC_NEED_PARSE) == BST_CHECKED,
+                     IsDlgButtonChecked(IDC_SQL_INJECT) == BST_CHECKED, text);
     if (editing) {
         // The value edited stays the one read: it keeps its place in the
         // document.
         NamedValue& edited = values[static_cast<size_t>(m_nEditIndex)];
-        const int read = edited.Read;
+        value.Read = edited.Read;
+        value.ReadName = edited.ReadName;
         edited = value;
-        edited.Read = read;
     } else
         values.push_back(value);
     EndDialog(IDOK);

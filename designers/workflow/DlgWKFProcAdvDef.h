@@ -4,6 +4,7 @@
 // the value and its two flags. Works on a private copy of the caller's
 // form, which the caller takes back after OK.
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 
@@ -41,4 +42,7 @@ private:
 
     bool m_bDefaultValues;
     CComboBox m_comboField;
+    // A stored field the table's metadata lacks has an entry of its own,
+    // also the one the run read once another was chosen.
+    ComboReadValues m_fieldRead;
 };

@@ -52,39 +52,22 @@ CTableContent& CDlgWfContentExcept::CurrentTable()
     return m_pForm->GetContentTable(static_cast<unsigned>(m_pForm->m_nCurrentIndex));
 }
 
-namespace {
-
-// Whether each field of the table's metadata is among the names.
-std::vector<bool> TicksOf(const CTableContent& table, const std::vector<CString>& names)
-{
-    std::vector<bool> ticks;
-    for (const auto& field : table.m_Meta.m_vecFields)
-        ticks.push_back(std::find(names.begin(), names.end(), field.NickName) != names.end());
-    return ticks;
-}
-
-} // namespace
-
 BOOL CDlgWfContentExcept::OnInitDialog()
 {
     CDataCacheDialog::OnInitDialog();
     const CTableContent& table = CurrentTable();
-    // Without the table's fields (its metadata could not be fetched) the
-    // names stored are what there is to show, and to keep.
-    m_bFieldItems = !table.m_Meta.m_vecFields.empty();
+    m_vecItemNames = ExcludedItemNames(table);
     m_vecTickedAtOpen.clear();
-    auto add = [this](const CString& text, bool excluded) {
-        const int item = m_listFields.AddString(text);
-        m_listFields.SetCheck(item, excluded ? BST_CHECKED : BST_UNCHECKED);
+    const auto& fields = table.m_Meta.m_vecFields;
+    for (size_t item = 0; item < m_vecItemNames.size(); ++item) {
+        const CString& name = m_vecItemNames[item];
+        const bool excluded =
+            std::find(table.m_vecExcept.begin(), table.m_vecExcept.end(), name) != table.m_vecExcept.end();
+        // A field shows its display name; a stored name no field has shows
+        // as stored.
+        const int added = m_listFields.AddString(item < fields.size() ? fields[item].DisplayName : name);
+        m_listFields.SetCheck(added, excluded ? BST_CHECKED : BST_UNCHECKED);
         m_vecTickedAtOpen.push_back(excluded);
-    };
-    if (m_bFieldItems) {
-        const std::vector<bool> ticks = TicksOf(table, table.m_vecExcept);
-        for (size_t field = 0; field < ticks.size(); ++field)
-            add(table.m_Meta.m_vecFields[field].DisplayName, ticks[field]);
-    } else {
-        for (const CString& name : table.m_vecExcept)
-            add(name, true);
     }
     UpdateControls();
     return TRUE;
@@ -98,35 +81,54 @@ void CDlgWfContentExcept::OnOK()
     // Confirmed as shown, the list stays as stored (its order, and names no
     // field has any more).
     if (ticked != m_vecTickedAtOpen)
-        ApplyExcludedTicks(CurrentTable(), ticked, m_bFieldItems);
+        ApplyExcludedTicks(CurrentTable(), m_vecItemNames, ticked);
     EndDialog(IDOK);
 }
 
-void ApplyExcludedTicks(CTableContent& table, const std::vector<bool>& ticked, bool fieldItems)
+std::vector<CString> ExcludedItemNames(const CTableContent& table)
 {
     std::vector<CString> names;
-    auto isTicked = [&ticked](size_t item) { return item < ticked.size() && ticked[item]; };
-    // The ticks the list as read shows give that list back, its order and
-    // names no field has included, after an earlier OK of the run changed it.
-    if (fieldItems && ticked == TicksOf(table, table.m_vecExceptRead)) {
-        names = table.m_vecExceptRead;
-    } else if (!fieldItems) {
-        for (size_t item = 0; item < table.m_vecExcept.size(); ++item) {
-            if (isTicked(item))
-                names.push_back(table.m_vecExcept[item]);
-        }
-    } else {
-        const auto& fields = table.m_Meta.m_vecFields;
-        for (const CString& name : table.m_vecExcept) {
-            bool kept = false;
-            for (size_t field = 0; field < fields.size(); ++field)
-                kept = kept || (fields[field].NickName == name && isTicked(field));
-            if (kept)
+    for (const auto& field : table.m_Meta.m_vecFields)
+        names.push_back(field.NickName);
+    auto addStored = [&names](const std::vector<CString>& stored) {
+        for (const CString& name : stored) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(name);
         }
-        for (size_t field = 0; field < fields.size(); ++field) {
-            if (isTicked(field) && std::find(names.begin(), names.end(), fields[field].NickName) == names.end())
-                names.push_back(fields[field].NickName);
+    };
+    addStored(table.m_vecExceptRead);
+    addStored(table.m_vecExcept);
+    return names;
+}
+
+void ApplyExcludedTicks(CTableContent& table, const std::vector<CString>& items, const std::vector<bool>& ticked)
+{
+    const size_t count = std::min(items.size(), ticked.size());
+    auto isTicked = [&](const CString& name) {
+        for (size_t item = 0; item < count; ++item) {
+            if (ticked[item] && items[item] == name)
+                return true;
+        }
+        return false;
+    };
+    // The ticks of the names as read give that list back, its order and
+    // repeated names included, after an earlier OK of the run changed it.
+    bool asRead = true;
+    for (size_t item = 0; item < count; ++item) {
+        const auto& read = table.m_vecExceptRead;
+        asRead = asRead && (std::find(read.begin(), read.end(), items[item]) != read.end()) == ticked[item];
+    }
+    std::vector<CString> names;
+    if (asRead) {
+        names = table.m_vecExceptRead;
+    } else {
+        for (const CString& name : table.m_vecExcept) {
+            if (isTicked(name))
+                names.push_back(name);
+        }
+        for (size_t item = 0; item < count; ++item) {
+            if (ticked[item] && std::find(names.begin(), names.end(), items[item]) == names.end())
+                names.push_back(items[item]);
         }
     }
     table.m_vecExcept = names;

@@ -34,15 +34,21 @@ private:
     DevicesForm::CTableContent& CurrentTable();
 
     CCheckListBox m_listFields;
-    // Whether the items are the table's fields (else its excluded names as
-    // stored), and which were ticked when the picker opened.
-    bool m_bFieldItems = true;
+    // The name each item stands for (a field's, or a stored name no field
+    // has), and which were ticked when the picker opened.
+    std::vector<CString> m_vecItemNames;
     std::vector<bool> m_vecTickedAtOpen;
 };
 
-// Applies the picker's ticks to the table's excluded names, name by name:
-// a name stays in its place while an item of it is ticked and goes when
-// none is; a field newly ticked is added at the end. With `fieldItems` item
-// i is field i, and a name no field has goes too; without, item i is the
-// stored name i. The excluded-fields text follows the names.
-void ApplyExcludedTicks(DevicesForm::CTableContent& table, const std::vector<bool>& ticked, bool fieldItems);
+// The names the picker lists for the table: its fields' names in field
+// order, then each excluded name no field has, as the run read them and as
+// they are now, so that a name cleared can be ticked back.
+std::vector<CString> ExcludedItemNames(const DevicesForm::CTableContent& table);
+
+// Applies the picker's ticks (item i stands for `items[i]`) to the table's
+// excluded names, name by name: a name stays in its place while an item of
+// it is ticked and goes when none is; a name newly ticked is added at the
+// end; the ticks of the names as read give them back as read. The
+// excluded-fields text follows the names.
+void ApplyExcludedTicks(DevicesForm::CTableContent& table, const std::vector<CString>& items,
+                        const std::vector<bool>& ticked);

@@ -1,5 +1,6 @@
 #include "designers/workflow/DlgWfCreator.h"
 
+#include "designers/common/OwnerReferences.h"
 #include "designers/workflow/WfCreatorChecks.h"
 #include "designers/workflow/WfCreatorObject.h"
 #include "designers/workflow/WorkflowSave.h"
@@ -166,17 +167,17 @@ void CDlgWfCreator::UpdateControls()
 
 void CDlgWfCreator::SelectConnection()
 {
-    if (m_comboConnections.GetCount() == 0)
-        return;
-    const CString context = m_pForm->m_MainTable.m_strContext;
     const CString prefix = GetWfCreatorObject()->m_strKnVolumeName;
-    int chosen = -1;
-    for (int item = 0; item < m_comboConnections.GetCount(); ++item) {
-        if (ContextNamesConnection(context, prefix, m_comboConnections.GetItemDataText(item)))
-            chosen = item; // the last that matches
-    }
-    if (chosen >= 0)
-        m_comboConnections.SetCurSel(chosen);
+    m_connectionRead.ShowStored(
+        m_comboConnections, IDC_CONNECTIONS, m_pForm->m_MainTable.m_strContext,
+        [this, &prefix](const CString& context) {
+            int chosen = -1;
+            for (int item = 0; item < m_comboConnections.GetCount(); ++item) {
+                if (ContextNamesConnection(context, prefix, m_comboConnections.GetItemDataText(item)))
+                    chosen = item; // the last that matches
+            }
+            return chosen;
+        });
 }
 
 void CDlgWfCreator::OnConnectionChanged()
@@ -184,9 +185,14 @@ void CDlgWfCreator::OnConnectionChanged()
     const int item = m_comboConnections.GetCurSel();
     if (item < 0)
         return;
-    // Written without marking the document modified.
+    // Written without marking the document modified. A connection chosen
+    // back is written with the key as read, whatever its owner.
+    const CString* read = m_connectionRead.ReadValue(IDC_CONNECTIONS);
+    const CString name = m_comboConnections.GetItemDataText(item);
     m_pForm->m_MainTable.m_strContext =
-        ConnectionContext(GetWfCreatorObject()->m_strKnVolumeName, m_comboConnections.GetItemDataText(item));
+        m_connectionRead.Picked(IDC_CONNECTIONS, item,
+                                CString(ReferenceKey(read ? read->str() : std::wstring(), name.str(),
+                                                     GetWfCreatorObject()->m_strKnVolumeName)));
 }
 
 void CDlgWfCreator::ShowTab(int tab)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/workflow/DlgWfCreatorContent.h"
 #include "designers/workflow/DlgWfCreatorVariable.h"
 #include "frame/DataCacheDialog.h"
@@ -70,5 +71,8 @@ private:
     bool m_bViewSource = false;
     bool m_bSavedInCodeView = false;
     CComboBox m_comboConnections;
+    // The connection key as read: chosen back it is written as read, and a
+    // key naming no listed connection has an entry of its own.
+    ComboReadValues m_connectionRead;
     COVArrayT m_connections;
 };

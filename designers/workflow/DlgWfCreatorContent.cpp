@@ -148,6 +148,29 @@ void CDlgWfCreatorContent::FillKeyFieldList()
         if (!laterKey)
             AddKeyFieldItem(index);
     }
+    ShowKeyField();
+}
+
+void CDlgWfCreatorContent::ShowKeyField()
+{
+    const CTable& main = MainTable();
+    const CString nick = main.m_vecKeyFields.empty() ? CString() : main.m_vecKeyFields.front().NickName;
+    auto entryOf = [this, &main](const CString& name) {
+        for (int item = 0; item < m_comboKeyField.GetCount(); ++item) {
+            const auto field = static_cast<size_t>(m_comboKeyField.GetItemData(item));
+            if (field < main.m_Meta.m_vecFields.size() && main.m_Meta.m_vecFields[field].NickName == name)
+                return item;
+        }
+        return -1;
+    };
+    if (!m_bKeyShown) {
+        m_bKeyShown = true;
+        m_strKeyMetadataRead = main.m_Meta.m_strName;
+    }
+    const int shown = main.m_Meta.m_strName == m_strKeyMetadataRead
+                          ? m_keyFieldRead.ShowStored(m_comboKeyField, IDC_KEY_FIELD, nick, entryOf)
+                          : entryOf(nick);
+    m_strKeyField = shown >= 0 ? m_comboKeyField.GetLBText(shown) : CString();
 }
 
 void CDlgWfCreatorContent::AddKeyFieldItem(size_t field)
@@ -178,8 +201,6 @@ void CDlgWfCreatorContent::UpdateControls()
     m_bNeedParse = main.m_WorkflowName.NeedParse;
     m_bSQLInject = main.m_WorkflowName.SQLInject;
     m_strMetadataCaption = main.m_Meta.m_strCaption;
-    if (!main.m_vecKeyFields.empty())
-        m_strKeyField = main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().NickName);
     ShowFillMode();
     RememberFillMode(m_fillModeRead, IDC_FILL_MODE, main.m_nFillMode, m_nFillModeIndex);
     GetDlgItem(IDC_FORMULA)->EnableWindow(m_bNeedParse);
@@ -242,8 +263,12 @@ void CDlgWfCreatorContent::OnKeyFieldChanged()
     MarkModified(TRUE, TRUE);
     CTable& main = MainTable();
     const int item = m_comboKeyField.GetCurSel();
-    const size_t field = item < 0 ? main.m_Meta.m_vecFields.size() : m_comboKeyField.GetItemData(item);
-    const CString nick = field < main.m_Meta.m_vecFields.size() ? main.m_Meta.m_vecFields[field].NickName : CString();
+    const size_t field = item < 0 || m_keyFieldRead.StandsForStored(IDC_KEY_FIELD, item)
+                             ? main.m_Meta.m_vecFields.size()
+                             : m_comboKeyField.GetItemData(item);
+    // A stored key no field has keeps its own entry, which gives it back.
+    const CString nick = field < main.m_Meta.m_vecFields.size() ? main.m_Meta.m_vecFields[field].NickName
+                                                                : m_keyFieldRead.Picked(IDC_KEY_FIELD, item, CString());
     if (main.m_vecKeyFields.empty())
         main.m_vecKeyFields.push_back(GetWfCreatorObject()->NamedMainKey(main, DevicesForm::KeyField(), nick));
     else
@@ -324,9 +349,6 @@ void CDlgWfCreatorContent::OnMasterSettings()
     // Confirmed without a change, the settings leave the designer unmarked.
     MarkModified(TRUE, !SameKeySettings(MainTable(), dialog.GetEditedForm()->m_MainTable));
     m_pForm->Copy(*dialog.GetEditedForm());
-    const CTable& main = MainTable();
-    m_strKeyField =
-        main.m_vecKeyFields.empty() ? CString() : main.m_Meta.LabelToDisplay(main.m_vecKeyFields.front().NickName);
     FillKeyFieldList();
     ShowMembers();
 }

@@ -63,6 +63,9 @@ private:
     DevicesForm::CTable& MainTable() const;
     void FillKeyFieldList();
     void AddKeyFieldItem(size_t field);
+    // Selects the main key's entry: a stored key no field of the metadata
+    // read has shows an entry of its own, and so does the key read.
+    void ShowKeyField();
     void ShowFillMode();
     // Data exchange to the controls without their change handlers running.
     void ShowMembers();
@@ -75,6 +78,11 @@ private:
     // The fill mode as read and the entry that showed it: a mode the combo
     // does not offer stays until another entry is picked.
     ComboReadValues m_fillModeRead;
+    // The main key as read, on the metadata then named: its entry stays
+    // while the main table is on that metadata.
+    ComboReadValues m_keyFieldRead;
+    bool m_bKeyShown = false;
+    CString m_strKeyMetadataRead;
     CWfCreatorControl m_control;
     bool m_bReady = false;
 };

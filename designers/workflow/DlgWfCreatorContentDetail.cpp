@@ -183,19 +183,22 @@ void CDlgWfCreatorContentDetail::FillGrid()
     m_grid.ClearRows();
     const DevicesForm::CTableMeta& main = m_pForm->m_MainTable.m_Meta;
     for (const DevicesForm::KeyField& key : table->m_vecKeyFields)
-        AppendKeyRow(table->m_Meta.LabelToDisplay(key.NickName), main.LabelToDisplay(key.ParamName));
+        AppendKeyRow(RowFieldText(table->m_Meta, key.NickName), RowFieldText(main, key.ParamName), key.NickName,
+                     key.ParamName);
     GetDlgItem(IDC_TABLE_UP)->EnableWindow(m_nCurrentIndex != 0);
     GetDlgItem(IDC_TABLE_DOWN)->EnableWindow(m_nCurrentIndex + 1 < static_cast<int>(m_pForm->m_vecDetailTables.size()));
     UpdateData(FALSE);
 }
 
-void CDlgWfCreatorContentDetail::AppendKeyRow(const CString& keyField, const CString& paramName)
+void CDlgWfCreatorContentDetail::AppendKeyRow(const CString& keyField, const CString& paramName, const CString& heldKey,
+                                              const CString& heldParam)
 {
     const CTableDetail* table = CurrentTable();
     const long row = AppendNumberedRow(m_grid);
-    m_grid.SetCellList(row, ColumnKeyField, table->m_Meta.m_DisplayNames);
+    // A stored key or parameter no field has keeps an entry of its own.
+    m_grid.SetCellList(row, ColumnKeyField, RowFieldChoices(table->m_Meta, heldKey));
     m_grid.SetCellText(row, ColumnKeyField, keyField);
-    m_grid.SetCellList(row, ColumnParamName, m_pForm->m_MainTable.m_Meta.m_DisplayNames);
+    m_grid.SetCellList(row, ColumnParamName, RowFieldChoices(m_pForm->m_MainTable.m_Meta, heldParam));
     m_grid.SetCellText(row, ColumnParamName, paramName);
 }
 
@@ -369,8 +372,9 @@ void CDlgWfCreatorContentDetail::StoreKeyRow(long row)
         return;
     // Each cell keeps the field its pair holds while it still shows it.
     DevicesForm::KeyField& key = table->m_vecKeyFields[static_cast<size_t>(row - 1)];
-    key.NickName = RowField(table->m_Meta, key.NickName, m_grid.GetCellText(row, ColumnKeyField));
-    key.ParamName = RowField(m_pForm->m_MainTable.m_Meta, key.ParamName, m_grid.GetCellText(row, ColumnParamName));
+    key.NickName = ChosenRowField(table->m_Meta, key.NickName, m_grid.GetCellText(row, ColumnKeyField));
+    key.ParamName =
+        ChosenRowField(m_pForm->m_MainTable.m_Meta, key.ParamName, m_grid.GetCellText(row, ColumnParamName));
 }
 
 void CDlgWfCreatorContentDetail::OnOK()

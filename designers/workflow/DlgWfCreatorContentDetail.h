@@ -67,7 +67,10 @@ private:
     // chosen in the table before is forgotten.
     void SetCurrentTable(int index);
     void FillGrid();
-    void AppendKeyRow(const CString& keyField, const CString& paramName);
+    // A row showing the texts given; `heldKey` and `heldParam` are the
+    // stored names the row was filled from (empty for a new row).
+    void AppendKeyRow(const CString& keyField, const CString& paramName, const CString& heldKey = CString(),
+                      const CString& heldParam = CString());
     // The key pair of a grid row from its two cells.
     void StoreKeyRow(long row);
     void EnableKeyMoves(long row);

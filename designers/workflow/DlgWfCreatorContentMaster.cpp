@@ -79,7 +79,7 @@ BOOL CDlgWfCreatorContentMaster::OnInitDialog()
         GetDlgItem(id)->EnableWindow(FALSE);
     m_shownPairs = main.m_vecKeyFields;
     for (size_t pair = 0; pair < m_shownPairs.size(); ++pair)
-        AppendRow(main.m_Meta.LabelToDisplay(m_shownPairs[pair].NickName), static_cast<int>(pair));
+        AppendRow(RowFieldText(main.m_Meta, m_shownPairs[pair].NickName), static_cast<int>(pair));
     return TRUE;
 }
 
@@ -87,7 +87,9 @@ void CDlgWfCreatorContentMaster::AppendRow(const CString& text, int pair)
 {
     m_rowPairs.push_back(pair);
     const long row = AppendNumberedRow(m_grid);
-    m_grid.SetCellList(row, ColumnKeyField, m_pForm->m_MainTable.m_Meta.m_DisplayNames);
+    // A key read naming no field of the metadata keeps an entry of its own.
+    const CString held = pair >= 0 ? m_shownPairs[static_cast<size_t>(pair)].NickName : CString();
+    m_grid.SetCellList(row, ColumnKeyField, RowFieldChoices(m_pForm->m_MainTable.m_Meta, held));
     m_grid.SetCellText(row, ColumnKeyField, text);
 }
 
@@ -148,7 +150,7 @@ void CDlgWfCreatorContentMaster::OnOK()
         const int from = index < m_rowPairs.size() ? m_rowPairs[index] : -1;
         const DevicesForm::KeyField shown =
             from >= 0 ? m_shownPairs[static_cast<size_t>(from)] : DevicesForm::KeyField();
-        const CString nick = RowField(main.m_Meta, shown.NickName, text);
+        const CString nick = ChosenRowField(main.m_Meta, shown.NickName, text);
         const DevicesForm::KeyField key = GetWfCreatorObject()->NamedMainKey(main, shown, nick);
         for (const auto& pair : main.m_vecKeyFields) {
             if (pair.NickName == key.NickName) {

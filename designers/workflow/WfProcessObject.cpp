@@ -455,6 +455,7 @@ void CWfProcessObject::BusinessTablesFromDocument(CDevicesForm& form)
             table.m_vecDefaultValues.emplace_back(CString(value.NickName), value.NeedParse, value.SQLInject,
                                                   CString(value.__item));
             table.m_vecDefaultValues.back().Read = place++;
+            table.m_vecDefaultValues.back().ReadName = CString(value.NickName);
         }
         // A table added again on this document takes this one's element,
         // where a save writes both its resolver and its metadata.
@@ -484,6 +485,7 @@ void CWfProcessObject::AddedInfoFromDocument(CDevicesForm& form)
             for (const _ov__Orvex_Content_Record_Key& key : record.Key) {
                 table.m_vecAssociationValues.push_back(ReadNamedValue(key.NickName, key.Value));
                 table.m_vecAssociationValues.back().Read = place++;
+                table.m_vecAssociationValues.back().ReadName = table.m_vecAssociationValues.back().Name;
             }
         }
         form.m_vecAddedInfoTables.push_back(table);

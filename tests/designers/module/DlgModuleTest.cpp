@@ -17,6 +17,7 @@
 #include "platform/testing/ModalDriver.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/designers/module/DesignerHost.h"
+#include "tests/designers/module/DesignerSaves.h"
 
 using module_testing::DesignerHost;
 using platform::testing::ClickNavigationItem;
@@ -464,3 +465,41 @@ TEST(DlgModule, TextTypedOnTheUpdatePageIsSavedThroughTheCloseBox)
 }
 
 } // namespace
+
+// A connection the host does not list has an entry standing for it: every
+// save is accepted with the key as read, and the entry chosen back after
+// another connection gives it back.
+TEST(DlgModule, AConnectionTheHostDoesNotListIsShownKeptAndChosenBack)
+{
+    const std::string text =
+        module_testing::ExampleWith("qvm_orders.xml", {{"Context=\"loomer___demo\"", "Context=\"loomer___sales\""}});
+    MessageBoxHook boxes;
+    const std::string untouched = module_testing::SavedByDesigner(text);
+    ASSERT_NE(untouched.find("Context=\"loomer___sales\""), std::string::npos) << untouched;
+    CString shown;
+    const std::string titled = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
+        shown = d.Text(IDC_MODULE_CONNECTION);
+        d.SetText(IDC_MODULE_TITLE, L"新订单");
+    });
+    EXPECT_EQ(shown, CString(L"sales"));
+    EXPECT_NE(titled.find("Context=\"loomer___sales\""), std::string::npos) << titled;
+    EXPECT_NE(titled.find("新订单"), std::string::npos) << titled;
+    const std::string setBack = module_testing::SavedByDesigner(text, [](DialogDriver& d) {
+        d.SelectText(IDC_MODULE_CONNECTION, L"业务库");
+        d.Click(IDC_MODULE_APPLY);
+        d.SelectText(IDC_MODULE_CONNECTION, L"sales");
+    });
+    EXPECT_EQ(setBack, untouched);
+    // Yes to the close question saves as well.
+    DesignerHost host;
+    host.metadata = module_testing::MetadataText("t", {{"order_no", "订单号"}});
+    ModalDriver driver;
+    driver.Expect(IDD_MODULE, [](DialogDriver& d) {
+        d.SetText(IDC_MODULE_TITLE, L"新订单");
+        d.Click(IDC_MODULE_CANCEL);
+    });
+    boxes.Expect(L"是否保存对【订单】的更改？", IDYES);
+    host.Run(L"订单", text);
+    EXPECT_EQ(1, host.saves);
+    EXPECT_NE(host.savedText.find("Context=\"loomer___sales\""), std::string::npos) << host.savedText;
+}

@@ -483,3 +483,36 @@ TEST(MobilePages, TheRowLayoutComesFromThePageMakerWhenNoListItemHoldsIt)
               std::string::npos)
         << saved;
 }
+
+// Each of the insert and update pages shows its own after-save page: one
+// outside the list ("other.html") has an entry standing for it, not what
+// the other tab left in the shared page; another page chosen, then that
+// entry chosen back (also after the other tab was shown), saves as read.
+TEST(MobilePages, AnAfterSavePageOutsideTheListHasItsOwnEntry)
+{
+    const std::string text = module_testing::ExampleWith(
+        "qvm_customers.xml",
+        {{"<ov:Item Style=\"Detail\"/>\n\t\t\t\t\t\t<ov:RowDisplay",
+          "<ov:Item Style=\"Insert\" DestUrl=\"List\"/>\n\t\t\t\t\t\t<ov:Item Style=\"Update\" "
+          "DestUrl=\"other.html\"/>\n\t\t\t\t\t\t<ov:Item Style=\"Detail\"/>\n\t\t\t\t\t\t<ov:RowDisplay"}});
+    MessageBoxHook boxes;
+    const std::string untouched = module_testing::SavedByDesigner(text);
+    ASSERT_NE(untouched.find("DestUrl=\"other.html\""), std::string::npos) << untouched;
+    CString insertShown;
+    CString updateShown;
+    const std::string setBack = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
+        OpenMobilePages(d);
+        ClickTab(d, IDC_MOBILE_TABS, MobileInsert);
+        insertShown = d.Page(IDD_MODULE_PAGE_MOBILE_MODIFY.value).Text(IDC_MOBILE_RETURN_PAGE);
+        ClickTab(d, IDC_MOBILE_TABS, MobileUpdate);
+        DialogDriver modify = d.Page(IDD_MODULE_PAGE_MOBILE_MODIFY.value);
+        updateShown = modify.Text(IDC_MOBILE_RETURN_PAGE);
+        modify.SelectText(IDC_MOBILE_RETURN_PAGE, L"详情页面");
+        ClickTab(d, IDC_MOBILE_TABS, MobileInsert);
+        ClickTab(d, IDC_MOBILE_TABS, MobileUpdate);
+        d.Page(IDD_MODULE_PAGE_MOBILE_MODIFY.value).SelectText(IDC_MOBILE_RETURN_PAGE, L"other.html");
+    });
+    EXPECT_EQ(insertShown, CString(L"列表页面"));
+    EXPECT_EQ(updateShown, CString(L"other.html"));
+    EXPECT_EQ(setBack, untouched);
+}

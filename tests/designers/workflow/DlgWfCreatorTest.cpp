@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "designers/workflow/DlgWfCreator.h"
+#include "designers/workflow/DlgWfCreatorContent.h"
 #include "designers/workflow/DlgWfCreatorContentDetail.h"
+#include "designers/workflow/DlgWfCreatorContentMaster.h"
 #include "frame/WfCreatorDesigner.h"
 #include "platform/controls/GridControl.h"
 #include "platform/testing/ControlDriver.h"
@@ -83,8 +87,9 @@ TEST(DlgWfCreator, StoredContextSelectsItsConnection)
         const wchar_t* selected;
     };
     // "pfx___bdcX": from "bdc" on, whatever the prefix; "loomer___demo":
-    // the owner prefix and a connection's name, as the designer saves it.
-    const Case cases[] = {{"pfx___bdcX", L"bdcX"}, {"loomer___demo", L"demo"}, {"other___demo", L""}};
+    // the owner prefix and a connection's name, as the designer saves it;
+    // "other___demo" names no listed connection and has an entry of its own.
+    const Case cases[] = {{"pfx___bdcX", L"bdcX"}, {"loomer___demo", L"demo"}, {"other___demo", L"other___demo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.context);
         HostScope scope(CreatorDocument(c.context));
@@ -322,4 +327,99 @@ TEST(DlgWfCreatorContent, SettingsConfirmedUnchangedLeaveTheDesignerUnmarked)
         EXPECT_EQ(caption, CString(c.marked ? L"修改 审批*" : L"修改 审批"));
         EXPECT_EQ(applyEnabled, c.marked);
     }
+}
+
+namespace {
+
+// The designer run on `text`: `steps`, then OK; the text saved.
+std::string CreatorSaved(const std::string& text, const std::function<void(DialogDriver&)>& steps)
+{
+    HostScope scope(text);
+    ModalDriver driver;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        if (steps)
+            steps(d);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+    return scope.host.savedText;
+}
+
+} // namespace
+
+// A connection chosen back is written with the key as read: another
+// owner's key of a listed connection, a bare name, and a key naming no
+// listed connection, which has an entry of its own showing the key.
+TEST(DlgWfCreator, AConnectionChosenBackKeepsTheKeyAsRead)
+{
+    struct Case {
+        const char* context;
+        const wchar_t* shown; // the entry showing the stored key
+    };
+    const Case cases[] = {{"other___bdcX", L"X"}, {"demo", L"演示"}, {"other___sales", L"other___sales"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        const std::string text = CreatorDocument(c.context);
+        const std::string untouched = CreatorSaved(text, {});
+        ASSERT_NE(untouched.find(std::string("Context=\"") + c.context + "\""), std::string::npos) << untouched;
+        CString shown;
+        const std::string setBack = CreatorSaved(text, [&](DialogDriver& d) {
+            shown = d.Text(CDlgWfCreator::IDC_CONNECTIONS);
+            d.SelectText(CDlgWfCreator::IDC_CONNECTIONS, c.shown == CString(L"演示") ? L"X" : L"演示");
+            d.SelectText(CDlgWfCreator::IDC_CONNECTIONS, c.shown);
+        });
+        EXPECT_EQ(shown, CString(c.shown));
+        EXPECT_EQ(setBack, untouched);
+    }
+    // Another connection chosen is our owner's.
+    const std::string chosen = CreatorSaved(CreatorDocument("other___sales"), [](DialogDriver& d) {
+        d.SelectText(CDlgWfCreator::IDC_CONNECTIONS, L"演示");
+    });
+    EXPECT_NE(chosen.find("Context=\"loomer___demo\""), std::string::npos) << chosen;
+}
+
+// A main key no field of the main metadata has shows an entry of its own:
+// saved as read while untouched, and chosen back after another field, also
+// after 应用, it gives the key back.
+TEST(DlgWfCreatorContent, AStoredMainKeyNoFieldHasIsShownAndChosenBack)
+{
+    std::string text = CreatorDocument("loomer___demo");
+    text.replace(text.find("FileName=\"qvd_orders\""), 21, "FileName=\"qvd_customers\"");
+    const int keyCombo = PageControlId(kContentPage, CDlgWfCreatorContent::IDC_KEY_FIELD);
+    const std::string untouched = CreatorSaved(text, {});
+    ASSERT_NE(untouched.find("<ov:Key NickName=\"order_no\" ParamName=\"order_no\""), std::string::npos) << untouched;
+    CString shown;
+    const std::string setBack = CreatorSaved(text, [&](DialogDriver& d) {
+        shown = d.Text(keyCombo);
+        d.Select(keyCombo, 0);
+        d.Click(IDC_APPLY_CHANGES);
+        d.SelectText(keyCombo, L"order_no");
+    });
+    EXPECT_EQ(shown, CString(L"order_no"));
+    EXPECT_EQ(setBack, untouched);
+}
+
+// The key settings show a stored main key no field has as stored, and
+// confirm it unchanged.
+TEST(DlgWfCreatorContentMaster, AStoredKeyNoFieldHasIsShownAndConfirmed)
+{
+    std::string text = CreatorDocument("loomer___demo");
+    text.replace(text.find("FileName=\"qvd_orders\""), 21, "FileName=\"qvd_customers\"");
+    const std::string untouched = CreatorSaved(text, {});
+    HostScope scope(text);
+    ModalDriver driver;
+    CString shown;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        d.Click(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_MASTER_SETTINGS));
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(2131), [&](DialogDriver& d) {
+        auto* grid = dynamic_cast<CGridControl*>(d.Item(CDlgWfCreatorContentMaster::IDC_GRID));
+        if (grid)
+            shown = grid->GetCellText(1, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+    EXPECT_EQ(shown, CString(L"order_no"));
+    EXPECT_EQ(scope.host.savedText, untouched);
 }

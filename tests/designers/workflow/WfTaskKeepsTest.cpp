@@ -103,10 +103,11 @@ TEST_F(WfTaskKeeps, AValueKeepsItsFieldWhenOnlyTheValueChanges)
               form.m_vecAddedInfoTables[0].m_vecAssociationValues[0]);
 }
 
-// A value whose field the table does not have: its list shows no field,
-// and OK keeps the field as stored, the value changed or not, until the
-// user picks a field there.
-TEST_F(WfTaskKeeps, AValueKeepsAFieldTheTableDoesNotHaveUntilAnotherIsPicked)
+// A value whose field the table does not have: its list shows an entry
+// standing for the field as stored, and OK keeps the field, the value
+// changed or not, until the user picks a field there; opened again after
+// that, the list still offers the stored field, which gives it back.
+TEST_F(WfTaskKeeps, AValueKeepsAFieldTheTableDoesNotHaveAndOffersItBack)
 {
     const std::string text =
         Document(BusinessTable("<ov:SingleSchemaMetaData>" + Scheme("qvd_twins") + "</ov:SingleSchemaMetaData>",
@@ -120,24 +121,26 @@ TEST_F(WfTaskKeeps, AValueKeepsAFieldTheTableDoesNotHaveUntilAnotherIsPicked)
     ASSERT_TRUE(object.Load());
     DevicesForm::CDevicesForm& form = *GetDevicesForm();
     struct Case {
+        const wchar_t* shown;
         const wchar_t* value; // typed, or null
-        bool pick;            // the first field picked in the list
+        const wchar_t* pick;  // the entry picked in the list, or null
         DevicesForm::NamedValue expected;
     };
     const Case cases[] = {
-        {nullptr, false, {L"gone", false, true, L"old"}},
-        {L"new", false, {L"gone", false, true, L"new"}},
-        {nullptr, true, {L"id", false, true, L"new"}},
+        {L"gone", nullptr, nullptr, {L"gone", false, true, L"old"}},
+        {L"gone", L"new", nullptr, {L"gone", false, true, L"new"}},
+        {L"gone", nullptr, L"编号", {L"id", false, true, L"new"}},
+        {L"编号", nullptr, L"gone", {L"gone", false, true, L"new"}},
     };
     for (const Case& each : cases) {
         for (bool defaults : {true, false}) {
             ModalDriver driver;
             driver.Expect(DialogId(CDlgWKFProcAdvDef::IDD), [&](DialogDriver& d) {
-                EXPECT_EQ(CString(L""), d.Text(CDlgWKFProcAdvDef::IDC_FIELD));
+                EXPECT_EQ(CString(each.shown), d.Text(CDlgWKFProcAdvDef::IDC_FIELD));
                 if (each.value)
                     d.SetText(CDlgWKFProcAdvDef::IDC_VALUE, each.value);
                 if (each.pick)
-                    d.Select(CDlgWKFProcAdvDef::IDC_FIELD, 0);
+                    d.SelectText(CDlgWKFProcAdvDef::IDC_FIELD, each.pick);
                 d.Click(IDOK);
             });
             CDlgWKFProcAdvDef dialog(nullptr, &form, defaults);
@@ -338,9 +341,10 @@ const std::string kExcluded =
 // opened changes nothing and leaves the designer unmarked (also for a table
 // whose metadata cannot be fetched, whose stored names it shows); one more
 // field ticked is added, the names stored keep their place and kind, and a
-// name no field has goes, but comes back with the rest as stored when the
-// field is cleared in a later opening; without the metadata a stored name cleared is
-// taken out. A layout changed and set back changes nothing.
+// name no field has is listed as stored and stays while it is ticked;
+// without the metadata a stored name cleared is taken out, and listed
+// again, cleared, so that it can be ticked back. A layout changed and set
+// back changes nothing.
 TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
 {
     auto pick = [](ModalDriver& driver, DialogDriver& d, int table, std::function<void(DialogDriver&)> ticks) {
@@ -372,11 +376,28 @@ TEST_F(WfTaskKeeps, TheExcludedFieldsAndTheLayoutChangeOnlyAsTheUserChangesThem)
          [&](ModalDriver& driver, DialogDriver& d) {
              pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
          },
-         {{"NickName=\"discount\"", "NickName=\"amount\""}}},
+         {{"<ov:DelField NickName=\"discount\"></ov:DelField>",
+           "<ov:DelField NickName=\"discount\"></ov:DelField>\n\t\t\t\t<ov:DelField "
+           "NickName=\"amount\"></ov:DelField>"}}},
         {"one more field ticked, then cleared in a later opening",
          [&](ModalDriver& driver, DialogDriver& d) {
              pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
              pick(driver, d, 0, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 3); });
+         },
+         {}},
+        {"a name without the metadata cleared, then ticked back in a later opening",
+         [&](ModalDriver& driver, DialogDriver& d) {
+             pick(driver, d, 1, [](DialogDriver& p) { p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 1); });
+             pick(driver, d, 1, [](DialogDriver& p) {
+                 auto* list = static_cast<CCheckListBox*>(p.Item(CDlgWfContentExcept::IDC_FIELDS));
+                 ASSERT_EQ(list->GetCount(), 2);
+                 CString text;
+                 list->GetText(1, text);
+                 EXPECT_EQ(text, CString(L"b"));
+                 EXPECT_EQ(list->GetCheck(0), BST_CHECKED);
+                 EXPECT_EQ(list->GetCheck(1), BST_UNCHECKED);
+                 p.ToggleItemCheck(CDlgWfContentExcept::IDC_FIELDS, 1);
+             });
          },
          {}},
         {"layout changed and set back",

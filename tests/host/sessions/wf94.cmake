@@ -64,8 +64,8 @@ wf94_session(wfcreator-records qvwc_records.xml wfcreator-ok.script wf94-creator
 # Task content: the excluded fields stored with a derived kind, in an order
 # of their own and naming a field no longer there stay as stored when the
 # picker is confirmed (also on metadata that cannot be fetched); one more
-# field excluded is added and drops the unknown name; a layout stored as
-# Normal changed and set back stays Normal.
+# field excluded is added after them, the unknown name kept while ticked; a
+# layout stored as Normal changed and set back stays Normal.
 string(CONCAT content "${head}" [[	<ov:Table ListStyle="Normal" Action="Detail">
 		<ov:SingleSchemaMetaData>
 			<ov:Except>
@@ -85,7 +85,8 @@ string(CONCAT content "${head}" [[	<ov:Table ListStyle="Normal" Action="Detail">
 </ov:Orvex>
 ]])
 wf94_session(wfcontent-excluded qvwr_excluded.xml wfcontent-ok.script wf94-content-excluded.script "${content}"
-             [[NickName="discount"]] [[NickName="amount"]])
+             [[<ov:DelField NickName="discount"></ov:DelField>]]
+             "<ov:DelField NickName=\"discount\"></ov:DelField>\n\t\t\t\t<ov:DelField NickName=\"amount\"></ov:DelField>")
 
 # Task edit content: an association value moved past its record's edge
 # changes places with its neighbour there, no record split. A resolver
