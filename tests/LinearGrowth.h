@@ -61,7 +61,8 @@ constexpr double kMostLinearGrowth = 10;
 // Succeeds when the work `at(n)` returns, run on this thread, takes at most
 // kMostLinearGrowth times as long when made by `at(4 * n)`. `at` prepares the
 // input of a size (outside the time taken) and returns the work to time.
-// The shortest of several runs of each counts (ShortestTimesOf). Choose n so that the work at n takes some milliseconds.
+// The shortest of several runs of each counts (ShortestTimesOf). Choose n
+// so that the work at n takes some milliseconds.
 //
 //   EXPECT_TRUE(GrowsLinearly(5000, [](int n) {
 //       const std::string text = Document(n);
@@ -73,8 +74,8 @@ inline ::testing::AssertionResult GrowsLinearly(int n, const std::function<std::
     const double growth = largeTime / smallTime;
     ::testing::AssertionResult result =
         growth <= kMostLinearGrowth ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
-    return result << "4 times the input took " << growth << " times the processor time (" << smallTime << " s at "
-                  << n << ", " << largeTime << " s at " << 4 * n << "): linear work takes about 4, quadratic 16, "
+    return result << "4 times the input took " << growth << " times the processor time (" << smallTime << " s at " << n
+                  << ", " << largeTime << " s at " << 4 * n << "): linear work takes about 4, quadratic 16, "
                   << "at most " << kMostLinearGrowth << " passes";
 }
 
@@ -84,7 +85,7 @@ inline ::testing::AssertionResult GrowsLinearly(int n, const std::function<std::
 // what the work takes now: a busy machine stretches the two differently,
 // but never by as much.
 inline ::testing::AssertionResult AtMostTimesAsLong(double most, const std::function<void()>& work,
-                                                   const std::function<void()>& baseline)
+                                                    const std::function<void()>& baseline)
 {
     const auto [workTime, baselineTime] = ShortestTimesOf(work, baseline);
     const double times = workTime / baselineTime;
