@@ -491,8 +491,9 @@ void ForgetClearedStoredEntries(const std::string& place, std::vector<ShownContr
     for (const auto& [listDialog, listControl] : kStoredOnly) {
         if (dialog != listDialog)
             continue;
-        const auto again = std::find_if(reopened.begin(), reopened.end(),
-                                        [&](const ShownControl& each) { return each.name == listControl; });
+        const auto again =
+            std::find_if(reopened.begin(), reopened.end(),
+                         [control = listControl](const ShownControl& each) { return each.name == control; });
         if (again == reopened.end())
             continue;
         std::set<std::wstring> listedAgain;

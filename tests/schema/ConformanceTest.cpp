@@ -7,7 +7,6 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -22,6 +21,7 @@
 #include "schema/SoapContext.h"
 #include "schema/XmlConformance.h"
 #include "tests/EncodedText.h"
+#include "tests/LinearGrowth.h"
 #include "tests/schema/Formatter.h"
 
 namespace {
@@ -847,13 +847,15 @@ TEST(Conformance, ManyDeclarationsReadAsByLibxml2)
     ExpectCompared(cases);
 }
 
-// The time a text of very many declarations takes to read grows with its
-// size, as that of very many attributes does, not with the square of the
+// A text of very many declarations reads in about the time one of as many
+// plain attributes takes, not in a time that grows with the square of the
 // declarations: an element of open content with 100 000 is read and kept
-// in about the time one with as many plain attributes takes (it took a
-// hundred times as long).
+// (it took a hundred times as long; it takes about two and a half times).
+// Both grow faster than their size, as libxml2 checks each attribute and
+// declaration of an element against those before it.
 TEST(Conformance, ManyDeclarationsReadInLinearTime)
 {
+    const Kind& codeTable = Kinds()[1];
     const auto element = [](const char* form, int count) {
         std::string text = "<f:Rule xmlns:f=\"urn:f\"";
         char item[64];
@@ -863,20 +865,15 @@ TEST(Conformance, ManyDeclarationsReadInLinearTime)
         }
         return text + "/>";
     };
-    const Kind& codeTable = Kinds()[1];
-    const auto seconds = [&](const std::string& content) {
-        const std::string text = codeTable.document(Open(content));
-        const auto start = std::chrono::steady_clock::now();
-        const Formatted read = codeTable.format(text);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_TRUE(read.ok) << read.text.substr(0, 300);
-        EXPECT_NE(std::string::npos, read.text.find(content.substr(0, 2000)));
-        return took.count();
-    };
     constexpr int kCount = 100000;
-    const double attributes = seconds(element(" xmlns%d=\"urn:n%d\"", kCount));
-    const double declarations = seconds(element(" xmlns:n%d=\"urn:n%d\"", kCount));
-    EXPECT_LT(declarations, 5 * attributes + 1.0) << "attributes " << attributes << " s";
+    const std::string declarations = element(" xmlns:n%d=\"urn:n%d\"", kCount);
+    const std::string text = codeTable.document(Open(declarations));
+    const Formatted read = codeTable.format(text);
+    EXPECT_TRUE(read.ok) << read.text.substr(0, 300);
+    EXPECT_NE(std::string::npos, read.text.find(declarations.substr(0, 2000)));
+    const std::string attributes = codeTable.document(Open(element(" xmlns%d=\"urn:n%d\"", kCount)));
+    EXPECT_TRUE(AtMostTimesAsLong(
+        20, [&] { codeTable.format(text); }, [&] { codeTable.format(attributes); }));
 }
 
 // An entity that expands to far too much text is refused at the line where

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
 #include "schema/XmlConformance.h"
+#include "tests/LinearGrowth.h"
 #include "tests/schema/Formatter.h"
 
 namespace {
@@ -48,29 +47,6 @@ const std::string kDay = "<ov:DayChange Days=\"1\"/>";
 std::string Outcome(const Formatted& f)
 {
     return (f.ok ? "ok\n" : "refused at " + std::to_string(f.line) + ": ") + f.text;
-}
-
-// The processor time `run` takes: what other programs of a busy machine
-// take in the meantime is not counted.
-double SecondsOf(const std::function<void()>& run)
-{
-    const auto now = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-    };
-    const double start = now();
-    run();
-    return now() - start;
-}
-
-// The shortest of three runs.
-double FastestOf(const std::function<void()>& run)
-{
-    double best = SecondsOf(run);
-    for (int i = 0; i < 2; ++i)
-        best = std::min(best, SecondsOf(run));
-    return best;
 }
 
 } // namespace
@@ -128,29 +104,30 @@ TEST(References, DeepTargetsAreRefusedNotCrashed)
 }
 
 // A chain of references (each element refers to the next) is followed once:
-// it reads in about the time the same number of references to one element
-// takes, each element reading as the last.
+// each element reads as the last, and the time it takes grows with the
+// chain's length, not with its square.
+std::string Chain(int count)
+{
+    std::string chain;
+    for (int i = 0; i < count; ++i)
+        chain += "<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(i + 1) + "\"/>";
+    return Table(kSql, chain + "<ov:Other id=\"e" + std::to_string(count) + "\" Kind=\"last\">x</ov:Other>");
+}
+
 TEST(References, ChainsReadInLinearTime)
 {
-    constexpr int kCount = 20000;
-    std::string chain;
-    std::string direct;
-    for (int i = 0; i < kCount; ++i) {
-        chain += "<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(i + 1) + "\"/>";
-        direct += "<ov:Other id=\"e" + std::to_string(i) + "\" href=\"#e" + std::to_string(kCount) + "\"/>";
-    }
-    const std::string end = "<ov:Other id=\"e" + std::to_string(kCount) + "\" Kind=\"last\">x</ov:Other>";
-    const std::string chained = Table(kSql, chain + end);
-    const std::string straight = Table(kSql, direct + end);
     ConformedText a;
-    ASSERT_TRUE(ConformDocument(chained, a)) << a.error;
+    ASSERT_TRUE(ConformDocument(Chain(20000), a)) << a.error;
     const std::string first = "<ov:Other id=\"e0\" href=\"#e1\" Kind=\"last\">x</ov:Other>";
     const std::string before = "<ov:Other id=\"e19999\" href=\"#e20000\" Kind=\"last\">x</ov:Other>";
     EXPECT_NE(std::string::npos, a.text.find(first));
     EXPECT_NE(std::string::npos, a.text.find(before));
-    const double chainTime = FastestOf([&] { ConformDocument(chained, a); });
-    const double directTime = FastestOf([&] { ConformDocument(straight, a); });
-    EXPECT_LT(chainTime, 3 * directTime + 0.05) << chainTime << " s against " << directTime << " s";
+    EXPECT_TRUE(GrowsLinearly(5000, [](int n) {
+        return [text = Chain(n)] {
+            ConformedText conformed;
+            ConformDocument(text, conformed);
+        };
+    }));
 }
 
 // Every marker gSOAP reads as nil is one: an element marked so with
@@ -271,61 +248,43 @@ TEST(References, ReferenceWithoutHashIsRefusedWhereTyped)
 }
 
 // The attribute names gSOAP meets are kept to those it could read, so that
-// a document reads in about the same time whether its open content writes
-// each element under a prefix of its own, or its elements each have an
-// attribute of a name of its own, or not; and what is kept is as written.
+// the time a document takes to read grows with its size, not with the square
+// of its names, whether its open content writes each element under a prefix
+// of its own or gives each an attribute of a name of its own; and what is
+// kept is as written. (What a name costs beside a plain one is measured by
+// bench/DocumentBench.)
 TEST(References, ManyNamesReadInLinearTime)
 {
-    constexpr int kCount = 25000;
     const struct {
         const char* name;
-        std::string (*element)(int i, bool distinct);
-        double most = 2; // times the time of the same text with one name
+        std::string (*element)(int i);
     } cases[] = {
-        // What each prefix costs beyond what libxml2 takes to read it is
-        // kept well under that.
         {"a prefix each, declared and not used",
-         [](int i, bool distinct) {
-             const std::string p = distinct ? "p" + std::to_string(i) : "p";
+         [](int i) {
+             const std::string p = "p" + std::to_string(i);
              return "<" + p + ":Note xmlns:" + p + "=\"urn:n" + std::to_string(i) + "\"/>\n";
-         },
-         1.6},
+         }},
         {"a prefix each",
-         [](int i, bool distinct) {
-             const std::string p = distinct ? "p" + std::to_string(i) : "p";
+         [](int i) {
+             const std::string p = "p" + std::to_string(i);
              return "<" + p + ":Note xmlns:" + p + "=\"urn:n" + std::to_string(i) + "\" " + p + ":k=\"1\"><" + p +
                     ":In/></" + p + ":Note>\n";
          }},
-        {"an attribute name each",
-         [](int i, bool distinct) {
-             return distinct ? "<ov:Note a" + std::to_string(i) + "=\"1\"/>\n"
-                             : "<ov:Note a=\"" + std::to_string(i) + "\"/>\n";
-         }},
+        {"an attribute name each", [](int i) { return "<ov:Note a" + std::to_string(i) + "=\"1\"/>\n"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string distinct = Table(kSql, kDay);
-        std::string same = distinct;
-        std::string many;
-        std::string one;
-        for (int i = 0; i < kCount; ++i) {
-            many += c.element(i, true);
-            one += c.element(i, false);
-        }
-        distinct.insert(distinct.find("</ov:Orvex>"), many);
-        same.insert(same.find("</ov:Orvex>"), one);
-        const Formatted read = CodeTable()(distinct);
+        const auto document = [&c](int count) {
+            std::string text = Table(kSql, kDay);
+            std::string many;
+            for (int i = 0; i < count; ++i)
+                many += c.element(i);
+            return text.insert(text.find("</ov:Orvex>"), many);
+        };
+        const Formatted read = CodeTable()(document(25000));
         ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
-        EXPECT_NE(std::string::npos, read.text.find(c.element(kCount - 1, true))) << read.text.substr(0, 300);
-        // The shortest of several runs, the two texts taking turns so that a
-        // change of the machine's load meets both alike.
-        double distinctTime = SecondsOf([&] { CodeTable()(distinct); });
-        double sameTime = SecondsOf([&] { CodeTable()(same); });
-        for (int round = 0; round < 4; ++round) {
-            distinctTime = std::min(distinctTime, SecondsOf([&] { CodeTable()(distinct); }));
-            sameTime = std::min(sameTime, SecondsOf([&] { CodeTable()(same); }));
-        }
-        EXPECT_LT(distinctTime, c.most * sameTime) << distinctTime << " s against " << sameTime << " s";
+        EXPECT_NE(std::string::npos, read.text.find(c.element(24999))) << read.text.substr(0, 300);
+        EXPECT_TRUE(GrowsLinearly(6250, [&](int n) { return [text = document(n)] { CodeTable()(text); }; }));
     }
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+// The checks of the suites that a time decides, made so that a machine busy
+// with other programs does not decide them.
+//
+// A test never bounds a duration: on a busy machine every run stretches, and
+// not alike (another program on the same core slows a run that misses the
+// cache more than one that does not). It compares the same work at two
+// sizes instead (GrowsLinearly): linear work takes about 4 times as long on
+// 4 times the input, quadratic work 16 times. Where the work is not linear
+// of itself (libxml2 checks each attribute of an element against those
+// before it), what a fault would multiply is compared with the same work
+// without it, with a margin that only such a fault exceeds
+// (AtMostTimesAsLong). A small constant factor (what a prefix costs beside a
+// plain name, say) is measured by the benchmarks (bench/), not tested.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <utility>
+
+// The processor time this thread spends in `run`: what other programs take
+// in the meantime is not counted.
+inline double ThreadSeconds(const std::function<void()>& run)
+{
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    run();
+    return now() - start;
+}
+
+// The shortest processor time of each of two works, run once to warm up,
+// then taking turns five times, so that a change of the machine's load
+// meets both alike.
+inline std::pair<double, double> ShortestTimesOf(const std::function<void()>& first,
+                                                 const std::function<void()>& second)
+{
+    first();
+    second();
+    double firstTime = std::numeric_limits<double>::infinity();
+    double secondTime = firstTime;
+    for (int round = 0; round < 5; ++round) {
+        firstTime = std::min(firstTime, ThreadSeconds(first));
+        secondTime = std::min(secondTime, ThreadSeconds(second));
+    }
+    return {firstTime, std::max(secondTime, 1e-9)};
+}
+
+// The most the processor time may grow from n to 4n. Linear work takes 4
+// times as long on a quiet machine and up to 8 on one busy with other
+// programs, whose work leaves less of the processor's cache to a large input
+// than to a small one; quadratic work takes 16 times as long.
+constexpr double kMostLinearGrowth = 10;
+
+// Succeeds when the work `at(n)` returns, run on this thread, takes at most
+// kMostLinearGrowth times as long when made by `at(4 * n)`. `at` prepares the
+// input of a size (outside the time taken) and returns the work to time.
+// The shortest of several runs of each counts (ShortestTimesOf). Choose n
+// so that the work at n takes some milliseconds.
+//
+//   EXPECT_TRUE(GrowsLinearly(5000, [](int n) {
+//       const std::string text = Document(n);
+//       return [text] { Read(text); };
+//   }));
+inline ::testing::AssertionResult GrowsLinearly(int n, const std::function<std::function<void()>(int)>& at)
+{
+    const auto [largeTime, smallTime] = ShortestTimesOf(at(4 * n), at(n));
+    const double growth = largeTime / smallTime;
+    ::testing::AssertionResult result =
+        growth <= kMostLinearGrowth ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+    return result << "4 times the input took " << growth << " times the processor time (" << smallTime << " s at " << n
+                  << ", " << largeTime << " s at " << 4 * n << "): linear work takes about 4, quadratic 16, "
+                  << "at most " << kMostLinearGrowth << " passes";
+}
+
+// Succeeds when `work` takes at most `most` times the processor time of
+// `baseline` (the shortest of several runs each, ShortestTimesOf). For a
+// fault that multiplies the cost many times over, with `most` many times
+// what the work takes now: a busy machine stretches the two differently,
+// but never by as much.
+inline ::testing::AssertionResult AtMostTimesAsLong(double most, const std::function<void()>& work,
+                                                    const std::function<void()>& baseline)
+{
+    const auto [workTime, baselineTime] = ShortestTimesOf(work, baseline);
+    const double times = workTime / baselineTime;
+    ::testing::AssertionResult result = times <= most ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+    return result << "took " << times << " times the processor time of the baseline (" << workTime << " s against "
+                  << baselineTime << " s), at most " << most << " passes";
+}
