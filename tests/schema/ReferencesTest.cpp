@@ -430,25 +430,6 @@ TEST(References, TakenAttributesKeepTheirNamespaces)
     EXPECT_EQ(4, refused.line) << refused.text;
 }
 
-namespace {
-
-// How much longer `read` takes of a text four times as long, the shortest of
-// three runs each: about 4 where it takes linear time, 16 where quadratic.
-double GrowthOfTypePrefixes(const std::function<std::string(int count)>& text, int count)
-{
-    const std::string small = text(count);
-    const std::string large = text(4 * count);
-    double smallTime = SecondsOf([&] { CodeTable()(small); });
-    double largeTime = SecondsOf([&] { CodeTable()(large); });
-    for (int round = 0; round < 2; ++round) {
-        smallTime = std::min(smallTime, SecondsOf([&] { CodeTable()(small); }));
-        largeTime = std::min(largeTime, SecondsOf([&] { CodeTable()(large); }));
-    }
-    return largeTime / std::max(smallTime, 1e-6);
-}
-
-} // namespace
-
 // Open content whose elements each declare a prefix of their own for the
 // type their xsi:type names reads in time linear in their number, as the
 // same elements sharing one prefix do; and what is kept is as written.
@@ -475,8 +456,8 @@ TEST(References, TypePrefixesReadInLinearTime)
     EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
     for (const bool distinct : {true, false}) {
         SCOPED_TRACE(distinct ? "a prefix each" : "one prefix");
-        const double growth = GrowthOfTypePrefixes(document(distinct), 5000);
-        EXPECT_LT(growth, 8) << "four times the elements take " << growth << " times as long";
+        const auto make = document(distinct);
+        EXPECT_TRUE(GrowsLinearly(5000, [&](int n) { return [text = make(n)] { CodeTable()(text); }; }));
     }
 }
 
