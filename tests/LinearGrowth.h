@@ -5,8 +5,8 @@
 // A test never bounds a duration: on a busy machine every run stretches, and
 // not alike (another program on the same core slows a run that misses the
 // cache more than one that does not). It compares the same work at two
-// sizes instead (GrowsLinearly): linear work takes about 4 times as long on
-// 4 times the input, quadratic work 16 times. Where the work is not linear
+// sizes instead (GrowsLinearly): linear work takes about 16 times as long on
+// 16 times the input, quadratic work 256 times. Where the work is not linear
 // of itself (libxml2 checks each attribute of an element against those
 // before it), what a fault would multiply is compared with the same work
 // without it, with a margin that only such a fault exceeds
@@ -52,14 +52,18 @@ inline std::pair<double, double> ShortestTimesOf(const std::function<void()>& fi
     return {firstTime, std::max(secondTime, 1e-9)};
 }
 
-// The most the processor time may grow from n to 4n. Linear work takes 4
-// times as long on a quiet machine and up to 8 on one busy with other
-// programs, whose work leaves less of the processor's cache to a large input
-// than to a small one; quadratic work takes 16 times as long.
-constexpr double kMostLinearGrowth = 10;
+// How many times the larger input holds the smaller, and the most the
+// processor time may grow between them. Linear work takes 16 times as long
+// on a quiet machine and up to about three times that on one busy with
+// other programs (the whole suite at once, say), whose work leaves less of
+// the processor's cache to a large input than to a small one; quadratic
+// work takes 256 times as long. Sizes four times apart left too narrow a
+// margin: a busy machine stretched linear work to 13 against quadratic 16.
+constexpr int kGrowthFactor = 16;
+constexpr double kMostLinearGrowth = 64;
 
 // Succeeds when the work `at(n)` returns, run on this thread, takes at most
-// kMostLinearGrowth times as long when made by `at(4 * n)`. `at` prepares the
+// kMostLinearGrowth times as long when made by `at(kGrowthFactor * n)`. `at` prepares the
 // input of a size (outside the time taken) and returns the work to time.
 // The shortest of several runs of each counts (ShortestTimesOf). Choose n
 // so that the work at n takes some milliseconds.
@@ -70,13 +74,14 @@ constexpr double kMostLinearGrowth = 10;
 //   }));
 inline ::testing::AssertionResult GrowsLinearly(int n, const std::function<std::function<void()>(int)>& at)
 {
-    const auto [largeTime, smallTime] = ShortestTimesOf(at(4 * n), at(n));
+    const auto [largeTime, smallTime] = ShortestTimesOf(at(kGrowthFactor * n), at(n));
     const double growth = largeTime / smallTime;
     ::testing::AssertionResult result =
         growth <= kMostLinearGrowth ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
-    return result << "4 times the input took " << growth << " times the processor time (" << smallTime << " s at " << n
-                  << ", " << largeTime << " s at " << 4 * n << "): linear work takes about 4, quadratic 16, "
-                  << "at most " << kMostLinearGrowth << " passes";
+    return result << kGrowthFactor << " times the input took " << growth << " times the processor time ("
+                  << smallTime << " s at " << n << ", " << largeTime << " s at " << kGrowthFactor * n
+                  << "): linear work takes about " << kGrowthFactor << ", quadratic "
+                  << kGrowthFactor * kGrowthFactor << ", at most " << kMostLinearGrowth << " passes";
 }
 
 // Succeeds when `work` takes at most `most` times the processor time of

@@ -122,7 +122,7 @@ TEST(References, ChainsReadInLinearTime)
     const std::string before = "<ov:Other id=\"e19999\" href=\"#e20000\" Kind=\"last\">x</ov:Other>";
     EXPECT_NE(std::string::npos, a.text.find(first));
     EXPECT_NE(std::string::npos, a.text.find(before));
-    EXPECT_TRUE(GrowsLinearly(5000, [](int n) {
+    EXPECT_TRUE(GrowsLinearly(1250, [](int n) {
         return [text = Chain(n)] {
             ConformedText conformed;
             ConformDocument(text, conformed);
@@ -284,7 +284,7 @@ TEST(References, ManyNamesReadInLinearTime)
         const Formatted read = CodeTable()(document(25000));
         ASSERT_TRUE(read.ok) << read.text.substr(0, 300);
         EXPECT_NE(std::string::npos, read.text.find(c.element(24999))) << read.text.substr(0, 300);
-        EXPECT_TRUE(GrowsLinearly(6250, [&](int n) { return [text = document(n)] { CodeTable()(text); }; }));
+        EXPECT_TRUE(GrowsLinearly(1600, [&](int n) { return [text = document(n)] { CodeTable()(text); }; }));
     }
 }
 
@@ -457,7 +457,7 @@ TEST(References, TypePrefixesReadInLinearTime)
     for (const bool distinct : {true, false}) {
         SCOPED_TRACE(distinct ? "a prefix each" : "one prefix");
         const auto make = document(distinct);
-        EXPECT_TRUE(GrowsLinearly(5000, [&](int n) { return [text = make(n)] { CodeTable()(text); }; }));
+        EXPECT_TRUE(GrowsLinearly(1250, [&](int n) { return [text = make(n)] { CodeTable()(text); }; }));
     }
 }
 
