@@ -78,10 +78,10 @@ inline ::testing::AssertionResult GrowsLinearly(int n, const std::function<std::
     const double growth = largeTime / smallTime;
     ::testing::AssertionResult result =
         growth <= kMostLinearGrowth ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
-    return result << kGrowthFactor << " times the input took " << growth << " times the processor time ("
-                  << smallTime << " s at " << n << ", " << largeTime << " s at " << kGrowthFactor * n
-                  << "): linear work takes about " << kGrowthFactor << ", quadratic "
-                  << kGrowthFactor * kGrowthFactor << ", at most " << kMostLinearGrowth << " passes";
+    return result << kGrowthFactor << " times the input took " << growth << " times the processor time (" << smallTime
+                  << " s at " << n << ", " << largeTime << " s at " << kGrowthFactor * n
+                  << "): linear work takes about " << kGrowthFactor << ", quadratic " << kGrowthFactor * kGrowthFactor
+                  << ", at most " << kMostLinearGrowth << " passes";
 }
 
 // Succeeds when `work` takes at most `most` times the processor time of
