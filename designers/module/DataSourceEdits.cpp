@@ -231,9 +231,7 @@ MainMetadataValues MainMetadataValuesOf(CDevicesForm& form)
     values.collapsePositions[1] = main.m_MobileUpdate->m_nCollapsePosition;
     values.collapsePositions[2] = main.m_MobileDetail->m_nCollapsePosition;
     for (CTableDetail& detail : form.m_vecDetailTables) {
-        values.details.push_back({detail.Identity(), detail.m_Meta.m_strName, detail.m_strIndirectMasterField,
-                                  detail.m_strDetailFields, detail.m_strMasterFields, detail.m_strRelationText,
-                                  detail.GetManyToManyText(), detail.m_PcList->GetRowTitleField()});
+        values.details.push_back({detail.Identity(), detail.m_Meta.m_strName, DetailRelationValuesOf(detail)});
     }
     return values;
 }
@@ -261,12 +259,7 @@ void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& va
         // what the reset left it.
         if (was == values.details.end())
             continue;
-        detail.m_strIndirectMasterField = was->indirectMasterField;
-        detail.m_strDetailFields = was->detailFields;
-        detail.m_strMasterFields = was->masterFields;
-        detail.m_strRelationText = was->relationText;
-        detail.SetManyToManyText(was->manyToManyText);
-        detail.m_PcList->SetRowTitleField(was->rowTitleField);
+        GiveBackDetailRelation(detail, was->relation);
     }
 }
 

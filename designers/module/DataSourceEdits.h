@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "designers/module/DetailTableEdits.h"
 #include "designers/module/ResetRecords.h"
 #include "model/Table.h"
 #include "platform/core/CString.h"
@@ -72,12 +73,7 @@ struct MainMetadataValues {
     struct Detail {
         std::weak_ptr<const int> table; // the detail table's identity
         CString metadata;               // its document then
-        CString indirectMasterField;
-        CString detailFields;
-        CString masterFields;
-        CString relationText;
-        CString manyToManyText;
-        CString rowTitleField;
+        DetailRelationValues relation;
     };
     CString metadata;
     CString title;

@@ -117,11 +117,25 @@ CString IndirectRelationText(const CString& masterField, const CString& table, c
     return text;
 }
 
+DetailRelationValues DetailRelationValuesOf(const CTableDetail& detail)
+{
+    return {detail.m_strIndirectMasterField, detail.m_strDetailFields,   detail.m_strMasterFields,
+            detail.m_strRelationText,        detail.GetManyToManyText(), detail.m_PcList->GetRowTitleField()};
+}
+
+void GiveBackDetailRelation(CTableDetail& detail, const DetailRelationValues& values)
+{
+    detail.m_strIndirectMasterField = values.indirectMasterField;
+    detail.m_strDetailFields = values.detailFields;
+    detail.m_strMasterFields = values.masterFields;
+    detail.m_strRelationText = values.relationText;
+    detail.SetManyToManyText(values.manyToManyText);
+    detail.m_PcList->SetRowTitleField(values.rowTitleField);
+}
+
 DetailMetadataValues DetailMetadataValuesOf(const CTableDetail& detail)
 {
-    return {detail.m_Meta.m_strName,         detail.GetTitle(),          detail.m_Meta.m_strCaption,
-            detail.m_strIndirectMasterField, detail.m_strDetailFields,   detail.m_strMasterFields,
-            detail.m_strRelationText,        detail.GetManyToManyText(), detail.m_PcList->GetRowTitleField()};
+    return {detail.m_Meta.m_strName, detail.GetTitle(), detail.m_Meta.m_strCaption, DetailRelationValuesOf(detail)};
 }
 
 void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation, const DetailMetadataValues& before,
@@ -134,12 +148,7 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation, co
             records->Returned(ResetKind::DetailMetadata, detail, chosen);
             detail.SetTitle(values.title);
             detail.m_Meta.m_strCaption = values.caption;
-            detail.m_strIndirectMasterField = values.indirectMasterField;
-            detail.m_strDetailFields = values.detailFields;
-            detail.m_strMasterFields = values.masterFields;
-            detail.m_strRelationText = values.relationText;
-            detail.SetManyToManyText(values.manyToManyText);
-            detail.m_PcList->SetRowTitleField(values.rowTitleField);
+            GiveBackDetailRelation(detail, values.relation);
             return;
         }
     }

@@ -57,6 +57,20 @@ void StoreRelation(const DevicesForm::CTable& main, DevicesForm::CTableDetail& d
 CString IndirectRelationText(const CString& masterField, const CString& table, const CString& linkMasterField,
                              const CString& linkDetailField, const CString& detailField);
 
+// A detail table's relation (both kinds) and its list's row-rights field:
+// what a replacement of its own metadata document, or of the main table's,
+// resets.
+struct DetailRelationValues {
+    CString indirectMasterField;
+    CString detailFields;
+    CString masterFields;
+    CString relationText;
+    CString manyToManyText;
+    CString rowTitleField;
+};
+DetailRelationValues DetailRelationValuesOf(const DevicesForm::CTableDetail& detail);
+void GiveBackDetailRelation(DevicesForm::CTableDetail& detail, const DetailRelationValues& values);
+
 // What a replacement of a detail table's metadata document resets, as the
 // table held it just before: the document with the table's title and
 // caption, its relation (both kinds) and its list's row-rights field.
@@ -64,12 +78,7 @@ struct DetailMetadataValues {
     CString metadata;
     CString title;
     CString caption;
-    CString indirectMasterField;
-    CString detailFields;
-    CString masterFields;
-    CString relationText;
-    CString manyToManyText;
-    CString rowTitleField;
+    DetailRelationValues relation;
 };
 DetailMetadataValues DetailMetadataValuesOf(const DevicesForm::CTableDetail& detail);
 
