@@ -2,6 +2,7 @@
 
 #include "designers/common/SavedTextReads.h"
 #include "designers/module/DlgModuleOther.h"
+#include "designers/module/FormKindChange.h"
 #include "designers/module/ModuleDialogRules.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/DlgViewCodeMode.h"
@@ -551,13 +552,12 @@ void CDlgModule::OnModelChanged()
             // The detail tables went with the form: the tabs follow.
             m_pageDetail.RefillTabs();
             LoadFromForm();
-            m_KindChanges.Settle();
             MarkModified(TRUE, TRUE);
             return;
         }
     }
     MarkModified(TRUE, TRUE);
-    m_KindChanges.Apply(*m_pForm, model, Document()->HeldForm());
+    ChangeFormKind(*m_pForm, model, Document()->HeldForm(), Document()->Resets());
     ApplyModelIndex(index);
 }
 
@@ -596,7 +596,7 @@ void CDlgModule::OnOtherSettings()
     FollowForbiddenPages(before);
     if (mainTableOnlyChanged) {
         // A change of kind like the model combo's, with what it brings.
-        m_KindChanges.ApplyMainTableOnly(*m_pForm, mainTableOnly, Document()->HeldForm());
+        ChangeMainTableOnly(*m_pForm, mainTableOnly, Document()->HeldForm(), Document()->Resets());
         m_comboModel.SetCurSel(1);
     }
     if (m_comboModel.GetCurSel() < 0)

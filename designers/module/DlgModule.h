@@ -22,7 +22,6 @@
 #include "designers/module/DlgModuleTreeData.h"
 #include "designers/module/DlgModuleTreePage.h"
 #include "designers/module/DlgModuleWKF.h"
-#include "designers/module/FormKindChange.h"
 #include "designers/module/ModuleDialogRules.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVArrayT.h"
@@ -159,7 +158,6 @@ private:
     // The detail page as the user chose it in the other settings, while a
     // workflow shows it allowed (-1: as the form holds it).
     int m_nDetailChosen = -1;
-    FormKindChanges m_KindChanges;
 
     CDlgModuleSource m_pageSource;
     CDlgModulePageMobiTab m_pageMobile;

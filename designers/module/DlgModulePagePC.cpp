@@ -1,8 +1,11 @@
 #include "designers/module/DlgModulePagePC.h"
 
+#include <utility>
+
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/PageLayout.h"
+#include "designers/module/ResetRecords.h"
 #include "frame/PageOperations.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -72,6 +75,21 @@ const DialogTemplate kTemplate{
         {ControlClass::Button, 2010, L"设置...", {350, 8, 40, 14}, WS_HIDDEN},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
+
+// The pages the insert and update pages show after saving.
+using ReturnPages = std::pair<CString, CString>;
+
+// What a change of the open mode took: the pages before it, and as it left
+// them.
+struct OpenModeTaken {
+    ReturnPages before;
+    ReturnPages left;
+};
+
+CString OpenModeChoice(bool popup)
+{
+    return popup ? L"popup" : L"current";
+}
 
 } // namespace
 
@@ -335,25 +353,34 @@ void CDlgModulePagePC::OnOpenModeChanged()
     CTable& table = m_pForm->m_MainTable;
     const bool popup = m_comboOpenMode.GetCurSel() == 1;
     const bool wasPopup = table.m_PcList->m_bIsDialog;
+    if (popup == wasPopup) {
+        ShowSubPage(-1);
+        return;
+    }
     table.m_PcList->m_bIsDialog = popup;
     // A popup window closes after saving: the pages shown after saving go
-    // back to the default. The change is measured from the mode before the
-    // first change: back to it, the pages are as they were.
+    // back to the default. The mode chosen back brings back the pages the
+    // change took, unless the user chose others since.
     CPageEdit& insert = *table.m_PcInsert;
     CPageEdit& update = *table.m_PcUpdate;
-    const std::pair<CString, CString> now{insert.m_strReturnPage, update.m_strReturnPage};
-    if (!m_openModeTrail)
-        m_openModeTrail = OpenModeTrail{wasPopup, now, now};
-    if (popup == m_openModeTrail->popup) {
-        if (now == m_openModeTrail->left) {
-            insert.SetReturnPage(m_openModeTrail->before.first);
-            update.SetReturnPage(m_openModeTrail->before.second);
+    const ReturnPages now{insert.m_strReturnPage, update.m_strReturnPage};
+    ResetRecords* records = RunResetRecords();
+    const CString choice = OpenModeChoice(popup);
+    if (const OpenModeTaken* taken =
+            records ? records->TakenFrom<OpenModeTaken>(ResetKind::OpenMode, table, choice) : nullptr) {
+        if (now == taken->left) {
+            insert.SetReturnPage(taken->before.first);
+            update.SetReturnPage(taken->before.second);
         }
-        m_openModeTrail.reset();
-    } else if (popup) {
-        insert.SetReturnPage(L"");
-        update.SetReturnPage(L"");
-        m_openModeTrail->left = {L"", L""};
+        records->Returned(ResetKind::OpenMode, table, choice);
+    } else {
+        if (popup) {
+            insert.SetReturnPage(L"");
+            update.SetReturnPage(L"");
+        }
+        if (records)
+            records->Take(ResetKind::OpenMode, table, OpenModeChoice(wasPopup),
+                          OpenModeTaken{now, {insert.m_strReturnPage, update.m_strReturnPage}});
     }
     ShowSubPage(-1);
 }

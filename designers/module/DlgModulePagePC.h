@@ -7,9 +7,6 @@
 // A child of the module designer's main dialog, over its page area; it
 // edits the designer's form in place.
 
-#include <optional>
-#include <utility>
-
 #include "designers/module/DlgDisablePageInfo.h"
 #include "designers/module/DlgModulePagePCEdtDetail.h"
 #include "designers/module/DlgModulePagePCListBase.h"
@@ -95,14 +92,4 @@ private:
     CString m_strMasterTitle;
     bool m_bTabStyle = true;
     bool m_bReady = false;
-    // Since the open mode first changed: the mode and the pages shown after
-    // saving of the insert and update pages before it, and those pages as
-    // the change left them. The mode chosen back brings the pages back
-    // unless the user chose others since.
-    struct OpenModeTrail {
-        bool popup = false;
-        std::pair<CString, CString> before;
-        std::pair<CString, CString> left;
-    };
-    std::optional<OpenModeTrail> m_openModeTrail;
 };

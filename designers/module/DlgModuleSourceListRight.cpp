@@ -1,5 +1,8 @@
 #include "designers/module/DlgModuleSourceListRight.h"
 
+#include <utility>
+#include <vector>
+
 #include "designers/metadata/CustomUrlEdits.h"
 #include "designers/module/DlgModuleSourceListRightOperater.h"
 #include "designers/module/ModuleObject.h"
@@ -180,7 +183,13 @@ void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
                             : nullptr;
     if (!taken)
         return;
-    page.m_vecRowRights = taken->rights;
+    // An operation deleted or switched off meanwhile is no longer the row's
+    // to grant: the rights come back without it (the dialog's check would
+    // refuse them), and a right left with none goes.
+    std::vector<DevicesForm::RowOperationRight> rights = RightsStillOffered(page, taken->rights);
+    if (rights.empty())
+        return;
+    page.m_vecRowRights = std::move(rights);
     m_strField = taken->field;
     m_fieldsAsHeld.push_back(taken->field);
 }

@@ -60,6 +60,33 @@ void FollowKind(CDevicesForm& form, int from, int to, const CDevicesForm* read)
     }
 }
 
+// The values a change of kind sets, as the form holds them.
+struct Values {
+    int formKind = 0;
+    bool isDialog = false;
+    CString title;
+    int operatorPosition = 0;
+    bool multiDelete = true;
+    int plainOperatorPosition = 0;
+    bool plainMultiDelete = true;
+    int listKind = 0;
+    int detailKind = 0;
+    bool autoUpdateKey = true;
+    bool insertEditDetails = true;
+    bool updateEditDetails = true;
+};
+
+// What a change of kind took: the values before it, and which values the
+// change set and to what. A change made on the model combo is measured from
+// the kind before it while the form stays where it left it; the main-table-
+// only box keeps its own.
+struct KindRecord {
+    Values before;
+    Values set;
+    unsigned touched = 0; // one bit per member of Values, in order
+    bool onModel = true;
+};
+
 // A value a change of kind sets: where Values keeps it and where the form
 // holds it.
 template <class Values, class T> struct Link {
@@ -74,7 +101,9 @@ bool MasterDetailKey(const CDevicesForm* read)
     return read && read->m_nFormKind == FormMasterDetail ? read->m_MainTable.m_bAutoUpdateKey : true;
 }
 
-FormKindChanges::Values FormKindChanges::ValuesOf(const CDevicesForm& form)
+namespace {
+
+Values ValuesOf(const CDevicesForm& form)
 {
     const CTable& main = form.m_MainTable;
     const CPageList& list = *main.m_PcList;
@@ -93,8 +122,6 @@ FormKindChanges::Values FormKindChanges::ValuesOf(const CDevicesForm& form)
     values.updateEditDetails = main.m_PcUpdate->m_bEditDetails;
     return values;
 }
-
-namespace {
 
 // Calls `visit` with the link of each value, in the order of Values.
 template <class Values, class Visit> void VisitLinks(Visit visit)
@@ -123,68 +150,108 @@ template <class Values, class Visit> void VisitLinks(Visit visit)
                              [](CDevicesForm& f) -> bool& { return f.m_MainTable.m_PcUpdate->m_bEditDetails; }});
 }
 
-} // namespace
-
-void FormKindChanges::Write(CDevicesForm& form, const Values& values)
+// Writes `values`: only what differs, so that a page nobody changed stays
+// unmade.
+void Write(CDevicesForm& form, const Values& values)
 {
     const Values now = ValuesOf(form);
-    // Only what differs is written: a page nobody changed stays unmade.
     VisitLinks<Values>([&](auto link) {
         if (!(now.*link.value == values.*link.value))
             link.in(form) = values.*link.value;
     });
 }
 
-void FormKindChanges::Apply(CDevicesForm& form, int index, const CDevicesForm* read)
-{
-    const bool back = m_trail && index == ModelIndexOfFormKind(m_trail->before.formKind);
-    ChangeTo(form, back ? m_trail->before.formKind : FormKindOfModelIndex(index), read);
-}
-
-void FormKindChanges::ApplyMainTableOnly(CDevicesForm& form, bool mainTableOnly, const CDevicesForm* read)
-{
-    ChangeTo(form, mainTableOnly ? FormMasterOnly : FormMasterDetail, read);
-}
-
-void FormKindChanges::ChangeTo(CDevicesForm& form, int kind, const CDevicesForm* read)
+// The change the record holds taken back: what it set and the user left as
+// it set it is as it was before it; what the user changed since is the
+// user's, and is where the next change starts.
+void TakeBack(CDevicesForm& form, KindRecord& record)
 {
     const Values now = ValuesOf(form);
-    if (m_trail) {
-        // The changes so far are taken back: what they set and the user
-        // left as they set it is as it was before them; what the user
-        // changed since is the user's, and is where the next changes start.
-        Values restored = now;
-        unsigned bit = 1;
-        VisitLinks<Values>([&](auto link) {
-            if (m_trail->touched & bit) {
-                if (now.*link.value == m_trail->set.*link.value)
-                    restored.*link.value = m_trail->before.*link.value;
-                else
-                    m_trail->before.*link.value = now.*link.value;
-            }
-            bit <<= 1;
-        });
-        restored.formKind = m_trail->before.formKind;
-        Write(form, restored);
-        if (kind == m_trail->before.formKind) {
-            m_trail.reset();
-            return;
+    Values restored = now;
+    unsigned bit = 1;
+    VisitLinks<Values>([&](auto link) {
+        if (record.touched & bit) {
+            if (now.*link.value == record.set.*link.value)
+                restored.*link.value = record.before.*link.value;
+            else
+                record.before.*link.value = now.*link.value;
         }
-    } else {
-        m_trail = Trail{now, now, 0};
-    }
-    // The change is measured from the kind the changes started from: the
-    // kinds on the way leave nothing behind.
+        bit <<= 1;
+    });
+    restored.formKind = record.before.formKind;
+    Write(form, restored);
+}
+
+// The form, of the kind `from`, takes the kind `kind`; the record learns
+// what the change set.
+void Change(CDevicesForm& form, int from, int kind, const CDevicesForm* read, KindRecord& record)
+{
     const Values start = ValuesOf(form);
     form.m_nFormKind = kind;
-    FollowKind(form, m_trail->before.formKind, kind, read);
+    FollowKind(form, from, kind, read);
     const Values after = ValuesOf(form);
-    m_trail->touched = 0;
-    m_trail->set = after;
+    record.touched = 0;
+    record.set = after;
     unsigned bit = 1;
     VisitLinks<Values>([&](auto link) {
         if (!(after.*link.value == start.*link.value))
-            m_trail->touched |= bit;
+            record.touched |= bit;
         bit <<= 1;
     });
+}
+
+// The choice a change left: an item of the model combo, or the box.
+CString ModelChoice(int index)
+{
+    return L"model " + ChoiceKey(index);
+}
+
+CString MainTableOnlyChoice(bool mainTableOnly)
+{
+    return mainTableOnly ? L"main table only" : L"whole form";
+}
+
+// Returns to the choice `choice` when a change left it: the record goes
+// back, and is forgotten with those taken after it.
+bool Return(CDevicesForm& form, ResetRecords& records, const CString& choice)
+{
+    CTable& main = form.m_MainTable;
+    const KindRecord* taken = records.TakenFrom<KindRecord>(ResetKind::FormKind, main, choice);
+    if (!taken)
+        return false;
+    KindRecord record = *taken;
+    TakeBack(form, record);
+    records.Returned(ResetKind::FormKind, main, choice);
+    return true;
+}
+
+} // namespace
+
+void ChangeFormKind(CDevicesForm& form, int index, const CDevicesForm* read, ResetRecords& records)
+{
+    if (Return(form, records, ModelChoice(index)))
+        return;
+    CTable& main = form.m_MainTable;
+    const int kind = FormKindOfModelIndex(index);
+    KindRecord* latest = records.Latest<KindRecord>(ResetKind::FormKind, main);
+    if (latest && latest->onModel && latest->set.formKind == form.m_nFormKind) {
+        // The form stands where the model's last change left it: the change
+        // is measured from the kind before it, the kind on the way leaves
+        // nothing behind.
+        TakeBack(form, *latest);
+        Change(form, latest->before.formKind, kind, read, *latest);
+        return;
+    }
+    KindRecord record{ValuesOf(form), {}, 0, true};
+    Change(form, form.m_nFormKind, kind, read, record);
+    records.Take(ResetKind::FormKind, main, ModelChoice(ModelIndexOfFormKind(record.before.formKind)), record);
+}
+
+void ChangeMainTableOnly(CDevicesForm& form, bool mainTableOnly, const CDevicesForm* read, ResetRecords& records)
+{
+    if (Return(form, records, MainTableOnlyChoice(mainTableOnly)))
+        return;
+    KindRecord record{ValuesOf(form), {}, 0, false};
+    Change(form, form.m_nFormKind, mainTableOnly ? FormMasterOnly : FormMasterDetail, read, record);
+    records.Take(ResetKind::FormKind, form.m_MainTable, MainTableOnlyChoice(!mainTableOnly), record);
 }

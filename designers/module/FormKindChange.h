@@ -14,64 +14,31 @@
 //
 // A kind changed again is the change from the kind the form had before the
 // first of them: the kinds on the way leave nothing behind. A kind changed
-// and set back is no change: the change that returns to the
-// kind the form had before the first of them restores that kind (the
-// master-detail form that maintains only its main table among them) and
-// every value the changes on the way set, unless the user changed it since.
+// and set back is no change: the change that returns to the kind the form
+// had before the first of them restores that kind (the master-detail form
+// that maintains only its main table among them) and every value the
+// changes on the way set, unless the user changed it since. The box that
+// makes a master-detail form maintain its main table only is a change of
+// its own: a model chosen on and back afterwards returns to the form as the
+// box left it.
+//
+// What a change took is kept in the run's reset records (ResetRecords.h),
+// on the main table: they go with a new reading of the document and with a
+// form started afresh.
 
-#include <optional>
-
+#include "designers/module/ResetRecords.h"
 #include "model/DevicesForm.h"
 
 // The key of a form made master-detail, which generates its key: the one
 // it was read with when `read` (the form as the run read it) is master-detail.
 bool MasterDetailKey(const DevicesForm::CDevicesForm* read);
 
-class FormKindChanges {
-public:
-    // The form as it is now is what the next change starts from: after the
-    // document was read or saved, and after the form was reset.
-    void Settle() { m_trail.reset(); }
-
-    // The form takes the kind of the model combo's item `index`, keeping
-    // its settings; `read` is the form as the run read it (none for a new
-    // document).
-    void Apply(DevicesForm::CDevicesForm& form, int index, const DevicesForm::CDevicesForm* read);
-    // A master-detail form made one that maintains only its main table
-    // ("新建、修改页面只允许编辑主表"), or back.
-    void ApplyMainTableOnly(DevicesForm::CDevicesForm& form, bool mainTableOnly, const DevicesForm::CDevicesForm* read);
-
-private:
-    // The form takes the form kind `kind`: the values the changes since
-    // the form settled set go back, and the change from the kind they
-    // started from to `kind` sets its own.
-    void ChangeTo(DevicesForm::CDevicesForm& form, int kind, const DevicesForm::CDevicesForm* read);
-
-    // The values a change of kind sets, as the form holds them.
-    struct Values {
-        int formKind = 0;
-        bool isDialog = false;
-        CString title;
-        int operatorPosition = 0;
-        bool multiDelete = true;
-        int plainOperatorPosition = 0;
-        bool plainMultiDelete = true;
-        int listKind = 0;
-        int detailKind = 0;
-        bool autoUpdateKey = true;
-        bool insertEditDetails = true;
-        bool updateEditDetails = true;
-    };
-    static Values ValuesOf(const DevicesForm::CDevicesForm& form);
-    static void Write(DevicesForm::CDevicesForm& form, const Values& values);
-
-    // Since the first change after the form settled: the values before it,
-    // and which values the change from its kind to the kind now set and to
-    // what.
-    struct Trail {
-        Values before;
-        Values set;
-        unsigned touched = 0; // one bit per member of Values, in order
-    };
-    std::optional<Trail> m_trail;
-};
+// The form takes the kind of the model combo's item `index`, keeping its
+// settings; `read` is the form as the run read it (none for a new
+// document).
+void ChangeFormKind(DevicesForm::CDevicesForm& form, int index, const DevicesForm::CDevicesForm* read,
+                    ResetRecords& records);
+// A master-detail form made one that maintains only its main table
+// ("新建、修改页面只允许编辑主表"), or back.
+void ChangeMainTableOnly(DevicesForm::CDevicesForm& form, bool mainTableOnly, const DevicesForm::CDevicesForm* read,
+                         ResetRecords& records);

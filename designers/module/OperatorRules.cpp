@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include "designers/module/DataSourceEdits.h"
 #include "frame/SystemTitle.h"
@@ -387,28 +388,52 @@ void RemoveOperators(CustomUrlSettingList& operators, std::vector<int> rows, CPa
     }
 }
 
+namespace {
+
+// Whether the list offers the operation `id` in its rows.
+bool IsRowOperation(const CPageList& page, const CString& id)
+{
+    if (id == kUpdateOperation)
+        return page.m_EditOperator.m_bEnabled;
+    if (id == kDeleteOperation)
+        return page.m_DeleteOperator.m_bEnabled;
+    return std::any_of(page.m_vecCustomOperators.begin(), page.m_vecCustomOperators.end(),
+                       [&id](const CustomUrlSetting& item) { return item.m_strId == id; });
+}
+
+} // namespace
+
 CString CheckRowRight(const CPageList& page, const RowOperationRight& right, int number)
 {
     if (right.m_strValue.IsEmpty() || right.m_strOperations.IsEmpty())
         return L"字段值和操作符都不能为空。";
     CString message;
     for (const CString& id : OperationIds(right.m_strOperations)) {
-        if (id == kUpdateOperation) {
-            if (!page.m_EditOperator.m_bEnabled)
-                message.Format(L"第%d项配置中的修改操作不是行内操作，请重新设置。", number);
-        } else if (id == kDeleteOperation) {
-            if (!page.m_DeleteOperator.m_bEnabled)
-                message.Format(L"第%d项配置中的删除操作不是行内操作，请重新设置。", number);
-        } else {
-            const bool known = std::any_of(page.m_vecCustomOperators.begin(), page.m_vecCustomOperators.end(),
-                                           [&id](const CustomUrlSetting& item) { return item.m_strId == id; });
-            if (!known)
-                message.Format(L"第%d项配置中的%s操作不是行内操作，请重新设置。", number, id.GetString());
-        }
-        if (!message.IsEmpty())
-            return message;
+        if (IsRowOperation(page, id))
+            continue;
+        if (id == kUpdateOperation)
+            message.Format(L"第%d项配置中的修改操作不是行内操作，请重新设置。", number);
+        else if (id == kDeleteOperation)
+            message.Format(L"第%d项配置中的删除操作不是行内操作，请重新设置。", number);
+        else
+            message.Format(L"第%d项配置中的%s操作不是行内操作，请重新设置。", number, id.GetString());
+        return message;
     }
     return CString();
+}
+
+std::vector<RowOperationRight> RightsStillOffered(const CPageList& page, std::vector<RowOperationRight> rights)
+{
+    std::vector<RowOperationRight> kept;
+    for (RowOperationRight& right : rights) {
+        for (const CString& id : OperationIds(right.m_strOperations)) {
+            if (!IsRowOperation(page, id))
+                right.m_strOperations = WithoutOperation(right.m_strOperations, id);
+        }
+        if (!right.m_strOperations.IsEmpty())
+            kept.push_back(std::move(right));
+    }
+    return kept;
 }
 
 std::vector<OfferedOperation> OfferedOperations(const CPageList& page, bool master)

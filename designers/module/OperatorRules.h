@@ -162,6 +162,11 @@ void RemoveOperators(DevicesForm::CustomUrlSettingList& operators, std::vector<i
 // The row-rights dialog's check of one right (numbered from 1) against the
 // operators of its page: empty when it holds, else the message.
 CString CheckRowRight(const DevicesForm::CPageList& page, const DevicesForm::RowOperationRight& right, int number);
+// The rights without the operations `page` no longer offers in its rows
+// (an operator deleted, a standard one switched off); a right left with
+// none goes.
+std::vector<DevicesForm::RowOperationRight> RightsStillOffered(const DevicesForm::CPageList& page,
+                                                               std::vector<DevicesForm::RowOperationRight> rights);
 
 // The operations the picker offers for a page: the standard update and
 // delete (main table only, while enabled), then the custom operators (the

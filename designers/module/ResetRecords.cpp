@@ -23,6 +23,16 @@ const ResetRecords::Record* ResetRecords::Find(ResetKind kind, DevicesForm::CTab
     return nullptr;
 }
 
+ResetRecords::Record* ResetRecords::FindLatest(ResetKind kind, DevicesForm::CTable& table)
+{
+    const std::shared_ptr<const int>& identity = table.Identity();
+    for (auto record = m_records.rbegin(); record != m_records.rend(); ++record) {
+        if (Holds(*record, kind, identity))
+            return &*record;
+    }
+    return nullptr;
+}
+
 void ResetRecords::Push(ResetKind kind, DevicesForm::CTable& table, const CString& left, std::any taken)
 {
     Prune();

@@ -3,7 +3,8 @@
 // the choice set back gives it back: the main table's or a detail table's
 // metadata document replaced, a detail list's operation kind changed, the
 // operation column's style changed, row rights switched off, the workflow
-// switched on. Each such choice is a detour: while the user chooses on, the
+// switched on, the form's model changed, the desktop pages' open mode
+// changed. Each such choice is a detour: while the user chooses on, the
 // record of the first reset stays; the choice that returns to what a reset
 // left gives back what that reset took at that moment, the run's edits made
 // before it included, not the document as read.
@@ -33,6 +34,8 @@ enum class ResetKind {
     RowOperatorStyle, // the display style of a list's operation column
     RowRights,        // row-level rights switched off
     Workflow,         // the workflow operators switched on
+    FormKind,         // the form's model, or a master-detail form made to maintain its main table only
+    OpenMode,         // the desktop pages opened in the current or a popup window
 };
 
 class ResetRecords {
@@ -58,6 +61,15 @@ public:
         return record ? std::any_cast<Values>(&record->taken) : nullptr;
     }
 
+    // The latest record of the kind on the table, whatever choice it left,
+    // for a reset that measures itself from where the detour started and
+    // keeps that record up to date; null when there is none.
+    template <class Values> Values* Latest(ResetKind kind, DevicesForm::CTable& table)
+    {
+        Record* record = FindLatest(kind, table);
+        return record ? std::any_cast<Values>(&record->taken) : nullptr;
+    }
+
     // The choice is back at `choice` for good: its record, and those taken
     // after it on the same table, are forgotten.
     void Returned(ResetKind kind, DevicesForm::CTable& table, const CString& choice);
@@ -74,6 +86,7 @@ private:
         std::any taken;
     };
     const Record* Find(ResetKind kind, DevicesForm::CTable& table, const CString& choice) const;
+    Record* FindLatest(ResetKind kind, DevicesForm::CTable& table);
     void Push(ResetKind kind, DevicesForm::CTable& table, const CString& left, std::any taken);
     static bool Holds(const Record& record, ResetKind kind, const std::shared_ptr<const int>& table);
     // Forgets the records of tables that are gone.

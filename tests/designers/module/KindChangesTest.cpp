@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "designers/module/DlgModule.h"
+#include "designers/module/DlgModuleOther.h"
 #include "designers/module/DlgModulePagePCListBase.h"
 #include "designers/module/DlgModuleSourceDetailStandard.h"
 #include "designers/module/DlgModuleSourceListCfg.h"
 #include "designers/module/FormKindChange.h"
 #include "designers/module/ModuleDialogRules.h"
+#include "designers/module/ResetRecords.h"
 #include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
@@ -100,7 +102,8 @@ std::string KindValues(const DevicesForm::CDevicesForm& form)
 // A kind changed twice is the change from the kind read to the last one:
 // whatever the kind on the way, the form holds what the direct change
 // gives it (the kind read chosen again: the form as read). The main-table-
-// only box counts as a change of kind too.
+// only box is a change of kind of its own, which a model chosen on the way
+// and back does not take back.
 TEST(ModuleKindChanges, AKindOnTheWayLeavesNothingBehind)
 {
     using namespace DevicesForm;
@@ -124,13 +127,13 @@ TEST(ModuleKindChanges, AKindOnTheWayLeavesNothingBehind)
                     continue;
                 SCOPED_TRACE(std::to_string(start) + " via " + std::to_string(via) + " to " + std::to_string(last));
                 CDevicesForm detour = read;
-                FormKindChanges detourChanges;
-                detourChanges.Apply(detour, via, &read);
-                detourChanges.Apply(detour, last, &read);
+                ResetRecords detourRecords;
+                ChangeFormKind(detour, via, &read, detourRecords);
+                ChangeFormKind(detour, last, &read, detourRecords);
                 CDevicesForm direct = read;
-                FormKindChanges directChanges;
+                ResetRecords directRecords;
                 if (last != startIndex)
-                    directChanges.Apply(direct, last, &read);
+                    ChangeFormKind(direct, last, &read, directRecords);
                 EXPECT_EQ(KindValues(detour), KindValues(direct));
             }
         }
@@ -138,10 +141,54 @@ TEST(ModuleKindChanges, AKindOnTheWayLeavesNothingBehind)
             continue;
         // The box cleared and ticked again, or ticked and cleared.
         CDevicesForm form = read;
-        FormKindChanges changes;
-        changes.ApplyMainTableOnly(form, start == FormMasterDetail, &read);
-        changes.ApplyMainTableOnly(form, start == FormMasterOnly, &read);
+        ResetRecords records;
+        ChangeMainTableOnly(form, start == FormMasterDetail, &read, records);
+        ChangeMainTableOnly(form, start == FormMasterOnly, &read, records);
         EXPECT_EQ(KindValues(form), KindValues(read));
+        // The box changed, then a model on the way and back: the form as the
+        // box left it, not as read.
+        CDevicesForm boxed = read;
+        ResetRecords boxedRecords;
+        ChangeMainTableOnly(boxed, start == FormMasterDetail, &read, boxedRecords);
+        const std::string boxLeft = KindValues(boxed);
+        for (const int via : {0, 2, 3}) {
+            SCOPED_TRACE(std::to_string(start) + " box, via " + std::to_string(via));
+            ChangeFormKind(boxed, via, &read, boxedRecords);
+            ChangeFormKind(boxed, 1, &read, boxedRecords);
+            EXPECT_EQ(KindValues(boxed), boxLeft);
+        }
+        // And the box set back afterwards: the form as read.
+        ChangeMainTableOnly(boxed, start == FormMasterOnly, &read, boxedRecords);
+        EXPECT_EQ(KindValues(boxed), KindValues(read));
+    }
+}
+
+// Seen in the designer: the orders made to maintain their main table only
+// in 其他设置, then another model chosen and 主从模型 chosen back, save as the
+// box alone left them, not as master-detail again.
+TEST(ModuleKindChanges, AModelChosenBackAfterTheMainTableOnlyBoxKeepsTheBox)
+{
+    enum : int { IDC_MASTER_ONLY = 2010 };
+    const std::string orders = ExampleWith("qvm_orders.xml");
+    const auto tickBox = [](DialogDriver& d) {
+        ModalDriver other;
+        other.Expect(DialogId(CDlgModuleOther::IDD), [](DialogDriver& o) {
+            o.Click(IDC_MASTER_ONLY);
+            o.Click(IDOK);
+        });
+        d.Click(IDC_MODULE_OTHER_SETTINGS);
+    };
+    const std::string boxAlone = SavedAfter(orders, tickBox);
+    ASSERT_TRUE(Holds(boxAlone, "<ov:SingleDetailListMetaData>")) << boxAlone;
+    for (const wchar_t* via : {L"单表模型", L"视图模型"}) {
+        const std::string saved = SavedAfter(
+            orders,
+            [&](DialogDriver& d) {
+                tickBox(d);
+                Models({via, L"主从模型"})(d);
+            },
+            2);
+        EXPECT_EQ(saved, boxAlone) << CString(via).ToUtf8();
     }
 }
 

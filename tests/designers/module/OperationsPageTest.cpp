@@ -884,6 +884,75 @@ TEST(RowRights, SwitchedOffThenOnInALaterOpeningGiveBackWhatTheyHeld)
     }
 }
 
+// Switched off, then an operator deleted (or a standard one switched off),
+// then switched on in a later opening: the rights come back without the
+// operations the list no longer offers, a right left with none goes, and OK
+// takes them as they come back; none left, nothing comes back.
+TEST(RowRights, SwitchedOnAgainTheyLeaveOutOperationsGoneMeanwhile)
+{
+    const auto right = [](const wchar_t* value, const wchar_t* operations) {
+        RowOperationRight made;
+        made.m_strValue = value;
+        made.m_strOperations = operations;
+        return made;
+    };
+    const struct {
+        const char* name;
+        std::function<void(CPageList&)> meanwhile;
+        std::vector<std::pair<CString, CString>> back; // value, operations
+    } cases[] = {
+        {"审核 deleted", [](CPageList& list) { list.m_vecCustomOperators.clear(); }, {{L"1", L"Update"}}},
+        {"修改 switched off",
+         [](CPageList& list) { list.m_EditOperator.m_bEnabled = false; },
+         {{L"1", L"user_operator_1"}, {L"2", L"user_operator_1"}}},
+        {"both gone",
+         [](CPageList& list) {
+             list.m_vecCustomOperators.clear();
+             list.m_EditOperator.m_bEnabled = false;
+             list.m_DeleteOperator.m_bEnabled = true;
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDevicesForm form;
+        CTable& table = form.m_MainTable;
+        table.m_Meta.m_vecFields = {Field(L"no", L"单号"), Field(L"status", L"状态")};
+        CPageList& list = *table.m_PcList;
+        list.m_EditOperator.m_bEnabled = true;
+        list.m_vecCustomOperators = {Custom(L"审核", L"user_operator_1")};
+        list.m_vecRowRights = {right(L"1", L"Update,user_operator_1"), right(L"2", L"user_operator_1")};
+        list.SetRowTitleField(L"status");
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        for (const bool on : {false, true}) {
+            Rights dialog(nullptr, &form);
+            driver.Expect(DialogId(Rights::IDD), [&](DialogDriver& d) {
+                d.Click(Rights::IDC_ENABLE);
+                if (on && c.back.empty()) {
+                    // Nothing to give back: OK asks for a right, as for a
+                    // list that had none.
+                    boxes.Expect(L"启用了行级权限，行操作权限定义不能为空！", IDOK);
+                    d.Click(IDOK);
+                    d.Click(Rights::IDC_ENABLE);
+                }
+                d.Click(IDOK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK);
+            form.Copy(*dialog.GetEditedForm());
+            if (!on)
+                c.meanwhile(*form.m_MainTable.m_PcList);
+        }
+        EXPECT_EQ(boxes.Count(), c.back.empty() ? 1 : 0);
+        const CPageList& page = *form.m_MainTable.m_PcList;
+        ASSERT_EQ(page.m_vecRowRights.size(), c.back.size());
+        for (size_t i = 0; i < c.back.size(); ++i) {
+            EXPECT_EQ(page.m_vecRowRights[i].m_strValue, c.back[i].first) << i;
+            EXPECT_EQ(page.m_vecRowRights[i].m_strOperations, c.back[i].second) << i;
+        }
+    }
+}
+
 // Row-level rights switched on with no right defined can be neither stored
 // nor shown again: OK says so and stays, on a page that had none and on one
 // whose last right was removed; switched off, OK goes through.
