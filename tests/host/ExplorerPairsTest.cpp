@@ -108,11 +108,6 @@ const std::vector<PairsPlan>& Plans()
 
 using Shard = explorer_shared::Shard<PairsPlan>;
 
-std::string ShardName(const Shard& shard)
-{
-    return explorer_shared::ShardName("pairs_", shard);
-}
-
 bool InShard(const Shard& shard, const Document& document)
 {
     return Hash(document.name + " | pairs") % static_cast<uint32_t>(shard.plan->shards) ==
@@ -729,25 +724,15 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         }
     }
 
-    std::cout << ShardName(shard) << ": " << documents.size() << " documents, " << pairOrder.size() << " pairs, "
-              << pairsPlayed << " played, " << resetsPlayed << " resetting choices, " << renamedPlayed
-              << " controls renamed first, in " << runner.runs << " runs; " << report.found.size() << " findings, "
-              << report.unplayed.size() << " not played; walks "
-              << std::chrono::duration<double>(walked - began).count() << " s, runs "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    PrintShardSummary(ShardName(shard),
+                      std::to_string(documents.size()) + " documents, " + std::to_string(pairOrder.size()) +
+                          " pairs, " + std::to_string(pairsPlayed) + " played, " + std::to_string(resetsPlayed) +
+                          " resetting choices, " + std::to_string(renamedPlayed) + " controls renamed first, in " +
+                          std::to_string(runner.runs) + " runs",
+                      report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << ShardName(shard);
-}
-
-std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
-{
-    return ShardName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerPairs, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerPairs, testing::ValuesIn(ShardsOf(Plans(), "pairs_")), ShardTestName());
 
 } // namespace

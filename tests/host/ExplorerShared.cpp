@@ -640,4 +640,12 @@ std::string FirstDifferences(std::vector<std::string> differences)
     return Joined(differences, "; ");
 }
 
+void PrintShardSummary(const std::string& name, const std::string& played, const Findings& findings,
+                       std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point walked)
+{
+    std::cout << name << ": " << played << "; " << findings.found.size() << " findings, " << findings.unplayed.size()
+              << " not played; walks " << std::chrono::duration<double>(walked - began).count() << " s, runs "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+}
+
 } // namespace explorer_shared
