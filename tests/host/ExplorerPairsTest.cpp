@@ -23,6 +23,11 @@
 //                for a box of the designer's own dialog, else confirmed,
 //                opened again, set back), OK at every level: the save is
 //                the save of the real edit alone;
+//   after a real edit elsewhere, set back in the same opening
+//                the same for a box of a dialog opened from the designer's,
+//                set back before its OK (which may refuse the choice alone:
+//                rights switched on with none defined, an operation kind
+//                without its template);
 //   renamed first, set back; renamed first, applied and set back
 //                at a place reached through a row of a list whose row's
 //                page names its object by an identifier (a field's name, a
@@ -613,23 +618,35 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             append(alone, LinesOf(edit.change));
             append(alone, Confirm(plan.designer, *at));
             const PlayedRun& base = runner.Play(documents[i], alone);
-            std::vector<std::string> lines = at->lines;
-            append(lines, LinesOf(edit.change));
-            const std::vector<std::string> confirmEdit = Confirm(plan.designer, *at);
-            // Back at the designer's own dialog.
-            lines.insert(lines.end(), confirmEdit.begin(), confirmEdit.end());
-            append(lines, place.lines);
-            append(lines, LinesOf(change->change));
-            if (place.dialogs.size() >= 2) {
+            // The real edit, back at the designer's own dialog, then the
+            // choice changed; set back in the same opening, or (for a box of
+            // a dialog opened from the designer's) after OK and the dialog
+            // opened again.
+            const auto played = [&](bool reopened) {
+                std::vector<std::string> lines = at->lines;
+                append(lines, LinesOf(edit.change));
+                append(lines, Confirm(plan.designer, *at));
+                append(lines, place.lines);
+                append(lines, LinesOf(change->change));
+                if (reopened) {
+                    append(lines, Confirm(plan.designer, place));
+                    append(lines, ReachAgain(place));
+                }
+                append(lines, LinesOf(change->setBack));
                 append(lines, Confirm(plan.designer, place));
-                append(lines, ReachAgain(place));
-            }
-            append(lines, LinesOf(change->setBack));
-            append(lines, Confirm(plan.designer, place));
+                return runner.Play(documents[i], lines);
+            };
             const std::string what = change->what + " and back after " + at->key + " | " + edit.what;
-            if (judge(key(ControlPlace(place, control.name), control.name, "after a real edit elsewhere, set back"),
-                      documents[i], what, base, runner.Play(documents[i], lines),
-                      "a real edit elsewhere, then the choice changed and set back"))
+            const std::string where = ControlPlace(place, control.name);
+            const bool inner = place.dialogs.size() >= 2;
+            if (judge(key(where, control.name, "after a real edit elsewhere, set back"), documents[i], what, base,
+                      played(inner), "a real edit elsewhere, then the choice changed and set back"))
+                ++resetsPlayed;
+            // A choice its dialog's OK refuses until something else is set
+            // is set back before that OK, as its user does.
+            if (inner && judge(key(where, control.name, "after a real edit elsewhere, set back in the same opening"),
+                               documents[i], what, base, played(false),
+                               "a real edit elsewhere, then the choice changed and set back before OK"))
                 ++resetsPlayed;
         }
     }
