@@ -106,6 +106,14 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
 std::string Differences(const std::string& before, const std::string& after);
 std::string FirstDifferences(std::vector<std::string> differences);
 
+// Whether a difference of a change's save on another object than the one
+// its control edits is a consequence the control is meant to have (its
+// operators taken out with the set it switches off, a value the document
+// holds in two places), for the control `control` ("DESIGNER | PLACE |
+// CONTROL", as a finding's entry begins). The consequences are listed, a
+// reason each, in ExplorerShared.cpp.
+bool MeantConsequence(const std::string& control, const std::string& difference);
+
 // The line under an entry that says why it stays: the behaviour found is
 // the one meant.
 inline constexpr const char* kDecided = "    decided: ";

@@ -1117,7 +1117,13 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 std::string error;
                 const std::string& before = base.ok ? base.text : untouched[candidate.document].text;
                 if (saved_differences::Differences(before, result.outcome.text, differences, error)) {
-                    const std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
+                    std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
+                    // Less what the control is meant to do to other objects.
+                    const std::string control = std::string(plan.kind) + " | " + where + " | " + name;
+                    others.erase(
+                        std::remove_if(others.begin(), others.end(),
+                                       [&](const std::string& other) { return MeantConsequence(control, other); }),
+                        others.end());
                     report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
                     if (!others.empty())
                         finding("changed once" + shape, "on another object: " + FirstDifferences(others), played);
