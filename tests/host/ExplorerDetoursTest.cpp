@@ -107,11 +107,6 @@ const std::vector<DetoursPlan>& Plans()
 
 using Shard = explorer_shared::Shard<DetoursPlan>;
 
-std::string ShardName(const Shard& shard)
-{
-    return explorer_shared::ShardName("detours_", shard);
-}
-
 // The long designers run in shards, each on a share of the documents (a
 // walk of a document costs most).
 bool InShard(const Shard& shard, const Document& document)
@@ -887,25 +882,15 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
         }
     }
 
-    std::cout << ShardName(shard) << ": " << detourOrder.size() << " boxes of three entries or more, " << detoursPlayed
-              << " detours, " << twoRowsPlayed << " controls on two rows, " << kindPlayed
-              << " controls under another kind, in " << runner.runs << " runs; " << report.found.size() << " findings, "
-              << report.unplayed.size() << " not played; walks "
-              << std::chrono::duration<double>(walked - began).count() << " s, runs "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    PrintShardSummary(ShardName(shard),
+                      std::to_string(detourOrder.size()) + " boxes of three entries or more, " +
+                          std::to_string(detoursPlayed) + " detours, " + std::to_string(twoRowsPlayed) +
+                          " controls on two rows, " + std::to_string(kindPlayed) + " controls under another kind, in " +
+                          std::to_string(runner.runs) + " runs",
+                      report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << ShardName(shard);
-}
-
-std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
-{
-    return ShardName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(ShardsOf(Plans(), "detours_")), ShardTestName());
 
 } // namespace

@@ -23,11 +23,18 @@
 //                for a box of the designer's own dialog, else confirmed,
 //                opened again, set back), OK at every level: the save is
 //                the save of the real edit alone;
+//   after a real edit elsewhere, set back in the same opening
+//                the same for a box of a dialog opened from the designer's,
+//                set back before its OK (which may refuse the choice alone:
+//                rights switched on with none defined, an operation kind
+//                without its template);
 //   renamed first, set back; renamed first, applied and set back
 //                at a place reached through a row of a list whose row's
-//                page names its object by an identifier (a field's name, a
-//                variable's, an operator's id: an edit holding a name the
-//                document holds), the object renamed first, then the
+//                page, or whose row's text cell in a grid, names its object
+//                by an identifier (a field's name, a variable's, an
+//                operator's id: an edit or cell holding a name the document
+//                holds), else by a name the document holds as a text (a
+//                button's caption), the object renamed first, then the
 //                control changed and set back (in the same opening, or
 //                across 应用 and the place reached again): the save is the
 //                save of the rename alone;
@@ -107,11 +114,6 @@ const std::vector<PairsPlan>& Plans()
 }
 
 using Shard = explorer_shared::Shard<PairsPlan>;
-
-std::string ShardName(const Shard& shard)
-{
-    return explorer_shared::ShardName("pairs_", shard);
-}
 
 bool InShard(const Shard& shard, const Document& document)
 {
@@ -289,14 +291,19 @@ std::vector<Other> OthersOf(host::DesignerKind designer, const Exploration& walk
     return others;
 }
 
-// The edit that names the object a row of a list chose, at the place the
-// row chose (the page the row shows): an edit a person can type into that
-// holds an identifier the document holds as a name ("amount", "export").
+// What names the object a row of a list chose: an edit a person can type
+// into at the place the row chose (the page the row shows), or a text cell
+// of the row itself in a grid (the module's operators, detail tables and
+// variables are named in their grid's cells), that holds a name the
+// document holds: an identifier ("amount", "export") first, else a name
+// the document holds as an element's text (a button's caption).
 struct Rename {
-    size_t prefix = 0;              // the lines of the place that reach the row's page
-    std::vector<std::string> reach; // then the tabs that show the edit
-    std::string edit;
+    size_t prefix = 0;                 // the lines of the place before the rename
+    std::vector<std::string> renaming; // the lines that rename it, from there
+    std::vector<std::string> namingBack;
+    std::string control; // the edit or grid that names it
     std::wstring name;
+    std::wstring renamed;
 };
 
 bool IsIdentifier(const std::wstring& text)
@@ -306,41 +313,94 @@ bool IsIdentifier(const std::wstring& text)
     return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); });
 }
 
+// Whether the document holds `name` as an identifier (an attribute's value
+// or an element's text), or with `names` as an element's text of one line
+// ("导出").
+bool HeldName(const std::wstring& name, const std::string& text, bool names)
+{
+    if (name.empty() || name.size() > 40 ||
+        std::any_of(name.begin(), name.end(), [](wchar_t c) { return c < 32 || c == L'<' || c == L'&' || c == L'"'; }))
+        return false;
+    const std::string utf8 = WideToUtf8Text(name);
+    if (IsIdentifier(name))
+        return text.find("\"" + utf8 + "\"") != std::string::npos || text.find(">" + utf8 + "<") != std::string::npos;
+    return names && text.find(">" + utf8 + "<") != std::string::npos;
+}
+
 std::optional<Rename> RenameOf(const Exploration& walk, const ExploredPlace& place, const std::string& text)
 {
-    for (size_t i = place.lines.size(); i-- > 0;) {
-        std::istringstream words(place.lines[i]);
-        std::string verb, list, row, column;
-        words >> verb >> list >> row >> column;
-        const bool chooses = (verb == "row" && column.empty()) || (verb == "click" && !column.empty());
-        if (!chooses || row.empty() ||
-            !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        // The row's page: the place reached by the lines up to the row,
-        // the row chosen (a grid's cell button opens a dialog: its page is
-        // the dialog opened).
-        const std::vector<std::string> upTo(place.lines.begin(),
-                                            place.lines.begin() + static_cast<long>(i + (verb == "click" ? 2 : 1)));
-        for (const ExploredPlace& each : walk.places) {
-            if (!StartsWith(each.lines, upTo) ||
-                !std::all_of(each.lines.begin() + static_cast<long>(upTo.size()), each.lines.end(),
-                             [](const std::string& line) { return line.rfind("tab ", 0) == 0; }))
+    for (const bool names : {false, true}) {
+        for (size_t i = place.lines.size(); i-- > 0;) {
+            std::istringstream words(place.lines[i]);
+            std::string verb, list, row, column;
+            words >> verb >> list >> row >> column;
+            const bool chooses = (verb == "row" && column.empty()) || (verb == "click" && !column.empty());
+            if (!chooses || row.empty() ||
+                !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
-            for (const ExploredControl& control : each.controls) {
-                if ((control.kind != ControlKind::Edit) || !control.enabled || !control.visible || control.readOnly ||
-                    !IsIdentifier(control.text))
+            const std::vector<std::string> before(place.lines.begin(), place.lines.begin() + static_cast<long>(i));
+            // A text cell of the row, typed where the grid shows it, before
+            // the row is chosen.
+            for (const ExploredPlace& each : walk.places) {
+                if (each.lines != before)
                     continue;
-                const std::string name = WideToUtf8Text(control.text);
-                if (text.find("\"" + name + "\"") == std::string::npos &&
-                    text.find(">" + name + "<") == std::string::npos)
-                    continue;
-                return Rename{
-                    upTo.size(),
-                    std::vector<std::string>(each.lines.begin() + static_cast<long>(upTo.size()), each.lines.end()),
-                    control.name, control.text};
+                for (const ExploredControl& grid : each.controls) {
+                    if (grid.name != list || grid.kind != ControlKind::Grid || !grid.enabled || !grid.visible)
+                        continue;
+                    for (const platform::testing::GridCell& cell : grid.cells) {
+                        if (cell.kind != platform::testing::GridCell::Text || cell.row != std::stol(row) ||
+                            !HeldName(cell.text, text, names))
+                            continue;
+                        const std::string at =
+                            "cell " + list + " " + std::to_string(cell.row) + " " + std::to_string(cell.column) + " ";
+                        const std::wstring renamed = cell.text + L"_r";
+                        return Rename{i,
+                                      {at + platform::testing::ScriptValue(renamed)},
+                                      {at + platform::testing::ScriptValue(cell.text)},
+                                      list,
+                                      cell.text,
+                                      renamed};
+                    }
+                }
             }
+            // The row's page: the place reached by the lines up to the row,
+            // the row chosen (a grid's cell button opens a dialog: its page
+            // is the dialog opened).
+            const std::vector<std::string> upTo(place.lines.begin(),
+                                                place.lines.begin() + static_cast<long>(i + (verb == "click" ? 2 : 1)));
+            // The focus leaves the edit for the list whose row it is (a
+            // dialog a grid's row opened: for the next control the lines
+            // use), which checks what was typed.
+            const bool inList = upTo.back().rfind("dialog ", 0) != 0;
+            for (const ExploredPlace& each : walk.places) {
+                if (!StartsWith(each.lines, upTo) ||
+                    !std::all_of(each.lines.begin() + static_cast<long>(upTo.size()), each.lines.end(),
+                                 [](const std::string& line) { return line.rfind("tab ", 0) == 0; }))
+                    continue;
+                for (const ExploredControl& control : each.controls) {
+                    if ((control.kind != ControlKind::Edit) || !control.enabled || !control.visible ||
+                        control.readOnly || !HeldName(control.text, text, names))
+                        continue;
+                    Rename rename{
+                        upTo.size(),
+                        std::vector<std::string>(each.lines.begin() + static_cast<long>(upTo.size()), each.lines.end()),
+                        {},
+                        control.name,
+                        control.text,
+                        control.text + L"_r"};
+                    rename.renaming.push_back("text " + control.name + " " +
+                                              platform::testing::ScriptValue(rename.renamed));
+                    rename.namingBack.push_back("text " + control.name + " " +
+                                                platform::testing::ScriptValue(control.text));
+                    if (inList) {
+                        rename.renaming.push_back("focus " + ControlOfLine(upTo.back()));
+                        rename.namingBack.push_back(rename.renaming.back());
+                    }
+                    return rename;
+                }
+            }
+            break;
         }
-        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -618,23 +678,35 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             append(alone, LinesOf(edit.change));
             append(alone, Confirm(plan.designer, *at));
             const PlayedRun& base = runner.Play(documents[i], alone);
-            std::vector<std::string> lines = at->lines;
-            append(lines, LinesOf(edit.change));
-            const std::vector<std::string> confirmEdit = Confirm(plan.designer, *at);
-            // Back at the designer's own dialog.
-            lines.insert(lines.end(), confirmEdit.begin(), confirmEdit.end());
-            append(lines, place.lines);
-            append(lines, LinesOf(change->change));
-            if (place.dialogs.size() >= 2) {
+            // The real edit, back at the designer's own dialog, then the
+            // choice changed; set back in the same opening, or (for a box of
+            // a dialog opened from the designer's) after OK and the dialog
+            // opened again.
+            const auto played = [&](bool reopened) {
+                std::vector<std::string> lines = at->lines;
+                append(lines, LinesOf(edit.change));
+                append(lines, Confirm(plan.designer, *at));
+                append(lines, place.lines);
+                append(lines, LinesOf(change->change));
+                if (reopened) {
+                    append(lines, Confirm(plan.designer, place));
+                    append(lines, ReachAgain(place));
+                }
+                append(lines, LinesOf(change->setBack));
                 append(lines, Confirm(plan.designer, place));
-                append(lines, ReachAgain(place));
-            }
-            append(lines, LinesOf(change->setBack));
-            append(lines, Confirm(plan.designer, place));
+                return runner.Play(documents[i], lines);
+            };
             const std::string what = change->what + " and back after " + at->key + " | " + edit.what;
-            if (judge(key(ControlPlace(place, control.name), control.name, "after a real edit elsewhere, set back"),
-                      documents[i], what, base, runner.Play(documents[i], lines),
-                      "a real edit elsewhere, then the choice changed and set back"))
+            const std::string where = ControlPlace(place, control.name);
+            const bool inner = place.dialogs.size() >= 2;
+            if (judge(key(where, control.name, "after a real edit elsewhere, set back"), documents[i], what, base,
+                      played(inner), "a real edit elsewhere, then the choice changed and set back"))
+                ++resetsPlayed;
+            // A choice its dialog's OK refuses until something else is set
+            // is set back before that OK, as its user does.
+            if (inner && judge(key(where, control.name, "after a real edit elsewhere, set back in the same opening"),
+                               documents[i], what, base, played(false),
+                               "a real edit elsewhere, then the choice changed and set back before OK"))
                 ++resetsPlayed;
         }
     }
@@ -653,20 +725,9 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         const std::vector<std::string> upTo(place.lines.begin(),
                                             place.lines.begin() + static_cast<long>(rename->prefix));
         const std::vector<std::string> rest(place.lines.begin() + static_cast<long>(rename->prefix), place.lines.end());
-        const std::string renamed = WideToUtf8Text(rename->name) + "_r";
-        // The row's list keeps its row; the focus leaves the edit, which
-        // checks what was typed.
-        // The focus leaves the edit for the list whose row it is (a dialog
-        // a grid's row opened: for the next control the lines use).
-        const bool inList = upTo.back().rfind("dialog ", 0) != 0;
-        std::vector<std::string> renaming = rename->reach;
-        renaming.push_back("text " + rename->edit + " " + renamed);
-        std::vector<std::string> namingBack = {"text " + rename->edit + " " +
-                                               platform::testing::ScriptValue(rename->name)};
-        if (inList) {
-            renaming.push_back("focus " + ControlOfLine(upTo.back()));
-            namingBack.push_back(renaming.back());
-        }
+        const std::string renamed = WideToUtf8Text(rename->renamed);
+        const std::vector<std::string>& renaming = rename->renaming;
+        const std::vector<std::string>& namingBack = rename->namingBack;
         std::vector<const ExploredControl*> controls;
         for (const ExploredControl& control : place.controls)
             controls.push_back(&control);
@@ -678,7 +739,7 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             if (runner.runs >= budget)
                 break;
             const std::string id = ControlPlace(place, control.name) + " | " + control.name;
-            if (control.name == rename->edit || renamedDone.count(id) || !kept(id, i))
+            if (control.name == rename->control || renamedDone.count(id) || !kept(id, i))
                 continue;
             const std::optional<ControlChange> change = ShapeChange(control);
             if (!change)
@@ -729,25 +790,15 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         }
     }
 
-    std::cout << ShardName(shard) << ": " << documents.size() << " documents, " << pairOrder.size() << " pairs, "
-              << pairsPlayed << " played, " << resetsPlayed << " resetting choices, " << renamedPlayed
-              << " controls renamed first, in " << runner.runs << " runs; " << report.found.size() << " findings, "
-              << report.unplayed.size() << " not played; walks "
-              << std::chrono::duration<double>(walked - began).count() << " s, runs "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    PrintShardSummary(ShardName(shard),
+                      std::to_string(documents.size()) + " documents, " + std::to_string(pairOrder.size()) +
+                          " pairs, " + std::to_string(pairsPlayed) + " played, " + std::to_string(resetsPlayed) +
+                          " resetting choices, " + std::to_string(renamedPlayed) + " controls renamed first, in " +
+                          std::to_string(runner.runs) + " runs",
+                      report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << ShardName(shard);
-}
-
-std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
-{
-    return ShardName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerPairs, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerPairs, testing::ValuesIn(ShardsOf(Plans(), "pairs_")), ShardTestName());
 
 } // namespace

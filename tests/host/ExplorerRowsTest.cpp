@@ -102,11 +102,6 @@ const std::vector<RowsPlan>& Plans()
 
 using Shard = explorer_shared::Shard<RowsPlan>;
 
-std::string ShardName(const Shard& shard)
-{
-    return explorer_shared::ShardName("rows_", shard);
-}
-
 // Whether a save is another save less some of its lines (the writer puts
 // an element a line, so a row's own members taken out leave the other
 // lines as they were, in order; an element whose members all went is
@@ -1124,11 +1119,11 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     // What could not be played, with its reason, in the test's output.
     for (const std::string& line : report.unplayed)
         std::cout << "  not played: " << line << "\n";
-    std::cout << ShardName(shard) << ": " << targets.size() << " lists, " << rowsChecked << " rows deleted, "
-              << buttonRows << " cell button rows, " << addedBack << " rows deleted and added back, in " << runner.runs
-              << " runs; " << report.found.size() << " findings, " << report.unplayed.size() << " not played; walks "
-              << std::chrono::duration<double>(walked - began).count() << " s, runs "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    PrintShardSummary(ShardName(shard),
+                      std::to_string(targets.size()) + " lists, " + std::to_string(rowsChecked) + " rows deleted, " +
+                          std::to_string(buttonRows) + " cell button rows, " + std::to_string(addedBack) +
+                          " rows deleted and added back, in " + std::to_string(runner.runs) + " runs",
+                      report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
     // The lists and the controls that could be lists, beside what was found.
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
@@ -1151,16 +1146,6 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
     }
 }
 
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << ShardName(shard);
-}
-
-std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
-{
-    return ShardName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designers, ExplorerRows, testing::ValuesIn(ShardsOf(Plans())), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerRows, testing::ValuesIn(ShardsOf(Plans(), "rows_")), ShardTestName());
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "platform/core/Utf.h"
@@ -638,6 +639,56 @@ std::string FirstDifferences(std::vector<std::string> differences)
         differences.push_back("... " + std::to_string(more) + " more");
     }
     return Joined(differences, "; ");
+}
+
+namespace {
+
+// The consequences on other objects that controls have by design: the
+// control, a pattern of the differences it may make beside its own, and
+// why they are its own.
+struct Consequence {
+    const char* control;
+    const char* difference; // a regular expression, searched in the difference
+    const char* reason;
+};
+
+const Consequence kConsequences[] = {
+    {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2009", "/ov:Operators[/ ]",
+     "the list's operators switched on or off: its operator set is written anew (the standard operators with their "
+     "defaults) or as the empty set"},
+    {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2011",
+     "/ov:Operators/ov:StandardOperators/ov:DeleteOperator[/ ]",
+     "the delete operation switched off takes the delete operator, with its question, out of the operator set"},
+    {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 > click 2169:2059:2213 > 2094 | 2009",
+     "/ov:Operators/ov:StandardOperators/ov:Right[/ ]",
+     "row rights switched off are written as the operator set's empty right"},
+    {"module | 2044 > click 5007 > 2168 | 2015", "/ov:Operators/",
+     "a page forbidden takes its operation out of the list's operators"},
+    {"module | 2044 > row 2179 btnMobiPage > tab 7170:2196 0 | 7170:2135:2198", "PageMaker/ov:RowDisplay[ /]",
+     "the mobile list's row layout is written into the list page and, as the page maker's own row template, beside "
+     "it: one value in two places"},
+    {"metadata | 2000 > click 2296 > 2087 > click 2007 > 2093 | 2000", R"(/ov:ListDetail/@Search ")",
+     "the field a query condition is added on: the condition moves from the field the box showed to the one chosen, "
+     "which becomes searched"},
+};
+
+} // namespace
+
+bool MeantConsequence(const std::string& control, const std::string& difference)
+{
+    for (const Consequence& each : kConsequences) {
+        if (control == each.control && std::regex_search(difference, std::regex(each.difference)))
+            return true;
+    }
+    return false;
+}
+
+void PrintShardSummary(const std::string& name, const std::string& played, const Findings& findings,
+                       std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point walked)
+{
+    std::cout << name << ": " << played << "; " << findings.found.size() << " findings, " << findings.unplayed.size()
+              << " not played; walks " << std::chrono::duration<double>(walked - began).count() << " s, runs "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
 }
 
 } // namespace explorer_shared

@@ -5,7 +5,9 @@
 // the boxes on the way, whether every shape is played, and the findings
 // list, ExplorerFindings.txt, in sections of one test each.
 
+#include <chrono>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +105,14 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
 // how many more (savediff/SavedDifferences.h).
 std::string Differences(const std::string& before, const std::string& after);
 std::string FirstDifferences(std::vector<std::string> differences);
+
+// Whether a difference of a change's save on another object than the one
+// its control edits is a consequence the control is meant to have (its
+// operators taken out with the set it switches off, a value the document
+// holds in two places), for the control `control` ("DESIGNER | PLACE |
+// CONTROL", as a finding's entry begins). The consequences are listed, a
+// reason each, in ExplorerShared.cpp.
+bool MeantConsequence(const std::string& control, const std::string& difference);
 
 // The line under an entry that says why it stays: the behaviour found is
 // the one meant.
@@ -223,28 +233,44 @@ struct Findings {
 void CheckFindings(const std::string& section, const std::vector<std::string>& order, const Findings& findings,
                    const std::string& family = {});
 
-// A test's shard: the plan of its designer (one with `shards`) and which of
-// them it is.
+// A test's shard: the plan of its designer (one with `shards`), which of
+// them it is, and the prefix of the test's sections ("rows_").
 template <typename Plan> struct Shard {
     const Plan* plan = nullptr;
     int index = 0;
+    const char* prefix = "";
 };
 
 // "rows_module_2": the shard's test name and section; the number only
 // where the designer runs in several.
-template <typename Plan> std::string ShardName(const std::string& prefix, const Shard<Plan>& shard)
+template <typename Plan> std::string ShardName(const Shard<Plan>& shard)
 {
-    return ShardName(prefix, shard.plan->kind, shard.index, shard.plan->shards);
+    return ShardName(shard.prefix, shard.plan->kind, shard.index, shard.plan->shards);
 }
 
-template <typename Plan> std::vector<Shard<Plan>> ShardsOf(const std::vector<Plan>& plans)
+template <typename Plan> std::vector<Shard<Plan>> ShardsOf(const std::vector<Plan>& plans, const char* prefix)
 {
     std::vector<Shard<Plan>> shards;
     for (const Plan& plan : plans) {
         for (int index = 0; index < plan.shards; ++index)
-            shards.push_back({&plan, index});
+            shards.push_back({&plan, index, prefix});
     }
     return shards;
 }
+
+// How a parameterised test prints a shard, and names its test by it.
+template <typename Plan> void PrintTo(const Shard<Plan>& shard, std::ostream* out)
+{
+    *out << ShardName(shard);
+}
+
+struct ShardTestName {
+    template <typename Info> std::string operator()(const Info& info) const { return ShardName(info.param); }
+};
+
+// The line a shard ends with: its name, what it played (`played`), then
+// what it found and did not play, and how long its walks and runs took.
+void PrintShardSummary(const std::string& name, const std::string& played, const Findings& findings,
+                       std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point walked);
 
 } // namespace explorer_shared

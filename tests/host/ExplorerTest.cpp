@@ -143,6 +143,10 @@ struct Plan : DesignerPlan {
     size_t richDocuments; // rich documents in the sample
     size_t runs;          // designer runs the sample may take
     std::vector<NamedDialog> dialogs;
+    // The tests it runs as, side by side: each shard walks the whole sample
+    // (what the walks reach is checked in each) and plays the changes of the
+    // places whose key hashes to it, within its share of the runs.
+    int shards = 1;
 };
 
 // The dialogs each designer opens, by the templates of its folder and the
@@ -164,7 +168,7 @@ const std::vector<Plan>& Plans()
             {2092, "格式设置"}, {2093, "查询条件设置"}, {2097, "表达式编辑"}, {2150, "其他设置"},
             {2153, "选择表或视图"}, {2159, "详情页面显示"}, {2162, "控件高级设置 (只读)"},
             {2164, "控件高级设置 (上传)"}, {2177, "自定义链接"}, {30001, "选择对象 (the host's)"},
-         }},
+         }, 3},
         {PlanOf("codetable"), 4, 200, {
             {2036, "代码表"}, {2166, "高级设置"}, {2097, "表达式编辑"}, {30001, "选择对象 (the host's)"},
          }},
@@ -181,7 +185,7 @@ const std::vector<Plan>& Plans()
             {2115, "窗口设置 (从表)"}, {2120, "高级设置 (从表)"}, {2124, "关联关系设置 (间接)"},
             {2127, "操作栏配置 (从表)"}, {2140, "自定义脚本设置"}, {2168, "其他设置"}, {2171, "其他设置 (移动)"},
             {2177, "自定义链接"}, {2182, "SQL"}, {2189, "脚本内容"}, {30001, "选择对象 (the host's)"},
-         }},
+         }, 6},
         {PlanOf("wfcreator"), 3, 250, {
             {2128, "创建工作流"}, {2131, "高级设置"}, {2132, "从表设置"}, {2149, "变量设置"},
             {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner}, {30001, "选择对象 (the host's)"},
@@ -476,44 +480,6 @@ bool DiscardsOnAnswer(const std::string& place, const std::string& control, cons
     return false;
 }
 
-// Check lists that list what the document holds when there is nothing
-// else to list: the excluded-field picker without its table's fields shows
-// the names stored. An entry cleared there is the name taken out of the
-// document, and reopening lists it no more; what reopening shows is
-// compared with the view at OK less those entries. Ticked entries, and
-// cleared ones reopening still lists, are compared as any other.
-void ForgetClearedStoredEntries(const std::string& place, std::vector<ShownControl>& atOk,
-                                const std::vector<ShownControl>& reopened)
-{
-    static const std::pair<const char*, const char*> kStoredOnly[] = {{"2145", "5001"}};
-    const size_t cut = place.rfind("> ");
-    const std::string dialog = cut == std::string::npos ? place : place.substr(cut + 2);
-    for (const auto& [listDialog, listControl] : kStoredOnly) {
-        if (dialog != listDialog)
-            continue;
-        const auto again =
-            std::find_if(reopened.begin(), reopened.end(),
-                         [control = listControl](const ShownControl& each) { return each.name == control; });
-        if (again == reopened.end())
-            continue;
-        std::set<std::wstring> listedAgain;
-        std::wistringstream lines(again->value);
-        for (std::wstring line; std::getline(lines, line);)
-            listedAgain.insert(line);
-        for (ShownControl& control : atOk) {
-            if (control.name != listControl)
-                continue;
-            std::wstring kept;
-            std::wistringstream shown(control.value);
-            for (std::wstring line; std::getline(shown, line);) {
-                if (line.rfind(L"  [ ] ", 0) != 0 || listedAgain.count(line))
-                    kept += line + L"\n";
-            }
-            control.value = kept;
-        }
-    }
-}
-
 // The item a navigation strip shows chosen in a view of the dialog; empty
 // when the strip is not shown or has none chosen.
 std::wstring ChosenItem(const std::vector<ShownControl>& shown, const std::string& name)
@@ -757,42 +723,11 @@ struct Report : Findings {
     size_t tested = 0;
 };
 
-// A designer's explorer runs as tests of their own side by side, the long
-// ones in shards: each shard walks the whole sample (what the walks reach
-// is checked in each) and plays the changes of the places whose key hashes
-// to it, within its share of the designer's runs.
-struct Shard {
-    const Plan* plan = nullptr;
-    int index = 0;
-    int count = 1;
-};
-
-int ShardsOf(const Plan& plan)
-{
-    const std::string kind = plan.kind;
-    return kind == "module" ? 6 : kind == "metadata" ? 3 : 1;
-}
-
-std::vector<Shard> Shards()
-{
-    std::vector<Shard> shards;
-    for (const Plan& plan : Plans()) {
-        for (int index = 0; index < ShardsOf(plan); ++index)
-            shards.push_back({&plan, index, ShardsOf(plan)});
-    }
-    return shards;
-}
-
-// "module_2": the test's name, and the section of the findings list its
-// entries are in.
-std::string ShardName(const Shard& shard)
-{
-    return shard.count == 1 ? shard.plan->kind : shard.plan->kind + std::string("_") + std::to_string(shard.index + 1);
-}
+using Shard = explorer_shared::Shard<Plan>;
 
 bool InShard(const Shard& shard, const std::string& placeKey)
 {
-    return Hash(placeKey) % static_cast<uint32_t>(shard.count) == static_cast<uint32_t>(shard.index);
+    return Hash(placeKey) % static_cast<uint32_t>(shard.plan->shards) == static_cast<uint32_t>(shard.index);
 }
 
 class Explorer : public testing::TestWithParam<Shard> {};
@@ -1033,7 +968,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         return placeRuns.emplace(std::make_pair(document, index), std::move(run)).first->second;
     };
 
-    const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs / static_cast<size_t>(shard.count);
+    const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs / static_cast<size_t>(plan.shards);
     // "selected again" played on another document, and not played: the
     // list that led to the place holds one row on every document.
     size_t otherDocument = 0;
@@ -1182,7 +1117,13 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 std::string error;
                 const std::string& before = base.ok ? base.text : untouched[candidate.document].text;
                 if (saved_differences::Differences(before, result.outcome.text, differences, error)) {
-                    const std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
+                    std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
+                    // Less what the control is meant to do to other objects.
+                    const std::string control = std::string(plan.kind) + " | " + where + " | " + name;
+                    others.erase(
+                        std::remove_if(others.begin(), others.end(),
+                                       [&](const std::string& other) { return MeantConsequence(control, other); }),
+                        others.end());
                     report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
                     if (!others.empty())
                         finding("changed once" + shape, "on another object: " + FirstDifferences(others), played);
@@ -1249,9 +1190,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     finding("reopened" + shape, "the dialog is not reached again: " + reopened.outcome.failure, played);
                 continue;
             }
-            std::vector<ShownControl> atOk = result.shown;
-            ForgetClearedStoredEntries(where, atOk, reopened.shown);
-            const std::vector<std::string> differences = platform::testing::ShownDifferences(atOk, reopened.shown);
+            const std::vector<std::string> differences =
+                platform::testing::ShownDifferences(result.shown, reopened.shown);
             if (!differences.empty())
                 finding("reopened" + shape, designer_runs::Joined(differences, "; "), played);
         }
@@ -1287,10 +1227,8 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     finding(answered, Differences(wanted, result.outcome.text), played, on);
                 // The dialog opened again shows what it showed at OK.
                 if (shape == "opened again and set back" && result.observed && shownAtOk && played.answers.empty()) {
-                    std::vector<ShownControl> atOk = *shownAtOk;
-                    ForgetClearedStoredEntries(where, atOk, result.shown);
                     const std::vector<std::string> differences =
-                        platform::testing::ShownDifferences(atOk, result.shown);
+                        platform::testing::ShownDifferences(*shownAtOk, result.shown);
                     report.tried.insert(FindingKey(plan, where, name, "opened again"));
                     if (!differences.empty())
                         finding("opened again", designer_runs::Joined(differences, "; "), played);
@@ -1527,7 +1465,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
 
     // The findings against the list.
     std::vector<std::string> sections;
-    for (const Shard& each : Shards())
+    for (const Shard& each : ShardsOf(Plans(), ""))
         sections.push_back(ShardName(each));
     CheckFindings(ShardName(shard), sections, report, plan.kind);
     if (const char* path = std::getenv("LOOMER_EXPLORE_REPORT")) {
@@ -1549,12 +1487,13 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 walked << "note: " << documents[i].name << ": " << note << "\n";
         }
     }
-    std::cout << ShardName(shard) << ": " << sampled - skipped.size() << " documents, " << reached.size()
-              << " dialogs, " << places << " places, " << controls << " controls; " << report.tested << " of "
-              << byControl.size() << " controls tried in " << runner.runs << " runs (and " << realRuns
-              << " on documents with real values); " << report.found.size() << " findings; walks "
-              << std::chrono::duration<double>(walked - began).count() << " s, runs "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - walked).count() << " s\n";
+    PrintShardSummary(ShardName(shard),
+                      std::to_string(sampled - skipped.size()) + " documents, " + std::to_string(reached.size()) +
+                          " dialogs, " + std::to_string(places) + " places, " + std::to_string(controls) +
+                          " controls; " + std::to_string(report.tested) + " of " + std::to_string(byControl.size()) +
+                          " controls tried in " + std::to_string(runner.runs) + " runs (and " +
+                          std::to_string(realRuns) + " on documents with real values)",
+                      report, began, walked);
     std::cout << "  " << rowShapes << " rows added and deleted or moved down and up\n";
     std::cout << "  selected again on another document, where the list holds one row: " << otherDocument
               << "; on none: " << oneRow << "\n";
@@ -1706,16 +1645,6 @@ TEST(ExplorerShapes, AFindingsEntryNamesTheWholeDifferenceAndMasksOnlyTimeStamps
     EXPECT_NE(MaskStamps("W=\"2147483647\""), MaskStamps("W=\"4294967295\""));
 }
 
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << ShardName(shard);
-}
-
-std::string ShardTestName(const testing::TestParamInfo<Shard>& info)
-{
-    return ShardName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(Shards()), ShardTestName);
+INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(ShardsOf(Plans(), "")), ShardTestName());
 
 } // namespace
