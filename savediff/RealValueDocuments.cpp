@@ -170,6 +170,27 @@ const std::vector<Variant>& Variants()
                     SetAttribute(Node(document, "//ov:Key/ov:Value"), "EmptyMarco", "KM") &&
                     SetAttribute(Node(document, "//ov:DefaultValue"), "EmptyMarco", "DM");
          }},
+        // Table metadata: what a field's other controls own beside the one
+        // a user sets back.
+        {"qvd_orders", "an amount shown as a number of three decimals, bold, red and linked to its details in the "
+                       "list and bold in the details; an order date with a hint of its own per language, not the "
+                       "place holder",
+         [](pugi::xml_document& document) {
+             pugi::xml_node amount = Node(document, "//ov:Field[ov:FieldName='amount']/ov:ListDetail");
+             pugi::xml_node date = Node(document, "//ov:Field[ov:FieldName='order_date']");
+             return Insert(amount,
+                           "<ov:ListDisplay><ov:ListRefDisplay Mode=\"Dialog\"><ov:LinkDisplay>"
+                           "<ov:DoubleDisplay Format=\"#,##0.000\"/><ov:HtmlFontStyleDisplay Style=\"Bold\"/>"
+                           "<ov:HtmlColorDisplay Color=\"#FF0000\"/></ov:LinkDisplay></ov:ListRefDisplay>"
+                           "</ov:ListDisplay><ov:DetailDisplay><ov:LinkDisplay>"
+                           "<ov:DoubleDisplay Format=\"#,##0.000\"/><ov:HtmlFontStyleDisplay Style=\"Bold\"/>"
+                           "</ov:LinkDisplay></ov:DetailDisplay>") &&
+                    SetAttribute(date, "PlaceHolder", "false") &&
+                    Insert(date,
+                           "<ov:Hint Position=\"End\"><ov:Lang Culture=\"zh-CN\">选择日期</ov:Lang>"
+                           "<ov:Lang Culture=\"en-US\">Pick a date</ov:Lang></ov:Hint>",
+                           date.child("ov:Constraints"));
+         }},
     };
     return variants;
 }
