@@ -170,6 +170,25 @@ const std::vector<Variant>& Variants()
                     SetAttribute(Node(document, "//ov:Key/ov:Value"), "EmptyMarco", "KM") &&
                     SetAttribute(Node(document, "//ov:DefaultValue"), "EmptyMarco", "DM");
          }},
+        // Table metadata: what a field's other controls own beside the one
+        // a user sets back.
+        {"qvd_orders", "a total (second: the field the explorer's walk chooses) shown as a number of three "
+                       "decimals, bold, red and linked to its details in the list and bold in the details, with a "
+                       "hint of its own per language that is not the place holder",
+         [](pugi::xml_document& document) {
+             pugi::xml_node table = Node(document, "/ov:Orvex/ov:Table");
+             const std::string total = Field(
+                 "total", "合计", "Decimal", "Text", 15,
+                 "<ov:Hint Position=\"End\"><ov:Lang Culture=\"zh-CN\">输入合计</ov:Lang>"
+                 "<ov:Lang Culture=\"en-US\">Type the total</ov:Lang></ov:Hint>"
+                 "<ov:ListDetail ListWidth=\"100\"><ov:ListDisplay><ov:ListRefDisplay Mode=\"Dialog\"><ov:LinkDisplay>"
+                 "<ov:DoubleDisplay Format=\"#,##0.000\"/><ov:HtmlFontStyleDisplay Style=\"Bold\"/>"
+                 "<ov:HtmlColorDisplay Color=\"#FF0000\"/></ov:LinkDisplay></ov:ListRefDisplay></ov:ListDisplay>"
+                 "<ov:DetailDisplay><ov:LinkDisplay><ov:DoubleDisplay Format=\"#,##0.000\"/>"
+                 "<ov:HtmlFontStyleDisplay Style=\"Bold\"/></ov:LinkDisplay></ov:DetailDisplay></ov:ListDetail>");
+             return Insert(table, total, table.child("ov:Field").next_sibling("ov:Field")) &&
+                    SetAttribute(Node(document, "//ov:Field[ov:FieldName='total']"), "PlaceHolder", "false");
+         }},
     };
     return variants;
 }

@@ -121,15 +121,16 @@ void CDlgControlEasySearch::OnHintKindChanged()
     if (!field || kind < 0)
         return;
     ShowHintText(false);
-    // A kind chosen and set back is the hint as shown (or as read), text and
-    // all.
-    const bool asShown = ApplyHintKindChoice(*field, m_shownHint, kind, CurrentFieldAsRead(m_pForm));
+    // A kind chosen and set back gives back what the kind took, as shown
+    // (or as read); a text typed since stays.
+    const bool asShown = ApplyHintKindChoice(*field, m_shownHint, kind, CurrentFieldAsRead(m_pForm), m_kindChanges);
     if (kind != HintCustom)
         return;
     ShowHintText(true);
     GetDlgItem(IDC_HINT_GROUP)->Invalidate();
     if (!asShown)
         field->HintPosition = 0;
+    KeepHintKindChange(*field, m_kindChanges);
     m_bUpdating = true;
     m_strHint = field->Hint;
     SetDlgItemText(IDC_HINT, m_strHint);

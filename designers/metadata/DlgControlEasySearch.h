@@ -5,6 +5,7 @@
 // back after OK, so that Cancel leaves the field as it was.
 
 #include "designers/metadata/FieldControlEdits.h"
+#include "designers/metadata/FieldMemberOwners.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -45,4 +46,5 @@ private:
     bool m_bUpdating = false;
     // The hint as the dialog showed it.
     HintSetting m_shownHint;
+    HintKindChanges m_kindChanges;
 };

@@ -183,10 +183,10 @@ void CDlgDataControlHint::OnHintKindChanged()
     HideHintControls();
     m_placeHolderBeforeInside.reset();
     m_bPlaceHolderChosen = false;
-    // A kind chosen and set back is the hint as shown, text and all; the
-    // kind the document stored, chosen again in a later opening, is the
-    // hint as read. What the opening showed stays the reference.
-    if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm))) {
+    // A kind chosen and set back gives back what the kind took, as shown;
+    // the kind the document stored, chosen again in a later opening, gives
+    // it back as read. What other controls changed since stays.
+    if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm), m_kindChanges)) {
         UpdateControls();
         return;
     }
@@ -194,11 +194,17 @@ void CDlgDataControlHint::OnHintKindChanged()
         return;
     if (field->ControlType == KindText) {
         ShowPositionControls(true);
-        return;
+    } else {
+        GetDlgItem(IDC_HINT_LABEL)->ShowWindow(SW_SHOW);
+        GetDlgItem(IDC_HINT)->ShowWindow(SW_SHOW);
+        field->HintPosition = 0;
     }
-    GetDlgItem(IDC_HINT_LABEL)->ShowWindow(SW_SHOW);
-    GetDlgItem(IDC_HINT)->ShowWindow(SW_SHOW);
-    field->HintPosition = 0;
+    // The text the kind had before it changed is the text shown.
+    m_bUpdating = true;
+    m_strHint = field->Hint;
+    SetDlgItemText(IDC_HINT, m_strHint);
+    m_bUpdating = false;
+    KeepHintKindChange(*field, m_kindChanges);
 }
 
 void CDlgDataControlHint::OnPositionChanged()

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "designers/metadata/FieldControlEdits.h"
+#include "designers/metadata/FieldMemberOwners.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -44,6 +45,7 @@ private:
 
     // The hint as the dialog showed it.
     HintSetting m_shown;
+    HintKindChanges m_kindChanges;
     // The place holder the inside position overrode, and whether the user
     // set the place holder here.
     std::optional<bool> m_placeHolderBeforeInside;

@@ -164,6 +164,11 @@ void CDlgDataXmlConstraints::OnKindChanged()
     const int kind = static_cast<int>(m_comboKind.GetItemData(index));
     if (kind == m_nKind)
         return;
+    // What the page of the kind shown at opening holds as it is left, the
+    // user's edits in it included, is what it shows when the kind is set
+    // back: the kind box owns the kind, the page's boxes own their values.
+    if (m_nKind == m_nOpenedKind)
+        m_leftOpened = CollectValues();
     if (CurrentKindHoldsValues()) {
         if (SystemMessageBox(this, LoadResString(IDS_CONFIRM_SWITCH_CHECK_KIND), MB_YESNO | MB_ICONWARNING) != IDYES) {
             m_comboKind.SetCurSel(m_nLastIndex);
@@ -185,8 +190,31 @@ void CDlgDataXmlConstraints::OnKindChanged()
     if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
         InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
         ShowPageOf(asRead, kind);
+    else if (kind == m_nOpenedKind && m_leftOpened)
+        ShowLeftValues(*m_leftOpened);
     else
         ShowPage(kind);
+}
+
+void CDlgDataXmlConstraints::ShowLeftValues(const ConstraintValues& left)
+{
+    if (!m_pField || !m_soap) {
+        ShowPage(left.kind);
+        return;
+    }
+    // The page reads the values back from a rule of their own, written as
+    // the page held them.
+    OVDataXml::_ov__Field shown = *m_pField;
+    shown.Constraints = nullptr;
+    ConstraintValues values = left;
+    values.boundsChanged = true;
+    values.writeMarker = true;
+    values.kindAsStored = true;
+    WriteConstraintValues(m_soap, shown, values);
+    ShowPageOf(shown, left.kind);
+    // Changed bounds count from those the dialog opened with.
+    if (left.kind == CheckDouble || left.kind == CheckInt)
+        m_pageNumeric.KeepLoadedBounds(m_read.low, m_read.high);
 }
 
 ConstraintValues CDlgDataXmlConstraints::CollectValues()
@@ -253,13 +281,30 @@ void CDlgDataXmlConstraints::OnOK()
     OVDataXml::ov__ConstraintsType* rulesAsRead = nullptr;
     if (m_pField && LoadValuesAsRead(asRead) && ShowSameRule(asRead, values))
         rulesAsRead = GetDataXml()->ConstraintsAsRead(*m_pField);
+    const OVDataXml::ov__MessageType* uniqueBefore =
+        m_pField && m_pField->Constraints ? m_pField->Constraints->SingleValue : nullptr;
     if (rulesAsRead)
         m_pField->Constraints = rulesAsRead;
     else if (m_pField && m_soap && m_bKindChosen)
         WriteConstraintValues(m_soap, *m_pField, values);
     else if (m_pField && m_soap)
         WriteConstraintChanges(m_soap, *m_pField, m_read, values);
+    if (!rulesAsRead)
+        KeepUniqueAsRead(uniqueBefore);
     EndDialog(IDOK);
+}
+
+// The unique flag owns the rule's element and its message: ticked again
+// after the run cleared it, the element comes back as read, whatever else
+// the run changed in the rule.
+void CDlgDataXmlConstraints::KeepUniqueAsRead(const OVDataXml::ov__MessageType* before)
+{
+    OVDataXml::ov__ConstraintsType* rules = m_pField ? m_pField->Constraints : nullptr;
+    if (!rules || !rules->SingleValue || rules->SingleValue == before)
+        return;
+    const OVDataXml::ov__ConstraintsType* asRead = GetDataXml()->ConstraintsAsRead(*m_pField);
+    if (asRead && asRead->SingleValue)
+        rules->SingleValue = asRead->SingleValue;
 }
 
 bool CDlgDataXmlConstraints::FieldAsRead(OVDataXml::_ov__Field& shown)

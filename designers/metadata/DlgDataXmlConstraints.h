@@ -6,6 +6,8 @@
 // field as it was. The kind chosen last per field is remembered for the
 // advanced tab.
 
+#include <optional>
+
 #include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/DlgDataXmlAdavced.h"
 #include "designers/metadata/DlgDataXmlConstraintsDate.h"
@@ -15,6 +17,10 @@
 #include "designers/metadata/DlgDataXmlConstraintsNumeric.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
+
+namespace OVDataXml {
+class ov__MessageType;
+} // namespace OVDataXml
 
 class CDlgDataXmlConstraints : public CDialogEx {
 public:
@@ -53,6 +59,9 @@ private:
     bool CurrentKindHoldsValues();
     ConstraintValues CollectValues();
     void RestoreOpenedKind();
+    // After OK wrote the rule: a unique element made anew (it was `before`)
+    // is the one read where the rule as read has one.
+    void KeepUniqueAsRead(const OVDataXml::ov__MessageType* before);
     // The values the pages show for the rule as the document stored it;
     // false for a field the user added, one whose data type differs from
     // the one stored, or one stored without a rule. The pages are left
@@ -63,6 +72,9 @@ private:
     // Shows the page of `kind` loaded from `field` instead of the current
     // field; the pages are left on the current field.
     void ShowPageOf(OVDataXml::_ov__Field& field, int kind);
+    // Shows the page of the kind the dialog opened with holding `left`,
+    // the values it held when that kind was left.
+    void ShowLeftValues(const ConstraintValues& left);
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;
@@ -85,6 +97,8 @@ private:
     bool m_bOpenedKindChosen = false;
     bool m_bOpenedRemembered = false;
     std::pair<int, int> m_openedChoice;
+    // The values of the kind the dialog opened with, as it was last left.
+    std::optional<ConstraintValues> m_leftOpened;
     CComboBox m_comboKind;
     CDlgDataXmlConstraintsMail m_pageMail;
     CDlgDataXmlConstraintsNoraml m_pageGeneral;

@@ -21,6 +21,13 @@ public:
     }
     void ClearValues() override;
     bool BoundsChanged() const { return m_strLow != m_strLoadedLow || m_strHigh != m_strLoadedHigh; }
+    // The bounds a change is counted from, when the page was loaded from
+    // another rule than the field's.
+    void KeepLoadedBounds(const CString& low, const CString& high)
+    {
+        m_strLoadedLow = low;
+        m_strLoadedHigh = high;
+    }
 
     int m_nNumericKind = -1;
     CString m_strLow;

@@ -6,6 +6,7 @@
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
+#include "designers/metadata/FieldMemberOwners.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "frame/SingleInstances.h"
@@ -114,21 +115,15 @@ void SetHint(CFieldItem& field, const HintSetting& hint)
     field.PlaceHolder = hint.placeHolder;
 }
 
-bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read)
+bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read,
+                         HintKindChanges& changes)
 {
-    SetHint(field, shown);
-    if (kind == shown.kind)
-        return true;
-    if (read && kind == read->HintKind) {
-        SetHint(field, HintOf(*read));
+    const bool toRead = kind != shown.kind && read && kind == read->HintKind;
+    if (kind == shown.kind || toRead) {
+        SetHintKindBack(field, toRead ? HintOf(*read) : shown, toRead, changes);
         return true;
     }
-    field.HintKind = kind;
-    if (kind != kHintCustom) {
-        field.PlaceHolder = kind == kHintDisplayName;
-        field.Hint.Empty();
-        field.HintPosition = -1;
-    }
+    ChangeHintKind(field, kind, changes);
     return false;
 }
 

@@ -74,15 +74,19 @@ struct HintSetting {
 };
 HintSetting HintOf(const DevicesForm::CFieldItem& field);
 void SetHint(DevicesForm::CFieldItem& field, const HintSetting& hint);
-// The hint after the user chose `kind` in a dialog that showed `shown`.
-// Each choice starts from the hint as shown: the kind shown gives it back
-// whole (true), and so does the kind the document stored (`read`, the field
-// as read; null for a field the user added) chosen again after an earlier
-// opening changed it; no hint and the display name leave neither text nor
-// position, the display name being the place holder; a text of its own
-// keeps the shown text and position for the caller to place.
+struct HintKindChanges;
+// The hint after the user chose `kind` in a dialog that showed `shown`;
+// `changes` holds what the kind control did in this opening. The kind
+// shown, and the kind the document stored (`read`, the field as read; null
+// for a field the user added) chosen again after an earlier opening
+// changed it, set the kind back (true): the members the kind took come
+// back, as shown or as read, while what other controls changed since (a
+// text typed, a position or place holder chosen) stays. No hint and the
+// display name leave neither text nor position, the display name being the
+// place holder; a text of its own keeps the text and position it had
+// before the kind changed, for the caller to place.
 bool ApplyHintKindChoice(DevicesForm::CFieldItem& field, const HintSetting& shown, int kind,
-                         const DevicesForm::CFieldItem* read);
+                         const DevicesForm::CFieldItem* read, HintKindChanges& changes);
 
 // The settings dialog the advanced tab opens for a control kind.
 enum class ControlSettingsDialog { None, Hint, Label, Combo, CheckBox, EasySearch, ReadOnly, Upload };

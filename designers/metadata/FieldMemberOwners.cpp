@@ -1,6 +1,7 @@
 #include "designers/metadata/FieldMemberOwners.h"
 
 using DevicesForm::CDispay;
+using DevicesForm::CFieldItem;
 
 namespace {
 
@@ -123,4 +124,78 @@ void SetDisplayTypeBack(CDispay& display, const CDispay& target, bool targetIsRe
     }
     if (changes.changed)
         changes.left = display;
+}
+
+namespace {
+
+struct HintMember {
+    HintControl owner;
+    void (*copy)(HintSetting& to, const HintSetting& from);
+    bool (*same)(const HintSetting& a, const HintSetting& b);
+};
+
+template <auto Member> constexpr HintMember OwnedHint(HintControl owner)
+{
+    return {owner, [](HintSetting& to, const HintSetting& from) { to.*Member = from.*Member; },
+            [](const HintSetting& a, const HintSetting& b) { return a.*Member == b.*Member; }};
+}
+
+// The members a kind change takes although other controls own them.
+const HintMember kHintMembersTakenByKind[] = {
+    OwnedHint<&HintSetting::hint>(HintControl::Text),
+    OwnedHint<&HintSetting::position>(HintControl::Position),
+    OwnedHint<&HintSetting::placeHolder>(HintControl::PlaceHolder),
+};
+
+// Each member the kind takes from `from`, unless another control changed
+// it since the kind control's last change.
+void TakeHintMembers(HintSetting& hint, const HintSetting& from, const HintKindChanges& changes)
+{
+    for (const HintMember& member : kHintMembersTakenByKind) {
+        if (changes.changed && !member.same(hint, changes.left))
+            continue;
+        member.copy(hint, from);
+    }
+}
+
+} // namespace
+
+void ChangeHintKind(CFieldItem& field, int kind, HintKindChanges& changes)
+{
+    HintSetting hint = HintOf(field);
+    if (!changes.changed)
+        changes.before = hint;
+    TakeHintMembers(hint, changes.before, changes);
+    hint.kind = kind;
+    if (kind != kHintCustom) {
+        hint.placeHolder = kind == kHintDisplayName;
+        hint.hint.Empty();
+        hint.position = -1;
+    }
+    SetHint(field, hint);
+    changes.changed = true;
+    changes.left = hint;
+}
+
+void SetHintKindBack(CFieldItem& field, const HintSetting& target, bool targetIsRead, HintKindChanges& changes)
+{
+    HintSetting hint = HintOf(field);
+    if (changes.changed || targetIsRead)
+        TakeHintMembers(hint, targetIsRead ? target : changes.before, changes);
+    // The kind read, chosen first in this opening, is a change of what the
+    // opening showed: the kind shown chosen again gives that back.
+    if (!changes.changed && targetIsRead) {
+        changes.before = HintOf(field);
+        changes.changed = true;
+    }
+    hint.kind = target.kind;
+    SetHint(field, hint);
+    if (changes.changed)
+        changes.left = hint;
+}
+
+void KeepHintKindChange(const CFieldItem& field, HintKindChanges& changes)
+{
+    if (changes.changed)
+        changes.left = HintOf(field);
 }

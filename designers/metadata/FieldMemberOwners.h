@@ -5,6 +5,7 @@
 // other controls own keep the run's edits. Every "back to as shown" and
 // "back to as read" of the field editors restores by these lists.
 
+#include "designers/metadata/FieldControlEdits.h"
 #include "model/Dispay.h"
 
 // The controls that edit a field's display record on one page.
@@ -52,3 +53,42 @@ void ChangeDisplayType(DevicesForm::CDispay& display, int type, bool reset, Disp
 // whole: what was set under another type cannot be seen there.
 void SetDisplayTypeBack(DevicesForm::CDispay& display, const DevicesForm::CDispay& target, bool targetIsRead,
                         bool showsOthers, DisplayTypeChanges& changes);
+
+// The controls that edit a field's hint in the control settings dialogs.
+enum class HintControl {
+    // The hint kind (none, the display name, a text of its own). Choosing
+    // none or the display name takes the text and the position, and gives
+    // the place holder the kind's value.
+    Kind,
+    // The hint's text in the designer language; the other languages stay
+    // in the element as read.
+    Text,
+    // Where the hint is shown.
+    Position,
+    // Whether the display name is the place holder.
+    PlaceHolder,
+};
+
+// What the kind control did in one opening of a hint dialog: the hint just
+// before it first changed the kind, and as its last change (with what the
+// dialog made of it) left it.
+struct HintKindChanges {
+    bool changed = false;
+    HintSetting before;
+    HintSetting left;
+};
+
+// The kind control chose a kind other than the one it sets back to. The
+// members the kind takes start from what they were before this opening's
+// first kind change, unless another control changed them since.
+void ChangeHintKind(DevicesForm::CFieldItem& field, int kind, HintKindChanges& changes);
+// The kind control set back to the kind of `target`: the hint as the
+// opening showed it (`targetIsRead` false) or as the run read it. The kind
+// comes from `target`; a member the kind takes comes back as it was before
+// this opening's first kind change (as read, set back to the hint read),
+// unless another control changed it since.
+void SetHintKindBack(DevicesForm::CFieldItem& field, const HintSetting& target, bool targetIsRead,
+                     HintKindChanges& changes);
+// What the dialog made of the kind just chosen (a position placed, a place
+// holder that follows it) belongs to the kind's change.
+void KeepHintKindChange(const DevicesForm::CFieldItem& field, HintKindChanges& changes);

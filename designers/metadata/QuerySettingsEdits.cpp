@@ -113,8 +113,16 @@ void RestoreQuerySettingsAsRead(CTableMeta& meta, const std::function<const CFie
     for (size_t i = 0; i < meta.m_vecFields.size(); ++i) {
         CFieldItem& field = meta.m_vecFields[i];
         const CFieldItem* read = readAt(i);
-        if (!read || read->DataType != field.DataType || !ShowsSameQuery(field, *read))
+        if (!read || read->DataType != field.DataType)
             continue;
+        if (!ShowsSameQuery(field, *read)) {
+            // The mode is the not-in-list box's own: shown as read on a
+            // field of the control read, it is the mode read, whatever the
+            // run changed in the defaults.
+            if (field.ControlType == read->ControlType && ShownQueryMode(field) == ShownQueryMode(*read))
+                field.QueryMode = read->QueryMode;
+            continue;
+        }
         field.QueryMode = read->QueryMode;
         field.Span = read->Span;
         field.QueryDefaultValue = read->QueryDefaultValue;

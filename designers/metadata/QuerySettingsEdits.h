@@ -56,7 +56,9 @@ void NormalizeQuerySettings(DevicesForm::CTableMeta& meta, const DevicesForm::CT
 // save, is saved as read. Shown alike: the same query mode as the dialog
 // shows it (a hidden field queried in the list shows as not in it) and, for a queried
 // field, the same range where its data type takes one, and the same default
-// values. `readAt(i)` is the field at i as read; null for one the user
-// added.
+// values. A field shown alike but for its range or defaults takes its
+// query mode as read (while its control is the one read): a hidden field's
+// place in the list stays as stored. `readAt(i)` is the field at i as read;
+// null for one the user added.
 void RestoreQuerySettingsAsRead(DevicesForm::CTableMeta& meta,
                                 const std::function<const DevicesForm::CFieldItem*(size_t)>& readAt);

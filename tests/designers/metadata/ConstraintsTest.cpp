@@ -611,3 +611,76 @@ TEST_F(Constraints, AMailLengthClearedIsWrittenAsNone)
     Run(typed, clearLength);
     EXPECT_EQ(g_savedXml, confirmed);
 }
+
+// A control set back after another control's edit gives back what it owns
+// and nothing else: the save is the one of the other edit alone. The kind
+// box leaves the page and comes back to it holding the length typed; the
+// unique flag ticked again, in a later opening after 应用, brings back its
+// element as read, message and all, beside the fields the run chose.
+TEST_F(Constraints, AControlSetBackKeepsAnotherControlsEdit)
+{
+    enum : int { IDC_GENERAL = 2025, IDC_FIXED = 2082, IDC_GENERAL_OTHER = 5022, IDC_UNIQUE = 2074 };
+    const std::string text =
+        Doc(RuleField("name", "string",
+                      "<ov:Constraints><ov:SingleValue><ov:Message><ov:Content>客户</ov:Content></ov:Message>"
+                      "</ov:SingleValue><ov:FixLength Length=\"7\"/></ov:Constraints>") +
+            RuleField("other", "string"));
+    const auto typed = [](DialogDriver& k) { k.Page(IDC_GENERAL).SetText(IDC_FIXED, L"900"); };
+    // The other checks of the general page, with `script` and OK; the field
+    // list's entry ticked when `tick`.
+    const auto otherChecks = [this](DialogDriver& k, bool tick, std::function<void(DialogDriver&)> script) {
+        if (tick) {
+            driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [](DialogDriver& p) {
+                ToggleListCheck(p, 2005, 0);
+                p.Click(IDOK);
+            });
+        }
+        driver.Expect(DialogId(CDlgDataXmlConstraintsPublic::IDD), [script, tick](DialogDriver& o) {
+            script(o);
+            if (tick)
+                o.Click(IDC_CHOOSE);
+            o.Click(IDOK);
+        });
+        k.Page(IDC_GENERAL).Click(IDC_GENERAL_OTHER);
+    };
+    const auto applyBetween = [](DialogDriver& d) { d.Click(IDC_DATAXML_APPLY); };
+
+    // The length typed alone; then typed, 邮件 (the page's values dropped,
+    // the mail page showing the length stored) and 常规 again.
+    Run(text, [&](DialogDriver& k) {
+        typed(k);
+        k.Click(IDOK);
+    });
+    const std::string typedAlone = g_savedXml;
+    EXPECT_TRUE(Holds(typedAlone, "Length=\"900\"")) << typedAlone;
+    for (int question = 0; question < 2; ++question)
+        boxes.Expect(L"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？", IDYES);
+    Run(text, [&](DialogDriver& k) {
+        typed(k);
+        k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"邮件");
+        k.SelectText(CDlgDataXmlConstraints::IDC_KIND, L"常规");
+        k.Click(IDOK);
+    });
+    EXPECT_EQ(g_savedXml, typedAlone);
+
+    // A field chosen alone; then the unique flag cleared with it, 应用, and
+    // ticked again in a later opening.
+    Run(text, [&](DialogDriver& k) {
+        otherChecks(k, true, [](DialogDriver&) {});
+        k.Click(IDOK);
+    });
+    const std::string chosenAlone = g_savedXml;
+    EXPECT_TRUE(Holds(chosenAlone, "<ov:Content>客户</ov:Content>")) << chosenAlone;
+    Run(
+        text,
+        [&](DialogDriver& k) {
+            otherChecks(k, true, [](DialogDriver& o) { o.Click(IDC_UNIQUE); });
+            k.Click(IDOK);
+        },
+        true, applyBetween,
+        [&](DialogDriver& k) {
+            otherChecks(k, false, [](DialogDriver& o) { o.Click(IDC_UNIQUE); });
+            k.Click(IDOK);
+        });
+    EXPECT_EQ(g_savedXml, chosenAlone);
+}

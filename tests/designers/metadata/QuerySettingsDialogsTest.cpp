@@ -417,3 +417,54 @@ TEST(QuerySettings, FieldChosenAwayAndBackInOneOpeningSavesTheRowAsRead)
         EXPECT_EQ(g_savedXml, untouched) << c.name;
     }
 }
+
+// A hidden field stored as queried in the list, its query moved to another
+// field with a default typed (or parsed), 应用, and moved back in a later
+// opening: the save is the one of that default alone, the place in the list
+// as stored.
+TEST(QuerySettings, AHiddenFieldsQueryMovedBackBesideAnEditKeepsTheModeRead)
+{
+    const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                                      std::string(metadata_xml::FieldXml("secret").Control("Hidden").AfterControl(
+                                          "<ov:ListDetail Search=\"true\"/>")) +
+                                      Field("amount", "DataType=\"int\""));
+    const struct {
+        const char* what;
+        std::function<void(DialogDriver&)> edit;
+    } cases[] = {
+        {"a default typed", [](DialogDriver& d) { d.SetText(IDC_DEFAULT, L"5"); }},
+        {"the default parsed", [](DialogDriver& d) { d.Click(IDC_DEFAULT_PARSE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ModalDriver driver;
+            driver.Expect(kSearchConfig, [&](DialogDriver& d) {
+                c.edit(d);
+                d.Click(IDOK);
+            });
+            OpenTheFirstRow(driver);
+            RunQuerySettings(text, driver);
+        }
+        const std::string alone = g_savedXml;
+        EXPECT_TRUE(Holds(alone, "Search=\"true\"")) << alone;
+        ModalDriver driver;
+        driver.Expect(kSearchConfig, [&](DialogDriver& d) {
+            d.SelectText(IDC_FIELD, L"amount caption");
+            c.edit(d);
+            d.Click(IDOK);
+        });
+        OpenTheFirstRow(driver);
+        ChooseForTheFirstRow(driver, L"secret caption");
+        RunDesigner(
+            text,
+            [](DialogDriver& d) {
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                d.Click(IDC_DATAXML_APPLY);
+                d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                d.Click(IDC_DATAXML_OK);
+            },
+            driver);
+        EXPECT_EQ(g_savedXml, alone);
+    }
+}

@@ -8,6 +8,7 @@
 
 #include "DesignerFixture.h"
 #include "designers/metadata/FieldControlEdits.h"
+#include "designers/metadata/FieldMemberOwners.h"
 
 using namespace metadata_pages_testing;
 
@@ -35,13 +36,15 @@ TEST(SetBackAfterApply, AHintKindChangedSavedAndSetBackKeepsEveryLanguage)
         ASSERT_TRUE(doc.Open(text));
         DevicesForm::CFieldItem& field = doc.FieldAt(1);
         const HintSetting shown = HintOf(field);
-        ApplyHintKindChoice(field, shown, kind, nullptr);
+        HintKindChanges opening;
+        ApplyHintKindChoice(field, shown, kind, nullptr, opening);
         const std::string applied = doc.Saved();
         EXPECT_EQ(applied.find("Type it"), std::string::npos) << applied;
         // A later opening: the custom kind chosen again, the same text typed,
         // the same place chosen and the place-holder box as it was.
         const HintSetting later = HintOf(field);
-        ApplyHintKindChoice(field, later, kHintCustom, nullptr);
+        HintKindChanges laterOpening;
+        ApplyHintKindChoice(field, later, kHintCustom, nullptr, laterOpening);
         field.Hint = shown.hint;
         field.HintPosition = shown.position;
         field.PlaceHolder = shown.placeHolder;

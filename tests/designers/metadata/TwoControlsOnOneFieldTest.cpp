@@ -23,7 +23,7 @@ namespace {
 
 enum : int { IDC_DISPLAY_TYPE = 2029, IDC_OTHER = 5004 };
 enum : int { IDC_BOLD = 2049, IDC_UNDERLINE = 2011, IDC_COLOR = 2054, IDC_LINK_KIND = 2119, IDC_HINT_PLACE = 2055 };
-enum : int { IDC_HINT_KIND = 2070 };
+enum : int { IDC_HINT_KIND = 2070, IDC_HINT_TEXT = 2072 };
 enum : int { kAutomatic = 0, kNumber = 3, kAbbreviation = 9, kMask = 11, kPlain = 2 };
 
 // A user's step on the field: one opening of a dialog, or a save with 应用.
@@ -118,19 +118,25 @@ Step Renamed(size_t index, const wchar_t* name)
     };
 }
 
-Step Hint(const wchar_t* name, int kind)
+// One opening of the hint dialog on `name`, its script ended with OK.
+Step HintDialog(const wchar_t* name, std::function<void(DialogDriver&)> script)
 {
-    return [name, kind](DesignerDocument& doc) {
+    return [name, script](DesignerDocument& doc) {
         doc.form.m_MainTable.m_Meta.SetCurrentFieldName(name);
         ModalDriver driver;
         CDlgDataControlHint dialog(nullptr, &doc.form);
         driver.Expect(DialogId(CDlgDataControlHint::IDD), [&](DialogDriver& d) {
-            d.Select(IDC_HINT_KIND, kind);
+            script(d);
             d.Click(IDOK);
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
         doc.form.Copy(*dialog.GetEditedForm());
     };
+}
+
+Step Hint(const wchar_t* name, int kind)
+{
+    return HintDialog(name, [kind](DialogDriver& d) { d.Select(IDC_HINT_KIND, kind); });
 }
 
 } // namespace
@@ -185,6 +191,26 @@ TEST(TwoControlsOnOneField, ATypeSetBackKeepsWhatOtherControlsSet)
         const std::string alone = SavedAfter(c.alone);
         EXPECT_NE(alone.find("Format=\"#,##0.000\""), std::string::npos) << alone;
         EXPECT_EQ(SavedAfter(c.withTypeBack), alone);
+    }
+}
+
+// The hint kind changed and set back after the hint's text was typed: the
+// save is the one of the text alone, the other language kept.
+TEST(TwoControlsOnOneField, AHintKindSetBackKeepsTheTypedText)
+{
+    const auto typed = [](DialogDriver& d) { d.SetText(IDC_HINT_TEXT, L"选择日期1"); };
+    const std::string alone = SavedAfter({HintDialog(L"created", typed)});
+    EXPECT_NE(alone.find("选择日期1"), std::string::npos) << alone;
+    EXPECT_NE(alone.find("Pick a date"), std::string::npos) << alone;
+    for (const int detour : {0, 1}) {
+        SCOPED_TRACE(detour);
+        EXPECT_EQ(SavedAfter({HintDialog(L"created",
+                                         [&](DialogDriver& d) {
+                                             typed(d);
+                                             d.Select(IDC_HINT_KIND, detour);
+                                             d.Select(IDC_HINT_KIND, 2);
+                                         })}),
+                  alone);
     }
 }
 
