@@ -164,8 +164,26 @@ void CDlgCodeTableBD::OnPick()
         return;
     if (table && id.Compare(current) == 0)
         return;
-    // Another document, of the owner the host hands over.
     if (table) {
+        if (const TakenView* taken = m_detours.TakenFrom(id)) {
+            // Chosen back: the owner and the columns as they stood when
+            // the page left this view; a stored column it lacks stays.
+            const TakenView values = *taken;
+            m_detours.Returned(id);
+            table->FileName = id.str();
+            table->KnVolumeName = values.owner;
+            table->ValueField = values.valueField;
+            table->NameField = values.nameField;
+            m_editName.SetWindowText(name);
+            m_bLoading = true;
+            FillColumns(id);
+            m_bLoading = false;
+            MarkParentModified();
+            return;
+        }
+        if (!current.IsEmpty())
+            m_detours.Take(current, {table->KnVolumeName, table->ValueField, table->NameField});
+        // Another document, of the owner the host hands over.
         table->FileName = id.str();
         table->KnVolumeName.clear();
     }

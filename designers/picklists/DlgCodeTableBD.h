@@ -3,6 +3,9 @@
 // with "选择..." and its code and display columns, written into the
 // document as they are chosen.
 
+#include <string>
+
+#include "designers/common/DetourRecords.h"
 #include "frame/HostCallbacks.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -71,6 +74,15 @@ private:
     OVCodeTable::_ov__Orvex* m_pRoot = nullptr;
     Host m_host;
     bool m_bLoading = true;
+    // What choosing another view replaces: the owner and both columns, as
+    // they stood when the page left a view; chosen back, the view brings
+    // them back.
+    struct TakenView {
+        std::wstring owner;
+        std::wstring valueField;
+        std::wstring nameField;
+    };
+    DetourRecords<TakenView> m_detours;
 
     CEdit m_editName;
     CComboBox m_comboCode;

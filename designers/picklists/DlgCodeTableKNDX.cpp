@@ -118,10 +118,18 @@ void CDlgCodeTableKNDX::OnPick()
         return;
     if (table && id.Compare(current) == 0)
         return;
-    // Another document, of the owner the host hands over.
     if (table) {
+        std::wstring owner;
+        if (const std::wstring* taken = m_ownerDetours.TakenFrom(id)) {
+            // Chosen back: the document keeps the owner it had.
+            owner = *taken;
+            m_ownerDetours.Returned(id);
+        } else if (!current.IsEmpty()) {
+            m_ownerDetours.Take(current, table->KnVolumeName);
+        }
+        // Another document, of the owner the host hands over.
         table->FileName = id.str();
-        table->KnVolumeName.clear();
+        table->KnVolumeName = owner;
     }
     FetchFields(id);
     m_editName.SetWindowText(name);

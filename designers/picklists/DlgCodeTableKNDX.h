@@ -5,7 +5,9 @@
 // written into the document when the code-table dialog saves.
 
 #include <optional>
+#include <string>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/picklists/CodeTableDocument.h"
 #include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
@@ -74,6 +76,9 @@ private:
     CString m_strVolumeName;
     CStringArray m_displayNames;
     CStringArray m_nickNames;
+    // The owner of each metadata document the page left: chosen back, the
+    // document keeps the owner it had.
+    DetourRecords<std::wstring> m_ownerDetours;
 
     CEdit m_editName;
 };

@@ -153,6 +153,7 @@ void CDlgEasySearchKDX::LoadFromDocument()
     if (!m_pSoap || !m_pRoot)
         return;
     m_bLoading = true;
+    m_detours.Clear();
     ListConnections();
     if (const auto* list = EasySearchListForm(m_pRoot)) {
         if (list->Context) {
@@ -202,9 +203,6 @@ void CDlgEasySearchKDX::LoadFromDocument()
     ShowNoTreeWarning();
     if (const auto* list = EasySearchListForm(m_pRoot); list && !m_readSort)
         m_readSort = SortAsStored(list->OrderBy);
-    if (const auto* list = EasySearchListForm(m_pRoot))
-        m_loaded = {m_strMetadataId, m_editName.GetWindowText(), list->KnVolumeName, list->OrderBy, list->TopCount,
-                    m_values};
     m_bLoading = false;
 }
 
@@ -323,9 +321,17 @@ void CDlgEasySearchKDX::OnPick()
         return;
     if (id.Compare(m_strMetadataId) == 0)
         return;
-    if (!m_loaded.id.IsEmpty() && id.Compare(m_loaded.id) == 0 && list) {
-        RestoreLoadedMetadata(*list);
-        return;
+    if (list) {
+        // Chosen back: what choosing away from it took comes back, as it
+        // stood then.
+        if (const TakenMetadata* taken = m_detours.TakenFrom(id)) {
+            const TakenMetadata values = *taken;
+            m_detours.Returned(id);
+            GiveBackMetadata(*list, values);
+            return;
+        }
+        if (!m_strMetadataId.IsEmpty())
+            m_detours.Take(m_strMetadataId, TakeMetadata(*list));
     }
     m_strMetadataId = id;
     m_editName.SetWindowText(name);
@@ -352,22 +358,28 @@ void CDlgEasySearchKDX::OnPick()
     MarkParentModified();
 }
 
-void CDlgEasySearchKDX::RestoreLoadedMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list)
+CDlgEasySearchKDX::TakenMetadata
+CDlgEasySearchKDX::TakeMetadata(const OVEasySearch::ov__KnVolumeEasySearchType& list) const
 {
-    // The metadata loaded, chosen again: what choosing other metadata
-    // cleared is as it was loaded.
-    m_strMetadataId = m_loaded.id;
-    m_editName.SetWindowText(m_loaded.name);
-    list.FileName = m_loaded.id.str();
-    list.KnVolumeName = m_loaded.owner;
-    list.OrderBy = m_loaded.orderBy;
-    list.TopCount = m_loaded.topCount;
-    LoadFields(m_loaded.id);
-    m_values.sort = m_loaded.values.sort;
-    m_values.filter = m_loaded.values.filter;
-    m_values.topCount = m_loaded.values.topCount;
-    m_values.leafOnly = m_loaded.values.leafOnly;
-    m_values.treeTexts = m_loaded.values.treeTexts;
+    return {m_strMetadataId, m_editName.GetWindowText(), list.KnVolumeName, list.OrderBy, list.TopCount, m_values};
+}
+
+void CDlgEasySearchKDX::GiveBackMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list, const TakenMetadata& taken)
+{
+    // What choosing other metadata cleared is as it was when the page left
+    // this metadata, the run's edits made before included.
+    m_strMetadataId = taken.id;
+    m_editName.SetWindowText(taken.name);
+    list.FileName = taken.id.str();
+    list.KnVolumeName = taken.owner;
+    list.OrderBy = taken.orderBy;
+    list.TopCount = taken.topCount;
+    LoadFields(taken.id);
+    m_values.sort = taken.values.sort;
+    m_values.filter = taken.values.filter;
+    m_values.topCount = taken.values.topCount;
+    m_values.leafOnly = taken.values.leafOnly;
+    m_values.treeTexts = taken.values.treeTexts;
     m_checkLeafOnly.SetCheck(m_values.leafOnly ? BST_CHECKED : BST_UNCHECKED);
     FillTreeLists(false);
     ShowNoTreeWarning();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/DetourRecords.h"
 #include "designers/picklists/EasySearchDocument.h"
 #include "designers/picklists/MetadataFields.h"
 #include "frame/HostCallbacks.h"
@@ -95,7 +96,6 @@ private:
     void ApplyModeLayout();
     void ShowNoTreeWarning();
     void MarkParentModified();
-    void RestoreLoadedMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list);
 
     struct soap* m_pSoap = nullptr;
     OVEasySearch::_ov__Orvex* m_pRoot = nullptr;
@@ -114,9 +114,9 @@ private:
     std::optional<StoredSort> m_readSort;
     // The tree's leaf field and value as the run first read them.
     std::optional<std::pair<CString, CString>> m_readLeaf;
-    // The metadata as the page loaded it, with what choosing other metadata
-    // clears: chosen again, it brings them back.
-    struct LoadedMetadata {
+    // What choosing other metadata clears, as it stood when the choice left
+    // a metadata document: chosen back, that document brings them back.
+    struct TakenMetadata {
         CString id;
         CString name;
         std::wstring owner;
@@ -124,7 +124,10 @@ private:
         unsigned* topCount = nullptr;
         EasySearchPageValues values;
     };
-    LoadedMetadata m_loaded;
+    TakenMetadata TakeMetadata(const OVEasySearch::ov__KnVolumeEasySearchType& list) const;
+    void GiveBackMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list, const TakenMetadata& taken);
+    // Kept for the reading the page shows; its pointers are into that reading.
+    DetourRecords<TakenMetadata> m_detours;
 
     CComboBox m_comboConnection;
     // The connection as read: one the host does not list has an entry of

@@ -296,9 +296,24 @@ void CDlgWfCreatorContent::OnSelectMetadata()
     if (!main.m_Meta.m_strName.IsEmpty()) {
         if (SystemMessageBox(this, LoadResString(IDS_CONFIRM_CHANGE_METADATA), MB_YESNO | MB_ICONWARNING) != IDYES)
             return;
-        m_control.ClearDetailParamNames();
     }
     MarkModified(TRUE, TRUE);
+    if (const auto* taken = m_metadataDetours.TakenFrom(id)) {
+        // Chosen back: the main table and the detail keys are as they stood
+        // when the page left this metadata, the run's edits included.
+        const CWfCreatorControl::MainMetadataValues values = *taken;
+        m_metadataDetours.Returned(id);
+        m_control.GiveBackMainMetadata(values);
+        m_strMetadataCaption = main.m_Meta.m_strCaption;
+        GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
+        FillKeyFieldList();
+        ShowMembers();
+        return;
+    }
+    if (!main.m_Meta.m_strName.IsEmpty()) {
+        m_metadataDetours.Take(main.m_Meta.m_strName, m_control.TakeMainMetadata());
+        m_control.ClearDetailParamNames();
+    }
     main.m_Meta.m_strName = id;
     main.m_Meta.m_strCaption = name;
     m_strMetadataCaption = name;

@@ -7,6 +7,7 @@
 // texts of every main-table key pair hold the same nick name.
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/DetourRecords.h"
 #include "designers/workflow/WfCreatorControl.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -84,5 +85,8 @@ private:
     bool m_bKeyShown = false;
     CString m_strKeyMetadataRead;
     CWfCreatorControl m_control;
+    // What each choice of other main metadata took, for the metadata chosen
+    // back.
+    DetourRecords<CWfCreatorControl::MainMetadataValues> m_metadataDetours;
     bool m_bReady = false;
 };

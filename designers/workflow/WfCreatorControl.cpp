@@ -75,3 +75,34 @@ void CWfCreatorControl::ClearDetailParamNames()
             key.ParamName.Empty();
     }
 }
+
+CWfCreatorControl::MainMetadataValues CWfCreatorControl::TakeMainMetadata() const
+{
+    const DevicesForm::CTable& main = m_pForm->m_MainTable;
+    MainMetadataValues taken{main.m_Meta, main.m_strDbTableName, main.m_vecKeyFields, {}};
+    for (const CTableDetail& detail : m_pForm->m_vecDetailTables) {
+        std::vector<CString> names;
+        for (const DevicesForm::KeyField& key : detail.m_vecKeyFields)
+            names.push_back(key.ParamName);
+        taken.detailParamNames.emplace_back(detail.m_Meta.m_strName, std::move(names));
+    }
+    return taken;
+}
+
+void CWfCreatorControl::GiveBackMainMetadata(const MainMetadataValues& taken)
+{
+    DevicesForm::CTable& main = m_pForm->m_MainTable;
+    main.m_Meta = taken.meta;
+    main.m_strDbTableName = taken.dbTableName;
+    main.m_vecKeyFields = taken.keys;
+    for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
+        for (const auto& [metadata, names] : taken.detailParamNames) {
+            if (metadata != detail.m_Meta.m_strName || names.size() != detail.m_vecKeyFields.size())
+                continue;
+            for (size_t key = 0; key < names.size(); ++key) {
+                if (detail.m_vecKeyFields[key].ParamName.IsEmpty())
+                    detail.m_vecKeyFields[key].ParamName = names[key];
+            }
+        }
+    }
+}

@@ -7,7 +7,11 @@
 // page and the detail-tables dialog each hold one, bound to their model.
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "model/Table.h"
+#include "model/TableMeta.h"
 #include "platform/core/CString.h"
 
 class CWnd;
@@ -32,6 +36,21 @@ public:
     // The parameter name of every key pair of every detail table becomes
     // empty; the key fields stay.
     void ClearDetailParamNames();
+
+    // What choosing other main metadata replaces or clears: the main table's
+    // metadata, database table and keys, and the detail keys' parameter
+    // names (per detail table, by its metadata document).
+    struct MainMetadataValues {
+        DevicesForm::CTableMeta meta;
+        CString dbTableName;
+        DevicesForm::KeyFieldList keys;
+        std::vector<std::pair<CString, std::vector<CString>>> detailParamNames;
+    };
+    MainMetadataValues TakeMainMetadata() const;
+    // Gives back what a choice of other main metadata took. A detail key
+    // whose parameter name the user typed since keeps it; a detail table
+    // added since, or whose keys changed in number, keeps its own.
+    void GiveBackMainMetadata(const MainMetadataValues& taken);
 
 private:
     DevicesForm::CDevicesForm* m_pForm = nullptr;

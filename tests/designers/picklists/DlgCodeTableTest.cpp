@@ -422,3 +422,40 @@ TEST_F(CodeTableDesigner, MetadataChosenAgainKeepsItsOwner)
         << host().savedText;
     EXPECT_NE(std::string::npos, host().savedText.find("Context=\"other___demo\"")) << host().savedText;
 }
+
+// A view or metadata document chosen away and back keeps what the run held
+// for it before the detour: its owner, and for a view the columns, an edit
+// made before included, though the view on the way lacks them.
+TEST_F(CodeTableDesigner, SourceChosenBackKeepsItsOwnerAndColumns)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        d.Select(CDlgCodeTableBD::IDC_CODE_FIELD, 1);
+        host().pickId = L"bdv_w";
+        host().columns = {L"x", L"y"};
+        d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+        host().pickId = L"bdv_v";
+        host().columns = {L"a", L"b"};
+        d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+        EXPECT_EQ(CString(L"b"), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    host().columns = {L"a", L"b"};
+    EXPECT_EQ(1, RunCodeTableEntryPoint(CodeTableDocument("<ov:KnVolumeBDOCodeTable RegName=\"V___N\" "
+                                                          "KnVolumeName=\"other\" ValueField=\"a\" NameField=\"a\" "
+                                                          "FileName=\"bdv_v\"/>")));
+    for (const char* saved : {"ValueField=\"b\"", "NameField=\"a\"", "KnVolumeName=\"other\"", "FileName=\"bdv_v\""})
+        EXPECT_NE(std::string::npos, host().savedText.find(saved)) << host().savedText;
+
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        for (const wchar_t* id : {L"qvd_other", L"qvd_orders"}) {
+            host().pickId = id;
+            d.Click(CDlgCodeTableKNDX::IDC_PICK_METADATA);
+        }
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunCodeTableEntryPoint(CodeTableDocument(
+                     "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"other\" FileName=\"qvd_orders\" RegName=\"V___N\" "
+                     "Context=\"other___demo\"/>")));
+    EXPECT_NE(std::string::npos, host().savedText.find("KnVolumeName=\"other\" FileName=\"qvd_orders\""))
+        << host().savedText;
+}

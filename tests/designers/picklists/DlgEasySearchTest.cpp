@@ -517,3 +517,43 @@ TEST_F(EasySearchDesigner, TooLargeMaximumCountFallsBackToFifteen)
     EXPECT_EQ(1, boxes.Count());
     EXPECT_NE(std::string::npos, host().savedText.find("TopCount=\"15\"")) << host().savedText;
 }
+
+// Metadata chosen away and back gives back the tree fields, the sort and the
+// count as they stood when the page left it: an edit the user made before
+// the detour stays, and a metadata chosen on the way brings back its own.
+TEST_F(EasySearchDesigner, MetadataChosenBackKeepsTheEditsMadeBeforeTheDetour)
+{
+    host().metadata = metadata_xml::DocumentXml(std::string(metadata_xml::FieldXml("no").Caption("订单号")) +
+                                                std::string(metadata_xml::FieldXml("product").Caption("产品")));
+    const struct {
+        std::vector<const wchar_t*> picks; // chosen in turn after the edit
+        const char* nameField;
+    } cases[] = {
+        {{L"qvd_other", L"qvd_orders"}, "NameField=\"no\""},
+        {{L"qvd_other", L"qvd_third", L"qvd_orders"}, "NameField=\"no\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picks.size());
+        driver.Expect(kDesigner, [this, &c](DialogDriver& d) {
+            DialogDriver page(Designer(d).Page());
+            page.Select(CDlgEasySearchKDX::IDC_DISPLAY_FIELD, 0);
+            for (const wchar_t* id : c.picks) {
+                host().pickId = id;
+                host().pickName = id;
+                page.Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
+            }
+            EXPECT_EQ(CString(L"订单号"), page.Text(CDlgEasySearchKDX::IDC_DISPLAY_FIELD));
+            d.Click(CDlgEasySearch::IDC_SAVE);
+        });
+        EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                         "<ov:PoorTreeEasySearch RegName=\"V___N\" Context=\"V___bdcMain\" TopCount=\"30\">"
+                         "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml TableName=\"orders\" "
+                         "KnVolumeName=\"V\" FileName=\"qvd_orders\"/></ov:TableScheme>"
+                         "<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"no\" NameField=\"product\"/>"
+                         "</ov:PoorDbTree></ov:PoorTreeEasySearch>")));
+        const std::string& saved = host().savedText;
+        EXPECT_NE(std::string::npos, saved.find(c.nameField)) << saved;
+        EXPECT_NE(std::string::npos, saved.find("TableName=\"orders\"")) << saved;
+        EXPECT_NE(std::string::npos, saved.find("TopCount=\"30\"")) << saved;
+    }
+}

@@ -423,3 +423,32 @@ TEST(DlgWfCreatorContentMaster, AStoredKeyNoFieldHasIsShownAndConfirmed)
     EXPECT_EQ(shown, CString(L"order_no"));
     EXPECT_EQ(scope.host.savedText, untouched);
 }
+
+// Main metadata chosen away (是) and back gives back the main table's key
+// and every detail key's parameter name as they stood when the page left
+// it: the save is the save of the edit made before the detour alone.
+TEST(DlgWfCreatorContent, MainMetadataChosenBackKeepsTheEditsMadeBeforeTheDetour)
+{
+    const std::string text = wfcreator_testing::ExampleText("qvwc_order_approval.xml");
+    const struct {
+        const char* edit;
+        std::function<void(DialogDriver&)> steps;
+    } cases[] = {
+        {"fill mode 全部填充", [](DialogDriver& d) { d.Select(PageControlId(kContentPage, 2001), 0); }},
+        {"main key", [](DialogDriver& d) { d.Select(PageControlId(kContentPage, 2000), 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const std::string edited = CreatorSaved(text, c.steps);
+        MessageBoxHook boxes;
+        const std::string detour = CreatorSaved(text, [&](DialogDriver& d) {
+            c.steps(d);
+            wfcreator_testing::g_host->picks = {{L"qvd_customers", L"客户"}, {L"qvd_orders", L"销售订单"}};
+            for (int pick = 0; pick < 2; ++pick) {
+                boxes.Expect(L"修改元数据将删除当前元数据设置的所有数据和页面内容，确定要修改吗？", IDYES);
+                d.Click(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_SELECT_METADATA));
+            }
+        });
+        EXPECT_EQ(detour, edited);
+    }
+}
