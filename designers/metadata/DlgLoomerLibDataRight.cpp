@@ -146,6 +146,8 @@ void CDlgLoomerLibDataRight::FillFields()
     // A field given that the list does not offer shows as an entry of its
     // own and stays until the user picks another: confirming the dialog, or
     // choosing another kind, must not replace it.
+    if (!m_strReadField.IsEmpty())
+        m_fieldRead.Remember(IDC_FIELD, m_strReadField, -1);
     const int shown = m_fieldRead.ShowStored(m_comboField, IDC_FIELD, m_strRightField, [this](const CString& field) {
         for (size_t i = 0; i < m_arrFieldsOffered.size(); ++i) {
             if (m_arrFieldsOffered[i] == field)

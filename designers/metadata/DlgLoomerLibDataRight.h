@@ -36,6 +36,10 @@ public:
     // kind is -1), and OK on it gives -1 back, so that the caller keeps
     // that right as it is.
     CString m_strOtherKind;
+    // The field as the caller's run read it, when it differs from the field
+    // handed in: a field the list does not offer keeps an entry, so that it
+    // can be chosen back.
+    CString m_strReadField;
     // The fields of a caller without form model: captions and nick names.
     CStringArray m_arrFieldCaptions;
     CStringArray m_arrFieldValues;
