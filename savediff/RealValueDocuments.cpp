@@ -189,6 +189,72 @@ const std::vector<Variant>& Variants()
              return Insert(table, total, table.child("ov:Field").next_sibling("ov:Field")) &&
                     SetAttribute(Node(document, "//ov:Field[ov:FieldName='total']"), "PlaceHolder", "false");
          }},
+        // Stored values no list offers: a connection the host does not
+        // list, another owner's key, fields the metadata lacks, a page
+        // outside the list, excluded names on metadata the host cannot
+        // deliver; every combo that shows one is played from that state.
+        {"qvm_orders", "a connection the host does not list",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:Source/*[@Context]"), "Context", "loomer___sales");
+         }},
+        {"qvm_customers", "mobile insert and update pages returning to the list and to a page outside the list",
+         [](pugi::xml_document& document) {
+             pugi::xml_node maker = Node(document, "//ov:Mobile/*");
+             return Insert(maker,
+                           "<ov:Item Style=\"Insert\" DestUrl=\"List\"/>"
+                           "<ov:Item Style=\"Update\" DestUrl=\"other.html\"/>",
+                           Node(document, "//ov:Mobile/*/ov:Item[@Style='Detail']"));
+         }},
+        {"qvwc_order_approval", "another owner's connection key; a main key no field of its metadata has",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:Creator"), "Context", "other___sales") &&
+                    SetAttribute(Node(document, "//ov:Content[@IsMain='true']//ov:KnVolumeDataXmlResolver"),
+                                 "FileName", "qvd_customers");
+         }},
+        {"qvwe_order_approval", "a default value of a field the metadata lacks",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:DefaultValue"), "NickName", "ghost_field");
+         }},
+        {"qvwr_order_approval", "a table on metadata the host cannot deliver, excluding names",
+         [](pugi::xml_document& document) {
+             pugi::xml_node table = Node(document, "/ov:Orvex/ov:Table");
+             pugi::xml_node meta = table.child("ov:SingleKnXmlMetaData");
+             return Insert(table,
+                           "<ov:SingleSchemaMetaData><ov:Except><ov:DelField NickName=\"a\"/>"
+                           "<ov:DelField NickName=\"b\"/></ov:Except><ov:Scheme><ov:KnVolumeLoomerDataXml "
+                           "KnVolumeName=\"loomer\" FileName=\"qvd_missing\"/></ov:Scheme></ov:SingleSchemaMetaData>",
+                           meta) &&
+                    Remove(meta);
+         }},
+        // Stored field names no list offers in the data-right, tree-settings
+        // and indirect-relation dialogs, and connections the host does not
+        // list in the code table and the easy search.
+        {"qvm_orders", "the lines related through a link table by a main-table field the metadata lacks",
+         [](pugi::xml_document& document) {
+             pugi::xml_node relation = Node(document, "//ov:ChildTable/ov:Relation");
+             return relation.child("ov:MasterFields").text().set("ghost") &&
+                    Insert(relation,
+                           "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"order_no\" DetailField=\"line_no\"/>");
+         }},
+        {"qvm_customers", "a data right testing a field the metadata lacks",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:OrvexManagerDataRight"), "NickName", "ghost");
+         }},
+        {"qvct_orders", "a connection the host does not list",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//*[@Context]"), "Context", "loomer___sales");
+         }},
+        {"qves_customers", "a connection the host does not list; a data right testing a field the metadata lacks",
+         [](pugi::xml_document& document) {
+             pugi::xml_node empty = Node(document, "//ov:DataRight/ov:EmptyDataRight");
+             return SetAttribute(Node(document, "//*[@Context]"), "Context", "sales") &&
+                    Insert(empty.parent(), "<ov:OwnerDataRight NickName=\"ghost\"/>") && Remove(empty);
+         }},
+        {"qves_order_lines", "a leaf field the metadata lacks",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:PoorDbTreeDefine"), "LeafField", "gone") &&
+                    SetAttribute(Node(document, "//ov:PoorDbTreeDefine"), "LeafValue", "9");
+         }},
     };
     return variants;
 }

@@ -83,7 +83,7 @@ BOOL CDlgLoomerLibDataRight::OnInitDialog()
         m_nRightKind = 0;
     }
     ShowKind(m_nRightKind);
-    FillFields(true);
+    FillFields();
     m_shown = {m_nRightKind, ShownField(), m_bDirect};
     return TRUE;
 }
@@ -123,7 +123,7 @@ void CDlgLoomerLibDataRight::ShowKind(int kind)
     m_comboKind.SetCurSel(kind);
 }
 
-void CDlgLoomerLibDataRight::FillFields(bool keepUnlisted)
+void CDlgLoomerLibDataRight::FillFields()
 {
     if (m_nRightKind <= 0)
         return;
@@ -143,29 +143,32 @@ void CDlgLoomerLibDataRight::FillFields(bool keepUnlisted)
             m_arrFieldsOffered.push_back(m_arrFieldValues[i]);
         }
     }
-    if (m_arrFieldsOffered.empty())
-        return;
-    int selected = -1;
-    for (size_t i = 0; i < m_arrFieldsOffered.size(); ++i) {
-        if (m_arrFieldsOffered[i] == m_strRightField) {
-            selected = static_cast<int>(i);
-            break;
+    // A field given that the list does not offer shows as an entry of its
+    // own and stays until the user picks another: confirming the dialog, or
+    // choosing another kind, must not replace it.
+    if (!m_strReadField.IsEmpty())
+        m_fieldRead.Remember(IDC_FIELD, m_strReadField, -1);
+    const int shown = m_fieldRead.ShowStored(m_comboField, IDC_FIELD, m_strRightField, [this](const CString& field) {
+        for (size_t i = 0; i < m_arrFieldsOffered.size(); ++i) {
+            if (m_arrFieldsOffered[i] == field)
+                return static_cast<int>(i);
         }
-    }
-    m_comboField.SetCurSel(selected < 0 ? 0 : selected);
-    // A field handed in that the list does not offer stays until the user
-    // picks one: confirming the dialog must not replace it.
-    if (selected < 0 && keepUnlisted && !m_strRightField.IsEmpty())
+        return -1;
+    });
+    if (shown >= 0 || m_arrFieldsOffered.empty())
         return;
-    m_strRightField = m_arrFieldsOffered[static_cast<size_t>(selected < 0 ? 0 : selected)];
+    m_comboField.SetCurSel(0);
+    m_strRightField = m_arrFieldsOffered.front();
 }
 
 CString CDlgLoomerLibDataRight::ShownField() const
 {
     const int item = m_comboField.GetCurSel();
-    return item >= 0 && item < static_cast<int>(m_arrFieldsOffered.size())
-               ? m_arrFieldsOffered[static_cast<size_t>(item)]
-               : CString();
+    if (item < 0)
+        return CString();
+    return m_fieldRead.Picked(
+        IDC_FIELD, item,
+        item < static_cast<int>(m_arrFieldsOffered.size()) ? m_arrFieldsOffered[static_cast<size_t>(item)] : CString());
 }
 
 void CDlgLoomerLibDataRight::OnKindChanged()
@@ -174,14 +177,13 @@ void CDlgLoomerLibDataRight::OnKindChanged()
     const int kind = item < 0 ? 0 : static_cast<int>(static_cast<std::intptr_t>(m_comboKind.GetItemData(item)));
     ShowKind(kind);
     m_nRightKind = kind;
-    FillFields(false);
+    FillFields();
 }
 
 void CDlgLoomerLibDataRight::OnFieldChanged()
 {
-    const int item = m_comboField.GetCurSel();
-    if (item >= 0 && item < static_cast<int>(m_arrFieldsOffered.size()))
-        m_strRightField = m_arrFieldsOffered[static_cast<size_t>(item)];
+    if (m_comboField.GetCurSel() >= 0)
+        m_strRightField = ShownField();
 }
 
 void CDlgLoomerLibDataRight::OnDirectClicked()

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -35,6 +36,10 @@ public:
     // kind is -1), and OK on it gives -1 back, so that the caller keeps
     // that right as it is.
     CString m_strOtherKind;
+    // The field as the caller's run read it, when it differs from the field
+    // handed in: a field the list does not offer keeps an entry, so that it
+    // can be chosen back.
+    CString m_strReadField;
     // The fields of a caller without form model: captions and nick names.
     CStringArray m_arrFieldCaptions;
     CStringArray m_arrFieldValues;
@@ -54,9 +59,10 @@ protected:
 
 private:
     void ShowKind(int kind);
-    // Lists the fields and selects the one of m_strRightField; a field not
-    // listed becomes the first unless `keepUnlisted`.
-    void FillFields(bool keepUnlisted);
+    // Lists the fields and selects the one of m_strRightField; a field the
+    // list does not offer shows as an entry standing for it, and none
+    // given takes the first.
+    void FillFields();
     // The field the field list shows chosen; empty when none.
     CString ShownField() const;
 
@@ -66,6 +72,9 @@ private:
     bool m_bCallerForm = false;
     // The nick names behind the entries of the field list, in list order.
     std::vector<CString> m_arrFieldsOffered;
+    // The field handed in, where the list does not offer it: its own entry
+    // keeps it, and gives it back when chosen again.
+    ComboReadValues m_fieldRead;
     int m_nOtherKindItem = -1;
     // The right as handed in and as the dialog showed it once open (the
     // field as its list showed it).

@@ -157,14 +157,6 @@ namespace {
 
 // The field the data right's field box shows for `nickName`: the field
 // itself, or the first field for one the table does not hold.
-CString FieldShownFor(const CTable& table, const CString& nickName)
-{
-    const FieldList& fields = table.m_Meta.m_vecFields;
-    const bool held =
-        std::any_of(fields.begin(), fields.end(), [&](const CFieldItem& field) { return field.NickName == nickName; });
-    return held || fields.empty() ? nickName : fields.front().NickName;
-}
-
 } // namespace
 
 void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, bool direct, const CTable* read)
@@ -189,13 +181,9 @@ void ApplyDataRightChoice(CTable& table, int index, const CString& nickName, boo
         table.m_nDataRightKind = DataRightKindFromIndex(index);
         table.m_bSupportData = index > 0 && index <= 5;
     }
-    // The entry that showed the field read, chosen again with the kind read
-    // on the table read, gives back the field read, one the table does not
-    // hold too, after an earlier opening or a save chose another.
-    const bool fieldAsRead = read && index > 0 && index == DataRightIndexOfTable(*read) &&
-                             table.m_Meta.m_strName == read->m_Meta.m_strName &&
-                             nickName == FieldShownFor(table, read->m_strDataRightNickName);
-    table.m_strDataRightNickName = fieldAsRead ? read->m_strDataRightNickName : nickName;
+    // The dialog offers a stored field the table does not hold in an entry
+    // of its own: the field chosen is the field written.
+    table.m_strDataRightNickName = nickName;
     table.m_bDataRightIsDirect = direct;
 }
 

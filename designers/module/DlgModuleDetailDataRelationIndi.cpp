@@ -104,6 +104,10 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
     const CTableDetail& read = held ? *held : table;
     m_read = {read.GetManyToManyTable(), read.GetManyToManyMasterField(), read.GetManyToManyDetailField()};
     m_opened = {table.GetManyToManyTable(), table.GetManyToManyMasterField(), table.GetManyToManyDetailField()};
+    // The two fields as the run read them keep an entry, also after an
+    // earlier opening chose others, so that they can be chosen back.
+    m_fieldsRead.Remember(IDC_MASTER_FIELD, read.GetIndirectMasterField(), -1);
+    m_fieldsRead.Remember(IDC_DETAIL_FIELD, read.GetIndirectDetailField(), -1);
     if (m_Tables.GetCount() == 0) {
         auto list = HostProcAs<ListTablesAndViewsProc>(document->m_pfnListTablesAndViews);
         CString error;
@@ -176,19 +180,39 @@ void CDlgModuleDetailDataRelationIndi::UpdateControls()
     m_strLinkMasterField = table.GetManyToManyMasterField();
     m_strLinkDetailField = table.GetManyToManyDetailField();
     UpdateData(FALSE);
+    m_strMasterField =
+        ShowField(m_comboMasterField, IDC_MASTER_FIELD, m_pForm->m_MainTable, table.GetIndirectMasterField());
+    m_strDetailField = ShowField(m_comboDetailField, IDC_DETAIL_FIELD, table, table.GetIndirectDetailField());
+}
+
+CString CDlgModuleDetailDataRelationIndi::ShowField(CComboBox& combo, int id, const CTable& table, const CString& field)
+{
+    const int item = m_fieldsRead.ShowStored(combo, id, field, [&](const CString& stored) {
+        const CString shown = table.m_Meta.LabelToDisplay(stored);
+        return shown.IsEmpty() ? -1 : combo.FindStringExact(-1, shown);
+    });
+    return item < 0 ? CString() : combo.GetLBText(item);
+}
+
+CString CDlgModuleDetailDataRelationIndi::PickedField(CComboBox& combo, int id, const CTable& table) const
+{
+    const int item = combo.GetCurSel();
+    if (item < 0)
+        return CString();
+    return m_fieldsRead.Picked(id, item, table.m_Meta.DisplayToLabel(combo.GetLBText(item)));
 }
 
 void CDlgModuleDetailDataRelationIndi::OnMasterFieldChanged()
 {
     UpdateData(TRUE);
-    Current().m_strIndirectMasterField = m_pForm->m_MainTable.m_Meta.DisplayToLabel(m_strMasterField);
+    Current().m_strIndirectMasterField = PickedField(m_comboMasterField, IDC_MASTER_FIELD, m_pForm->m_MainTable);
 }
 
 void CDlgModuleDetailDataRelationIndi::OnDetailFieldChanged()
 {
     UpdateData(TRUE);
     CTableDetail& table = Current();
-    table.m_strIndirectDetailField = table.m_Meta.DisplayToLabel(m_strDetailField);
+    table.m_strIndirectDetailField = PickedField(m_comboDetailField, IDC_DETAIL_FIELD, table);
 }
 
 void CDlgModuleDetailDataRelationIndi::OnTableChanged()

@@ -6,6 +6,7 @@
 // every choice goes into the copy at once, OK checks that all five are made
 // and writes the relation text.
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVArrayT.h"
 #include "platform/ui/ComboBox.h"
@@ -46,6 +47,13 @@ private:
     // Lists 2003 and 2004 offer the columns of the middle table `name`
     // alone; a failed listing says so and leaves them empty.
     void FillColumns(const CString& name);
+    // Shows the stored nick name `field` of `table` in the field list `id`:
+    // a field the metadata lacks has an entry standing for it. Returns the
+    // text the list shows.
+    CString ShowField(CComboBox& combo, int id, const DevicesForm::CTable& table, const CString& field);
+    // The nick name the field list `id` stands for, its entry read as a
+    // display name of `table`.
+    CString PickedField(CComboBox& combo, int id, const DevicesForm::CTable& table) const;
 
     CComboBox m_comboMasterField;
     CComboBox m_comboDetailField;
@@ -70,4 +78,6 @@ private:
     // choosing it again gives its columns back.
     LinkTable m_read;
     LinkTable m_opened;
+    // The two relation fields as stored, where the metadata lacks them.
+    ComboReadValues m_fieldsRead;
 };

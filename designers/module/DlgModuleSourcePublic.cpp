@@ -74,11 +74,14 @@ void CDlgModuleSourcePublic::OnDataRight()
     dialog.m_nRightKind = DataRightIndexOfTable(table);
     dialog.m_strRightField = table.m_strDataRightNickName;
     dialog.m_bDirect = table.m_bDataRightIsDirect;
+    // The field the run read, on the same metadata, stays on offer.
+    const CModuleObject* document = GetModuleObject();
+    const DevicesForm::CDevicesForm* read = document ? document->HeldForm() : nullptr;
+    if (read && read->m_MainTable.m_Meta.m_strName == table.m_Meta.m_strName)
+        dialog.m_strReadField = read->m_MainTable.m_strDataRightNickName;
     if (dialog.DoModal() != IDOK)
         return;
     MarkModified(TRUE, TRUE);
-    const CModuleObject* document = GetModuleObject();
-    const DevicesForm::CDevicesForm* read = document ? document->HeldForm() : nullptr;
     ApplyDataRightChoice(table, dialog.m_nRightKind, dialog.m_strRightField, dialog.m_bDirect,
                          read ? &read->m_MainTable : nullptr);
 }

@@ -66,6 +66,14 @@ BOOL CDlgEasySearchTreeOthSet::OnInitDialog()
     CDialogEx::OnInitDialog();
     m_bLoading = true;
     FillFieldChoice(m_comboLeafField, m_displayNames, m_nickNames, m_strLeafField);
+    // A leaf field the list does not offer (given, or read earlier in the
+    // run) has an entry standing for it, which shows the stored name.
+    if (m_readLeafField)
+        m_leafFieldRead.Remember(IDC_LEAF_FIELD, *m_readLeafField, -1);
+    m_leafFieldRead.ShowStored(m_comboLeafField, IDC_LEAF_FIELD, m_strLeafField, [this](const CString& field) {
+        const int item = FieldChoiceItem(m_comboLeafField, field);
+        return item > 0 || field.IsEmpty() ? item : -1;
+    });
     m_editLeafValue.SetWindowText(m_strLeafValue);
     m_editRootId.SetWindowText(m_strRootId);
     m_givenLeafField = m_strLeafField;

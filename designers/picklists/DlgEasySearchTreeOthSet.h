@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "designers/common/ComboReadValues.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -54,6 +55,9 @@ private:
     std::optional<CString> m_readLeafField;
     CString m_readLeafValue;
     int m_nReadLeafField = -1; // the entry that shows the leaf field as read
+    // A leaf field given or read that the list does not offer has an entry
+    // of its own, shown as the stored name.
+    ComboReadValues m_leafFieldRead;
     CComboBox m_comboLeafField;
     CEdit m_editLeafValue;
     CEdit m_editRootId;

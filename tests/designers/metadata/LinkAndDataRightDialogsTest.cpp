@@ -431,7 +431,7 @@ TEST(DataRight, UnsetKindShowsNoControlAndConfirmedStaysUnset)
     EXPECT_EQ(dialog.m_nRightKind, -1);
 }
 
-TEST(DataRight, AFieldNoLongerThereBecomesTheFirstAndSwitchingKeepsTheDirectFlag)
+TEST(DataRight, AFieldNoLongerThereShowsAsStoredAndSwitchingKeepsTheDirectFlag)
 {
     DevicesForm::CDevicesForm form = FormWithFields({L"owner", L"creator"});
     ModalDriver driver;
@@ -440,7 +440,7 @@ TEST(DataRight, AFieldNoLongerThereBecomesTheFirstAndSwitchingKeepsTheDirectFlag
     dialog.m_strRightField = L"gone";
     dialog.m_bDirect = false;
     driver.Expect(kDataRight, [](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_RIGHT_FIELD), L"owner caption");
+        EXPECT_EQ(d.Text(IDC_RIGHT_FIELD), L"gone");
         EXPECT_TRUE(d.IsVisible(IDC_DIRECT));
         EXPECT_FALSE(d.IsChecked(IDC_DIRECT));
         d.Select(IDC_RIGHT_KIND, 1);
@@ -485,6 +485,42 @@ TEST(DataRight, AKindChosenAndSetBackGivesTheRightAsGiven)
     }
 }
 
+TEST(DataRight, AFieldTheListLacksHasAnEntryThatGivesItBack)
+{
+    // The field handed in has an entry of its own after the fields offered,
+    // also while the caller offers none; another field picked and that
+    // entry picked again, or another kind and back, give the field back.
+    struct Case {
+        bool callerForm;
+        std::vector<CString> entries;
+        std::vector<std::pair<int, int>> picks; // (control, item)
+    };
+    const Case cases[] = {
+        {true, {L"owner caption", L"creator caption", L"gone"}, {{IDC_RIGHT_FIELD, 1}, {IDC_RIGHT_FIELD, 2}}},
+        {true,
+         {L"owner caption", L"creator caption", L"gone"},
+         {{IDC_RIGHT_FIELD, 0}, {IDC_RIGHT_KIND, 1}, {IDC_RIGHT_FIELD, 2}}},
+        {false, {L"gone"}, {{IDC_RIGHT_KIND, 4}}},
+    };
+    for (const Case& c : cases) {
+        DevicesForm::CDevicesForm form = FormWithFields({L"owner", L"creator"});
+        ModalDriver driver;
+        CDlgLoomerLibDataRight dialog(nullptr, c.callerForm ? &form : nullptr, c.callerForm);
+        dialog.m_nRightKind = 2;
+        dialog.m_strRightField = L"gone";
+        driver.Expect(kDataRight, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_RIGHT_FIELD), L"gone");
+            EXPECT_EQ(ComboTexts(d, IDC_RIGHT_FIELD), c.entries);
+            for (const auto& [id, item] : c.picks)
+                d.Select(id, item);
+            EXPECT_EQ(d.Text(IDC_RIGHT_FIELD), L"gone");
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_strRightField, L"gone") << c.picks.size();
+    }
+}
+
 TEST(DataRight, CancelReturnsNothing)
 {
     DevicesForm::CDevicesForm form = FormWithFields({L"owner"});
@@ -525,7 +561,7 @@ TEST(DataRight, ACallerWithoutFormModelIsOfferedItsOwnFieldsNotAnEarlierRunsMode
     leftOver.Copy(saved);
 }
 
-TEST(DataRight, ListsOfDifferentLengthsOfferNothing)
+TEST(DataRight, ListsOfDifferentLengthsOfferOnlyTheFieldGiven)
 {
     ModalDriver driver;
     CDlgLoomerLibDataRight dialog;
@@ -533,7 +569,7 @@ TEST(DataRight, ListsOfDifferentLengthsOfferNothing)
     dialog.m_strRightField = L"kept";
     dialog.m_arrFieldCaptions.Add(L"a");
     driver.Expect(kDataRight, [](DialogDriver& d) {
-        EXPECT_TRUE(ComboTexts(d, IDC_RIGHT_FIELD).empty());
+        EXPECT_EQ(ComboTexts(d, IDC_RIGHT_FIELD), std::vector<CString>{L"kept"});
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);

@@ -184,10 +184,10 @@ TEST(DataSourceEdits, NoRightChosenAgainGivesBackTheRightRead)
     }
 }
 
-// A stored field the table does not hold shows as the first field: that
-// entry chosen again with the kind read, after another field was applied,
-// gives back the field read; on other metadata it is the field chosen.
-TEST(DataSourceEdits, TheFieldEntryThatShowedTheFieldReadGivesItBack)
+// A stored field the table does not hold has an entry of its own in the
+// dialog: the field chosen, the first one too, is the field written, and
+// the stored one chosen back is kept.
+TEST(DataSourceEdits, TheFieldChosenIsTheFieldWrittenAlsoTheFirst)
 {
     DevicesForm::CTable read;
     read.m_Meta.m_strName = L"customers";
@@ -198,22 +198,12 @@ TEST(DataSourceEdits, TheFieldEntryThatShowedTheFieldReadGivesItBack)
     read.m_strDataRightNickName = L"unshown";
     const int index = DataRightIndexOfTable(read);
     ASSERT_GT(index, 0);
-    struct Case {
-        const wchar_t* metadata;
-        const wchar_t* chosenBack;
-        const wchar_t* expected;
-    } const cases[] = {
-        {L"customers", L"id", L"unshown"},
-        {L"customers", L"name", L"name"},
-        {L"others", L"id", L"id"},
-    };
-    for (const Case& c : cases) {
+    for (const wchar_t* chosen : {L"id", L"name", L"unshown"}) {
         DevicesForm::CTable table = read;
-        table.m_Meta.m_strName = c.metadata;
         ApplyDataRightChoice(table, index, L"name", false, &read);
         ASSERT_EQ(table.m_strDataRightNickName, CString(L"name"));
-        ApplyDataRightChoice(table, index, c.chosenBack, false, &read);
-        EXPECT_EQ(table.m_strDataRightNickName, CString(c.expected)) << c.metadata << " " << c.chosenBack;
+        ApplyDataRightChoice(table, index, chosen, false, &read);
+        EXPECT_EQ(table.m_strDataRightNickName, CString(chosen));
     }
 }
 

@@ -733,6 +733,49 @@ TEST(DetailTablesPage, AnUnlistedLinkTableShowsAndIsKept)
     EXPECT_EQ(host.savedText, untouched);
 }
 
+// The same form relating fields its metadata lacks: the dialog shows each
+// stored name in an entry of its own, another field picked and that entry
+// picked again gives it back, OK is not refused, and the save is the
+// untouched one.
+TEST(DetailTablesPage, IndirectRelationFieldsTheMetadataLacksShowAndAreChosenBack)
+{
+    using R = CDlgModuleDetailDataRelationIndi;
+    std::string text = MasterDetailOverLinkTable();
+    for (const std::string& field : {std::string("<ov:MasterFields>cust</ov:MasterFields>"),
+                                     std::string("<ov:DetailFields>id</ov:DetailFields>")}) {
+        const size_t at = text.find(field);
+        ASSERT_NE(at, std::string::npos) << field;
+        text.replace(at, field.size(), field.substr(0, field.find('>') + 1) + "ghost" + field.substr(field.find("</")));
+    }
+    const std::string untouched = SavedOnTheConnection(text);
+    ASSERT_FALSE(untouched.empty());
+    ASSERT_NE(untouched.find("<ov:MasterFields>ghost</ov:MasterFields>"), std::string::npos);
+    DesignerHost host;
+    host.metadata = Fields();
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPageOverLinkTables(d);
+        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(boxes.Count(), 0);
+        d.Click(IDC_MODULE_OK);
+    });
+    driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) {
+        for (int id : {R::IDC_MASTER_FIELD, R::IDC_DETAIL_FIELD}) {
+            EXPECT_EQ(d.Text(id), L"ghost") << id;
+            d.SelectText(id, L"订单号");
+            d.SelectText(id, L"ghost");
+        }
+        d.Click(IDOK);
+        if (boxes.Count() > 0)
+            d.Click(IDCANCEL);
+    });
+    ASSERT_EQ(1, host.Run(L"订单", text));
+    EXPECT_EQ(host.savedText, untouched);
+}
+
 // The same form: the direct relation the user chooses and sets there
 // replaces the link table, in the save and when read back.
 TEST(DetailTablesPage, TheDirectRelationSetReplacesALinkTable)

@@ -370,7 +370,7 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneR
         const wchar_t* value;
     };
     const Case cases[] = {
-        {L"leaf", L"1", L"", L"", 0, L"", L""},          {L"leaf", L"1", L"gone", L"", 0, L"gone", L""},
+        {L"leaf", L"1", L"", L"", 0, L"", L""},          {L"leaf", L"1", L"gone", L"", 3, L"gone", L""},
         {L"title", L"1", L"leaf", L"", 1, L"leaf", L""}, {L"leaf", L"5", L"", L"", 0, L"", L"5"},
         {L"leaf", L"1", L"", L"", 2, L"title", L"1"},
     };
@@ -389,6 +389,35 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneR
         EXPECT_EQ(CString(c.field), settings.m_strLeafField) << CString(c.readField).ToUtf8();
         EXPECT_EQ(CString(c.value), settings.m_strLeafValue) << CString(c.readField).ToUtf8();
     }
+}
+
+// A leaf field the fields do not have shows as its stored name, in an entry
+// after theirs; another field picked and that entry picked again give it
+// back with the leaf value as it was, and OK takes it.
+TEST_F(EasySearchDesigner, TreeSettingsALeafFieldTheFieldsLackShowsAndIsChosenBack)
+{
+    const SettingFields fields;
+    CDlgEasySearchTreeOthSet settings;
+    settings.SetFieldLists(fields.names, fields.nicks);
+    settings.m_strLeafField = L"gone";
+    settings.m_strLeafValue = L"";
+    settings.SetRead(L"gone", L"");
+    driver.Expect(DialogId(CDlgEasySearchTreeOthSet::IDD), [](DialogDriver& d) {
+        using Dlg = CDlgEasySearchTreeOthSet;
+        auto* combo = dynamic_cast<CComboBox*>(d.Item(Dlg::IDC_LEAF_FIELD));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->GetCount(), 4);
+        EXPECT_EQ(d.Text(Dlg::IDC_LEAF_FIELD), L"gone");
+        d.Select(Dlg::IDC_LEAF_FIELD, 2);
+        EXPECT_EQ(d.Text(Dlg::IDC_LEAF_VALUE), L"1");
+        d.Select(Dlg::IDC_LEAF_FIELD, 3);
+        EXPECT_EQ(d.Text(Dlg::IDC_LEAF_FIELD), L"gone");
+        EXPECT_EQ(d.Text(Dlg::IDC_LEAF_VALUE), L"");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(IDOK, settings.DoModal());
+    EXPECT_EQ(CString(L"gone"), settings.m_strLeafField);
+    EXPECT_EQ(CString(L""), settings.m_strLeafValue);
 }
 
 // The short-code field shown on opening stands for the one handed in, also

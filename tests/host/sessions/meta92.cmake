@@ -166,10 +166,11 @@ meta92_unchanged(meta92-easysearch-set-back qves_customers.xml "${easysearch}" m
                  "${easysearch_untouched}")
 file(READ ${REPO}/qves_order_lines.xml tree)
 string(REPLACE "NameField=\"product\"/>" "NameField=\"product\" LeafField=\"gone\" LeafValue=\"9\"/>" stored_leaf "${tree}")
-foreach(text IN ITEMS "${tree}" "${stored_leaf}")
-  meta92_session(meta92-leaf-untouched qves_order_lines.xml "${text}" meta92-easysearch-ok.script)
-  meta92_unchanged(meta92-leaf-set-back qves_order_lines.xml "${text}" meta92-leaf-set-back.script "${after}")
-endforeach()
+# (The stored leaf field has an entry of its own, chosen back in
+# stored126c.cmake; the empty entry clears it.)
+meta92_session(meta92-leaf-untouched qves_order_lines.xml "${tree}" meta92-easysearch-ok.script)
+meta92_unchanged(meta92-leaf-set-back qves_order_lines.xml "${tree}" meta92-leaf-set-back.script "${after}")
+meta92_session(meta92-leaf-untouched qves_order_lines.xml "${stored_leaf}" meta92-easysearch-ok.script)
 expect_match(meta92-leaf-untouched "document" "${after}" "LeafField=\"gone\" LeafValue=\"9\"")
 
 # A code table of another owner: the data view looked at and left is no
