@@ -89,6 +89,10 @@ struct StringChannel {
         }
     };
     std::unordered_map<NamedObject, std::string, NamedObjectHash> namedObjects;
+    // The ids of elements read as no object of their own (a text, a number)
+    // by the path of their element ("ov:Orvex[0]/ov:Table[0]/ov:TableDesc[0]/
+    // ov:Content[0]"), put back after the writer wrote (see KeepNamedIds).
+    std::unordered_map<std::string, std::string> keptIds;
     // While reading: the object each element with an id was read into, by
     // that id (the last entry of an object read as a kind derived from the
     // one its member declares is the derived kind's).
@@ -554,6 +558,52 @@ void NoteNamedIds(struct soap* ctx, StringChannel& ch)
     for (const auto& [content, id] : ch.literalIds)
         if (named.count(id))
             ch.namedObjects.emplace(StringChannel::NamedObject{content, kLiteralType}, id);
+    // An element of a simple type (a text, a number) is no object of its
+    // own: its id is put back by the path of the element.
+    std::unordered_set<std::string> byObject;
+    for (const auto& entry : ch.namedObjects)
+        byObject.insert(entry.second);
+    std::unordered_set<size_t> unentered;
+    for (const ResolvedReference& r : input.references)
+        if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
+            !inOpenContent(input.elements[r.target].start)) {
+            const std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
+            if (!id.empty() && !byObject.count(id))
+                unentered.insert(r.target);
+        }
+    if (unentered.empty())
+        return;
+    // The path of every element, one pass in document order: the open
+    // elements, each with how many children of each name it has had.
+    struct Open {
+        size_t end;
+        size_t pathLength;
+        std::unordered_map<std::string_view, size_t> children;
+    };
+    std::vector<Open> open;
+    std::string path;
+    for (size_t i = 0; i < input.elements.size(); ++i) {
+        const ConformedElement& e = input.elements[i];
+        while (!open.empty() && open.back().end <= e.start) {
+            path.resize(open.back().pathLength);
+            open.pop_back();
+        }
+        const std::string_view name = QualifiedName(StartTagOf(input, e));
+        const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
+        const size_t length = path.size();
+        if (!open.empty())
+            path += '/';
+        path.append(name).append("[").append(std::to_string(ordinal)).append("]");
+        if (unentered.count(i)) {
+            const std::string_view tag = StartTagOf(input, e);
+            const size_t at = tag.find(" id=\"");
+            if (at != std::string_view::npos) {
+                const size_t begin = at + 5;
+                ch.keptIds.emplace(path, std::string(tag.substr(begin, tag.find('"', begin) - begin)));
+            }
+        }
+        open.push_back({e.end, length, {}});
+    }
 }
 
 // Gives the element a writer is about to start the id `ch` holds for
@@ -574,6 +624,82 @@ void PlaceNamedId(struct soap* ctx, StringChannel& ch, const void* object, int t
             ctx->attributes = id;
             break;
         }
+}
+
+// Puts the ids of `ids` (see StringChannel::keptIds) back on the elements
+// of `text` (a text a writer wrote) at their paths, where an element is
+// and the id is not placed yet.
+void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::string>& ids,
+                  std::unordered_set<std::string>& placed)
+{
+    struct Open {
+        size_t pathLength;
+        std::unordered_map<std::string, size_t> children;
+    };
+    std::vector<Open> open;
+    std::string path;
+    std::string kept;
+    size_t copied = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            const size_t end = text.find("-->", at + 4);
+            at = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        // An instruction ends at "?>" and a CDATA section at "]]>": either
+        // may hold '>' before.
+        if (text.compare(at, 2, "<?") == 0) {
+            const size_t end = text.find("?>", at + 2);
+            at = end == std::string::npos ? text.size() : end + 2;
+            continue;
+        }
+        if (text.compare(at, 9, "<![CDATA[") == 0) {
+            const size_t end = text.find("]]>", at + 9);
+            at = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.compare(at, 2, "<!") == 0) {
+            at = text.find('>', at);
+            continue;
+        }
+        // The end of the tag: past quoted values, which may hold '>'.
+        size_t end = at + 1;
+        for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
+            if (text[end] == '"' || text[end] == '\'')
+                quote = quote == text[end] ? 0 : quote ? quote : text[end];
+        if (end >= text.size())
+            break;
+        if (text[at + 1] == '/') {
+            if (!open.empty()) {
+                path.resize(open.back().pathLength);
+                open.pop_back();
+            }
+            at = end + 1;
+            continue;
+        }
+        const std::string name(QualifiedName(std::string_view(text).substr(at, end + 1 - at)));
+        const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
+        const size_t length = path.size();
+        if (!open.empty())
+            path += '/';
+        path.append(name).append("[").append(std::to_string(ordinal)).append("]");
+        const auto id = ids.find(path);
+        if (id != ids.end() && placed.insert(id->second).second) {
+            const size_t nameEnd = at + 1 + name.size();
+            kept.append(text, copied, nameEnd - copied);
+            kept.append(" id=\"").append(id->second).append("\"");
+            copied = nameEnd;
+        }
+        if (text[end - 1] == '/')
+            path.resize(length);
+        else
+            open.push_back({length, {}});
+        at = end + 1;
+    }
+    if (copied == 0)
+        return;
+    kept.append(text, copied, std::string::npos);
+    text = std::move(kept);
 }
 
 // Every `from` of `text` written as `to`.
@@ -779,6 +905,7 @@ void SoapContext::Reset()
     // The objects named by id go with the objects themselves.
     if (StringChannel* ch = Channel(m_ctx)) {
         ch->namedObjects.clear();
+        ch->keptIds.clear();
         ch->namingElements.clear();
     }
     soap_destroy(m_ctx);
@@ -845,6 +972,7 @@ void KeepIdsReadBy(struct soap* writer, struct soap* reader)
     const StringChannel* from = reader ? Channel(reader) : nullptr;
     if (to && from && to != from) {
         to->namedObjects = from->namedObjects;
+        to->keptIds = from->keptIds;
         to->namingElements = from->namingElements;
     }
 }
@@ -1413,6 +1541,7 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->kinds.clear();
     ch->referring.clear();
     ch->namedObjects.clear();
+    ch->keptIds.clear();
     ch->enteredIds.clear();
     ch->literalIds.clear();
     ch->namingElements.clear();
@@ -1449,6 +1578,8 @@ void AttachOutput(struct soap* ctx, std::string& out)
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
+    if (ch->output && ctx->error == SOAP_OK && !ch->keptIds.empty())
+        KeepNamedIds(*ch->output, ch->keptIds, ch->placedIds);
     if (ch->output && ctx->error == SOAP_OK)
         for (const StringChannel::NamingElement& naming : ch->namingElements)
             if (!ch->placedIds.count(naming.id))
