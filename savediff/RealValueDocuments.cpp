@@ -255,6 +255,50 @@ const std::vector<Variant>& Variants()
              return SetAttribute(Node(document, "//ov:PoorDbTreeDefine"), "LeafField", "gone") &&
                     SetAttribute(Node(document, "//ov:PoorDbTreeDefine"), "LeafValue", "9");
          }},
+        // References: ids that open content names on typed elements (which
+        // a save writes back on the same objects), and typed elements that
+        // refer to others.
+        {"qvm_customers", "custom buttons 导出, 审核 and 归档, 审核 named by id from open content in the log",
+         [](pugi::xml_document& document) {
+             return Insert(Node(document, "//ov:Source/*/ov:Operators/ov:StandardOperators"),
+                           "<ov:Operator id=\"op2\" Id=\"audit\" Position=\"Global\"><ov:Caption><ov:Content>审核"
+                           "</ov:Content></ov:Caption><ov:Content>audit.html</ov:Content></ov:Operator>"
+                           "<ov:Operator Id=\"archive\" Position=\"Global\"><ov:Caption><ov:Content>归档"
+                           "</ov:Content></ov:Caption><ov:Content>archive.html</ov:Content></ov:Operator>") &&
+                    Insert(Node(document, "/ov:Orvex/ov:Module"),
+                           "<ov:Log LogRegName=\"l\"><n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#op2\"/></n:Note></ov:Log>");
+         }},
+        {"qvm_orders", "the report operator named by id from open content in the log",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:KnVolumeReportOperator"), "id", "rp") &&
+                    Insert(Node(document, "/ov:Orvex/ov:Module"),
+                           "<ov:Log LogRegName=\"l\"><n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#rp\"/></n:Note></ov:Log>");
+         }},
+        {"qvct_orders", "the filter named by id from open content beside the code table",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:FilterSql"), "id", "paid") &&
+                    Insert(Node(document, "/ov:Orvex"), "<ov:AuditNote href=\"#paid\"/>");
+         }},
+        {"qvd_orders", "a field's list settings referring to another field's",
+         [](pugi::xml_document& document) {
+             pugi::xml_node first = Node(document, "/ov:Orvex/ov:Table/ov:Field[1]/ov:ListDetail");
+             pugi::xml_node second = Node(document, "/ov:Orvex/ov:Table/ov:Field[2]/ov:ListDetail");
+             return SetAttribute(first, "id", "list1") && second && second.remove_attribute("ListWidth") &&
+                    second.remove_attribute("Search") && SetAttribute(second, "href", "#list1");
+         }},
+        {"qvwe_order_approval", "variables approver, reviewer and auditor, reviewer's value named by id from open "
+                                "content in the place of a table's metadata",
+         [](pugi::xml_document& document) {
+             pugi::xml_node root = Node(document, "/ov:Orvex");
+             pugi::xml_node metadata = Node(document, "/ov:Orvex/ov:Table/ov:SingleKnXmlMetaData");
+             return Insert(root, "<ov:ActivitiVariable Name=\"reviewer\"><ov:Value id=\"second\" NeedParse=\"false\" "
+                                 "SQLInject=\"true\">lead</ov:Value></ov:ActivitiVariable>"
+                                 "<ov:ActivitiVariable Name=\"auditor\"><ov:Value NeedParse=\"false\" "
+                                 "SQLInject=\"true\">audit</ov:Value></ov:ActivitiVariable>") &&
+                    Insert(metadata.parent(), "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#second\"/></n:Note>",
+                           metadata) &&
+                    Remove(metadata);
+         }},
     };
     return variants;
 }

@@ -15,6 +15,12 @@ namespace loomer::schema {
 
 const char* const kDocumentNamespace = "urn:loomerlib:documents";
 
+namespace {
+// The type code of the text of an element a member names as open content
+// (gSOAP's own codes are positive).
+constexpr int kLiteralType = -1;
+} // namespace
+
 } // namespace loomer::schema
 
 // One namespace table serves every document kind. The reader matches
@@ -66,10 +72,36 @@ struct StringChannel {
     std::unordered_map<size_t, const char*> kinds;
     std::unordered_set<size_t> referring; // the elements of `input.references` and their targets
     // The ids that open content read last names on typed elements, by the
-    // path of their element ("ov:Orvex[0]/ov:KnVolumeDataXmlCodeTable[0]/
-    // ov:FilterSql[0]"): the writers write no ids, so a text written after
-    // the read has them put back (see KeepNamedIds).
+    // object each was read into (its address and gSOAP's type code): the
+    // writers write no ids, so a writer that meets one of these objects,
+    // wherever it now stands, gives its element the id again (see
+    // loomer_embedded_id). An element a member names as open content is
+    // the text gSOAP made of it, by the address of that text.
+    struct NamedObject {
+        const void* object;
+        int type;
+        bool operator==(const NamedObject& o) const { return object == o.object && type == o.type; }
+    };
+    struct NamedObjectHash {
+        size_t operator()(const NamedObject& o) const
+        {
+            return std::hash<const void*>()(o.object) ^ (static_cast<size_t>(o.type) << 1);
+        }
+    };
+    std::unordered_map<NamedObject, std::string, NamedObjectHash> namedObjects;
+    // The ids of elements read as no object of their own (a text, a number)
+    // by the path of their element ("ov:Orvex[0]/ov:Table[0]/ov:TableDesc[0]/
+    // ov:Content[0]"), put back after the writer wrote (see KeepNamedIds).
     std::unordered_map<std::string, std::string> keptIds;
+    // While reading: the object each element with an id was read into, by
+    // that id (the last entry of an object read as a kind derived from the
+    // one its member declares is the derived kind's).
+    std::unordered_map<std::string, NamedObject> enteredIds;
+    // While reading: the ids on the start tags of elements a member names
+    // as open content, by the text kept of their content.
+    std::unordered_map<const void*, std::string> literalIds;
+    // While writing: the ids given back so far (each is given once).
+    std::unordered_set<std::string> placedIds;
     // The elements of open content that name those ids, each as written
     // and as it read (with what it names, without its reference): a text
     // written where the element named is no more (the user deleted it, a
@@ -483,10 +515,21 @@ std::string AsRead(const ConformedText& input, const ConformedElement& element)
     return tag + '>' + KeptText(input, element.start + startEnd + 1, element.end);
 }
 
+// The value of the id attribute of a start tag, or an empty text.
+std::string IdAttribute(std::string_view tag)
+{
+    const size_t at = tag.find(" id=\"");
+    if (at == std::string_view::npos)
+        return std::string();
+    const size_t begin = at + 5;
+    return std::string(tag.substr(begin, tag.find('"', begin) - begin));
+}
+
 // Notes the ids that the elements of open content just read name on
-// elements that are not open content: open content is written as read,
-// so its references must still find them.
-void NoteNamedIds(StringChannel& ch)
+// elements that are not open content, by the objects read from those
+// elements: open content is written as read, so its references must still
+// find them.
+void NoteNamedIds(struct soap* ctx, StringChannel& ch)
 {
     const ConformedText& input = ch.input;
     const auto inOpenContent = [&](size_t offset) {
@@ -495,20 +538,40 @@ void NoteNamedIds(StringChannel& ch)
                                       [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
         return after != open.begin() && offset < (after - 1)->second;
     };
-    std::unordered_set<size_t> named;
+    std::unordered_set<std::string> named;
     for (const ResolvedReference& r : input.references)
         if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
             !inOpenContent(input.elements[r.target].start)) {
-            named.insert(r.target);
-            const std::string_view tag = StartTagOf(input, input.elements[r.target]);
-            const size_t at = tag.find(" id=\"");
-            if (at != std::string_view::npos) {
-                const size_t begin = at + 5;
-                ch.namingElements.push_back({std::string(tag.substr(begin, tag.find('"', begin) - begin)), r.written,
-                                             AsRead(input, input.elements[r.element])});
-            }
+            std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
+            if (id.empty())
+                continue;
+            ch.namingElements.push_back({id, r.written, AsRead(input, input.elements[r.element])});
+            named.insert(std::move(id));
         }
     if (named.empty())
+        return;
+    for (const std::string& id : named) {
+        const auto entered = ch.enteredIds.find(id);
+        if (entered != ch.enteredIds.end())
+            ch.namedObjects.emplace(entered->second, id);
+    }
+    for (const auto& [content, id] : ch.literalIds)
+        if (named.count(id))
+            ch.namedObjects.emplace(StringChannel::NamedObject{content, kLiteralType}, id);
+    // An element of a simple type (a text, a number) is no object of its
+    // own: its id is put back by the path of the element.
+    std::unordered_set<std::string> byObject;
+    for (const auto& entry : ch.namedObjects)
+        byObject.insert(entry.second);
+    std::unordered_set<size_t> unentered;
+    for (const ResolvedReference& r : input.references)
+        if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
+            !inOpenContent(input.elements[r.target].start)) {
+            const std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
+            if (!id.empty() && !byObject.count(id))
+                unentered.insert(r.target);
+        }
+    if (unentered.empty())
         return;
     // The path of every element, one pass in document order: the open
     // elements, each with how many children of each name it has had.
@@ -531,7 +594,7 @@ void NoteNamedIds(StringChannel& ch)
         if (!open.empty())
             path += '/';
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
-        if (named.count(i)) {
+        if (unentered.count(i)) {
             const std::string_view tag = StartTagOf(input, e);
             const size_t at = tag.find(" id=\"");
             if (at != std::string_view::npos) {
@@ -543,8 +606,29 @@ void NoteNamedIds(StringChannel& ch)
     }
 }
 
+// Gives the element a writer is about to start the id `ch` holds for
+// `object`, as its first attribute, once in a text.
+void PlaceNamedId(struct soap* ctx, StringChannel& ch, const void* object, int type)
+{
+    const auto named = ch.namedObjects.find(StringChannel::NamedObject{object, type});
+    if (named == ch.namedObjects.end() || !ch.placedIds.insert(named->second).second)
+        return;
+    if (soap_set_attr(ctx, "id", named->second.c_str(), 1))
+        return;
+    // The attributes are written in the order of the list: the id first.
+    for (struct soap_attribute** link = &ctx->attributes; *link; link = &(*link)->next)
+        if (std::strcmp((*link)->name, "id") == 0) {
+            struct soap_attribute* id = *link;
+            *link = id->next;
+            id->next = ctx->attributes;
+            ctx->attributes = id;
+            break;
+        }
+}
+
 // Puts the ids of `ids` (see StringChannel::keptIds) back on the elements
-// of `text` (a text a writer wrote) at their paths, where an element is.
+// of `text` (a text a writer wrote) at their paths, where an element is
+// and the id is not placed yet.
 void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::string>& ids,
                   std::unordered_set<std::string>& placed)
 {
@@ -600,8 +684,7 @@ void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::
             path += '/';
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
         const auto id = ids.find(path);
-        if (id != ids.end()) {
-            placed.insert(id->second);
+        if (id != ids.end() && placed.insert(id->second).second) {
             const size_t nameEnd = at + 1 + name.size();
             kept.append(text, copied, nameEnd - copied);
             kept.append(" id=\"").append(id->second).append("\"");
@@ -819,6 +902,12 @@ void DeleteContext(struct soap* ctx)
 
 void SoapContext::Reset()
 {
+    // The objects named by id go with the objects themselves.
+    if (StringChannel* ch = Channel(m_ctx)) {
+        ch->namedObjects.clear();
+        ch->keptIds.clear();
+        ch->namingElements.clear();
+    }
     soap_destroy(m_ctx);
     soap_end(m_ctx);
 }
@@ -882,6 +971,7 @@ void KeepIdsReadBy(struct soap* writer, struct soap* reader)
     StringChannel* to = Channel(writer);
     const StringChannel* from = reader ? Channel(reader) : nullptr;
     if (to && from && to != from) {
+        to->namedObjects = from->namedObjects;
         to->keptIds = from->keptIds;
         to->namingElements = from->namingElements;
     }
@@ -1342,7 +1432,51 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
         std::memcpy(copy, kept.data(), kept.size());
     copy[kept.size()] = '\0';
     *p = copy;
+    // Its start tag is the writer's: an id it has goes with the text.
+    if (named && !ch->input.references.empty())
+        if (std::string id = IdAttribute(StartTagOf(input, *element)); !id.empty())
+            ch->literalIds.emplace(copy, std::move(id));
     return p;
+}
+
+// Called by the writer of every class before it starts an element: the
+// object read with an id that open content names is written with it again.
+extern "C" int loomer_embedded_id(struct soap* ctx, int id, const void* object, int type)
+{
+    using namespace loomer::schema;
+    if (StringChannel* ch = Channel(ctx); ch && ch->output && !ch->namedObjects.empty())
+        PlaceNamedId(ctx, *ch, object, type);
+    return soap_embedded_id(ctx, id, object, type);
+}
+
+// Called by the reader of every class in place of soap_id_enter: the object
+// an element with an id is read into is noted with that id.
+extern "C" void* loomer_id_enter(struct soap* ctx, const char* id, void* p, int t, size_t n, const char* type,
+                                 const char* arrayType,
+                                 void* (*finstantiate)(struct soap*, int, const char*, const char*, size_t*),
+                                 int (*fbase)(int, int))
+{
+    using namespace loomer::schema;
+    void* object = soap_id_enter(ctx, id, p, t, n, type, arrayType, finstantiate, fbase);
+    StringChannel* ch = Channel(ctx);
+    if (!object || !ch || !ch->reading || ch->input.references.empty())
+        return object;
+    // gSOAP reads no ids of a document that is not a SOAP message: the id is
+    // the one of the start tag just read.
+    const size_t at = ch->chunkStart + ctx->bufidx;
+    if (const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1))
+        if (std::string entered = IdAttribute(StartTagOf(ch->input, *element)); !entered.empty())
+            ch->enteredIds[std::move(entered)] = StringChannel::NamedObject{object, t};
+    return object;
+}
+
+// Called by the writer of an element a member names as open content, with
+// the text of its content.
+extern "C" void loomer_literal_id(struct soap* ctx, const char* content)
+{
+    using namespace loomer::schema;
+    if (StringChannel* ch = Channel(ctx); ch && ch->output && !ch->namedObjects.empty())
+        PlaceNamedId(ctx, *ch, content, kLiteralType);
 }
 
 namespace loomer::schema {
@@ -1382,7 +1516,7 @@ int FinishRead(struct soap* ctx, int rc)
             ch->readError = BareReferenceFault(*ch, *bare);
             return ctx->error = SOAP_SYNTAX_ERROR;
         }
-        NoteNamedIds(*ch);
+        NoteNamedIds(ctx, *ch);
     }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
@@ -1406,7 +1540,10 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->openContent.clear();
     ch->kinds.clear();
     ch->referring.clear();
+    ch->namedObjects.clear();
     ch->keptIds.clear();
+    ch->enteredIds.clear();
+    ch->literalIds.clear();
     ch->namingElements.clear();
     ch->noted.at = 0;
     ch->cursor = 0;
@@ -1433,6 +1570,7 @@ void AttachOutput(struct soap* ctx, std::string& out)
 {
     StringChannel* ch = Channel(ctx);
     ch->output = &out;
+    ch->placedIds.clear();
     ch->refusal.clear();
     ch->readError.clear();
 }
@@ -1440,13 +1578,15 @@ void AttachOutput(struct soap* ctx, std::string& out)
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
-    if (ch->output && !ch->keptIds.empty() && ctx->error == SOAP_OK) {
-        std::unordered_set<std::string> placed;
-        KeepNamedIds(*ch->output, ch->keptIds, placed);
+    if (ch->output && ctx->error == SOAP_OK && !ch->keptIds.empty())
+        KeepNamedIds(*ch->output, ch->keptIds, ch->placedIds);
+    if (ch->output && ctx->error == SOAP_OK)
         for (const StringChannel::NamingElement& naming : ch->namingElements)
-            if (!placed.count(naming.id))
+            if (!ch->placedIds.count(naming.id))
                 ReplaceAll(*ch->output, naming.written, naming.asRead);
-    }
+    ch->placedIds.clear();
+    ch->enteredIds.clear();
+    ch->literalIds.clear();
     ch->reading = false;
     ch->output = nullptr;
     ch->source = nullptr;

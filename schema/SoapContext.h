@@ -72,9 +72,11 @@ wchar_t* NewDecimalText(struct soap* ctx, long long value);
 std::string DoubleText(double value);
 
 // The ids that open content read last by `reader` names on typed elements
-// (the writers write no ids; a text written after the read has them put
-// back): a text `writer` writes of what `reader` read, through a context of
-// its own, has them too.
+// (the writers write no other ids): each goes with the object read from its
+// element, and is written on that object's element wherever it stands then.
+// A text `writer` writes of what `reader` read, through a context of its
+// own, has them too. Where the object is no longer written, the open content
+// that named it is written with what it named as read.
 void KeepIdsReadBy(struct soap* writer, struct soap* reader);
 
 // The 1-based line of the element the last failed read names (where the

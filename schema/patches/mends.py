@@ -523,6 +523,9 @@ static char **loomer_inliteral(struct soap *soap, const char *tag, char **p)
 """
 
 LITERAL_WRITER = """
+// The id of an element a member names that open content names (schema/SoapContext.cpp).
+extern "C" void loomer_literal_id(struct soap *soap, const char *content);
+
 // Open content on a line of its own, indented like the elements around it.
 static int loomer_outliteral(struct soap *soap, const char *tag, char *const *p, const char *type)
 {
@@ -538,6 +541,8 @@ static int loomer_outliteral(struct soap *soap, const char *tag, char *const *p,
 		soap->body = 0;
 		return SOAP_OK;
 	}
+	if (p && *p && tag && *tag != '-')
+		loomer_literal_id(soap, *p);
 	return soap_outliteral(soap, tag, p, type);
 }
 """
@@ -572,6 +577,54 @@ def open_content(g, args):
     if g.has_type("std__vectorTemplateOf_XML"):
         places += [writer("std__vectorTemplateOf_XML"), reader("std__vectorTemplateOf_XML")]
     return places
+
+
+# An element that open content names by its id keeps it. The writers write
+# no ids (an output context writes a tree), and the objects they write may
+# have been added, deleted or moved around since they were read; so the id
+# goes with the object it was read on: the reader notes which object each
+# such id entered (schema/SoapContext.cpp), and every writer of a class asks
+# there before it starts its element.
+
+NAMED_ID = """
+// The id open content names on the object `p` of type `t`, set as the first
+// attribute of its element where it has one (schema/SoapContext.cpp).
+extern "C" int loomer_embedded_id(struct soap *soap, int id, const void *p, int t);
+// soap_id_enter, noting the object an element with an id was read into.
+extern "C" void *loomer_id_enter(struct soap *soap, const char *id, void *p, int t, size_t n, const char *type,
+	const char *arrayType, void *(*finstantiate)(struct soap*, int, const char*, const char*, size_t*),
+	int (*fbase)(int, int));
+"""
+
+
+def touch_named_id(g, cls, args):
+    def change(body):
+        if any(m.name == "__item" for _, m in g.all_members(cls)):
+            # Simple content: the element is started by the writer of its text.
+            return replace_once(body, "\t(void)soap; (void)tag;",
+                                "\tloomer_embedded_id(soap, id, a, SOAP_TYPE_%s_%s);\n\t(void)soap; (void)tag;"
+                                % (g.namespace, cls), "writer of " + cls)
+        expect("soap_embedded_id(soap, id, a, " in body, "writer of %s starts no element" % cls)
+        return body.replace("soap_embedded_id(soap, id, a, ", "loomer_embedded_id(soap, id, a, ")
+
+    g.edit_function(writer(cls), change)
+
+    def note(body):
+        expect("soap_id_enter(soap, soap->id, a, " in body, "reader of %s enters no object" % cls)
+        return body.replace("soap_id_enter(soap, soap->id, a, ", "loomer_id_enter(soap, soap->id, a, ")
+
+    g.edit_function(reader(cls), note)
+
+
+def finish_named_id(g, args, places):
+    if places:
+        g.add_helper(NAMED_ID)
+
+
+@mend("named-ids", touch_named_id, finish_named_id)
+def named_ids(g, args):
+    # Sequences and choices ("__ov__...") have no element of their own.
+    return [cls for cls in sorted(g.classes) if not cls.startswith("__")]
 
 
 # Attributes are written in the member order of their type. The runtime

@@ -23,6 +23,7 @@ MENDS = {
         "double-text",
         "required-children",
         "open-content",
+        "named-ids",
         "attribute-order",
         "derived-kind-with-type",
         "simple-derived-type",

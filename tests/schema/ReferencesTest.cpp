@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "OVCodeTableH.h"
 #include "OVDataXmlH.h"
+#include "probeH.h"
 #include "schema/XmlConformance.h"
 #include "tests/LinearGrowth.h"
 #include "tests/schema/Formatter.h"
@@ -477,5 +480,73 @@ TEST(References, IdsNamedAfterInstructionsAreKept)
         EXPECT_NE(std::string::npos, read.text.find(markup)) << read.text;
         EXPECT_NE(std::string::npos, read.text.find("<ov:FilterSql id=\"sql\" NeedParse=\"false\"")) << read.text;
         EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+    }
+}
+
+// The id an element was read with goes with the object read from it: items
+// deleted, added or moved before it, or a context of its own writing, leave
+// it on the same item; where the item itself is gone, the open content that
+// named it holds it as it read. What is written reads back.
+TEST(References, IdsGoWithTheirObjects)
+{
+    using Root = probe::_ov__ProbeRoot;
+    const auto item = [](const char* name, const char* more = "") {
+        return "<ov:Item" + std::string(more) + " Name=\"" + name + "\"><ov:Caption>" + name +
+               "</ov:Caption><ov:Number>1</ov:Number></ov:Item>";
+    };
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">" +
+                             item("导出") + item("审核", " id=\"op2\"") + item("归档") +
+                             "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#op2\"/></n:Note></ov:ProbeRoot>";
+    const struct {
+        const char* name;
+        std::function<void(struct soap*, Root&)> edit;
+        std::string kept; // in what is written
+    } cases[] = {
+        {"nothing changed", [](struct soap*, Root&) {}, "<ov:Item id=\"op2\" Name=\"审核\""},
+        {"the item before deleted", [](struct soap*, Root& r) { r.Item.erase(r.Item.begin()); },
+         "<ov:Item id=\"op2\" Name=\"审核\""},
+        {"the items moved around it", [](struct soap*, Root& r) { std::reverse(r.Item.begin(), r.Item.end()); },
+         "<ov:Item id=\"op2\" Name=\"审核\""},
+        {"an item added before it",
+         [](struct soap* s, Root& r) {
+             probe::ov__ProbeItem* added = probe::soap_new_ov__ProbeItem(s);
+             added->Name = L"新";
+             added->Caption = L"新";
+             r.Item.insert(r.Item.begin(), added);
+         },
+         "<ov:Item id=\"op2\" Name=\"审核\""},
+        {"the item itself deleted", [](struct soap*, Root& r) { r.Item.erase(r.Item.begin() + 1); },
+         "<n:Note xmlns:n=\"urn:n\"><ov:Other Name=\"审核\"><ov:Caption>审核</ov:Caption>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool ownWriter : {false, true}) {
+            SCOPED_TRACE(ownWriter ? "written through a context of its own" : "written by the reader");
+            using namespace loomer::schema;
+            SoapContext reader;
+            SoapContext writer;
+            Root root;
+            ASSERT_EQ(
+                SOAP_OK,
+                ReadFromString(reader, text, [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); }))
+                << ErrorText(reader);
+            c.edit(reader, root);
+            if (ownWriter)
+                KeepIdsReadBy(writer, reader);
+            std::string out;
+            ASSERT_EQ(SOAP_OK, WriteToString(ownWriter ? writer : reader, out, [&](struct soap* s) {
+                          return probe::soap_write__ov__ProbeRoot(s, &root);
+                      }));
+            EXPECT_NE(std::string::npos, out.find(c.kept)) << out;
+            EXPECT_EQ(out.find("id=\"op2\""), out.rfind("id=\"op2\"")) << out;
+            SoapContext again;
+            Root reread;
+            EXPECT_EQ(
+                SOAP_OK,
+                ReadFromString(again, out, [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &reread); }))
+                << ErrorText(again) << "\n"
+                << out;
+        }
     }
 }
