@@ -186,8 +186,12 @@ const std::vector<Variant>& Variants()
                  "<ov:HtmlColorDisplay Color=\"#FF0000\"/></ov:LinkDisplay></ov:ListRefDisplay></ov:ListDisplay>"
                  "<ov:DetailDisplay><ov:LinkDisplay><ov:DoubleDisplay Format=\"#,##0.000\"/>"
                  "<ov:HtmlFontStyleDisplay Style=\"Bold\"/></ov:LinkDisplay></ov:DetailDisplay></ov:ListDetail>");
-             return Insert(table, total, table.child("ov:Field").next_sibling("ov:Field")) &&
-                    SetAttribute(Node(document, "//ov:Field[ov:FieldName='total']"), "PlaceHolder", "false");
+             if (!Insert(table, total, table.child("ov:Field").next_sibling("ov:Field")))
+                 return false;
+             // The hint stands where the binding writes it, after the caption.
+             pugi::xml_node field = Node(document, "//ov:Field[ov:FieldName='total']");
+             return field.insert_move_after(field.child("ov:Hint"), field.child("ov:DisplayName")) &&
+                    SetAttribute(field, "PlaceHolder", "false");
          }},
         // Stored values no list offers: a connection the host does not
         // list, another owner's key, fields the metadata lacks, a page

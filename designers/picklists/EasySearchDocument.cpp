@@ -319,19 +319,22 @@ void ApplyNames(struct soap* ctx, Search& search, const CString& volumeName, con
     SetString(ctx, search.Author, kDesignerAuthor);
 }
 
+// An empty text leaves out the member, but keeps one read empty as it was.
 void SetOptionalText(struct soap* ctx, std::wstring*& member, const CString& text)
 {
-    if (text.IsEmpty())
-        member = nullptr;
-    else if (!SameText(member, text))
+    if (text.IsEmpty()) {
+        if (member && !member->empty())
+            member = nullptr;
+    } else if (!SameText(member, text))
         member = NewString(ctx, text);
 }
 
 void SetOptionalText(struct soap* ctx, wchar_t*& member, const CString& text)
 {
-    if (text.IsEmpty())
-        member = nullptr;
-    else if (!SameText(member, text))
+    if (text.IsEmpty()) {
+        if (member && *member)
+            member = nullptr;
+    } else if (!SameText(member, text))
         member = NewSoapWideText(ctx, text);
 }
 
