@@ -656,6 +656,9 @@ const Consequence kConsequences[] = {
     {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2009", "/ov:Operators[/ ]",
      "the list's operators switched on or off: its operator set is written anew (the standard operators with their "
      "defaults) or as the empty set"},
+    {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2009",
+     R"(/ov:NormalStatListData/@(OperatorPosition|ShowMultiDelete) ")",
+     "a list without operations shows no operation column and no multiple delete"},
     {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2011",
      "/ov:Operators/ov:StandardOperators/ov:DeleteOperator[/ ]",
      "the delete operation switched off takes the delete operator, with its question, out of the operator set"},
