@@ -5,23 +5,6 @@
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 file(READ ${REPO}/qvm_orders.xml orders)
 
-# same_as_session(NAME TEXT SCRIPT SAME-SCRIPT): TEXT saved after SCRIPT is
-# TEXT saved after SAME-SCRIPT.
-function(same_as_session name text script same)
-  string(REPLACE "-" "_" id "${name}")
-  file(WRITE ${OUT}/repo/qvm_${id}_a.xml "${text}")
-  file(WRITE ${OUT}/repo/qvm_${id}_b.xml "${text}")
-  again_saved(${name}-same qvm_${id}_a.xml ${same})
-  set(expected "${after}")
-  again_saved(${name} qvm_${id}_b.xml ${script})
-  if(NOT after STREQUAL expected)
-    message(FATAL_ERROR "${name}: the detour changed what the edits alone save:\n${after}\n---\n${expected}")
-  endif()
-  if(after STREQUAL text)
-    message(FATAL_ERROR "${name}: the edits saved nothing")
-  endif()
-endfunction()
-
 # The main table's metadata replaced and chosen back after a relation pair
 # was added and a statistics row deleted.
 same_as_session(mod125-metadata "${orders}" mod125-metadata-detour.script mod125-metadata-edits.script)

@@ -4,24 +4,6 @@
 # page as the user last chose it.
 file(COPY ${REPO}/qvd_customers.xml ${REPO}/qvd_orders.xml ${REPO}/qvd_order_lines.xml DESTINATION ${OUT}/repo)
 
-# same_as_session(NAME TEXT SCRIPT SAME-SCRIPT): TEXT saved after SCRIPT is
-# TEXT saved after SAME-SCRIPT, which changes something.
-function(same_as_session name text script same)
-  string(REPLACE "-" "_" id "${name}")
-  file(WRITE ${OUT}/repo/qvm_${id}_a.xml "${text}")
-  file(WRITE ${OUT}/repo/qvm_${id}_b.xml "${text}")
-  again_saved(${name}-same qvm_${id}_a.xml ${same})
-  set(expected "${after}")
-  again_saved(${name} qvm_${id}_b.xml ${script})
-  if(NOT after STREQUAL expected)
-    message(FATAL_ERROR "${name}: the detour changed what the edit alone saves:\n${after}\n---\n${expected}")
-  endif()
-  if(after STREQUAL text)
-    message(FATAL_ERROR "${name}: the edit saved nothing")
-  endif()
-  set(after "${after}" PARENT_SCOPE)
-endfunction()
-
 # The orders made to maintain their main table only, then a single table
 # and master-detail again: saved as the box alone left them.
 file(READ ${REPO}/qvm_orders.xml orders)
