@@ -644,8 +644,11 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
     for (const std::string& placeKey : keyOrder) {
         if (runner.runs >= shapeBudget)
             break;
-        const auto [i, p] = chosenOf(placeKey);
-        const ExploredPlace& place = walks[i].places[p];
+        // Named, not bound: a lambda below takes them, which C++17 allows
+        // for variables only.
+        const auto chosen = chosenOf(placeKey);
+        const size_t i = chosen.first;
+        const ExploredPlace& place = walks[i].places[chosen.second];
         if (place.chosen)
             continue;
         for (const ExploredControl& control : place.controls) {
@@ -673,7 +676,8 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             }
             if (edits.empty())
                 continue;
-            const auto& [at, edit] = edits[Hash(id + " | across") % edits.size()];
+            const ExploredPlace* const at = edits[Hash(id + " | across") % edits.size()].first;
+            const ControlChange& edit = edits[Hash(id + " | across") % edits.size()].second;
             std::vector<std::string> alone = at->lines;
             append(alone, LinesOf(edit.change));
             append(alone, Confirm(plan.designer, *at));
