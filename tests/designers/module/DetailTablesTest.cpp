@@ -695,6 +695,20 @@ TEST(DetailTablesPage, ADocumentChosenBackGivesBackWhatItsReplacementTook)
     EXPECT_EQ(host.savedText, untouched);
 }
 
+// The designer on the link-table form: the detail page's relation dialog
+// opened without a box, then the designer's OK.
+void OpenTheRelationDialogThenOk(ModalDriver& driver, MessageBoxHook& boxes)
+{
+    driver.Expect(IDD_MODULE, [&boxes](DialogDriver& d) {
+        d.Select(IDC_MODULE_CONNECTION, 0);
+        OpenDetailPageOverLinkTables(d);
+        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+        d.Click(Item(Data::IDC_RELATION));
+        EXPECT_EQ(boxes.Count(), 0);
+        d.Click(IDC_MODULE_OK);
+    });
+}
+
 // The same form over a link table the connection does not list: the
 // dialog shows the stored table and columns, confirmed unchanged it is not
 // refused, and the save is the untouched one.
@@ -708,14 +722,7 @@ TEST(DetailTablesPage, AnUnlistedLinkTableShowsAndIsKept)
     host.metadata = Fields();
     ModalDriver driver;
     MessageBoxHook boxes;
-    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-        d.Select(IDC_MODULE_CONNECTION, 0);
-        OpenDetailPageOverLinkTables(d);
-        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
-        d.Click(Item(Data::IDC_RELATION));
-        EXPECT_EQ(boxes.Count(), 0);
-        d.Click(IDC_MODULE_OK);
-    });
+    OpenTheRelationDialogThenOk(driver, boxes);
     driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) {
         EXPECT_EQ(d.Text(R::IDC_TABLE), L"order_customers");
         EXPECT_EQ(d.Text(R::IDC_LINK_MASTER_FIELD), L"order_no");
@@ -754,14 +761,7 @@ TEST(DetailTablesPage, IndirectRelationFieldsTheMetadataLacksShowAndAreChosenBac
     host.metadata = Fields();
     ModalDriver driver;
     MessageBoxHook boxes;
-    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
-        d.Select(IDC_MODULE_CONNECTION, 0);
-        OpenDetailPageOverLinkTables(d);
-        platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
-        d.Click(Item(Data::IDC_RELATION));
-        EXPECT_EQ(boxes.Count(), 0);
-        d.Click(IDC_MODULE_OK);
-    });
+    OpenTheRelationDialogThenOk(driver, boxes);
     driver.Expect(IDD_DETAIL_RELATION_INDIRECT, [&](DialogDriver& d) {
         for (int id : {R::IDC_MASTER_FIELD, R::IDC_DETAIL_FIELD}) {
             EXPECT_EQ(d.Text(id), L"ghost") << id;
