@@ -19,6 +19,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <malloc.h>
 #include <utility>
 
 // The processor time this thread spends in `run`: what other programs take
@@ -35,12 +36,30 @@ inline double ThreadSeconds(const std::function<void()>& run)
     return now() - start;
 }
 
+// Keeps the memory a work frees for the next run of it. By default glibc
+// hands a large block back to the system when it is freed (and a block it
+// mapped of its own), so every run of a large input pays again for the
+// pages it touches (a third of its time here) while a small input reuses
+// pages kept from its first run: that, not the work, made linear work look
+// 40 to 70 times as long on 16 times the input. (The benchmarks keep their
+// memory the same way.)
+inline void KeepFreedMemory()
+{
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+        return true;
+    }();
+    (void)kept;
+}
+
 // The shortest processor time of each of two works, run once to warm up,
 // then taking turns five times, so that a change of the machine's load
 // meets both alike.
 inline std::pair<double, double> ShortestTimesOf(const std::function<void()>& first,
                                                  const std::function<void()>& second)
 {
+    KeepFreedMemory();
     first();
     second();
     double firstTime = std::numeric_limits<double>::infinity();
