@@ -590,7 +590,7 @@ void CDlgModule::OnOtherSettings()
         return;
     if (workflowChanged) {
         m_bWorkflow = workflow;
-        SwitchWorkflowOperators(*m_pForm, workflow, Document()->Resets());
+        SwitchWorkflowOperators(*m_pForm, workflow, Document()->Resets(), &before);
     }
     RefreshMenu();
     FollowForbiddenPages(before);
@@ -607,7 +607,7 @@ void CDlgModule::OnOtherSettings()
 
 void CDlgModule::FollowForbiddenPages(const PageOperationFlags& before)
 {
-    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable), &m_forbidden);
+    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable), &Document()->Resets());
 }
 
 void CDlgModule::RefreshFrontPage()

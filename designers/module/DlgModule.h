@@ -154,7 +154,6 @@ private:
     int m_nCurrentPage = PageDataSource;
     bool m_bTrackEdits = false;
     bool m_bSaved = false;
-    ForbiddenPageMemory m_forbidden;
     // The detail page as the user chose it in the other settings, while a
     // workflow shows it allowed (-1: as the form holds it).
     int m_nDetailChosen = -1;

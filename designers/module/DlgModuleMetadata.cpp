@@ -111,6 +111,11 @@ void CDlgModuleMetadata::Refresh()
     const bool masterDetail = m_pForm->m_nFormKind == DevicesForm::FormMasterDetail;
     GetDlgItem(IDC_AUTO_KEY)->EnableWindow(!masterDetail);
     if (m_nShownKind != -1 && m_nShownKind != m_pForm->m_nFormKind) {
+        // Another page (the tree's source page) edits the same key: from
+        // one kind to another that does not force it, what the form holds
+        // is the designer's choice.
+        if (m_nShownKind != DevicesForm::FormMasterDetail && !masterDetail)
+            m_bAutoKey = table.m_bAutoUpdateKey;
         const CModuleObject* document = GetModuleObject();
         table.m_bAutoUpdateKey = masterDetail ? MasterDetailKey(document ? document->HeldForm() : nullptr) : m_bAutoKey;
     }

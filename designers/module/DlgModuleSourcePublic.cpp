@@ -101,5 +101,5 @@ void CDlgModuleSourcePublic::OnAdvanced()
             return;
         }
     }
-    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable));
+    ApplyForbiddenPageChanges(*m_pForm, before, ForbiddenPagesOf(m_pForm->m_MainTable), RunResetRecords());
 }

@@ -167,6 +167,7 @@ void Write(CDevicesForm& form, const Values& values)
 void TakeBack(CDevicesForm& form, KindRecord& record)
 {
     const Values now = ValuesOf(form);
+    const Values before = record.before;
     Values restored = now;
     unsigned bit = 1;
     VisitLinks<Values>([&](auto link) {
@@ -178,6 +179,26 @@ void TakeBack(CDevicesForm& form, KindRecord& record)
         }
         bit <<= 1;
     });
+    // The operation column the kind on the way keeps apart, changed since
+    // (its multi-delete, by the delete forbidden): the change is the
+    // user's, and it is in the column of the kind chosen back.
+    const bool backToSingle = UsesSingleTableColumn(before.formKind);
+    if (backToSingle != UsesSingleTableColumn(record.set.formKind)) {
+        auto carry = [&](auto Values::*own, auto Values::*other) {
+            if (now.*other == record.set.*other)
+                return;
+            restored.*own = now.*other;
+            restored.*other = before.*other;
+            record.before.*other = before.*other;
+        };
+        if (backToSingle) {
+            carry(&Values::operatorPosition, &Values::plainOperatorPosition);
+            carry(&Values::multiDelete, &Values::plainMultiDelete);
+        } else {
+            carry(&Values::plainOperatorPosition, &Values::operatorPosition);
+            carry(&Values::plainMultiDelete, &Values::multiDelete);
+        }
+    }
     restored.formKind = record.before.formKind;
     Write(form, restored);
 }

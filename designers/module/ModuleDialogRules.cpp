@@ -1,6 +1,9 @@
 #include "designers/module/ModuleDialogRules.h"
 
 #include <iterator>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "designers/module/DlgModuleDui.h"
 #include "designers/module/OperatorRules.h"
@@ -96,27 +99,6 @@ void NormalizeOperatorKinds(CDevicesForm& form, const CDevicesForm* held)
         table.m_PcDetail->m_nOperatorsKind = kNoOperators;
 }
 
-void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records)
-{
-    CTable& table = form.m_MainTable;
-    if (on) {
-        records.Take(ResetKind::Workflow, table, L"off",
-                     WorkflowKinds{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind});
-        table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
-        table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
-        return;
-    }
-    WorkflowKinds kinds{ListRegularOperations, DetailRegularOperations};
-    if (const auto* taken = records.TakenFrom<WorkflowKinds>(ResetKind::Workflow, table, L"off")) {
-        kinds = *taken;
-        records.Returned(ResetKind::Workflow, table, L"off");
-    }
-    table.m_PcList->m_nOperatorsKind =
-        kinds.listKind == ListWorkflowOperations ? ListRegularOperations : kinds.listKind;
-    table.m_PcDetail->m_nOperatorsKind =
-        kinds.detailKind == DetailWorkflowOperations ? DetailRegularOperations : kinds.detailKind;
-}
-
 PageOperationFlags ForbiddenPagesOf(const CTable& table)
 {
     PageOperationFlags flags;
@@ -142,8 +124,33 @@ ForbiddenPageValues ForbiddenPageValuesOf(const CDevicesForm& form)
     return values;
 }
 
-// Each value the forbid changed and nothing changed since goes back.
-void PutBack(CDevicesForm& form, const ForbiddenPageMemory::Taken& taken)
+enum class ForbiddablePage { Insert, Update, Detail, Delete };
+
+ResetKind ResetKindOf(ForbiddablePage page)
+{
+    switch (page) {
+    case ForbiddablePage::Insert:
+        return ResetKind::ForbidInsert;
+    case ForbiddablePage::Update:
+        return ResetKind::ForbidUpdate;
+    case ForbiddablePage::Detail:
+        return ResetKind::ForbidDetail;
+    case ForbiddablePage::Delete:
+        break;
+    }
+    return ResetKind::ForbidDelete;
+}
+
+// What a page's forbid changed: its own operators as they were before and
+// as the change left them.
+struct ForbiddenPageTaken {
+    ForbiddenPageValues before;
+    ForbiddenPageValues left;
+};
+
+// Each of the page's own operators the forbid changed and nothing changed
+// since goes back; the operators of the other pages stay as they are.
+void PutBack(CDevicesForm& form, ForbiddablePage page, const ForbiddenPageTaken& taken)
 {
     CTable& table = form.m_MainTable;
     auto back = [](auto& value, const auto& before, const auto& left) {
@@ -152,18 +159,26 @@ void PutBack(CDevicesForm& form, const ForbiddenPageMemory::Taken& taken)
     };
     const ForbiddenPageValues& b = taken.before;
     const ForbiddenPageValues& l = taken.left;
-    back(table.m_PcList->m_NewOperator.m_bEnabled, b.listNew, l.listNew);
-    back(table.m_PcList->m_EditOperator.m_bEnabled, b.listEdit, l.listEdit);
-    back(table.m_PcList->m_DeleteOperator.m_bEnabled, b.listDelete, l.listDelete);
-    back(table.m_PcDetail->m_EditOperator.m_bEnabled, b.detailEdit, l.detailEdit);
-    back(table.m_PcList->m_bMultiDelete, b.multiDelete, l.multiDelete);
-    back(table.m_PcList->m_bSingleDelete, b.singleDelete, l.singleDelete);
-    back(table.m_MobileList->m_bSingleDelete, b.mobileDelete, l.mobileDelete);
-    back(table.m_PcList->m_nOperatorsKind, b.listKind, l.listKind);
-    back(table.m_PcDetail->m_nOperatorsKind, b.detailKind, l.detailKind);
+    switch (page) {
+    case ForbiddablePage::Insert:
+        back(table.m_PcList->m_NewOperator.m_bEnabled, b.listNew, l.listNew);
+        return;
+    case ForbiddablePage::Update:
+        back(table.m_PcList->m_EditOperator.m_bEnabled, b.listEdit, l.listEdit);
+        back(table.m_PcDetail->m_EditOperator.m_bEnabled, b.detailEdit, l.detailEdit);
+        return;
+    case ForbiddablePage::Detail:
+        // Allowed under a workflow, the detail page's edit operator is on.
+        back(table.m_PcDetail->m_EditOperator.m_bEnabled, b.detailEdit, l.detailEdit);
+        return;
+    case ForbiddablePage::Delete:
+        back(table.m_PcList->m_DeleteOperator.m_bEnabled, b.listDelete, l.listDelete);
+        back(table.m_PcList->m_bMultiDelete, b.multiDelete, l.multiDelete);
+        back(table.m_PcList->m_bSingleDelete, b.singleDelete, l.singleDelete);
+        back(table.m_MobileList->m_bSingleDelete, b.mobileDelete, l.mobileDelete);
+        return;
+    }
 }
-
-enum class ForbiddablePage { Insert, Update, Detail, Delete };
 
 // What forbidding (`allowed` false) or allowing a page does to its
 // operators, before the operation kinds follow.
@@ -193,76 +208,129 @@ void FollowPage(CDevicesForm& form, ForbiddablePage page, bool allowed)
     }
 }
 
+// Where the operation kinds stood before the forbidden pages changed from
+// `pages`: the kinds the pages give are measured from there.
+struct ForbiddenKinds {
+    int listKind = 0;
+    int detailKind = 0;
+    PageOperationFlags pages;
+};
+
+// The kinds the pages `to` give, from `from`, with the operators as the
+// form holds them now.
+std::pair<int, int> KindsOfPages(const CTable& table, const ForbiddenKinds& from, const PageOperationFlags& to)
+{
+    CPageList list = *table.m_PcList;
+    CPageDetail detail = *table.m_PcDetail;
+    list.m_nOperatorsKind = from.listKind;
+    detail.m_nOperatorsKind = from.detailKind;
+    if (from.pages.update != to.update) {
+        FollowListOperators(list, to.update != 0);
+        FollowDetailOperators(detail, to.update != 0);
+    }
+    if (from.pages.insert != to.insert)
+        FollowListOperators(list, to.insert != 0);
+    return {list.m_nOperatorsKind, detail.m_nOperatorsKind};
+}
+
+std::pair<int, int> KindsOf(const CTable& table)
+{
+    return {table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind};
+}
+
+const CString kKindsChoice = L"pages";
+
 } // namespace
 
+void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records, const PageOperationFlags* pages)
+{
+    CTable& table = form.m_MainTable;
+    if (on) {
+        records.Take(ResetKind::Workflow, table, L"off",
+                     WorkflowKinds{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind,
+                                   table.m_PcDetail->m_EditOperator.m_bEnabled,
+                                   pages ? *pages : ForbiddenPagesOf(table)});
+        table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
+        table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
+        return;
+    }
+    const auto* taken = records.TakenFrom<WorkflowKinds>(ResetKind::Workflow, table, L"off");
+    WorkflowKinds kinds = taken ? *taken : WorkflowKinds{ListRegularOperations, DetailRegularOperations};
+    if (taken)
+        records.Returned(ResetKind::Workflow, table, L"off");
+    table.m_PcList->m_nOperatorsKind =
+        kinds.listKind == ListWorkflowOperations ? ListRegularOperations : kinds.listKind;
+    table.m_PcDetail->m_nOperatorsKind =
+        kinds.detailKind == DetailWorkflowOperations ? DetailRegularOperations : kinds.detailKind;
+    if (!taken)
+        return;
+    // The pages forbidden or allowed while the workflow was on: the detail
+    // page's edit operator is no longer on for the workflow's sake, and the
+    // kinds follow the pages as they would have without it.
+    const PageOperationFlags now = ForbiddenPagesOf(table);
+    bool& detailEdit = table.m_PcDetail->m_EditOperator.m_bEnabled;
+    if (detailEdit && (now.update != kinds.pages.update || now.detail != kinds.pages.detail))
+        detailEdit = now.update != kinds.pages.update ? now.update == 0 : kinds.detailEdit;
+    const ForbiddenKinds from{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind, kinds.pages};
+    std::tie(table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind) = KindsOfPages(table, from, now);
+}
+
 void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& before, const PageOperationFlags& after,
-                               ForbiddenPageMemory* memory)
+                               ResetRecords* records)
 {
     if (before.insert == after.insert && before.update == after.update && before.del == after.del &&
         before.list == after.list && before.detail == after.detail)
         return;
-    ForbiddenPageMemory none;
-    ForbiddenPageMemory& taken = memory ? *memory : none;
+    ResetRecords none;
+    ResetRecords& taken = records ? *records : none;
+    CTable& table = form.m_MainTable;
+    const bool workflow = IsWorkflowKinds(table);
+    // The kinds measure from where they stood before the first page change
+    // of the run, while they are what the pages gave since.
+    const ForbiddenKinds* base = taken.Latest<ForbiddenKinds>(ResetKind::ForbiddenKinds, table);
+    ForbiddenKinds from{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind, before};
+    if (base && KindsOfPages(table, *base, before) == KindsOf(table))
+        from = *base;
+
     struct Change {
         ForbiddablePage page;
         int was;
         int is;
-        ForbiddenPageMemory::Taken& taken;
     };
-    const Change changes[] = {{ForbiddablePage::Insert, before.insert, after.insert, taken.insert},
-                              {ForbiddablePage::Update, before.update, after.update, taken.update},
-                              {ForbiddablePage::Detail, before.detail, after.detail, taken.detail},
-                              {ForbiddablePage::Delete, before.del, after.del, taken.del}};
-    // A page set back to what it was before its first change in the run
-    // gets back what that change took or gave; the other changes follow as
-    // the pages' rules say.
-    bool putBack[std::size(changes)] = {};
-    bool onlyPutBack = true;
-    for (size_t i = 0; i < std::size(changes); ++i) {
-        const Change& change = changes[i];
+    const Change changes[] = {{ForbiddablePage::Insert, before.insert, after.insert},
+                              {ForbiddablePage::Update, before.update, after.update},
+                              {ForbiddablePage::Detail, before.detail, after.detail},
+                              {ForbiddablePage::Delete, before.del, after.del}};
+    const ForbiddenPageValues was = ForbiddenPageValuesOf(form);
+    std::vector<const Change*> followed;
+    for (const Change& change : changes) {
         if (change.was == change.is)
             continue;
-        putBack[i] = change.taken.held;
-        if (putBack[i]) {
-            PutBack(form, change.taken);
-            change.taken.held = false;
-        }
-        onlyPutBack = onlyPutBack && putBack[i];
-    }
-    if (onlyPutBack)
-        return;
-    const ForbiddenPageValues was = ForbiddenPageValuesOf(form);
-    bool insertFollows = false;
-    bool updateFollows = false;
-    for (size_t i = 0; i < std::size(changes); ++i) {
-        const Change& change = changes[i];
-        if (change.was == change.is || putBack[i])
+        const ResetKind kind = ResetKindOf(change.page);
+        const CString back = ChoiceKey(change.is);
+        if (const auto* record = taken.TakenFrom<ForbiddenPageTaken>(kind, table, back)) {
+            // Set back to what it was before its change in the run.
+            PutBack(form, change.page, *record);
+            taken.Returned(kind, table, back);
             continue;
+        }
         FollowPage(form, change.page, change.is == 0);
-        insertFollows = insertFollows || change.page == ForbiddablePage::Insert;
-        updateFollows = updateFollows || change.page == ForbiddablePage::Update;
+        followed.push_back(&change);
     }
-    CTable& table = form.m_MainTable;
-    if (IsWorkflowKinds(table)) {
+    if (workflow) {
         if (after.detail == 0)
             table.m_PcDetail->m_EditOperator.m_bEnabled = true;
     } else {
-        if (updateFollows) {
-            FollowListOperators(*table.m_PcList, after.update != 0);
-            FollowDetailOperators(*table.m_PcDetail, after.update != 0);
-        }
-        if (insertFollows)
-            FollowListOperators(*table.m_PcList, after.insert != 0);
+        std::tie(table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind) =
+            KindsOfPages(table, from, after);
+        taken.Forget(ResetKind::ForbiddenKinds, table);
+        taken.Take(ResetKind::ForbiddenKinds, table, kKindsChoice, from);
     }
-    if (!memory)
+    if (!records)
         return;
     const ForbiddenPageValues left = ForbiddenPageValuesOf(form);
-    for (size_t i = 0; i < std::size(changes); ++i) {
-        const Change& change = changes[i];
-        if (change.was == change.is || putBack[i])
-            continue;
-        change.taken = {true, was, left};
-    }
+    for (const Change* change : followed)
+        taken.Take(ResetKindOf(change->page), table, ChoiceKey(change->was), ForbiddenPageTaken{was, left});
 }
 
 CString DocumentNameOfCaption(const CString& caption)

@@ -27,19 +27,6 @@ constexpr int kNoOperators = 4;
 // operation the designer knows is written back as it was.
 void NormalizeOperatorKinds(DevicesForm::CDevicesForm& form, const DevicesForm::CDevicesForm* held = nullptr);
 
-// What switching the workflow operators on takes: the list and detail
-// operation kinds.
-struct WorkflowKinds {
-    int listKind = 0;
-    int detailKind = 0;
-};
-
-// Workflow operators on: the list and detail kinds become the workflow
-// kinds, and `records` keep the kinds they were. Off: the kinds switching on
-// took in the run come back; without a record (a form read with the
-// workflow on) the kinds are the standard ones.
-void SwitchWorkflowOperators(DevicesForm::CDevicesForm& form, bool on, ResetRecords& records);
-
 // The forbidden pages of the main table as flags (1 forbidden).
 struct PageOperationFlags {
     int list = 0;
@@ -49,6 +36,27 @@ struct PageOperationFlags {
     int del = 0;
 };
 PageOperationFlags ForbiddenPagesOf(const DevicesForm::CTable& table);
+
+// What switching the workflow operators on takes: the list and detail
+// operation kinds, the detail page's edit operator and the forbidden pages
+// at that moment (while the workflow is on, forbidding a page leaves the
+// kinds as they are).
+struct WorkflowKinds {
+    int listKind = 0;
+    int detailKind = 0;
+    bool detailEdit = true;
+    PageOperationFlags pages;
+};
+
+// Workflow operators on: the list and detail kinds become the workflow
+// kinds, and `records` keep what they were, with `pages` (the forbidden
+// pages before the change that switches it on; by default as the table
+// holds them). Off: the kinds switching on took in the run come back, and
+// the pages forbidden or allowed meanwhile have on the operators what they
+// have without the workflow; without a record (a form read with the
+// workflow on) the kinds are the standard ones.
+void SwitchWorkflowOperators(DevicesForm::CDevicesForm& form, bool on, ResetRecords& records,
+                             const PageOperationFlags* pages = nullptr);
 
 // The operator values forbidding a page changes: the standard operators'
 // enabled flags, both multi-delete flags, the mobile list's delete button
@@ -65,32 +73,18 @@ struct ForbiddenPageValues {
     int detailKind = 0;
 };
 
-// What the first change of each page's forbid in one run of the designer
-// (forbidden or allowed) did, so that setting it back in the same run puts
-// back what it changed: the values as they were before and as the change
-// left them. A page set back holds nothing until it changes again.
-struct ForbiddenPageMemory {
-    struct Taken {
-        bool held = false;
-        ForbiddenPageValues before;
-        ForbiddenPageValues left;
-    };
-    Taken insert;
-    Taken update;
-    Taken detail;
-    Taken del;
-};
-
 // After the other settings changed the forbidden pages from `before` to
 // `after`: the operators of the pages follow (a page that may no longer be
 // opened loses its operator; the mobile list's delete button stays as it
 // is), and, unless the workflow kinds are set, the list and detail
 // kinds with them. Nothing changes while the pages stay as they were. With
-// a memory, a page set back to what it was before its first change in the
-// run gets back each value that change changed and nothing changed since; a
-// page allowed that was forbidden as read gets its operators on.
+// the run's records, a page set back to what it was before its change in
+// the run gets back each of its own operators that change changed and
+// nothing changed since (a page allowed that was forbidden as read gets its
+// operators on), and the kinds are what the pages now forbidden give from
+// where the kinds stood before the first of those changes.
 void ApplyForbiddenPageChanges(DevicesForm::CDevicesForm& form, const PageOperationFlags& before,
-                               const PageOperationFlags& after, ForbiddenPageMemory* memory = nullptr);
+                               const PageOperationFlags& after, ResetRecords* records = nullptr);
 
 // The document's name in a caption "修改 NAME" or "新建 NAME", with or
 // without the trailing "*".

@@ -4,7 +4,7 @@
 // metadata document replaced, a detail list's operation kind changed, the
 // operation column's style changed, row rights switched off, the workflow
 // switched on, the form's model changed, the desktop pages' open mode
-// changed. Each such choice is a detour: while the user chooses on, the
+// changed, a page forbidden or allowed. Each such choice is a detour: while the user chooses on, the
 // record of the first reset stays; the choice that returns to what a reset
 // left gives back what that reset took at that moment, the run's edits made
 // before it included, not the document as read.
@@ -36,6 +36,11 @@ enum class ResetKind {
     Workflow,         // the workflow operators switched on
     FormKind,         // the form's model, or a master-detail form made to maintain its main table only
     OpenMode,         // the desktop pages opened in the current or a popup window
+    ForbidInsert,     // the insert page forbidden or allowed: its operator
+    ForbidUpdate,     // the update page: the list's and the detail page's edit operators
+    ForbidDetail,     // the detail page
+    ForbidDelete,     // the delete operation: its operator and multi-delete
+    ForbiddenKinds,   // the operation kinds the forbidden pages measure from
 };
 
 class ResetRecords {

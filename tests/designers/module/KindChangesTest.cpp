@@ -283,6 +283,48 @@ TEST(ModuleKindChanges, ASetBackKeepsWhatTheUserChangedOnTheWay)
     EXPECT_TRUE(Holds(saved, "<ov:Content>客户一览</ov:Content>")) << saved;
 }
 
+// The delete forbidden, or the operation column's multi-delete or position
+// changed, while the single table was master-detail on the way: the single
+// table chosen back has them in its own column, as the change alone on the
+// single table leaves them.
+TEST(ModuleKindChanges, AnOperationColumnChangeOnTheWayGoesToTheColumnOfTheKindChosenBack)
+{
+    using namespace DevicesForm;
+    PageOperationFlags del;
+    del.del = 1;
+    const std::vector<std::pair<const char*, std::function<void(CDevicesForm&)>>> cases = {
+        {"delete forbidden", [&](CDevicesForm& form) { ApplyForbiddenPageChanges(form, PageOperationFlags(), del); }},
+        {"multi-delete cleared",
+         [](CDevicesForm& form) {
+             CPageList& list = *form.m_MainTable.m_PcList;
+             (form.m_nFormKind == FormSingleTable ? list.m_bMultiDelete : list.m_bSingleDelete) = false;
+         }},
+        {"position", [](CDevicesForm& form) {
+             CPageList& list = *form.m_MainTable.m_PcList;
+             (form.m_nFormKind == FormSingleTable ? list.m_nOperatorPosition : list.m_nDetailOperatorPosition) = 2;
+         }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        CDevicesForm read;
+        read.m_nFormKind = FormSingleTable;
+        CDevicesForm alone = read;
+        c.second(alone);
+        CDevicesForm form = read;
+        ResetRecords records;
+        ChangeFormKind(form, 1, &read, records);
+        c.second(form);
+        ChangeFormKind(form, 0, &read, records);
+        const CPageList& list = *form.m_MainTable.m_PcList;
+        const CPageList& expected = *alone.m_MainTable.m_PcList;
+        EXPECT_EQ(form.m_nFormKind, FormSingleTable);
+        EXPECT_EQ(list.m_DeleteOperator.m_bEnabled, expected.m_DeleteOperator.m_bEnabled);
+        EXPECT_EQ(list.m_bMultiDelete, expected.m_bMultiDelete);
+        EXPECT_EQ(list.m_bSingleDelete, expected.m_bSingleDelete);
+        EXPECT_EQ(list.m_nOperatorPosition, expected.m_nOperatorPosition);
+        EXPECT_EQ(list.m_nDetailOperatorPosition, expected.m_nDetailOperatorPosition);
+    }
+}
+
 // A master-detail form generates its key: a tree that does not, made
 // master-detail and a tree again, keeps its own key; so does a single table.
 TEST(ModuleKindChanges, TheKeyAMasterDetailFormGeneratesGoesWithASetBack)

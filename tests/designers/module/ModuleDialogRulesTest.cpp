@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "designers/module/DataSourceEdits.h"
 #include "designers/module/DlgModuleDui.h"
@@ -172,7 +173,7 @@ TEST(ModuleDialogRules, APageForbiddenAndAllowedAgainInTheRunChangesNothing)
         list.m_bSingleDelete = false;
         form.m_MainTable.m_MobileList->m_bSingleDelete = true;
         const CDevicesForm read = form;
-        ForbiddenPageMemory memory;
+        ResetRecords memory;
         const PageOperationFlags none;
         ApplyForbiddenPageChanges(form, none, c.forbidden, &memory);
         ApplyForbiddenPageChanges(form, c.forbidden, none, &memory);
@@ -193,7 +194,7 @@ TEST(ModuleDialogRules, APageForbiddenAndAllowedAgainInTheRunChangesNothing)
     CDevicesForm form;
     form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
     form.m_MainTable.m_PcList->m_bMultiDelete = false;
-    ForbiddenPageMemory memory;
+    ResetRecords memory;
     ApplyForbiddenPageChanges(form, del, PageOperationFlags(), &memory);
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled);
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_bMultiDelete);
@@ -215,7 +216,7 @@ TEST(ModuleDialogRules, TheDeleteForbiddenOrAllowedLeavesTheMobileDeleteButtonAs
                 CDevicesForm form;
                 form.m_nFormKind = formKind;
                 form.m_MainTable.m_MobileList->m_bSingleDelete = shown;
-                ForbiddenPageMemory memory;
+                ResetRecords memory;
                 ApplyForbiddenPageChanges(form, forbid ? none : del, forbid ? del : none, &memory);
                 EXPECT_EQ(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled, !forbid);
                 EXPECT_EQ(form.m_MainTable.m_MobileList->m_bSingleDelete, shown);
@@ -245,7 +246,7 @@ TEST(ModuleDialogRules, APageReadForbiddenAllowedAndForbiddenAgainChangesNothing
             CTable& table = form.m_MainTable;
             table.m_MobileList->m_bSingleDelete = true;
             const CDevicesForm read = form;
-            ForbiddenPageMemory memory;
+            ResetRecords memory;
             const PageOperationFlags none;
             ApplyForbiddenPageChanges(form, forbidden, none, &memory);
             ApplyForbiddenPageChanges(form, none, forbidden, &memory);
@@ -290,6 +291,84 @@ TEST(ModuleDialogRules, APageARowRightNamesCannotBeForbidden)
     table.SetDisablePage(L"Update");
     pages.update = true;
     EXPECT_TRUE(CheckForbiddenOperations(table, pages).IsEmpty());
+}
+
+// What the forbidden pages' rules leave on the operators, and the two
+// operation kinds.
+std::vector<int> OperatorState(const CDevicesForm& form)
+{
+    const CPageList& list = *form.m_MainTable.m_PcList;
+    const CPageDetail& detail = *form.m_MainTable.m_PcDetail;
+    return {list.m_NewOperator.m_bEnabled, list.m_EditOperator.m_bEnabled, list.m_DeleteOperator.m_bEnabled,
+            list.m_bMultiDelete,           list.m_bSingleDelete,           detail.m_EditOperator.m_bEnabled,
+            list.m_nOperatorsKind,         detail.m_nOperatorsKind};
+}
+
+PageOperationFlags Pages(bool insert, bool update, bool del)
+{
+    PageOperationFlags pages;
+    pages.insert = insert;
+    pages.update = update;
+    pages.del = del;
+    return pages;
+}
+
+// Two pages forbidden in one change, then one of them allowed again (later
+// in the run): the operators are those of the other page forbidden alone,
+// whatever the first change took for both.
+TEST(ModuleDialogRules, APageSetBackGivesBackItsOwnOperatorsOnly)
+{
+    struct Case {
+        const char* name;
+        PageOperationFlags both;
+        PageOperationFlags kept;
+        bool deleteOperator; // the list's delete operator as read
+    };
+    const Case cases[] = {
+        {"insert kept, update back", Pages(1, 1, 0), Pages(1, 0, 0), true},
+        {"update kept, insert back", Pages(1, 1, 0), Pages(0, 1, 0), true},
+        {"insert kept, update back, no other list operator", Pages(1, 1, 0), Pages(1, 0, 0), false},
+        {"update kept, insert back, no other list operator", Pages(1, 1, 0), Pages(0, 1, 0), false},
+        {"delete kept, insert back", Pages(1, 0, 1), Pages(0, 0, 1), true},
+        {"insert kept, delete back", Pages(1, 0, 1), Pages(1, 0, 0), true},
+        {"update kept, delete back", Pages(0, 1, 1), Pages(0, 1, 0), true},
+    };
+    for (const int formKind : {FormSingleTable, FormMasterDetail}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (formKind == FormSingleTable ? ", single table" : ", master-detail"));
+            CDevicesForm read;
+            read.m_nFormKind = formKind;
+            read.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = c.deleteOperator;
+            CDevicesForm alone = read;
+            ApplyForbiddenPageChanges(alone, PageOperationFlags(), c.kept);
+            CDevicesForm form = read;
+            ResetRecords records;
+            ApplyForbiddenPageChanges(form, PageOperationFlags(), c.both, &records);
+            ApplyForbiddenPageChanges(form, c.both, c.kept, &records);
+            EXPECT_EQ(OperatorState(form), OperatorState(alone));
+        }
+    }
+}
+
+// The workflow switched on and off again around a page forbidden while it
+// was on: the operators and kinds are those of the page forbidden alone.
+TEST(ModuleDialogRules, TheWorkflowSwitchedBackLeavesThePagesForbiddenMeanwhileAsAlone)
+{
+    for (const PageOperationFlags& forbidden : {Pages(0, 1, 0), Pages(1, 0, 0), Pages(0, 0, 1), Pages(1, 1, 1)}) {
+        SCOPED_TRACE(std::to_string(forbidden.insert) + std::to_string(forbidden.update) +
+                     std::to_string(forbidden.del));
+        CDevicesForm alone;
+        alone.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
+        CDevicesForm form = alone;
+        ApplyForbiddenPageChanges(alone, PageOperationFlags(), forbidden);
+        ResetRecords records;
+        SwitchWorkflowOperators(form, true, records);
+        ApplyForbiddenPageChanges(form, PageOperationFlags(), forbidden, &records);
+        SetForbiddenPages(form.m_MainTable,
+                          {forbidden.insert != 0, forbidden.update != 0, false, false, forbidden.del != 0}, false);
+        SwitchWorkflowOperators(form, false, records);
+        EXPECT_EQ(OperatorState(form), OperatorState(alone));
+    }
 }
 
 TEST(ModuleDialogRules, TheWorkflowSwitchRemembersTheKinds)
