@@ -563,7 +563,7 @@ void CDlgModule::OnModelChanged()
 
 bool CDlgModule::RunOtherSettings(bool& workflow, bool& mainTableOnly, bool& pagesChanged)
 {
-    CDlgModuleOther other(this, m_pForm, &m_nDetailChosen);
+    CDlgModuleOther other(this, m_pForm, &Document()->Resets());
     if (other.DoModal() != IDOK)
         return false;
     workflow = other.m_bStartWorkflow;

@@ -154,9 +154,6 @@ private:
     int m_nCurrentPage = PageDataSource;
     bool m_bTrackEdits = false;
     bool m_bSaved = false;
-    // The detail page as the user chose it in the other settings, while a
-    // workflow shows it allowed (-1: as the form holds it).
-    int m_nDetailChosen = -1;
 
     CDlgModuleSource m_pageSource;
     CDlgModulePageMobiTab m_pageMobile;

@@ -21,6 +21,9 @@ enum : int {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 
+// The choice a detail page chosen under a workflow is kept from.
+const CString kWorkflowShown = L"workflow";
+
 const DialogTemplate kTemplate{
     DialogId(CDlgModuleOther::IDD),
     L"其他设置",
@@ -53,8 +56,8 @@ ON_BN_CLICKED(IDC_FORBID_DETAIL, &CDlgModuleOther::OnPageClicked)
 ON_BN_CLICKED(IDC_FORBID_DELETE, &CDlgModuleOther::OnPageClicked)
 END_MESSAGE_MAP()
 
-CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form, int* detailChosen)
-    : CDataCacheDialog(IDD, parent, form), m_pDetailChosen(detailChosen)
+CDlgModuleOther::CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form, ResetRecords* records)
+    : CDataCacheDialog(IDD, parent, form), m_pRecords(records)
 {
 }
 
@@ -95,8 +98,11 @@ BOOL CDlgModuleOther::OnInitDialog()
     m_nUpdate = pages.update;
     m_nDetail = pages.detail;
     m_nDelete = pages.del;
-    const bool remembered = m_bStartWorkflow && m_pDetailChosen && *m_pDetailChosen >= 0;
-    m_nDetailChosen = remembered ? *m_pDetailChosen : m_nDetail;
+    const int* remembered =
+        m_bStartWorkflow && m_pRecords
+            ? m_pRecords->TakenFrom<int>(ResetKind::DetailChosen, m_pForm->m_MainTable, kWorkflowShown)
+            : nullptr;
+    m_nDetailChosen = remembered ? *remembered : m_nDetail;
     EnableDetail();
     if (!PagesEditable()) {
         for (const int box :
@@ -167,7 +173,12 @@ void CDlgModuleOther::OnOK()
         return;
     }
     m_bPagesChanged = SetForbiddenPages(m_pForm->m_MainTable, pages, false);
-    if (m_pDetailChosen)
-        *m_pDetailChosen = m_nDetailChosen;
+    if (m_pRecords) {
+        // While the workflow shows the detail page allowed, the run keeps
+        // what the user chose for it.
+        m_pRecords->Forget(ResetKind::DetailChosen, m_pForm->m_MainTable);
+        if (m_nWorkflow != 0)
+            m_pRecords->Take(ResetKind::DetailChosen, m_pForm->m_MainTable, kWorkflowShown, m_nDetailChosen);
+    }
     EndDialog(IDOK);
 }

@@ -5,16 +5,16 @@
 // forbidden pages are written on OK, the two results are for the caller to
 // apply.
 
+#include "designers/module/ResetRecords.h"
 #include "frame/DataCacheDialog.h"
 
 class CDlgModuleOther : public CDataCacheDialog {
 public:
     static constexpr unsigned IDD = 2168;
 
-    // `detailChosen`, when given, keeps across openings what the user chose
-    // for the detail page while a workflow forbids choosing it (-1: what the
-    // form holds).
-    CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form, int* detailChosen = nullptr);
+    // `records`, when given (the run's), keep across openings what the user
+    // chose for the detail page while a workflow forbids choosing it.
+    CDlgModuleOther(CWnd* parent, DevicesForm::CDevicesForm* form, ResetRecords* records = nullptr);
     ~CDlgModuleOther() override;
 
     // Read by the caller after OK.
@@ -54,5 +54,5 @@ private:
     int m_nDetail = 0;
     int m_nDelete = 0;
     int m_nDetailChosen = 0;
-    int* m_pDetailChosen = nullptr;
+    ResetRecords* m_pRecords = nullptr;
 };

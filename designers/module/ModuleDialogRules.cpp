@@ -269,7 +269,7 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records,
     // kinds follow the pages as they would have without it.
     const PageOperationFlags now = ForbiddenPagesOf(table);
     bool& detailEdit = table.m_PcDetail->m_EditOperator.m_bEnabled;
-    if (detailEdit && (now.update != kinds.pages.update || now.detail != kinds.pages.detail))
+    if (kinds.detailEditForced && detailEdit)
         detailEdit = now.update != kinds.pages.update ? now.update == 0 : kinds.detailEdit;
     const ForbiddenKinds from{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind, kinds.pages};
     std::tie(table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind) = KindsOfPages(table, from, now);
@@ -301,8 +301,9 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
                               {ForbiddablePage::Update, before.update, after.update},
                               {ForbiddablePage::Detail, before.detail, after.detail},
                               {ForbiddablePage::Delete, before.del, after.del}};
-    const ForbiddenPageValues was = ForbiddenPageValuesOf(form);
-    std::vector<const Change*> followed;
+    // Each page's own step, with what it took: the records of a page set
+    // back give back what that page's change did and nothing else.
+    std::vector<std::pair<const Change*, ForbiddenPageTaken>> followed;
     for (const Change& change : changes) {
         if (change.was == change.is)
             continue;
@@ -314,12 +315,24 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
             taken.Returned(kind, table, back);
             continue;
         }
+        const ForbiddenPageValues was = ForbiddenPageValuesOf(form);
         FollowPage(form, change.page, change.is == 0);
-        followed.push_back(&change);
+        followed.push_back({&change, {was, ForbiddenPageValuesOf(form)}});
     }
     if (workflow) {
-        if (after.detail == 0)
-            table.m_PcDetail->m_EditOperator.m_bEnabled = true;
+        // The workflow starts from the detail page: allowed, its edit
+        // operator is on. The detail page allowed now took it; otherwise
+        // the workflow switched off gives it back.
+        bool& detailEdit = table.m_PcDetail->m_EditOperator.m_bEnabled;
+        if (after.detail == 0 && !detailEdit) {
+            detailEdit = true;
+            if (auto* on = taken.Latest<WorkflowKinds>(ResetKind::Workflow, table))
+                on->detailEditForced = true;
+            for (auto& [change, record] : followed) {
+                if (change->page == ForbiddablePage::Detail)
+                    record.left.detailEdit = true;
+            }
+        }
     } else {
         std::tie(table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind) =
             KindsOfPages(table, from, after);
@@ -328,9 +341,8 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
     }
     if (!records)
         return;
-    const ForbiddenPageValues left = ForbiddenPageValuesOf(form);
-    for (const Change* change : followed)
-        taken.Take(ResetKindOf(change->page), table, ChoiceKey(change->was), ForbiddenPageTaken{was, left});
+    for (const auto& [change, record] : followed)
+        taken.Take(ResetKindOf(change->page), table, ChoiceKey(change->was), record);
 }
 
 CString DocumentNameOfCaption(const CString& caption)

@@ -46,6 +46,9 @@ struct WorkflowKinds {
     int detailKind = 0;
     bool detailEdit = true;
     PageOperationFlags pages;
+    // Set when a page changed while the workflow was on turned the detail
+    // page's edit operator on for the workflow's sake.
+    bool detailEditForced = false;
 };
 
 // Workflow operators on: the list and detail kinds become the workflow

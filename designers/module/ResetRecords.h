@@ -41,6 +41,7 @@ enum class ResetKind {
     ForbidDetail,     // the detail page
     ForbidDelete,     // the delete operation: its operator and multi-delete
     ForbiddenKinds,   // the operation kinds the forbidden pages measure from
+    DetailChosen,     // the detail page as the user chose it while a workflow shows it allowed
 };
 
 class ResetRecords {

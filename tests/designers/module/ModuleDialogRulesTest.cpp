@@ -304,12 +304,13 @@ std::vector<int> OperatorState(const CDevicesForm& form)
             list.m_nOperatorsKind,         detail.m_nOperatorsKind};
 }
 
-PageOperationFlags Pages(bool insert, bool update, bool del)
+PageOperationFlags Pages(bool insert, bool update, bool del, bool detail = false)
 {
     PageOperationFlags pages;
     pages.insert = insert;
     pages.update = update;
     pages.del = del;
+    pages.detail = detail;
     return pages;
 }
 
@@ -332,6 +333,7 @@ TEST(ModuleDialogRules, APageSetBackGivesBackItsOwnOperatorsOnly)
         {"delete kept, insert back", Pages(1, 0, 1), Pages(0, 0, 1), true},
         {"insert kept, delete back", Pages(1, 0, 1), Pages(1, 0, 0), true},
         {"update kept, delete back", Pages(0, 1, 1), Pages(0, 1, 0), true},
+        {"update kept, detail back", Pages(0, 1, 0, 1), Pages(0, 1, 0), true},
     };
     for (const int formKind : {FormSingleTable, FormMasterDetail}) {
         for (const Case& c : cases) {
@@ -354,20 +356,24 @@ TEST(ModuleDialogRules, APageSetBackGivesBackItsOwnOperatorsOnly)
 // was on: the operators and kinds are those of the page forbidden alone.
 TEST(ModuleDialogRules, TheWorkflowSwitchedBackLeavesThePagesForbiddenMeanwhileAsAlone)
 {
-    for (const PageOperationFlags& forbidden : {Pages(0, 1, 0), Pages(1, 0, 0), Pages(0, 0, 1), Pages(1, 1, 1)}) {
-        SCOPED_TRACE(std::to_string(forbidden.insert) + std::to_string(forbidden.update) +
-                     std::to_string(forbidden.del));
-        CDevicesForm alone;
-        alone.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
-        CDevicesForm form = alone;
-        ApplyForbiddenPageChanges(alone, PageOperationFlags(), forbidden);
-        ResetRecords records;
-        SwitchWorkflowOperators(form, true, records);
-        ApplyForbiddenPageChanges(form, PageOperationFlags(), forbidden, &records);
-        SetForbiddenPages(form.m_MainTable,
-                          {forbidden.insert != 0, forbidden.update != 0, false, false, forbidden.del != 0}, false);
-        SwitchWorkflowOperators(form, false, records);
-        EXPECT_EQ(OperatorState(form), OperatorState(alone));
+    for (const bool detailEdit : {true, false}) {
+        for (const PageOperationFlags& forbidden : {Pages(0, 1, 0), Pages(1, 0, 0), Pages(0, 0, 1), Pages(1, 1, 1)}) {
+            SCOPED_TRACE(std::to_string(forbidden.insert) + std::to_string(forbidden.update) +
+                         std::to_string(forbidden.del) +
+                         (detailEdit ? "" : ", the detail page without its edit operator"));
+            CDevicesForm alone;
+            alone.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
+            alone.m_MainTable.m_PcDetail->m_EditOperator.m_bEnabled = detailEdit;
+            CDevicesForm form = alone;
+            ApplyForbiddenPageChanges(alone, PageOperationFlags(), forbidden);
+            ResetRecords records;
+            SwitchWorkflowOperators(form, true, records);
+            ApplyForbiddenPageChanges(form, PageOperationFlags(), forbidden, &records);
+            SetForbiddenPages(form.m_MainTable,
+                              {forbidden.insert != 0, forbidden.update != 0, false, false, forbidden.del != 0}, false);
+            SwitchWorkflowOperators(form, false, records);
+            EXPECT_EQ(OperatorState(form), OperatorState(alone));
+        }
     }
 }
 
