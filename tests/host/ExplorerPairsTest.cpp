@@ -828,6 +828,50 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
     CheckFindings(ShardName(shard), {}, report);
 }
 
+// The object a place edits is renamed where a person names it: a detail
+// table by its title, on the page of the strip tab that chose it (not the
+// form's title beside it); a dialog's page tab chooses no object.
+TEST(ExplorerPairsRename, ATabOfAStripOfObjectsIsRenamedByTheEditThatShowsItsName)
+{
+    const auto edit = [](const std::string& name, const std::wstring& text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.enabled = control.visible = true;
+        control.text = text;
+        return control;
+    };
+    const auto tabs = [](const std::string& name, ControlKind kind) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = kind;
+        control.enabled = control.visible = true;
+        control.entries = {L"订单明细", L"付款"};
+        return control;
+    };
+    const std::string document = "<ov:Content>销售订单</ov:Content><ov:Content>订单明细</ov:Content>";
+    struct Case {
+        ControlKind kind;
+        std::vector<std::string> renaming; // empty: no rename
+    };
+    const Case cases[] = {
+        {ControlKind::TabStrip, {"text 2108:2107:2006 订单明细_r", "focus 2108:9500"}},
+        {ControlKind::Tab, {}},
+    };
+    for (const Case& c : cases) {
+        ExploredPlace page;
+        page.lines = {"row 2179 btnDetail"};
+        page.controls = {edit("2181", L"销售订单"), tabs("2108:9500", c.kind)};
+        ExploredPlace tab = page;
+        tab.lines.push_back("tab 2108:9500 0");
+        tab.controls.push_back(edit("2108:2107:2006", L"订单明细"));
+        Exploration walk;
+        walk.places = {page, tab};
+        const std::optional<Rename> rename = RenameOf(walk, tab, document);
+        EXPECT_EQ(rename ? rename->renaming : std::vector<std::string>(), c.renaming);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerPairs, testing::ValuesIn(ShardsOf(Plans(), "pairs_")), ShardTestName());
 
 } // namespace
