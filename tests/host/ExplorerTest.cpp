@@ -903,8 +903,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             byRealPlace[key].push_back(each[Hash(id + documents[document].name) % each.size()]);
     }
     // The places of controls with a consequence listed as meant come first:
-    // every run plays them within its share, so a listed consequence is
-    // always tried and one no longer made is seen.
+    // every run plays them within its share of the runs, so what a listed
+    // consequence lets pass is looked at by every run, not only by one
+    // without a limit.
     std::stable_partition(placeOrder.begin(), placeOrder.end(), [&](const std::string& key) {
         return std::any_of(byPlace[key].begin(), byPlace[key].end(), [&](const Candidate& each) {
             const ExploredPlace& place = walks[each.document].places[each.place];
