@@ -29,8 +29,10 @@
 //                rights switched on with none defined, an operation kind
 //                without its template);
 //   renamed first, set back; renamed first, applied and set back
-//                at a place reached through a row of a list whose row's
-//                page, or whose row's text cell in a grid, names its object
+//                at a place reached through a row of a list (or a tab of a
+//                strip whose tabs are objects: the module's detail tables,
+//                named by their title) whose row's page, or whose row's
+//                text cell in a grid, names its object
 //                by an identifier (a field's name, a variable's, an
 //                operator's id: an edit or cell holding a name the document
 //                holds), else by a name the document holds as a text (a
@@ -334,11 +336,30 @@ std::optional<Rename> RenameOf(const Exploration& walk, const ExploredPlace& pla
             std::istringstream words(place.lines[i]);
             std::string verb, list, row, column;
             words >> verb >> list >> row >> column;
-            const bool chooses = (verb == "row" && column.empty()) || (verb == "click" && !column.empty());
-            if (!chooses || row.empty() ||
-                !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (row.empty() || !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
             const std::vector<std::string> before(place.lines.begin(), place.lines.begin() + static_cast<long>(i));
+            // A tab of a strip whose tabs are objects (the module's detail
+            // tables, one tab each, added and closed on the strip) chooses
+            // its object as a row does; a dialog's page tab does not. The
+            // tab shows the object's name, which an edit of the strip's page
+            // holds.
+            std::optional<std::wstring> tabText;
+            if (verb == "tab" && column.empty()) {
+                for (const ExploredPlace& each : walk.places) {
+                    if (each.lines.size() > i + 1 || !StartsWith(each.lines, before))
+                        continue;
+                    for (const ExploredControl& control : each.controls) {
+                        if (control.name == list && control.kind == ControlKind::TabStrip &&
+                            std::stoul(row) < control.entries.size())
+                            tabText = control.entries[std::stoul(row)];
+                    }
+                }
+            }
+            const bool strip = tabText.has_value();
+            const bool chooses = (verb == "row" && column.empty()) || (verb == "click" && !column.empty()) || strip;
+            if (!chooses)
+                continue;
             // A text cell of the row, typed where the grid shows it, before
             // the row is chosen.
             for (const ExploredPlace& each : walk.places) {
@@ -372,6 +393,9 @@ std::optional<Rename> RenameOf(const Exploration& walk, const ExploredPlace& pla
             // dialog a grid's row opened: for the next control the lines
             // use), which checks what was typed.
             const bool inList = upTo.back().rfind("dialog ", 0) != 0;
+            // A strip's tab shows its object on the strip's own page: an
+            // edit of the dialog around it (the form's title) names another.
+            const std::string page = strip ? list.substr(0, list.rfind(':') + 1) : std::string();
             for (const ExploredPlace& each : walk.places) {
                 if (!StartsWith(each.lines, upTo) ||
                     !std::all_of(each.lines.begin() + static_cast<long>(upTo.size()), each.lines.end(),
@@ -379,7 +403,8 @@ std::optional<Rename> RenameOf(const Exploration& walk, const ExploredPlace& pla
                     continue;
                 for (const ExploredControl& control : each.controls) {
                     if ((control.kind != ControlKind::Edit) || !control.enabled || !control.visible ||
-                        control.readOnly || !HeldName(control.text, text, names))
+                        control.readOnly || !HeldName(control.text, text, names) ||
+                        (strip && (control.name.rfind(page, 0) != 0 || control.text != *tabText)))
                         continue;
                     Rename rename{
                         upTo.size(),
@@ -801,6 +826,50 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
                           std::to_string(runner.runs) + " runs",
                       report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
+}
+
+// The object a place edits is renamed where a person names it: a detail
+// table by its title, on the page of the strip tab that chose it (not the
+// form's title beside it); a dialog's page tab chooses no object.
+TEST(ExplorerPairsRename, ATabOfAStripOfObjectsIsRenamedByTheEditThatShowsItsName)
+{
+    const auto edit = [](const std::string& name, const std::wstring& text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.enabled = control.visible = true;
+        control.text = text;
+        return control;
+    };
+    const auto tabs = [](const std::string& name, ControlKind kind) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = kind;
+        control.enabled = control.visible = true;
+        control.entries = {L"订单明细", L"付款"};
+        return control;
+    };
+    const std::string document = "<ov:Content>销售订单</ov:Content><ov:Content>订单明细</ov:Content>";
+    struct Case {
+        ControlKind kind;
+        std::vector<std::string> renaming; // empty: no rename
+    };
+    const Case cases[] = {
+        {ControlKind::TabStrip, {"text 2108:2107:2006 订单明细_r", "focus 2108:9500"}},
+        {ControlKind::Tab, {}},
+    };
+    for (const Case& c : cases) {
+        ExploredPlace page;
+        page.lines = {"row 2179 btnDetail"};
+        page.controls = {edit("2181", L"销售订单"), tabs("2108:9500", c.kind)};
+        ExploredPlace tab = page;
+        tab.lines.push_back("tab 2108:9500 0");
+        tab.controls.push_back(edit("2108:2107:2006", L"订单明细"));
+        Exploration walk;
+        walk.places = {page, tab};
+        const std::optional<Rename> rename = RenameOf(walk, tab, document);
+        EXPECT_EQ(rename ? rename->renaming : std::vector<std::string>(), c.renaming);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerPairs, testing::ValuesIn(ShardsOf(Plans(), "pairs_")), ShardTestName());

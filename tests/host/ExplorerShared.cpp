@@ -667,6 +667,8 @@ const Consequence kConsequences[] = {
      "row rights switched off are written as the operator set's empty right"},
     {"module | 2044 > click 5007 > 2168 | 2015", "/ov:Operators/",
      "a page forbidden takes its operation out of the list's operators"},
+    {"module | 2044 > click 5007 > 2168 | 2015", R"(/ov:Normal(Stat)?ListData/@ShowMultiDelete ")",
+     "the delete forbidden takes the list's multiple delete with it, and allowed again gives it back"},
     {"module | 2044 > row 2179 btnMobiPage > tab 7170:2196 0 | 7170:2135:2198", "PageMaker/ov:RowDisplay[ /]",
      "the mobile list's row layout is written into the list page and, as the page maker's own row template, beside "
      "it: one value in two places"},
@@ -684,6 +686,12 @@ bool MeantConsequence(const std::string& control, const std::string& difference)
             return true;
     }
     return false;
+}
+
+bool HasMeantConsequence(const std::string& control)
+{
+    return std::any_of(std::begin(kConsequences), std::end(kConsequences),
+                       [&](const Consequence& each) { return control == each.control; });
 }
 
 void PrintShardSummary(const std::string& name, const std::string& played, const Findings& findings,

@@ -114,6 +114,9 @@ std::string FirstDifferences(std::vector<std::string> differences);
 // reason each, in ExplorerShared.cpp.
 bool MeantConsequence(const std::string& control, const std::string& difference);
 
+// Whether a consequence is listed for the control, as above.
+bool HasMeantConsequence(const std::string& control);
+
 // The line under an entry that says why it stays: the behaviour found is
 // the one meant.
 inline constexpr const char* kDecided = "    decided: ";

@@ -168,7 +168,7 @@ const std::vector<Plan>& Plans()
             {2092, "格式设置"}, {2093, "查询条件设置"}, {2097, "表达式编辑"}, {2150, "其他设置"},
             {2153, "选择表或视图"}, {2159, "详情页面显示"}, {2162, "控件高级设置 (只读)"},
             {2164, "控件高级设置 (上传)"}, {2177, "自定义链接"}, {30001, "选择对象 (the host's)"},
-         }, 3},
+         }, 6},
         {PlanOf("codetable"), 4, 200, {
             {2036, "代码表"}, {2166, "高级设置"}, {2097, "表达式编辑"}, {30001, "选择对象 (the host's)"},
          }},
@@ -185,7 +185,7 @@ const std::vector<Plan>& Plans()
             {2115, "窗口设置 (从表)"}, {2120, "高级设置 (从表)"}, {2124, "关联关系设置 (间接)"},
             {2127, "操作栏配置 (从表)"}, {2140, "自定义脚本设置"}, {2168, "其他设置"}, {2171, "其他设置 (移动)"},
             {2177, "自定义链接"}, {2182, "SQL"}, {2189, "脚本内容"}, {30001, "选择对象 (the host's)"},
-         }, 6},
+         }, 12},
         {PlanOf("wfcreator"), 3, 250, {
             {2128, "创建工作流"}, {2131, "高级设置"}, {2132, "从表设置"}, {2149, "变量设置"},
             {2097, "表达式编辑"}, {2081, "代码视图", kLeavesTheDesigner}, {30001, "选择对象 (the host's)"},
@@ -902,6 +902,17 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         for (const auto& [document, each] : real)
             byRealPlace[key].push_back(each[Hash(id + documents[document].name) % each.size()]);
     }
+    // The places of controls with a consequence listed as meant come first:
+    // every run plays them within its share of the runs, so what a listed
+    // consequence lets pass is looked at by every run, not only by one
+    // without a limit.
+    std::stable_partition(placeOrder.begin(), placeOrder.end(), [&](const std::string& key) {
+        return std::any_of(byPlace[key].begin(), byPlace[key].end(), [&](const Candidate& each) {
+            const ExploredPlace& place = walks[each.document].places[each.place];
+            return HasMeantConsequence(std::string(plan.kind) + " | " + ControlPlace(place, *each.control) + " | " +
+                                       each.control->name);
+        });
+    });
     std::vector<Candidate> order;
     size_t realFrom = 0; // where the candidates on documents with real values begin
     for (std::map<std::string, std::vector<Candidate>>* places : {&byPlace, &byRealPlace}) {
