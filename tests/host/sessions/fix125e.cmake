@@ -1,0 +1,15 @@
+# Module designer: the delete page forbidden takes the list's multiple delete
+# with it, which list settings of another kind (a detail page's, here) do not
+# hold: they stay as read, and only the forbidden page is saved.
+file(COPY ${REPO}/qvd_customers.xml DESTINATION ${OUT}/repo)
+file(READ ${REPO}/qvm_customers.xml customers)
+string(REPLACE "<ov:NormalStatListData NoDataCaption=\"没有数据\"/>"
+               "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" SpaceMode=\"Border\"/>" detail
+               "${customers}")
+expect_match(fix125e-delete-forbidden "example" "${detail}" "<ov:NormalDetailData DialogMode")
+string(REPLACE "-" "_" id fix125e-delete-forbidden)
+file(WRITE ${OUT}/repo/qvm_${id}.xml "${detail}")
+again_saved(fix125e-delete-forbidden qvm_${id}.xml fix125e-delete-forbidden.script)
+expect_match(fix125e-delete-forbidden "document" "${after}" "DisablePage=\"Delete\"")
+expect_match(fix125e-delete-forbidden "document" "${after}"
+             "<ov:Item Style=\"List\"[^>]*>[ \t\r\n]*<ov:PageData>[ \t\r\n]*<ov:NormalDetailData DialogMode=\"true\"")
