@@ -724,11 +724,10 @@ ov__OperateRightConfig* CModuleObject::SaveListOperators(ov__OperateRightConfig*
     }
     // A list read without operators keeps none while the user leaves the
     // list's operators as read. An empty set holds no open mode (the page
-    // maker's kind says it), so one still empty keeps none in either mode.
+    // maker's kind says it), nor which standard operators are on (a page
+    // forbidden turns its own off), so one still empty keeps none.
     const bool stillEmpty = kind == kOperatorsEmpty && heldList && heldList->m_nOperatorsKind == kOperatorsEmpty &&
-                            SameBeyondSimpleSet(*heldList, list) && heldList->m_NewOperator.m_bEnabled == insert &&
-                            heldList->m_EditOperator.m_bEnabled == update &&
-                            heldList->m_DeleteOperator.m_bEnabled == remove;
+                            SameBeyondSimpleSet(*heldList, list);
     if (!config && heldList && (SameListOperators(*heldList, list) || stillEmpty) &&
         heldOwner->m_strWfPrefix == owner.m_strWfPrefix && !table)
         return nullptr;

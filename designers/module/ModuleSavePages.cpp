@@ -80,6 +80,7 @@ bool KeepsPageData(const Item& item, bool desktop, bool settingsChanged)
     }
 LOOMER_PAGE_MEMBER_WRITER(ShowTitle)
 LOOMER_PAGE_MEMBER_WRITER(IgnoreEmptyField)
+LOOMER_PAGE_MEMBER_WRITER(ShowMultiDelete)
 #undef LOOMER_PAGE_MEMBER_WRITER
 
 template <class Write> bool WrittenIntoDataOfAnotherKind(Item& item, bool desktop, Write write)
@@ -104,7 +105,7 @@ auto ListColumnSettings(const CPageList& list)
                            list.m_strFixOperatorIds, list.m_bRowOperatorStyleStated, list.m_bMenuCaptionStated);
 }
 
-auto PcListSettingsBeyondTitle(const CDevicesForm& form)
+auto PcListSettingsBeyondTitleAndMultiDelete(const CDevicesForm& form)
 {
     const CTable& main = form.m_MainTable;
     const CPageList& list = *main.m_PcList;
@@ -112,8 +113,28 @@ auto PcListSettingsBeyondTitle(const CDevicesForm& form)
     return std::make_tuple(kind, ListColumnSettings(list), main.m_vecStatFields.empty(), main.m_bUseSubTotal,
                            list.m_strSubTotalCaption, list.m_nSubTotalPosition, list.m_strTotalCaption,
                            list.m_nTotalPosition, ListOffersOperations(form), OperatorPositionOf(list, kind),
-                           MultiDeleteOf(list, kind), list.m_nSearchCheckBox, list.m_bShowHintInHead, list.m_bAutoQuery,
+                           list.m_nSearchCheckBox, list.m_bShowHintInHead, list.m_bAutoQuery,
                            list.m_bAutoInsertQueryCondition);
+}
+
+auto PcListSettingsBeyondTitle(const CDevicesForm& form)
+{
+    return std::tuple_cat(PcListSettingsBeyondTitleAndMultiDelete(form),
+                          std::make_tuple(MultiDeleteOf(*form.m_MainTable.m_PcList, form.m_nFormKind)));
+}
+
+// Whether the list's multiple delete went off only because the delete page
+// was forbidden in this run, which takes the list's delete with it: no
+// setting of the list the user typed.
+bool MultiDeleteFollowedTheDelete(const CDevicesForm* held, const CDevicesForm& form)
+{
+    if (!held || held->m_nFormKind != form.m_nFormKind)
+        return false;
+    const CPageList& was = *held->m_MainTable.m_PcList;
+    const CPageList& is = *form.m_MainTable.m_PcList;
+    return MultiDeleteOf(was, form.m_nFormKind) && !MultiDeleteOf(is, form.m_nFormKind) &&
+           was.m_DeleteOperator.m_bEnabled && !is.m_DeleteOperator.m_bEnabled &&
+           !Changed(held, form, PcListSettingsBeyondTitleAndMultiDelete) && was.m_bShowTitle == is.m_bShowTitle;
 }
 
 auto PcListSettings(const CDevicesForm& form)
@@ -790,6 +811,13 @@ Item* CModuleObject::SavePcListItem(Item* item)
     item = BeginItem(m_ctx, item, L"List");
     WriteScripts(m_ctx, *item, list);
     if (KeepsPageData(*item, true, Changed(HeldForm(), form, PcListSettings)))
+        return item;
+    // Settings of another kind stay as read when the multiple delete went
+    // with the delete page forbidden: a kind that has the setting takes it.
+    if (MultiDeleteFollowedTheDelete(HeldForm(), form) && WrittenIntoDataOfAnotherKind(*item, true, [this](auto& data) {
+            WriteShowMultiDelete(m_ctx, data, false, 0);
+            return true;
+        }))
         return item;
     if (!Changed(HeldForm(), form, PcListSettingsBeyondTitle) &&
         WrittenIntoDataOfAnotherKind(

@@ -698,6 +698,12 @@ TEST(ModuleSaveKeeps, OptionalPartsLeftOutUntilASaveNeedsThem)
     const auto operationsOn = [](CDevicesForm& form) {
         form.m_MainTable.m_PcList->m_nOperatorsKind = ListRegularOperations;
     };
+    // What the delete page forbidden does to the list's operators.
+    const auto deleteForbidden = [](CDevicesForm& form) {
+        form.m_MainTable.SetDisablePage(L"Delete");
+        form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
+        form.m_MainTable.m_PcList->m_bMultiDelete = false;
+    };
     const struct {
         const char* name;
         std::string read;
@@ -714,6 +720,7 @@ TEST(ModuleSaveKeeps, OptionalPartsLeftOutUntilASaveNeedsThem)
         {"overview untouched", noOperators("qvm_order_overview.xml"), none, nullptr, nullptr},
         {"customers' operations switched on", noOperators("qvm_customers.xml"), operationsOn, nullptr,
          "<ov:StandardOperators>"},
+        {"customers' delete page forbidden", noOperators("qvm_customers.xml"), deleteForbidden, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "PageMakerSaves.h"
+#include "designers/module/DesktopPageRules.h"
 
 using namespace DevicesForm;
 using namespace module_testing;
@@ -255,4 +256,32 @@ TEST(PageDataKinds, SettingsOfAnotherKindHoldAChangeOfWhatTheyHave)
             EXPECT_NE(SettingsOf(edited, c.open).find(c.open), std::string::npos) << PageMakerOf(edited);
         }
     }
+}
+
+// The delete page forbidden takes the list's multiple delete with it: list
+// settings of another kind, which hold no multiple delete, stay as read. The
+// multiple delete turned off alone is a setting of the list the user typed,
+// and carries them into the list's kind.
+TEST(PageDataKinds, SettingsOfAnotherKindStayWhenTheDeletePageTakesTheMultipleDelete)
+{
+    const std::string detail = "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" "
+                               "ShowTitle=\"true\" SpaceMode=\"Border\"></ov:NormalDetailData>";
+    const std::string golden = GoldenText("single-table-mobile.xml");
+    const size_t item = golden.find("<ov:Item Style=\"List\"");
+    ASSERT_NE(item, std::string::npos);
+    const std::string document = golden.substr(0, item) + ReplacedElement(golden.substr(item), "<ov:NormalStatListData",
+                                                                          "</ov:NormalStatListData>", detail);
+    const auto multiDeleteOff = [](CDevicesForm& form) {
+        ASSERT_TRUE(MultiDeleteOf(*form.m_MainTable.m_PcList, form.m_nFormKind));
+        MultiDeleteOf(*form.m_MainTable.m_PcList, form.m_nFormKind) = false;
+    };
+    const std::string forbidden = SavedText(document, [&](CDevicesForm& form) {
+        ASSERT_TRUE(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled);
+        form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled = false;
+        multiDeleteOff(form);
+    });
+    EXPECT_EQ(PageMakerOf(forbidden), PageMakerOf(SavedText(document)));
+    const std::string typed = SavedText(document, multiDeleteOff);
+    EXPECT_NE(SettingsOf(typed, "<ov:NormalStatListData").find("ShowMultiDelete=\"false\""), std::string::npos)
+        << PageMakerOf(typed);
 }
