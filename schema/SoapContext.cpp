@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,8 +26,18 @@ struct ReadIds {
     std::string own; // the id of the object's element
     // The ids of elements of simple content inside it that no object of
     // their own holds (a text, a number), by their path from the object's
-    // element ("ov:Caption[0]/ov:Content[1]").
-    std::vector<std::pair<std::string, std::string>> inner;
+    // element ("ov:Caption[0]/ov:Content[1]"), with the text each held and
+    // how many elements of its name were beside it. Where as many are
+    // written there, the element at the path is the one read (its text may
+    // have been edited); where the user added or deleted some, it is the
+    // one that holds the same text, or none.
+    struct Inner {
+        std::string path;
+        std::string id;
+        std::string text;
+        size_t siblings = 0;
+    };
+    std::vector<Inner> inner;
 };
 
 namespace {
@@ -586,17 +597,30 @@ void NoteNamedIds(StringChannel& ch)
         size_t base;
         ReadIds* holder;
         std::unordered_map<std::string_view, size_t> children;
+        // The entries noted for children of it, whose siblings are counted
+        // when it ends.
+        struct Counted {
+            ReadIds* holder;
+            size_t entry; // of its inner ids
+            std::string_view name;
+        };
+        std::vector<Counted> counted;
     };
     std::vector<Open> open;
     std::string path;
     size_t base = 0;
     ReadIds* holder = nullptr;
+    const auto close = [&](Open& ended) {
+        for (const Open::Counted& c : ended.counted)
+            c.holder->inner[c.entry].siblings = ended.children[c.name];
+        path.resize(ended.pathLength);
+        base = ended.base;
+        holder = ended.holder;
+    };
     for (size_t i = 0; i < input.elements.size(); ++i) {
         const ConformedElement& e = input.elements[i];
         while (!open.empty() && open.back().end <= e.start) {
-            path.resize(open.back().pathLength);
-            base = open.back().base;
-            holder = open.back().holder;
+            close(open.back());
             open.pop_back();
         }
         const std::string_view name = QualifiedName(StartTagOf(input, e));
@@ -604,14 +628,22 @@ void NoteNamedIds(StringChannel& ch)
         const size_t length = path.size();
         if (!open.empty())
             path += '/';
-        open.push_back({e.end, length, base, holder, {}});
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
         if (const auto held = ch.holders.find(i); held != ch.holders.end()) {
+            open.push_back({e.end, length, base, holder, {}, {}});
             holder = held->second.get();
             base = path.size() + 1;
-        } else if (const auto id = inner.find(i); id != inner.end() && holder) {
-            holder->inner.emplace_back(path.substr(base), id->second);
+            continue;
         }
+        if (const auto id = inner.find(i); id != inner.end() && holder && !open.empty()) {
+            holder->inner.push_back({path.substr(base), id->second, std::string(ContentOf(input, e)), 0});
+            open.back().counted.push_back({holder, holder->inner.size() - 1, name});
+        }
+        open.push_back({e.end, length, base, holder, {}, {}});
+    }
+    while (!open.empty()) {
+        close(open.back());
+        open.pop_back();
     }
 }
 
@@ -646,24 +678,59 @@ void PlaceNamedId(struct soap* ctx, StringChannel& ch, const void* object, int t
 // Puts the ids of elements of simple content back into `text` (a text a
 // writer wrote): each object that holds such ids started its element at or
 // after the offset noted with them (`at`, in order), and the elements inside
-// it are found by their paths from it. An id goes where an element is, is
-// named from open content and is not placed yet.
+// it are found by their paths from it (see ReadIds::Inner). An id goes where
+// an element is, is named from open content and is not placed yet.
 void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const ReadIds*>>& at,
                    const std::unordered_set<std::string>& named, std::unordered_set<std::string>& placed)
 {
+    // An element that may be the one an entry names: its ordinal among the
+    // elements of its name, where its name ends and its text.
+    struct Candidate {
+        const ReadIds::Inner* entry;
+        size_t ordinal;
+        size_t nameEnd;
+        std::string_view text;
+    };
     struct Open {
         size_t pathLength;
         size_t base;
         const ReadIds* holder;
         std::unordered_map<std::string, size_t> children;
+        std::vector<Candidate> candidates; // among its children
     };
     std::vector<Open> open;
     std::string path;
     size_t base = 0;
     const ReadIds* holder = nullptr;
-    size_t next = 0; // of `at`
-    std::string kept;
-    size_t copied = 0;
+    size_t next = 0;                                        // of `at`
+    std::vector<std::pair<size_t, const std::string*>> ids; // where each goes
+    // The children of `ended` are all seen: each entry takes the element at
+    // its ordinal where as many are there as were read, else the first that
+    // holds its text.
+    const auto close = [&](Open& ended) {
+        std::stable_sort(ended.candidates.begin(), ended.candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return std::less<const void*>()(a.entry, b.entry);
+        });
+        for (size_t i = 0; i < ended.candidates.size(); ++i) {
+            const ReadIds::Inner* entry = ended.candidates[i].entry;
+            if (i > 0 && ended.candidates[i - 1].entry == entry)
+                continue;
+            const std::string_view name = std::string_view(entry->path).substr(entry->path.rfind('/') + 1);
+            const size_t siblings = ended.children[std::string(name.substr(0, name.rfind('[')))];
+            const size_t ordinal = std::stoul(std::string(name.substr(name.rfind('[') + 1)));
+            const Candidate* chosen = nullptr;
+            for (size_t j = i; j < ended.candidates.size() && ended.candidates[j].entry == entry && !chosen; ++j) {
+                const Candidate& c = ended.candidates[j];
+                if (siblings == entry->siblings ? c.ordinal == ordinal : c.text == entry->text)
+                    chosen = &c;
+            }
+            if (chosen && named.count(entry->id) && placed.insert(entry->id).second)
+                ids.emplace_back(chosen->nameEnd, &entry->id);
+        }
+        path.resize(ended.pathLength);
+        base = ended.base;
+        holder = ended.holder;
+    };
     for (size_t pos = text.find('<'); pos != std::string::npos; pos = text.find('<', pos)) {
         if (text.compare(pos, 4, "<!--") == 0) {
             const size_t end = text.find("-->", pos + 4);
@@ -695,9 +762,7 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
             break;
         if (text[pos + 1] == '/') {
             if (!open.empty()) {
-                path.resize(open.back().pathLength);
-                base = open.back().base;
-                holder = open.back().holder;
+                close(open.back());
                 open.pop_back();
             }
             pos = end + 1;
@@ -706,9 +771,10 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
         const std::string name(QualifiedName(std::string_view(text).substr(pos, end + 1 - pos)));
         const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
         const size_t length = path.size();
-        const Open outer{length, base, holder, {}};
+        Open outer{length, base, holder, {}, {}};
         if (!open.empty())
             path += '/';
+        const size_t stem = path.size() + name.size(); // the path without the ordinal
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
         bool starts = false;
         for (; next < at.size() && at[next].first <= pos; ++next) {
@@ -717,28 +783,40 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
         }
         if (starts) {
             base = path.size() + 1;
-        } else if (holder && path.size() > base) {
-            const std::string_view inside = std::string_view(path).substr(base);
-            for (const auto& [where, id] : holder->inner)
-                if (where == inside && named.count(id) && placed.insert(id).second) {
-                    const size_t nameEnd = pos + 1 + name.size();
-                    kept.append(text, copied, nameEnd - copied);
-                    kept.append(" id=\"").append(id).append("\"");
-                    copied = nameEnd;
-                    break;
-                }
+        } else if (holder && stem > base && !open.empty()) {
+            const std::string_view inside = std::string_view(path).substr(base, stem - base);
+            const bool empty = text[end - 1] == '/';
+            const size_t textEnd = empty ? end : text.find('<', end);
+            const std::string_view own =
+                empty ? std::string_view() : std::string_view(text).substr(end + 1, textEnd - end - 1);
+            for (const ReadIds::Inner& entry : holder->inner)
+                if (entry.path.size() > inside.size() && entry.path.compare(0, inside.size(), inside) == 0 &&
+                    entry.path[inside.size()] == '[' && entry.path.find('/', inside.size()) == std::string::npos)
+                    open.back().candidates.push_back({&entry, ordinal, pos + 1 + name.size(), own});
         }
         if (text[end - 1] == '/') {
             path.resize(outer.pathLength);
             base = outer.base;
             holder = outer.holder;
         } else {
-            open.push_back(outer);
+            open.push_back(std::move(outer));
         }
         pos = end + 1;
     }
-    if (copied == 0)
+    while (!open.empty()) {
+        close(open.back());
+        open.pop_back();
+    }
+    if (ids.empty())
         return;
+    std::sort(ids.begin(), ids.end());
+    std::string kept;
+    size_t copied = 0;
+    for (const auto& [nameEnd, id] : ids) {
+        kept.append(text, copied, nameEnd - copied);
+        kept.append(" id=\"").append(*id).append("\"");
+        copied = nameEnd;
+    }
     kept.append(text, copied, std::string::npos);
     text = std::move(kept);
 }

@@ -618,3 +618,50 @@ TEST(References, IdsGoWithTheirObjects)
         }
     }
 }
+
+// An element of simple content in a list of texts (the tags of an item)
+// keeps its id while as many are written as were read, its text edited or
+// not; where some were added or deleted, it goes with its text, and where
+// that is gone, the open content holds it as it read.
+TEST(References, IdsOfTextsInAListGoWithTheirText)
+{
+    using Root = probe::_ov__ProbeRoot;
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">"
+        "<ov:Item Name=\"a\"><ov:Caption>a</ov:Caption><ov:Tag>甲</ov:Tag><ov:Tag id=\"t\">乙</ov:Tag>"
+        "<ov:Tag>丙</ov:Tag><ov:Number>1</ov:Number></ov:Item>"
+        "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#t\"/></n:Note></ov:ProbeRoot>";
+    const struct {
+        const char* name;
+        std::vector<std::wstring> tags; // as the user left them
+        std::string kept;               // in what is written
+    } cases[] = {
+        {"nothing changed", {L"甲", L"乙", L"丙"}, "<ov:Tag id=\"t\">乙</ov:Tag>"},
+        {"its text edited", {L"甲", L"乙二", L"丙"}, "<ov:Tag id=\"t\">乙二</ov:Tag>"},
+        {"the tag before deleted", {L"乙", L"丙"}, "<ov:Tag id=\"t\">乙</ov:Tag>"},
+        {"a tag added before", {L"新", L"甲", L"乙", L"丙"}, "<ov:Tag id=\"t\">乙</ov:Tag>"},
+        {"the tag itself deleted", {L"甲", L"丙"}, "<n:Note xmlns:n=\"urn:n\"><ov:Other>乙</ov:Other></n:Note>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        using namespace loomer::schema;
+        SoapContext ctx;
+        Root root;
+        ASSERT_EQ(SOAP_OK,
+                  ReadFromString(ctx, text, [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); }))
+            << ErrorText(ctx);
+        root.Item[0]->Tag = c.tags;
+        std::string out;
+        ASSERT_EQ(SOAP_OK,
+                  WriteToString(ctx, out, [&](struct soap* s) { return probe::soap_write__ov__ProbeRoot(s, &root); }));
+        EXPECT_NE(std::string::npos, out.find(c.kept)) << out;
+        EXPECT_EQ(out.find("id=\"t\""), out.rfind("id=\"t\"")) << out;
+        SoapContext again;
+        Root reread;
+        EXPECT_EQ(SOAP_OK, ReadFromString(again, out,
+                                          [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &reread); }))
+            << ErrorText(again) << "\n"
+            << out;
+    }
+}
