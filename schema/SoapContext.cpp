@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cwchar>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -583,9 +584,15 @@ void NoteNamedIds(StringChannel& ch)
         else
             inner.emplace(r.target, std::move(id));
     }
+    // An element a member names as open content goes with its text.
+    std::unordered_set<std::string> literal;
     for (const auto& [content, id] : ch.literalIds)
-        if (ch.namedIds.count(id))
+        if (ch.namedIds.count(id)) {
             ch.namedObjects.emplace(StringChannel::NamedObject{content, kLiteralType}, id);
+            literal.insert(id);
+        }
+    for (auto entry = inner.begin(); entry != inner.end();)
+        entry = literal.count(entry->second) ? inner.erase(entry) : std::next(entry);
     if (inner.empty())
         return;
     // The path of every element from the nearest element around it that an
