@@ -846,6 +846,28 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     text = std::move(replaced);
 }
 
+// `text` (an element of open content as it read) without the ids of
+// `placed`: an element inside what it named that is still written where it
+// stands has its id there, and a document holds an id once.
+std::string WithoutIds(const std::string& text, const std::unordered_set<std::string>& placed)
+{
+    std::string kept;
+    size_t copied = 0;
+    for (size_t at = text.find(" id=\""); at != std::string::npos; at = text.find(" id=\"", at + 1)) {
+        const size_t end = text.find('"', at + 5);
+        if (end == std::string::npos)
+            break;
+        if (!placed.count(text.substr(at + 5, end - at - 5)))
+            continue;
+        kept.append(text, copied, at - copied);
+        copied = end + 1;
+    }
+    if (copied == 0)
+        return text;
+    kept.append(text, copied, std::string::npos);
+    return kept;
+}
+
 struct ReadFault {
     std::string message;
     int line = 0;
@@ -1725,7 +1747,7 @@ void Detach(struct soap* ctx)
     if (ch->output && ctx->error == SOAP_OK)
         for (const StringChannel::NamingElement& naming : ch->namingElements)
             if (!ch->placedIds.count(naming.id))
-                ReplaceAll(*ch->output, naming.written, naming.asRead);
+                ReplaceAll(*ch->output, naming.written, WithoutIds(naming.asRead, ch->placedIds));
     ch->placedIds.clear();
     ch->innerIdsAt.clear();
     ch->holders.clear();

@@ -665,3 +665,41 @@ TEST(References, IdsOfTextsInAListGoWithTheirText)
             << out;
     }
 }
+
+// A code table replaced by a new object of its kind that carries its
+// members over (as a change of kind does): the open content that named the
+// table holds it as it read, and the filter it carried keeps its id where it
+// is written, once in the document, so that what is written reads back.
+TEST(References, AnIdStillWrittenIsNotCopiedIntoWhatOpenContentHoldsAsRead)
+{
+    const std::string text = Table("<ov:FilterSql id=\"paid\" NeedParse=\"false\">paid = 1</ov:FilterSql>", kDay);
+    std::string named = text;
+    named.replace(named.find("<ov:KnVolumeDataXmlCodeTable ") + 29, 0, "id=\"ct\" ");
+    named.insert(named.find("</ov:Orvex>"), "<ov:AuditNote href=\"#ct\"/><ov:AuditNote href=\"#paid\"/>");
+    using namespace loomer::schema;
+    SoapContext ctx;
+    OVCodeTable::_ov__Orvex root;
+    ASSERT_EQ(SOAP_OK,
+              ReadFromString(ctx, named, [&](struct soap* s) { return OVCodeTable::soap_read__ov__Orvex(s, &root); }))
+        << ErrorText(ctx);
+    for (int i = 0; i < root.__size_Orvex; ++i) {
+        auto& child = root.__union_Orvex[i];
+        if (child.__union_Orvex != SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeDataXmlCodeTable)
+            continue;
+        auto* replaced = OVCodeTable::soap_new_ov__KnVolumeDataXmlCodeTableType(ctx);
+        const auto* read = child.union_Orvex.KnVolumeDataXmlCodeTable;
+        replaced->KnVolumeName = read->KnVolumeName;
+        replaced->FileName = read->FileName;
+        replaced->RegName = read->RegName;
+        replaced->FilterSql = read->FilterSql;
+        replaced->CacheDependency = read->CacheDependency;
+        child.union_Orvex.KnVolumeDataXmlCodeTable = replaced;
+    }
+    std::string out;
+    ASSERT_EQ(SOAP_OK,
+              WriteToString(ctx, out, [&](struct soap* s) { return OVCodeTable::soap_write__ov__Orvex(s, &root); }));
+    EXPECT_NE(std::string::npos, out.find("<ov:FilterSql id=\"paid\" NeedParse=\"false\"")) << out;
+    EXPECT_EQ(out.find("id=\"paid\""), out.rfind("id=\"paid\"")) << out;
+    EXPECT_NE(std::string::npos, out.find("<ov:AuditNote KnVolumeName=\"k\"")) << out;
+    EXPECT_EQ(Outcome(CodeTable()(out)).substr(0, 3), "ok\n") << out;
+}
