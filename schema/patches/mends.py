@@ -646,7 +646,7 @@ def touch_named_id(g, cls, args):
         return body
 
     g.edit_function(reader(cls), note)
-    if held and not g.classes[cls].base in g.classes:
+    if held and g.classes[cls].base not in g.classes:
         start, end = g.declaration(cls)
         g.stub = g.stub[:end - len("};\n")] + READ_IDS_MEMBER + g.stub[end - len("};\n"):]
 
