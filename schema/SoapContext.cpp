@@ -8,12 +8,38 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace loomer::schema {
 
 const char* const kDocumentNamespace = "urn:loomerlib:documents";
+
+// The ids read on the element of an object, held by the object (every
+// class of a binding has them, see the named-ids mend), so that they go
+// wherever the object goes: through a delete or a move in the list that
+// holds it, a copy of it, or a context of another writing. Shared by the
+// copies of the object; written only where open content names them.
+struct ReadIds {
+    std::string own; // the id of the object's element
+    // The ids of elements of simple content inside it that no object of
+    // their own holds (a text, a number), by their path from the object's
+    // element ("ov:Caption[0]/ov:Content[1]"), with the text each held and
+    // how many elements of its name were beside it. Where as many are
+    // written there, the element at the path is the one read (its text may
+    // have been edited); where the user added or deleted some, it is the
+    // one that holds the same text, or none.
+    struct Inner {
+        std::string path;
+        std::string id;
+        std::string text;
+        size_t siblings = 0;
+    };
+    std::vector<Inner> inner;
+};
 
 namespace {
 // The type code of the text of an element a member names as open content
@@ -71,12 +97,14 @@ struct StringChannel {
     // from it (see loomer_unexpected_type), by index of `input.elements`.
     std::unordered_map<size_t, const char*> kinds;
     std::unordered_set<size_t> referring; // the elements of `input.references` and their targets
-    // The ids that open content read last names on typed elements, by the
-    // object each was read into (its address and gSOAP's type code): the
-    // writers write no ids, so a writer that meets one of these objects,
-    // wherever it now stands, gives its element the id again (see
-    // loomer_embedded_id). An element a member names as open content is
-    // the text gSOAP made of it, by the address of that text.
+    // The ids that open content read last names on typed elements: the
+    // writers write no ids, so a writer that meets an object holding one of
+    // them (see ReadIds), wherever it now stands, gives its element the id
+    // again (see loomer_embedded_id).
+    std::unordered_set<std::string> namedIds;
+    // An element a member names as open content is the text gSOAP made of
+    // it, which holds no ids of its own: its id goes by the address of that
+    // text (and gSOAP's type code).
     struct NamedObject {
         const void* object;
         int type;
@@ -89,14 +117,15 @@ struct StringChannel {
         }
     };
     std::unordered_map<NamedObject, std::string, NamedObjectHash> namedObjects;
-    // The ids of elements read as no object of their own (a text, a number)
-    // by the path of their element ("ov:Orvex[0]/ov:Table[0]/ov:TableDesc[0]/
-    // ov:Content[0]"), put back after the writer wrote (see KeepNamedIds).
-    std::unordered_map<std::string, std::string> keptIds;
-    // While reading: the object each element with an id was read into, by
-    // that id (the last entry of an object read as a kind derived from the
-    // one its member declares is the derived kind's).
-    std::unordered_map<std::string, NamedObject> enteredIds;
+    // While reading: where the elements that references name start, in
+    // order, and the ids held by the objects read from the elements that
+    // hold one of those, by index of `input.elements` (see loomer_hold_ids).
+    std::vector<size_t> targetStarts;
+    std::unordered_map<size_t, std::shared_ptr<ReadIds>> holders;
+    // While writing: where in the output each object that holds ids of
+    // elements inside it starts its element, with those ids (see
+    // PlaceInnerIds).
+    std::vector<std::pair<size_t, const ReadIds*>> innerIdsAt;
     // While reading: the ids on the start tags of elements a member names
     // as open content, by the text kept of their content.
     std::unordered_map<const void*, std::string> literalIds;
@@ -526,10 +555,11 @@ std::string IdAttribute(std::string_view tag)
 }
 
 // Notes the ids that the elements of open content just read name on
-// elements that are not open content, by the objects read from those
-// elements: open content is written as read, so its references must still
-// find them.
-void NoteNamedIds(struct soap* ctx, StringChannel& ch)
+// elements that are not open content, on the objects read from those
+// elements (or, for an element of simple content, on the object read from
+// the nearest element around it that one was read from): open content is
+// written as read, so its references must still find them.
+void NoteNamedIds(StringChannel& ch)
 {
     const ConformedText& input = ch.input;
     const auto inOpenContent = [&](size_t offset) {
@@ -538,54 +568,66 @@ void NoteNamedIds(struct soap* ctx, StringChannel& ch)
                                       [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
         return after != open.begin() && offset < (after - 1)->second;
     };
-    std::unordered_set<std::string> named;
-    for (const ResolvedReference& r : input.references)
-        if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
-            !inOpenContent(input.elements[r.target].start)) {
-            std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
-            if (id.empty())
-                continue;
-            ch.namingElements.push_back({id, r.written, AsRead(input, input.elements[r.element])});
-            named.insert(std::move(id));
-        }
-    if (named.empty())
-        return;
-    for (const std::string& id : named) {
-        const auto entered = ch.enteredIds.find(id);
-        if (entered != ch.enteredIds.end())
-            ch.namedObjects.emplace(entered->second, id);
+    // The elements named that no object was read from, with their ids.
+    std::unordered_map<size_t, std::string> inner;
+    for (const ResolvedReference& r : input.references) {
+        if (r.target >= input.elements.size() || !inOpenContent(input.elements[r.element].start) ||
+            inOpenContent(input.elements[r.target].start))
+            continue;
+        std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
+        if (id.empty())
+            continue;
+        ch.namingElements.push_back({id, r.written, AsRead(input, input.elements[r.element])});
+        ch.namedIds.insert(id);
+        if (const auto held = ch.holders.find(r.target); held != ch.holders.end())
+            held->second->own = id;
+        else
+            inner.emplace(r.target, std::move(id));
     }
+    // An element a member names as open content goes with its text.
+    std::unordered_set<std::string> literal;
     for (const auto& [content, id] : ch.literalIds)
-        if (named.count(id))
+        if (ch.namedIds.count(id)) {
             ch.namedObjects.emplace(StringChannel::NamedObject{content, kLiteralType}, id);
-    // An element of a simple type (a text, a number) is no object of its
-    // own: its id is put back by the path of the element.
-    std::unordered_set<std::string> byObject;
-    for (const auto& entry : ch.namedObjects)
-        byObject.insert(entry.second);
-    std::unordered_set<size_t> unentered;
-    for (const ResolvedReference& r : input.references)
-        if (r.target < input.elements.size() && inOpenContent(input.elements[r.element].start) &&
-            !inOpenContent(input.elements[r.target].start)) {
-            const std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
-            if (!id.empty() && !byObject.count(id))
-                unentered.insert(r.target);
+            literal.insert(id);
         }
-    if (unentered.empty())
+    for (auto entry = inner.begin(); entry != inner.end();)
+        entry = literal.count(entry->second) ? inner.erase(entry) : std::next(entry);
+    if (inner.empty())
         return;
-    // The path of every element, one pass in document order: the open
-    // elements, each with how many children of each name it has had.
+    // The path of every element from the nearest element around it that an
+    // object holding ids was read from, one pass in document order: the
+    // open elements, each with how many children of each name it has had.
     struct Open {
         size_t end;
         size_t pathLength;
+        size_t base;
+        ReadIds* holder;
         std::unordered_map<std::string_view, size_t> children;
+        // The entries noted for children of it, whose siblings are counted
+        // when it ends.
+        struct Counted {
+            ReadIds* holder;
+            size_t entry; // of its inner ids
+            std::string_view name;
+        };
+        std::vector<Counted> counted;
     };
     std::vector<Open> open;
     std::string path;
+    size_t base = 0;
+    ReadIds* holder = nullptr;
+    const auto close = [&](Open& ended) {
+        for (const Open::Counted& c : ended.counted)
+            c.holder->inner[c.entry].siblings = ended.children[c.name];
+        path.resize(ended.pathLength);
+        base = ended.base;
+        holder = ended.holder;
+    };
     for (size_t i = 0; i < input.elements.size(); ++i) {
         const ConformedElement& e = input.elements[i];
         while (!open.empty() && open.back().end <= e.start) {
-            path.resize(open.back().pathLength);
+            close(open.back());
             open.pop_back();
         }
         const std::string_view name = QualifiedName(StartTagOf(input, e));
@@ -594,110 +636,194 @@ void NoteNamedIds(struct soap* ctx, StringChannel& ch)
         if (!open.empty())
             path += '/';
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
-        if (unentered.count(i)) {
-            const std::string_view tag = StartTagOf(input, e);
-            const size_t at = tag.find(" id=\"");
-            if (at != std::string_view::npos) {
-                const size_t begin = at + 5;
-                ch.keptIds.emplace(path, std::string(tag.substr(begin, tag.find('"', begin) - begin)));
-            }
+        if (const auto held = ch.holders.find(i); held != ch.holders.end()) {
+            open.push_back({e.end, length, base, holder, {}, {}});
+            holder = held->second.get();
+            base = path.size() + 1;
+            continue;
         }
-        open.push_back({e.end, length, {}});
+        if (const auto id = inner.find(i); id != inner.end() && holder && !open.empty()) {
+            holder->inner.push_back({path.substr(base), id->second, std::string(ContentOf(input, e)), 0});
+            open.back().counted.push_back({holder, holder->inner.size() - 1, name});
+        }
+        open.push_back({e.end, length, base, holder, {}, {}});
+    }
+    while (!open.empty()) {
+        close(open.back());
+        open.pop_back();
     }
 }
 
-// Gives the element a writer is about to start the id `ch` holds for
-// `object`, as its first attribute, once in a text.
-void PlaceNamedId(struct soap* ctx, StringChannel& ch, const void* object, int type)
+// Gives the element a writer is about to start the id `id`, as its first
+// attribute, once in a text.
+void PlaceId(struct soap* ctx, StringChannel& ch, const std::string& id)
 {
-    const auto named = ch.namedObjects.find(StringChannel::NamedObject{object, type});
-    if (named == ch.namedObjects.end() || !ch.placedIds.insert(named->second).second)
+    if (!ch.placedIds.insert(id).second)
         return;
-    if (soap_set_attr(ctx, "id", named->second.c_str(), 1))
+    if (soap_set_attr(ctx, "id", id.c_str(), 1))
         return;
     // The attributes are written in the order of the list: the id first.
     for (struct soap_attribute** link = &ctx->attributes; *link; link = &(*link)->next)
         if (std::strcmp((*link)->name, "id") == 0) {
-            struct soap_attribute* id = *link;
-            *link = id->next;
-            id->next = ctx->attributes;
-            ctx->attributes = id;
+            struct soap_attribute* first = *link;
+            *link = first->next;
+            first->next = ctx->attributes;
+            ctx->attributes = first;
             break;
         }
 }
 
-// Puts the ids of `ids` (see StringChannel::keptIds) back on the elements
-// of `text` (a text a writer wrote) at their paths, where an element is
-// and the id is not placed yet.
-void KeepNamedIds(std::string& text, const std::unordered_map<std::string, std::string>& ids,
-                  std::unordered_set<std::string>& placed)
+// Gives the element a writer is about to start the id `ch` holds for the
+// text `object` of type `type`.
+void PlaceNamedId(struct soap* ctx, StringChannel& ch, const void* object, int type)
 {
+    const auto named = ch.namedObjects.find(StringChannel::NamedObject{object, type});
+    if (named != ch.namedObjects.end())
+        PlaceId(ctx, ch, named->second);
+}
+
+// Puts the ids of elements of simple content back into `text` (a text a
+// writer wrote): each object that holds such ids started its element at or
+// after the offset noted with them (`at`, in order), and the elements inside
+// it are found by their paths from it (see ReadIds::Inner). An id goes where
+// an element is, is named from open content and is not placed yet.
+void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const ReadIds*>>& at,
+                   const std::unordered_set<std::string>& named, std::unordered_set<std::string>& placed)
+{
+    // An element that may be the one an entry names: its ordinal among the
+    // elements of its name, where its name ends and its text.
+    struct Candidate {
+        const ReadIds::Inner* entry;
+        size_t ordinal;
+        size_t nameEnd;
+        std::string_view text;
+    };
     struct Open {
         size_t pathLength;
+        size_t base;
+        const ReadIds* holder;
         std::unordered_map<std::string, size_t> children;
+        std::vector<Candidate> candidates; // among its children
     };
     std::vector<Open> open;
     std::string path;
-    std::string kept;
-    size_t copied = 0;
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
-        if (text.compare(at, 4, "<!--") == 0) {
-            const size_t end = text.find("-->", at + 4);
-            at = end == std::string::npos ? text.size() : end + 3;
+    size_t base = 0;
+    const ReadIds* holder = nullptr;
+    size_t next = 0;                                        // of `at`
+    std::vector<std::pair<size_t, const std::string*>> ids; // where each goes
+    // The children of `ended` are all seen: each entry takes the element at
+    // its ordinal where as many are there as were read, else the first that
+    // holds its text.
+    const auto close = [&](Open& ended) {
+        std::stable_sort(ended.candidates.begin(), ended.candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return std::less<const void*>()(a.entry, b.entry);
+        });
+        for (size_t i = 0; i < ended.candidates.size(); ++i) {
+            const ReadIds::Inner* entry = ended.candidates[i].entry;
+            if (i > 0 && ended.candidates[i - 1].entry == entry)
+                continue;
+            const std::string_view name = std::string_view(entry->path).substr(entry->path.rfind('/') + 1);
+            const size_t siblings = ended.children[std::string(name.substr(0, name.rfind('[')))];
+            const size_t ordinal = std::stoul(std::string(name.substr(name.rfind('[') + 1)));
+            const Candidate* chosen = nullptr;
+            for (size_t j = i; j < ended.candidates.size() && ended.candidates[j].entry == entry && !chosen; ++j) {
+                const Candidate& c = ended.candidates[j];
+                if (siblings == entry->siblings ? c.ordinal == ordinal : c.text == entry->text)
+                    chosen = &c;
+            }
+            if (chosen && named.count(entry->id) && placed.insert(entry->id).second)
+                ids.emplace_back(chosen->nameEnd, &entry->id);
+        }
+        path.resize(ended.pathLength);
+        base = ended.base;
+        holder = ended.holder;
+    };
+    for (size_t pos = text.find('<'); pos != std::string::npos; pos = text.find('<', pos)) {
+        if (text.compare(pos, 4, "<!--") == 0) {
+            const size_t end = text.find("-->", pos + 4);
+            pos = end == std::string::npos ? text.size() : end + 3;
             continue;
         }
         // An instruction ends at "?>" and a CDATA section at "]]>": either
         // may hold '>' before.
-        if (text.compare(at, 2, "<?") == 0) {
-            const size_t end = text.find("?>", at + 2);
-            at = end == std::string::npos ? text.size() : end + 2;
+        if (text.compare(pos, 2, "<?") == 0) {
+            const size_t end = text.find("?>", pos + 2);
+            pos = end == std::string::npos ? text.size() : end + 2;
             continue;
         }
-        if (text.compare(at, 9, "<![CDATA[") == 0) {
-            const size_t end = text.find("]]>", at + 9);
-            at = end == std::string::npos ? text.size() : end + 3;
+        if (text.compare(pos, 9, "<![CDATA[") == 0) {
+            const size_t end = text.find("]]>", pos + 9);
+            pos = end == std::string::npos ? text.size() : end + 3;
             continue;
         }
-        if (text.compare(at, 2, "<!") == 0) {
-            at = text.find('>', at);
+        if (text.compare(pos, 2, "<!") == 0) {
+            pos = text.find('>', pos);
             continue;
         }
         // The end of the tag: past quoted values, which may hold '>'.
-        size_t end = at + 1;
+        size_t end = pos + 1;
         for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
             if (text[end] == '"' || text[end] == '\'')
                 quote = quote == text[end] ? 0 : quote ? quote : text[end];
         if (end >= text.size())
             break;
-        if (text[at + 1] == '/') {
+        if (text[pos + 1] == '/') {
             if (!open.empty()) {
-                path.resize(open.back().pathLength);
+                close(open.back());
                 open.pop_back();
             }
-            at = end + 1;
+            pos = end + 1;
             continue;
         }
-        const std::string name(QualifiedName(std::string_view(text).substr(at, end + 1 - at)));
+        const std::string name(QualifiedName(std::string_view(text).substr(pos, end + 1 - pos)));
         const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
         const size_t length = path.size();
+        Open outer{length, base, holder, {}, {}};
         if (!open.empty())
             path += '/';
+        const size_t stem = path.size() + name.size(); // the path without the ordinal
         path.append(name).append("[").append(std::to_string(ordinal)).append("]");
-        const auto id = ids.find(path);
-        if (id != ids.end() && placed.insert(id->second).second) {
-            const size_t nameEnd = at + 1 + name.size();
-            kept.append(text, copied, nameEnd - copied);
-            kept.append(" id=\"").append(id->second).append("\"");
-            copied = nameEnd;
+        bool starts = false;
+        for (; next < at.size() && at[next].first <= pos; ++next) {
+            holder = at[next].second;
+            starts = true;
         }
-        if (text[end - 1] == '/')
-            path.resize(length);
-        else
-            open.push_back({length, {}});
-        at = end + 1;
+        if (starts) {
+            base = path.size() + 1;
+        } else if (holder && stem > base && !open.empty()) {
+            const std::string_view inside = std::string_view(path).substr(base, stem - base);
+            const bool empty = text[end - 1] == '/';
+            const size_t textEnd = empty ? end : text.find('<', end);
+            const std::string_view own =
+                empty ? std::string_view() : std::string_view(text).substr(end + 1, textEnd - end - 1);
+            for (const ReadIds::Inner& entry : holder->inner)
+                if (entry.path.size() > inside.size() && entry.path.compare(0, inside.size(), inside) == 0 &&
+                    entry.path[inside.size()] == '[' && entry.path.find('/', inside.size()) == std::string::npos)
+                    open.back().candidates.push_back({&entry, ordinal, pos + 1 + name.size(), own});
+        }
+        if (text[end - 1] == '/') {
+            path.resize(outer.pathLength);
+            base = outer.base;
+            holder = outer.holder;
+        } else {
+            open.push_back(std::move(outer));
+        }
+        pos = end + 1;
     }
-    if (copied == 0)
+    while (!open.empty()) {
+        close(open.back());
+        open.pop_back();
+    }
+    if (ids.empty())
         return;
+    std::sort(ids.begin(), ids.end());
+    std::string kept;
+    size_t copied = 0;
+    for (const auto& [nameEnd, id] : ids) {
+        kept.append(text, copied, nameEnd - copied);
+        kept.append(" id=\"").append(*id).append("\"");
+        copied = nameEnd;
+    }
     kept.append(text, copied, std::string::npos);
     text = std::move(kept);
 }
@@ -718,6 +844,28 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         return;
     replaced.append(text, copied, std::string::npos);
     text = std::move(replaced);
+}
+
+// `text` (an element of open content as it read) without the ids of
+// `placed`: an element inside what it named that is still written where it
+// stands has its id there, and a document holds an id once.
+std::string WithoutIds(const std::string& text, const std::unordered_set<std::string>& placed)
+{
+    std::string kept;
+    size_t copied = 0;
+    for (size_t at = text.find(" id=\""); at != std::string::npos; at = text.find(" id=\"", at + 1)) {
+        const size_t end = text.find('"', at + 5);
+        if (end == std::string::npos)
+            break;
+        if (!placed.count(text.substr(at + 5, end - at - 5)))
+            continue;
+        kept.append(text, copied, at - copied);
+        copied = end + 1;
+    }
+    if (copied == 0)
+        return text;
+    kept.append(text, copied, std::string::npos);
+    return kept;
 }
 
 struct ReadFault {
@@ -904,8 +1052,8 @@ void SoapContext::Reset()
 {
     // The objects named by id go with the objects themselves.
     if (StringChannel* ch = Channel(m_ctx)) {
+        ch->namedIds.clear();
         ch->namedObjects.clear();
-        ch->keptIds.clear();
         ch->namingElements.clear();
     }
     soap_destroy(m_ctx);
@@ -971,8 +1119,8 @@ void KeepIdsReadBy(struct soap* writer, struct soap* reader)
     StringChannel* to = Channel(writer);
     const StringChannel* from = reader ? Channel(reader) : nullptr;
     if (to && from && to != from) {
+        to->namedIds = from->namedIds;
         to->namedObjects = from->namedObjects;
-        to->keptIds = from->keptIds;
         to->namingElements = from->namingElements;
     }
 }
@@ -1439,35 +1587,47 @@ extern "C" char** loomer_read_open_content(struct soap* ctx, const char* tag, ch
     return p;
 }
 
-// Called by the writer of every class before it starts an element: the
-// object read with an id that open content names is written with it again.
-extern "C" int loomer_embedded_id(struct soap* ctx, int id, const void* object, int type)
+// Called by the writer of every class before it starts an element, with
+// the ids its object holds: an id read on its element that open content
+// names is written on it again, and the ids of elements of simple content
+// inside it are put on them once the text is written.
+extern "C" int loomer_embedded_id(struct soap* ctx, int id, const void* object, int type,
+                                  const loomer::schema::ReadIds* ids)
 {
     using namespace loomer::schema;
-    if (StringChannel* ch = Channel(ctx); ch && ch->output && !ch->namedObjects.empty())
-        PlaceNamedId(ctx, *ch, object, type);
+    StringChannel* ch = Channel(ctx);
+    if (ids && ch && ch->output && !ch->namedIds.empty()) {
+        if (!ids->own.empty() && ch->namedIds.count(ids->own))
+            PlaceId(ctx, *ch, ids->own);
+        if (!ids->inner.empty())
+            ch->innerIdsAt.emplace_back(ch->output->size() + ctx->bufidx, ids);
+    }
     return soap_embedded_id(ctx, id, object, type);
 }
 
-// Called by the reader of every class in place of soap_id_enter: the object
-// an element with an id is read into is noted with that id.
-extern "C" void* loomer_id_enter(struct soap* ctx, const char* id, void* p, int t, size_t n, const char* type,
-                                 const char* arrayType,
-                                 void* (*finstantiate)(struct soap*, int, const char*, const char*, size_t*),
-                                 int (*fbase)(int, int))
+// Called by the reader of every class once it has entered its object: the
+// object read from an element that a reference names, or that holds one,
+// holds the ids read there (the same ones when a reader of a derived kind
+// enters it again).
+extern "C" void loomer_hold_ids(struct soap* ctx, std::shared_ptr<loomer::schema::ReadIds>* held)
 {
     using namespace loomer::schema;
-    void* object = soap_id_enter(ctx, id, p, t, n, type, arrayType, finstantiate, fbase);
     StringChannel* ch = Channel(ctx);
-    if (!object || !ch || !ch->reading || ch->input.references.empty())
-        return object;
-    // gSOAP reads no ids of a document that is not a SOAP message: the id is
-    // the one of the start tag just read.
+    if (!ch || !ch->reading || ch->targetStarts.empty())
+        return;
+    // gSOAP reads no ids of a document that is not a SOAP message: the
+    // element is the one whose start tag was just read.
     const size_t at = ch->chunkStart + ctx->bufidx;
-    if (const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1))
-        if (std::string entered = IdAttribute(StartTagOf(ch->input, *element)); !entered.empty())
-            ch->enteredIds[std::move(entered)] = StringChannel::NamedObject{object, t};
-    return object;
+    const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
+    if (!element)
+        return;
+    const auto target = std::lower_bound(ch->targetStarts.begin(), ch->targetStarts.end(), element->start);
+    if (target == ch->targetStarts.end() || *target >= element->end)
+        return;
+    std::shared_ptr<ReadIds>& ids = ch->holders[static_cast<size_t>(element - ch->input.elements.data())];
+    if (!ids)
+        ids = std::make_shared<ReadIds>();
+    *held = ids;
 }
 
 // Called by the writer of an element a member names as open content, with
@@ -1516,7 +1676,7 @@ int FinishRead(struct soap* ctx, int rc)
             ch->readError = BareReferenceFault(*ch, *bare);
             return ctx->error = SOAP_SYNTAX_ERROR;
         }
-        NoteNamedIds(ctx, *ch);
+        NoteNamedIds(*ch);
     }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
@@ -1540,9 +1700,10 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->openContent.clear();
     ch->kinds.clear();
     ch->referring.clear();
+    ch->namedIds.clear();
     ch->namedObjects.clear();
-    ch->keptIds.clear();
-    ch->enteredIds.clear();
+    ch->holders.clear();
+    ch->targetStarts.clear();
     ch->literalIds.clear();
     ch->namingElements.clear();
     ch->noted.at = 0;
@@ -1561,7 +1722,10 @@ int AttachInput(struct soap* ctx, const std::string& text)
     for (const ResolvedReference& r : ch->input.references) {
         ch->referring.insert(r.element);
         ch->referring.insert(r.target);
+        if (r.target < ch->input.elements.size())
+            ch->targetStarts.push_back(ch->input.elements[r.target].start);
     }
+    std::sort(ch->targetStarts.begin(), ch->targetStarts.end());
     ch->reading = true;
     return SOAP_OK;
 }
@@ -1578,14 +1742,16 @@ void AttachOutput(struct soap* ctx, std::string& out)
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
-    if (ch->output && ctx->error == SOAP_OK && !ch->keptIds.empty())
-        KeepNamedIds(*ch->output, ch->keptIds, ch->placedIds);
+    if (ch->output && ctx->error == SOAP_OK && !ch->innerIdsAt.empty())
+        PlaceInnerIds(*ch->output, ch->innerIdsAt, ch->namedIds, ch->placedIds);
     if (ch->output && ctx->error == SOAP_OK)
         for (const StringChannel::NamingElement& naming : ch->namingElements)
             if (!ch->placedIds.count(naming.id))
-                ReplaceAll(*ch->output, naming.written, naming.asRead);
+                ReplaceAll(*ch->output, naming.written, WithoutIds(naming.asRead, ch->placedIds));
     ch->placedIds.clear();
-    ch->enteredIds.clear();
+    ch->innerIdsAt.clear();
+    ch->holders.clear();
+    ch->targetStarts.clear();
     ch->literalIds.clear();
     ch->reading = false;
     ch->output = nullptr;

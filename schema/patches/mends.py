@@ -581,44 +581,81 @@ def open_content(g, args):
 
 # An element that open content names by its id keeps it. The writers write
 # no ids (an output context writes a tree), and the objects they write may
-# have been added, deleted or moved around since they were read; so the id
-# goes with the object it was read on: the reader notes which object each
-# such id entered (schema/SoapContext.cpp), and every writer of a class asks
-# there before it starts its element.
+# have been added, deleted or moved around since they were read, or copied
+# into a list that holds them by value; so the id goes with the object it
+# was read on: every object of a class holds the ids read on its element
+# (and on the elements of simple content inside it that no object of their
+# own holds), its reader notes them there (schema/SoapContext.cpp), and its
+# writer gives them back when it starts its element.
 
 NAMED_ID = """
-// The id open content names on the object `p` of type `t`, set as the first
-// attribute of its element where it has one (schema/SoapContext.cpp).
-extern "C" int loomer_embedded_id(struct soap *soap, int id, const void *p, int t);
-// soap_id_enter, noting the object an element with an id was read into.
-extern "C" void *loomer_id_enter(struct soap *soap, const char *id, void *p, int t, size_t n, const char *type,
-	const char *arrayType, void *(*finstantiate)(struct soap*, int, const char*, const char*, size_t*),
-	int (*fbase)(int, int));
+// The ids open content names on the object `p` of type `t` (`ids`, held by
+// the object), set as the first attribute of its element where it has one
+// (schema/SoapContext.cpp).
+extern "C" int loomer_embedded_id(struct soap *soap, int id, const void *p, int t,
+	const ::loomer::schema::ReadIds *ids);
+// Notes on `held` (the ids an object holds) the ids read on the element
+// just entered.
+extern "C" void loomer_hold_ids(struct soap *soap, std::shared_ptr<::loomer::schema::ReadIds> *held);
+"""
+
+READ_IDS_DECLARATION = """#include <memory>
+namespace loomer { namespace schema { struct ReadIds; } }
+"""
+
+READ_IDS_MEMBER = """      public:
+        /// The ids read on the element of this object (schema/SoapContext.cpp)
+        std::shared_ptr<::loomer::schema::ReadIds> loomer_read_ids;
 """
 
 
+def holds_ids(g, cls):
+    # Every class the writers write holds them; the SOAP structures (the
+    # header and fault) hold no document's content.
+    root = g.lineage(cls)[-1].name
+    start, end = g.declaration(root)
+    return g.stub[start:end].startswith("\nclass ")
+
+
 def touch_named_id(g, cls, args):
+    held = holds_ids(g, cls)
+    ids = "a->loomer_read_ids.get()" if held else "NULL"
+
     def change(body):
         if any(m.name == "__item" for _, m in g.all_members(cls)):
             # Simple content: the element is started by the writer of its text.
             return replace_once(body, "\t(void)soap; (void)tag;",
-                                "\tloomer_embedded_id(soap, id, a, SOAP_TYPE_%s_%s);\n\t(void)soap; (void)tag;"
-                                % (g.namespace, cls), "writer of " + cls)
-        expect("soap_embedded_id(soap, id, a, " in body, "writer of %s starts no element" % cls)
-        return body.replace("soap_embedded_id(soap, id, a, ", "loomer_embedded_id(soap, id, a, ")
+                                "\tloomer_embedded_id(soap, id, a, SOAP_TYPE_%s_%s, %s);\n\t(void)soap; (void)tag;"
+                                % (g.namespace, cls, ids), "writer of " + cls)
+        started = r"soap_embedded_id\(soap, id, a, (SOAP_TYPE_\w+)\)"
+        expect(re.search(started, body), "writer of %s starts no element" % cls)
+        return re.sub(started, lambda m: "loomer_embedded_id(soap, id, a, %s, %s)" % (m.group(1), ids), body)
 
     g.edit_function(writer(cls), change)
 
     def note(body):
-        expect("soap_id_enter(soap, soap->id, a, " in body, "reader of %s enters no object" % cls)
-        return body.replace("soap_id_enter(soap, soap->id, a, ", "loomer_id_enter(soap, soap->id, a, ")
+        enter = body.find("soap_id_enter(soap, soap->id, a, ")
+        expect(enter >= 0, "reader of %s enters no object" % cls)
+        if held:
+            # After the check that the object was entered.
+            checks = ["\tif (!a)\n\t\treturn NULL;\n", "\t\treturn NULL;\n\t}\n"]
+            ends = [(body.find(c, enter), c) for c in checks if body.find(c, enter) >= 0]
+            expect(ends, "reader of %s does not check the object it entered" % cls)
+            at, check = min(ends)
+            body = body[:at + len(check)] + "\tloomer_hold_ids(soap, &a->loomer_read_ids);\n" + body[at + len(check):]
+        return body
 
     g.edit_function(reader(cls), note)
+    if held and g.classes[cls].base not in g.classes:
+        start, end = g.declaration(cls)
+        g.stub = g.stub[:end - len("};\n")] + READ_IDS_MEMBER + g.stub[end - len("};\n"):]
 
 
 def finish_named_id(g, args, places):
     if places:
         g.add_helper(NAMED_ID)
+        g.stub = replace_once(g.stub, '\n#include "stdsoap2.h"\n', '\n#include "stdsoap2.h"\n' + READ_IDS_DECLARATION,
+                              "stub of " + g.namespace)
 
 
 @mend("named-ids", touch_named_id, finish_named_id)

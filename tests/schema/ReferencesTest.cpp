@@ -483,70 +483,223 @@ TEST(References, IdsNamedAfterInstructionsAreKept)
     }
 }
 
-// The id an element was read with goes with the object read from it: items
-// deleted, added or moved before it, or a context of its own writing, leave
-// it on the same item; where the item itself is gone, the open content that
-// named it holds it as it read. What is written reads back.
+// The edits of a list of items the tests below make, on a list that holds
+// them through pointers or by value.
+enum class ListEdit { None, DeleteFirst, Reverse, AddFirst, DeleteSecond };
+
+probe::ov__ProbeItem* Added(struct soap* s, probe::ov__ProbeItem*)
+{
+    probe::ov__ProbeItem* added = probe::soap_new_ov__ProbeItem(s);
+    added->Name = added->Caption = L"新";
+    return added;
+}
+
+probe::ov__ProbeItem Added(struct soap*, probe::ov__ProbeItem)
+{
+    probe::ov__ProbeItem added;
+    added.Name = added.Caption = L"新";
+    return added;
+}
+
+template <class T> void Apply(ListEdit edit, struct soap* s, std::vector<T>& list)
+{
+    switch (edit) {
+    case ListEdit::None:
+        break;
+    case ListEdit::DeleteFirst:
+        list.erase(list.begin());
+        break;
+    case ListEdit::Reverse:
+        std::reverse(list.begin(), list.end());
+        break;
+    case ListEdit::AddFirst:
+        list.insert(list.begin(), Added(s, T()));
+        break;
+    case ListEdit::DeleteSecond:
+        list.erase(list.begin() + 1);
+        break;
+    }
+}
+
+// The id an element was read with goes with the object read from it, and
+// the id of an element of simple content inside it with that object: items
+// deleted, added or moved before it, in a list that holds them through
+// pointers or by value, or a context of its own writing, leave it on the
+// same item; where the item itself is gone, the open content that named it
+// holds it as it read. What is written reads back.
 TEST(References, IdsGoWithTheirObjects)
 {
     using Root = probe::_ov__ProbeRoot;
-    const auto item = [](const char* name, const char* more = "") {
-        return "<ov:Item" + std::string(more) + " Name=\"" + name + "\"><ov:Caption>" + name +
-               "</ov:Caption><ov:Number>1</ov:Number></ov:Item>";
-    };
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">" +
-                             item("导出") + item("审核", " id=\"op2\"") + item("归档") +
-                             "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#op2\"/></n:Note></ov:ProbeRoot>";
     const struct {
         const char* name;
-        std::function<void(struct soap*, Root&)> edit;
-        std::string kept; // in what is written
-    } cases[] = {
-        {"nothing changed", [](struct soap*, Root&) {}, "<ov:Item id=\"op2\" Name=\"审核\""},
-        {"the item before deleted", [](struct soap*, Root& r) { r.Item.erase(r.Item.begin()); },
-         "<ov:Item id=\"op2\" Name=\"审核\""},
-        {"the items moved around it", [](struct soap*, Root& r) { std::reverse(r.Item.begin(), r.Item.end()); },
-         "<ov:Item id=\"op2\" Name=\"审核\""},
-        {"an item added before it",
-         [](struct soap* s, Root& r) {
-             probe::ov__ProbeItem* added = probe::soap_new_ov__ProbeItem(s);
-             added->Name = L"新";
-             added->Caption = L"新";
-             r.Item.insert(r.Item.begin(), added);
-         },
-         "<ov:Item id=\"op2\" Name=\"审核\""},
-        {"the item itself deleted", [](struct soap*, Root& r) { r.Item.erase(r.Item.begin() + 1); },
+        bool byValue; // the items held by value (ov:Entry) or through pointers (ov:Item)
+    } lists[] = {{"through pointers", false}, {"by value", true}};
+    const struct {
+        const char* name;
+        const char* onItem;    // the id on the item's start tag
+        const char* onCaption; // on its caption's
+        const char* onTag;     // on its second tag's
+        std::string kept;      // in what is written (ELEMENT for the item's name)
+        std::string asRead;    // in what is written when the item is deleted
+    } targets[] = {
+        {"the item", " id=\"op2\"", "", "", "<ELEMENT id=\"op2\" Name=\"审核\"",
          "<n:Note xmlns:n=\"urn:n\"><ov:Other Name=\"审核\"><ov:Caption>审核</ov:Caption>"},
+        {"its caption", "", " id=\"op2\"", "", "<ov:Caption id=\"op2\">审核</ov:Caption>",
+         "<n:Note xmlns:n=\"urn:n\"><ov:Other>审核</ov:Other></n:Note>"},
+        {"its second tag", "", "", " id=\"op2\"", "<ov:Tag id=\"op2\">审核乙</ov:Tag>",
+         "<n:Note xmlns:n=\"urn:n\"><ov:Other>审核乙</ov:Other></n:Note>"},
+    };
+    const struct {
+        const char* name;
+        ListEdit edit;
+    } edits[] = {
+        {"nothing changed", ListEdit::None},
+        {"the item before deleted", ListEdit::DeleteFirst},
+        {"the items moved around it", ListEdit::Reverse},
+        {"an item added before it", ListEdit::AddFirst},
+        {"the item itself deleted", ListEdit::DeleteSecond},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        const std::string element = list.byValue ? "ov:Entry" : "ov:Item";
+        for (const auto& target : targets) {
+            SCOPED_TRACE(target.name);
+            const auto item = [&](const char* name, bool named) {
+                return "<" + element + (named ? target.onItem : "") + " Name=\"" + name + "\"><ov:Caption" +
+                       (named ? target.onCaption : "") + ">" + name + "</ov:Caption><ov:Tag>" + name +
+                       "甲</ov:Tag><ov:Tag" + (named ? target.onTag : "") + ">" + name +
+                       "乙</ov:Tag><ov:Number>1</ov:Number></" + element + ">";
+            };
+            const std::string items = item("导出", false) + item("审核", true) + item("归档", false);
+            const std::string text =
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">" +
+                (list.byValue
+                     ? "<ov:Item Name=\"x\"><ov:Caption>x</ov:Caption><ov:Number>1</ov:Number></ov:Item>" + items
+                     : items) +
+                "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#op2\"/></n:Note></ov:ProbeRoot>";
+            std::string kept = target.kept;
+            if (kept.rfind("<ELEMENT", 0) == 0)
+                kept.replace(1, 7, element);
+            for (const auto& e : edits) {
+                SCOPED_TRACE(e.name);
+                for (const bool ownWriter : {false, true}) {
+                    SCOPED_TRACE(ownWriter ? "written through a context of its own" : "written by the reader");
+                    using namespace loomer::schema;
+                    SoapContext reader;
+                    SoapContext writer;
+                    Root root;
+                    ASSERT_EQ(SOAP_OK,
+                              ReadFromString(reader, text,
+                                             [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); }))
+                        << ErrorText(reader);
+                    if (list.byValue)
+                        Apply(e.edit, reader, root.Entry);
+                    else
+                        Apply(e.edit, reader, root.Item);
+                    if (ownWriter)
+                        KeepIdsReadBy(writer, reader);
+                    std::string out;
+                    ASSERT_EQ(SOAP_OK, WriteToString(ownWriter ? writer : reader, out, [&](struct soap* s) {
+                                  return probe::soap_write__ov__ProbeRoot(s, &root);
+                              }));
+                    const bool gone = e.edit == ListEdit::DeleteSecond;
+                    EXPECT_NE(std::string::npos, out.find(gone ? target.asRead : kept)) << out;
+                    EXPECT_EQ(out.find("id=\"op2\""), out.rfind("id=\"op2\"")) << out;
+                    SoapContext again;
+                    Root reread;
+                    EXPECT_EQ(SOAP_OK, ReadFromString(
+                                           again, out,
+                                           [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &reread); }))
+                        << ErrorText(again) << "\n"
+                        << out;
+                }
+            }
+        }
+    }
+}
+
+// An element of simple content in a list of texts (the tags of an item)
+// keeps its id while as many are written as were read, its text edited or
+// not; where some were added or deleted, it goes with its text, and where
+// that is gone, the open content holds it as it read.
+TEST(References, IdsOfTextsInAListGoWithTheirText)
+{
+    using Root = probe::_ov__ProbeRoot;
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">"
+        "<ov:Item Name=\"a\"><ov:Caption>a</ov:Caption><ov:Tag>甲</ov:Tag><ov:Tag id=\"t\">乙</ov:Tag>"
+        "<ov:Tag>丙</ov:Tag><ov:Number>1</ov:Number></ov:Item>"
+        "<n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#t\"/></n:Note></ov:ProbeRoot>";
+    const struct {
+        const char* name;
+        std::vector<std::wstring> tags; // as the user left them
+        std::string kept;               // in what is written
+    } cases[] = {
+        {"nothing changed", {L"甲", L"乙", L"丙"}, "<ov:Tag id=\"t\">乙</ov:Tag>"},
+        {"its text edited", {L"甲", L"乙二", L"丙"}, "<ov:Tag id=\"t\">乙二</ov:Tag>"},
+        {"the tag before deleted", {L"乙", L"丙"}, "<ov:Tag id=\"t\">乙</ov:Tag>"},
+        {"a tag added before", {L"新", L"甲", L"乙", L"丙"}, "<ov:Tag id=\"t\">乙</ov:Tag>"},
+        {"the tag itself deleted", {L"甲", L"丙"}, "<n:Note xmlns:n=\"urn:n\"><ov:Other>乙</ov:Other></n:Note>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const bool ownWriter : {false, true}) {
-            SCOPED_TRACE(ownWriter ? "written through a context of its own" : "written by the reader");
-            using namespace loomer::schema;
-            SoapContext reader;
-            SoapContext writer;
-            Root root;
-            ASSERT_EQ(
-                SOAP_OK,
-                ReadFromString(reader, text, [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); }))
-                << ErrorText(reader);
-            c.edit(reader, root);
-            if (ownWriter)
-                KeepIdsReadBy(writer, reader);
-            std::string out;
-            ASSERT_EQ(SOAP_OK, WriteToString(ownWriter ? writer : reader, out, [&](struct soap* s) {
-                          return probe::soap_write__ov__ProbeRoot(s, &root);
-                      }));
-            EXPECT_NE(std::string::npos, out.find(c.kept)) << out;
-            EXPECT_EQ(out.find("id=\"op2\""), out.rfind("id=\"op2\"")) << out;
-            SoapContext again;
-            Root reread;
-            EXPECT_EQ(
-                SOAP_OK,
-                ReadFromString(again, out, [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &reread); }))
-                << ErrorText(again) << "\n"
-                << out;
-        }
+        using namespace loomer::schema;
+        SoapContext ctx;
+        Root root;
+        ASSERT_EQ(SOAP_OK,
+                  ReadFromString(ctx, text, [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); }))
+            << ErrorText(ctx);
+        root.Item[0]->Tag = c.tags;
+        std::string out;
+        ASSERT_EQ(SOAP_OK,
+                  WriteToString(ctx, out, [&](struct soap* s) { return probe::soap_write__ov__ProbeRoot(s, &root); }));
+        EXPECT_NE(std::string::npos, out.find(c.kept)) << out;
+        EXPECT_EQ(out.find("id=\"t\""), out.rfind("id=\"t\"")) << out;
+        SoapContext again;
+        Root reread;
+        EXPECT_EQ(SOAP_OK, ReadFromString(again, out,
+                                          [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &reread); }))
+            << ErrorText(again) << "\n"
+            << out;
     }
+}
+
+// A code table replaced by a new object of its kind that carries its
+// members over (as a change of kind does): the open content that named the
+// table holds it as it read, and the filter it carried keeps its id where it
+// is written, once in the document, so that what is written reads back.
+TEST(References, AnIdStillWrittenIsNotCopiedIntoWhatOpenContentHoldsAsRead)
+{
+    const std::string text = Table("<ov:FilterSql id=\"paid\" NeedParse=\"false\">paid = 1</ov:FilterSql>", kDay);
+    std::string named = text;
+    named.replace(named.find("<ov:KnVolumeDataXmlCodeTable ") + 29, 0, "id=\"ct\" ");
+    named.insert(named.find("</ov:Orvex>"), "<ov:AuditNote href=\"#ct\"/><ov:AuditNote href=\"#paid\"/>");
+    using namespace loomer::schema;
+    SoapContext ctx;
+    OVCodeTable::_ov__Orvex root;
+    ASSERT_EQ(SOAP_OK,
+              ReadFromString(ctx, named, [&](struct soap* s) { return OVCodeTable::soap_read__ov__Orvex(s, &root); }))
+        << ErrorText(ctx);
+    for (int i = 0; i < root.__size_Orvex; ++i) {
+        auto& child = root.__union_Orvex[i];
+        if (child.__union_Orvex != SOAP_UNION_OVCodeTable__ov__union_Orvex_KnVolumeDataXmlCodeTable)
+            continue;
+        auto* replaced = OVCodeTable::soap_new_ov__KnVolumeDataXmlCodeTableType(ctx);
+        const auto* read = child.union_Orvex.KnVolumeDataXmlCodeTable;
+        replaced->KnVolumeName = read->KnVolumeName;
+        replaced->FileName = read->FileName;
+        replaced->RegName = read->RegName;
+        replaced->FilterSql = read->FilterSql;
+        replaced->CacheDependency = read->CacheDependency;
+        child.union_Orvex.KnVolumeDataXmlCodeTable = replaced;
+    }
+    std::string out;
+    ASSERT_EQ(SOAP_OK,
+              WriteToString(ctx, out, [&](struct soap* s) { return OVCodeTable::soap_write__ov__Orvex(s, &root); }));
+    EXPECT_NE(std::string::npos, out.find("<ov:FilterSql id=\"paid\" NeedParse=\"false\"")) << out;
+    EXPECT_EQ(out.find("id=\"paid\""), out.rfind("id=\"paid\"")) << out;
+    EXPECT_NE(std::string::npos, out.find("<ov:AuditNote KnVolumeName=\"k\"")) << out;
+    EXPECT_EQ(Outcome(CodeTable()(out)).substr(0, 3), "ok\n") << out;
 }

@@ -28,6 +28,7 @@ class _ov__ProbeRoot {
 public:
     @std::wstring version 1;
     std::vector<ov__ProbeItem*> Item 1;
+    std::vector<ov__ProbeItem> Entry 0; // held by value
     std::vector<_XML> __any;
     struct soap* soap;
 };
