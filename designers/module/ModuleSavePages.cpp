@@ -133,8 +133,7 @@ bool MultiDeleteFollowedTheDelete(const CDevicesForm* held, const CDevicesForm& 
     const CPageList& was = *held->m_MainTable.m_PcList;
     const CPageList& is = *form.m_MainTable.m_PcList;
     return MultiDeleteOf(was, form.m_nFormKind) && !MultiDeleteOf(is, form.m_nFormKind) &&
-           was.m_DeleteOperator.m_bEnabled && !is.m_DeleteOperator.m_bEnabled &&
-           !Changed(held, form, PcListSettingsBeyondTitleAndMultiDelete) && was.m_bShowTitle == is.m_bShowTitle;
+           was.m_DeleteOperator.m_bEnabled && !is.m_DeleteOperator.m_bEnabled;
 }
 
 auto PcListSettings(const CDevicesForm& form)
@@ -812,16 +811,20 @@ Item* CModuleObject::SavePcListItem(Item* item)
     WriteScripts(m_ctx, *item, list);
     if (KeepsPageData(*item, true, Changed(HeldForm(), form, PcListSettings)))
         return item;
-    // Settings of another kind stay as read when the multiple delete went
-    // with the delete page forbidden: a kind that has the setting takes it.
-    if (MultiDeleteFollowedTheDelete(HeldForm(), form) && WrittenIntoDataOfAnotherKind(*item, true, [this](auto& data) {
-            WriteShowMultiDelete(m_ctx, data, false, 0);
-            return true;
+    // Settings of another kind hold a change of the title alone, and the
+    // multiple delete the delete page forbidden took with it (a kind that
+    // has the setting takes it; no setting the user typed): they keep their
+    // kind while the kind has the title changed.
+    const bool multiDeleteFollowed = MultiDeleteFollowedTheDelete(HeldForm(), form);
+    const bool titleChanged =
+        Changed(HeldForm(), form, [](const CDevicesForm& f) { return f.m_MainTable.m_PcList->m_bShowTitle; });
+    const bool beyondTitle = multiDeleteFollowed ? Changed(HeldForm(), form, PcListSettingsBeyondTitleAndMultiDelete)
+                                                 : Changed(HeldForm(), form, PcListSettingsBeyondTitle);
+    if (!beyondTitle && WrittenIntoDataOfAnotherKind(*item, true, [&](auto& data) {
+            if (multiDeleteFollowed)
+                WriteShowMultiDelete(m_ctx, data, false, 0);
+            return !titleChanged || WriteShowTitle(m_ctx, data, list.m_bShowTitle, 0);
         }))
-        return item;
-    if (!Changed(HeldForm(), form, PcListSettingsBeyondTitle) &&
-        WrittenIntoDataOfAnotherKind(
-            *item, true, [this, &list](auto& data) { return WriteShowTitle(m_ctx, data, list.m_bShowTitle, 0); }))
         return item;
     ov__PageDataType& pageData = *item->PageData;
     _ov__NormalStatListData* data = PageDataOf(m_ctx, pageData, pageData.union_PageDataType.NormalStatListData,

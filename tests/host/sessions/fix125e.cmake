@@ -19,11 +19,12 @@ expect_match(fix125e-delete-forbidden "document" "${after}"
 # and the delete page forbidden leaves them out still.
 string(FIND "${customers}" "\t\t\t\t<ov:Operators>" from)
 string(FIND "${customers}" "</ov:Operators>" to)
+if(from EQUAL -1 OR to EQUAL -1)
+  message(FATAL_ERROR "fix125e-bare-delete-forbidden: the example holds no list operators")
+endif()
 math(EXPR length "${to} + 15 - ${from}")
 string(SUBSTRING "${customers}" ${from} ${length} operators)
 string(REPLACE "${operators}" "" bare "${customers}")
-expect_no_match(fix125e-bare-delete-forbidden "${bare}" "<ov:StandardOperators>[^$]*<ov:DetailOperators>"
-                "the example still holds the list's operators")
 file(WRITE ${OUT}/repo/qvm_fix125e_bare.xml "${bare}")
 again_saved(fix125e-bare-delete-forbidden qvm_fix125e_bare.xml fix125e-delete-forbidden.script)
 expect_match(fix125e-bare-delete-forbidden "document" "${after}" "DisablePage=\"Delete\"")
