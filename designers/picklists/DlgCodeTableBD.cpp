@@ -165,11 +165,12 @@ void CDlgCodeTableBD::OnPick()
     if (table && id.Compare(current) == 0)
         return;
     if (table) {
+        if (!current.IsEmpty())
+            m_detours.Take(current, {table->KnVolumeName, table->ValueField, table->NameField});
         if (const TakenView* taken = m_detours.TakenFrom(id)) {
             // Chosen back: the owner and the columns as they stood when
             // the page left this view; a stored column it lacks stays.
             const TakenView values = *taken;
-            m_detours.Returned(id);
             table->FileName = id.str();
             table->KnVolumeName = values.owner;
             table->ValueField = values.valueField;
@@ -181,8 +182,6 @@ void CDlgCodeTableBD::OnPick()
             MarkParentModified();
             return;
         }
-        if (!current.IsEmpty())
-            m_detours.Take(current, {table->KnVolumeName, table->ValueField, table->NameField});
         // Another document, of the owner the host hands over.
         table->FileName = id.str();
         table->KnVolumeName.clear();

@@ -119,14 +119,11 @@ void CDlgCodeTableKNDX::OnPick()
     if (table && id.Compare(current) == 0)
         return;
     if (table) {
-        std::wstring owner;
-        if (const std::wstring* taken = m_ownerDetours.TakenFrom(id)) {
-            // Chosen back: the document keeps the owner it had.
-            owner = *taken;
-            m_ownerDetours.Returned(id);
-        } else if (!current.IsEmpty()) {
+        if (!current.IsEmpty())
             m_ownerDetours.Take(current, table->KnVolumeName);
-        }
+        // Chosen back, the document keeps the owner it had.
+        const std::wstring* taken = m_ownerDetours.TakenFrom(id);
+        const std::wstring owner = taken ? *taken : std::wstring();
         // Another document, of the owner the host hands over.
         table->FileName = id.str();
         table->KnVolumeName = owner;

@@ -322,16 +322,15 @@ void CDlgEasySearchKDX::OnPick()
     if (id.Compare(m_strMetadataId) == 0)
         return;
     if (list) {
-        // Chosen back: what choosing away from it took comes back, as it
-        // stood then.
+        if (!m_strMetadataId.IsEmpty())
+            m_detours.Take(m_strMetadataId, TakeMetadata(*list));
+        // Chosen back: what the metadata held when the page left it comes
+        // back, as it stood then.
         if (const TakenMetadata* taken = m_detours.TakenFrom(id)) {
             const TakenMetadata values = *taken;
-            m_detours.Returned(id);
             GiveBackMetadata(*list, values);
             return;
         }
-        if (!m_strMetadataId.IsEmpty())
-            m_detours.Take(m_strMetadataId, TakeMetadata(*list));
     }
     m_strMetadataId = id;
     m_editName.SetWindowText(name);

@@ -298,11 +298,12 @@ void CDlgWfCreatorContent::OnSelectMetadata()
             return;
     }
     MarkModified(TRUE, TRUE);
+    if (!main.m_Meta.m_strName.IsEmpty())
+        m_metadataDetours.Take(main.m_Meta.m_strName, m_control.TakeMainMetadata());
     if (const auto* taken = m_metadataDetours.TakenFrom(id)) {
         // Chosen back: the main table and the detail keys are as they stood
         // when the page left this metadata, the run's edits included.
         const CWfCreatorControl::MainMetadataValues values = *taken;
-        m_metadataDetours.Returned(id);
         m_control.GiveBackMainMetadata(values);
         m_strMetadataCaption = main.m_Meta.m_strCaption;
         GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
@@ -310,10 +311,8 @@ void CDlgWfCreatorContent::OnSelectMetadata()
         ShowMembers();
         return;
     }
-    if (!main.m_Meta.m_strName.IsEmpty()) {
-        m_metadataDetours.Take(main.m_Meta.m_strName, m_control.TakeMainMetadata());
+    if (!main.m_Meta.m_strName.IsEmpty())
         m_control.ClearDetailParamNames();
-    }
     main.m_Meta.m_strName = id;
     main.m_Meta.m_strCaption = name;
     m_strMetadataCaption = name;
