@@ -257,16 +257,15 @@ void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& befo
 {
     CTable& main = form.m_MainTable;
     const CString chosen = main.m_Meta.m_strName;
+    if (records && !before.metadata.IsEmpty())
+        records->Take(ResetKind::MainMetadata, main, before.metadata, before);
     if (records && !chosen.IsEmpty()) {
         if (const auto* taken = records->TakenFrom<MainMetadataValues>(ResetKind::MainMetadata, main, chosen)) {
             const MainMetadataValues values = *taken;
-            records->Returned(ResetKind::MainMetadata, main, chosen);
             GiveBackMainMetadataValues(form, values);
             return;
         }
     }
-    if (records && !before.metadata.IsEmpty())
-        records->Take(ResetKind::MainMetadata, main, before.metadata, before);
     ResetRowTitleField(main);
     if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
         main.m_strDataRightNickName = FirstNickName(main);

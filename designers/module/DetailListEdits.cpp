@@ -149,12 +149,10 @@ void SettleDetailOperationKind(CTableDetail& table, const CPageList& opened, Res
     if (kind == opened.m_nOperatorsKind)
         return;
     const CString chosen = ChoiceKey(kind);
-    if (records && records->TakenFrom<CPageList>(ResetKind::DetailOperations, table, chosen)) {
-        records->Returned(ResetKind::DetailOperations, table, chosen);
-        return;
-    }
     if (records)
         records->Take(ResetKind::DetailOperations, table, ChoiceKey(opened.m_nOperatorsKind), opened);
+    if (records && records->TakenFrom<CPageList>(ResetKind::DetailOperations, table, chosen))
+        return;
     ClearUnusedDetailOperations(table, opened.m_nOperatorsKind);
 }
 

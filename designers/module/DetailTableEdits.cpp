@@ -142,18 +142,17 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation, co
                                     ResetRecords* records)
 {
     const CString chosen = detail.m_Meta.m_strName;
+    if (records && !before.metadata.IsEmpty())
+        records->Take(ResetKind::DetailMetadata, detail, before.metadata, before);
     if (records && !chosen.IsEmpty()) {
         if (const auto* taken = records->TakenFrom<DetailMetadataValues>(ResetKind::DetailMetadata, detail, chosen)) {
             const DetailMetadataValues values = *taken;
-            records->Returned(ResetKind::DetailMetadata, detail, chosen);
             detail.SetTitle(values.title);
             detail.m_Meta.m_strCaption = values.caption;
             GiveBackDetailRelation(detail, values.relation);
             return;
         }
     }
-    if (records && !before.metadata.IsEmpty())
-        records->Take(ResetKind::DetailMetadata, detail, before.metadata, before);
     if (clearRelation) {
         detail.m_strIndirectMasterField.Empty();
         detail.m_strDetailFields.Empty();

@@ -84,6 +84,7 @@ BOOL CDlgModuleDetailPageOptbar::OnInitDialog()
     m_strWidthShown.Format(L"%d", list.m_nOperatorWidth);
     SetDlgItemText(IDC_WIDTH, m_strWidthShown);
     SetDlgItemText(IDC_MENU_CAPTION, list.m_strMenuCaption);
+    m_strMenuCaptionShown = list.m_strMenuCaption;
     const int style = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixed
                           ? list.m_nRowOperatorStyle
                           : StyleTile;
@@ -116,12 +117,14 @@ void CDlgModuleDetailPageOptbar::OnCbnSelchangeStyle()
         GetDlgItem(id)->ShowWindow(operations);
     if (style == m_nStyleShown)
         return;
-    // A style an earlier opening of the run left shows the caption leaving
-    // it took in an empty box.
+    // A style an earlier opening of the run left shows the caption it held
+    // when it was left, unless the user typed one.
     const RowStyleValues* taken = TakenByStyleChange(style);
     const CString box = GetDlgItem(IDC_MENU_CAPTION)->GetWindowText();
-    if (taken && box.IsEmpty() && style != StyleTile)
+    if (taken && box == m_strMenuCaptionShown && style != StyleTile) {
         SetDlgItemText(IDC_MENU_CAPTION, taken->menuCaption);
+        m_strMenuCaptionShown = taken->menuCaption;
+    }
 }
 
 const RowStyleValues* CDlgModuleDetailPageOptbar::TakenByStyleChange(int style)
@@ -165,13 +168,11 @@ void CDlgModuleDetailPageOptbar::OnOK()
     if (style != m_nStyleShown) {
         DevicesForm::CTableDetail& table = m_pForm->GetCurrentDetailTable();
         ResetRecords* records = RunResetRecords();
-        const RowStyleValues* found = TakenByStyleChange(style);
-        const CString caption = found ? found->menuCaption : CString();
-        if (found)
-            records->Returned(ResetKind::RowOperatorStyle, table, ChoiceKey(style));
-        else if (records)
+        if (records)
             records->Take(ResetKind::RowOperatorStyle, table, ChoiceKey(m_nStyleShown),
                           RowStyleValues{list.m_strMenuCaption, list.m_strFixOperatorIds});
+        const RowStyleValues* found = TakenByStyleChange(style);
+        const CString caption = found ? found->menuCaption : CString();
         list.m_nRowOperatorStyle = style;
         if (style == StyleTile && m_nStyleShown != StyleTile)
             list.m_strMenuCaption = caption;

@@ -46,4 +46,8 @@ private:
     CString m_strCaptionShown; // the caption and width shown at opening
     CString m_strWidthShown;
     std::vector<bool> m_vecFixedShown;
+    // What the menu caption box shows as the dialog put it there: a style
+    // chosen back replaces it with the caption the style held, a caption
+    // the user typed stays.
+    CString m_strMenuCaptionShown;
 };

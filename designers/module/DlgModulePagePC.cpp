@@ -366,21 +366,20 @@ void CDlgModulePagePC::OnOpenModeChanged()
     const ReturnPages now{insert.m_strReturnPage, update.m_strReturnPage};
     ResetRecords* records = RunResetRecords();
     const CString choice = OpenModeChoice(popup);
-    if (const OpenModeTaken* taken =
-            records ? records->TakenFrom<OpenModeTaken>(ResetKind::OpenMode, table, choice) : nullptr) {
-        if (now == taken->left) {
-            insert.SetReturnPage(taken->before.first);
-            update.SetReturnPage(taken->before.second);
-        }
-        records->Returned(ResetKind::OpenMode, table, choice);
-    } else {
-        if (popup) {
-            insert.SetReturnPage(L"");
-            update.SetReturnPage(L"");
-        }
-        if (records)
-            records->Take(ResetKind::OpenMode, table, OpenModeChoice(wasPopup),
-                          OpenModeTaken{now, {insert.m_strReturnPage, update.m_strReturnPage}});
+    const OpenModeTaken* taken =
+        records ? records->TakenFrom<OpenModeTaken>(ResetKind::OpenMode, table, choice) : nullptr;
+    ReturnPages after = now;
+    if (taken) {
+        if (now == taken->left)
+            after = taken->before;
+    } else if (popup) {
+        after = {CString(), CString()};
+    }
+    if (records)
+        records->Take(ResetKind::OpenMode, table, OpenModeChoice(wasPopup), OpenModeTaken{now, after});
+    if (after != now) {
+        insert.SetReturnPage(after.first);
+        update.SetReturnPage(after.second);
     }
     ShowSubPage(-1);
 }

@@ -87,6 +87,7 @@ BOOL CDlgModulePagePCListOptbar::OnInitDialog()
     m_strOpenedWidth = m_strWidth;
     m_strOpenedTitle = m_strTitle;
     m_strMenuCaption = list.m_strMenuCaption;
+    m_strMenuCaptionShown = m_strMenuCaption;
     m_nStyle = list.m_nRowOperatorStyle == StyleMenu || list.m_nRowOperatorStyle == StyleMixed
                    ? list.m_nRowOperatorStyle
                    : StyleTile;
@@ -113,13 +114,15 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
     ShowChildren(*this, {IDC_OPERATIONS_LABEL, IDC_OPERATIONS_NOTE, IDC_OPERATIONS}, m_nStyle == StyleMixed);
     if (m_nStyle == m_nOpenedStyle)
         return;
-    // A style an earlier opening of the run left shows what leaving it
-    // took: its caption in an empty box, and its fixed operations ticked.
+    // A style an earlier opening of the run left shows what it held when it
+    // was left: its caption, unless the user typed one, and its fixed
+    // operations ticked.
     const RowStyleValues* taken = TakenByStyleChange();
     if (!taken)
         return;
-    if (m_strMenuCaption.IsEmpty() && m_nStyle != StyleTile) {
+    if (m_strMenuCaption == m_strMenuCaptionShown && m_nStyle != StyleTile) {
         m_strMenuCaption = taken->menuCaption;
+        m_strMenuCaptionShown = m_strMenuCaption;
         SetDlgItemText(IDC_MENU_CAPTION, m_strMenuCaption);
     }
     if (m_nStyle == StyleMixed) {
@@ -222,13 +225,11 @@ void CDlgModulePagePCListOptbar::OnOK()
     // this dialog does not show.
     const bool styleChanged = m_nStyle != m_nOpenedStyle;
     ResetRecords* records = RunResetRecords();
-    const RowStyleValues* found = styleChanged ? TakenByStyleChange() : nullptr;
-    const RowStyleValues taken = found ? *found : RowStyleValues();
-    if (found)
-        records->Returned(ResetKind::RowOperatorStyle, m_pForm->m_MainTable, ChoiceKey(m_nStyle));
-    else if (styleChanged && records)
+    if (styleChanged && records)
         records->Take(ResetKind::RowOperatorStyle, m_pForm->m_MainTable, ChoiceKey(m_nOpenedStyle),
                       RowStyleValues{list.m_strMenuCaption, list.m_strFixOperatorIds});
+    const RowStyleValues* found = styleChanged ? TakenByStyleChange() : nullptr;
+    const RowStyleValues taken = found ? *found : RowStyleValues();
     if (styleChanged) {
         list.m_nRowOperatorStyle = m_nStyle;
         list.m_strMenuCaption = taken.menuCaption;

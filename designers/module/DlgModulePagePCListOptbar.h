@@ -61,6 +61,9 @@ private:
     CString m_strOpenedTitle; // the title and width shown when the dialog opened
     CString m_strOpenedWidth;
     CString m_strMenuCaption;
+    // What the menu caption box shows as the dialog put it there (as
+    // m_strMenuCaptionShown of the detail table's dialog).
+    CString m_strMenuCaptionShown;
     int m_nStyle = 0;
     int m_nOpenedStyle = 0; // the style shown when the dialog opened
     CCheckListBox m_listOperations;

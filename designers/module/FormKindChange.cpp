@@ -233,7 +233,7 @@ CString MainTableOnlyChoice(bool mainTableOnly)
 }
 
 // Returns to the choice `choice` when a change left it: the record goes
-// back, and is forgotten with those taken after it.
+// back, and stays for the next return.
 bool Return(CDevicesForm& form, ResetRecords& records, const CString& choice)
 {
     CTable& main = form.m_MainTable;
@@ -242,7 +242,6 @@ bool Return(CDevicesForm& form, ResetRecords& records, const CString& choice)
         return false;
     KindRecord record = *taken;
     TakeBack(form, record);
-    records.Returned(ResetKind::FormKind, main, choice);
     return true;
 }
 

@@ -256,8 +256,6 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records,
     }
     const auto* taken = records.TakenFrom<WorkflowKinds>(ResetKind::Workflow, table, L"off");
     WorkflowKinds kinds = taken ? *taken : WorkflowKinds{ListRegularOperations, DetailRegularOperations};
-    if (taken)
-        records.Returned(ResetKind::Workflow, table, L"off");
     table.m_PcList->m_nOperatorsKind =
         kinds.listKind == ListWorkflowOperations ? ListRegularOperations : kinds.listKind;
     table.m_PcDetail->m_nOperatorsKind =
@@ -312,7 +310,6 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
         if (const auto* record = taken.TakenFrom<ForbiddenPageTaken>(kind, table, back)) {
             // Set back to what it was before its change in the run.
             PutBack(form, change.page, *record);
-            taken.Returned(kind, table, back);
             continue;
         }
         const ForbiddenPageValues was = ForbiddenPageValuesOf(form);

@@ -205,15 +205,19 @@ void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, c
     CTable& table = form.m_MainTable;
     CPageList& list = *table.m_PcList;
     const ForbiddenPages forbidden = ForbiddenPagesFromText(table.GetDisablePage());
-    const bool insert = forbidden.insert ? before.insert : boxes.insert;
-    const bool update = forbidden.update ? before.update : boxes.update;
-    const bool del = forbidden.del ? before.del : boxes.del;
+    // The operator of a forbidden page is the page's: it stays as the form
+    // holds it, whatever the panel changed before the page was forbidden,
+    // so that the page allowed again finds what forbidding it left.
+    const bool insert = forbidden.insert ? list.m_NewOperator.m_bEnabled : boxes.insert;
+    const bool update = forbidden.update ? list.m_EditOperator.m_bEnabled : boxes.update;
+    const bool del = forbidden.del ? list.m_DeleteOperator.m_bEnabled : boxes.del;
     list.m_NewOperator.m_bEnabled = insert;
     list.m_EditOperator.m_bEnabled = update;
     list.m_DeleteOperator.m_bEnabled = del;
     // Multi-delete goes with delete: while delete stays off the stored flag
     // (the box shows it cleared) is kept.
-    MultiDeleteFlag(form) = forbidden.del || (!before.del && !del) ? before.multiDelete : boxes.multiDelete;
+    if (!forbidden.del)
+        MultiDeleteFlag(form) = !before.del && !del ? before.multiDelete : boxes.multiDelete;
     // The mobile list deletes only what the desktop list may.
     table.m_MobileList->m_bSingleDelete = before.del && !del ? false : before.mobileDelete;
     list.m_nDetailOperatorPosition = before.enabled && !boxes.enable ? 2 : before.position;
@@ -263,7 +267,7 @@ void SaveDetailOperations(CDevicesForm& form, const DetailOperationValues& befor
         return;
     CPageDetail& detail = *table.m_PcDetail;
     if (ForbiddenPagesFromText(table.GetDisablePage()).update)
-        update = before.update;
+        update = detail.m_EditOperator.m_bEnabled;
     detail.m_EditOperator.m_bEnabled = update;
     const bool wasEnabled = before.kind != kNoDetailOperations;
     if (!enable)

@@ -102,7 +102,8 @@ struct ListOperationBoxes {
 
 // Writes the boxes into the main table against `before`. The box of a
 // forbidden page shows off and cannot be changed: its operator (and, for
-// delete, the multi-delete flag) stays as it was. An operator switched on or
+// delete, the multi-delete flag) stays as the form holds it, as forbidding
+// the page left it. An operator switched on or
 // off makes the kind the regular one (outside workflow mode), an operator
 // switched off drops out of every row right (outside workflow mode), a
 // delete switched off takes the mobile list's delete button with it, and the
@@ -123,7 +124,8 @@ bool operator==(const DetailOperationValues& a, const DetailOperationValues& b);
 void RebaseDetailOperationValues(DetailOperationValues& before, const DetailOperationValues& left,
                                  const DetailOperationValues& now);
 // Writes the boxes against `before` (nothing in workflow mode): the update
-// box of a forbidden update page is not written; the page operations
+// box of a forbidden update page is not written, the operator stays as the
+// form holds it; the page operations
 // switched off give no operation kind, and the regular kind comes with a
 // change of the update operator or with the operations switched on.
 void SaveDetailOperations(DevicesForm::CDevicesForm& form, const DetailOperationValues& before, bool enable,

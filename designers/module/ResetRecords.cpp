@@ -15,7 +15,6 @@ bool ResetRecords::Holds(const Record& record, ResetKind kind, const std::shared
 const ResetRecords::Record* ResetRecords::Find(ResetKind kind, DevicesForm::CTable& table, const CString& choice) const
 {
     const std::shared_ptr<const int>& identity = table.Identity();
-    // The latest record that left the choice: the one taken closest to it.
     for (auto record = m_records.rbegin(); record != m_records.rend(); ++record) {
         if (Holds(*record, kind, identity) && record->left == choice)
             return &*record;
@@ -36,22 +35,13 @@ ResetRecords::Record* ResetRecords::FindLatest(ResetKind kind, DevicesForm::CTab
 void ResetRecords::Push(ResetKind kind, DevicesForm::CTable& table, const CString& left, std::any taken)
 {
     Prune();
-    m_records.push_back({kind, table.Identity(), left, std::move(taken)});
-}
-
-void ResetRecords::Returned(ResetKind kind, DevicesForm::CTable& table, const CString& choice)
-{
-    const Record* found = Find(kind, table, choice);
-    if (!found)
-        return;
     const std::shared_ptr<const int>& identity = table.Identity();
-    const auto from = m_records.begin() + (found - m_records.data());
-    std::vector<Record> kept(m_records.begin(), from);
-    for (auto record = from; record != m_records.end(); ++record) {
-        if (!Holds(*record, kind, identity))
-            kept.push_back(*record);
-    }
-    m_records = std::move(kept);
+    // The record left earlier from the choice goes: the latest is the last.
+    m_records.erase(
+        std::remove_if(m_records.begin(), m_records.end(),
+                       [&](const Record& record) { return Holds(record, kind, identity) && record.left == left; }),
+        m_records.end());
+    m_records.push_back({kind, table.Identity(), left, std::move(taken)});
 }
 
 void ResetRecords::Forget(ResetKind kind, DevicesForm::CTable& table)

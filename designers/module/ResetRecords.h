@@ -4,18 +4,19 @@
 // metadata document replaced, a detail list's operation kind changed, the
 // operation column's style changed, row rights switched off, the workflow
 // switched on, the form's model changed, the desktop pages' open mode
-// changed, a page forbidden or allowed. Each such choice is a detour: while the user chooses on, the
-// record of the first reset stays; the choice that returns to what a reset
-// left gives back what that reset took at that moment, the run's edits made
-// before it included, not the document as read.
+// changed, a page forbidden or allowed. The choice that returns to a value
+// it left gives back what that value held at that moment, the run's edits
+// made before it included, not the document as read.
 //
 // A record is kept per kind of reset and per table (by the table's
 // identity, shared by the private copies the dialogs edit), with the choice
-// it left (the document's id, the kind's or style's number, "on"/"off").
-// Records of one table and kind form a trail: a later reset pushes its own,
-// and returning to a choice gives back its record and forgets those taken
-// after it. A record whose table is gone is never found. The run's records
-// go with a new reading of the document; a save (应用) keeps them.
+// it left (the document's id, the kind's or style's number, "on"/"off"):
+// what that choice held when it was left. Leaving a choice again replaces
+// its record; coming back to a choice gives its record back and keeps it,
+// so that an edit made in a state the run reached comes back too, across
+// openings and 应用s. A record whose table is gone is never found. The
+// run's records go with a new reading of the document; a save (应用)
+// keeps them.
 
 #include <any>
 #include <memory>
@@ -47,19 +48,17 @@ enum class ResetKind {
 class ResetRecords {
 public:
     // Records what the reset of `kind` on `table` takes (`taken`, as the
-    // table held it just before), away from the choice `left`. A record
-    // taken from the same choice on the way stays as it is: the detour
-    // started there.
+    // table held it just before), away from the choice `left`; a record
+    // left earlier from that choice is replaced. Pointers TakenFrom and
+    // Latest gave before do not hold after it.
     template <class Values>
     void Take(ResetKind kind, DevicesForm::CTable& table, const CString& left, const Values& taken)
     {
-        if (!Find(kind, table, left))
-            Push(kind, table, left, taken);
+        Push(kind, table, left, taken);
     }
 
-    // What the reset that left `choice` took, while the trail holds it; null
-    // otherwise. Nothing is forgotten: a dialog that gives it back on a
-    // private copy may still be cancelled.
+    // What the choice `choice` held when the run last left it; null when
+    // the run has not left it. Giving it back forgets nothing.
     template <class Values>
     const Values* TakenFrom(ResetKind kind, DevicesForm::CTable& table, const CString& choice) const
     {
@@ -76,9 +75,6 @@ public:
         return record ? std::any_cast<Values>(&record->taken) : nullptr;
     }
 
-    // The choice is back at `choice` for good: its record, and those taken
-    // after it on the same table, are forgotten.
-    void Returned(ResetKind kind, DevicesForm::CTable& table, const CString& choice);
     // Every record of the kind on the table: a real change made what they
     // hold stale.
     void Forget(ResetKind kind, DevicesForm::CTable& table);

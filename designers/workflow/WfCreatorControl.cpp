@@ -99,10 +99,8 @@ void CWfCreatorControl::GiveBackMainMetadata(const MainMetadataValues& taken)
         for (const auto& [metadata, names] : taken.detailParamNames) {
             if (metadata != detail.m_Meta.m_strName || names.size() != detail.m_vecKeyFields.size())
                 continue;
-            for (size_t key = 0; key < names.size(); ++key) {
-                if (detail.m_vecKeyFields[key].ParamName.IsEmpty())
-                    detail.m_vecKeyFields[key].ParamName = names[key];
-            }
+            for (size_t key = 0; key < names.size(); ++key)
+                detail.m_vecKeyFields[key].ParamName = names[key];
         }
     }
 }

@@ -47,9 +47,11 @@ public:
         std::vector<std::pair<CString, std::vector<CString>>> detailParamNames;
     };
     MainMetadataValues TakeMainMetadata() const;
-    // Gives back what a choice of other main metadata took. A detail key
-    // whose parameter name the user typed since keeps it; a detail table
-    // added since, or whose keys changed in number, keeps its own.
+    // Gives back what the main metadata chosen back held when it was left:
+    // the detail keys' parameter names name its fields, whatever they were
+    // given at the metadata on the way (those are that metadata's record);
+    // a detail table added since, or whose keys changed in number, keeps
+    // its own.
     void GiveBackMainMetadata(const MainMetadataValues& taken);
 
 private:

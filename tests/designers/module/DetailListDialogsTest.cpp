@@ -867,6 +867,56 @@ TEST_F(DetailDialogs, TheMainListsMixedStyleChosenBackInALaterOpeningGivesBackTh
     }
 }
 
+// The menu style chosen with its caption, left for the tiles in a later
+// opening and chosen back in a third: the box shows the caption the menu
+// held when it was left, and OK keeps it, on the main list and on a detail
+// table's list.
+TEST_F(DetailDialogs, TheMenuStyleChosenBackInALaterOpeningShowsTheCaptionItHeldWhenLeft)
+{
+    for (const bool detail : {false, true}) {
+        SCOPED_TRACE(detail ? "a detail table's list" : "the main list");
+        module_testing::FormRoundTrip trip;
+        CModuleObject& document = *GetModuleObject();
+        trip.host.Attach(document, trip.form);
+        document.m_strXml = designer_testing::ModuleFixture("form-master-detail.xml");
+        ASSERT_TRUE(document.Load());
+        trip.form.m_nCurrentIndex = 0;
+        CPageList& list = detail ? *trip.form.m_vecDetailTables[0].m_PcList : *trip.form.m_MainTable.m_PcList;
+        list.m_nRowOperatorStyle = 0;
+        list.m_strMenuCaption = L"操作";
+        const struct {
+            const wchar_t* style;
+            const wchar_t* typed;
+        } openings[] = {{L"下拉菜单显示", L"审批操作"}, {L"平铺显示", nullptr}, {L"下拉菜单显示", nullptr}};
+        CString shown;
+        for (const auto& opening : openings) {
+            auto steps = [&](DialogDriver& o) {
+                o.SelectText(IDC_STYLE, opening.style);
+                if (opening.typed)
+                    o.SetText(IDC_MENU_CAPTION, opening.typed);
+                shown = o.Text(IDC_MENU_CAPTION);
+                o.Click(IDOK);
+            };
+            if (detail) {
+                CDlgModuleDetailPageOptbar dialog(&trip.form);
+                driver.Expect(DialogId(CDlgModuleDetailPageOptbar::IDD), steps);
+                ASSERT_EQ(dialog.DoModal(), IDOK);
+                trip.form.Copy(*dialog.GetEditedForm());
+            } else {
+                CDlgModulePagePCListOptbar dialog(nullptr, &trip.form);
+                driver.Expect(DialogId(CDlgModulePagePCListOptbar::IDD), steps);
+                ASSERT_EQ(dialog.DoModal(), IDOK);
+                trip.form.Copy(*dialog.GetEditedForm());
+            }
+        }
+        EXPECT_EQ(shown.ToUtf8(), CString(L"审批操作").ToUtf8());
+        EXPECT_EQ(list.m_nRowOperatorStyle, 1);
+        EXPECT_EQ(list.m_strMenuCaption.ToUtf8(), CString(L"审批操作").ToUtf8());
+        // The document object goes before the form and the host it points at.
+        ResetModuleObject();
+    }
+}
+
 // Custom operations left for regular ones in one opening and chosen back in
 // a later one: the buttons, their row rights and the regular page's boxes
 // come back as they stood when the kind was left, a button renamed before

@@ -396,4 +396,55 @@ TEST(ModuleDialogRules, TheWorkflowSwitchRemembersTheKinds)
     EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
 }
 
+// A box cleared on the operations page, its page forbidden in 其他设置,
+// another box clicked off and on again, and the page allowed again: each
+// click wrote its own box only, so the page allowed again finds what
+// forbidding it left, and the operators are those of the box cleared alone.
+TEST(ModuleDialogRules, AForbiddenPageKeepsWhatItTookWhileOtherBoxesAreClicked)
+{
+    struct Case {
+        const char* name;
+        bool ListOperationBoxes::*cleared;
+        PageOperationFlags page;
+        const wchar_t* disabled; // the page's token in the forbidden pages' text
+        bool ListOperationBoxes::*clicked;
+    };
+    const Case cases[] = {
+        {"update", &ListOperationBoxes::update, Pages(0, 1, 0), L"Update", &ListOperationBoxes::insert},
+        {"delete", &ListOperationBoxes::del, Pages(0, 0, 1), L"Delete", &ListOperationBoxes::insert},
+        {"multi-delete", &ListOperationBoxes::multiDelete, Pages(0, 0, 1), L"Delete", &ListOperationBoxes::insert},
+        {"insert", &ListOperationBoxes::insert, Pages(1, 0, 0), L"Insert", &ListOperationBoxes::update},
+    };
+    for (const int formKind : {FormSingleTable, FormMasterDetail}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (formKind == FormSingleTable ? ", single table" : ", master-detail"));
+            CDevicesForm form;
+            form.m_nFormKind = formKind;
+            MultiDeleteFlag(form) = true;
+            // The panel as it writes: against the values before its first
+            // change, rebased on what others changed since it last wrote.
+            ListOperationValues before = ListOperationValuesOf(form);
+            ListOperationValues left = before;
+            ListOperationBoxes boxes{before.enabled, before.insert, before.update, before.del, before.multiDelete};
+            auto click = [&](bool ListOperationBoxes::*box, bool on) {
+                RebaseListOperationValues(before, left, ListOperationValuesOf(form));
+                boxes.*box = on;
+                SaveListOperations(form, before, boxes);
+                left = ListOperationValuesOf(form);
+            };
+            click(c.cleared, false);
+            const CDevicesForm alone = form;
+            ResetRecords records;
+            form.m_MainTable.SetDisablePage(c.disabled);
+            ApplyForbiddenPageChanges(form, PageOperationFlags(), c.page, &records);
+            click(c.clicked, false);
+            click(c.clicked, true);
+            form.m_MainTable.SetDisablePage(L"");
+            ApplyForbiddenPageChanges(form, c.page, PageOperationFlags(), &records);
+            EXPECT_EQ(OperatorState(form), OperatorState(alone));
+            EXPECT_EQ(MultiDeleteFlag(form), MultiDeleteFlag(alone));
+        }
+    }
+}
+
 } // namespace

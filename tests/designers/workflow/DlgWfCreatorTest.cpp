@@ -452,3 +452,45 @@ TEST(DlgWfCreatorContent, MainMetadataChosenBackKeepsTheEditsMadeBeforeTheDetour
         EXPECT_EQ(detour, edited);
     }
 }
+
+namespace {
+
+// The example's detail table and its key, as stored.
+const char* const kDetailKeyAsStored = "FileName=\"qvd_order_lines\"></ov:KnVolumeDataXmlResolver>\n"
+                                       "\t\t\t</ov:Resolver>\n"
+                                       "\t\t\t<ov:Record>\n"
+                                       "\t\t\t\t<ov:Key NickName=\"order_no\" ParamName=\"order_no\"></ov:Key>";
+
+} // namespace
+
+// The main metadata chosen away (是), the detail key's parameter named after
+// a field of the metadata on the way (从表设置, OK, with or without 应用),
+// and the metadata chosen back: the key names what the run held there.
+TEST(DlgWfCreatorContent, MainMetadataChosenBackGivesBackTheDetailKeysItHeld)
+{
+    const std::string text = wfcreator_testing::ExampleText("qvwc_order_approval.xml");
+    ASSERT_NE(text.find(kDetailKeyAsStored), std::string::npos);
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applied on the way" : "in one go");
+        HostScope scope(text);
+        MessageBoxHook boxes;
+        ModalDriver driver;
+        driver.Expect(kCreator, [&](DialogDriver& d) {
+            wfcreator_testing::g_host->picks = {{L"qvd_customers", L"客户"}, {L"qvd_orders", L"销售订单"}};
+            boxes.Expect(L"修改元数据将删除当前元数据设置的所有数据和页面内容，确定要修改吗？", IDYES);
+            d.Click(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_SELECT_METADATA));
+            d.Click(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_DETAIL_SETTINGS));
+            if (apply)
+                d.Click(IDC_APPLY_CHANGES);
+            boxes.Expect(L"修改元数据将删除当前元数据设置的所有数据和页面内容，确定要修改吗？", IDYES);
+            d.Click(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_SELECT_METADATA));
+            d.Click(IDOK);
+        });
+        driver.Expect(DialogId(CDlgWfCreatorContentDetail::IDD), [&](DialogDriver& d) {
+            platform::testing::EditGridCell(d, CDlgWfCreatorContentDetail::IDC_GRID, 1, 2, L"客户名称");
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+        EXPECT_NE(scope.host.savedText.find(kDetailKeyAsStored), std::string::npos) << scope.host.savedText;
+    }
+}
