@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/DlgDataXmlAdavced.h"
 #include "designers/metadata/DlgDataXmlConstraintsDate.h"
@@ -97,8 +98,8 @@ private:
     bool m_bOpenedKindChosen = false;
     bool m_bOpenedRemembered = false;
     std::pair<int, int> m_openedChoice;
-    // The values of the kind the dialog opened with, as it was last left.
-    std::optional<ConstraintValues> m_leftOpened;
+    // The values each kind held when the run last left it.
+    DetourRecords<ConstraintValues> m_detours;
     CComboBox m_comboKind;
     CDlgDataXmlConstraintsMail m_pageMail;
     CDlgDataXmlConstraintsNoraml m_pageGeneral;
