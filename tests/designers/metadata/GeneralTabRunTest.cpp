@@ -346,7 +346,7 @@ std::string WithApplies(std::string steps, const std::string& apply)
 // each value held when the run left it, across openings of the field's
 // dialogs, with 应用 between the steps or without: the data type the length,
 // the validation kind its page, the display type its own settings, the hint
-// kind its text.
+// kind its text, the control kind the query mode.
 TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
 {
     const std::string customers = designer_testing::ExampleDocument("qvd_customers.xml");
@@ -391,6 +391,22 @@ TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
          "click IDOK\nclick IDOK\n%aclick 2134/5007\ndialog 2005\nselect 2029 缩略\nclick IDOK\n%a"
          "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick IDOK\n",
          "<ov:FieldName>amount<", "<ov:DoubleDisplay Format=\"#,##0.0\""},
+        {"a detail abbreviation's length",
+         [&] {
+             std::string text = customers;
+             return text.replace(text.find(nameDetail), nameDetail.size(),
+                                 "<ov:ListDetail ListWidth=\"200\" Search=\"true\"><ov:DetailDisplay>"
+                                 "<ov:AbbrDisplay DisplayMode=\"End\" MaxLength=\"20\"/></ov:DetailDisplay>"
+                                 "</ov:ListDetail>");
+         }(),
+         "row 2299 1\ntab 2006 1\nclick 2134:2012\ndialog 2159\ntext 2027:2060 25\nclick IDOK\n%a"
+         "click 2134:2012\ndialog 2159\nselect 2029 数字\nclick IDOK\n%a"
+         "click 2134:2012\ndialog 2159\nselect 2029 缩略\nclick IDOK\n",
+         "<ov:FieldName>name<", "MaxLength=\"25\""},
+        {"the query mode of a kind", customers,
+         "click 2296\ndialog 2087\nclick 9179 1 3\ndialog 2093\ncheck 2009 1\nclick IDOK\nclick IDOK\n%a"
+         "row 2299 1\nselect 2001:2020 隐藏域\n%aselect 2001:2020 单行文本\n",
+         "<ov:FieldName>name<", "Search=\"only\""},
         {"the hint's text", customers,
          "row 2299 1\ntab 2006 2\n" + hint + "text 2072 请输入名称\nclick IDOK\n%a" + hint +
              "select 2070 不需要提示信息\nclick IDOK\n%a" + hint + "select 2070 自定义提示信息\nclick IDOK\n",

@@ -3,8 +3,9 @@
 # left it: across openings of the field's dialogs, with 应用 between the
 # steps or without. The data type gives back the input length (of a field
 # read and of one added in the run), the validation kind its page's values,
-# the list display type its own settings (an abbreviation's length, a
-# normal display's escaping, a number's format), the hint kind its text.
+# the list and detail display type their own settings (an abbreviation's
+# length, a normal display's escaping, a number's format), the hint kind its
+# text, the control kind the query mode.
 file(READ ${REPO}/qvd_customers.xml customers)
 file(READ ${REPO}/qvd_orders.xml orders)
 set(name_detail "<ov:ListDetail ListWidth=\"200\" Search=\"true\"/>")
@@ -13,9 +14,12 @@ string(REPLACE "${name_detail}" "<ov:ListDetail ListWidth=\"200\" Search=\"true\
                "${customers}")
 string(REPLACE "${name_detail}" "<ov:ListDetail ListWidth=\"200\" Search=\"true\"><ov:ListDisplay>\
 <ov:NormalDisplay EscapeString=\"false\"/></ov:ListDisplay></ov:ListDetail>" escape "${customers}")
+string(REPLACE "${name_detail}" "<ov:ListDetail ListWidth=\"200\" Search=\"true\"><ov:DetailDisplay>\
+<ov:AbbrDisplay DisplayMode=\"End\" MaxLength=\"20\" AbbrString=\"..\"/></ov:DetailDisplay></ov:ListDetail>"
+               detail_abbr "${customers}")
 string(REPLACE "<ov:ListDetail ListWidth=\"100\"/>" "<ov:ListDetail ListWidth=\"100\"><ov:ListDisplay>\
 <ov:DoubleDisplay Format=\"#,##0.000\"/></ov:ListDisplay></ov:ListDetail>" number "${orders}")
-foreach(text abbr escape number)
+foreach(text abbr escape number detail_abbr)
   if(${text} STREQUAL customers OR ${text} STREQUAL orders)
     message(FATAL_ERROR "choice132m: the ${text} fixture changed nothing in its example")
   endif()
@@ -84,6 +88,16 @@ foreach(applies all later none)
 
   choice132m_run(choice132m-number-${applies} "${number}" choice132m-number ${applies})
   expect_match(choice132m-number-${applies} "document" "${after}" "<ov:DoubleDisplay Format=\"#,##0.0\"")
+
+  choice132m_run(choice132m-detail-abbr-${applies} "${detail_abbr}" choice132m-detail-abbr ${applies})
+  choice132m_field("${after}" name field)
+  expect_match(choice132m-detail-abbr-${applies} "the name field" "${field}"
+               "<ov:DetailDisplay>[ \t\r\n]*<ov:AbbrDisplay [^>]*MaxLength=\"25\"")
+
+  choice132m_run(choice132m-query-kind-${applies} "${customers}" choice132m-query-kind ${applies})
+  choice132m_field("${after}" name field)
+  expect_match(choice132m-query-kind-${applies} "the name field" "${field}" "<ov:Control Control=\"Text\"")
+  expect_match(choice132m-query-kind-${applies} "the name field" "${field}" "Search=\"only\"")
 
   choice132m_run(choice132m-hint-${applies} "${customers}" choice132m-hint ${applies})
   choice132m_field("${after}" name field)
