@@ -130,6 +130,10 @@ BOOL CDlgDataDisplay::OnInitDialog()
     const CFieldItem* field = CurrentField();
     FillDisplayTypes(DisplayTypesOffered(field ? field->ControlType : 0, m_nPage == DisplayPageDetail));
     UpdateControls();
+    // What each type held when the run left it; this opening's records are
+    // the run's once OK takes them.
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        m_detours = GetDataXml()->DetoursOf(*element).display[m_nPage];
     return TRUE;
 }
 
@@ -192,8 +196,6 @@ void CDlgDataDisplay::UpdateControls()
         m_nShownType = m_comboDisplayType.GetCurSel();
         m_typeChanges = DisplayTypeChanges();
     }
-    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
-        m_detours = GetDataXml()->DetoursOf(*element).display[m_nPage];
 }
 
 int CDlgDataDisplay::ItemShownFor(const CDispay& display)
