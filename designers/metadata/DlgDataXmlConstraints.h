@@ -4,9 +4,8 @@
 // Works on the working document itself, but only on OK, and only where the
 // user changed something: opening, Cancel and OK without a change leave the
 // field as it was. The kind chosen last per field is remembered for the
-// advanced tab.
-
-#include <optional>
+// advanced tab, and what each kind's page held when the run left it is
+// given back when the kind is chosen again, in this opening or a later one.
 
 #include "designers/common/DetourRecords.h"
 #include "designers/metadata/ConstraintRules.h"

@@ -407,6 +407,12 @@ TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
          "click 2296\ndialog 2087\nclick 9179 1 3\ndialog 2093\ncheck 2009 1\nclick IDOK\nclick IDOK\n%a"
          "row 2299 1\nselect 2001:2020 隐藏域\n%aselect 2001:2020 单行文本\n",
          "<ov:FieldName>name<", "Search=\"only\""},
+        {"a number's format left in an opening cancelled", orders,
+         "row 2299 3\ntab 2006 1\nclick 2134/5007\ndialog 2005\nselect 2029 缩略\nclick IDOK\n%a"
+         "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick 2014:3009\ndialog 2092\ntext 3128:3129 1\n"
+         "click IDOK\nselect 2029 缩略\nclick IDCANCEL\n"
+         "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick IDOK\n",
+         "<ov:FieldName>amount<", "<ov:DoubleDisplay Format=\"#,##0.000\""},
         {"the hint's text", customers,
          "row 2299 1\ntab 2006 2\n" + hint + "text 2072 请输入名称\nclick IDOK\n%a" + hint +
              "select 2070 不需要提示信息\nclick IDOK\n%a" + hint + "select 2070 自定义提示信息\nclick IDOK\n",
