@@ -30,6 +30,15 @@ public:
 
     void Clear() { m_records.clear(); }
 
+    // The name a choice's numbered value (a kind, a type code) is recorded
+    // under.
+    static CString KeyOf(int value)
+    {
+        CString key;
+        key.Format(L"%d", value);
+        return key;
+    }
+
 private:
     std::map<CString, Values> m_records;
 };

@@ -265,6 +265,7 @@ bool CDataXml::LoadRead()
 void CDataXml::ForgetRead()
 {
     m_renames.clear();
+    m_fieldDetours.clear();
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
@@ -336,6 +337,7 @@ void CDataXml::ReadFakeDeleteInfo()
 void CDataXml::ReadFields()
 {
     m_renames.clear();
+    m_fieldDetours.clear();
     m_readPageControls.clear();
     m_readFields.clear();
     m_readOrder.clear();

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "designers/metadata/FieldDetours.h"
 #include "model/Dispay.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
@@ -88,6 +89,10 @@ public:
     // run's renames.
     std::wstring RenamedSinceRead(std::wstring id) const;
     bool HasRenames() const { return !m_renames.empty(); }
+    // What the field editors' choices held at each value they left for the
+    // field, kept for the whole run, found by the field's element whatever
+    // it is named now.
+    FieldDetours& DetoursOf(const OVDataXml::_ov__Field& element) { return m_fieldDetours[&element]; }
     // The field at `index` of the table as the document stored it; null for
     // a field the user added or when nothing was read.
     const DevicesForm::CFieldItem* FieldAsRead(size_t index);
@@ -301,6 +306,8 @@ private:
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;
+    // The run's records of the field editors' choices (DetoursOf).
+    std::map<const OVDataXml::_ov__Field*, FieldDetours> m_fieldDetours;
     // The run's renames of field identifiers, in the order made.
     std::vector<std::pair<std::wstring, std::wstring>> m_renames;
     // True while a record is made again: the reading then leaves this

@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgControlEasySearch.h"
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDecoderGL.h"
 #include "designers/metadata/FieldControlEdits.h"
@@ -80,10 +81,19 @@ void CDlgControlEasySearch::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_CASCADE_FIELDS, m_strCascadeFields);
 }
 
+void CDlgControlEasySearch::OnOK()
+{
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        GetDataXml()->DetoursOf(*element).hintKind = m_detours;
+    CDataCacheDialog::OnOK();
+}
+
 BOOL CDlgControlEasySearch::OnInitDialog()
 {
     m_bUpdating = true;
     CDataCacheDialog::OnInitDialog();
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        m_detours = GetDataXml()->DetoursOf(*element).hintKind;
     const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
     const bool hasPicker = field && !field->EasySearch.IsEmpty();
     GetDlgItem(IDC_SET_RELATED)->EnableWindow(hasPicker);
@@ -123,7 +133,8 @@ void CDlgControlEasySearch::OnHintKindChanged()
     ShowHintText(false);
     // A kind chosen and set back gives back what the kind took, as shown
     // (or as read); a text typed since stays.
-    const bool asShown = ApplyHintKindChoice(*field, m_shownHint, kind, CurrentFieldAsRead(m_pForm), m_kindChanges);
+    const bool asShown =
+        ApplyHintKindChoice(*field, m_shownHint, kind, CurrentFieldAsRead(m_pForm), m_kindChanges, &m_detours);
     if (kind != HintCustom)
         return;
     ShowHintText(true);

@@ -18,6 +18,7 @@ public:
     ~CDlgControlEasySearch() override;
 
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     int m_bReadOnly = 0;
     CString m_strHint;
@@ -47,4 +48,7 @@ private:
     // The hint as the dialog showed it.
     HintSetting m_shownHint;
     HintKindChanges m_kindChanges;
+    // What each hint kind held when the run last left it, the run's once
+    // OK takes them.
+    DetourRecords<HintSetting> m_detours;
 };

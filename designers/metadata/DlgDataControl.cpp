@@ -1,6 +1,7 @@
 #include "designers/metadata/DlgDataControl.h"
 
 #include "OVDataXmlH.h"
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDataXmlDefaultVal.h"
 #include "designers/metadata/FieldControlEdits.h"
@@ -303,7 +304,15 @@ void CDlgDataControl::OnKindChanged()
     ShowControlsForKind();
     MarkModified(TRUE, TRUE);
     field->ControlType = kind;
-    m_kindsBeforeTypeChange.erase(GetDataXmlContext()->FindCurrentField());
+    const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField();
+    m_kindsBeforeTypeChange.erase(element);
+    // The kind left keeps the query mode it held; a kind the run left gives
+    // it back while the mode is what the kind's last change made of it (a
+    // mode set elsewhere meanwhile stays).
+    DetourRecords<int>* detours = element ? &GetDataXml()->DetoursOf(*element).controlKind : nullptr;
+    const bool modeAsLeft = field->QueryMode == m_nQueryModeLeft;
+    if (detours)
+        detours->Take(detours->KeyOf(m_nPreviousKind), field->QueryMode);
     // The query mode follows the kind from the one read, while no mode was
     // set elsewhere since: a kind set back gives the mode read, also after
     // an apply or after another field was shown. Else it follows from the
@@ -319,6 +328,8 @@ void CDlgDataControl::OnKindChanged()
     } else {
         ApplyControlKindChoice(*field, m_nPreviousKind, kind);
     }
+    if (const int* taken = detours ? detours->TakenFrom(detours->KeyOf(kind)) : nullptr; taken && modeAsLeft)
+        field->QueryMode = *taken;
     m_nQueryModeLeft = field->QueryMode;
     m_nPreviousKind = kind;
     // The stored code table, search picker and source kind stay as they were.

@@ -1,7 +1,10 @@
 #include "designers/metadata/DlgDataControlHint.h"
 
+#include "designers/metadata/DataXml.h"
+#include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/WindowFunctions.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -89,7 +92,16 @@ BOOL CDlgDataControlHint::OnInitDialog()
     // What the opening showed stays the reference of every later choice.
     if (const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
         m_shown = HintOf(*field);
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        m_detours = GetDataXml()->DetoursOf(*element).hintKind;
     return TRUE;
+}
+
+void CDlgDataControlHint::OnOK()
+{
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        GetDataXml()->DetoursOf(*element).hintKind = m_detours;
+    CDataCacheDialog::OnOK();
 }
 
 void CDlgDataControlHint::HideHintControls()
@@ -186,7 +198,7 @@ void CDlgDataControlHint::OnHintKindChanged()
     // A kind chosen and set back gives back what the kind took, as shown;
     // the kind the document stored, chosen again in a later opening, gives
     // it back as read. What other controls changed since stays.
-    if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm), m_kindChanges)) {
+    if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm), m_kindChanges, &m_detours)) {
         UpdateControls();
         return;
     }

@@ -21,6 +21,7 @@ public:
     ~CDlgDataControlHint() override;
 
     BOOL OnInitDialog() override;
+    void OnOK() override;
     void UpdateControls() override;
 
     int m_bReadOnly = 0;
@@ -46,6 +47,9 @@ private:
     // The hint as the dialog showed it.
     HintSetting m_shown;
     HintKindChanges m_kindChanges;
+    // What each kind held when the run last left it, the run's once OK
+    // takes them.
+    DetourRecords<HintSetting> m_detours;
     // The place holder the inside position overrode, and whether the user
     // set the place holder here.
     std::optional<bool> m_placeHolderBeforeInside;

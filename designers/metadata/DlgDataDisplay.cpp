@@ -130,6 +130,10 @@ BOOL CDlgDataDisplay::OnInitDialog()
     const CFieldItem* field = CurrentField();
     FillDisplayTypes(DisplayTypesOffered(field ? field->ControlType : 0, m_nPage == DisplayPageDetail));
     UpdateControls();
+    // What each type held when the run left it; this opening's records are
+    // the run's once OK takes them.
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        m_detours = GetDataXml()->DetoursOf(*element).display[m_nPage];
     return TRUE;
 }
 
@@ -264,11 +268,24 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
         return;
     const int type = static_cast<int>(m_comboDisplayType.GetItemData(item));
     const bool showsOthers = type != 0 && (ShowsStripOnly(type) || PanelDialogOf(type));
+    // The type left keeps what it held; the type chosen gives back what it
+    // held when the run last left it (ChooseDisplayType).
+    m_detours.Take(m_detours.KeyOf(display->DisplayType), *display);
+    ChooseDisplayType(*display, item, type, showsOthers);
+    if (const CDispay* taken = m_detours.TakenFrom(m_detours.KeyOf(display->DisplayType))) {
+        CopyDisplayMembers(DisplayControl::Type, *display, *taken);
+        if (m_typeChanges.changed)
+            m_typeChanges.left = *display;
+    }
+    ShowPanelOf(type);
+}
+
+void CDlgDataDisplay::ChooseDisplayType(CDispay& display, int item, int type, bool showsOthers)
+{
     // A type set back gives back what the type control owns as the opening
     // showed it; what other controls own keeps the run's edits.
     if (item == m_nShownType) {
-        SetDisplayTypeBack(*display, m_shownDisplay, false, showsOthers, m_typeChanges);
-        ShowPanelOf(type);
+        SetDisplayTypeBack(display, m_shownDisplay, false, showsOthers, m_typeChanges);
         return;
     }
     // A new type on the list page starts from the default settings; the
@@ -279,12 +296,10 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
     const CDispay* read = DisplayAsRead();
     const bool typeAsRead = read && ItemShownFor(*read) == item;
     if (m_nPage == DisplayPageList && typeAsRead) {
-        SetDisplayTypeBack(*display, *read, true, showsOthers, m_typeChanges);
-        ShowPanelOf(type);
+        SetDisplayTypeBack(display, *read, true, showsOthers, m_typeChanges);
         return;
     }
-    ChangeDisplayType(*display, typeAsRead ? read->DisplayType : type, m_nPage == DisplayPageList, m_typeChanges);
-    ShowPanelOf(type);
+    ChangeDisplayType(display, typeAsRead ? read->DisplayType : type, m_nPage == DisplayPageList, m_typeChanges);
 }
 
 void CDlgDataDisplay::OnTitleAlignChanged()
@@ -333,6 +348,8 @@ void CDlgDataDisplay::OnOK()
             return;
         }
     }
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        GetDataXml()->DetoursOf(*element).display[m_nPage] = m_detours;
     CDataCacheDialog::OnOK();
 }
 

@@ -6,6 +6,7 @@
 // back after OK. The detail-page dialog (CDlgDataDisplayDetail) is the same
 // dialog on the detail page's display.
 
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/DlgDataDisplayConfig.h"
 #include "designers/metadata/FieldMemberOwners.h"
 #include "frame/DataCacheDialog.h"
@@ -57,6 +58,9 @@ protected:
     // type is not offered); -1 when the combo is empty.
     int ItemShownFor(const DevicesForm::CDispay& display);
     void FillDisplayTypes(const std::vector<int>& types);
+    // The entry `item` of type `type` chosen: the display set back as shown
+    // or as read, or of a new type.
+    void ChooseDisplayType(DevicesForm::CDispay& display, int item, int type, bool showsOthers);
     void SelectStoredDisplayType();
     void ShowPanelOf(int displayType);
     void PlacePanelBelow(CWnd* anchor, CWnd* panel);
@@ -72,4 +76,7 @@ protected:
     // What the type control changed in this opening: a type set back gives
     // back only the members the type control took.
     DisplayTypeChanges m_typeChanges;
+    // What each type held when the run last left it, the run's once OK
+    // takes them.
+    DetourRecords<DevicesForm::CDispay> m_detours;
 };

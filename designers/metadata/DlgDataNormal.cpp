@@ -231,21 +231,28 @@ void CDlgDataNormal::ShowLength(bool show)
     m_editLength.ShowWindow(command);
     if (CWnd* label = GetDlgItem(IDC_LENGTH_LABEL))
         label->ShowWindow(command);
-    // The length the save writes: the field's own, or, where a save took
-    // it away with another type, the stored one while the type is stored.
     CString length;
-    const unsigned* held = m_pField ? m_pField->Length : nullptr;
-    if (!held && m_pField) {
-        const _ov__Field* stored = GetDataXml()->StoredField(*m_pField);
-        if (stored && stored->DataType == m_pField->DataType)
-            held = stored->Length;
-    }
-    if (show && held)
+    if (const std::optional<unsigned> held = HeldLength(); show && held)
         length.Format(L"%u", *held);
     const int updating = m_nUpdating;
     m_nUpdating = 1;
     m_editLength.SetWindowText(length);
     m_nUpdating = updating;
+}
+
+std::optional<unsigned> CDlgDataNormal::HeldLength() const
+{
+    // The length the save writes: the field's own, or, where a save took
+    // it away with another type, the stored one while the type is stored.
+    if (!m_pField)
+        return std::nullopt;
+    const unsigned* held = m_pField->Length;
+    if (!held) {
+        const _ov__Field* stored = GetDataXml()->StoredField(*m_pField);
+        if (stored && stored->DataType == m_pField->DataType)
+            held = stored->Length;
+    }
+    return held ? std::optional<unsigned>(*held) : std::nullopt;
 }
 
 void CDlgDataNormal::ClearControls()
@@ -461,9 +468,19 @@ void CDlgDataNormal::OnDataTypeChanged()
     const int code = static_cast<int>(m_comboDataType.GetItemData(index));
     if (code == m_nDataType)
         return;
+    // The type left keeps the length it held; a type chosen back gives back
+    // the length it held when the run left it, whatever a save (应用) in
+    // between dropped with another type.
+    auto& detours = GetDataXml()->DetoursOf(*m_pField).dataType;
+    detours.Take(detours.KeyOf(m_nDataType), HeldLength());
     m_nDataType = code;
     MarkModified(TRUE, TRUE);
     m_pField->DataType = static_cast<ov__TkDataType>(code);
+    if (const std::optional<unsigned>* taken = detours.TakenFrom(detours.KeyOf(code))) {
+        m_pField->Length = nullptr;
+        if (*taken)
+            *Allocated(m_soap, m_pField->Length, soap_new_unsignedInt) = **taken;
+    }
     if (DevicesForm::CFieldItem* field = ModelField())
         field->DataType = code;
     GetDataXmlContext()->GetCurrentFieldSetting().m_nControlType = ControlKindForDataType(code);

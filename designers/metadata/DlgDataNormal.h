@@ -91,6 +91,8 @@ private:
     const unsigned* StoredLength() const;
     DevicesForm::CFieldItem* ModelField() const;
     void FillDataTypes(int code);
+    // The length the save writes for the field; none for none.
+    std::optional<unsigned> HeldLength() const;
     // Shows or hides the length box; shown, it holds the field's length.
     void ShowLength(bool show);
     void FocusEdit(CEdit& edit);

@@ -104,6 +104,9 @@ BOOL CDlgDataXmlConstraints::OnInitDialog()
     m_bOpenedRemembered = remembered != m_choices.end();
     if (m_bOpenedRemembered)
         m_openedChoice = remembered->second;
+    // What each kind held when the run left it; this opening's records are
+    // the run's once OK takes them.
+    m_detours = GetDataXml()->DetoursOf(*m_pField).validation;
     return TRUE;
 }
 
@@ -164,11 +167,11 @@ void CDlgDataXmlConstraints::OnKindChanged()
     const int kind = static_cast<int>(m_comboKind.GetItemData(index));
     if (kind == m_nKind)
         return;
-    // What the page of the kind shown at opening holds as it is left, the
-    // user's edits in it included, is what it shows when the kind is set
-    // back: the kind box owns the kind, the page's boxes own their values.
-    if (m_nKind == m_nOpenedKind)
-        m_leftOpened = CollectValues();
+    // What the page of the kind left holds as it is left, the user's edits
+    // in it included, is what it shows when the kind is chosen back, in this
+    // opening or a later one: the kind box owns the kind, the page's boxes
+    // own their values.
+    const ConstraintValues left = CollectValues();
     if (CurrentKindHoldsValues()) {
         if (SystemMessageBox(this, LoadResString(IDS_CONFIRM_SWITCH_CHECK_KIND), MB_YESNO | MB_ICONWARNING) != IDYES) {
             m_comboKind.SetCurSel(m_nLastIndex);
@@ -177,21 +180,22 @@ void CDlgDataXmlConstraints::OnKindChanged()
         if (CConstraintsPage* page = PageOf(m_nKind))
             page->ClearValues();
     }
+    m_detours.Take(m_detours.KeyOf(m_nKind), left);
     if (m_pField)
         m_choices[m_pField->FieldName] = {1, index};
     m_nKind = kind;
     m_nLastIndex = index;
     m_bWriteMarker = true;
     m_bKindChosen = true;
-    // The kind of the rule as read, picked in a later opening of the run
-    // (after an earlier OK wrote another kind), shows that rule as read: the
-    // run's change is set back, whatever the earlier kind left in the field.
+    // A kind the run left shows what it held then. The kind of the rule as
+    // read, picked in a later opening of a run that never left it here (an
+    // earlier OK wrote another kind over it), shows that rule as read.
     OVDataXml::_ov__Field asRead;
-    if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
-        InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
+    if (const ConstraintValues* taken = m_detours.TakenFrom(m_detours.KeyOf(kind)))
+        ShowLeftValues(*taken);
+    else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
+             InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
         ShowPageOf(asRead, kind);
-    else if (kind == m_nOpenedKind && m_leftOpened)
-        ShowLeftValues(*m_leftOpened);
     else
         ShowPage(kind);
 }
@@ -212,9 +216,14 @@ void CDlgDataXmlConstraints::ShowLeftValues(const ConstraintValues& left)
     values.kindAsStored = true;
     WriteConstraintValues(m_soap, shown, values);
     ShowPageOf(shown, left.kind);
-    // Changed bounds count from those the dialog opened with.
-    if (left.kind == CheckDouble || left.kind == CheckInt)
-        m_pageNumeric.KeepLoadedBounds(m_read.low, m_read.high);
+    // Changed bounds count from those the dialog opened with; a kind the
+    // field did not hold at opening writes the bounds it shows.
+    if (left.kind == CheckDouble || left.kind == CheckInt) {
+        if (left.kind == m_nOpenedKind)
+            m_pageNumeric.KeepLoadedBounds(m_read.low, m_read.high);
+        else
+            m_pageNumeric.KeepLoadedBounds(CString(), CString());
+    }
 }
 
 ConstraintValues CDlgDataXmlConstraints::CollectValues()
@@ -266,6 +275,8 @@ void CDlgDataXmlConstraints::OnOK()
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
         return;
     }
+    if (m_pField)
+        GetDataXml()->DetoursOf(*m_pField).validation = m_detours;
     // Nothing changed in this opening: the field keeps its rule as it is,
     // with what the run changed in it before (a field it names renamed,
     // elements the pages do not show).
@@ -278,17 +289,28 @@ void CDlgDataXmlConstraints::OnOK()
     // after another kind) give back the rule as read, whatever an earlier
     // OK of the run wrote.
     ConstraintValues asRead;
+    const bool readShown = m_pField && LoadValuesAsRead(asRead);
     OVDataXml::ov__ConstraintsType* rulesAsRead = nullptr;
-    if (m_pField && LoadValuesAsRead(asRead) && ShowSameRule(asRead, values))
+    if (readShown && ShowSameRule(asRead, values))
         rulesAsRead = GetDataXml()->ConstraintsAsRead(*m_pField);
+    // The kind of the rule as read chosen back with other values: the rule
+    // as read with the values that differ written in place, as an edit of
+    // that rule in one opening writes them.
+    OVDataXml::ov__ConstraintsType* changedAsRead = nullptr;
+    if (!rulesAsRead && readShown && m_soap && m_bKindChosen && asRead.kind == values.kind)
+        changedAsRead = GetDataXml()->ConstraintsAsRead(*m_pField);
     const OVDataXml::ov__MessageType* uniqueBefore =
         m_pField && m_pField->Constraints ? m_pField->Constraints->SingleValue : nullptr;
-    if (rulesAsRead)
+    if (rulesAsRead) {
         m_pField->Constraints = rulesAsRead;
-    else if (m_pField && m_soap && m_bKindChosen)
+    } else if (changedAsRead) {
+        m_pField->Constraints = changedAsRead;
+        WriteConstraintChanges(m_soap, *m_pField, asRead, values);
+    } else if (m_pField && m_soap && m_bKindChosen) {
         WriteConstraintValues(m_soap, *m_pField, values);
-    else if (m_pField && m_soap)
+    } else if (m_pField && m_soap) {
         WriteConstraintChanges(m_soap, *m_pField, m_read, values);
+    }
     if (!rulesAsRead)
         KeepUniqueAsRead(uniqueBefore);
     EndDialog(IDOK);

@@ -4,10 +4,10 @@
 // Works on the working document itself, but only on OK, and only where the
 // user changed something: opening, Cancel and OK without a change leave the
 // field as it was. The kind chosen last per field is remembered for the
-// advanced tab.
+// advanced tab, and what each kind's page held when the run left it is
+// given back when the kind is chosen again, in this opening or a later one.
 
-#include <optional>
-
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/ConstraintRules.h"
 #include "designers/metadata/DlgDataXmlAdavced.h"
 #include "designers/metadata/DlgDataXmlConstraintsDate.h"
@@ -97,8 +97,8 @@ private:
     bool m_bOpenedKindChosen = false;
     bool m_bOpenedRemembered = false;
     std::pair<int, int> m_openedChoice;
-    // The values of the kind the dialog opened with, as it was last left.
-    std::optional<ConstraintValues> m_leftOpened;
+    // The values each kind held when the run last left it.
+    DetourRecords<ConstraintValues> m_detours;
     CComboBox m_comboKind;
     CDlgDataXmlConstraintsMail m_pageMail;
     CDlgDataXmlConstraintsNoraml m_pageGeneral;

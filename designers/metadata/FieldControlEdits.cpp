@@ -116,8 +116,16 @@ void SetHint(CFieldItem& field, const HintSetting& hint)
 }
 
 bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read,
-                         HintKindChanges& changes)
+                         HintKindChanges& changes, DetourRecords<HintSetting>* detours)
 {
+    if (detours) {
+        detours->Take(detours->KeyOf(field.HintKind), HintOf(field));
+        if (const HintSetting* left = detours->TakenFrom(detours->KeyOf(kind))) {
+            const HintSetting target = *left;
+            SetHintKindBack(field, target, true, changes);
+            return true;
+        }
+    }
     const bool toRead = kind != shown.kind && read && kind == read->HintKind;
     if (kind == shown.kind || toRead) {
         SetHintKindBack(field, toRead ? HintOf(*read) : shown, toRead, changes);

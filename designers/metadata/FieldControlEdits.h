@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "designers/common/DetourRecords.h"
 #include "model/FieldItem.h"
 #include "platform/core/CString.h"
 
@@ -84,9 +85,12 @@ struct HintKindChanges;
 // text typed, a position or place holder chosen) stays. No hint and the
 // display name leave neither text nor position, the display name being the
 // place holder; a text of its own keeps the text and position it had
-// before the kind changed, for the caller to place.
+// before the kind changed, for the caller to place. With the run's records
+// of the kind (`detours`), the kind left keeps the hint it held, and a kind
+// the run left gives back what it held then, before the kind shown or read.
 bool ApplyHintKindChoice(DevicesForm::CFieldItem& field, const HintSetting& shown, int kind,
-                         const DevicesForm::CFieldItem* read, HintKindChanges& changes);
+                         const DevicesForm::CFieldItem* read, HintKindChanges& changes,
+                         DetourRecords<HintSetting>* detours = nullptr);
 
 // The settings dialog the advanced tab opens for a control kind.
 enum class ControlSettingsDialog { None, Hint, Label, Combo, CheckBox, EasySearch, ReadOnly, Upload };

@@ -311,3 +311,120 @@ TEST(GeneralTabRun, AFieldRemovedBetweenAppliesLeavesItsRecordsAsRead)
     ASSERT_EQ(applied.failure, "");
     EXPECT_EQ(applied.last, plain.last);
 }
+
+namespace {
+
+// The text of `saved` from `from` to the end of the field it is in.
+std::string FieldFrom(const std::string& saved, const std::string& from)
+{
+    const size_t at = saved.find(from);
+    if (at == std::string::npos)
+        return std::string();
+    return saved.substr(at, saved.find("</ov:Field>", at) - at);
+}
+
+struct DetourCase {
+    const char* what;
+    std::string document;
+    // The steps, each 应用 between them written "%a".
+    std::string steps;
+    // Where the field saved starts, and what it holds.
+    const char* field;
+    const char* held;
+};
+
+std::string WithApplies(std::string steps, const std::string& apply)
+{
+    for (size_t at = steps.find("%a"); at != std::string::npos; at = steps.find("%a", at + apply.size()))
+        steps.replace(at, 2, apply);
+    return steps;
+}
+
+} // namespace
+
+// A choice of the field editors that resets other settings gives back what
+// each value held when the run left it, across openings of the field's
+// dialogs, with 应用 between the steps or without: the data type the length,
+// the validation kind its page, the display type its own settings, the hint
+// kind its text, the control kind the query mode.
+TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
+{
+    const std::string customers = designer_testing::ExampleDocument("qvd_customers.xml");
+    const std::string nameDetail = "<ov:ListDetail ListWidth=\"200\" Search=\"true\"/>";
+    const auto nameDisplay = [&](const std::string& display) {
+        std::string text = customers;
+        return text.replace(text.find(nameDetail), nameDetail.size(),
+                            "<ov:ListDetail ListWidth=\"200\" Search=\"true\"><ov:ListDisplay>" + display +
+                                "</ov:ListDisplay></ov:ListDetail>");
+    };
+    std::string orders = designer_testing::ExampleDocument("qvd_orders.xml");
+    const std::string amountDetail = "<ov:ListDetail ListWidth=\"100\"/>";
+    orders.replace(orders.find(amountDetail), amountDetail.size(),
+                   "<ov:ListDetail ListWidth=\"100\"><ov:ListDisplay><ov:DoubleDisplay Format=\"#,##0.000\"/>"
+                   "</ov:ListDisplay></ov:ListDetail>");
+    const std::string name = "<ov:FieldName>name<";
+    const std::string list = "row 2299 1\ntab 2006 1\nclick 2134/5007\ndialog 2005\n";
+    const std::string rules = "click 2151:5009\ndialog 2023\n";
+    const std::string hint = "click 2151:5008\ndialog 2026\n";
+    const std::string question = "box \"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？\" yes\n";
+    const std::vector<DetourCase> cases{
+        {"the length of a field read", customers,
+         "row 2299 1\ntext 2001:2029 77\n%aselect 2001:2032 \"整型(Int)\"\n%aselect 2001:2032 \"字符型(String)\"\n",
+         "<ov:FieldName>name<", "<ov:Length>77</ov:Length>"},
+        {"the length of a field added", customers,
+         "click 5008\ntext 2001:2029 30\n%aselect 2001:2032 \"整型(Int)\"\n%aselect 2001:2032 \"字符型(String)\"\n",
+         "<ov:FieldName>field1<", "<ov:Length>30</ov:Length>"},
+        {"the validation kind's maximum length", customers,
+         "row 2299 1\ntab 2006 2\n" + rules + "text 2025:2085 120\nclick IDOK\n%a" + rules + "select 2075 邮件\n" +
+             question + "click IDOK\n%a" + rules + "select 2075 常规\n" + question + "click IDOK\n",
+         "<ov:FieldName>name<", "<ov:StringLength Length=\"120\""},
+        {"an abbreviation's length", nameDisplay("<ov:AbbrDisplay DisplayMode=\"End\" MaxLength=\"20\"/>"),
+         list + "text 2027:2060 25\nclick IDOK\n%aclick 2134/5007\ndialog 2005\nselect 2029 数字\nclick IDOK\n%a"
+                "click 2134/5007\ndialog 2005\nselect 2029 缩略\nclick IDOK\n",
+         "<ov:FieldName>name<", "MaxLength=\"25\""},
+        {"a normal display's escaping", nameDisplay("<ov:NormalDisplay EscapeString=\"false\"/>"),
+         list + "check 2028:2057 1\nclick IDOK\n%aclick 2134/5007\ndialog 2005\nselect 2029 缩略\nclick IDOK\n%a"
+                "click 2134/5007\ndialog 2005\nselect 2029 常规\nclick IDOK\n",
+         "<ov:FieldName>name<", "<ov:NormalDisplay EscapeString=\"true\""},
+        {"a number's format", orders,
+         "row 2299 3\ntab 2006 1\nclick 2134/5007\ndialog 2005\nclick 2014:3009\ndialog 2092\ntext 3128:3129 1\n"
+         "click IDOK\nclick IDOK\n%aclick 2134/5007\ndialog 2005\nselect 2029 缩略\nclick IDOK\n%a"
+         "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick IDOK\n",
+         "<ov:FieldName>amount<", "<ov:DoubleDisplay Format=\"#,##0.0\""},
+        {"a detail abbreviation's length",
+         [&] {
+             std::string text = customers;
+             return text.replace(text.find(nameDetail), nameDetail.size(),
+                                 "<ov:ListDetail ListWidth=\"200\" Search=\"true\"><ov:DetailDisplay>"
+                                 "<ov:AbbrDisplay DisplayMode=\"End\" MaxLength=\"20\"/></ov:DetailDisplay>"
+                                 "</ov:ListDetail>");
+         }(),
+         "row 2299 1\ntab 2006 1\nclick 2134:2012\ndialog 2159\ntext 2027:2060 25\nclick IDOK\n%a"
+         "click 2134:2012\ndialog 2159\nselect 2029 数字\nclick IDOK\n%a"
+         "click 2134:2012\ndialog 2159\nselect 2029 缩略\nclick IDOK\n",
+         "<ov:FieldName>name<", "MaxLength=\"25\""},
+        {"the query mode of a kind", customers,
+         "click 2296\ndialog 2087\nclick 9179 1 3\ndialog 2093\ncheck 2009 1\nclick IDOK\nclick IDOK\n%a"
+         "row 2299 1\nselect 2001:2020 隐藏域\n%aselect 2001:2020 单行文本\n",
+         "<ov:FieldName>name<", "Search=\"only\""},
+        {"a number's format left in an opening cancelled", orders,
+         "row 2299 3\ntab 2006 1\nclick 2134/5007\ndialog 2005\nselect 2029 缩略\nclick IDOK\n%a"
+         "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick 2014:3009\ndialog 2092\ntext 3128:3129 1\n"
+         "click IDOK\nselect 2029 缩略\nclick IDCANCEL\n"
+         "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick IDOK\n",
+         "<ov:FieldName>amount<", "<ov:DoubleDisplay Format=\"#,##0.000\""},
+        {"the hint's text", customers,
+         "row 2299 1\ntab 2006 2\n" + hint + "text 2072 请输入名称\nclick IDOK\n%a" + hint +
+             "select 2070 不需要提示信息\nclick IDOK\n%a" + hint + "select 2070 自定义提示信息\nclick IDOK\n",
+         "<ov:FieldName>name<", "<ov:Content>请输入名称</ov:Content>"},
+    };
+    for (const DetourCase& c : cases) {
+        for (const char* apply : {"click 5000\n", ""}) {
+            SCOPED_TRACE(std::string(c.what) + (*apply ? ", with 应用" : ", without 应用"));
+            const Outcome outcome = PlayEntryPoint(c.document, WithApplies(c.steps, apply));
+            ASSERT_EQ(outcome.failure, "");
+            const std::string field = FieldFrom(outcome.last, c.field);
+            EXPECT_NE(field.find(c.held), std::string::npos) << outcome.last;
+        }
+    }
+}

@@ -459,3 +459,30 @@ TEST_F(CodeTableDesigner, SourceChosenBackKeepsItsOwnerAndColumns)
     EXPECT_NE(std::string::npos, host().savedText.find("KnVolumeName=\"other\" FileName=\"qvd_orders\""))
         << host().savedText;
 }
+
+// A view the run left keeps what it held for the whole run: chosen back from
+// the view read, it gives back the column chosen on it in a state the run
+// reached, not only what it held before the first detour.
+TEST_F(CodeTableDesigner, ViewLeftInAStateTheRunReachedGivesThatStateBack)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        const auto pick = [this, &d](const wchar_t* id, std::vector<std::wstring> columns) {
+            host().pickId = id;
+            host().columns = std::move(columns);
+            d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+        };
+        pick(L"bdv_w", {L"x", L"y"});
+        d.Select(CDlgCodeTableBD::IDC_CODE_FIELD, 1);
+        pick(L"bdv_v", {L"a", L"b"});
+        EXPECT_EQ(CString(L"a"), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
+        pick(L"bdv_w", {L"x", L"y"});
+        EXPECT_EQ(CString(L"y"), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
+        d.Click(CDlgCodeTable::IDC_SAVE);
+    });
+    host().columns = {L"a", L"b"};
+    EXPECT_EQ(1, RunCodeTableEntryPoint(CodeTableDocument("<ov:KnVolumeBDOCodeTable RegName=\"V___N\" "
+                                                          "KnVolumeName=\"other\" ValueField=\"a\" NameField=\"a\" "
+                                                          "FileName=\"bdv_v\"/>")));
+    for (const char* saved : {"ValueField=\"y\"", "FileName=\"bdv_w\""})
+        EXPECT_NE(std::string::npos, host().savedText.find(saved)) << host().savedText;
+}

@@ -586,3 +586,36 @@ TEST_F(EasySearchDesigner, MetadataChosenBackKeepsTheEditsMadeBeforeTheDetour)
         EXPECT_NE(std::string::npos, saved.find("TopCount=\"30\"")) << saved;
     }
 }
+
+// A metadata the run left keeps what it held for the whole run: chosen back
+// from the document read, it gives back the edit made on it in a state the
+// run reached, not only what it held before the first detour.
+TEST_F(EasySearchDesigner, MetadataLeftInAStateTheRunReachedGivesThatStateBack)
+{
+    host().metadata = metadata_xml::DocumentXml(std::string(metadata_xml::FieldXml("no").Caption("订单号")) +
+                                                std::string(metadata_xml::FieldXml("product").Caption("产品")));
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        DialogDriver page(Designer(d).Page());
+        const auto pick = [this, &page](const wchar_t* id) {
+            host().pickId = id;
+            host().pickName = id;
+            page.Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
+        };
+        pick(L"qvd_other");
+        page.Select(CDlgEasySearchKDX::IDC_DISPLAY_FIELD, 0);
+        pick(L"qvd_orders");
+        EXPECT_EQ(CString(L"产品"), page.Text(CDlgEasySearchKDX::IDC_DISPLAY_FIELD));
+        pick(L"qvd_other");
+        EXPECT_EQ(CString(L"订单号"), page.Text(CDlgEasySearchKDX::IDC_DISPLAY_FIELD));
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:PoorTreeEasySearch RegName=\"V___N\" Context=\"V___bdcMain\" TopCount=\"30\">"
+                     "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml TableName=\"orders\" "
+                     "KnVolumeName=\"V\" FileName=\"qvd_orders\"/></ov:TableScheme>"
+                     "<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"no\" NameField=\"product\"/>"
+                     "</ov:PoorDbTree></ov:PoorTreeEasySearch>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("FileName=\"qvd_other\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("NameField=\"no\"")) << saved;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What each choice of the field editors that resets other settings held at
+// each value it left, kept per field for the whole run: a choice coming back
+// to a value gives back what it held then, across openings of the field's
+// dialogs and 应用s (designers/common/DetourRecords.h). A record holds the
+// members the choice's control owns; the dialog gives back only those.
+
+#include <optional>
+
+#include "designers/common/DetourRecords.h"
+#include "designers/metadata/ConstraintRules.h"
+#include "designers/metadata/FieldControlEdits.h"
+#include "model/Dispay.h"
+
+struct FieldDetours {
+    // The data type: the input length a text type held.
+    DetourRecords<std::optional<unsigned>> dataType;
+    // The validation kind: the values of the kind's page.
+    DetourRecords<ConstraintValues> validation;
+    // The display type of the list page and of the detail page: the type's
+    // own settings (DisplayControl::Type).
+    DetourRecords<DevicesForm::CDispay> display[2];
+    // The hint kind: the text, position and place holder the kind takes.
+    DetourRecords<HintSetting> hintKind;
+    // The control kind: the query mode the kind sets.
+    DetourRecords<int> controlKind;
+};
