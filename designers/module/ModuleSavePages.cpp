@@ -40,12 +40,12 @@ using ItemWriter = Item* (CModuleObject::*)(Item*);
 
 const wchar_t* const kDetailListStyle = L"CDetailList";
 
-// The name of a new detail table's list item: "CDetailList" for the first
-// table, "CDetailListN" for the one at place N, or, where another item of
-// the page maker (one read keeps its name) has that name, the next number
-// none has. The reader pairs the items with the tables by their order, so a
-// number only has to be unique.
-std::wstring NewDetailListStyle(const std::vector<std::wstring>& taken, size_t index)
+// The name of the list item of the detail table at place `index`:
+// "CDetailList" for the first, "CDetailListN" for the one at place N, or,
+// where another item of the page maker (`taken`) has that name, the next
+// number none has. The reader pairs the items with the tables by their
+// order, so a number only has to be unique.
+std::wstring DetailListStyle(const std::vector<std::wstring>& taken, size_t index)
 {
     auto free = [&taken](const std::wstring& style) {
         return std::find(taken.begin(), taken.end(), style) == taken.end();
@@ -738,22 +738,26 @@ void CModuleObject::SavePageMakers()
             for (size_t at = read; at < detailLists.size(); ++at)
                 beyond.push_back(detailLists[at]);
         }
+        // The item of a table still at the place it was read from keeps its
+        // name; that of a table added, or moved by a move or a deletion, is
+        // named after its place, with a name no other item has.
         std::vector<Item*> readItems;
         std::vector<std::wstring> styles;
-        for (const CTableDetail& table : form.m_vecDetailTables) {
+        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
+            const CTableDetail& table = form.m_vecDetailTables[i];
             readItems.push_back(detailListOf(table));
-            if (readItems.back())
+            if (readItems.back() && table.m_nReadIndex == static_cast<int>(i))
                 styles.push_back(readItems.back()->Style);
         }
         for (const Item& item : beyond)
             styles.push_back(item.Style);
         for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
-            // An item read keeps its name; a new one takes a name no other
-            // item of the page maker has.
-            const std::wstring style = readItems[i] ? readItems[i]->Style : NewDetailListStyle(styles, i);
-            if (!readItems[i])
+            const CTableDetail& table = form.m_vecDetailTables[i];
+            const bool inPlace = readItems[i] && table.m_nReadIndex == static_cast<int>(i);
+            const std::wstring style = inPlace ? readItems[i]->Style : DetailListStyle(styles, i);
+            if (!inPlace)
                 styles.push_back(style);
-            desktopItems.push_back(*SaveDetailListItem(form.m_vecDetailTables[i], style, readItems[i]));
+            desktopItems.push_back(*SaveDetailListItem(table, style, readItems[i]));
         }
         desktopItems.insert(desktopItems.end(), beyond.begin(), beyond.end());
         // The page maker read keeps its kind and place (a route, with its

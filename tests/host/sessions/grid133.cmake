@@ -36,7 +36,7 @@ fixture(grid133_stat "${orders}" "<ov:StatField NickName=\"amount\" Method=\"SUM
 again_saved(grid133-stat qvm_grid133_stat.xml grid133-stat-caption.script)
 expect_match(grid133-stat "document" "${after}" "TotalCaption=\"总计\"")
 expect_match(grid133-stat "document" "${after}"
-             "<ov:StatField NickName=\"ghost_amt\" Method=\"SUM\"/>[ \t\r\n]*<ov:StatField NickName=\"order_no\"")
+             "<ov:StatField NickName=\"ghost_amt\" Method=\"SUM\"(/>|></ov:StatField>)[ \t\r\n]*<ov:StatField NickName=\"order_no\"")
 
 # A detail table added to a form whose page maker holds a list item for a
 # table it does not have: that item stays as read, and the new table's item
@@ -46,7 +46,7 @@ fixture(grid133_orphan "${orders}" "\t\t\t</ov:MultipleStatTemplateMarkerPageMak
         "\t\t\t\t${orphan}\n\t\t\t</ov:MultipleStatTemplateMarkerPageMaker>")
 again_saved(grid133-orphan qvm_grid133_orphan.xml grid133-detail-added.script)
 expect_match(grid133-orphan "document" "${after}"
-             "<ov:Item Style=\"CDetailList\">.*<ov:Item Style=\"CDetailList2\".*${orphan}")
+             "<ov:Item Style=\"CDetailList\"[ >].*<ov:Item Style=\"CDetailList2\".*<ov:Item Style=\"CDetailList1\" Template=\"orph.html\"")
 string(REGEX MATCHALL "Style=\"CDetailList1\"" named "${after}")
 list(LENGTH named count)
 if(NOT count EQUAL 1)
@@ -58,7 +58,7 @@ endif()
 file(READ ${REPO}/qvm_order_overview.xml overview)
 fixture(grid133_overview "${overview}" "<ov:Item Style=\"CDetailList1\"/>" "<ov:Item Style=\"CDetailList7\"/>")
 again_saved(grid133-overview qvm_grid133_overview.xml module-save.script)
-expect_match(grid133-overview "document" "${after}" "<ov:Item Style=\"CDetailList7\"/>")
+expect_match(grid133-overview "document" "${after}" "<ov:Item Style=\"CDetailList7\"[ >/]")
 expect_no_match(grid133-overview "${after}" "CDetailList1" "the item read as CDetailList7 was renamed")
 
 # The main table's metadata not delivered: the relation's stored main field
