@@ -50,6 +50,25 @@ inline CStringArray RowFieldChoices(const DevicesForm::CTableMeta& meta, const C
     return choices;
 }
 
+// The entries of a row's field list where the grid offers only some of the
+// fields (`offered`, display names): those, then an entry standing for the
+// field the row holds where they do not show it (a stored field no field of
+// the metadata has shows as stored, one the list leaves out by its display
+// name), so that it can be chosen back.
+inline CStringArray RowFieldChoices(const CStringArray& offered, const DevicesForm::CTableMeta& meta,
+                                    const CString& held)
+{
+    CStringArray choices;
+    choices.Copy(offered);
+    const CString shown = RowFieldText(meta, held);
+    bool listed = shown.IsEmpty();
+    for (int i = 0; !listed && i < offered.GetSize(); ++i)
+        listed = offered[i] == shown;
+    if (!listed)
+        choices.Add(shown);
+    return choices;
+}
+
 // The fields held by a grid's data rows, kept in step with the rows as
 // they are added and deleted (row 1 is the first entry).
 class RowFields {
@@ -61,11 +80,16 @@ public:
         if (row >= 1 && static_cast<size_t>(row) <= m_fields.size())
             m_fields.erase(m_fields.begin() + (row - 1));
     }
+    // The field the row was filled from (empty for a row the user added).
+    CString Held(long row) const
+    {
+        const bool held = row >= 1 && static_cast<size_t>(row) <= m_fields.size();
+        return held ? m_fields[static_cast<size_t>(row - 1)] : CString();
+    }
     // The field the row holds while its cell shows `text`.
     CString Field(const DevicesForm::CTableMeta& meta, long row, const CString& text) const
     {
-        const bool held = row >= 1 && static_cast<size_t>(row) <= m_fields.size();
-        return RowField(meta, held ? m_fields[static_cast<size_t>(row - 1)] : CString(), text);
+        return RowField(meta, Held(row), text);
     }
 
 private:

@@ -1,10 +1,12 @@
 #include "designers/module/DlgModuleDetailDataRelation.h"
 
+#include "designers/common/RowField.h"
 #include "designers/module/DetailTableEdits.h"
 #include "designers/workflow/WorkflowGrid.h"
 #include "frame/Help.h"
 #include "frame/SystemMessage.h"
 #include "frame/res/Resource.h"
+#include "model/DevicesForm.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 
@@ -32,15 +34,15 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-// The display names of a table's fields in order; one empty choice for a
-// table without fields.
-void FieldChoices(const CTable& table, CStringArray& names)
+// The entries of a relation cell: the table's fields by display name, an
+// entry standing for the stored field the row holds where no field has it,
+// and one empty choice where there is nothing else.
+CStringArray FieldChoices(const CTable* table, const CString& held)
 {
-    names.RemoveAll();
-    for (const CFieldItem& field : table.m_Meta.m_vecFields)
-        names.Add(field.DisplayName);
+    CStringArray names = table ? RowFieldChoices(table->m_Meta, held) : CStringArray();
     if (names.GetSize() == 0)
         names.Add(CString());
+    return names;
 }
 
 } // namespace
@@ -72,12 +74,7 @@ BOOL CDlgModuleDetailDataRelation::OnInitDialog()
     CreateGridOverPlaceholder(*this, m_Grid, IDC_GRID_PLACE, IDC_GRID,
                               {{L"序号", 35}, {L"主表关联字段", 210}, {L"从表关联字段", 210}});
     GetDlgItem(IDC_DELETE_ROW)->EnableWindow(FALSE);
-    FieldChoices(m_pForm->m_MainTable, m_MasterFieldNames);
     CTableDetail* detail = Detail();
-    if (detail)
-        FieldChoices(*detail, m_DetailFieldNames);
-    else
-        m_DetailFieldNames.Add(CString());
     if (!detail || !m_Grid.GetSafeHwnd())
         return TRUE;
     for (const RelationPair& pair : RelationPairsOf(m_pForm->m_MainTable, *detail))
@@ -90,10 +87,14 @@ void CDlgModuleDetailDataRelation::AddRow(const RelationPair& pair)
     m_RowPairs.push_back(pair);
     const long row = AppendNumberedRow(m_Grid);
     m_Grid.SetCellFlags(row, ColumnNumber, m_Grid.GetCellFlags(row, ColumnNumber) | GRID_CELL_READONLY);
-    m_Grid.SetCellList(row, ColumnMaster, m_MasterFieldNames);
-    m_Grid.SetCellList(row, ColumnDetail, m_DetailFieldNames);
-    m_Grid.SetCellText(row, ColumnMaster, pair.master);
-    m_Grid.SetCellText(row, ColumnDetail, pair.detail);
+    // A stored field no field of the metadata has shows as stored, in an
+    // entry of its own: the row keeps it while the user leaves it.
+    const CTable& main = m_pForm->m_MainTable;
+    const CTableDetail* detail = Detail();
+    m_Grid.SetCellList(row, ColumnMaster, FieldChoices(&main, pair.masterField));
+    m_Grid.SetCellList(row, ColumnDetail, FieldChoices(detail, pair.detailField));
+    m_Grid.SetCellText(row, ColumnMaster, RowFieldText(main.m_Meta, pair.masterField));
+    m_Grid.SetCellText(row, ColumnDetail, detail ? RowFieldText(detail->m_Meta, pair.detailField) : pair.detail);
 }
 
 void CDlgModuleDetailDataRelation::OnAddRow()

@@ -41,8 +41,6 @@ private:
     DevicesForm::CTableDetail* Detail();
 
     COVGridCtrlImpl m_Grid;
-    CStringArray m_MasterFieldNames;
-    CStringArray m_DetailFieldNames;
     // The fields each data row holds, row 1 first.
     std::vector<RelationPair> m_RowPairs;
     int m_nSelectedRow = 0;

@@ -140,10 +140,10 @@ void CDlgModulePagePCListStatOption::AddRow(const CString& method, const CString
 {
     const long row = AppendNumberedRow(m_grid);
     m_grid.SetCellList(row, ColumnMethod, m_Methods);
-    m_grid.SetCellList(row, ColumnField, StatFieldChoices(m_pForm->m_MainTable.m_Meta, StatMethodCode(method)));
     m_grid.SetCellText(row, ColumnMethod, method);
-    m_grid.SetCellText(row, ColumnField, m_pForm->m_MainTable.m_Meta.LabelToDisplay(field));
     m_rowFields.Append(field);
+    FillFieldList(row);
+    m_grid.SetCellText(row, ColumnField, RowFieldText(m_pForm->m_MainTable.m_Meta, field));
 }
 
 void CDlgModulePagePCListStatOption::LayOutSubtotal()
@@ -212,9 +212,17 @@ void CDlgModulePagePCListStatOption::OnGridEvent(long kind, long row, long colum
     }
     // A new method narrows the fields offered; the chosen field stays.
     if (kind == GRID_EVENT_VALUE_CHANGED && column == ColumnMethod && row > 0) {
-        const int method = StatMethodCode(m_grid.GetCellText(row, ColumnMethod));
-        m_grid.SetCellList(row, ColumnField, StatFieldChoices(m_pForm->m_MainTable.m_Meta, method));
+        FillFieldList(row);
     }
+}
+
+void CDlgModulePagePCListStatOption::FillFieldList(long row)
+{
+    // The field a row was filled from keeps an entry of its own where the
+    // method's fields leave it out, so that it can be chosen back.
+    const CTableMeta& meta = m_pForm->m_MainTable.m_Meta;
+    const int method = StatMethodCode(m_grid.GetCellText(row, ColumnMethod));
+    m_grid.SetCellList(row, ColumnField, RowFieldChoices(StatFieldChoices(meta, method), meta, m_rowFields.Held(row)));
 }
 
 void CDlgModulePagePCListStatOption::OnSettingChanged()

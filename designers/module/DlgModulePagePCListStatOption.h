@@ -51,6 +51,8 @@ private:
     // Appends a row showing the method and the field's display name and
     // holding the field (a nick name).
     void AddRow(const CString& method, const CString& field);
+    // Offers the fields of the row's method in its field cell.
+    void FillFieldList(long row);
     void LayOutSubtotal();
     void EnableSettings();
     void StoreSettings();

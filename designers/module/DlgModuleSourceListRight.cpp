@@ -95,8 +95,12 @@ BOOL CDlgModuleSourceListRight::OnInitDialog()
     EnableEditing(false);
 
     if (const CModuleObject* document = m_bMaster ? GetModuleObject() : nullptr) {
-        if (const DevicesForm::CDevicesForm* read = document->HeldForm())
-            m_fieldsAsHeld.push_back(read->m_MainTable.m_PcList->GetRowTitleField());
+        if (const DevicesForm::CDevicesForm* read = document->HeldForm()) {
+            const CString readField = read->m_MainTable.m_PcList->GetRowTitleField();
+            m_fieldsAsHeld.push_back(readField);
+            if (!readField.IsEmpty())
+                m_fieldsRead.Remember(IDC_FIELD, readField, -1);
+        }
     }
     DevicesForm::CPageList& page = Page();
     if (!page.m_vecRowRights.empty()) {
@@ -143,13 +147,26 @@ void CDlgModuleSourceListRight::FillGrid()
 int CDlgModuleSourceListRight::ItemShowing(const CString& field)
 {
     const CString display = Meta().LabelToDisplay(field);
-    const int found = display.IsEmpty() ? -1 : m_comboField.FindStringExact(-1, display);
-    return found >= 0 ? found : (Meta().m_vecFields.empty() ? -1 : 0);
+    if (!display.IsEmpty())
+        return m_comboField.FindStringExact(-1, display);
+    // A field the table does not hold shows in the entry standing for it.
+    for (int item = 0; !field.IsEmpty() && item < m_comboField.GetCount(); ++item) {
+        if (m_fieldsRead.StandsForStored(IDC_FIELD, item) && m_fieldsRead.Picked(IDC_FIELD, item, CString()) == field)
+            return item;
+    }
+    return -1;
 }
 
 void CDlgModuleSourceListRight::SelectChosenField()
 {
-    m_comboField.SetCurSel(ItemShowing(m_strField));
+    // A field the table does not hold gets an entry of its own, showing the
+    // stored name; no field chosen shows the first.
+    const int item = m_fieldsRead.ShowStored(m_comboField, IDC_FIELD, m_strField, [this](const CString& field) {
+        const CString display = Meta().LabelToDisplay(field);
+        return display.IsEmpty() ? -1 : m_comboField.FindStringExact(-1, display);
+    });
+    if (item < 0)
+        m_comboField.SetCurSel(Meta().m_vecFields.empty() ? -1 : 0);
 }
 
 void CDlgModuleSourceListRight::OnEnableClicked()
@@ -201,7 +218,7 @@ void CDlgModuleSourceListRight::OnFieldChanged()
     if (selected < 0)
         return;
     m_comboField.GetLBText(selected, display);
-    m_strField = Meta().DisplayToLabel(display);
+    m_strField = m_fieldsRead.Picked(IDC_FIELD, selected, Meta().DisplayToLabel(display));
     // The entry that showed the field held when the dialog opened, or the
     // one the run read, chosen again gives it back, one the table does not
     // hold too.

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVGridCtrl.h"
 #include "model/PageList.h"
@@ -60,8 +61,9 @@ private:
     void FillGrid();
     void AddRow(const DevicesForm::RowOperationRight& right);
     void EnableEditing(bool on);
-    // Selects the chosen field's display name in the list; the first field
-    // when the chosen one is not among the table's fields.
+    // Selects the chosen field's display name in the list; a field the
+    // table does not hold shows in an entry of its own; the first field
+    // when none is chosen.
     void SelectChosenField();
     // Switched on with no rights: those an earlier switch-off of the run
     // took come back.
@@ -75,8 +77,9 @@ private:
     bool m_bMaster = true;
     CString m_strField; // nick name of the chosen field
     // The fields the entry that shows them gives back: the one the rights
-    // held when the dialog opened, and the one the run read (a field the
-    // table does not hold shows as the first field).
+    // held when the dialog opened, and the one the run read.
     std::vector<CString> m_fieldsAsHeld;
+    // The stored fields the table does not hold, each in an entry of its own.
+    ComboReadValues m_fieldsRead;
     long m_nCurrentRow = -1;
 };

@@ -4,6 +4,7 @@
 
 #include "ModuleH.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/RowField.h"
 #include "designers/common/SoapText.h"
 #include "designers/common/TableMetadataParse.h"
 #include "frame/HostCallbacks.h"
@@ -262,9 +263,11 @@ CString BuildRelationText(const CTable& main, const CTableDetail& detail, bool m
     for (int i = 0; i < pairs; ++i) {
         if (i > 0)
             text += L",";
-        text += main.m_Meta.LabelToDisplay(masterFields[i]);
+        // A stored field no field of the metadata has shows as stored, as
+        // the relation's grid shows it.
+        text += RowFieldText(main.m_Meta, masterFields[i]);
         text += L"-";
-        text += detail.m_Meta.LabelToDisplay(detailFields[i]);
+        text += RowFieldText(detail.m_Meta, detailFields[i]);
     }
     return text;
 }

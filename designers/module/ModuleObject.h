@@ -135,9 +135,10 @@ public:
     SavePcUpdateItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
     Module::_ov__CompositeMarkerPageMakerType_Item*
     SavePcDetailItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);
-    // The list item of a detail table into the item read for it (null: a new one).
+    // The list item of a detail table, named `style`, into the item read for
+    // it (null: a new one).
     Module::_ov__CompositeMarkerPageMakerType_Item*
-    SaveDetailListItem(const DevicesForm::CTableDetail& table, int index,
+    SaveDetailListItem(const DevicesForm::CTableDetail& table, const std::wstring& style,
                        Module::_ov__CompositeMarkerPageMakerType_Item* item);
     Module::_ov__CompositeMarkerPageMakerType_Item*
     SaveMobileListItem(Module::_ov__CompositeMarkerPageMakerType_Item* item);

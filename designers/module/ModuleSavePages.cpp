@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -38,6 +39,25 @@ using Items = std::vector<Item>;
 using ItemWriter = Item* (CModuleObject::*)(Item*);
 
 const wchar_t* const kDetailListStyle = L"CDetailList";
+
+// The name of the list item of the detail table at place `index`:
+// "CDetailList" for the first, "CDetailListN" for the one at place N, or,
+// where another item of the page maker (`taken`) has that name, the next
+// number none has. The reader pairs the items with the tables by their
+// order, so a number only has to be unique.
+std::wstring DetailListStyle(const std::vector<std::wstring>& taken, size_t index)
+{
+    auto free = [&taken](const std::wstring& style) {
+        return std::find(taken.begin(), taken.end(), style) == taken.end();
+    };
+    if (index == 0 && free(kDetailListStyle))
+        return kDetailListStyle;
+    for (size_t number = std::max<size_t>(index, 1);; ++number) {
+        const std::wstring style = kDetailListStyle + std::to_wstring(number);
+        if (free(style))
+            return style;
+    }
+}
 
 // The page data of the alternative a writer writes: the object the choice
 // holds when it holds this alternative, or holds it under its base's name
@@ -708,19 +728,38 @@ void CModuleObject::SavePageMakers()
         return;
     }
     case DevicesForm::FormMasterDetail:
-    case DevicesForm::FormMasterOnly:
-        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
-            const CTableDetail& table = form.m_vecDetailTables[i];
-            desktopItems.push_back(*SaveDetailListItem(table, static_cast<int>(i), detailListOf(table)));
-        }
+    case DevicesForm::FormMasterOnly: {
         // Items read beyond the detail tables read (a list for a child table
         // the metadata does not describe) stay as read, after the tables'
         // own; the item of a table the user deleted goes.
+        std::vector<Item> beyond;
         if (HeldForm()) {
             const size_t read = HeldForm()->m_vecDetailTables.size();
             for (size_t at = read; at < detailLists.size(); ++at)
-                desktopItems.push_back(detailLists[at]);
+                beyond.push_back(detailLists[at]);
         }
+        // The item of a table still at the place it was read from keeps its
+        // name; that of a table added, or moved by a move or a deletion, is
+        // named after its place, with a name no other item has.
+        std::vector<Item*> readItems;
+        std::vector<std::wstring> styles;
+        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
+            const CTableDetail& table = form.m_vecDetailTables[i];
+            readItems.push_back(detailListOf(table));
+            if (readItems.back() && table.m_nReadIndex == static_cast<int>(i))
+                styles.push_back(readItems.back()->Style);
+        }
+        for (const Item& item : beyond)
+            styles.push_back(item.Style);
+        for (size_t i = 0; i < form.m_vecDetailTables.size(); ++i) {
+            const CTableDetail& table = form.m_vecDetailTables[i];
+            const bool inPlace = readItems[i] && table.m_nReadIndex == static_cast<int>(i);
+            const std::wstring style = inPlace ? readItems[i]->Style : DetailListStyle(styles, i);
+            if (!inPlace)
+                styles.push_back(style);
+            desktopItems.push_back(*SaveDetailListItem(table, style, readItems[i]));
+        }
+        desktopItems.insert(desktopItems.end(), beyond.begin(), beyond.end());
         // The page maker read keeps its kind and place (a route, with its
         // mobile part) while the user keeps what its kind follows.
         if (keepsKind && heldDesktop)
@@ -744,6 +783,7 @@ void CModuleObject::SavePageMakers()
                                     desktop);
         }
         return;
+    }
     case DevicesForm::FormTree: {
         const bool heldTreeForm = HeldForm() && HeldForm()->m_nFormKind == kind;
         // A tree read with a page maker of another kind keeps it as read
@@ -998,12 +1038,9 @@ Item* CModuleObject::SavePcDetailItem(Item* item)
     return item;
 }
 
-Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, int index, Item* item)
+Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, const std::wstring& style, Item* item)
 {
-    CString style = kDetailListStyle;
-    if (index > 0)
-        style.Format(L"CDetailList%d", index);
-    item = BeginItem(m_ctx, item, style.GetString());
+    item = BeginItem(m_ctx, item, style.c_str());
     const CPageList& list = *table.m_PcList;
     const CTableDetail* held = HeldDetail(table);
     if (KeepsPageData(*item, true, Changed(held ? &*held->m_PcList : nullptr, list, DetailListSettings)))

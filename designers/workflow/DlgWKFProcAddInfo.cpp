@@ -1,5 +1,6 @@
 #include "designers/workflow/DlgWKFProcAddInfo.h"
 
+#include "designers/common/RowField.h"
 #include "designers/workflow/DlgWKFProcAdvDef.h"
 #include "designers/workflow/WfTaskShared.h"
 #include "designers/workflow/WfTaskTables.h"
@@ -217,7 +218,7 @@ void CDlgWKFProcAddInfo::OnAddValue()
         return;
     const CTableProcAddedInfo& table = *SelectedTable();
     const DevicesForm::NamedValue& added = table.m_vecAssociationValues.back();
-    AppendValueRow(m_grid, table.m_Meta.LabelToDisplay(added.Name), added.Value);
+    AppendValueRow(m_grid, RowFieldText(table.m_Meta, added.Name), added.Value);
     MarkModified(TRUE, TRUE);
 }
 
@@ -277,7 +278,7 @@ void CDlgWKFProcAddInfo::OnGridEvent(long kind, long row, long column)
     if (EditValue(entry)) {
         const CTableProcAddedInfo& table = *SelectedTable();
         const DevicesForm::NamedValue& value = table.m_vecAssociationValues[static_cast<size_t>(entry)];
-        m_grid.SetCellText(row, 1, table.m_Meta.LabelToDisplay(value.Name));
+        m_grid.SetCellText(row, 1, RowFieldText(table.m_Meta, value.Name));
         m_grid.SetCellText(row, 2, value.Value);
         MarkModified(TRUE, TRUE);
     }

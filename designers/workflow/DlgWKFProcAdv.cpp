@@ -1,5 +1,6 @@
 #include "designers/workflow/DlgWKFProcAdv.h"
 
+#include "designers/common/RowField.h"
 #include "designers/workflow/DlgWKFProcAdvDef.h"
 #include "designers/workflow/DlgWfContentExcept.h"
 #include "designers/workflow/WfProcessObject.h"
@@ -120,7 +121,7 @@ void CDlgWKFProcAdv::OnAddValue()
         return;
     const DevicesForm::CTableProcess& table = m_pForm->GetCurrentProcessTable();
     const DevicesForm::NamedValue& added = table.m_vecDefaultValues.back();
-    AppendValueRow(m_grid, table.m_Meta.LabelToDisplay(added.Name), added.Value);
+    AppendValueRow(m_grid, RowFieldText(table.m_Meta, added.Name), added.Value);
 }
 
 void CDlgWKFProcAdv::OnRemoveValues()
@@ -139,7 +140,7 @@ void CDlgWKFProcAdv::OnGridEvent(long kind, long row, long column)
     if (EditValue(entry)) {
         const DevicesForm::CTableProcess& table = m_pForm->GetCurrentProcessTable();
         const DevicesForm::NamedValue& value = table.m_vecDefaultValues[static_cast<size_t>(entry)];
-        m_grid.SetCellText(row, 1, table.m_Meta.LabelToDisplay(value.Name));
+        m_grid.SetCellText(row, 1, RowFieldText(table.m_Meta, value.Name));
         m_grid.SetCellText(row, 2, value.Value);
     }
     m_grid.ClearCurrentCell();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Utf.h"
 
+#include "designers/common/RowField.h"
 #include "frame/HostCallbacks.h"
 #include "model/XsdObject.h"
 
@@ -12,7 +13,7 @@ CString ExcludedDisplayText(const DevicesForm::CTableContent& table)
 {
     CString text;
     for (const CString& nick : table.m_vecExcept)
-        text += table.m_Meta.LabelToDisplay(nick) + L",";
+        text += RowFieldText(table.m_Meta, nick) + L",";
     if (!text.IsEmpty())
         text.Delete(text.GetLength() - 1);
     return text;

@@ -1,5 +1,6 @@
 #include "designers/workflow/WfValueGrid.h"
 
+#include "designers/common/RowField.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -55,7 +56,7 @@ void RefillValueGrid(COVGridCtrl& grid, const DevicesForm::CTableMeta& meta, con
     grid.ClearRows();
     grid.RedrawWindow();
     for (const DevicesForm::NamedValue& value : values)
-        AppendValueRow(grid, meta.LabelToDisplay(value.Name), value.Value);
+        AppendValueRow(grid, RowFieldText(meta, value.Name), value.Value);
 }
 
 int PressedValueEntry(COVGridCtrl& grid, long kind, long row, long column)

@@ -569,6 +569,52 @@ TEST_F(DesktopPages, StatisticsRowsKeepTheirFieldWhenAnotherSharesItsDisplayName
     }
 }
 
+// A statistics row holding a field its method's list does not offer (one
+// the metadata lacks; a text field under a sum) shows it in an entry of its
+// own, kept through another method, chosen back after another field, and
+// OK keeps it with the caption typed.
+TEST_F(DesktopPages, StatisticsRowsKeepAStoredFieldTheListDoesNotOffer)
+{
+    const struct {
+        const wchar_t* stored;
+        const wchar_t* shown;
+        int statusType;
+    } cases[] = {{L"ghost_amt", L"ghost_amt", DataTypeInt}, {L"status", L"状态", DataTypeString}};
+    for (const auto& c : cases) {
+        for (CFieldItem& field : form.m_MainTable.m_Meta.m_vecFields) {
+            if (field.NickName == L"status")
+                field.DataType = c.statusType;
+        }
+        for (bool detour : {false, true}) {
+            form.m_MainTable.m_vecStatFields.front() = StatField{c.stored, 0};
+            form.m_MainTable.m_PcList->m_strTotalCaption.Empty();
+            Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
+                driver.Expect(DialogId(Stat::IDD), [&](DialogDriver& d) {
+                    EXPECT_EQ(GridOf(d).GetCellText(1, Stat::ColumnField), CString(c.shown));
+                    if (detour) {
+                        EditGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnMethod, L"最大值");
+                        EditGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnField, L"金额");
+                        EditGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnMethod, L"求和");
+                        EditGridCell(d, Stat::IDC_GRID, 1, Stat::ColumnField, c.shown);
+                    }
+                    d.SetText(Stat::IDC_TOTAL_CAPTION, L"总计");
+                    d.Click(IDOK);
+                    EXPECT_EQ(boxes.Count(), 0) << CString(c.stored).ToUtf8() << " " << detour;
+                    if (boxes.Count() > 0)
+                        d.Click(IDCANCEL);
+                });
+                DialogDriver(page.ListPage()).Click(ListPage::IDC_STATISTICS);
+            });
+            const std::vector<StatField>& rows = form.m_MainTable.m_vecStatFields;
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows.front().m_strNickName, CString(c.stored)) << detour;
+            EXPECT_EQ(rows.front().m_nMethod, 0);
+            EXPECT_EQ(form.m_MainTable.m_PcList->m_strTotalCaption, CString(L"总计"));
+            boxes.Clear();
+        }
+    }
+}
+
 // After a row is deleted, a click on the row that took its place (the same
 // cell) chooses it: "-" is enabled again and deletes it.
 TEST_F(DesktopPages, StatisticsRowThatTookADeletedOnesPlaceCanBeDeleted)

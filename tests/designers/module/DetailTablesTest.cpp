@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -557,6 +558,83 @@ TEST(DetailTablesPage, TheDirectRelationKeepsTheFieldARowHoldsWhenTwoShareItsNam
     boxes.Expect(L"确定要执行删除操作吗？", IDYES);
     boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
     EXPECT_EQ(0, host.Run(L"订单", MasterDetail()));
+}
+
+// A relation field no field of the metadata has (every field, where the
+// metadata is not delivered) shows as stored, in an entry of its own: OK at
+// once, another field then that entry chosen back, and a pair added all
+// keep it, and OK is not refused.
+TEST(DetailTablesPage, TheDirectRelationKeepsAStoredFieldNoFieldHas)
+{
+    using R = CDlgModuleDetailDataRelation;
+    enum Way { OkAtOnce, ChosenBack, PairAdded };
+    const struct {
+        const char* read;
+        const char* stored;
+        bool delivered;
+        long column;
+        const wchar_t* shown;
+        const wchar_t* other;
+        const wchar_t* masters;
+        const wchar_t* details;
+    } cases[] = {
+        {"<ov:MasterFields>no</ov:MasterFields>", "<ov:MasterFields>ghost</ov:MasterFields>", true, 1, L"ghost",
+         L"订单号", L"ghost,cust", L"order_no,id"},
+        {"<ov:DetailFields>order_no</ov:DetailFields>", "<ov:DetailFields>ghost</ov:DetailFields>", true, 2, L"ghost",
+         L"所属订单", L"no,cust", L"ghost,id"},
+        {"", "", false, 1, L"no", nullptr, L"no", L"order_no"},
+    };
+    for (const auto& c : cases) {
+        std::string text = MasterDetail();
+        if (*c.read) {
+            const size_t at = text.find(c.read);
+            ASSERT_NE(at, std::string::npos) << c.read;
+            text.replace(at, std::strlen(c.read), c.stored);
+        }
+        for (Way way : {OkAtOnce, ChosenBack, PairAdded}) {
+            if (!c.other && way != OkAtOnce)
+                continue;
+            const std::string label = std::string(c.stored) + " " + std::to_string(way);
+            DesignerHost host;
+            if (c.delivered)
+                host.metadata = Fields();
+            ModalDriver driver;
+            MessageBoxHook boxes;
+            CString masters;
+            CString details;
+            driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+                OpenDetailPage(d);
+                boxes.Clear();
+                d.Click(Item(Data::IDC_RELATION));
+                const CTableDetail& table = GetDevicesForm()->m_vecDetailTables.front();
+                masters = table.GetMasterFields();
+                details = table.GetDetailFields();
+                d.Click(IDC_MODULE_CANCEL);
+            });
+            driver.Expect(IDD_DETAIL_RELATION, [&](DialogDriver& d) {
+                EXPECT_EQ(CellText(d, R::IDC_GRID, 1, c.column), c.shown) << label;
+                if (way == ChosenBack) {
+                    platform::testing::EditGridCell(d, R::IDC_GRID, 1, c.column, c.other);
+                    platform::testing::EditGridCell(d, R::IDC_GRID, 1, c.column, c.shown);
+                }
+                if (way == PairAdded) {
+                    AddRelationRow(d, 2, L"客户", L"客户号");
+                } else {
+                    d.Click(IDOK);
+                }
+                EXPECT_EQ(boxes.Count(), 0) << label;
+                if (boxes.Count() > 0)
+                    d.Click(IDCANCEL);
+            });
+            boxes.Answer(IDNO);
+            host.Run(L"订单", text);
+            const bool added = way == PairAdded;
+            const CString storedMasters = c.column == 1 ? CString(c.shown) : CString(L"no");
+            const CString storedDetails = c.column == 2 ? CString(c.shown) : CString(L"order_no");
+            EXPECT_EQ(masters, added ? CString(c.masters) : storedMasters) << label;
+            EXPECT_EQ(details, added ? CString(c.details) : storedDetails) << label;
+        }
+    }
 }
 
 // A data connection's tables for the indirect relation: one whose columns

@@ -170,7 +170,7 @@ TEST(ModuleRelationText, PairsFieldsByPositionAndCountsTheRest)
         {L"no,cust", L"order_no,cust_id", L"订单号-所属订单,客户-客户号", 0},
         {L"no,cust", L"order_no", L"订单号-所属订单", 1},
         {L"no", L"order_no,cust_id,extra", L"订单号-所属订单", 2},
-        {L"no,missing", L"order_no,cust_id", L"订单号-所属订单,-客户号", 0},
+        {L"no,missing", L"order_no,cust_id", L"订单号-所属订单,missing-客户号", 0},
         {L"", L"", L"", 0},
         {L"no", L"", L"", 1},
     };

@@ -742,13 +742,13 @@ TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
     CTable& table = form.m_MainTable;
     WithOneRightOnAFieldGone(table);
 
-    // The stored field is not among the fields: the first is shown, the
-    // stored one kept.
+    // The stored field is not among the fields: it shows in an entry of
+    // its own, and is kept.
     Rights keep(nullptr, &form);
     ModalDriver driver;
     driver.Expect(DialogId(Rights::IDD), [](DialogDriver& d) {
         EXPECT_TRUE(d.IsChecked(Rights::IDC_ENABLE));
-        EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"单号");
+        EXPECT_EQ(d.Text(Rights::IDC_FIELD), L"gone");
         EXPECT_EQ(d.Text(Rights::IDC_GRID), L"");
         d.Click(IDOK);
     });
@@ -770,8 +770,9 @@ TEST(RowRights, UncheckingRowLevelRightsRemovesThemAndAStoredFieldStaysChosen)
     EXPECT_EQ(table.m_PcList->m_vecRowRights.size(), 1u) << "the caller takes the copy back";
 }
 
-// A stored field the table does not hold shows as the first field: that
-// entry chosen again after another gives the stored field back.
+// A stored field the table does not hold shows in an entry of its own:
+// that entry chosen again after another gives the stored field back; a
+// field of the table chosen gives that field.
 TEST(RowRights, TheEntryThatShowedTheStoredFieldChosenBackGivesItBack)
 {
     CDevicesForm form;
@@ -780,7 +781,7 @@ TEST(RowRights, TheEntryThatShowedTheStoredFieldChosenBackGivesItBack)
     struct Case {
         const wchar_t* chosenBack;
         const wchar_t* expected;
-    } const cases[] = {{L"单号", L"gone"}, {L"状态", L"status"}};
+    } const cases[] = {{L"gone", L"gone"}, {L"状态", L"status"}, {L"单号", L"no"}};
     for (const Case& c : cases) {
         Rights rights(nullptr, &form);
         ModalDriver driver;

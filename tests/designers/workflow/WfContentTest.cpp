@@ -74,7 +74,7 @@ TEST_F(WfContent, OlderFormsLoadMarkedAndSaveInTheCurrentForm)
     const auto& orders = form.m_vecContentTables[0];
     EXPECT_EQ(CString(L"名称 qvd_orders"), orders.m_Meta.m_strCaption);
     EXPECT_EQ(CString(L"订单"), orders.m_strTitle);
-    EXPECT_EQ(CString(L",订单号"), orders.m_strTableText);
+    EXPECT_EQ(CString(L"nope,订单号"), orders.m_strTableText);
     EXPECT_FALSE(orders.m_Meta.m_vecFields.empty());
     EXPECT_EQ(2, form.m_vecContentTables[1].m_nColumnCount);
 

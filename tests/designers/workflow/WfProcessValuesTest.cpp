@@ -86,4 +86,34 @@ TEST(WfProcessValues, TheGridAddsEditsAndRemovesDefaultValuesOnItsCopy)
     EXPECT_EQ(CString(L"id"), form.m_vecProcessTables[0].m_vecDefaultValues[0].Name);
 }
 
+// A default value naming a field the metadata lacks shows the stored name
+// in its row, when the dialog opens and after the value is edited, and
+// keeps its field.
+TEST(WfProcessValues, AValueOfAFieldTheMetadataLacksShowsTheStoredName)
+{
+    DevicesForm::CDevicesForm form = LeaveForm();
+    form.m_vecProcessTables[0].m_vecDefaultValues[0].Name = L"ghost";
+    MessageBoxHook boxes;
+    ModalDriver driver;
+    driver.Expect(DialogId(Adv::IDD), [](DialogDriver& d) {
+        auto* grid = static_cast<CGridControl*>(d.Item(Adv::IDC_VALUES));
+        EXPECT_EQ(CString(L"ghost"), grid->GetCellText(1, 1));
+        PressGridButton(d, Adv::IDC_VALUES, 1, 3);
+        EXPECT_EQ(CString(L"ghost"), grid->GetCellText(1, 1));
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(Def::IDD), [](DialogDriver& d) {
+        EXPECT_EQ(CString(L"ghost"), d.Text(Def::IDC_FIELD));
+        d.SetText(Def::IDC_VALUE, L"2");
+        d.Click(IDOK);
+    });
+    Adv dialog(nullptr, &form);
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(0, boxes.Count());
+    const DevicesForm::CTableProcess& edited = dialog.GetEditedForm()->m_vecProcessTables[0];
+    ASSERT_EQ(1u, edited.m_vecDefaultValues.size());
+    EXPECT_EQ(CString(L"ghost"), edited.m_vecDefaultValues[0].Name);
+    EXPECT_EQ(CString(L"2"), edited.m_vecDefaultValues[0].Value);
+}
+
 } // namespace

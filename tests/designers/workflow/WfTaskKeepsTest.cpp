@@ -293,6 +293,26 @@ TEST_F(WfTaskKeeps, MovingAnAssociationValueKeepsTheRecords)
     EXPECT_EQ(saved(2), untouched);
 }
 
+// An association value of a field the metadata lacks shows the stored name
+// in its row, and an untouched save keeps it.
+TEST_F(WfTaskKeeps, AnAssociationValueOfAFieldTheMetadataLacksShowsTheStoredName)
+{
+    const int grid = PageControlId(CDlgWKFProcAddInfo::IDD, CDlgWKFProcAddInfo::IDC_VALUES);
+    const std::string text = Replaced(kRecords, {{"NickName=\"remark\"", "NickName=\"ghost\""}});
+    CString shown;
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgWKFProcess::IDD), [&](DialogDriver& d) {
+        platform::testing::ClickTab(d, CDlgWKFProcess::IDC_TABS, 1);
+        if (auto* values = dynamic_cast<CGridControl*>(d.Item(grid)))
+            shown = values->GetCellText(3, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, RunProcess(text));
+    ResetWfProcessObject();
+    EXPECT_EQ(shown, CString(L"ghost"));
+    EXPECT_NE(host.savedText.find("<ov:Key NickName=\"ghost\">"), std::string::npos) << host.savedText;
+}
+
 // A resolver stored naming no document (its table's metadata element names
 // one) is written as read by an untouched save, its empty owner too.
 TEST_F(WfTaskKeeps, AnUntouchedSaveKeepsAResolverThatNamesNoDocument)
