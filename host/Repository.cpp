@@ -127,7 +127,7 @@ void KeepOwnership(int fd, const std::string& path, const struct stat& existing)
         written.st_gid = existing.st_gid;
     OwnershipNotes().push_back(path + " belonged to " + OwnerName(existing.st_uid) + ":" + GroupName(existing.st_gid) +
                                "; it now belongs to " + OwnerName(written.st_uid) + ":" + GroupName(written.st_gid) +
-                               " (" + std::strerror(EPERM) + " to give it back)");
+                               ": the user who saved it may not give it back");
 }
 
 // An object id names a file of the repository folder and nothing else.
