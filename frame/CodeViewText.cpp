@@ -75,35 +75,48 @@ void DeclareUtf8(std::string& xml)
         xml.replace(at, length, "UTF-8");
 }
 
-bool DecodeStoredDocument(const std::string& stored, std::string& utf8)
+bool DecodeStoredDocument(const std::string& stored, std::string& utf8, bool* lossy)
 {
+    size_t marked = 0;
+    const auto whole = [&](bool decoded) {
+        if (lossy)
+            *lossy = decoded ? marked > 0 : !IsWellFormedUtf8(stored);
+        return decoded;
+    };
     size_t mark = 0;
     if (const char* form = WideFormOf(stored, mark)) {
-        if (!DecodeMarkingBadBytes(std::string_view(stored).substr(mark), form, utf8))
-            return false;
+        if (!DecodeMarkingBadBytes(std::string_view(stored).substr(mark), form, utf8, &marked))
+            return whole(false);
         if (StartsWith(utf8, kUtf8Mark))
             utf8.erase(0, kUtf8Mark.size());
         DeclareUtf8(utf8);
-        return true;
+        return whole(true);
     }
     size_t at = 0;
     size_t length = 0;
-    if (StartsWith(stored, kUtf8Mark) || !DeclaredEncodingAt(stored, at, length))
-        return false;
-    const std::string name = stored.substr(at, length);
-    if (NamesUtf8(name))
-        return false;
-    if (NamesWideForm(name)) {
+    const bool declared = DeclaredEncodingAt(stored, at, length);
+    const std::string name = declared ? stored.substr(at, length) : std::string();
+    if (StartsWith(stored, kUtf8Mark) || !declared || NamesUtf8(name)) {
+        // UTF-8 as the text says (or as XML takes a text that says
+        // nothing): shown as it is where its bytes are UTF-8. Bytes that are
+        // not were written in the Chinese code page, as reports were before:
+        // read as GB18030, as Tabulon reads them.
+        if (StartsWith(stored, kUtf8Mark) || IsWellFormedUtf8(stored))
+            return whole(false);
+        if (!DecodeMarkingBadBytes(stored, "GB18030", utf8, &marked))
+            return whole(false);
+    } else if (NamesWideForm(name)) {
         // 8-bit bytes under a 16- or 32-bit name: the name is wrong, the
         // bytes are read as UTF-8.
         utf8 = stored;
+        marked = IsWellFormedUtf8(stored) ? 0 : 1;
     } else {
         const bool gb = NameIs(name, {"GB2312", "GBK", "CP936", "EUC-CN", "X-GBK", "WINDOWS-936"});
-        if (!DecodeMarkingBadBytes(stored, gb ? "GB18030" : name.c_str(), utf8))
-            return false;
+        if (!DecodeMarkingBadBytes(stored, gb ? "GB18030" : name.c_str(), utf8, &marked))
+            return whole(false);
     }
     DeclareUtf8(utf8);
-    return true;
+    return whole(true);
 }
 
 std::string StoredTextAsUtf8(const std::string& stored)

@@ -49,10 +49,21 @@ int WorkflowSaveKindOfMode(int mode)
 
 } // namespace
 
-void ShowCodeText(CEdit& edit, const std::string& stored)
+const wchar_t* const kUndecodableText = L"文档中有按其编码读不出的字节（显示为“\uFFFD”）：修改会丢失它们，"
+                                        L"因此代码只能查看，不能修改；确定将原样保留文档。";
+
+void ShowCodeText(CWnd* owner, CEdit& edit, const std::string& stored)
 {
     std::string decoded;
-    SetEditTextUtf8(edit, DecodeStoredDocument(stored, decoded) ? decoded : stored);
+    bool lossy = false;
+    SetEditTextUtf8(edit, DecodeStoredDocument(stored, decoded, &lossy) ? decoded : stored);
+    if (!lossy)
+        return;
+    // What the box shows for the bytes it could not read is no text of the
+    // user's: an edit would save it in their place. The text is shown, and
+    // OK keeps the stored bytes as they are.
+    edit.SetReadOnly(TRUE);
+    SystemMessageBox(owner, kUndecodableText, MB_ICONWARNING);
 }
 
 CString NormaliseLineBreaks(const CString& text)
@@ -178,7 +189,7 @@ BOOL CDlgViewCodeMode::OnInitDialog()
     SetWindowText(m_strTitle);
     // Tab-indented XML indents four characters a level.
     m_editCode.SetTabStops(16);
-    ShowCodeText(m_editCode, *m_pXml);
+    ShowCodeText(this, m_editCode, *m_pXml);
     return TRUE;
 }
 

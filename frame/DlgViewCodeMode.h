@@ -82,9 +82,12 @@ private:
 // document in another encoding is shown converted, with its declaration
 // naming UTF-8, as an edit would save it. A byte that does not decode is
 // shown as a replacement character: the text is shown rather than refused,
-// and the user sees where it was damaged. Every line break is shown as
-// CR LF.
-void ShowCodeText(CEdit& edit, const std::string& stored);
+// and the user sees where it was damaged; the box is then read-only, after
+// a box (owned by `owner`) that says why (kUndecodableText), so that no
+// save writes a replacement character the user did not type. Every line
+// break is shown as CR LF.
+void ShowCodeText(CWnd* owner, CEdit& edit, const std::string& stored);
+extern const wchar_t* const kUndecodableText;
 
 // CR LF, CR and LF line breaks all become CR LF.
 CString NormaliseLineBreaks(const CString& text);

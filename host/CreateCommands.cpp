@@ -7,9 +7,11 @@
 #include <map>
 #include <vector>
 
+#include "host/DocumentKind.h"
 #include "host/HostCallbacks.h"
 #include "host/LibraryLoader.h"
 #include "host/Repository.h"
+#include "host/SqliteCatalogue.h"
 #include "platform/core/Utf.h"
 
 namespace host {
@@ -63,6 +65,47 @@ bool Exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
+// Whether the source a code table is built over is there, as an easy
+// search's metadata must be: table metadata the repository holds and that
+// reads as table metadata, or a view of the connection (the repository's
+// first unless one is named). Empty when it is; else why not. A source of
+// another kind is left to the library, which says what it builds over.
+std::string MissingCodeTableSource(HostSession& session, const std::string& source)
+{
+    if (source.rfind("qvd_", 0) == 0) {
+        std::string xml;
+        CString error;
+        if (!FetchMetadataXml(&session, Wide(source), xml, error))
+            return "no table metadata " + source + " can be read in " + session.repository.Folder() + " (" +
+                   WideToUtf8Text(error.GetString()) + ")";
+        // Told by what it holds, not by its name.
+        const std::optional<DocumentKind> kind = KindOfDocument(std::string(), xml);
+        if (kind && *kind != DocumentKind::TableMetadata)
+            return source + " is not table metadata";
+        return std::string();
+    }
+    if (source.rfind("bdv_", 0) == 0) {
+        std::string connection = session.connection;
+        if (connection.empty()) {
+            const std::vector<std::string> connections = session.repository.Connections();
+            connection = connections.empty() ? std::string() : connections.front();
+        }
+        const std::string database = session.repository.ConnectionPath(connection);
+        if (database.empty())
+            return "no data connection to find the view " + source.substr(4) + " in";
+        std::vector<CatalogueTable> tables;
+        std::string reason;
+        if (!ListTablesAndViews(database, tables, reason))
+            return "the data connection " + connection + " cannot be read (" + reason + ")";
+        for (const CatalogueTable& table : tables) {
+            if (table.view && table.name == source.substr(4))
+                return std::string();
+        }
+        return "the data connection " + connection + " has no view " + source.substr(4);
+    }
+    return std::string();
+}
+
 } // namespace
 
 bool IsCreateCommand(const std::string& command)
@@ -110,6 +153,14 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
     if (!CheckWritable(session.documentPath, unwritable)) {
         std::fprintf(stderr, "loomer-host: %s\n", unwritable.english.c_str());
         return 1;
+    }
+
+    if (codeTable) {
+        const std::string missing = MissingCodeTableSource(session, source);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "loomer-host: nothing created: %s\n", missing.c_str());
+            return 1;
+        }
     }
 
     LoomerLibrary lib;

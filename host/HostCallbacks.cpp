@@ -75,6 +75,25 @@ int Save(HostContext context, const std::string& xml, CString& error)
     return 1;
 }
 
+// The database file of a connection that may be opened; else empty, with
+// why not in the host's words: no such connection, or a file that is no
+// database file (a FIFO would hold the designer for good).
+std::string OpenableConnection(HostSession* session, const std::string& connection, CString& error)
+{
+    const std::string database = session->repository.ConnectionPath(connection);
+    if (database.empty()) {
+        error = Wide("没有数据连接“" + connection + "”。");
+        return database;
+    }
+    std::string english;
+    std::string chinese;
+    if (!IsConnectionFile(database, english, chinese)) {
+        error = Wide("无法打开数据连接“" + connection + "”：" + chinese + "。");
+        return std::string();
+    }
+    return database;
+}
+
 // A connection that could not be read, said in the host's words; SQLite's
 // own text follows as the detail.
 CString ConnectionError(const std::string& what, const std::string& detail)
@@ -85,11 +104,9 @@ CString ConnectionError(const std::string& what, const std::string& detail)
 bool FillColumns(HostSession* session, const std::string& connection, const CString& table, COVArrayT& fields,
                  CString& error)
 {
-    const std::string database = session->repository.ConnectionPath(connection);
-    if (database.empty()) {
-        error = Wide("没有数据连接“" + connection + "”。");
+    const std::string database = OpenableConnection(session, connection, error);
+    if (database.empty())
         return false;
-    }
     std::vector<CatalogueColumn> columns;
     std::string reason;
     if (!ListColumns(database, Utf8(table), columns, reason)) {
@@ -389,11 +406,9 @@ bool ListTablesAndViews(HostContext context, const CString& connection, COVArray
         error = L"没有资源库。";
         return false;
     }
-    const std::string database = session->repository.ConnectionPath(Utf8(connection));
-    if (database.empty()) {
-        error = Wide("没有数据连接“" + Utf8(connection) + "”。");
+    const std::string database = OpenableConnection(session, Utf8(connection), error);
+    if (database.empty())
         return false;
-    }
     std::vector<CatalogueTable> found;
     std::string reason;
     if (!host::ListTablesAndViews(database, found, reason)) {

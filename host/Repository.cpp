@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +71,63 @@ void FailWithErrno(FileError& error, const std::string& english, const std::stri
     const int code = errno;
     FailWithError(error, code, english, chinese, path);
     errno = code;
+}
+
+std::vector<std::string>& LeftFiles()
+{
+    static std::vector<std::string> left;
+    return left;
+}
+
+std::vector<std::string>& OwnershipNotes()
+{
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+// Removes a temporary file this run made. One that cannot be removed (a
+// folder where nothing may be deleted, `chattr +a`) is named: in `error`
+// when given, and among what the run left (FilesLeftBehind).
+void RemoveTemporary(const std::string& temporary, FileError* error)
+{
+    if (unlink(temporary.c_str()) == 0 || errno == ENOENT)
+        return;
+    const int code = errno;
+    LeftFiles().push_back(temporary + " (cannot remove it: " + std::strerror(code) + ")");
+    if (error) {
+        error->english += "; " + temporary + " was left behind (cannot remove it: " + std::strerror(code) + ")";
+        error->chinese += "；留下了 " + temporary + "（无法删除：" + SystemErrorText(code).ToUtf8() + "）";
+    }
+}
+
+std::string OwnerName(uid_t uid)
+{
+    const passwd* entry = getpwuid(uid);
+    return entry ? entry->pw_name : std::to_string(uid);
+}
+
+std::string GroupName(gid_t gid)
+{
+    const group* entry = getgrgid(gid);
+    return entry ? entry->gr_name : std::to_string(gid);
+}
+
+// Gives the temporary file that replaces `path` the owner and group of the
+// file it replaces, where the writer may set them (root may; a member of
+// the file's group may keep the group). What it may not is said: the file
+// then belongs to whoever wrote it (FilesWhoseOwnerChanged).
+void KeepOwnership(int fd, const std::string& path, const struct stat& existing)
+{
+    struct stat written {};
+    if (fstat(fd, &written) != 0 || (written.st_uid == existing.st_uid && written.st_gid == existing.st_gid))
+        return;
+    if (fchown(fd, existing.st_uid, existing.st_gid) == 0)
+        return;
+    if (written.st_gid != existing.st_gid && fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0)
+        written.st_gid = existing.st_gid;
+    OwnershipNotes().push_back(path + " belonged to " + OwnerName(existing.st_uid) + ":" + GroupName(existing.st_gid) +
+                               "; it now belongs to " + OwnerName(written.st_uid) + ":" + GroupName(written.st_gid) +
+                               ": the user who saved it may not give it back");
 }
 
 // An object id names a file of the repository folder and nothing else.
@@ -353,16 +412,19 @@ std::string WriteTemporary(const std::string& path, const std::string& text, Fil
         if (n <= 0) {
             FailWithErrno(error, "cannot write", "无法写入 %s", temporary);
             close(fd);
-            unlink(temporary.c_str());
+            RemoveTemporary(temporary, &error);
             return std::string();
         }
         written += static_cast<size_t>(n);
     }
     struct stat existing {};
-    fchmod(fd, stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
+    const bool replaces = stat(path.c_str(), &existing) == 0;
+    fchmod(fd, replaces ? existing.st_mode & 07777 : 0644);
+    if (replaces)
+        KeepOwnership(fd, path, existing);
     if (fsync(fd) != 0 || close(fd) != 0) {
         FailWithErrno(error, "cannot write", "无法写入 %s", temporary);
-        unlink(temporary.c_str());
+        RemoveTemporary(temporary, &error);
         return std::string();
     }
     return temporary;
@@ -382,7 +444,7 @@ bool PlaceWithoutReplacing(const std::string& temporary, const std::string& path
         return true;
     if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
         if (link(temporary.c_str(), path.c_str()) == 0) {
-            unlink(temporary.c_str());
+            RemoveTemporary(temporary, nullptr);
             return true;
         }
     }
@@ -390,7 +452,7 @@ bool PlaceWithoutReplacing(const std::string& temporary, const std::string& path
         FailExists(error, path);
     else
         FailWithErrno(error, "cannot create", "无法创建 %s", path);
-    unlink(temporary.c_str());
+    RemoveTemporary(temporary, &error);
     return false;
 }
 
@@ -558,7 +620,7 @@ bool PendingFile::Replace(FileError& error)
         return true;
     if (rename(m_temporary.c_str(), m_path.c_str()) != 0) {
         FailWithErrno(error, "cannot replace", "无法替换 %s", m_path);
-        Discard();
+        Discard(&error);
         return false;
     }
     m_temporary.clear();
@@ -575,11 +637,21 @@ bool PendingFile::Create(FileError& error)
     return PlaceWithoutReplacing(temporary, m_path, error);
 }
 
-void PendingFile::Discard()
+void PendingFile::Discard(FileError* error)
 {
     if (!m_temporary.empty())
-        unlink(m_temporary.c_str());
+        RemoveTemporary(m_temporary, error);
     m_temporary.clear();
+}
+
+std::vector<std::string> FilesLeftBehind()
+{
+    return LeftFiles();
+}
+
+std::vector<std::string> FilesWhoseOwnerChanged()
+{
+    return OwnershipNotes();
 }
 
 } // namespace host

@@ -108,8 +108,9 @@ public:
     // Puts the file written in place only where nothing is yet
     // (CreateFileAtomically).
     bool Create(FileError& error);
-    // Removes the file written, if any.
-    void Discard();
+    // Removes the file written, if any; one that cannot be removed is named
+    // in `error` when given, and among FilesLeftBehind.
+    void Discard(FileError* error = nullptr);
 
 private:
     std::string m_path; // the final target
@@ -146,5 +147,12 @@ std::string ResolveLinks(const std::string& path, FileError& error);
 std::string FolderWritten(const std::string& path, FileError& error);
 // True when the path names a folder (following links).
 bool IsFolder(const std::string& path);
+// The temporary files this run made and could not remove again (a folder
+// where nothing may be deleted), each with the reason: a failed write names
+// what it left.
+std::vector<std::string> FilesLeftBehind();
+// The files a save replaced whose owner and group it could not keep (the
+// writer may not give a file away), each saying whose they were and are.
+std::vector<std::string> FilesWhoseOwnerChanged();
 
 } // namespace host

@@ -1,6 +1,9 @@
 #include "host/SqliteCatalogue.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -30,8 +33,32 @@ struct StatementFinaliser {
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinaliser>;
 
+// What a file that is not a regular file is, in English and in Chinese.
+void DescribeNotRegular(mode_t mode, std::string& english, std::string& chinese)
+{
+    if (S_ISFIFO(mode)) {
+        english = "a FIFO";
+        chinese = "FIFO";
+    } else if (S_ISDIR(mode)) {
+        english = "a folder";
+        chinese = "文件夹";
+    } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        english = "a device";
+        chinese = "设备";
+    } else if (S_ISSOCK(mode)) {
+        english = "a socket";
+        chinese = "套接字";
+    } else {
+        english = "not a regular file";
+        chinese = "非普通文件";
+    }
+}
+
 Database OpenReadOnly(const std::string& path, std::string& error)
 {
+    std::string chinese;
+    if (!IsConnectionFile(path, error, chinese))
+        return nullptr;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : "out of memory";
@@ -112,6 +139,25 @@ std::string CreateStatementOf(sqlite3* db, const std::string& table, bool& view,
 }
 
 } // namespace
+
+bool IsConnectionFile(const std::string& database, std::string& english, std::string& chinese)
+{
+    // Looked at through a descriptor opened without waiting: a FIFO's open
+    // returns at once so, and what is looked at is what was opened.
+    const int fd = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    const bool looked = fd >= 0 ? fstat(fd, &info) == 0 : stat(database.c_str(), &info) == 0;
+    if (fd >= 0)
+        close(fd);
+    if (!looked || S_ISREG(info.st_mode))
+        return true; // SQLite says what is wrong with a file it cannot open
+    std::string kindEnglish;
+    std::string kindChinese;
+    DescribeNotRegular(info.st_mode, kindEnglish, kindChinese);
+    english = database + " is " + kindEnglish + ", not a database file: nothing waits on it";
+    chinese = "它是" + kindChinese + "，不是数据库文件";
+    return false;
+}
 
 int HostTypeOfDeclaredType(const std::string& declaredType)
 {

@@ -33,7 +33,15 @@ int HostTypeOfDeclaredType(const std::string& declaredType);
 std::map<std::string, std::string> CaptionsFromCreateStatement(const std::string& sql, bool view,
                                                                const std::vector<std::string>& columns);
 
-// Both read the database read-only; false with SQLite's message in `error`.
+// Whether the connection file at `database` may be opened: only a regular
+// file holds a database (SQLite's open of a FIFO waits for a writer for
+// good, and a device or folder is no database). False with what it is
+// instead: in English with the path, in Chinese as a clause of the
+// connection's ("它是FIFO，不是数据库文件").
+bool IsConnectionFile(const std::string& database, std::string& english, std::string& chinese);
+
+// Both read the database read-only (a connection file that is no regular
+// file is not opened: see IsConnectionFile); false with SQLite's message in `error`.
 bool ListTablesAndViews(const std::string& database, std::vector<CatalogueTable>& tables, std::string& error);
 bool ListColumns(const std::string& database, const std::string& table, std::vector<CatalogueColumn>& columns,
                  std::string& error);

@@ -16,6 +16,7 @@
 #include "host/CreateCommands.h"
 #include "host/DocumentCheck.h"
 #include "host/HostCallbacks.h"
+#include "host/Repository.h"
 
 namespace {
 
@@ -101,5 +102,12 @@ int main(int argc, char** argv)
     // A write beyond the file-size limit fails (EFBIG) instead of ending
     // the host half-way: what it was writing is then removed and reported.
     std::signal(SIGXFSZ, SIG_IGN);
-    return CheckOutputWritten(RunCommand(argc, argv));
+    const int result = RunCommand(argc, argv);
+    // What a save could not keep of a file it replaced, and what a failed
+    // write could not remove again, is said whatever else the command said.
+    for (const std::string& note : host::FilesWhoseOwnerChanged())
+        std::fprintf(stderr, "loomer-host: the owner changed: %s\n", note.c_str());
+    for (const std::string& left : host::FilesLeftBehind())
+        std::fprintf(stderr, "loomer-host: left behind: %s\n", left.c_str());
+    return CheckOutputWritten(result);
 }

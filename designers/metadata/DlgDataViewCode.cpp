@@ -49,7 +49,7 @@ BOOL CDlgDataViewCode::OnInitDialog()
     SetWindowText(m_strTitle);
     // Tab-indented XML indents four characters a level.
     m_editCode.SetTabStops(16);
-    ShowCodeText(m_editCode, m_strXml);
+    ShowCodeText(this, m_editCode, m_strXml);
     return TRUE;
 }
 

@@ -28,9 +28,10 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(GridWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    // Return in a cell being edited confirms the cell (the delegate commits
-    // and closes the editor) and goes no further: the dialog's default
-    // button does not see it.
+    // The keys that end or move a cell being edited are the editor's: Return
+    // confirms the cell (the delegate commits and closes the editor) and goes
+    // no further, so that the dialog's default button does not see it;
+    // Escape takes the cell back and leaves the dialog open.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = nullptr;
@@ -41,8 +42,10 @@ public:
             combo->addItems(index.data(ChoicesRole).toStringList());
             editor = combo;
         }
-        if (editor)
+        if (editor) {
             editor->setProperty(platform::ui::kTakesReturn, true);
+            editor->setProperty(platform::ui::kCellEditor, true);
+        }
         return editor;
     }
 

@@ -28,6 +28,37 @@ bool IsPushButton(QWidget* widget)
     return button && !button->isCheckable();
 }
 
+// The keys a cell editor takes itself: Escape takes back the cell being
+// typed, Enter and Tab confirm it, the arrows move in it or, past its ends,
+// to the next cell.
+bool IsCellEditorKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the widget is, or is inside, a cell editor that is open.
+bool InCellEditor(const QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->property(platform::ui::kCellEditor).toBool())
+            return true;
+    }
+    return false;
+}
+
 // Enter and Escape as a dialog takes them: true when consumed.
 bool HandleDialogKey(QWidget* target, QKeyEvent* key)
 {
@@ -128,10 +159,15 @@ public:
         CWnd* target = platform::ui::NearestWnd(widget);
         if (!target)
             return false;
+        bool keyEvent = type == QEvent::KeyPress;
+        // A key that ends or moves a cell editor goes to the editor first;
+        // what the editor and its control leave travels up to the dialog's
+        // window as any key a control does not take.
+        if (keyEvent && IsCellEditorKey(static_cast<QKeyEvent*>(event)->key()) && InCellEditor(widget))
+            return false;
         MSG msg = Translate(event, target, widget);
         if (msg.message == 0)
             return false;
-        bool keyEvent = type == QEvent::KeyPress;
         if (keyEvent)
             platform::ui::SetInputModifiers(static_cast<QKeyEvent*>(event)->modifiers(), true);
         QPointer<QWidget> targetWidget = target->GetWidget();

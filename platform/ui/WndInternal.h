@@ -34,6 +34,10 @@ void SetControlStyle(QWidget* widget, DWORD style);
 // Return itself, as an outside control that wants every key does, where a
 // dialog would take it for its default button.
 inline constexpr const char* kTakesReturn = "loomer.takesReturn";
+// The property that marks a cell editor a stand-in control opened over one
+// of its cells (a grid's): the keys that end or move it (Escape, Enter, Tab,
+// the arrows) are the editor's before the dialog's.
+inline constexpr const char* kCellEditor = "loomer.cellEditor";
 
 // The object that receives messages for the widget or its nearest ancestor
 // that has one.

@@ -93,6 +93,16 @@ int ShowCode(FakeHost& host, int kind, const std::string& text, const CString& n
 
 const DialogId kCodeView = IDD_VIEW_CODE_MODE;
 
+constexpr const char* kUtf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// `text` (UTF-8) in GBK, after `declaration` as it is (none, or one that
+// names UTF-8 still).
+std::string GbkBytes(const std::string& declaration, const std::string& text)
+{
+    const std::string encoded = Encoded(kUtf8Declaration + text, "GBK");
+    return declaration + encoded.substr(encoded.find("?>") + 2);
+}
+
 // Types one letter at the end of the box's text, as a user's edit.
 void TypeAtTheEnd(DialogDriver& d, int id, wchar_t letter)
 {
@@ -175,7 +185,10 @@ TEST(CodeView, ShowsADocumentInAnotherEncodingDecodedAndAnEditSavesItInUtf8)
 // The bytes are decoded as they are: 8-bit bytes under a 16-bit name read
 // as UTF-8, a byte that does not decode is marked alone and the rest still
 // reads, GB2312 and GBK read as GB18030, and a 16-bit form is found by its
-// first bytes. OK without an edit writes back the stored bytes.
+// first bytes. OK without an edit writes back the stored bytes. A text
+// shown with a mark for a byte it could not read is read-only, after a box
+// that says why: a letter typed changes nothing, and OK keeps the stored
+// bytes.
 TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
 {
     using namespace std::string_literals;
@@ -183,6 +196,7 @@ TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
         const char* what;
         std::string stored;
         const wchar_t* shown;
+        bool marked = false;
     };
     const Case cases[] = {
         {"UTF-8 under a UTF-16 name", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<a>订单</a>",
@@ -191,9 +205,9 @@ TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
          L"<?xml version='1.0' encoding='UTF-8'?><a>订单</a>"},
         {"GB18030 with a stray byte in a comment",
          Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>销售订单<!-- STRAY --><b>客户</b></a>", "GB18030"),
-         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>销售订单<!-- \uFFFD --><b>客户</b></a>"},
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>销售订单<!-- \uFFFD --><b>客户</b></a>", true},
         {"GB18030 cut off at the end", Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单", "GB18030") + "\xB5",
-         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单\uFFFD"},
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单\uFFFD", true},
         {"GB2312 name with a GBK character", Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>镕钢</a>", "GBK"),
          L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>镕钢</a>"},
         {"UTF-16 without a byte-order mark",
@@ -203,7 +217,12 @@ TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
          Encoded("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订", "UTF-16BE", "\xFE\xFF") + "\xD8\x00"s +
              "\x53\x55\x00<\x00/\x00"
              "a\x00>"s,
-         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订\uFFFD单</a>"},
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订\uFFFD单</a>", true},
+        {"GBK without a declaration", GbkBytes("", "<a>订单</a>"), L"<a>订单</a>"},
+        {"GBK under a UTF-8 name", GbkBytes(kUtf8Declaration, "<a>订单</a>"),
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订单</a>"},
+        {"UTF-8 with a stray byte under a UTF-16 name", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>订\xFF</a>",
+         L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>订\uFFFD</a>", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,15 +233,45 @@ TEST(CodeView, DecodesTheBytesAsTheyAreMarkingOnlyABadByte)
             stored.replace(stored.find("GBK"), 3, "GB2312");
         FakeHost host;
         ModalDriver driver;
+        MessageBoxHook boxes;
+        if (c.marked)
+            boxes.Expect(kUndecodableText, IDOK);
         CString shown;
+        CString typed;
         driver.Expect(kCodeView, [&](DialogDriver& d) {
             shown = d.Text(IDC_EDIT_CODE);
+            if (c.marked) {
+                TypeAtTheEnd(d, IDC_EDIT_CODE, L'e');
+                typed = d.Text(IDC_EDIT_CODE);
+            }
             d.Click(IDOK);
         });
         EXPECT_EQ(1, ShowCode(host, 5, stored));
         EXPECT_EQ(CString(c.shown), shown);
+        EXPECT_EQ(c.marked ? 1 : 0, boxes.Count());
+        if (c.marked)
+            EXPECT_EQ(shown, typed) << "a letter was typed into a text with marked bytes";
         ASSERT_EQ(1u, host.calls.size());
         EXPECT_TRUE(host.calls[0].xml == stored) << "OK without an edit changed the stored bytes";
+    }
+}
+
+// A text that declares nothing, or UTF-8, whose bytes are GBK reads as
+// GB18030: an edit saves its Chinese text whole, as UTF-8.
+TEST(CodeView, AnEditOfAGbkTextSavesItsTextWhole)
+{
+    for (const std::string& declaration : {std::string(), std::string(kUtf8Declaration)}) {
+        const std::string text = declaration + "<a b=\"订单号\">客户</a>";
+        SCOPED_TRACE(text);
+        FakeHost host;
+        ModalDriver driver;
+        driver.Expect(kCodeView, [&](DialogDriver& d) {
+            TypeAtTheEnd(d, IDC_EDIT_CODE, L'e');
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(1, ShowCode(host, 5, GbkBytes(declaration, "<a b=\"订单号\">客户</a>")));
+        ASSERT_EQ(1u, host.calls.size());
+        EXPECT_EQ(text + "e", host.calls[0].xml);
     }
 }
 
@@ -456,6 +505,8 @@ TEST(CodeView, IllFormedUtf8IsShownNotRefused)
 {
     FakeHost host;
     ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Expect(kUndecodableText, IDOK);
     CString shown;
     driver.Expect(kCodeView, [&](DialogDriver& d) {
         shown = d.Text(IDC_EDIT_CODE);

@@ -2,6 +2,7 @@
 // member by member, saves written to the document file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +222,32 @@ TEST(HostCallbacks, AConnectionThatIsNoDatabaseIsSaidInTheHostsWords)
     EXPECT_EQ(CString(L"无法读取数据连接“bad”的表和视图。\n（SQLite：file is not a database）"), error);
     EXPECT_FALSE(host::GetTableFields(&session, L"bad", L"orders", records, error));
     EXPECT_EQ(CString(L"无法读取数据连接“bad”中“orders”的字段。\n（SQLite：file is not a database）"), error);
+    std::filesystem::remove_all(folder);
+}
+
+// A connection file that is no regular file is not opened (SQLite's open
+// of a FIFO waits for a writer for good): the host says what it is.
+TEST(HostCallbacks, AConnectionThatIsNoFileIsRefusedWithoutWaiting)
+{
+    const std::string folder = std::filesystem::temp_directory_path() / "host-callbacks-fifo-db";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/connections/folder.db");
+    ASSERT_EQ(0, mkfifo((folder + "/connections/a.db").c_str(), 0644));
+    host::HostSession session{host::Repository(folder)};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"a", L"无法打开数据连接“a”：它是FIFO，不是数据库文件。"},
+        {L"folder", L"无法打开数据连接“folder”：它是文件夹，不是数据库文件。"},
+    };
+    for (const auto& [connection, said] : cases) {
+        COVArrayT records;
+        CString error;
+        bool refresh = false;
+        EXPECT_FALSE(host::ListTablesAndViews(&session, connection, records, error, &refresh));
+        EXPECT_EQ(CString(said), error);
+        error.Empty();
+        EXPECT_FALSE(host::GetTableFields(&session, connection, L"orders", records, error));
+        EXPECT_EQ(CString(said), error);
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -230,6 +230,8 @@ endif()
 # Two runs creating one code table at the same moment: one creates it, the
 # other says it exists, and the file holds the document of the run that
 # said it created it. Several rounds, as the runs meet at no fixed point.
+# Each builds over metadata the repository holds.
+file(COPY ${REPO}/qvd_orders.xml DESTINATION ${repo})
 foreach(round 1 2 3 4)
   set(id qvct_race${round})
   execute_process(

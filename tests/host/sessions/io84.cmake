@@ -80,21 +80,23 @@ endforeach()
 
 # GB18030 with one stray byte in a comment: the designers cannot read it and
 # show it in their source and code views, every Chinese text intact and the
-# stray byte alone marked.
+# stray byte alone marked, read-only: neither OK nor a letter typed writes
+# the mark in the byte's place, the stored bytes stay.
 foreach(id qvd_orders qvm_orders)
   file(READ ${REPO}/${id}.xml text)
   string(STRIP "${text}" text)
   string(REPLACE "version=\"1.0\">\n" "version=\"1.0\">\n<!-- STRAY -->\n" commented "${text}")
   string(REPLACE "encoding=\"UTF-8\"" "encoding=\"GB18030\"" labelled "${commented}")
   stored_document(${id}_stray.xml "${labelled}\n" GB18030)
-  string(REPLACE "STRAY" "�" expected "${commented}")
   if(id MATCHES "^qvd_")
-    untouched_then_edited(gb18030-stray-byte-${id} design ${id}_stray.xml io84-design-source-untouched.script
-                          io84-design-source-edit.script "${expected}")
+    set(view source)
   else()
-    untouched_then_edited(gb18030-stray-byte-${id} design ${id}_stray.xml io84-design-code-untouched.script
-                          io84-design-code-edit.script "${expected}")
+    set(view code)
   endif()
+  session(gb18030-stray-byte-${id}-untouched design ${id}_stray.xml io84-design-${view}-untouched.script)
+  expect_stored_bytes(gb18030-stray-byte-${id}-untouched ${id}_stray.xml)
+  session(gb18030-stray-byte-${id}-typed design ${id}_stray.xml io84-design-${view}-edit.script)
+  expect_stored_bytes(gb18030-stray-byte-${id}-typed ${id}_stray.xml)
 endforeach()
 
 # GB2312 named, one character only GBK holds (镕): read as GB18030.

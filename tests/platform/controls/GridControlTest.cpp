@@ -176,6 +176,92 @@ TEST(GridControlTest, ReturnConfirmsTheCellBeingEditedAndOtherwiseTheDialog)
     EXPECT_TRUE(stayedOpen);
 }
 
+// The keys that end or move a cell editor are the editor's while one is
+// open: Escape takes back the cell being typed and the dialog stays open;
+// with no editor open the same key is the dialog's (Escape its 取消, Enter
+// its default button) or moves in the grid.
+TEST(GridControlTest, KeysInACellEditorAreTheEditorsAndOtherwiseTheDialogs)
+{
+    using platform::testing::ClickGridCell;
+    struct Case {
+        const char* key;
+        UINT virtualKey;
+        bool editing;        // "x" typed into cell 2,4 before the key
+        const wchar_t* cell; // cell 2,4 once the key was pressed
+        int ended;           // the dialog's end code, 0 while it stays open
+        // After the key, another Escape: true when an editor was still
+        // open and takes the cell back, leaving the dialog open.
+        bool stillEditing = false;
+    };
+    const std::vector<Case> cases = {
+        {"escape in an editor", VK_ESCAPE, true, L"", 0},
+        {"enter in an editor", VK_RETURN, true, L"x", 0},
+        {"tab in an editor", VK_TAB, true, L"x", 0},
+        {"left in an editor", VK_LEFT, true, L"", 0, true},
+        {"right in an editor", VK_RIGHT, true, L"", 0, true},
+        {"up in an editor", VK_UP, true, L"x", 0},
+        {"down in an editor", VK_DOWN, true, L"x", 0},
+        {"escape with no editor", VK_ESCAPE, false, L"", IDCANCEL},
+        {"enter with no editor", VK_RETURN, false, L"", IDOK},
+        {"tab with no editor", VK_TAB, false, L"", 0},
+        {"left with no editor", VK_LEFT, false, L"", 0},
+        {"right with no editor", VK_RIGHT, false, L"", 0},
+        {"up with no editor", VK_UP, false, L"", 0},
+        {"down with no editor", VK_DOWN, false, L"", 0},
+    };
+    for (const Case& c : cases) {
+        CDlgGrid dialog(kGridOkDialog);
+        ModalDriver driver;
+        bool open = false;
+        CString cell;
+        driver.Expect(kGridOkDialog, [&](DialogDriver& d) {
+            ClickGridCell(d, IDC_GRID, 2, 4);
+            if (c.editing)
+                d.PressKey('X');
+            d.PressKey(c.virtualKey);
+            d.ProcessEvents();
+            open = !dialog.HasEnded();
+            if (!open)
+                return;
+            if (c.stillEditing) {
+                EXPECT_EQ(dialog.m_grid.GetCellText(2, 4), L"") << c.key;
+                d.PressKey(VK_ESCAPE);
+                d.ProcessEvents();
+                EXPECT_FALSE(dialog.HasEnded()) << c.key << ": the second Escape closed the dialog";
+            }
+            cell = dialog.m_grid.GetCellText(2, 4);
+            d.Click(IDCANCEL);
+        });
+        const INT_PTR ended = dialog.DoModal();
+        EXPECT_EQ(open, c.ended == 0) << c.key;
+        if (c.ended != 0)
+            EXPECT_EQ(ended, c.ended) << c.key;
+        else
+            EXPECT_EQ(cell, c.cell) << c.key;
+    }
+}
+
+// Escape in a list cell's editor gives the cell its choice back.
+TEST(GridControlTest, EscapeInAListCellTakesTheChoiceBack)
+{
+    using platform::testing::ClickGridCell;
+    CDlgGrid dialog(kGridOkDialog);
+    ModalDriver driver;
+    bool open = false;
+    driver.Expect(kGridOkDialog, [&](DialogDriver& d) {
+        ClickGridCell(d, IDC_GRID, 2, 1);
+        d.PressKey(VK_F2);
+        d.PressKey(VK_DOWN);
+        d.PressKey(VK_ESCAPE);
+        d.ProcessEvents();
+        open = !dialog.HasEnded();
+        EXPECT_EQ(dialog.m_grid.GetCellText(2, 1), L"求和");
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(open);
+}
+
 // Collects the hooks' failures instead of failing the test.
 class ExpectedFailures {
 public:
