@@ -135,8 +135,8 @@ bool CDlgCodeTableBD::SelectColumn(CComboBox& list, int comboId, std::wstring& v
 {
     if (list.GetCount() == 0)
         return false;
-    // Only the run's first view counts as read: a column of another view
-    // never stands for it.
+    // The column read is given back only by an entry standing for it: the
+    // entry that showed it may show another view's column later.
     if (!m_columnsRead.ReadValue(comboId))
         m_columnsRead.Remember(comboId, CString(value), -1);
     const int shown = m_columnsRead.ShowStored(list, comboId, CString(value),
