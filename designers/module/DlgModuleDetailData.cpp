@@ -382,10 +382,10 @@ bool CDlgModuleDetailData::FocusGoesToDesignerButton() const
     if (!focus || focus->GetParent() != GetTopLevelParent())
         return false;
     switch (focus->GetDlgCtrlID()) {
-    case CDlgModule::IDC_MODULE_OK:
-    case CDlgModule::IDC_MODULE_APPLY:
-    case CDlgModule::IDC_MODULE_CANCEL:
-    case CDlgModule::IDC_MODULE_VIEW_SOURCE:
+    case IDC_MODULE_OK:
+    case IDC_MODULE_APPLY:
+    case IDC_MODULE_CANCEL:
+    case IDC_MODULE_VIEW_SOURCE:
         return true;
     default:
         return false;
