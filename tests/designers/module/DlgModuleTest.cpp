@@ -539,9 +539,9 @@ TEST(DlgModule, AnEmptyWorkflowCaptionShowsTheWorkflowPage)
         sourceShown = PageShown(d, IDD_MODULE_SOURCE);
         const CWnd* focus = CWnd::GetFocus();
         captionFocused = focus && focus == workflow->GetDlgItem(kWorkflowCaption);
+        boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
         d.Close();
     });
-    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
     EXPECT_EQ(0, host.Run(L"订单", kModule));
     EXPECT_EQ(0, host.saves);
     EXPECT_TRUE(workflowShown);
