@@ -22,6 +22,9 @@ public:
     // The table's metadata element as read, when it is none the designers
     // edit (an element of another kind): written back as it was.
     std::string m_strOpenMetadata;
+    // The title was typed as another table's and refused: it stays in the
+    // table, and the save refuses it while another table still has it.
+    bool m_bTitleRefused = false;
 };
 
 // A business table of a task edit-content (workflow-process) document.

@@ -49,6 +49,11 @@ public:
     // for one the user added: the save updates the elements read for it,
     // and then records the place it wrote the table in.
     mutable int m_nReadIndex = -1;
+    // A title the user typed and the designer refused (another table has
+    // it): held, never written, until it is corrected; the save refuses
+    // while it is held. The table keeps its title meanwhile.
+    bool m_bTitleRefused = false;
+    CString m_strRefusedTitle;
 };
 
 } // namespace DevicesForm

@@ -224,9 +224,13 @@ void CDlgDataDisplayConfig::ShowFormat(const CString& text)
 void CDlgDataDisplayConfig::SelectPrefix(int comboId, const CString& text)
 {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
-    const int item = combo->FindString(-1, text);
-    if (item >= 0)
-        combo->SetCurSel(item);
+    if (text.IsEmpty()) {
+        RememberRead(comboId, text);
+        return;
+    }
+    // A text no entry begins with keeps an entry of its own.
+    m_comboRead.ShowStored(*combo, comboId, text,
+                           [combo](const CString& stored) { return combo->FindString(-1, stored); });
 }
 
 void CDlgDataDisplayConfig::RememberRead(int comboId, const CString& value)
@@ -287,7 +291,6 @@ void CDlgDataDisplayConfig::LoadDisplay()
         number.Format(L"%d", display->AbbrEndLength);
         SetDlgItemText(IDC_ABBR_END_LENGTH, number);
         SelectPrefix(IDC_ABBR_STRING, display->AbbrString);
-        RememberRead(IDC_ABBR_STRING, display->AbbrString);
         OnAbbrModeChanged();
         break;
     case 10:
@@ -304,7 +307,6 @@ void CDlgDataDisplayConfig::LoadDisplay()
         number.Format(L"%d", display->MaskEndLength);
         SetDlgItemText(IDC_MASK_END, number);
         SelectPrefix(IDC_MASK_CHAR, display->MaskChar);
-        RememberRead(IDC_MASK_CHAR, display->MaskChar);
         OnMaskModeChanged();
         break;
     case 13: {

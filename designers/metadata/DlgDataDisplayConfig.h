@@ -69,6 +69,8 @@ private:
     // The box's number into `value`, left alone when it is too large.
     void NumberOf(int id, int& value) const;
     void ShowFormat(const CString& text);
+    // Selects the first entry beginning with the stored text; a text no
+    // entry begins with shows in an entry of its own.
     void SelectPrefix(int comboId, const CString& text);
     void ShowControls(std::initializer_list<int> ids, bool show);
 

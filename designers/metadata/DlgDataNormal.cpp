@@ -421,20 +421,29 @@ void CDlgDataNormal::OnKillFocusNickName()
     MarkChanged(old, text);
 }
 
+// The caption, as the name and identifier, goes into the document field
+// before it is checked: a refused one stays there until corrected, so that
+// the save checks refuse it too. The model and the field list keep the
+// caption last accepted.
 void CDlgDataNormal::OnKillFocusDisplayName()
 {
     if (!IsActive())
         return;
     m_nUpdating = 1;
     const CString text = m_editDisplayName.GetWindowText();
-    if (text.IsEmpty()) {
-        Reject(m_editDisplayName, LoadResString(IDS_DISPLAY_NAME_REQUIRED), GetSystemTitle());
-        return;
-    }
-    if (IsDisplayNameTaken(m_pTable, m_pField, text.str())) {
+    // Leaving the edit as it shows the document's caption changes nothing
+    // (a caption with no text to show stays as stored).
+    const bool typed = text != PlainDisplayName(*m_pField);
+    if (typed)
+        SetFieldDisplayText(m_soap, *m_pField, text, GetDataXml()->StoredField(*m_pField));
+    if (text.IsEmpty() || IsDisplayNameTaken(m_pTable, m_pField, text.str())) {
         CString message;
-        message.Format(IDS_DUPLICATE_DISPLAY_NAME, text);
-        Reject(m_editDisplayName, message, LoadResString(IDS_UNIQUENESS_CHECK));
+        if (!text.IsEmpty())
+            message.Format(IDS_DUPLICATE_DISPLAY_NAME, text);
+        Reject(m_editDisplayName, text.IsEmpty() ? LoadResString(IDS_DISPLAY_NAME_REQUIRED) : message,
+               text.IsEmpty() ? GetSystemTitle() : LoadResString(IDS_UNIQUENESS_CHECK));
+        if (typed)
+            MarkModified(TRUE, TRUE);
         return;
     }
     DevicesForm::CFieldItem* field = ModelField();
@@ -443,9 +452,8 @@ void CDlgDataNormal::OnKillFocusDisplayName()
         m_bInputError = false;
         return;
     }
-    // A caption held per language takes the text in the designer's
+    // A caption held per language took the text in the designer's
     // language; the others stay.
-    SetFieldDisplayText(m_soap, *m_pField, text, GetDataXml()->StoredField(*m_pField));
     if (field)
         field->SetDisplayName(text);
     if (m_pMainDialog) {

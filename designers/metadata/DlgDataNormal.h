@@ -4,8 +4,9 @@
 // and auto-increment flags of the field chosen in the main dialog. Every
 // edit goes at once into the field's element of the working document and,
 // for what the form model keeps, into its field record. The three texts are
-// checked when they lose the focus; a rejected text changes nothing and
-// keeps the focus.
+// checked when they lose the focus; a rejected text stays in the field's
+// element, where the save checks refuse it until it is corrected, and keeps
+// the focus.
 
 #include <map>
 #include <optional>

@@ -372,8 +372,20 @@ bool CDlgModule::CheckData()
         return false;
     if (modelData == 1 && !m_pageDesktop.CheckData())
         return false;
-    if (m_bWorkflow && !m_pageWorkflow.CheckData())
+    if (m_bWorkflow && !m_pageWorkflow.CheckData()) {
+        // The caption to set is on the workflow page, whichever page is in
+        // front.
+        m_Navigation.SelectItem(PageWorkflow - 1);
+        OnPageSwitch(PageWorkflow, 0);
+        m_pageWorkflow.FocusCaption();
         return false;
+    }
+    if (!m_pageDetail.GetDetailData().CheckHeldTitles()) {
+        m_Navigation.SelectItem(PageDetailTables - 1);
+        OnPageSwitch(PageDetailTables, 0);
+        m_pageDetail.GetDetailData().FocusTitle();
+        return false;
+    }
     CString message;
     if (!Document()->Validate(message)) {
         SystemMessageBox(this, message, MB_ICONERROR);

@@ -2,6 +2,7 @@
 
 #include "designers/common/TableMetadataParse.h"
 #include "designers/module/DetailTableEdits.h"
+#include "designers/module/DlgModule.h"
 #include "designers/module/DlgModuleDetailDataAdv.h"
 #include "designers/module/DlgModuleDetailDataList.h"
 #include "designers/module/DlgModuleDetailDataRelation.h"
@@ -19,6 +20,7 @@
 #include "platform/controls/TabStrip.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/MessageBox.h"
 
 using namespace DevicesForm;
@@ -171,7 +173,7 @@ void CDlgModuleDetailData::ShowDetail(int index)
     m_nListStyle = table.m_nListStyle;
     m_nRelationKind = table.m_bManyToMany ? 1 : 0;
     m_strMetaData = ShownMetadataName(table.m_Meta);
-    m_strTitle = table.GetTitle();
+    m_strTitle = table.m_bTitleRefused ? table.m_strRefusedTitle : table.GetTitle();
     // Only a form that maintains the main table alone offers the indirect
     // relation. A table related through a link table (read so, or set so)
     // shows it on any kind, where the user sees, edits and keeps it or sets
@@ -344,20 +346,83 @@ void CDlgModuleDetailData::OnTitleKillFocus()
         return;
     CTableDetail* table = Current();
     UpdateData(TRUE);
-    // Leaving the edit without a change is no edit.
-    if (!table || table->GetTitle() == m_strTitle)
+    if (!table)
         return;
+    // Leaving the edit without a change is no edit; the title the table
+    // kept, typed back, ends a refusal.
+    if (table->GetTitle() == m_strTitle) {
+        table->m_bTitleRefused = false;
+        return;
+    }
     MarkModified(TRUE, TRUE);
     if (DetailTitleTaken(*m_pForm, m_nIndex, m_strTitle)) {
-        SystemMessageBox(this, kTitleTaken, MB_ICONINFORMATION);
+        const bool reported = table->m_bTitleRefused && table->m_strRefusedTitle == m_strTitle;
+        table->m_bTitleRefused = true;
+        table->m_strRefusedTitle = m_strTitle;
         // The table keeps its title, and its tab says so; the refused text
         // stays in the edit to be corrected.
         SetTabText(table->GetTitle());
+        // The designer's own buttons check the held title themselves and
+        // say why once; a text already reported is not reported again.
+        if (FocusGoesToDesignerButton())
+            return;
+        if (!reported)
+            SystemMessageBox(this, kTitleTaken, MB_ICONINFORMATION);
         GetDlgItem(IDC_TITLE)->SetFocus();
         return;
     }
+    table->m_bTitleRefused = false;
     table->SetTitle(m_strTitle);
     SetTabText(m_strTitle);
+}
+
+bool CDlgModuleDetailData::FocusGoesToDesignerButton() const
+{
+    const CWnd* focus = CWnd::GetFocus();
+    if (!focus || focus->GetParent() != GetTopLevelParent())
+        return false;
+    switch (focus->GetDlgCtrlID()) {
+    case IDC_MODULE_OK:
+    case IDC_MODULE_APPLY:
+    case IDC_MODULE_CANCEL:
+    case IDC_MODULE_VIEW_SOURCE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDlgModuleDetailData::CheckHeldTitles()
+{
+    for (size_t i = 0; i < m_pForm->m_vecDetailTables.size(); ++i) {
+        CTableDetail& table = m_pForm->m_vecDetailTables[i];
+        if (!table.m_bTitleRefused)
+            continue;
+        const int index = static_cast<int>(i);
+        // Another table's title changed since: the held one is free now.
+        if (!DetailTitleTaken(*m_pForm, index, table.m_strRefusedTitle)) {
+            table.m_bTitleRefused = false;
+            table.SetTitle(table.m_strRefusedTitle);
+            if (m_pTabStrip && m_pTabStrip->GetSafeHwnd())
+                m_pTabStrip->SetTabText(index, table.GetTitle());
+            continue;
+        }
+        if (m_pTabStrip && m_pTabStrip->GetSafeHwnd())
+            m_pTabStrip->SelectTab(index);
+        ShowDetail(index);
+        SystemMessageBox(this, kTitleTaken, MB_ICONINFORMATION);
+        return false;
+    }
+    return true;
+}
+
+void CDlgModuleDetailData::FocusTitle()
+{
+    auto* edit = static_cast<CEdit*>(GetDlgItem(IDC_TITLE));
+    if (!edit)
+        return;
+    edit->SetSel(0, -1);
+    edit->SetFocus();
 }
 
 void CDlgModuleDetailData::OnSelectMetaData()

@@ -28,6 +28,12 @@ public:
     // index outside the detail tables.
     void ShowDetail(int index);
     int GetIndex() const { return m_nIndex; }
+    // The save's check of the titles the page refused and holds: false,
+    // with its message and the table shown, while one is still taken by
+    // another table; a held title no longer taken becomes the table's.
+    bool CheckHeldTitles();
+    // Puts the focus into the title edit, its text selected.
+    void FocusTitle();
 
     enum : int {
         IDC_RELATION_TEXT = 2004,
@@ -83,6 +89,9 @@ private:
     // Fetches and reads the chosen document into the current table.
     void LoadFields(const CString& id, bool clearRelation, const DetailMetadataValues& before);
     void RelationToControls();
+    // Whether the focus has just gone to one of the designer's own buttons
+    // (确定, 应用, 取消, the source view), which check the held title.
+    bool FocusGoesToDesignerButton() const;
 
     int m_nAutoUpdateKey = 1;
     int m_nCommitDetail = 1;

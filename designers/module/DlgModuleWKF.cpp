@@ -7,6 +7,7 @@
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -136,4 +137,13 @@ bool CDlgModuleWKF::CheckData()
         return false;
     }
     return true;
+}
+
+void CDlgModuleWKF::FocusCaption()
+{
+    auto* caption = static_cast<CEdit*>(GetDlgItem(IDC_CAPTION));
+    if (!caption)
+        return;
+    caption->SetSel(0, -1);
+    caption->SetFocus();
 }

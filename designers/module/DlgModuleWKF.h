@@ -17,6 +17,8 @@ public:
     // While the workflow start is on: a missing definition only warns, a
     // missing button caption fails.
     bool CheckData();
+    // Puts the focus into the button caption box, its text selected.
+    void FocusCaption();
     // Brought to the front: Refresh.
     void UpdateControls() override { Refresh(); }
 

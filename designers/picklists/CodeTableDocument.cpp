@@ -233,8 +233,9 @@ CString CodeTableFileName(_ov__Orvex* root)
 
 std::wstring RegisteredName(const CString& volumeName, const CString& name, const wchar_t* marker)
 {
-    // Without an owner prefix a name has no owner part to carry.
-    if (volumeName.IsEmpty() || name.str().find(marker) != std::wstring::npos)
+    // A name already registered is kept; any other takes the owner prefix
+    // and "___", an empty prefix too: the "___" marks it as registered.
+    if (name.str().find(marker) != std::wstring::npos)
         return name.str();
     return QualifyName(volumeName, name);
 }
@@ -300,7 +301,8 @@ std::wstring ContextOfConnection(const CString& connection, const CString& volum
     if (connection.IsEmpty())
         return std::wstring();
     // A connection that names its owner is another owner's, or ours: kept.
-    if (NamesOwner(connection.str()))
+    // Without an owner prefix the connection has no owner part to carry.
+    if (NamesOwner(connection.str()) || volumeName.IsEmpty())
         return connection.str();
     return RegisteredName(volumeName, connection, kConnectionMarker);
 }

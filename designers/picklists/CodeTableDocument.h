@@ -62,8 +62,8 @@ bool SwitchCodeTableKind(struct soap* ctx, OVCodeTable::_ov__Orvex* root, int ki
 CString CodeTableFileName(OVCodeTable::_ov__Orvex* root);
 
 // The registered name of a pick list: the name itself when it already
-// carries its kind marker ("___qvct_", "___qves_") or there is no owner
-// prefix, else the owner prefix, "___" and the name.
+// carries its kind marker ("___qvct_", "___qves_"), else the owner prefix
+// (empty or not), "___" and the name.
 std::wstring RegisteredName(const CString& volumeName, const CString& name, const wchar_t* marker);
 
 // Today's local date as documents store it: "2026-03-01".

@@ -33,29 +33,14 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-// Selects the item showing `value` (when it is not empty). A stored column
-// no item shows is kept, with no item selected, when `keepStored`; else the
-// first item is selected and `value` takes its text. True when `value`
-// changed.
-bool SelectColumn(CComboBox& list, std::wstring& value, bool keepStored)
+// The entry of `list` showing `value`, -1 when none.
+int EntryShowing(const CComboBox& list, const CString& value)
 {
-    if (list.GetCount() == 0)
-        return false;
-    for (int i = 0; !value.empty() && i < list.GetCount(); ++i) {
-        if (list.GetLBText(i).str() == value) {
-            list.SetCurSel(i);
-            return false;
-        }
+    for (int i = 0; !value.IsEmpty() && i < list.GetCount(); ++i) {
+        if (list.GetLBText(i) == value)
+            return i;
     }
-    if (keepStored && !value.empty()) {
-        list.SetCurSel(-1);
-        return false;
-    }
-    list.SetCurSel(0);
-    const std::wstring first = list.GetLBText(0).str();
-    const bool changed = first != value;
-    value = first;
-    return changed;
+    return -1;
 }
 
 } // namespace
@@ -136,13 +121,33 @@ void CDlgCodeTableBD::FillColumns(const CString& id)
         m_comboCode.AddString(columns[i]);
         m_comboDisplay.AddString(columns[i]);
     }
-    // A stored column the view no longer has is kept as read until the user
-    // picks another; after another view was picked, its first column takes
-    // its place: a change to the document, so it is marked.
-    const bool codeChanged = SelectColumn(m_comboCode, table->ValueField, m_bLoading);
-    const bool displayChanged = SelectColumn(m_comboDisplay, table->NameField, m_bLoading);
+    // A stored column the view does not list keeps an entry of its own and
+    // stays as read until the user picks another; after another view was
+    // picked, its first column takes its place: a change to the document,
+    // so it is marked.
+    const bool codeChanged = SelectColumn(m_comboCode, IDC_CODE_FIELD, table->ValueField, m_bLoading);
+    const bool displayChanged = SelectColumn(m_comboDisplay, IDC_DISPLAY_FIELD, table->NameField, m_bLoading);
     if (codeChanged || displayChanged)
         MarkParentModified();
+}
+
+bool CDlgCodeTableBD::SelectColumn(CComboBox& list, int comboId, std::wstring& value, bool keepStored)
+{
+    if (list.GetCount() == 0)
+        return false;
+    // The column read is given back only by an entry standing for it: the
+    // entry that showed it may show another view's column later.
+    if (!m_columnsRead.ReadValue(comboId))
+        m_columnsRead.Remember(comboId, CString(value), -1);
+    const int shown = m_columnsRead.ShowStored(list, comboId, CString(value),
+                                               [&list](const CString& column) { return EntryShowing(list, column); });
+    if (shown >= 0 && (keepStored || !m_columnsRead.StandsForStored(comboId, shown)))
+        return false;
+    list.SetCurSel(0);
+    const std::wstring first = list.GetLBText(0).str();
+    const bool changed = first != value;
+    value = first;
+    return changed;
 }
 
 void CDlgCodeTableBD::DropDownList(int id)
@@ -197,7 +202,7 @@ void CDlgCodeTableBD::OnCodeFieldChanged()
     const int item = m_comboCode.GetCurSel();
     if (!table || item < 0)
         return;
-    table->ValueField = m_comboCode.GetLBText(item).str();
+    table->ValueField = m_columnsRead.Picked(IDC_CODE_FIELD, item, m_comboCode.GetLBText(item)).str();
     MarkParentModified();
 }
 
@@ -207,7 +212,7 @@ void CDlgCodeTableBD::OnDisplayFieldChanged()
     const int item = m_comboDisplay.GetCurSel();
     if (!table || item < 0)
         return;
-    table->NameField = m_comboDisplay.GetLBText(item).str();
+    table->NameField = m_columnsRead.Picked(IDC_DISPLAY_FIELD, item, m_comboDisplay.GetLBText(item)).str();
     MarkParentModified();
 }
 

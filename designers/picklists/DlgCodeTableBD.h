@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "designers/common/ComboReadValues.h"
 #include "designers/common/DetourRecords.h"
 #include "frame/HostCallbacks.h"
 #include "platform/ui/ComboBox.h"
@@ -69,6 +70,10 @@ protected:
 private:
     void ClearControls();
     void MarkParentModified();
+    // Shows the column `value` in `list`. A stored column the list lacks
+    // keeps an entry of its own when `keepStored`; else the first column
+    // is selected and `value` takes it. True when `value` changed.
+    bool SelectColumn(CComboBox& list, int comboId, std::wstring& value, bool keepStored);
 
     struct soap* m_pSoap = nullptr;
     OVCodeTable::_ov__Orvex* m_pRoot = nullptr;
@@ -83,6 +88,9 @@ private:
         std::wstring nameField;
     };
     DetourRecords<TakenView> m_detours;
+    // The columns as read, and the entries standing for stored columns the
+    // view does not list.
+    ComboReadValues m_columnsRead;
 
     CEdit m_editName;
     CComboBox m_comboCode;

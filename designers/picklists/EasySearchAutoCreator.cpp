@@ -90,7 +90,8 @@ bool CEasySearchAutoCreator::Build(bool tree)
     if (!m_strContextName.IsEmpty()) {
         search->Context = soap_new_std__wstring(m_pSoap);
         if (search->Context)
-            *search->Context = RegisteredName(m_strVolumeName, m_strContextName, L"___bdc");
+            *search->Context = m_strVolumeName.IsEmpty() ? m_strContextName.str()
+                                                         : RegisteredName(m_strVolumeName, m_strContextName, L"___bdc");
     }
     search->FileName = m_strMetadataId.str();
     return true;

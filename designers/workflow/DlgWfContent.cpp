@@ -15,6 +15,7 @@
 #include "platform/controls/Waiting.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/MessageBox.h"
 
 using DevicesForm::CTableContent;
@@ -283,10 +284,39 @@ void CDlgWfContent::UpdateMoveButtons()
 
 bool CDlgWfContent::CheckHasTables()
 {
-    if (!m_pForm->m_vecContentTables.empty())
-        return true;
-    SystemMessageBox(this, L"元数据不能为空！", MB_ICONINFORMATION);
-    return false;
+    if (m_pForm->m_vecContentTables.empty()) {
+        SystemMessageBox(this, L"元数据不能为空！", MB_ICONINFORMATION);
+        return false;
+    }
+    return CheckHeldTitles();
+}
+
+bool CDlgWfContent::CheckHeldTitles()
+{
+    auto& tables = m_pForm->m_vecContentTables;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (!tables[i].m_bTitleRefused)
+            continue;
+        bool duplicate = false;
+        for (size_t j = 0; j < tables.size() && !duplicate; ++j)
+            duplicate = j != i && tables[j].m_strTitle == tables[i].m_strTitle;
+        // Another table's title changed since: the held one is free now.
+        if (!duplicate) {
+            tables[i].m_bTitleRefused = false;
+            continue;
+        }
+        SystemMessageBox(this, L"该业务标题已经存在，请重新设置。", MB_ICONINFORMATION);
+        m_bTitleTyped = false;
+        SetCurrent(static_cast<int>(i));
+        SelectTableListRow(m_listTables, m_nCurrent);
+        LoadCurrentTable();
+        if (auto* edit = static_cast<CEdit*>(GetDlgItem(IDC_BUSINESS_TITLE))) {
+            edit->SetSel(0, -1);
+            edit->SetFocus();
+        }
+        return false;
+    }
+    return true;
 }
 
 void CDlgWfContent::OnOK()
@@ -390,12 +420,14 @@ void CDlgWfContent::OnBusinessTitleKillFocus()
     // document already gives two tables one title.
     if (text == m_strTitleShown) {
         m_bTitleTyped = false;
+        CurrentTable()->m_bTitleRefused = false;
         return;
     }
     const auto& tables = m_pForm->m_vecContentTables;
     bool duplicate = false;
     for (size_t i = 0; i < tables.size() && !duplicate; ++i)
         duplicate = static_cast<int>(i) != m_nCurrent && tables[i].m_strTitle == text;
+    CurrentTable()->m_bTitleRefused = duplicate;
     if (!duplicate) {
         m_bTitleTyped = false;
         return;
@@ -406,6 +438,11 @@ void CDlgWfContent::OnBusinessTitleKillFocus()
     const bool toList = focus && focus->GetDlgCtrlID() == IDC_TABLES;
     // Said once: the next click goes where the user clicks.
     m_bTitleTyped = false;
+    // The dialog's own buttons check the held title themselves and say why
+    // once.
+    const int focusId = focus && focus->GetParent() == this ? focus->GetDlgCtrlID() : 0;
+    if (focusId == IDOK || focusId == IDCANCEL || focusId == IDC_APPLY_CHANGES || focusId == IDC_VIEW_SOURCE)
+        return;
     SystemMessageBox(this, L"该业务标题已经存在，请重新设置。", MB_ICONINFORMATION);
     GetDlgItem(IDC_BUSINESS_TITLE)->SetFocus();
     SelectTableListRow(m_listTables, m_nCurrent);

@@ -79,6 +79,9 @@ private:
     void LoadDocument();
     void PrepareControls();
     bool CheckHasTables();
+    // A title the dialog refused and holds, while another table still has
+    // it: its message, and the table shown with the title to correct.
+    bool CheckHeldTitles();
     void LoadCurrentTable();
     void EnableTableControls(bool enable);
     void ShowColumnControls(bool show);

@@ -156,3 +156,67 @@ TEST(DesignerGeneralTab, ARefusedNameIsHeldAndNeverSavedPast)
         EXPECT_TRUE(applyOffered);
     }
 }
+
+// A caption another field has, or none, is held in the field as the name
+// and identifier are: 确定 and 应用 refuse it each time with its message,
+// the "*" stays and 取消 asks. Nothing is saved.
+TEST(DesignerGeneralTab, ARefusedCaptionIsHeldAndNeverSavedPast)
+{
+    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/qvd_customers.xml", std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    const struct {
+        const char* what;
+        const wchar_t* typed;
+        const wchar_t* box;
+        bool leftFirst; // the focus moved on before 确定
+    } cases[] = {
+        {"another field's caption, left", L"所在城市", L"显示名称【所在城市】已存在，请重新设置！", true},
+        {"another field's caption, 确定 at once", L"所在城市", L"显示名称【所在城市】已存在，请重新设置！", false},
+        {"an empty caption, left", L"", L"显示名称不能为空！", true},
+        {"an empty caption, 确定 at once", L"", L"显示名称不能为空！", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        ResetDevicesForm();
+        Designer designer;
+        CString afterApply;
+        CString shownAfterOk;
+        const intptr_t result = RunDesigner(
+            text,
+            [&](DialogDriver& d) {
+                ClickListItem(d, IDC_DATAXML_FIELDS, 1, 1);
+                DialogDriver page(designer.General());
+                page.Focus(IDC_DISPLAY_NAME);
+                page.SetText(IDC_DISPLAY_NAME, c.typed);
+                if (c.leftFirst) {
+                    boxes.Expect(c.box, IDOK); // the tab's, as the edit is left
+                    page.Focus(IDC_NICK_NAME);
+                    boxes.Expect(c.box, IDOK); // the save check's
+                } else {
+                    boxes.Expect(c.box, IDOK);
+                    boxes.Expect(c.box, IDOK);
+                }
+                d.Click(IDC_DATAXML_OK);
+                shownAfterOk = page.Text(IDC_DISPLAY_NAME);
+                boxes.Expect(c.box, IDOK);
+                boxes.Expect(c.box, IDOK);
+                d.Click(IDC_DATAXML_OK);
+                boxes.Expect(c.box, IDOK);
+                boxes.Expect(c.box, IDOK);
+                d.Click(IDC_DATAXML_APPLY);
+                afterApply = d.Caption();
+                boxes.Expect(c.box, IDOK);
+                boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+                d.Click(IDC_DATAXML_CANCEL);
+            },
+            driver, &designer);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(g_saves, 0) << g_savedXml;
+        EXPECT_EQ(shownAfterOk, CString(c.typed));
+        EXPECT_EQ(afterApply, CString(L"修改 订单*"));
+    }
+}

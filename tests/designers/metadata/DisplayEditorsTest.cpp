@@ -363,7 +363,8 @@ TEST(DisplayPanels, ALinkTargetChangedAndSetBackStaysAsRead)
 
 // An abbreviation or mask text of no entry of its own shows as the first
 // entry beginning with it; that entry picked back gives the text as read,
-// and an entry picked otherwise is that entry's text.
+// and an entry picked otherwise is that entry's text. A text no entry
+// begins with shows in an entry of its own, after the list's.
 TEST(DisplayPanels, AnAbbreviationOrMaskTextChangedAndSetBackStaysAsRead)
 {
     enum : int { IDC_ABBR_STRING = 2164, IDC_MASK_CHAR = 2068 };
@@ -381,10 +382,12 @@ TEST(DisplayPanels, AnAbbreviationOrMaskTextChangedAndSetBackStaysAsRead)
         {"abbreviation of an entry, set back", 9, L"***", L"***", {0, 1}, L"***"},
         {"abbreviation, another entry picked", 9, L"...", L"......", {1}, L"***"},
         {"abbreviation, set back and picked again", 9, L"...", L"......", {1, 0, 1}, L"***"},
-        {"abbreviation beginning no entry, an entry picked", 9, L"~", L"", {0}, L"......"},
+        {"abbreviation beginning no entry, an entry picked", 9, L"~", L"~", {0}, L"......"},
+        {"abbreviation beginning no entry, untouched", 9, L"~~", L"~~", {}, L"~~"},
+        {"abbreviation beginning no entry, chosen back", 9, L"~~", L"~~", {0, 2}, L"~~"},
         {"mask shown as its first entry, set back", 11, L"**", L"***", {1, 0}, L"**"},
         {"mask shown as its last entry, set back", 11, L"#", L"###", {0, 2}, L"#"},
-        {"mask beginning no entry, set back", 11, L"~", L"***", {2, 0}, L"~"},
+        {"mask beginning no entry, set back", 11, L"~", L"~", {2, 3}, L"~"},
         {"mask of an entry, set back", 11, L"...", L"...", {0, 1}, L"..."},
         {"mask, another entry picked", 11, L"#", L"###", {1}, L"..."},
         {"mask, set back and picked again", 11, L"**", L"***", {1, 0, 2}, L"###"},

@@ -968,3 +968,63 @@ TEST(DetailTablesPage, TheIndirectRelationShowsAnEmptyStoredRelationEmpty)
 }
 
 } // namespace
+
+// A title another table has is held: left or not, each 确定 and 应用 says
+// why once (never the same box twice in a row) and saves nothing, until it
+// is corrected; 取消 asks.
+TEST(DetailTablesPage, ARefusedTitleIsHeldAndSaidOnceAtEachSave)
+{
+    const struct {
+        const char* what;
+        bool leftFirst;
+        bool cancel;
+    } cases[] = {
+        {"left, then 确定", true, false},
+        {"确定 at once", false, false},
+        {"left, then 取消", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignerHost host;
+        host.metadata = Fields();
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        std::vector<int> boxesAt;
+        std::vector<std::wstring> titlesAfterOk;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            CTabStrip& strip = OpenDetailPage(d);
+            d.SetText(Item(Data::IDC_TITLE), L"客户");
+            for (int i = 0; i < 3; ++i)
+                boxes.Expect(L"从表标题已存在，请重新设置。", IDOK);
+            if (c.leftFirst) {
+                boxes.Expect(L"从表标题已存在，请重新设置。", IDOK);
+                d.Focus(Item(Data::IDC_METADATA));
+            }
+            boxesAt.push_back(boxes.Count());
+            d.Click(IDC_MODULE_OK);
+            boxesAt.push_back(boxes.Count());
+            titlesAfterOk = TabTexts(strip);
+            EXPECT_EQ(d.Text(Item(Data::IDC_TITLE)), L"客户");
+            d.Click(IDC_MODULE_OK);
+            boxesAt.push_back(boxes.Count());
+            d.Click(IDC_MODULE_APPLY);
+            boxesAt.push_back(boxes.Count());
+            EXPECT_TRUE(Modified(d));
+            EXPECT_EQ(host.saves, 0);
+            if (c.cancel) {
+                boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+                d.Click(IDC_MODULE_CANCEL);
+                return;
+            }
+            d.SetText(Item(Data::IDC_TITLE), L"订单明细");
+            d.Click(IDC_MODULE_OK);
+        });
+        EXPECT_EQ(c.cancel ? 0 : 1, host.Run(L"订单", MasterDetail()));
+        const int start = c.leftFirst ? 1 : 0;
+        EXPECT_EQ(boxesAt, (std::vector<int>{start, start + 1, start + 2, start + 3}));
+        EXPECT_EQ(titlesAfterOk, (std::vector<std::wstring>{L"明细", L"客户"}));
+        EXPECT_EQ(host.saves, c.cancel ? 0 : 1);
+        if (!c.cancel)
+            EXPECT_NE(host.savedText.find("<ov:Content>订单明细</ov:Content>"), std::string::npos) << host.savedText;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "designers/module/DlgModule.h"
 #include "designers/module/DlgModuleOther.h"
+#include "designers/module/DlgModuleWKF.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemTitle.h"
@@ -46,6 +47,8 @@ const char* const kUnsupported = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "</ov:Orvex>\n";
 // The other-settings dialog's "启动工作流" box.
 constexpr int kOtherWorkflowBox = 2009;
+// The workflow page's button caption.
+constexpr int kWorkflowCaption = 2005;
 
 const char* const kNoModule = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\"/>\n";
@@ -502,4 +505,46 @@ TEST(DlgModule, AConnectionTheHostDoesNotListIsShownKeptAndChosenBack)
     host.Run(L"订单", text);
     EXPECT_EQ(1, host.saves);
     EXPECT_NE(host.savedText.find("Context=\"loomer___sales\""), std::string::npos) << host.savedText;
+}
+
+// A workflow start whose button caption was emptied stops the save from any
+// page: the box, then the workflow page in front with the caption box
+// focused.
+TEST(DlgModule, AnEmptyWorkflowCaptionShowsTheWorkflowPage)
+{
+    DesignerHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    bool workflowShown = false;
+    bool sourceShown = true;
+    bool captionFocused = false;
+    driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+        MakeSaveable(d);
+        driver.Expect(DialogId(CDlgModuleOther::IDD), [](DialogDriver& other) {
+            other.Click(kOtherWorkflowBox);
+            other.Click(IDOK);
+        });
+        d.Click(IDC_MODULE_OTHER_SETTINGS);
+        GetDevicesForm()->m_MainTable.m_WorkflowName.Text = L"qvwr_order_approval";
+        ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnWF");
+        CDialog* workflow = FindEmbeddedPage(d.Dialog(), CDlgModuleWKF::IDD);
+        ASSERT_NE(workflow, nullptr);
+        DialogDriver page(*workflow);
+        page.SetText(kWorkflowCaption, L"");
+        ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnSource");
+        ASSERT_TRUE(PageShown(d, IDD_MODULE_SOURCE));
+        boxes.Expect(L"请设置流程按钮名称！", IDOK);
+        d.Click(IDC_MODULE_OK);
+        workflowShown = workflow->IsWindowVisible();
+        sourceShown = PageShown(d, IDD_MODULE_SOURCE);
+        const CWnd* focus = CWnd::GetFocus();
+        captionFocused = focus && focus == workflow->GetDlgItem(kWorkflowCaption);
+        boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+        d.Close();
+    });
+    EXPECT_EQ(0, host.Run(L"订单", kModule));
+    EXPECT_EQ(0, host.saves);
+    EXPECT_TRUE(workflowShown);
+    EXPECT_FALSE(sourceShown);
+    EXPECT_TRUE(captionFocused);
 }

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"V\" FileName=\"qvd_X\" RegName=\"V___N\" "
                     "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\">"},
         CreatorCase{"MetadataWithoutOwner", L"qvd_X", L"", L"N",
-                    "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"\" FileName=\"qvd_X\" RegName=\"N\" "
+                    "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"\" FileName=\"qvd_X\" RegName=\"___N\" "
                     "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\">"},
         CreatorCase{"MetadataWithMarkedName", L"qvd_X", L"V", L"W___qvct_N",
                     "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"V\" FileName=\"qvd_X\" RegName=\"W___qvct_N\" "
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<ov:KnVolumeBDOCodeTable ValueField=\"\" NameField=\"\" RegName=\"V___N\" "
                     "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" KnVolumeName=\"V\" FileName=\"bdv_X\">"},
         CreatorCase{"DataViewWithoutOwner", L"bdv_X", L"", L"N",
-                    "<ov:KnVolumeBDOCodeTable ValueField=\"\" NameField=\"\" RegName=\"N\" "
+                    "<ov:KnVolumeBDOCodeTable ValueField=\"\" NameField=\"\" RegName=\"___N\" "
                     "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" KnVolumeName=\"\" FileName=\"bdv_X\">"},
         CreatorCase{"DataViewWithMarkedName", L"bdv_X", L"V", L"W___qvct_N",
                     "<ov:KnVolumeBDOCodeTable ValueField=\"\" NameField=\"\" RegName=\"W___qvct_N\" "

@@ -223,14 +223,14 @@ TEST_F(CodeTableDesigner, AnEmptiedFilterThatOpenContentNamesIsKeptThere)
 }
 
 // A stored column the view no longer has is kept as stored, its list
-// showing no column, until the user picks one there; picking it in the list
-// writes it.
+// showing it in an entry of its own, until the user picks another there;
+// picking it in the list writes it.
 TEST_F(CodeTableDesigner, AStoredColumnTheViewNoLongerHasIsKeptUntilAnotherIsPicked)
 {
     host().columns = {L"", L"a", L"b"};
     driver.Expect(kDesigner, [](DialogDriver& d) {
         EXPECT_FALSE(EndsWithStar(d.Caption()));
-        EXPECT_EQ(CString(L""), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
+        EXPECT_EQ(CString(L"gone"), d.Text(CDlgCodeTableBD::IDC_CODE_FIELD));
         EXPECT_EQ(CString(L"b"), d.Text(CDlgCodeTableBD::IDC_DISPLAY_FIELD));
         d.Click(CDlgCodeTable::IDC_SAVE);
     });
@@ -251,6 +251,38 @@ TEST_F(CodeTableDesigner, AStoredColumnTheViewNoLongerHasIsKeptUntilAnotherIsPic
         d.Click(CDlgCodeTable::IDC_CLOSE);
     });
     EXPECT_EQ(0, RunCodeTableEntryPoint(OnDataView("ValueField=\"b\" NameField=\"a\" FileName=\"bdv_v\"")));
+}
+
+// The entry standing for a stored column the view does not list is chosen
+// back after another column: the column read is written again, for the code
+// and for the display column.
+TEST_F(CodeTableDesigner, AStoredColumnTheViewLacksIsChosenBack)
+{
+    host().columns = {L"order_no", L"customer_name"};
+    const struct {
+        const char* what;
+        int list;
+        std::string stored;
+    } cases[] = {
+        {"code", CDlgCodeTableBD::IDC_CODE_FIELD, "ValueField=\"legacy_no\" NameField=\"customer_name\""},
+        {"display", CDlgCodeTableBD::IDC_DISPLAY_FIELD, "ValueField=\"order_no\" NameField=\"legacy_no\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CString shown;
+        CString other;
+        driver.Expect(kDesigner, [&](DialogDriver& d) {
+            shown = d.Text(c.list);
+            d.SelectText(c.list, L"order_no");
+            other = d.Text(c.list);
+            d.SelectText(c.list, L"legacy_no");
+            d.Click(CDlgCodeTable::IDC_SAVE);
+        });
+        EXPECT_EQ(1, RunCodeTableEntryPoint(OnDataView(c.stored + " FileName=\"bdv_v\"")));
+        EXPECT_EQ(shown, CString(L"legacy_no"));
+        EXPECT_EQ(other, CString(L"order_no"));
+        EXPECT_NE(std::string::npos, host().savedText.find(c.stored)) << host().savedText;
+    }
 }
 
 // The older kinds open converted, marked as changed, and keep what the
@@ -382,7 +414,7 @@ TEST_F(CodeTableDesigner, SwitchingKindsBackKeepsTheEditedSortAndFilter)
 
 // Without an owner prefix the chosen connection and the name are written as
 // they are, with no owner part.
-TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesTheConnectionAndNameAsTheyAre)
+TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesTheConnectionAsItIsAndTheNameRegistered)
 {
     driver.Expect(kDesigner, [this](DialogDriver& d) {
         driver.Expect(DialogId(CDlgCodeTableKNDXAdv::IDD), [](DialogDriver& advanced) {
@@ -398,7 +430,7 @@ TEST_F(CodeTableDesigner, EmptyOwnerPrefixWritesTheConnectionAndNameAsTheyAre)
     });
     EXPECT_EQ(1, RunCodeTableEntryPoint("", L"", L"N"));
     EXPECT_NE(std::string::npos, host().savedText.find("FileName=\"qvd_orders\"")) << host().savedText;
-    EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"N\"")) << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"___N\"")) << host().savedText;
     EXPECT_NE(std::string::npos, host().savedText.find("Context=\"bdcOther\"")) << host().savedText;
 }
 

@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "RegName=\"W___qves_N\" Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" "
                        "Context=\"W___bdcMain\">"},
         // The binding requires KnVolumeName: without an owner prefix it is
-        // written empty.
+        // written empty, and the name is registered with the empty prefix.
         EasySearchCase{"NoOwnerPrefix", Fetched::NoTree, L"demo", L"", L"N",
-                       "<ov:KnVolumeEasySearch KnVolumeName=\"\" FileName=\"qvd_orders\" RegName=\"N\" "
+                       "<ov:KnVolumeEasySearch KnVolumeName=\"\" FileName=\"qvd_orders\" RegName=\"___N\" "
                        "Author=\"LedgerlyDesigner\" CreateDate=\"2026-03-05\" Context=\"demo\">"},
         EasySearchCase{"NoContextNoName", Fetched::NoTree, L"", L"V", L"",
                        "<ov:KnVolumeEasySearch KnVolumeName=\"V\" FileName=\"qvd_orders\" RegName=\"\" "

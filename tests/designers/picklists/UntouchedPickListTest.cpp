@@ -280,7 +280,8 @@ TEST_F(UntouchedPickList, UnreadableTextIsReportedBeforeTheCodeView)
 }
 
 // Without an owner prefix the easy search, which needs a connection, saves
-// its name and connection as they are, as the code table does.
+// its connection as it is and its name registered with the empty prefix, as
+// the code table does.
 TEST_F(UntouchedPickList, WithoutOwnerPrefixTheEasySearchSavesItsConnectionAsItIs)
 {
     host().pickId = L"qvd_orders";
@@ -292,7 +293,7 @@ TEST_F(UntouchedPickList, WithoutOwnerPrefixTheEasySearchSavesItsConnectionAsItI
         d.Click(CDlgEasySearch::IDC_SAVE);
     });
     EXPECT_EQ(1, RunEasySearch("", L""));
-    EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"N\"")) << host().savedText;
+    EXPECT_NE(std::string::npos, host().savedText.find("RegName=\"___N\"")) << host().savedText;
     EXPECT_NE(std::string::npos, host().savedText.find("Context=\"bdcMain\"")) << host().savedText;
 }
 

@@ -224,7 +224,9 @@ TEST_F(WfTaskKeeps, ATitleHeldPerLanguageEditsTheShownLanguage)
 }
 
 // After the duplicate-title message the next click goes where it is aimed:
-// the message is not said again, and OK saves at once.
+// the message is not said again as the focus moves. The refused title is
+// held: OK refuses it with the message once, and saves once it is
+// corrected.
 TEST_F(WfTaskKeeps, TheDuplicateTitleMessageIsSaidOnce)
 {
     auto table = [](const char* file, const char* title) {
@@ -243,10 +245,16 @@ TEST_F(WfTaskKeeps, TheDuplicateTitleMessageIsSaidOnce)
         d.Focus(CDlgWfContent::IDC_BUSINESS_TITLE);
         d.Focus(CDlgWfContent::IDC_LAYOUT);
         EXPECT_EQ(1, boxes.Count());
+        boxes.Expect(L"该业务标题已经存在，请重新设置。", IDOK);
+        d.Click(IDOK);
+        EXPECT_EQ(2, boxes.Count());
+        EXPECT_EQ(0, host.saves);
+        d.SetText(CDlgWfContent::IDC_BUSINESS_TITLE, L"丙");
         d.Click(IDOK);
     });
     EXPECT_EQ(IDOK, RunContent(Document(table("qvd_orders", "甲") + table("qvd_leave", "乙"))));
     EXPECT_EQ(1, host.saves);
+    EXPECT_TRUE(Contains(host.savedText, "<ov:Content>丙</ov:Content>")) << host.savedText;
 }
 
 } // namespace

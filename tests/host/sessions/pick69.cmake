@@ -1,6 +1,6 @@
 # Code tables and easy searches saved through their designers without an
 # edit keep what their dialogs show no control for; a user without an owner
-# prefix saves unqualified names in both designers.
+# prefix saves the connection unqualified in both designers.
 
 # pick69_variant(NAME DOCUMENT FROM TO...): DOCUMENT of the examples written
 # into the repository with each FROM replaced by the TO after it.
@@ -73,8 +73,8 @@ again_saved(codetable-filter-macro qvct_orders.xml codetable-resave.script)
 expect_match(codetable-filter-macro "document" "${after}" "EmptyMarco=\"1 = 1\">paid = 1</ov:FilterSql>")
 
 # A new code table or easy search without an owner prefix is saved on the
-# chosen metadata with its own name and the connection as they are, with no
-# owner part: the two designers agree.
+# chosen metadata with the connection as it is and its name registered with
+# the empty prefix ("___" and the name): the two designers agree.
 foreach(kind codetable easysearch)
   if(kind STREQUAL "codetable")
     set(id qvct_no_prefix)
@@ -89,6 +89,6 @@ foreach(kind codetable easysearch)
   endif()
   file(READ ${OUT}/repo/${id}.xml after)
   expect_match(${kind}-no-owner-prefix "document" "${after}" "FileName=\"qvd_orders\"")
-  expect_match(${kind}-no-owner-prefix "document" "${after}" "RegName=\"${id}\"[^>]* Context=\"demo\"")
+  expect_match(${kind}-no-owner-prefix "document" "${after}" "RegName=\"___${id}\"[^>]* Context=\"demo\"")
   expect_check(${kind}-no-owner-prefix ${id}.xml)
 endforeach()
