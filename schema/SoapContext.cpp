@@ -604,7 +604,8 @@ std::string Unescaped(std::string_view value)
     return text;
 }
 
-// `value` as an attribute value writes it, with the escapes the writers use.
+// `value` as an attribute value, with the escapes the writers use (which
+// leave '>' as it is).
 std::string EscapedValue(std::string_view value)
 {
     std::string text;
@@ -615,9 +616,6 @@ std::string EscapedValue(std::string_view value)
             break;
         case '<':
             text += "&lt;";
-            break;
-        case '>':
-            text += "&gt;";
             break;
         case '"':
             text += "&quot;";

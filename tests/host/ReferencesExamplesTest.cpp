@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -30,8 +32,8 @@ const char* const kSpellings[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x9;", "&
 std::string Unescaped(const std::string& value)
 {
     static const std::map<std::string, std::string> kEscapes = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
-        {"&#x9;", "\t"}, {"&#9;", "\t"}, {"&#xA;", "\n"}, {"&#10;", "\n"}, {"&#xD;", "\r"}, {"&#13;", "\r"}};
+        {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""}, {"&apos;", "'"}, {"&#x9;", "\t"},
+        {"&#9;", "\t"}, {"&#xA;", "\n"}, {"&#10;", "\n"}, {"&#xD;", "\r"},  {"&#13;", "\r"}};
     std::string text;
     for (size_t at = 0; at < value.size();) {
         bool replaced = false;
@@ -74,14 +76,20 @@ Named WithNamedIds(host::DocumentKind kind, const std::string& text, std::mt1993
     std::string references;
     std::string out;
     size_t copied = 0;
-    bool root = true;
+    // The elements around the open content (which may not name them): the
+    // root, and the module, or the table, its first field and that field's
+    // list settings.
+    std::vector<size_t> around{text.find("<ov:Orvex"), text.find("<ov:Module")};
+    const size_t table = text.find("<ov:Table");
+    if (kind == host::DocumentKind::TableMetadata && table != std::string::npos) {
+        const size_t field = text.find("<ov:Field", table);
+        around.insert(around.end(), {table, field, text.find("<ov:ListDetail", field)});
+    }
     for (size_t at = text.find("<ov:"); at != std::string::npos; at = text.find("<ov:", at + 1)) {
         const size_t end = text.find('>', at);
         const std::string tag = text.substr(at, end - at);
-        if (root) {
-            root = false;
+        if (std::find(around.begin(), around.end(), at) != around.end())
             continue;
-        }
         if (tag.find(" id=") != std::string::npos || tag.find(" href=") != std::string::npos || random() % 4 != 0)
             continue;
         const size_t nameEnd = text.find_first_of(" \t\n/>", at);
@@ -112,8 +120,7 @@ Named WithNamedIds(host::DocumentKind kind, const std::string& text, std::mt1993
         const size_t field = out.find("<ov:Field");
         const size_t list = field == std::string::npos ? field : out.find("<ov:ListDetail", field);
         const size_t listEnd = list == std::string::npos ? list : out.find("/>", list);
-        if (listEnd == std::string::npos || out.find('>', list) < listEnd ||
-            out.find("</ov:Field>", field) < listEnd)
+        if (listEnd == std::string::npos || out.find('>', list) < listEnd || out.find("</ov:Field>", field) < listEnd)
             return {};
         out.replace(listEnd, 2,
                     "><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/>" + note +
@@ -185,9 +192,10 @@ TEST(References, AssortedIdsOnTheExamplesStayThroughFormatAndSaves)
                 ++fields;
             for (size_t row = 1; row < fields && inTime(); ++row) {
                 SCOPED_TRACE("field " + std::to_string(row) + " deleted");
-                const Outcome deleted = OpenAndRunScript(
-                    *designer, named.text, host, document.id,
-                    "tab 2006 1\nrow 2299 " + std::to_string(row) + "\nclick 5009\nbox \"确定删除该选中字段吗?\" yes");
+                const Outcome deleted =
+                    OpenAndRunScript(*designer, named.text, host, document.id,
+                                     "row 2299 " + std::to_string(row) + "\ntab 2006 1\nrow 2299 " +
+                                         std::to_string(row) + "\nclick 5009\nbox \"确定删除该选中字段吗?\" yes");
                 ++played;
                 EXPECT_EQ("", deleted.failure);
                 ASSERT_TRUE(deleted.saved) << Joined(deleted.boxes, "\n");
@@ -207,4 +215,5 @@ TEST(References, AssortedIdsOnTheExamplesStayThroughFormatAndSaves)
         }
     }
     EXPECT_GT(played, 0);
+    std::cout << played << " designer runs\n";
 }

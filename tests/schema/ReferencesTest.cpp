@@ -717,7 +717,7 @@ TEST(References, IdsOfEverySpellingAndDepthAreWrittenAsRead)
     } spellings[] = {
         {"paid&amp;open", "paid&amp;open"},
         {"a&lt;b", "a&lt;b"},
-        {"a&gt;b", "a&gt;b"},
+        {"a&gt;b", "a>b"},
         {"a&quot;b", "a&quot;b"},
         {"a&#x9;b", "a&#x9;b"},
         {"a&#9;b", "a&#x9;b"},

@@ -78,8 +78,7 @@ TEST(SavedTextReads, ACharacterXmlCannotHoldIsToldWithItsElement)
                 "</ov:Orvex>",
          L"文档未保存：元素<ov:FilterSql>中含有XML文档不能容纳的字符（U+0001），写出的文档不能被重新读取。\n"
          L"所做的修改仍保留在设计器中。"},
-        {"in an attribute, as it is",
-         head + " Description=\"a\vb\">\n</ov:KnVolumeDataXmlCodeTable>\n</ov:Orvex>",
+        {"in an attribute, as it is", head + " Description=\"a\vb\">\n</ov:KnVolumeDataXmlCodeTable>\n</ov:Orvex>",
          L"文档未保存：元素<ov:KnVolumeDataXmlCodeTable>中含有XML文档不能容纳的字符（U+000B），写出的文档不能被重新"
          L"读取。\n所做的修改仍保留在设计器中。"},
     };
@@ -87,8 +86,8 @@ TEST(SavedTextReads, ACharacterXmlCannotHoldIsToldWithItsElement)
         SCOPED_TRACE(c.name);
         MessageBoxHook boxes;
         boxes.Answer(IDOK);
-        EXPECT_EQ(-1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable),
-                                      [](CString&) { return 1; }));
+        EXPECT_EQ(
+            -1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
         ASSERT_EQ(1, boxes.Count());
         EXPECT_EQ(CString(c.message), boxes.Last().text) << boxes.Last().text.ToUtf8();
     }

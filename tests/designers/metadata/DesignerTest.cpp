@@ -416,7 +416,7 @@ TEST(Designer, ViewSourceShowsTheSerialisedDocumentUnderTheSameTitle)
 }
 
 // The text the source view shows from the designer is checked as a save is:
-// a text the reader refuses (a character XML cannot hold typed into it) is
+// a text the reader refuses (an element no field takes, typed into it) is
 // not handed to the host, the box says where, and the view stays open.
 TEST(Designer, TheSourceViewFromTheDesignerSavesOnlyWhatReads)
 {
@@ -426,11 +426,10 @@ TEST(Designer, TheSourceViewFromTheDesignerSavesOnlyWhatReads)
     boxes.Answer(IDOK);
     driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) { d.Click(IDC_DATAXML_VIEW_SOURCE); });
     driver.Expect(IDD_DATA_VIEW_CODE, [&](DialogDriver& d) {
-        CString shown = d.Text(IDC_DATA_VIEW_CODE_EDIT);
-        const int at = shown.Find(L"field3</ov:FieldName>");
+        const CString shown = d.Text(IDC_DATA_VIEW_CODE_EDIT);
+        const int at = shown.Find(L"<ov:NickName>field3</ov:NickName>");
         ASSERT_NE(-1, at);
-        const CString broken = shown.Left(at) + L"field\x01" + shown.Mid(at + 6);
-        d.SetText(IDC_DATA_VIEW_CODE_EDIT, broken);
+        d.SetText(IDC_DATA_VIEW_CODE_EDIT, shown.Left(at) + L"<ov:Bogus/>" + shown.Mid(at));
         d.Click(IDOK);
         EXPECT_FALSE(d.Dialog().HasEnded());
         d.SetText(IDC_DATA_VIEW_CODE_EDIT, shown);
@@ -438,10 +437,9 @@ TEST(Designer, TheSourceViewFromTheDesignerSavesOnlyWhatReads)
     });
     EXPECT_EQ(1, Design(host, kTwoFields));
     ASSERT_EQ(1, boxes.Count());
-    EXPECT_EQ(0, boxes.Last().text.Find(L"文档未保存：元素<ov:FieldName>中含有XML文档不能容纳的字符（U+0001）"))
-        << boxes.Last().text.ToUtf8();
+    EXPECT_EQ(0, boxes.Last().text.Find(L"文档未保存：写出的文档不能被重新读取（第")) << boxes.Last().text.ToUtf8();
     ASSERT_EQ(1u, host.saves.size());
-    EXPECT_NE(std::string::npos, host.saves[0].xml.find("<ov:FieldName>field3</ov:FieldName>"));
+    EXPECT_EQ(std::string::npos, host.saves[0].xml.find("Bogus")) << host.saves[0].xml;
 }
 
 TEST(Designer, ChoosingAHiddenFieldLeavesOnlyTheGeneralTab)

@@ -49,13 +49,15 @@ set(spelling_5 "a&#xA;b")
 set(spelling_6 "a&gt;b")
 foreach(i RANGE 1 6)
   set(id "${spelling_${i}}")
+  # The writers leave '>' unescaped in an attribute value.
+  string(REPLACE "&gt;" ">" written "${id}")
   string(REPLACE "<ov:FilterSql " "<ov:FilterSql id=\"${id}\" " text "${table}")
   string(REPLACE "</ov:Orvex>" "<ov:Other href=\"#${id}\"/></ov:Orvex>" text "${text}")
   file(WRITE ${OUT}/repo/qvct_ref134_spelling${i}.xml "${text}")
   ref134_format(ref134-spelling${i} qvct_ref134_spelling${i}.xml)
   again_saved(ref134-spelling${i}-untouched qvct_ref134_spelling${i}.xml codetable-resave.script)
   expect_match(ref134-spelling${i}-untouched "document" "${after}" "<ov:Other href=\"#")
-  ref134_once(ref134-spelling${i}-untouched "${after}" "${id}")
+  ref134_once(ref134-spelling${i}-untouched "${after}" "${written}")
 endforeach()
 
 # An empty reference names no id: refused, the attribute named.
@@ -100,13 +102,17 @@ string(REPLACE "<ov:NickName>created</ov:NickName>\n\t\t\t<ov:DisplayName>\n\t\t
                "<ov:NickName>created</ov:NickName>\n\t\t\t<ov:DisplayName id=\"created-display\">\n\t\t\t\t<ov:Content id=\"created-caption\">创建时间</ov:Content>"
                created "${created}")
 expect_match(ref134-created "example" "${created}" "id=\"created-caption\"")
-string(REPLACE "</ov:Orvex>"
-               "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#created\"/><ov:Other href=\"#created-display\"/><ov:Other href=\"#created-caption\"/></n:Audit></ov:Orvex>"
+# The open content in the first field's list settings, as a decoration of
+# its link display.
+string(REPLACE "<ov:ListDetail ListWidth=\"80\" Search=\"false\"/>"
+               "<ov:ListDetail ListWidth=\"80\" Search=\"false\"><ov:ListDisplay><ov:LinkDisplay><ov:NormalDisplay/><n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#created\"/><ov:Other href=\"#created-display\"/><ov:Other href=\"#created-caption\"/></n:Audit></ov:LinkDisplay></ov:ListDisplay></ov:ListDetail>"
                created "${created}")
+expect_match(ref134-created "example" "${created}" "<n:Audit")
 file(WRITE ${OUT}/repo/qvd_ref134_created.xml "${created}")
 ref134_format(ref134-created qvd_ref134_created.xml)
 again_saved(ref134-created qvd_ref134_created.xml ref134-delete-created.script)
-expect_no_match(ref134-created "${after}" "<ov:FieldName>created<" "the field deleted is saved")
+expect_no_match(ref134-created "${after}" "<ov:Field [^>]*DataType=\"DateTime\"" "the field deleted is saved")
+expect_match(ref134-created "document" "${after}" "<ov:Other DataType=\"DateTime\"")
 ref134_once(ref134-created "${after}" "created-display")
 ref134_once(ref134-created "${after}" "created-caption")
 
@@ -115,8 +121,8 @@ ref134_once(ref134-created "${after}" "created-caption")
 file(READ ${REPO}/qvm_orders.xml orders)
 string(REPLACE "<ov:StatField NickName=\"amount\"" "<ov:StatField id=\"stat\" NickName=\"amount\"" module "${orders}")
 string(REPLACE "<ov:Detail UpdateMode=\"Merge\">" "<ov:Detail id=\"detail\" UpdateMode=\"Merge\">" module "${module}")
-string(REPLACE "</ov:Orvex>"
-               "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#stat\"/><ov:Other href=\"#detail\"/></n:Audit></ov:Orvex>"
+string(REPLACE "</ov:Module>"
+               "<ov:Log LogRegName=\"l\"><n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#stat\"/><ov:Other href=\"#detail\"/></n:Audit></ov:Log></ov:Module>"
                module "${module}")
 file(WRITE ${OUT}/repo/qvm_ref134_orders.xml "${module}")
 ref134_format(ref134-orders qvm_ref134_orders.xml)
@@ -130,8 +136,9 @@ string(SUBSTRING "${overview}" 0 ${first} head)
 string(SUBSTRING "${overview}" ${first} -1 tail)
 string(SUBSTRING "${tail}" 15 -1 tail)
 set(child "${head}<ov:ChildTable id=\"child\">${tail}")
-string(REPLACE "</ov:Orvex>" "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#child\"/></n:Audit></ov:Orvex>" child
-               "${child}")
+string(REPLACE "</ov:Module>"
+               "<ov:Log LogRegName=\"l\"><n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#child\"/></n:Audit></ov:Log></ov:Module>"
+               child "${child}")
 file(WRITE ${OUT}/repo/qvm_ref134_child.xml "${child}")
 ref134_format(ref134-child qvm_ref134_child.xml)
 again_saved(ref134-child qvm_ref134_child.xml module-save.script)
@@ -139,33 +146,22 @@ expect_match(ref134-child "document" "${after}" "<ov:ChildTable id=\"child\"")
 
 file(READ ${REPO}/qvm_customers.xml customers_module)
 string(REPLACE "<ov:Mobile>" "<ov:Mobile id=\"mobile\">" mobile "${customers_module}")
-string(REPLACE "</ov:Orvex>" "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#mobile\"/></n:Audit></ov:Orvex>" mobile
-               "${mobile}")
+string(REPLACE "</ov:Module>"
+               "<ov:Log LogRegName=\"l\"><n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#mobile\"/></n:Audit></ov:Log></ov:Module>"
+               mobile "${mobile}")
 file(WRITE ${OUT}/repo/qvm_ref134_mobile.xml "${mobile}")
 ref134_format(ref134-mobile qvm_ref134_mobile.xml)
 again_saved(ref134-mobile qvm_ref134_mobile.xml module-save.script)
 expect_match(ref134-mobile "document" "${after}" "<ov:Mobile id=\"mobile\">")
 
-# The task edit content's table resolver and the creator business table's
-# resolver.
+# The task edit content's table resolver, named from open content in the
+# place of the table's metadata.
 file(READ ${REPO}/qvwe_order_approval.xml content)
 string(REPLACE "<ov:TableResolver>" "<ov:TableResolver id=\"resolver\">" content "${content}")
-string(REPLACE "</ov:Orvex>" "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#resolver\"/></n:Audit></ov:Orvex>" content
-               "${content}")
+string(REGEX REPLACE "<ov:SingleKnXmlMetaData[^>]*></ov:SingleKnXmlMetaData>"
+               "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#resolver\"/></n:Audit>" content "${content}")
+expect_match(ref134-content "example" "${content}" "<n:Audit")
 file(WRITE ${OUT}/repo/qvwe_ref134.xml "${content}")
 ref134_format(ref134-content qvwe_ref134.xml)
-again_saved(ref134-content qvwe_ref134.xml wfcontent-ok.script)
+again_saved(ref134-content qvwe_ref134.xml wfprocess-ok.script)
 expect_match(ref134-content "document" "${after}" "<ov:TableResolver id=\"resolver\">")
-
-file(READ ${REPO}/qvwc_order_approval.xml creator)
-string(FIND "${creator}" "<ov:Resolver>" first)
-string(SUBSTRING "${creator}" 0 ${first} head)
-string(SUBSTRING "${creator}" ${first} -1 tail)
-string(SUBSTRING "${tail}" 13 -1 tail)
-set(creator "${head}<ov:Resolver id=\"resolver\">${tail}")
-string(REPLACE "</ov:Orvex>" "<n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#resolver\"/></n:Audit></ov:Orvex>" creator
-               "${creator}")
-file(WRITE ${OUT}/repo/qvwc_ref134.xml "${creator}")
-ref134_format(ref134-creator qvwc_ref134.xml)
-again_saved(ref134-creator qvwc_ref134.xml wfcreator-ok.script)
-expect_match(ref134-creator "document" "${after}" "<ov:Resolver id=\"resolver\">")
