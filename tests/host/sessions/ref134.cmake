@@ -165,3 +165,21 @@ file(WRITE ${OUT}/repo/qvwe_ref134.xml "${content}")
 ref134_format(ref134-content qvwe_ref134.xml)
 again_saved(ref134-content qvwe_ref134.xml wfprocess-ok.script)
 expect_match(ref134-content "document" "${after}" "<ov:TableResolver id=\"resolver\">")
+
+# The creator's main business table's resolver, named from open content that
+# stands as the other table's resolver.
+file(READ ${REPO}/qvwc_order_approval.xml creator)
+string(FIND "${creator}" "<ov:Resolver>" first)
+string(SUBSTRING "${creator}" 0 ${first} head)
+string(SUBSTRING "${creator}" ${first} -1 tail)
+string(SUBSTRING "${tail}" 13 -1 tail)
+set(creator "${head}<ov:Resolver id=\"resolver\">${tail}")
+string(REGEX REPLACE "(<ov:Content IsMain=\"false\">[\t\n]*)<ov:Resolver>[^<]*<ov:KnVolumeDataXmlResolver[^>]*></ov:KnVolumeDataXmlResolver>[^<]*</ov:Resolver>"
+       "\\1<ov:Resolver><n:Audit xmlns:n=\"urn:n\"><ov:Other href=\"#resolver\"/></n:Audit></ov:Resolver>" creator
+       "${creator}")
+expect_match(ref134-creator "example" "${creator}" "<n:Audit")
+file(WRITE ${OUT}/repo/qvwc_ref134.xml "${creator}")
+ref134_format(ref134-creator qvwc_ref134.xml)
+again_saved(ref134-creator qvwc_ref134.xml wfcreator-ok.script)
+expect_match(ref134-creator "document" "${after}" "<ov:Resolver id=\"resolver\">")
+expect_match(ref134-creator "document" "${after}" "<ov:Other href=\"#resolver\"/>")
