@@ -4,6 +4,11 @@
 #include "frame/res/Resource.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
 int SystemMessageBox(CWnd* owner, const CString& text, unsigned type)
 {
     const CString caption = GetSystemTitle();
@@ -19,6 +24,69 @@ int RefuseSaveWithoutCallback(CString& error)
 namespace {
 
 unsigned g_savesConfirmed = 0;
+
+// Whether XML 1.0 holds the character `code`.
+bool XmlHoldsCode(unsigned long code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// Whether the text at `at` is a character XML cannot hold, written as it is
+// or by a character reference; its code in `code`.
+bool UnfitAt(const std::string& text, size_t at, unsigned long& code)
+{
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20) {
+        code = c;
+        return !XmlHoldsCode(c);
+    }
+    if (text.compare(at, 2, "&#") != 0)
+        return false;
+    const bool hex = text.compare(at, 3, "&#x") == 0;
+    const size_t begin = at + (hex ? 3 : 2);
+    const size_t end = text.find(';', begin);
+    if (end == std::string::npos)
+        return false;
+    code = std::strtoul(text.substr(begin, end - begin).c_str(), nullptr, hex ? 16 : 10);
+    return !XmlHoldsCode(code);
+}
+
+// The first character of a written document that XML cannot hold: its
+// code, and the element that holds it in its text or an attribute
+// ("<ov:Content>"); false when there is none.
+bool FindUnfitCharacter(const std::string& text, unsigned long& code, std::string& element)
+{
+    std::vector<std::string> open;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '<') {
+            if (UnfitAt(text, at, code)) {
+                element = open.empty() ? std::string() : "<" + open.back() + ">";
+                return true;
+            }
+            continue;
+        }
+        const size_t end = text.find('>', at);
+        if (end == std::string::npos)
+            return false;
+        if (text.compare(at, 2, "</") == 0) {
+            if (!open.empty())
+                open.pop_back();
+        } else if (text.compare(at, 2, "<?") != 0 && text.compare(at, 2, "<!") != 0) {
+            const size_t nameEnd = text.find_first_of(" \t\r\n/>", at + 1);
+            const std::string name = text.substr(at + 1, nameEnd - at - 1);
+            for (size_t inside = nameEnd; inside < end; ++inside)
+                if (UnfitAt(text, inside, code)) {
+                    element = "<" + name + ">";
+                    return true;
+                }
+            if (text[end - 1] != '/')
+                open.push_back(name);
+        }
+        at = end;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -40,7 +108,15 @@ int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, cons
     int line = 0;
     if (hasCallback && readsBack && !readsBack(text, why, line)) {
         CString message;
-        message.Format(IDS_SAVE_DOES_NOT_READ, line, CString(why));
+        unsigned long code = 0;
+        std::string element;
+        if (FindUnfitCharacter(text, code, element)) {
+            wchar_t character[16];
+            std::swprintf(character, 16, L"U+%04lX", code);
+            message.Format(IDS_SAVE_HOLDS_UNFIT_CHARACTER, CString(element), CString(character));
+        } else {
+            message.Format(IDS_SAVE_DOES_NOT_READ, line, CString(why));
+        }
         SystemMessageBox(owner, message, MB_ICONERROR);
         return -1;
     }

@@ -526,7 +526,9 @@ std::string_view QualifiedName(std::string_view tag)
 
 // An element of open content that refers to another, as it read: with the
 // content and attributes of what it names, without its reference.
-std::string AsRead(const ConformedText& input, const ConformedElement& element)
+// One of another namespace is not read as what it names: empty, it holds
+// the content of what it named.
+std::string AsRead(const ConformedText& input, const ConformedElement& element, const ConformedElement& target)
 {
     std::string tag(StartTagOf(input, element));
     const size_t href = tag.find(" href=\"");
@@ -539,19 +541,109 @@ std::string AsRead(const ConformedText& input, const ConformedElement& element)
     if (whole[startEnd - 1] == '/') {
         if (!tag.empty() && tag.back() == '/')
             tag.pop_back();
-        return tag + "/>";
+        const std::string_view name = QualifiedName(tag);
+        const std::string_view content = ContentOf(input, target);
+        if (name.rfind("ov:", 0) == 0 || content.empty())
+            return tag + "/>";
+        const size_t begin = static_cast<size_t>(content.data() - input.text.data());
+        return tag + '>' + KeptText(input, begin, begin + content.size()) + "</" + std::string(name) + '>';
     }
     return tag + '>' + KeptText(input, element.start + startEnd + 1, element.end);
 }
 
-// The value of the id attribute of a start tag, or an empty text.
+// An attribute value of the plain text as the reader reads it: its escapes
+// (the predefined entities and character references) replaced once by what
+// they stand for.
+std::string Unescaped(std::string_view value)
+{
+    std::string text;
+    text.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const size_t end = value[i] == '&' ? value.find(';', i) : std::string_view::npos;
+        if (end == std::string_view::npos) {
+            text += value[i];
+            continue;
+        }
+        const std::string_view name = value.substr(i + 1, end - i - 1);
+        if (name == "amp")
+            text += '&';
+        else if (name == "lt")
+            text += '<';
+        else if (name == "gt")
+            text += '>';
+        else if (name == "quot")
+            text += '"';
+        else if (name == "apos")
+            text += '\'';
+        else if (name.size() > 1 && name[0] == '#') {
+            const bool hex = name[1] == 'x';
+            unsigned long code = 0;
+            std::from_chars(name.data() + (hex ? 2 : 1), name.data() + name.size(), code, hex ? 16 : 10);
+            // As UTF-8.
+            if (code < 0x80) {
+                text += static_cast<char>(code);
+            } else if (code < 0x800) {
+                text += static_cast<char>(0xC0 | (code >> 6));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            } else if (code < 0x10000) {
+                text += static_cast<char>(0xE0 | (code >> 12));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                text += static_cast<char>(0xF0 | (code >> 18));
+                text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        } else {
+            text += value[i];
+            continue;
+        }
+        i = end;
+    }
+    return text;
+}
+
+// `value` as an attribute value, with the escapes the writers use (which
+// leave '>' as it is).
+std::string EscapedValue(std::string_view value)
+{
+    std::string text;
+    for (const char c : value)
+        switch (c) {
+        case '&':
+            text += "&amp;";
+            break;
+        case '<':
+            text += "&lt;";
+            break;
+        case '"':
+            text += "&quot;";
+            break;
+        case '\t':
+            text += "&#x9;";
+            break;
+        case '\n':
+            text += "&#xA;";
+            break;
+        case '\r':
+            text += "&#xD;";
+            break;
+        default:
+            text += c;
+        }
+    return text;
+}
+
+// The value of the id attribute of a start tag as read (unescaped once), or
+// an empty text.
 std::string IdAttribute(std::string_view tag)
 {
     const size_t at = tag.find(" id=\"");
     if (at == std::string_view::npos)
         return std::string();
     const size_t begin = at + 5;
-    return std::string(tag.substr(begin, tag.find('"', begin) - begin));
+    return Unescaped(tag.substr(begin, tag.find('"', begin) - begin));
 }
 
 // Notes the ids that the elements of open content just read name on
@@ -577,7 +669,8 @@ void NoteNamedIds(StringChannel& ch)
         std::string id = IdAttribute(StartTagOf(input, input.elements[r.target]));
         if (id.empty())
             continue;
-        ch.namingElements.push_back({id, r.written, AsRead(input, input.elements[r.element])});
+        ch.namingElements.push_back(
+            {id, r.written, AsRead(input, input.elements[r.element], input.elements[r.target])});
         ch.namedIds.insert(id);
         if (const auto held = ch.holders.find(r.target); held != ch.holders.end())
             held->second->own = id;
@@ -821,29 +914,32 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
     size_t copied = 0;
     for (const auto& [nameEnd, id] : ids) {
         kept.append(text, copied, nameEnd - copied);
-        kept.append(" id=\"").append(*id).append("\"");
+        kept.append(" id=\"").append(EscapedValue(*id)).append("\"");
         copied = nameEnd;
     }
     kept.append(text, copied, std::string::npos);
     text = std::move(kept);
 }
 
-// Every `from` of `text` written as `to`.
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+// The ids on the start tags of `text`, as read.
+std::vector<std::string> IdsIn(const std::string& text)
 {
-    if (from.empty() || from == to)
-        return;
-    std::string replaced;
-    size_t copied = 0;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) {
-        replaced.append(text, copied, at - copied);
-        replaced += to;
-        copied = at + from.size();
+    std::vector<std::string> ids;
+    for (size_t at = text.find(" id=\""); at != std::string::npos; at = text.find(" id=\"", at + 1)) {
+        const size_t end = text.find('"', at + 5);
+        if (end == std::string::npos)
+            break;
+        ids.push_back(Unescaped(std::string_view(text).substr(at + 5, end - at - 5)));
     }
-    if (copied == 0)
-        return;
-    replaced.append(text, copied, std::string::npos);
-    text = std::move(replaced);
+    return ids;
+}
+
+// The first `from` of `text` written as `to`.
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t at = from.empty() ? std::string::npos : text.find(from);
+    if (at != std::string::npos && from != to)
+        text.replace(at, from.size(), to);
 }
 
 // `text` (an element of open content as it read) without the ids of
@@ -857,7 +953,7 @@ std::string WithoutIds(const std::string& text, const std::unordered_set<std::st
         const size_t end = text.find('"', at + 5);
         if (end == std::string::npos)
             break;
-        if (!placed.count(text.substr(at + 5, end - at - 5)))
+        if (!placed.count(Unescaped(std::string_view(text).substr(at + 5, end - at - 5))))
             continue;
         kept.append(text, copied, at - copied);
         copied = end + 1;
@@ -866,6 +962,36 @@ std::string WithoutIds(const std::string& text, const std::unordered_set<std::st
         return text;
     kept.append(text, copied, std::string::npos);
     return kept;
+}
+
+// Writes each element of open content in `text` that names an element no
+// longer written (its id not in `placed`) as it read, with what it named, so
+// that the text reads as it was read; and each id once in the document: an
+// element named that is inside what another such element holds now is
+// referred to there, its own reference kept as written, and of two that
+// hold the same elements, the first holds their ids.
+void HoldGoneAsRead(std::string& text, const std::vector<StringChannel::NamingElement>& namings,
+                    const std::unordered_set<std::string>& placed)
+{
+    std::vector<const StringChannel::NamingElement*> gone;
+    std::vector<std::vector<std::string>> inside; // the ids each holds as read
+    std::unordered_set<std::string> held;         // the ids one of them holds
+    // One that is not written (it was inside what the user deleted) holds nothing.
+    for (const StringChannel::NamingElement& naming : namings)
+        if (!placed.count(naming.id) && text.find(naming.written) != std::string::npos) {
+            gone.push_back(&naming);
+            inside.push_back(IdsIn(naming.asRead));
+            for (const std::string& id : inside.back())
+                if (id != naming.id && !placed.count(id))
+                    held.insert(id);
+        }
+    std::unordered_set<std::string> written = placed;
+    for (size_t i = 0; i < gone.size(); ++i) {
+        if (held.count(gone[i]->id))
+            continue;
+        ReplaceFirst(text, gone[i]->written, WithoutIds(gone[i]->asRead, written));
+        written.insert(inside[i].begin(), inside[i].end());
+    }
 }
 
 struct ReadFault {
@@ -1745,9 +1871,7 @@ void Detach(struct soap* ctx)
     if (ch->output && ctx->error == SOAP_OK && !ch->innerIdsAt.empty())
         PlaceInnerIds(*ch->output, ch->innerIdsAt, ch->namedIds, ch->placedIds);
     if (ch->output && ctx->error == SOAP_OK)
-        for (const StringChannel::NamingElement& naming : ch->namingElements)
-            if (!ch->placedIds.count(naming.id))
-                ReplaceAll(*ch->output, naming.written, WithoutIds(naming.asRead, ch->placedIds));
+        HoldGoneAsRead(*ch->output, ch->namingElements, ch->placedIds);
     ch->placedIds.clear();
     ch->innerIdsAt.clear();
     ch->holders.clear();

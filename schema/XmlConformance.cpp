@@ -551,6 +551,9 @@ struct Pass {
     std::unordered_map<std::string, size_t> ids;
     std::vector<std::pair<size_t, std::string>> references;
     std::vector<size_t> bareReferences; // href without '#'
+    // Elements of other namespaces that refer to one by href="#id": open
+    // content, read as written, whose references name ids all the same.
+    std::vector<std::pair<size_t, std::string>> foreignReferences;
     // Of the elements of the document namespace whose attributes are named
     // under prefixes of other namespaces (or name a type so), by index: the
     // declarations those prefixes need (" xmlns:a=\"urn:a\""), which an
@@ -710,7 +713,7 @@ void CloseStartTag(Pass& pass)
     pass.startTagOpen = false;
 }
 
-void NoteReference(Pass& pass, std::string_view name, std::string_view value, size_t index)
+void NoteReference(Pass& pass, std::string_view name, std::string_view value, size_t index, const std::string& qname)
 {
     if (name == "id") {
         const auto [first, added] = pass.ids.emplace(std::string(value), index);
@@ -722,6 +725,12 @@ void NoteReference(Pass& pass, std::string_view name, std::string_view value, si
                        std::to_string(pass.out->elements[first->second].line) +
                        ": a reference could not tell which it names",
                    pass.out->elements[index].line);
+    } else if (name == "href" && value == "#") {
+        // The reader holds no element by an empty id, nor can a writer give one back.
+        Refuse(pass,
+               "the attribute href=\"#\" of the element <" + qname +
+                   "> names no id: a reference names the id of an element of the document (href=\"#id\")",
+               pass.out->elements[index].line);
     } else if (name == "href" && !value.empty() && value[0] == '#') {
         pass.references.emplace_back(index, std::string(value.substr(1)));
     } else if (name == "href") {
@@ -1032,9 +1041,11 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         }
         name += local;
         if (documentNs && attrUri.empty()) {
-            NoteReference(pass, local, value, el.index);
+            NoteReference(pass, local, value, el.index, el.qname);
             if (pass.failed)
                 return;
+        } else if (attrUri.empty() && local == "href" && value.size() > 1 && value[0] == '#') {
+            pass.foreignReferences.emplace_back(el.index, std::string(value.substr(1)));
         }
         if (attrUri == kXsiNamespace && local == "type") {
             const size_t declaredBefore = pass.declarations.size();
@@ -1460,6 +1471,8 @@ public:
     {
         for (size_t i = 0; i < pass.references.size(); ++i)
             m_referenceOf[pass.references[i].first] = i;
+        for (size_t i = 0; i < pass.foreignReferences.size(); ++i)
+            m_foreignOf.emplace(pass.foreignReferences[i].first, i);
     }
 
     bool Run();
@@ -1649,10 +1662,11 @@ private:
     std::string& m_out;
     std::vector<int>& m_lines;
     size_t m_limit;
-    std::vector<size_t> m_referenceOf; // element -> its reference, kNone for none
-    std::vector<State> m_state;        // of following an element's references
-    std::vector<size_t> m_next;        // element -> the element it refers to
-    std::vector<size_t> m_final;       // element -> the element whose content it reads as
+    std::vector<size_t> m_referenceOf;              // element -> its reference, kNone for none
+    std::unordered_map<size_t, size_t> m_foreignOf; // element of another namespace -> its reference
+    std::vector<State> m_state;                     // of following an element's references
+    std::vector<size_t> m_next;                     // element -> the element it refers to
+    std::vector<size_t> m_final;                    // element -> the element whose content it reads as
     std::vector<std::vector<Attribute>> m_inherited;
     size_t m_inheritedSize = 0;
     std::vector<unsigned> m_openCount; // of each target, how often its content is being written
@@ -1685,6 +1699,15 @@ bool ReferenceResolver::Run()
             m_lines.push_back(element.line);
             if (stretch.target == kNone)
                 m_ordinal[index] = m_lines.size() - 1;
+            // One of another namespace is written as it is; what it names
+            // is noted, where the document has it.
+            if (const auto foreign = m_foreignOf.find(index); foreign != m_foreignOf.end()) {
+                const auto target = m_pass.ids.find(m_pass.foreignReferences[foreign->second].second);
+                if (target != m_pass.ids.end())
+                    m_written.push_back({m_lines.size() - 1, target->second,
+                                         m_in.text.substr(element.start, element.end - element.start)});
+                continue;
+            }
             if (m_referenceOf[index] != kNone && !Refers(index))
                 return Fail("the element " + NameOf(index) + " refers to another by href=\"#" + OneLine(IdOf(index)) +
                                 "\" and holds content of its own: an element that refers reads as the element it "
@@ -1911,7 +1934,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     // error and line.
     if (pass.failed && takeOut)
         return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2, lines, lineMap);
-    if (!pass.failed && resolveReferences && !pass.references.empty()) {
+    if (!pass.failed && resolveReferences && (!pass.references.empty() || !pass.foreignReferences.empty())) {
         // Rare: resolve the references in the text and read it again, so
         // that gSOAP sees every object where it is referred to. What is
         // resolved is the text in full.

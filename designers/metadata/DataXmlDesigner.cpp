@@ -12,11 +12,13 @@
 
 namespace {
 
-int RunSourceView(const CString& title, const std::string& text)
+int RunSourceView(const CString& title, const std::string& text, bool fromDesigner = false)
 {
     CDlgDataViewCode view;
     view.SetTitle(title);
     view.SetXml(text);
+    if (fromDesigner)
+        view.CheckReadsBack();
     return view.DoModal() == IDOK ? 1 : 0;
 }
 
@@ -80,7 +82,7 @@ int RunDataXmlDesigner(const CString& name, const CString& connectionName, const
     dialog.SetHostCallbacks(listConnections, listTablesAndViews, getTableFields);
     if (dialog.DoModal() == IDOK)
         return 1;
-    if (dialog.WantsSourceView() && RunSourceView(dialog.GetTitle(), dialog.GetXml()))
+    if (dialog.WantsSourceView() && RunSourceView(dialog.GetTitle(), dialog.GetXml(), true))
         return 1;
     // Saved by Apply or by Yes to the close question: the host's copy
     // changed, and it is told so.

@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgDataViewCode.h"
 
+#include "designers/common/SavedTextReads.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/SingleInstances.h"
@@ -59,10 +60,13 @@ void CDlgDataViewCode::OnOK()
     if (!TakeCodeText(this, m_editCode, m_strXml, xml))
         return;
     CDataXmlContext* context = GetDataXmlContext();
-    const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, [&](CString& error) {
+    const auto callHost = [&](CString& error) {
         return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue, context->m_strConnectionName,
                                   xml, error);
-    });
+    };
+    const int result = m_bCheckReadsBack ? SaveThroughHost(this, context->m_pfnSave != nullptr, xml,
+                                                           ReadsBackAs(SavedKind::TableMetadata), callHost)
+                                         : SaveThroughHost(this, context->m_pfnSave != nullptr, callHost);
     if (result <= 0)
         return;
     m_strXml = xml;

@@ -18,6 +18,9 @@ public:
     // UTF-8 XML.
     void SetXml(const std::string& xml) { m_strXml = xml; }
     const std::string& GetXml() const { return m_strXml; }
+    // The text shown is what the designer wrote: its OK saves only a text
+    // the reader takes, as the designer's own save does.
+    void CheckReadsBack() { m_bCheckReadsBack = true; }
     void SetTitle(const CString& title) { m_strTitle = title; }
 
 protected:
@@ -30,5 +33,6 @@ protected:
 
     CEdit m_editCode;
     std::string m_strXml;
+    bool m_bCheckReadsBack = false;
     CString m_strTitle;
 };

@@ -11,6 +11,7 @@
 #include "designers/metadata/DlgDataXmlOthSet.h"
 #include "designers/metadata/DlgDataXmlSearch.h"
 #include "designers/metadata/DlgTableViewImport.h"
+#include "designers/metadata/FieldImportSelection.h"
 #include "designers/metadata/FieldListEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
@@ -1017,8 +1018,14 @@ bool CDlgDataXml::FetchTableFields(const CString& connection, const CString& tab
         return false;
     CDataXmlContext* context = GetDataXmlContext();
     CString error;
-    if (m_pfnGetTableFields && m_pfnGetTableFields(context->m_pHostContext, connection, table, m_hostFields, error))
+    if (m_pfnGetTableFields && m_pfnGetTableFields(context->m_pHostContext, connection, table, m_hostFields, error)) {
+        if (const CString fitted = FitColumnsForXml(m_hostFields); !fitted.IsEmpty()) {
+            CString message;
+            message.Format(IDS_HOST_TEXT_FITTED, fitted);
+            SystemMessageBox(this, message, MB_ICONINFORMATION);
+        }
         return true;
+    }
     CString message;
     message.Format(LoadResString(IDS_GET_TABLE_FIELDS_FAILED), table, error);
     SystemMessageBox(this, message, MB_ICONERROR);

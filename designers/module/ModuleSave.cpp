@@ -538,12 +538,12 @@ public:
 
     // The child table that served the table, or null; each child serves one
     // table at most.
-    const ChildTable* Take(const CTableDetail& table)
+    ChildTable* Take(const CTableDetail& table)
     {
         const int at = table.m_nReadIndex;
         if (at < 0 || static_cast<size_t>(at) >= m_children.size())
             return nullptr;
-        const ChildTable* held = m_children[static_cast<size_t>(at)];
+        ChildTable* held = m_children[static_cast<size_t>(at)];
         m_children[static_cast<size_t>(at)] = nullptr;
         return held;
     }
@@ -564,9 +564,11 @@ private:
     std::vector<ChildTable*> m_children;
 };
 
-// A detail table as a child table of the source, new on every save. Its
-// resolver, relation and operator set are saved into those it held, as the
-// main table's are, so that what the designer does not write of them stays.
+// A detail table as a child table of the source: the one read, updated in
+// place where it is of the kind the source takes (a new one, with what the
+// two kinds share carried over, where it is not). Its resolver, relation and
+// operator set are saved into those it held, as the main table's are, so
+// that what the designer does not write of them stays.
 void FillChildTable(CModuleObject& self, ChildTable& child, const CTableDetail& table, const ChildTable* held)
 {
     child.Resolver = self.SaveResolver(held ? held->Resolver : nullptr, &table);
@@ -578,13 +580,13 @@ void FillChildTable(CModuleObject& self, ChildTable& child, const CTableDetail& 
 ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* NewMergedChildTable(CModuleObject& self, struct soap* ctx,
                                                                      const CTableDetail& table, HeldChildren& held)
 {
-    auto* child = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
-    const ChildTable* was = held.Take(table);
+    ChildTable* was = held.Take(table);
     // How the table is updated has no control in the designer: a child
     // table read keeps its own (or none), a new one merges.
-    const auto* full = dynamic_cast<const ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(was);
-    if (full)
-        child->UpdateMode = full->UpdateMode;
+    auto* full = dynamic_cast<ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(was);
+    auto* child = full ? full : soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
+    if (!full && was)
+        static_cast<ChildTable&>(*child) = *was;
     else if (!was)
         SetValue(ctx, child->UpdateMode, kUpdateModeMerge);
     FillChildTable(self, *child, table, was);
@@ -597,15 +599,15 @@ ov__ov_USCORE_USCOREtk_USCOREFullChildTableType* NewMergedChildTable(CModuleObje
 // the designer does not show and so keeps.
 ChildTable* NewPlainChildTable(CModuleObject& self, struct soap* ctx, const CTableDetail& table, HeldChildren& held)
 {
-    const ChildTable* was = held.Take(table);
+    ChildTable* was = held.Take(table);
     const auto* full = dynamic_cast<const ov__ov_USCORE_USCOREtk_USCOREFullChildTableType*>(was);
     ChildTable* child = nullptr;
-    if (full && full->UpdateMode) {
-        auto* updated = soap_new_ov__ov_USCORE_USCOREtk_USCOREFullChildTableType(ctx, -1);
-        SetValue(ctx, updated->UpdateMode, *full->UpdateMode);
-        child = updated;
+    if (was && (!full || full->UpdateMode)) {
+        child = was;
     } else {
         child = soap_new_ov__ov_USCORE_USCOREtk_USCOREChildTableType(ctx, -1);
+        if (was)
+            *child = *was;
     }
     FillChildTable(self, *child, table, was);
     return child;
@@ -1112,15 +1114,28 @@ _ov__Stat* CModuleObject::SaveStat(_ov__Stat* held)
     if (main.m_vecStatFields.empty())
         return nullptr;
     // The element read is updated, so that what the model does not hold of
-    // it stays; its fields are the model's.
+    // it stays; its fields are the model's, each written on the element read
+    // for its field (the first not yet taken of its nick name), which keeps
+    // what the model does not hold of it (an id open content names).
     _ov__Stat* stat = held ? held : soap_new__ov__Stat(m_ctx);
+    std::vector<_ov__Stat_StatField> read = std::move(stat->StatField);
+    std::vector<bool> taken(read.size(), false);
     stat->StatField.clear();
     SetValue(m_ctx, stat->CalcMode, main.m_nStatCalcMode);
     SetValue(m_ctx, stat->UseSubTotal, main.m_bUseSubTotal);
     for (const DevicesForm::StatField& field : main.m_vecStatFields) {
+        const std::wstring nickName = field.m_strNickName.str();
+        size_t match = 0;
+        while (match < read.size() && (taken[match] || read[match].NickName != nickName))
+            ++match;
         _ov__Stat_StatField element;
-        element.soap_default(m_ctx);
-        element.NickName = field.m_strNickName.str();
+        if (match < read.size()) {
+            taken[match] = true;
+            element = read[match];
+        } else {
+            element.soap_default(m_ctx);
+        }
+        element.NickName = nickName;
         SetValue(m_ctx, element.Method, field.m_nMethod);
         stat->StatField.push_back(element);
     }

@@ -703,6 +703,11 @@ void CModuleObject::SavePageMakers()
                                                              mobileRoute->Mobile->union_PageMakerType) == mobile
                 ? mobileRoute->Mobile
                 : nullptr;
+        // The mobile part read where the mobile pages are written is the
+        // one updated, so that what it holds besides them (an id open
+        // content names) stays.
+        _ov__ClientRoutePageMaker_Mobile* readMobilePart =
+            mobileTarget && mobileTarget == mobileRoute ? mobileRoute->Mobile : nullptr;
         for (_ov__ClientRoutePageMaker* route : routes) {
             if (!main.m_bMobilePages || route == mobileTarget)
                 route->Mobile = nullptr;
@@ -714,7 +719,8 @@ void CModuleObject::SavePageMakers()
         if (keptMobilePart) {
             mobileTarget->Mobile = keptMobilePart;
         } else if (mobileTarget) {
-            mobileTarget->Mobile = soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
+            mobileTarget->Mobile =
+                readMobilePart ? readMobilePart : soap_new__ov__ClientRoutePageMaker_Mobile(m_ctx, -1);
             mobileTarget->Mobile->__union_PageMakerType = kMakerSingleMobileStat;
             mobileTarget->Mobile->union_PageMakerType.SingleMobileStatTemplateMarkerPageMaker = mobile;
         }

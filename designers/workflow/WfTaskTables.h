@@ -406,7 +406,11 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
         target->AutoUpdateKey = *autoUpdateKey;
     if (autoTrackField)
         target->AutoTrackField = *autoTrackField;
+    // The holder is a copy of the one read, so that what the designer does
+    // not write of it (an id open content names) stays.
     Resolver* resolver = newResolver(ctx, -1);
+    if (read)
+        *resolver = *read;
     resolver->__union_ResolverType = WfChoice::kResolverKnVolumeDataXml;
     resolver->union_ResolverType.KnVolumeDataXmlResolver = target;
     return resolver;

@@ -214,6 +214,10 @@ constexpr StringId IDS_CONFIRM_TEXT_CUE{2329};
 constexpr StringId IDS_NO_SAVE_CALLBACK{9001};
 // Our own: a save whose text our own reader refuses.
 constexpr StringId IDS_SAVE_DOES_NOT_READ{9128};
+// Our own: names or comments a host listed held characters XML cannot hold.
+constexpr StringId IDS_HOST_TEXT_FITTED{9134};
+// Our own: a save whose text holds a character XML cannot hold.
+constexpr StringId IDS_SAVE_HOLDS_UNFIT_CHARACTER{9135};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

@@ -184,6 +184,9 @@ const StringTableEntry kStrings[] = {
     {IDS_NO_SAVE_CALLBACK.value, L"主程序没有提供保存功能，文档未保存。"},
     {IDS_SAVE_DOES_NOT_READ.value,
      L"文档未保存：写出的文档不能被重新读取（第%d行：%s）。\n所做的修改仍保留在设计器中。"},
+    {IDS_HOST_TEXT_FITTED.value, L"主程序提供的以下字段的名称或说明含有XML文档不能容纳的字符，这些字符已删除：\n%s"},
+    {IDS_SAVE_HOLDS_UNFIT_CHARACTER.value,
+     L"文档未保存：元素%s中含有XML文档不能容纳的字符（%s），写出的文档不能被重新读取。\n所做的修改仍保留在设计器中。"},
 };
 
 } // namespace

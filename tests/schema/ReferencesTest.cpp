@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -702,4 +703,117 @@ TEST(References, AnIdStillWrittenIsNotCopiedIntoWhatOpenContentHoldsAsRead)
     EXPECT_EQ(out.find("id=\"paid\""), out.rfind("id=\"paid\"")) << out;
     EXPECT_NE(std::string::npos, out.find("<ov:AuditNote KnVolumeName=\"k\"")) << out;
     EXPECT_EQ(Outcome(CodeTable()(out)).substr(0, 3), "ok\n") << out;
+}
+
+// An id is the attribute's value as read, unescaped once, and is written
+// escaped once, at every depth and whatever namespace the element of open
+// content that names it is in: the text written holds it once, the element
+// that names it as written, and is a fixed point of `format`.
+TEST(References, IdsOfEverySpellingAndDepthAreWrittenAsRead)
+{
+    const struct {
+        const char* spelling; // as the document writes it
+        const char* written;  // as the writer writes it
+    } spellings[] = {
+        {"paid&amp;open", "paid&amp;open"},
+        {"a&lt;b", "a&lt;b"},
+        {"a&gt;b", "a>b"},
+        {"a&quot;b", "a&quot;b"},
+        {"a&#x9;b", "a&#x9;b"},
+        {"a&#9;b", "a&#x9;b"},
+        {"a&#xA;b", "a&#xA;b"},
+        {"a&apos;b", "a'b"},
+        {"付款 甲", "付款 甲"},
+        {"&amp;amp;", "&amp;amp;"},
+    };
+    const struct {
+        const char* name;
+        const char* element; // the start tag the id goes on (the first of it in the table)
+    } depths[] = {
+        {"the code table", "<ov:KnVolumeDataXmlCodeTable"},
+        {"its filter", "<ov:FilterSql"},
+        {"a day change in its cache dependency", "<ov:DayChange"},
+    };
+    const struct {
+        const char* name;
+        const char* before; // the element that names, up to its reference's value
+        const char* after;
+    } namings[] = {
+        {"an element of the document namespace", "<ov:AuditNote href=\"#", "\"/>"},
+        {"an element of another namespace", "<n:Audit xmlns:n=\"urn:n\"><n:Checked href=\"#", "\"/></n:Audit>"},
+    };
+    for (const auto& s : spellings)
+        for (const auto& d : depths)
+            for (const auto& n : namings) {
+                SCOPED_TRACE(std::string(s.spelling) + ", on " + d.name + ", named from " + n.name);
+                std::string text = Table(kSql, kDay);
+                text.insert(text.find(d.element) + std::strlen(d.element), std::string(" id=\"") + s.spelling + "\"");
+                text.insert(text.find("</ov:Orvex>"), std::string(n.before) + s.spelling + n.after);
+                const Formatted read = CodeTable()(text);
+                ASSERT_TRUE(read.ok) << read.text;
+                const std::string id = std::string(" id=\"") + s.written + "\"";
+                EXPECT_NE(std::string::npos, read.text.find(std::string(d.element) + id)) << read.text;
+                EXPECT_EQ(read.text.find(id), read.text.rfind(id)) << read.text;
+                EXPECT_EQ(Outcome(read), Outcome(CodeTable()(read.text)));
+            }
+    // An empty reference names no id the writer could give back: refused,
+    // with the attribute named.
+    std::string empty = Table(kSql, kDay);
+    empty.insert(empty.find("<ov:FilterSql") + 13, " id=\"\"");
+    empty.insert(empty.find("</ov:Orvex>"), "<ov:AuditNote href=\"#\"/>");
+    const Formatted refused = CodeTable()(empty);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(std::string::npos, refused.text.find("href=\"#\"")) << refused.text;
+    EXPECT_EQ(8, refused.line);
+}
+
+// Elements named from open content inside an element that is no longer
+// written: the open content holds each as it read, and each id once, an
+// element inside another one held there referred to where it is held.
+TEST(References, GoneElementsNamedInsideEachOtherAreHeldOnce)
+{
+    using Root = probe::_ov__ProbeRoot;
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<ov:ProbeRoot xmlns:ov=\"urn:loomerlib:documents\" version=\"1\">"
+                             "<ov:Item Name=\"x\"><ov:Caption>x</ov:Caption><ov:Number>1</ov:Number></ov:Item>"
+                             "<ov:Item id=\"i&amp;1\" Name=\"a\"><ov:Caption id=\"c&lt;1\">a</ov:Caption>"
+                             "<ov:Tag id=\"t&#xA;1\">甲</ov:Tag><ov:Number>1</ov:Number></ov:Item>"
+                             "<n:Note xmlns:n=\"urn:n\">NAMINGS</n:Note></ov:ProbeRoot>";
+    const std::string item = "<ov:Other href=\"#i&amp;1\"/>";
+    const std::string caption = "<ov:Other href=\"#c&lt;1\"/>";
+    const std::string tag = "<ov:Other href=\"#t&#xA;1\"/>";
+    const struct {
+        const char* name;
+        std::string namings;
+    } cases[] = {
+        {"the item, then its caption", item + caption},
+        {"the caption, then its item", caption + item},
+        {"the item, its caption and its tag", item + caption + tag},
+        {"the item twice and its tag", item + tag + item},
+        {"the caption and the tag", caption + tag},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string document = text;
+        document.replace(document.find("NAMINGS"), 7, c.namings);
+        using namespace loomer::schema;
+        SoapContext ctx;
+        Root root;
+        ASSERT_EQ(SOAP_OK, ReadFromString(ctx, document,
+                                          [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &root); }))
+            << ErrorText(ctx);
+        root.Item.erase(root.Item.begin() + 1);
+        std::string out;
+        ASSERT_EQ(SOAP_OK,
+                  WriteToString(ctx, out, [&](struct soap* s) { return probe::soap_write__ov__ProbeRoot(s, &root); }));
+        for (const std::string id : {"i&amp;1", "c&lt;1", "t&#xA;1"})
+            EXPECT_EQ(out.find(" id=\"" + id + "\""), out.rfind(" id=\"" + id + "\"")) << out;
+        SoapContext again;
+        Root reread;
+        EXPECT_EQ(SOAP_OK, ReadFromString(again, out,
+                                          [&](struct soap* s) { return probe::soap_read__ov__ProbeRoot(s, &reread); }))
+            << ErrorText(again) << "\n"
+            << out;
+        EXPECT_EQ(1u, reread.Item.size()) << out;
+    }
 }

@@ -59,3 +59,36 @@ TEST(SavedTextReads, OnlyATextThatReadsReachesTheHost)
                       L"所做的修改仍保留在设计器中。"),
               boxes.Last().text);
 }
+
+// A character XML cannot hold (a control character a host delivered, as it
+// is or by a character reference) is told in the designer's language with
+// the element that holds it, in its text or an attribute.
+TEST(SavedTextReads, ACharacterXmlCannotHoldIsToldWithItsElement)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                             "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\"";
+    const struct {
+        const char* name;
+        std::string text;
+        const wchar_t* message;
+    } cases[] = {
+        {"in a text, by reference",
+         head + ">\n<ov:FilterSql NeedParse=\"false\">paid&#x1; = 1</ov:FilterSql>\n</ov:KnVolumeDataXmlCodeTable>\n"
+                "</ov:Orvex>",
+         L"文档未保存：元素<ov:FilterSql>中含有XML文档不能容纳的字符（U+0001），写出的文档不能被重新读取。\n"
+         L"所做的修改仍保留在设计器中。"},
+        {"in an attribute, as it is", head + " Description=\"a\vb\">\n</ov:KnVolumeDataXmlCodeTable>\n</ov:Orvex>",
+         L"文档未保存：元素<ov:KnVolumeDataXmlCodeTable>中含有XML文档不能容纳的字符（U+000B），写出的文档不能被重新"
+         L"读取。\n所做的修改仍保留在设计器中。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxHook boxes;
+        boxes.Answer(IDOK);
+        EXPECT_EQ(
+            -1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
+        ASSERT_EQ(1, boxes.Count());
+        EXPECT_EQ(CString(c.message), boxes.Last().text) << boxes.Last().text.ToUtf8();
+    }
+}

@@ -415,6 +415,33 @@ TEST(Designer, ViewSourceShowsTheSerialisedDocumentUnderTheSameTitle)
     EXPECT_TRUE(host.saves.empty());
 }
 
+// The text the source view shows from the designer is checked as a save is:
+// a text the reader refuses (an element no field takes, typed into it) is
+// not handed to the host, the box says where, and the view stays open.
+TEST(Designer, TheSourceViewFromTheDesignerSavesOnlyWhatReads)
+{
+    FakeHost host;
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    driver.Expect(IDD_DATA_XML, [&](DialogDriver& d) { d.Click(IDC_DATAXML_VIEW_SOURCE); });
+    driver.Expect(IDD_DATA_VIEW_CODE, [&](DialogDriver& d) {
+        const CString shown = d.Text(IDC_DATA_VIEW_CODE_EDIT);
+        const int at = shown.Find(L"<ov:NickName>field3</ov:NickName>");
+        ASSERT_NE(-1, at);
+        d.SetText(IDC_DATA_VIEW_CODE_EDIT, shown.Left(at) + L"<ov:Bogus/>" + shown.Mid(at));
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        d.SetText(IDC_DATA_VIEW_CODE_EDIT, shown);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, Design(host, kTwoFields));
+    ASSERT_EQ(1, boxes.Count());
+    EXPECT_EQ(0, boxes.Last().text.Find(L"文档未保存：写出的文档不能被重新读取（第")) << boxes.Last().text.ToUtf8();
+    ASSERT_EQ(1u, host.saves.size());
+    EXPECT_EQ(std::string::npos, host.saves[0].xml.find("Bogus")) << host.saves[0].xml;
+}
+
 TEST(Designer, ChoosingAHiddenFieldLeavesOnlyTheGeneralTab)
 {
     FakeHost host;

@@ -161,6 +161,30 @@ TEST(FieldImportSelection, UncheckedColumnsLeaveDocumentModelAndList)
     EXPECT_EQ(GetRecordName(columns.GetAt(0)), CString(L"b"));
 }
 
+// Names and comments a host listed enter the document only as XML holds
+// them: a control character (U+0001, a manual line break U+000B) is dropped
+// and the columns that held one are told; the table saved reads back.
+TEST(FieldImportSelection, CharactersXmlCannotHoldAreDroppedWhereColumnsEnter)
+{
+    MetadataDocument doc;
+    ASSERT_TRUE(doc.Open(TwoFields()));
+    COVArrayT columns;
+    columns.Add(Column(L"c\x01", L"备\x0B注", 1));
+    columns.Add(Column(L"d", L"日期", 6));
+    EXPECT_EQ(CString(L"c\n"), FitColumnsForXml(columns));
+    EXPECT_EQ(CString(L""), FitColumnsForXml(columns));
+
+    ApplyColumnSelection(doc.context, doc.form, columns, {true, true});
+
+    const std::string saved = doc.document.Save();
+    EXPECT_EQ(std::string::npos, saved.find("&#x1;")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("&#xB;")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("<ov:FieldName>c</ov:FieldName>")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("备注")) << saved;
+    MetadataDocument reread;
+    EXPECT_TRUE(reread.Open(saved)) << saved;
+}
+
 TEST(TableSettingsEdits, SettingsReadAndWrittenBack)
 {
     MetadataDocument doc;
