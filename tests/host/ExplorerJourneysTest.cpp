@@ -44,22 +44,21 @@
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). Each choice is played on the first document and row that shows
-// it, with up to three other entries (every one with LOOMER_EXPLORE_ALL).
-// The findings are listed in ExplorerFindings.txt, in the sections
-// "journeys_KIND"; LOOMER_EXPLORE_ONLY keeps the controls and documents it
-// names.
+// it, with up to two other entries, with 应用 between the openings on the first (every entry and both ways with
+// LOOMER_EXPLORE_ALL). The findings are listed in ExplorerFindings.txt, in the sections "journeys_KIND";
+// LOOMER_EXPLORE_ONLY keeps the controls and documents it names.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
-#include <functional>
 
 #include "platform/core/Utf.h"
 #include "savediff/RichDocuments.h"
@@ -87,7 +86,7 @@ struct JourneysPlan : DesignerPlan {
 const std::vector<JourneysPlan>& Plans()
 {
     static const std::vector<JourneysPlan> plans = [] {
-        const std::map<std::string, int> shards = {{"metadata", 3}, {"module", 4}};
+        const std::map<std::string, int> shards = {{"metadata", 3}, {"module", 8}};
         std::vector<JourneysPlan> all;
         for (const DesignerPlan& plan : DesignerPlans()) {
             const auto own = shards.find(plan.kind);
@@ -100,9 +99,9 @@ const std::vector<JourneysPlan>& Plans()
 
 using Shard = explorer_shared::Shard<JourneysPlan>;
 
-bool InShard(const Shard& shard, const Document& document)
+bool InShard(const Shard& shard, size_t document)
 {
-    return Hash(document.name) % static_cast<uint32_t>(shard.plan->shards) == static_cast<uint32_t>(shard.index);
+    return document % static_cast<size_t>(shard.plan->shards) == static_cast<size_t>(shard.index);
 }
 
 const std::string& ControlPlace(const ExploredPlace& place, const std::string& control)
@@ -130,7 +129,24 @@ bool NotOffered(const Outcome& outcome)
                                            outcome.failure.find(" is greyed") != std::string::npos ||
                                            outcome.failure.find(" is disabled") != std::string::npos ||
                                            outcome.failure.find(" is hidden") != std::string::npos ||
-                                           outcome.failure.find(" does not take ") != std::string::npos);
+                                           outcome.failure.find(" does not take ") != std::string::npos ||
+                                           outcome.failure.find(" cannot be clicked ") != std::string::npos ||
+                                           outcome.failure.find(" shows no item ") != std::string::npos);
+}
+
+// A dialog left open after a box the run answered with OK: OK refused what
+// the shape did. Where it stopped, as a finding says it; empty for another
+// run.
+std::string RefusedAfterBox(const AnsweredRun& run)
+{
+    if (!run.outcome.stoppingBox.empty() || (run.outcome.failure.find(" has no control ") == std::string::npos &&
+                                             run.outcome.failure.find(" is still open") == std::string::npos))
+        return {};
+    const auto box = std::find_if(run.lines.rbegin(), run.lines.rend(),
+                                  [](const std::string& line) { return line.rfind("box ", 0) == 0; });
+    if (box == run.lines.rend())
+        return {};
+    return "refused at OK: " + box->substr(4) + ", then " + run.outcome.failure;
 }
 
 // The change a shape makes of a control: its first that is no look at
@@ -303,7 +319,8 @@ size_t Count(const std::string& text, const std::string& word)
 std::optional<size_t> NoticeAfter(const std::vector<std::string>& lines, size_t from)
 {
     for (size_t i = from; i < lines.size(); ++i) {
-        if (lines[i].rfind("box ", 0) == 0 && lines[i].size() > 3 && lines[i].compare(lines[i].size() - 3, 3, " ok") == 0)
+        if (lines[i].rfind("box ", 0) == 0 && lines[i].size() > 3 &&
+            lines[i].compare(lines[i].size() - 3, 3, " ok") == 0)
             return i;
     }
     return std::nullopt;
@@ -316,9 +333,17 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     const Shard& shard = GetParam();
     const JourneysPlan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan.kind, ExploreAll() ? 1 : 0, ExploreAll(), true, ExploreAll());
-    documents.erase(std::remove_if(documents.begin(), documents.end(),
-                                   [&](const Document& document) { return !InShard(shard, document); }),
-                    documents.end());
+    {
+        // The examples in every shard, which share out the controls they
+        // show (Owns below); the other documents of the sample in turn.
+        std::vector<Document> mine;
+        for (size_t i = 0, other = 0; i < documents.size(); ++i) {
+            if (documents[i].rich.empty() || InShard(shard, other++))
+                mine.push_back(std::move(documents[i]));
+        }
+        documents = std::move(mine);
+    }
+    ASSERT_FALSE(documents.empty());
     // The documents whose grid rows name a field the metadata lacks, made
     // from the examples of the shard.
     std::vector<Document> ghosts;
@@ -348,15 +373,23 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     const auto kept = [&](const std::string& control, const Document& document) {
         return only.empty() || ExploredOnly(only, control, document.name);
     };
-    if (const char* debug = std::getenv("JOURNEY_DEBUG"); debug && std::string(debug) == "2")
-        for (size_t i = 0; i < documents.size(); ++i)
-            for (const ExploredPlace& place : walks[i].places) {
-                std::cout << documents[i].name << " | " << place.key << " | " << Joined(place.lines, " / ") << "\n";
-                for (const ExploredControl& c : place.controls)
-                    std::cout << "    " << c.name << " " << platform::testing::ControlKindName(c.kind) << " "
-                              << WideToUtf8Text(c.text) << " [" << c.entries.size() << "] cur " << c.current
-                              << (c.enabled ? "" : " disabled") << (c.visible ? "" : " hidden") << "\n";
-            }
+    // A control the examples show is played in one shard, on an example;
+    // another on the first document of the shard that shows it.
+    std::set<std::string> onExamples;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (!documents[i].rich.empty())
+            continue;
+        for (const ExploredPlace& place : walks[i].places) {
+            for (const ExploredControl& control : place.controls)
+                onExamples.insert(ControlPlace(place, control.name) + " | " + control.name);
+        }
+    }
+    const auto owns = [&](const std::string& id, size_t document) {
+        if (!onExamples.count(id))
+            return true;
+        return documents[document].rich.empty() &&
+               Hash(id) % static_cast<uint32_t>(plan.shards) == static_cast<uint32_t>(shard.index);
+    };
     const std::string apply = DesignerButton(walks, L"应用");
     const std::string cancel = DesignerButton(walks, L"取消");
 
@@ -387,16 +420,20 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
                            const AnsweredRun& base, const AnsweredRun& run) {
         const std::string stoppedBase = Stopped(base.outcome);
-        const std::string stopped = Stopped(run.outcome);
-        if (!stoppedBase.empty() || (NotOffered(run.outcome) && stopped.find("box") == std::string::npos)) {
+        const std::string refused = RefusedAfterBox(run);
+        const std::string stopped = refused.empty() ? Stopped(run.outcome) : refused;
+        if (!stoppedBase.empty() ||
+            (refused.empty() && NotOffered(run.outcome) && stopped.find("box") == std::string::npos)) {
             report.unplayed.push_back(findingKey + ": " + document.name + ": " +
-                                      (stoppedBase.empty() ? stopped : "base: " + stoppedBase));
+                                      (stoppedBase.empty() ? stopped : "base: " + stoppedBase) + "\n" +
+                                      Script(plan.designer, (stoppedBase.empty() ? run : base).lines));
             return;
         }
         report.Tried(findingKey);
-        const std::string found = !stopped.empty()                         ? stopped
-                                  : run.outcome.text != base.outcome.text ? Differences(base.outcome.text, run.outcome.text)
-                                                                           : std::string();
+        const std::string found = !stopped.empty() ? stopped
+                                  : run.outcome.text != base.outcome.text
+                                      ? Differences(base.outcome.text, run.outcome.text)
+                                      : std::string();
         if (!found.empty())
             report.Found(findingKey, document.name + ": " + what + ": " + found,
                          "# played:\n" + Script(plan.designer, run.lines) + "\n# against:\n" +
@@ -453,6 +490,8 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     // there.
     size_t choicesPlayed = 0;
     std::set<std::string> choicesDone;
+    std::map<std::string, int> choiceRows;
+    std::map<std::string, size_t> choiceDocument;
     for (size_t i = 0; i < documents.size(); ++i) {
         const Document& document = documents[i];
         for (const ExploredPlace& place : walks[i].places) {
@@ -469,7 +508,8 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 std::optional<Choice> choice = ChoiceOf(control, place.controls);
                 if (!choice && picked && control.kind == ControlKind::ListBox && control.enabled && control.visible &&
                     control.current >= 0 && control.entries.size() >= 2) {
-                    choice = Choice{control.name, {}, "row " + control.name + " " + std::to_string(control.current), {}};
+                    choice =
+                        Choice{control.name, {}, "row " + control.name + " " + std::to_string(control.current), {}};
                     for (size_t e = 0; e < control.entries.size(); ++e) {
                         if (static_cast<int>(e) != control.current)
                             choice->others.emplace_back("entry " + std::to_string(e) + " " +
@@ -483,16 +523,31 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 // The page whose members the choice decides.
                 const ExploredPlace& host = picker ? *picked : place;
                 const std::string id = ControlPlace(place, control.name) + " | " + control.name;
-                if (!kept(id, document) || choicesDone.count(id))
+                // On the first document that shows it, on its first two
+                // rows of the list that opened it (a field of each data
+                // type owns other members).
+                std::string rows;
+                for (const std::string& each : place.lines) {
+                    if (each.rfind("row ", 0) == 0)
+                        rows += " / " + each;
+                }
+                if (!kept(id, document) || !owns(id, i) || choicesDone.count(id + rows) || choiceRows[id] >= 2 ||
+                    (choiceDocument.count(id) && choiceDocument[id] != i))
                     continue;
-                choicesDone.insert(id);
+                choicesDone.insert(id + rows);
+                ++choiceRows[id];
+                choiceDocument.emplace(id, i);
                 std::vector<size_t> entries(choice->others.size());
                 for (size_t e = 0; e < entries.size(); ++e)
                     entries[e] = e;
-                if (!ExploreAll() && entries.size() > 3) {
+                // Two entries of a choice of the long designers (the
+                // workflow designers', few and cheap, every one).
+                const bool few =
+                    plan.designer != host::DesignerKind::TableMetadata && plan.designer != host::DesignerKind::Module;
+                if (!ExploreAll() && !few && entries.size() > 2) {
                     std::rotate(entries.begin(), entries.begin() + static_cast<long>(Hash(id) % entries.size()),
                                 entries.end());
-                    entries.resize(3);
+                    entries.resize(2);
                 }
                 // The dialogs opened from the members' page, where a member
                 // of another value may stand.
@@ -521,13 +576,21 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                     const std::vector<ExploredControl> there = look(document, choose(line));
                     if (there.empty())
                         continue;
+                    // A value OK refuses as it is chosen (a form link without
+                    // its form file) is not left in a later opening.
+                    if (!picker) {
+                        const std::string refused =
+                            RefusedAfterBox(play(document, Plus(choose(line), close(place, false))));
+                        if (!refused.empty()) {
+                            report.unplayed.push_back(id + " " + what + ": " + document.name +
+                                                      ": refused as chosen: " + refused);
+                            continue;
+                        }
+                    }
                     ++choicesPlayed;
-                    if (std::getenv("JOURNEY_DEBUG"))
-                        std::cout << "choice " << id << " " << what << " on " << document.name << ": owned "
-                                  << Owned(host.controls, there, *choice).size() << " / "
-                                  << Owned(there, host.controls, *choice).size() << ", below " << below.size() << "\n";
                     for (const bool applied : {false, true}) {
-                        if (applied && apply.empty())
+                        // With 应用 between the openings on the first entry.
+                        if (applied && (apply.empty() || (e != entries.front() && !ExploreAll())))
                             continue;
                         const std::string suffix = applied ? ", applied" : "";
                         // A member the value shown owns, edited; the value
@@ -585,59 +648,91 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
         }
     }
 
-    // ---- A consequence held while another control moves.
+    // ---- A consequence held while another control moves: the boxes of a
+    // place that holds a control with a consequence on other objects (the
+    // forbidden pages, the list's operations), each changed; at another
+    // such place, a box the change leaves alone toggled and set back; the
+    // box set back. Also with a box the change switches edited first.
     size_t heldPlayed = 0;
+    std::set<std::string> heldDone;
+    const auto holdsConsequence = [&](const ExploredPlace& at) {
+        return std::any_of(at.controls.begin(), at.controls.end(), [&](const ExploredControl& each) {
+            return HasMeantConsequence(std::string(plan.kind) + " | " + ControlPlace(at, each.name) + " | " +
+                                       each.name);
+        });
+    };
     for (size_t i = 0; i < documents.size(); ++i) {
         const Document& document = documents[i];
         for (const ExploredPlace& place : walks[i].places) {
-            if (place.chosen)
+            if (place.chosen || !holdsConsequence(place))
                 continue;
             for (const ExploredControl& control : place.controls) {
                 const std::string id = ControlPlace(place, control.name) + " | " + control.name;
-                if (!HasMeantConsequence(std::string(plan.kind) + " | " + id) || !kept(id, document))
+                // The page's own boxes, not the designer's around it.
+                if (control.kind != ControlKind::CheckBox || !kept(id, document) ||
+                    (place.dialogs.size() == 1 && control.name.find(':') == std::string::npos))
                     continue;
-                std::vector<ControlChange> changes;
-                for (const ControlChange& each : ChangesOf(control)) {
-                    if (!each.navigation && !each.setBack.empty())
-                        changes.push_back(each);
-                }
-                if (!ExploreAll() && changes.size() > 4)
-                    changes.resize(4);
-                // The places of the document that hold another control with
-                // a consequence: what the control switches.
+                const std::optional<ControlChange> change = ShapeChange(control);
+                if (!change)
+                    continue;
+                const AnsweredRun& base = confirmed(document, place);
+                const std::vector<std::string> changed =
+                    Plus(Plus(place.lines, change->change), Confirm(plan.designer, place));
                 for (const ExploredPlace& other : walks[i].places) {
-                    if (other.key == place.key || other.chosen)
+                    if (other.key == place.key || other.chosen || !holdsConsequence(other) || Below(place, other) ||
+                        Below(other, place))
                         continue;
-                    const bool holds =
-                        std::any_of(other.controls.begin(), other.controls.end(), [&](const ExploredControl& each) {
-                            return HasMeantConsequence(std::string(plan.kind) + " | " + ControlPlace(other, each.name) +
-                                                       " | " + each.name);
-                        });
-                    if (!holds)
+                    const std::string done = id + " | " + other.key;
+                    if (heldDone.count(done) || !owns(id, i))
                         continue;
-                    std::vector<const ExploredControl*> boxes;
+                    // What the change switches there.
+                    const std::vector<ExploredControl> switched =
+                        look(document, Plus(Plus(changed, ReachAgain(other)), std::vector<std::string>{}));
+                    if (switched.empty())
+                        continue;
+                    heldDone.insert(done);
+                    const ExploredControl* moved = nullptr;       // a box the change leaves alone
+                    const ExploredControl* switchedBox = nullptr; // one it switches
                     for (const ExploredControl& each : other.controls) {
-                        if (each.kind == ControlKind::CheckBox && ShapeChange(each))
-                            boxes.push_back(&each);
-                    }
-                    if (!ExploreAll() && boxes.size() > 3)
-                        boxes.resize(3);
-                    const AnsweredRun& base = confirmed(document, place);
-                    for (const ControlChange& change : changes) {
-                        for (const ExploredControl* box : boxes) {
-                            const ControlChange toggle = *ShapeChange(*box);
-                            std::vector<std::string> lines =
-                                Plus(Plus(place.lines, change.change), Confirm(plan.designer, place));
-                            lines = Plus(Plus(Plus(Plus(lines, ReachAgain(other)), toggle.change), toggle.setBack),
-                                         Confirm(plan.designer, other));
-                            lines = Plus(Plus(Plus(lines, ReachAgain(place)), change.setBack), Confirm(plan.designer, place));
-                            ++heldPlayed;
-                            judge(key(ControlPlace(place, control.name), control.name,
-                                      "consequence held while another moves"),
-                                  document, change.what + ", " + box->name + " toggled and set back (" + other.key + ")",
-                                  base, play(document, lines));
+                        if (each.kind != ControlKind::CheckBox || !ShapeChange(each) ||
+                            (other.dialogs.size() == 1 && each.name.find(':') == std::string::npos))
+                            continue;
+                        const ExploredControl* now = Named(switched, each.name);
+                        if (ShowsAlike(each, now)) {
+                            // A box of its own, not one that switches others.
+                            if (!moved && now->enabled &&
+                                !HasMeantConsequence(std::string(plan.kind) + " | " + ControlPlace(other, each.name) +
+                                                     " | " + each.name))
+                                moved = &each;
+                        } else if (!switchedBox) {
+                            switchedBox = &each;
                         }
                     }
+                    if (!moved)
+                        continue;
+                    const ControlChange toggle = *ShapeChange(*moved);
+                    const auto journey = [&](std::vector<std::string> lines) {
+                        lines =
+                            Plus(Plus(Plus(lines, ReachAgain(place)), change->change), Confirm(plan.designer, place));
+                        lines = Plus(Plus(Plus(Plus(lines, ReachAgain(other)), toggle.change), toggle.setBack),
+                                     Confirm(plan.designer, other));
+                        return Plus(Plus(Plus(lines, ReachAgain(place)), change->setBack),
+                                    Confirm(plan.designer, place));
+                    };
+                    const std::string told =
+                        change->what + ", " + moved->name + " toggled and set back (" + other.key + "), set back";
+                    ++heldPlayed;
+                    judge(key(ControlPlace(place, control.name), control.name, "consequence held while another moves"),
+                          document, told, base, play(document, journey({})));
+                    if (!switchedBox)
+                        continue;
+                    const ControlChange first = *ShapeChange(*switchedBox);
+                    const std::vector<std::string> alone =
+                        Plus(Plus(other.lines, first.change), Confirm(plan.designer, other));
+                    judge(key(ControlPlace(place, control.name), control.name,
+                              "consequence held while another moves, after its box's edit"),
+                          document, switchedBox->name + " " + first.what + " first, " + told, play(document, alone),
+                          play(document, journey(alone)));
                 }
             }
         }
@@ -674,11 +769,12 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 }
                 for (const std::wstring& value : values) {
                     const std::string done = id + " | " + (value.empty() ? "empty" : "another row's");
-                    if (refusedDone.count(done))
+                    if (refusedDone.count(done) || !owns(id, i))
                         continue;
                     const std::string typed = "text " + control.name + " " + platform::testing::ScriptValue(value);
                     const std::string what = value.empty() ? "emptied" : "typed " + WideToUtf8Text(value);
-                    const std::vector<std::string> lines = Plus(Plus(place.lines, typed), Confirm(plan.designer, place));
+                    const std::vector<std::string> lines =
+                        Plus(Plus(place.lines, typed), Confirm(plan.designer, place));
                     const AnsweredRun& run = play(document, lines);
                     const std::optional<size_t> notice = NoticeAfter(run.lines, place.lines.size() + 1);
                     // Taken: no refused value.
@@ -688,6 +784,16 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                     ++refusedPlayed;
                     const std::string where = ControlPlace(place, control.name);
                     const std::string box = run.lines[*notice].substr(4);
+                    // What a save past the refusal holds against the place
+                    // confirmed unchanged.
+                    const auto pastIt = [&](const AnsweredRun& at) {
+                        if (!at.outcome.saved)
+                            return std::string();
+                        const std::string& before = confirmed(document, place).outcome.text;
+                        return "saved past the refusal: " + (before == at.outcome.text
+                                                                 ? std::string("the value read kept, the dialog closed")
+                                                                 : Differences(before, at.outcome.text));
+                    };
                     const auto found = [&](const std::string& shape, const std::string& text, const AnsweredRun& at) {
                         const std::string findingKey = key(where, control.name, shape);
                         report.Tried(findingKey);
@@ -695,11 +801,7 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                             report.Found(findingKey, document.name + ": " + what + ", " + box + ": " + text,
                                          Script(plan.designer, at.lines));
                     };
-                    found("refused value, OK",
-                          run.outcome.saved ? "saved past the refusal: " +
-                                                  Differences(confirmed(document, place).outcome.text, run.outcome.text)
-                                            : std::string(),
-                          run);
+                    found("refused value, OK", pastIt(run), run);
                     if (!place.confirm.empty())
                         continue;
                     // The refusal, then the designer's 应用 and OK.
@@ -707,12 +809,7 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                                                            run.lines.begin() + static_cast<long>(*notice) + 1);
                     if (!apply.empty()) {
                         const AnsweredRun& applied = play(document, Plus(refused, apply));
-                        found("refused value, 应用",
-                              applied.outcome.saved
-                                  ? "saved past the refusal: " +
-                                        Differences(confirmed(document, place).outcome.text, applied.outcome.text)
-                                  : std::string(),
-                              applied);
+                        found("refused value, 应用", pastIt(applied), applied);
                     }
                     // The refusal, then the designer's 取消: it asks.
                     if (!cancel.empty()) {
@@ -725,8 +822,10 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                                            left.outcome.stoppingBoxAfter == static_cast<int>(left.lines.size()) + 1;
                         found("refused value, 取消",
                               asked ? std::string()
-                                    : "取消 asked nothing" + (left.outcome.saved ? std::string(", and saved") : std::string()) +
-                                          (left.outcome.stoppingBox.empty() ? "" : ": \"" + left.outcome.stoppingBox + "\""),
+                                    : "取消 asked nothing" +
+                                          (left.outcome.saved ? std::string(", and saved") : std::string()) +
+                                          (left.outcome.stoppingBox.empty() ? ""
+                                                                            : ": \"" + left.outcome.stoppingBox + "\""),
                               left);
                     }
                 }
@@ -737,6 +836,8 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     // ---- A grid row that names a field the metadata lacks.
     size_t gridsPlayed = 0;
     for (const Document& ghost : ghosts) {
+        if (Hash(ghost.name) % static_cast<uint32_t>(plan.shards) != static_cast<uint32_t>(shard.index))
+            continue;
         const auto example = std::find_if(documents.begin(), documents.end(), [&](const Document& document) {
             return document.rich.empty() && document.id == ghost.id;
         });
@@ -748,9 +849,10 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
         for (const ExploredPlace& place : walk.places) {
             if (place.chosen || Adds(place))
                 continue;
-            const bool hasGrid = std::any_of(place.controls.begin(), place.controls.end(), [](const ExploredControl& each) {
-                return each.kind == ControlKind::Grid && !each.cells.empty();
-            });
+            const bool hasGrid =
+                std::any_of(place.controls.begin(), place.controls.end(), [](const ExploredControl& each) {
+                    return each.kind == ControlKind::Grid && !each.cells.empty();
+                });
             if (!hasGrid || !kept(place.key, ghost))
                 continue;
             const std::vector<ExploredControl> shown = look(ghost, place.lines);
@@ -776,27 +878,28 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                         (cell.text.empty() || WideToUtf8Text(cell.text).find("ghost_") != std::string::npos);
                     if (fieldCell) {
                         judge(key(where, grid.name, "stored field in a grid, chosen back"), ghost,
-                              change.what + " and back",
-                              base, play(ghost, Plus(Plus(Plus(place.lines, change.change), change.setBack),
-                                                     Confirm(plan.designer, place))));
+                              change.what + " and back", untouched,
+                              play(ghost, Plus(Plus(Plus(place.lines, change.change), change.setBack),
+                                               Confirm(plan.designer, place))));
                         continue;
                     }
                     const AnsweredRun& run =
                         play(ghost, Plus(Plus(place.lines, change.change), Confirm(plan.designer, place)));
                     const std::string findingKey = key(where, grid.name, "stored field in a grid, another cell edited");
-                    const std::string stopped = Stopped(run.outcome);
-                    if (NotOffered(run.outcome) && stopped.find("box") == std::string::npos) {
+                    const std::string refused = RefusedAfterBox(run);
+                    const std::string stopped = refused.empty() ? Stopped(run.outcome) : refused;
+                    if (refused.empty() && NotOffered(run.outcome) && stopped.find("box") == std::string::npos) {
                         report.unplayed.push_back(findingKey + ": " + ghost.name + ": " + stopped);
                         continue;
                     }
                     report.Tried(findingKey);
-                    const std::string what = !stopped.empty() ? stopped
-                                             : Count(run.outcome.text, "ghost_") < stored
-                                                 ? "the stored field is gone: " +
-                                                       Differences(base.outcome.text.empty() ? untouched.outcome.text
-                                                                                             : base.outcome.text,
-                                                                   run.outcome.text)
-                                                 : std::string();
+                    const std::string what =
+                        !stopped.empty() ? stopped
+                        : Count(run.outcome.text, "ghost_") < stored
+                            ? "the stored field is gone: " +
+                                  Differences(base.outcome.text.empty() ? untouched.outcome.text : base.outcome.text,
+                                              run.outcome.text)
+                            : std::string();
                     if (!what.empty())
                         report.Found(findingKey, ghost.name + ": " + change.what + ": " + what,
                                      Script(plan.designer, run.lines));
@@ -806,9 +909,10 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     }
 
     PrintShardSummary(ShardName(shard),
-                      std::to_string(choicesPlayed) + " choices, " + std::to_string(heldPlayed) + " consequences held, " +
-                          std::to_string(refusedPlayed) + " refused values, " + std::to_string(gridsPlayed) +
-                          " grids with a stored field, in " + std::to_string(runs) + " runs",
+                      std::to_string(choicesPlayed) + " choices, " + std::to_string(heldPlayed) +
+                          " consequences held, " + std::to_string(refusedPlayed) + " refused values, " +
+                          std::to_string(gridsPlayed) + " grids with a stored field, in " + std::to_string(runs) +
+                          " runs",
                       report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
