@@ -917,6 +917,16 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     CheckFindings(ShardName(shard), {}, report);
 }
 
+// Every entry of the findings list, of every section, says why it stays:
+// an entry without a decision (one a rewrite added, marked undecided) fails
+// until it is decided or its fault mended.
+TEST(ExplorerFindingsList, EveryEntryCarriesADecision)
+{
+    const std::vector<std::string> undecided = UndecidedEntries();
+    EXPECT_TRUE(undecided.empty()) << "entries of ExplorerFindings.txt without a decision:\n"
+                                   << Joined(undecided, "\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerJourneys, testing::ValuesIn(ShardsOf(Plans(), "journeys_")),
                          ShardTestName());
 
