@@ -6,26 +6,31 @@
 // fresh opening of the document:
 //
 //   detour across openings
-//                at a place showing a choice (a combo box, a radio group)
-//                at A, a member A owns (a control that shows otherwise, or
-//                not at all, once B is chosen) edited, OK at every level;
-//                in a later opening B chosen, OK; in another, A chosen back,
-//                OK: the save is the save of the edit alone (", applied"
-//                with the designer's 应用 after each opening);
+//                at a place showing a choice (a combo box, a radio group, or
+//                the list of a dialog that picks a value for the page that
+//                opened it) at A, a member A owns (a control that shows
+//                otherwise, or not at all, once B is chosen) edited, OK at
+//                every level; in a later opening B chosen, OK; in another, A
+//                chosen back, OK: the save is the save of the edit alone
+//                (", applied" with the designer's 应用 after each opening);
 //   from a reached state, chosen back / left
-//                B chosen and a member B owns edited (on the choice's page
+//                B chosen and a member B owns edited (on the members' page
 //                or in a dialog opened from it), OK; in a later opening A
 //                chosen, OK; in another, B chosen back, OK: the save is the
 //                save of B and its edit alone ("chosen back"); without the
 //                last opening, the save of the place confirmed unchanged
-//                ("left": what A held comes back);
+//                ("left": what A held comes back). A value OK refuses as it
+//                is chosen (a form link without its form file) is not
+//                played;
 //   consequence held while another moves
-//                a control whose change has a consequence on other objects
-//                (a page forbidden: ExplorerShared.cpp's MeantConsequence)
-//                changed, OK; a check box of another place that holds such
-//                a control (the list's operations) toggled and set back,
-//                OK; the control set back, OK: the save is that of the
-//                control's place confirmed unchanged;
+//                at a place holding a control with a consequence on other
+//                objects (the forbidden pages, the list's operations:
+//                ExplorerShared.cpp's MeantConsequence), a box changed, OK;
+//                at another such place, a box the change leaves alone
+//                toggled and set back, OK; the box set back, OK: the save is
+//                that of the box's place confirmed unchanged (", after its
+//                box's edit": with a box the change switches edited first,
+//                the save of that edit alone);
 //   refused value, OK / 应用 / 取消
 //                an edit given a value its check refuses (emptied, or the
 //                text the same edit shows on another row of the list that
@@ -40,13 +45,18 @@
 //                dialogs confirmed unchanged save what the designer's OK
 //                alone saves; another cell of the first row changed keeps
 //                the stored name; a list cell changed and chosen back saves
-//                what the place confirmed unchanged saves.
+//                what the designer's OK alone saves.
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
-// else OK). Each choice is played on the first document and row that shows
-// it, with up to two other entries, with 应用 between the openings on the first (every entry and both ways with
-// LOOMER_EXPLORE_ALL). The findings are listed in ExplorerFindings.txt, in the sections "journeys_KIND";
-// LOOMER_EXPLORE_ONLY keeps the controls and documents it names.
+// else OK); a dialog left open after a box is a refusal, and found. The
+// examples are walked in every shard, which share out the controls they
+// show; the other documents are shared out. A choice is played on the first
+// document and on the first two rows that show it, with two other entries
+// in the metadata and module designers (every entry elsewhere), with 应用
+// between the openings on the first (every entry both ways with
+// LOOMER_EXPLORE_ALL). The findings are listed in ExplorerFindings.txt, in
+// the sections "journeys_KIND"; LOOMER_EXPLORE_ONLY keeps the controls and
+// documents it names.
 
 #include <gtest/gtest.h>
 
