@@ -337,4 +337,68 @@ std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& example
     return documents;
 }
 
+namespace {
+
+// clang-format off
+// Grid rows that name a field the metadata does not have: each document
+// makes one row of one grid name it, the rest as the example holds it.
+const std::vector<Variant>& StoredFieldVariants()
+{
+    static const std::vector<Variant> variants = {
+        {"qvm_orders", "a detail relation whose main field ghost_no is no field of the metadata",
+         [](pugi::xml_document& document) {
+             pugi::xml_node fields = Node(document, "//ov:MasterFields");
+             return fields && fields.text().set("ghost_no");
+         }},
+        {"qvm_orders", "a first statistics field ghost_amt that is no field of the metadata",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:StatField"), "NickName", "ghost_amt");
+         }},
+        {"qvm_orders", "a field right naming ghost_paid, no field of the metadata",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:FieldOperateRight"), "FieldName", "ghost_paid");
+         }},
+        {"qvwc_order_approval", "a main key naming ghost_key, no field of the main metadata",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:Key"), "NickName", "ghost_key");
+         }},
+        {"qvwc_order_approval", "a detail key naming ghost_line, no field of the detail metadata",
+         [](pugi::xml_document& document) {
+             pugi::xpath_node_set keys = document.select_nodes("//ov:Key");
+             return keys.size() > 1 && SetAttribute(keys[1].node(), "NickName", "ghost_line");
+         }},
+    };
+    return variants;
+}
+// clang-format on
+
+} // namespace
+
+std::vector<RichDocument> StoredFieldDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped)
+{
+    std::vector<RichDocument> documents;
+    for (const Example& example : examples) {
+        int number = 0;
+        for (const Variant& variant : StoredFieldVariants()) {
+            if (example.id != variant.example)
+                continue;
+            ++number;
+            pugi::xml_document document;
+            const std::string what = std::string("stored field: ") + variant.what;
+            if (!document.load_buffer(example.text.data(), example.text.size(),
+                                      pugi::parse_default | pugi::parse_declaration) ||
+                !variant.edit(document)) {
+                dropped.push_back(example.id + ": " + what + ": the example does not hold what it changes");
+                continue;
+            }
+            std::ostringstream text;
+            document.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d", number);
+            documents.push_back({example.id + "_rich_ghost" + name + ".xml", what, text.str()});
+        }
+    }
+    return documents;
+}
+
 } // namespace rich_documents

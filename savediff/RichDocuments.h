@@ -104,6 +104,13 @@ std::vector<RichDocument> RealValueBoundaries(const std::string& schema, const s
                                               const std::vector<RichDocument>& realValues, const Checker& check,
                                               std::vector<std::string>& dropped);
 
+// Documents whose grid rows name a field the metadata lacks (a relation's
+// main field, a statistics field, a field right, a workflow key), each made
+// from an example by one edit of one row, the rest as the example holds it.
+// Named "<example id>_rich_ghost<NN>.xml", described "stored field: ...";
+// an edit the example does not fit goes to `dropped`. Not among the rich
+// documents of a kind: the explorer plays them on their own.
+std::vector<RichDocument> StoredFieldDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped);
 // The kinds of documents, each with the prefix of its examples' ids and the
 // binding whose schema grows them.
 struct Kind {

@@ -209,6 +209,44 @@ static std::set<std::string> SectionEntries(const std::string& section)
     return entries;
 }
 
+std::vector<std::string> UndecidedEntries(const std::string& section)
+{
+    std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
+    std::vector<std::string> undecided;
+    bool mine = section.empty();
+    std::string entry;
+    bool decided = false;
+    const auto close = [&] {
+        if (!entry.empty() && !decided)
+            undecided.push_back(entry);
+        entry.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) {
+            close();
+            mine = section.empty() || line.substr(3) == section;
+            continue;
+        }
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line[0] != ' ') {
+            close();
+            if (mine) {
+                entry = line;
+                decided = false;
+            }
+            continue;
+        }
+        // A decision names its reason.
+        const std::string kDecidedText = kDecided;
+        if (!entry.empty() && line.rfind(kDecidedText, 0) == 0 &&
+            line.find_first_not_of(' ', kDecidedText.size()) != std::string::npos)
+            decided = true;
+    }
+    close();
+    return undecided;
+}
+
 void CheckFindings(const std::string& section, const std::vector<std::string>& order, const Findings& findings,
                    const std::string& family)
 {
@@ -263,6 +301,12 @@ void CheckFindings(const std::string& section, const std::vector<std::string>& o
                                  << Joined(unnamed, "\n");
     EXPECT_TRUE(stale.empty()) << "entries of ExplorerFindings.txt that no longer fail (remove them):\n"
                                << Joined(stale, "\n");
+    // Every entry of the section says why it stays: what its control does
+    // is meant, for a reason about that control.
+    const std::vector<std::string> undecided = UndecidedEntries(section);
+    EXPECT_TRUE(undecided.empty()) << "entries of ExplorerFindings.txt without a decision (a line \"" << kDecided
+                                   << "WHY\" under each, about its own control):\n"
+                                   << Joined(undecided, "\n");
 }
 
 std::vector<std::string> ReachAgain(const platform::testing::ExploredPlace& place)
@@ -429,7 +473,7 @@ std::set<std::string> ReadFindings(std::set<std::string>* onlyAll, std::map<std:
         if (onlyAll && !entry.empty() && line.rfind(kOnlyAll, 0) == 0)
             onlyAll->insert(entry);
         if (named && !entry.empty() && line.rfind("    ", 0) == 0 && line.rfind(kOnlyAll, 0) != 0 &&
-            line.rfind(kDecided, 0) != 0)
+            line.rfind(kDecided, 0) != 0 && line.rfind(kUndecided, 0) != 0)
             (*named)[entry].insert(line.substr(4));
         if (line.rfind("## ", 0) == 0)
             entry.clear();
@@ -591,7 +635,15 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         if (!decided.count(key) && decidedElsewhere.count(key))
             decided[key] = decidedElsewhere[key];
         const std::string first = FindingLine(text);
-        entries[key] = key + "\n" + decided[key] + "    " + first + "\n";
+        // An entry without a decision is marked, and fails the check until
+        // it is decided.
+        const bool hasDecision = decided[key].find(kDecided) != std::string::npos;
+        entries[key] =
+            key + "\n" + decided[key] +
+            (hasDecision ? std::string()
+                         : std::string(kUndecided) +
+                               "found by a rewrite; say why its control's behaviour is meant, or mend it\n") +
+            "    " + first + "\n";
         if (!named || !named->count(key))
             continue;
         for (const std::string& each : named->at(key)) {
@@ -645,7 +697,10 @@ namespace {
 
 // The consequences on other objects that controls have by design: the
 // control, a pattern of the differences it may make beside its own, and
-// why they are its own.
+// why they are its own. A pattern names the object whole from the root:
+// the list's operator set is the source's own ov:Operators, not a detail
+// table's (ov:Detail/ov:Operators, ov:ChildTable/ov:Operators) nor the
+// detail operators, which other controls edit.
 struct Consequence {
     const char* control;
     const char* difference; // a regular expression, searched in the difference
@@ -653,21 +708,23 @@ struct Consequence {
 };
 
 const Consequence kConsequences[] = {
-    {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2009", "/ov:Operators[/ ]",
+    {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2009",
+     " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators[/ ]",
      "the list's operators switched on or off: its operator set is written anew (the standard operators with their "
      "defaults) or as the empty set"},
     {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2009",
-     R"(/ov:NormalStatListData/@(OperatorPosition|ShowMultiDelete) ")",
+     R"(/ov:Item\[Style=List\]/ov:PageData/ov:NormalStatListData/@(OperatorPosition|ShowMultiDelete) ")",
      "a list without operations shows no operation column and no multiple delete"},
     {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 | 2169:2059:2011",
-     "/ov:Operators/ov:StandardOperators/ov:DeleteOperator[/ ]",
+     " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators/ov:StandardOperators/ov:DeleteOperator[/ ]",
      "the delete operation switched off takes the delete operator, with its question, out of the operator set"},
     {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 > click 2169:2059:2213 > 2094 | 2009",
-     "/ov:Operators/ov:StandardOperators/ov:Right[/ ]",
+     " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators/ov:StandardOperators/ov:Right[/ ]",
      "row rights switched off are written as the operator set's empty right"},
-    {"module | 2044 > click 5007 > 2168 | 2015", "/ov:Operators/",
+    {"module | 2044 > click 5007 > 2168 | 2015", " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators/",
      "a page forbidden takes its operation out of the list's operators"},
-    {"module | 2044 > click 5007 > 2168 | 2015", R"(/ov:Normal(Stat)?ListData/@ShowMultiDelete ")",
+    {"module | 2044 > click 5007 > 2168 | 2015",
+     R"(/ov:Item\[Style=List\]/ov:PageData/ov:Normal(Stat)?ListData/@ShowMultiDelete ")",
      "the delete forbidden takes the list's multiple delete with it, and allowed again gives it back"},
     {"module | 2044 > row 2179 btnMobiPage > tab 7170:2196 0 | 7170:2135:2198", "PageMaker/ov:RowDisplay[ /]",
      "the mobile list's row layout is written into the list page and, as the page maker's own row template, beside "

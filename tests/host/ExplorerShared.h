@@ -121,6 +121,15 @@ bool HasMeantConsequence(const std::string& control);
 // the one meant.
 inline constexpr const char* kDecided = "    decided: ";
 
+// The line a rewrite of the list puts under an entry it adds: the entry
+// fails the findings check until someone replaces the line with a decision
+// about its own control ("    decided: WHY"), or mends what it found.
+inline constexpr const char* kUndecided = "    undecided: ";
+
+// The entries of the findings list (of one section, or of every section
+// when `section` is empty) that carry no decision with a reason.
+std::vector<std::string> UndecidedEntries(const std::string& section = {});
+
 // The line under an entry that only the run with LOOMER_EXPLORE_ALL finds
 // (its document or its change is not in the default sample): a run without
 // it that tries the control on another document or with another change

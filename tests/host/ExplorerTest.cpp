@@ -22,7 +22,10 @@
 //                inside another object of the same place, another object
 //                added, removed or moved, or a difference outside every
 //                repeated object beside an edit of one (a source's
-//                attribute, a title) is a finding;
+//                attribute, a title) is a finding; so is, for a check box
+//                or an edit, a member of its own object that another
+//                control of the place changes alone (a click on one box
+//                that writes another box's operator);
 //   refused      the save of a change does not read back;
 //   confirmed unchanged
 //                the dialogs of a place confirmed without a change save
@@ -712,6 +715,21 @@ std::vector<RowButtons> RowButtonsOf(const ExploredPlace& place, const std::vect
     return found;
 }
 
+// The member a difference names: its path, without what it says of it
+// ("changed attribute ov:Orvex/.../@Length \"1\" -> \"2\"" names
+// "ov:Orvex/.../@Length").
+std::string MemberPath(const std::string& difference)
+{
+    for (const char* kind : {"changed attribute ", "added attribute ", "removed attribute ", "changed text ",
+                             "added element ", "removed element ", "moved element ", "added text ", "removed text "}) {
+        if (difference.rfind(kind, 0) == 0) {
+            const size_t from = std::string(kind).size();
+            return difference.substr(from, difference.find(' ', from) - from);
+        }
+    }
+    return difference;
+}
+
 struct Candidate {
     size_t document;
     size_t place;
@@ -1012,6 +1030,18 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     // half the budget, and leave the runs of the others as they were.
     size_t runsBeforeReal = SIZE_MAX;
     size_t realRuns = 0;
+    // What each control's change changed on the object it edits, by
+    // document and place: a member another control of the place changes
+    // alone is that control's, and a change that makes that very change
+    // besides its own changes a member it does not own (a member several
+    // controls share, a list of tokens, each changes otherwise).
+    struct Members {
+        std::set<std::string> paths; // the differences
+        ControlKind kind = ControlKind::Other;
+        std::string what;
+        std::string script;
+    };
+    std::map<std::pair<size_t, std::string>, std::map<std::string, Members>> members;
     for (size_t at = 0; at < order.size(); ++at) {
         const Candidate& candidate = order[at];
         if (at >= realFrom && runsBeforeReal == SIZE_MAX)
@@ -1138,6 +1168,17 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
                     if (!others.empty())
                         finding("changed once" + shape, "on another object: " + FirstDifferences(others), played);
+                    // The members it changed on its own object.
+                    if (shape.empty() && base.ok) {
+                        Members& mine = members[{candidate.document, where}][name];
+                        mine.kind = candidate.control->kind;
+                        mine.what = candidate.change.what;
+                        mine.script = Script(plan, played);
+                        for (const std::string& each : differences) {
+                            if (std::find(others.begin(), others.end(), each) == others.end())
+                                mine.paths.insert(each);
+                        }
+                    }
                 }
             }
             if (played.notice)
@@ -1471,6 +1512,30 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     }
                 }
             }
+        }
+    }
+
+    // A check box or an edit that changed, besides its own, a member that
+    // another control of its place changes alone: a single edit that
+    // writes a member it does not own (a click on one box that writes
+    // another box's operator). A choice resets the members of its values
+    // by design, and a listed consequence is meant.
+    for (const auto& [at, controls] : members) {
+        for (const auto& [name, mine] : controls) {
+            if ((mine.kind != ControlKind::CheckBox && mine.kind != ControlKind::Edit &&
+                 mine.kind != ControlKind::MultiLineEdit) ||
+                mine.paths.size() < 2 || HasMeantConsequence(std::string(plan.kind) + " | " + at.second + " | " + name))
+                continue;
+            std::vector<std::string> foreign;
+            for (const auto& [other, theirs] : controls) {
+                if (other != name && theirs.paths.size() == 1 && mine.paths.count(*theirs.paths.begin()))
+                    foreign.push_back(MemberPath(*theirs.paths.begin()) + " as " + other + " changes it");
+            }
+            if (!foreign.empty())
+                report.Found(FindingKey(plan, at.second, name, "changed once"),
+                             documents[at.first].name + ": " + mine.what +
+                                 ": another member of the object: " + FirstDifferences(foreign),
+                             mine.script);
         }
     }
 
