@@ -1,10 +1,12 @@
 // A save reads the text it wrote back once, before the host has it, and
-// nothing else of the save or the run reads that text again: the read-back
-// is the one read a save adds.
+// nothing else of the save or the run reads that text again, a later save
+// that writes the same text included: the read-back is the one read a save
+// adds.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,8 @@ void NoteRead(const std::string& text)
 
 TEST(SaveReadsBackOnce, EachSaveReadsItsTextOnce)
 {
-    const std::string text = Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("city", ""));
+    const std::string text =
+        Document(Field("id", "DataType=\"int\" IsKey=\"true\"") + Field("city", "DataType=\"string\""));
     const struct {
         const char* name;
         int button;
@@ -55,7 +58,9 @@ TEST(SaveReadsBackOnce, EachSaveReadsItsTextOnce)
         ASSERT_EQ(IDOK, result);
         saved.push_back(g_savedXml);
         ASSERT_EQ(saved.size(), static_cast<size_t>(g_saves));
-        for (const std::string& one : saved)
+        // OK after apply writes again what apply wrote: that text read back
+        // once already.
+        for (const std::string& one : std::set<std::string>(saved.begin(), saved.end()))
             EXPECT_EQ(1, std::count(g_read.begin(), g_read.end(), one)) << one;
     }
 }
