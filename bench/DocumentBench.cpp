@@ -29,6 +29,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OVCodeTableH.h"
@@ -164,7 +165,10 @@ std::string TypePrefixedText(bool distinct)
         content += "\t<ov:E xmlns:" + prefix + "=\"urn:t" + std::to_string(i) + "\" xsi:type=\"" + prefix + ":T\"/>\n";
     }
     std::string text = CodeTableWith(content);
-    text.insert(text.find(" version="), " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+    // On the root element: the text's first " version=" is the XML
+    // declaration's.
+    text.insert(text.find(" version=", text.find("<ov:Orvex")),
+                " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
     return text;
 }
 
@@ -503,6 +507,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.error_occurred)
+                m_failed = true;
             if (run.run_type != Run::RT_Aggregate || run.error_occurred)
                 continue;
             if (run.aggregate_name == "min")
@@ -567,7 +573,11 @@ public:
 
     static constexpr const char* kFiguresMark = "=figures ";
 
+    // Whether a benchmark run here stopped with an error.
+    bool Failed() const { return m_failed; }
+
 private:
+    bool m_failed = false;
     std::map<std::string, double> m_min;
     std::map<std::string, double> m_median;
     std::map<std::string, std::vector<double>> m_roundMedians;
@@ -588,7 +598,8 @@ int RunSide(const std::string& name, int argc, char** argv)
     reporter.PrintFigures();
     benchmark::Shutdown();
     xmlCleanupParser();
-    return 0;
+    // A case that could not do its work measured nothing.
+    return reporter.Failed() ? 1 : 0;
 }
 
 // Runs this program again for one side, with the same arguments, and takes
@@ -666,8 +677,13 @@ int main(int argc, char** argv)
     for (int round = 1; round <= kRounds; ++round) {
         std::printf("round %d of %d\n", round, kRounds);
         for (const Side& side : kSides) {
-            if (std::regex_search(side.name, filter) && !RunSideProcess(side.name, arguments, reporter))
-                std::printf("%s: its process failed\n", side.name);
+            if (std::regex_search(side.name, filter) && !RunSideProcess(side.name, arguments, reporter)) {
+                // A ratio without one of its sides would mean nothing: the
+                // benchmark stops here.
+                std::printf("%s: the case failed (see above); the benchmark stops\n", side.name);
+                benchmark::Shutdown();
+                return 1;
+            }
         }
     }
     const double libxml2 = reporter.PrintRatio("round trip", "BindingRoundTrip", "Libxml2RoundTrip");
@@ -715,9 +731,32 @@ int main(int argc, char** argv)
     std::printf("many prefixes ratio %.2f\n", prefixes);
     const double typePrefixes = reporter.PrintRatio("type prefixes", "ReadManyTypePrefixes", "ReadOneTypePrefix");
     std::printf("many type prefixes ratio %.2f\n", typePrefixes);
-    std::printf("ratio vs libxml2 %.2f\n", libxml2);
+    // The round trip against libxml2's is tracked toward 0.75, and with it
+    // the share of the first pass, which reads the whole text before gSOAP
+    // reads it again.
+    const double roundTrip = reporter.Min("BindingRoundTrip");
+    std::printf("ratio vs libxml2 %.2f (goal 0.75)\n", libxml2);
+    if (firstPass > 0 && read > 0 && roundTrip > 0)
+        std::printf("first pass share: %.0f %% of the read, %.0f %% of the round trip (%.0f MB/s)\n",
+                    100 * firstPass / read, 100 * firstPass / roundTrip, Text().size() / (firstPass * 1e3));
     std::printf("ratio vs pugixml %.2f\n", pugixml);
     std::printf("open ratio %.2f\n", open);
     benchmark::Shutdown();
-    return libxml2 > 0 && pugixml > 0 && open > 0 ? 0 : 1;
+    // Every ratio whose two sides ran is printed; one that is not measured
+    // is a failure.
+    const auto ran = [&](const char* ours, const char* peer) {
+        return std::regex_search(ours, filter) && std::regex_search(peer, filter);
+    };
+    const std::pair<double, bool> ratios[] = {
+        {libxml2, ran("BindingRoundTrip", "Libxml2RoundTrip")},
+        {pugixml, ran("BindingRoundTrip", "PugixmlRoundTrip")},
+        {open, ran("OpenDesigner", "BindingRead")},
+        {chain, ran("ReadReferenceChain", "ReadWrittenOut")},
+        {prefixes, ran("ReadManyPrefixes", "ReadOnePrefix")},
+        {typePrefixes, ran("ReadManyTypePrefixes", "ReadOneTypePrefix")},
+    };
+    for (const auto& [ratio, measured] : ratios)
+        if (measured && ratio <= 0)
+            return 1;
+    return 0;
 }

@@ -169,6 +169,8 @@ struct StringChannel {
     std::string* output = nullptr;
 };
 
+ReadObserver g_readObserver = nullptr;
+
 StringChannel* Channel(struct soap* ctx)
 {
     return static_cast<StringChannel*>(ctx->user);
@@ -1251,6 +1253,11 @@ void KeepIdsReadBy(struct soap* writer, struct soap* reader)
     }
 }
 
+void ObserveReads(ReadObserver observer)
+{
+    g_readObserver = observer;
+}
+
 int LastReadLine(struct soap* ctx)
 {
     const StringChannel* ch = Channel(ctx);
@@ -1816,6 +1823,8 @@ int FinishRead(struct soap* ctx, int rc)
 
 int AttachInput(struct soap* ctx, const std::string& text)
 {
+    if (g_readObserver)
+        g_readObserver(text);
     StringChannel* ch = Channel(ctx);
     ch->readPos = 0;
     ch->chunkStart = 0;

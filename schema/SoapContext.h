@@ -79,6 +79,12 @@ std::string DoubleText(double value);
 // that named it is written with what it named as read.
 void KeepIdsReadBy(struct soap* writer, struct soap* reader);
 
+// Every read (ReadFromString) calls `observer` with its text before it
+// reads it, where a test watches what a run reads; nullptr (as at start)
+// for none.
+using ReadObserver = void (*)(const std::string& text);
+void ObserveReads(ReadObserver observer);
+
 // The 1-based line of the element the last failed read names (where the
 // first pass refused the text, the line it names).
 int LastReadLine(struct soap* ctx);

@@ -11,10 +11,12 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -67,12 +69,26 @@ std::string_view View(const xmlChar* begin, const xmlChar* end)
 
 // Appends `s` with the escapes the plain text uses: the markup characters
 // always, and the white space that a reader would otherwise normalise.
+// Every byte of a read passes through here: the characters that need no
+// escape are skipped by a table, a byte at a time.
 void AppendEscaped(std::string& out, std::string_view s, bool attribute)
 {
+    // 1: escaped everywhere; 2: in attribute values only.
+    static constexpr auto kEscaped = [] {
+        std::array<unsigned char, 256> table{};
+        table['&'] = table['<'] = table['>'] = table['\r'] = 1;
+        table['"'] = table['\t'] = table['\n'] = 2;
+        return table;
+    }();
+    const unsigned char mask = attribute ? 3 : 1;
+    const char* const data = s.data();
+    const size_t size = s.size();
     size_t run = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
+    for (size_t i = 0; i < size; ++i) {
+        if (!(kEscaped[static_cast<unsigned char>(data[i])] & mask))
+            continue;
         const char* escape = nullptr;
-        switch (s[i]) {
+        switch (data[i]) {
         case '&':
             escape = "&amp;";
             break;
@@ -86,24 +102,20 @@ void AppendEscaped(std::string& out, std::string_view s, bool attribute)
             escape = "&#xD;";
             break;
         case '"':
-            escape = attribute ? "&quot;" : nullptr;
+            escape = "&quot;";
             break;
         case '\t':
-            escape = attribute ? "&#x9;" : nullptr;
-            break;
-        case '\n':
-            escape = attribute ? "&#xA;" : nullptr;
+            escape = "&#x9;";
             break;
         default:
+            escape = "&#xA;";
             break;
         }
-        if (!escape)
-            continue;
-        out.append(s.data() + run, i - run);
+        out.append(data + run, i - run);
         out.append(escape);
         run = i + 1;
     }
-    out.append(s.data() + run, s.size() - run);
+    out.append(data + run, size - run);
 }
 
 // libxml2 compares each attribute of a start tag with every one before it,
@@ -506,20 +518,38 @@ struct Declaration {
 };
 
 struct OpenElement {
-    size_t index;                       // in ConformedText::elements
-    size_t declBegin;                   // its declarations in Pass::declarations
-    bool documentNs;                    // in the document namespace (written as "ov:")
-    std::string qname;                  // as written
-    bool nil = false;                   // of the document namespace, marked nil (see NilMarker)
-    std::string marker = std::string(); // the nil marker as written ("xsi:nil", "xsi:null")
-    int rawLine = 0;                    // the line of its start tag in the text parsed
+    size_t index;      // in ConformedText::elements
+    size_t declBegin;  // its declarations in Pass::declarations
+    bool documentNs;   // in the document namespace (written as "ov:")
+    std::string qname; // as written
+    bool nil = false;  // of the document namespace, marked nil (see NilMarker)
+    int rawLine = 0;   // the line of its start tag in the text parsed
     // Of another namespace: where the declarations an element inside it
     // sees begin (those of the outermost of its run of such ancestors).
     size_t scopeBegin = 0;
     size_t takenBegin = 0; // its declarations in Pass::takenScope
-    // Of another namespace, handed to gSOAP under the default namespace
-    // (see OnStartElement): its end tag is written so too.
-    std::string handedName = std::string();
+    // What few elements have, made for those only: an element is moved
+    // into the list of open ones, at each start tag of the text.
+    struct Rare {
+        std::string marker; // the nil marker as written ("xsi:nil", "xsi:null")
+        // Of another namespace, handed to gSOAP under the default namespace
+        // (see OnStartElement): its end tag is written so too.
+        std::string handedName;
+    };
+    std::unique_ptr<Rare> rare = nullptr;
+    Rare& Rarely()
+    {
+        if (!rare)
+            rare = std::make_unique<Rare>();
+        return *rare;
+    }
+    const std::string& Marker() const { return rare ? rare->marker : Empty(); }
+    const std::string& HandedName() const { return rare ? rare->handedName : Empty(); }
+    static const std::string& Empty()
+    {
+        static const std::string empty;
+        return empty;
+    }
 };
 
 // The state of one pass, hung off the parser context's _private.
@@ -570,16 +600,38 @@ struct Pass {
     // the line each of its elements has there, in document order.
     const std::vector<int>* lineMap = nullptr;
     // Whether gSOAP reads an attribute of this local name, by the name
-    // libxml2 holds once for the whole text (see ReadAttributeNames).
-    std::unordered_map<const xmlChar*, bool> readNames;
+    // libxml2 holds once for the whole text (see ReadAttributeNames): a
+    // slot per name, by its address, which a name of the same slot takes
+    // over (a document uses few attribute names, looked up again and again).
+    struct ReadName {
+        const xmlChar* name = nullptr;
+        bool read = false;
+    };
+    std::array<ReadName, 64> readNames{};
+    // The address libxml2 holds the document namespace's name at, once met.
+    const xmlChar* documentNsName = nullptr;
 };
 
 bool IsReadName(Pass& pass, const xmlChar* local)
 {
-    const auto [at, added] = pass.readNames.emplace(local, false);
-    if (added)
-        at->second = ReadAttributeNames().count(View(local)) != 0;
-    return at->second;
+    Pass::ReadName& slot = pass.readNames[(reinterpret_cast<uintptr_t>(local) >> 3) % pass.readNames.size()];
+    if (slot.name != local) {
+        slot.name = local;
+        slot.read = ReadAttributeNames().count(View(local)) != 0;
+    }
+    return slot.read;
+}
+
+// Whether `uri` (a name libxml2 holds once for the whole text) is the
+// document namespace.
+bool IsDocumentNs(Pass& pass, const xmlChar* uri)
+{
+    if (uri && uri == pass.documentNsName)
+        return true;
+    if (View(uri) != pass.documentNs)
+        return false;
+    pass.documentNsName = uri;
+    return true;
 }
 
 Pass& PassOf(void* ctx)
@@ -850,6 +902,57 @@ bool MarksNil(std::string_view uri, std::string_view local, std::string_view val
     return (local == "nil" || local == "null") && IsXsiNamespace(uri) && IsTrue(value);
 }
 
+// Whether OnStartElement may take a start tag as the documents write
+// nearly all of theirs: an element of the document namespace inside
+// another, declaring nothing, with a few attributes without a prefix that
+// some reader looks up. gSOAP reads such a tag as the plain text writes it.
+bool IsPlainStartTag(Pass& pass, const TakenOutTag* taken, bool documentNs, int nbNamespaces, int nbAttributes,
+                     const xmlChar** attributes)
+{
+    if (!documentNs || taken || nbNamespaces != 0 || pass.open.empty() || !pass.shortenStartTags ||
+        nbAttributes > kManyAttributes)
+        return false;
+    for (int i = 0; i < nbAttributes; ++i)
+        if (attributes[5 * i + 1] || !IsReadName(pass, attributes[5 * i]))
+            return false;
+    return true;
+}
+
+// Starts such an element: what OnStartElement does for it, without the
+// steps that do nothing for it.
+void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, const xmlChar** attributes)
+{
+    std::string& text = pass.out->text;
+    ConformedText& out = *pass.out;
+    const size_t index = out.elements.size();
+    pass.open.push_back({index, pass.declarations.size(), true, std::string()});
+    OpenElement& el = pass.open.back();
+    el.scopeBegin = el.declBegin;
+    el.takenBegin = pass.takenScope.size();
+    el.rawLine = CurrentLine(pass);
+    out.elements.push_back({text.size(), 0, StartingLine(pass), 0});
+    el.qname = "ov:";
+    el.qname += View(localname);
+    text += '<';
+    text += el.qname;
+    for (int i = 0; i < nbAttributes; ++i) {
+        const xmlChar* const* a = attributes + 5 * i;
+        const std::string_view local = View(a[0]);
+        const std::string_view value = View(a[3], a[4]);
+        NoteReference(pass, local, value, index);
+        if (pass.failed) {
+            pass.open.pop_back();
+            return;
+        }
+        text += ' ';
+        text += local;
+        text += "=\"";
+        AppendEscaped(text, value, true);
+        text += '"';
+    }
+    pass.startTagOpen = true;
+}
+
 void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
                     const xmlChar** namespaces, int nbAttributes, int /*nbDefaulted*/, const xmlChar** attributes)
 {
@@ -860,10 +963,10 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     if (pass.taken && pass.nextTaken < pass.taken->size() && (*pass.taken)[pass.nextTaken].ordinal == pass.startTags)
         taken = &(*pass.taken)[pass.nextTaken++];
     ++pass.startTags;
-    const bool documentNs = View(uri) == pass.documentNs;
+    const bool documentNs = IsDocumentNs(pass, uri);
     if (!pass.open.empty() && pass.open.back().nil) {
         Refuse(pass,
-               "the element <" + pass.open.back().qname + "> is nil (" + pass.open.back().marker +
+               "the element <" + pass.open.back().qname + "> is nil (" + pass.open.back().Marker() +
                    ") but holds the element <" + (documentNs ? "ov:" : "") + std::string(View(localname)) +
                    ">: a nil element has no content",
                StartingLine(pass));
@@ -884,6 +987,10 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         return;
     }
     CloseStartTag(pass);
+    if (IsPlainStartTag(pass, taken, documentNs, nbNamespaces, nbAttributes, attributes)) {
+        StartPlainElement(pass, localname, nbAttributes, attributes);
+        return;
+    }
 
     std::string& text = pass.out->text;
     ConformedText& out = *pass.out;
@@ -959,12 +1066,12 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     // resolve its references) is read again, and hides them then.
     bool hiding = false;
     for (int i = 0; i < nbAttributes && !hiding && pass.shortenStartTags; ++i)
-        hiding = ForSoapMessagesOnly(View(attributes[5 * i + 2]), View(attributes[5 * i]));
+        hiding = attributes[5 * i + 2] && ForSoapMessagesOnly(View(attributes[5 * i + 2]), View(attributes[5 * i]));
     // The start tag as gSOAP reads it, when that is not the one written.
     std::string handed;
     if (renamed) {
-        el.handedName = std::string(View(localname));
-        handed = '<' + el.handedName + " xmlns=\"";
+        el.Rarely().handedName = std::string(View(localname));
+        handed = '<' + el.HandedName() + " xmlns=\"";
         AppendEscaped(handed, View(uri), true);
         handed += '"';
     } else if (shorten && !documentNs) {
@@ -1023,7 +1130,8 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
         const size_t segmentAt = text.size();
         if (MarksNil(attrUri, local, value)) {
             el.nil = documentNs;
-            el.marker = attrPrefix ? std::string(View(attrPrefix)) + ':' + std::string(local) : std::string(local);
+            el.Rarely().marker =
+                attrPrefix ? std::string(View(attrPrefix)) + ':' + std::string(local) : std::string(local);
         } else if (!IsXsiNamespace(attrUri) && ownAttribute.empty()) {
             ownAttribute = local;
         }
@@ -1085,7 +1193,7 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     }
     if (el.nil && !ownAttribute.empty()) {
         Refuse(pass,
-               "the element <" + el.qname + "> is nil (" + el.marker + ") but has the attribute " +
+               "the element <" + el.qname + "> is nil (" + el.Marker() + ") but has the attribute " +
                    std::string(ownAttribute) + ": a nil element has no value",
                out.elements[el.index].line);
         return;
@@ -1131,12 +1239,12 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     if (pass.startTagOpen) {
         text += "/>";
         pass.startTagOpen = false;
-    } else if (!el.handedName.empty()) {
+    } else if (!el.HandedName().empty()) {
         // The end tag gSOAP reads matches the start tag it read; the text
         // kept has the one written.
         const size_t at = text.size();
         text += "</";
-        text += el.handedName;
+        text += el.HandedName();
         text += '>';
         pass.out->fullStartTags.push_back({at, text.size() - at, "</" + el.qname + '>'});
     } else {
@@ -1179,7 +1287,7 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
         if (std::all_of(ch, ch + len, [](xmlChar c) { return IsBlank(static_cast<char>(c)); }))
             return;
         Refuse(pass,
-               "the element <" + pass.open.back().qname + "> is nil (" + pass.open.back().marker +
+               "the element <" + pass.open.back().qname + "> is nil (" + pass.open.back().Marker() +
                    ") but has text: a nil element has no content",
                LineHere(pass));
         return;
@@ -1828,21 +1936,33 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
 
 namespace {
 
+// The prefixes a text declares that could be a renaming (see
+// RenamedPrefix): those of "ov", "xsi" and "ovt" followed by '_', found in
+// one look through the text. Only those are kept: a text may declare very
+// many others.
+std::unordered_set<std::string_view> DeclaredRenamings(const std::string& input)
+{
+    std::unordered_set<std::string_view> declared;
+    constexpr std::string_view kDeclaration = "xmlns:";
+    for (size_t at = input.find(kDeclaration); at != std::string::npos; at = input.find(kDeclaration, at + 1)) {
+        const size_t begin = at + kDeclaration.size();
+        const size_t end = input.find_first_of(" \t\r\n=", begin);
+        const std::string_view name =
+            std::string_view(input).substr(begin, end == std::string::npos ? end : end - begin);
+        for (const std::string_view renamed : {"ov_", "xsi_", "ovt_"})
+            if (name.substr(0, renamed.size()) == renamed)
+                declared.insert(name);
+    }
+    return declared;
+}
+
 // The prefix the plain text writes for `prefix` ("ov", "xsi") where the
 // text binds it to another namespace than the plain text's root does: the
-// first of it followed by '_', '__', ... that the text declares nowhere, so
-// that it meets no prefix of the text and a text written so keeps it.
-std::string RenamedPrefix(const std::string& input, const std::string& prefix)
+// first of it followed by '_', '__', ... that the text declares nowhere
+// (`declared`, of DeclaredRenamings), so that it meets no prefix of the
+// text and a text written so keeps it.
+std::string RenamedPrefix(const std::unordered_set<std::string_view>& declared, const std::string& prefix)
 {
-    // Only the declared prefixes that could be a renaming are kept: a text
-    // may declare very many others.
-    std::unordered_set<std::string_view> declared;
-    const std::string kDeclaration = "xmlns:" + prefix + '_';
-    for (size_t at = input.find(kDeclaration); at != std::string::npos; at = input.find(kDeclaration, at + 1)) {
-        const size_t begin = at + kDeclaration.size() - prefix.size() - 1;
-        const size_t end = input.find_first_of(" \t\r\n=", begin);
-        declared.insert(std::string_view(input).substr(begin, end == std::string::npos ? end : end - begin));
-    }
     std::string renamed = prefix + '_';
     while (declared.count(renamed))
         renamed += '_';
@@ -1860,8 +1980,9 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     out.references.clear();
     out.error.clear();
     out.errorLine = 0;
-    out.ovRenamed = RenamedPrefix(input, "ov");
-    out.xsiRenamed = RenamedPrefix(input, "xsi");
+    const std::unordered_set<std::string_view> renamings = DeclaredRenamings(input);
+    out.ovRenamed = RenamedPrefix(renamings, "ov");
+    out.xsiRenamed = RenamedPrefix(renamings, "xsi");
     out.text.reserve(input.size() + input.size() / 8);
     out.elements.reserve(input.size() / 48);
     out.endOrder.reserve(input.size() / 48);
@@ -1906,7 +2027,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     pass.shortenStartTags = shortenStartTags;
     pass.taken = taken.empty() ? nullptr : &taken;
     pass.idsOnce = resolveReferences;
-    pass.typeRenamed = RenamedPrefix(input, "ovt");
+    pass.typeRenamed = RenamedPrefix(renamings, "ovt");
     pass.lineMap = lineMap;
     parser->_private = &pass;
     xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
