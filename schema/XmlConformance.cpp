@@ -939,7 +939,7 @@ void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, c
         const xmlChar* const* a = attributes + 5 * i;
         const std::string_view local = View(a[0]);
         const std::string_view value = View(a[3], a[4]);
-        NoteReference(pass, local, value, index);
+        NoteReference(pass, local, value, index, el.qname);
         if (pass.failed) {
             pass.open.pop_back();
             return;
