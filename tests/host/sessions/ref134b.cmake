@@ -43,3 +43,16 @@ again_saved(ref134b-import-reopened qvd_ref134b_notes.xml meta81a-untouched.scri
 ref134b_new(ref134b-source qvd_ref134b_source ref134b-import-source.script)
 expect_match(ref134b-source "document" "${after}" "<ov:Content>金额</ov:Content>")
 again_saved(ref134b-source-reopened qvd_ref134b_source.xml meta81a-untouched.script)
+
+# A text our reader refuses typed into that source view: OK refuses it with
+# the element that holds the character; nothing is saved.
+execute_process(COMMAND ${HOST} new metadata qvd_ref134b_refused --repo ${OUT}/repo
+                        --script ${SCRIPTS}/ref134b-source-refused.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ref134b-source-refused: exit ${rc}\n${out}${err}")
+endif()
+expect_match(ref134b-source-refused "output" "${out}" "result 0\nclosed without saving")
+if(EXISTS ${OUT}/repo/qvd_ref134b_refused.xml)
+  message(FATAL_ERROR "ref134b-source-refused: a text the reader refuses was saved")
+endif()
