@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/HostTextFit.h"
 #include "designers/common/SavedTextReads.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
@@ -1021,7 +1022,7 @@ bool CDlgDataXml::FetchTableFields(const CString& connection, const CString& tab
     if (m_pfnGetTableFields && m_pfnGetTableFields(context->m_pHostContext, connection, table, m_hostFields, error)) {
         // The import's column list, from the same call, has told the user
         // which columns held characters XML cannot hold: told once.
-        FitColumnsForXml(m_hostFields);
+        FitHostRecordsForXml(m_hostFields);
         return true;
     }
     CString message;

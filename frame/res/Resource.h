@@ -230,6 +230,9 @@ constexpr StringId IDS_READ_BACK_LACKS{9142};
 constexpr StringId IDS_READ_BACK_ELEMENT{9143};
 constexpr StringId IDS_READ_BACK_NOT_TAKEN{9144};
 constexpr StringId IDS_READ_BACK_NOT_CLOSED{9145};
+// Our own: names of tables or views a host listed held characters XML
+// cannot hold.
+constexpr StringId IDS_HOST_TABLES_FITTED{9146};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

@@ -198,6 +198,7 @@ const StringTableEntry kStrings[] = {
     {IDS_READ_BACK_ELEMENT.value, L"元素%s不是读取程序能接受的内容（%s）"},
     {IDS_READ_BACK_NOT_TAKEN.value, L"元素%s在此处不能含有元素%s"},
     {IDS_READ_BACK_NOT_CLOSED.value, L"元素%s没有结束"},
+    {IDS_HOST_TABLES_FITTED.value, L"主程序提供的以下表或视图的名称含有XML文档不能容纳的字符，这些字符已删除：\n%s"},
 };
 
 } // namespace

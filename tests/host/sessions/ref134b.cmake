@@ -56,3 +56,17 @@ expect_match(ref134b-source-refused "output" "${out}" "result 0\nclosed without 
 if(EXISTS ${OUT}/repo/qvd_ref134b_refused.xml)
   message(FATAL_ERROR "ref134b-source-refused: a text the reader refuses was saved")
 endif()
+
+# A connection whose table's name holds U+0001: the import's list of tables
+# shows the name without it, and says so.
+file(WRITE ${OUT}/odd.sql "CREATE TABLE \"odd${soh}name\" (id INTEGER PRIMARY KEY);\n")
+execute_process(COMMAND ${SQLITE3} -bail ${OUT}/repo/connections/odd.db ".read ${OUT}/odd.sql" RESULT_VARIABLE rc
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ref134b: the connection was not built: ${err}")
+endif()
+execute_process(COMMAND ${HOST} new metadata qvd_ref134b_odd --repo ${OUT}/repo --script ${SCRIPTS}/ref134b-table-name.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ref134b-table-name: exit ${rc}\n${out}${err}")
+endif()
