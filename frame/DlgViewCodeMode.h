@@ -8,6 +8,7 @@
 
 #include "frame/DataCacheDialog.h"
 #include "frame/HostCallbacks.h"
+#include "frame/SystemMessage.h"
 #include "platform/ui/Edit.h"
 
 namespace DevicesForm {
@@ -42,6 +43,10 @@ public:
     const std::string& GetXml() const { return *m_pXml; }
     void SetTitle(const CString& title) { m_strTitle = title; }
     void SetMode(int mode) { m_nMode = mode; }
+    // The text shown is what a designer wrote ("查看源码"): OK hands the host
+    // only a text that `readsBack` reads, as the designer's own save does
+    // (designers/common/SavedTextReads.h gives the check of each kind).
+    void CheckReadsBack(ReadBackCheck readsBack) { m_readsBack = std::move(readsBack); }
     int GetMode() const { return m_nMode; }
     // The save target of the modes with a callback of their own. `name` is
     // what the callback receives as the document's name: empty for code
@@ -74,6 +79,7 @@ private:
     SaveNamedDocumentProc m_pfnSave = nullptr;
     HostValue m_pHostValue = nullptr;
     CString m_strSaveName;
+    ReadBackCheck m_readsBack;
 };
 
 // What the code views (this one and the table-metadata source view) share.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,91 @@ bool FindUnfitCharacter(const std::string& text, unsigned long& code, std::strin
     return false;
 }
 
+// The element of a written document whose start tag is the first on line
+// `line` ("<ov:Content>"), else the one open there; empty when there is none.
+std::string ElementAtLine(const std::string& text, int line)
+{
+    std::vector<std::string> open;
+    int current = 1;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') {
+            if (current == line)
+                break;
+            ++current;
+            continue;
+        }
+        if (text[at] != '<')
+            continue;
+        const size_t end = text.find('>', at);
+        if (end == std::string::npos)
+            break;
+        if (text.compare(at, 2, "</") == 0) {
+            if (!open.empty())
+                open.pop_back();
+        } else if (text.compare(at, 2, "<?") != 0 && text.compare(at, 2, "<!") != 0) {
+            const size_t nameEnd = text.find_first_of(" \t\r\n/>", at + 1);
+            const std::string name = "<" + text.substr(at + 1, nameEnd - at - 1) + ">";
+            if (current == line)
+                return name;
+            if (text[end - 1] != '/')
+                open.push_back(name);
+        }
+        for (size_t inside = at; inside < end; ++inside)
+            if (text[inside] == '\n')
+                ++current;
+        at = end;
+    }
+    return open.empty() ? std::string() : open.back();
+}
+
+// What the reader refused (`why`, at `line` of `text`), said in the
+// designer's language by the element that holds it: its attribute or text
+// whose value its type does not take, its id given twice, a reference it
+// makes to no element, an element it lacks, holds where it may not or does
+// not close; else the element with the
+// reader's words. Empty when no element can be named.
+CString RefusalByElement(const std::string& text, const std::string& why, int line)
+{
+    std::smatch m;
+    CString part;
+    static const std::regex attribute(R"re(^the attribute ([^=]+)="(.*)" of the element (<[^>]+>) )re");
+    static const std::regex textValue(R"re(^the text "(.*)" of the element (<[^>]+>) )re");
+    static const std::regex emptyText(R"re(^the empty text of the element (<[^>]+>) )re");
+    static const std::regex sameId(R"re(^the id (of the element <[^>]+> |"(.*)" )is also the id )re");
+    static const std::regex reference(R"re(^the reference "#(.*)" names no element)re");
+    static const std::regex lacks(R"re(^the element (<[^>]+>) lacks the element (<[^>]+>))re");
+    static const std::regex notTaken(R"re(^(<[^>]+>) does not take the element (<[^>]+>))re");
+    static const std::regex notClosed(R"re(the element (<[^>]+>) is not closed$)re");
+    static const std::regex named(R"re((<[A-Za-z_][^>\s]*>))re");
+    const std::string atLine = ElementAtLine(text, line);
+    if (std::regex_search(why, m, attribute)) {
+        part.Format(IDS_READ_BACK_ATTRIBUTE, CString(m[3].str()), CString(m[1].str()), CString(m[2].str()));
+    } else if (std::regex_search(why, m, textValue)) {
+        part.Format(IDS_READ_BACK_TEXT, CString(m[2].str()), CString(m[1].str()));
+    } else if (std::regex_search(why, m, emptyText)) {
+        part.Format(IDS_READ_BACK_EMPTY_TEXT, CString(m[1].str()));
+    } else if (std::regex_search(why, m, lacks)) {
+        part.Format(IDS_READ_BACK_LACKS, CString(m[1].str()), CString(m[2].str()));
+    } else if (std::regex_search(why, m, notTaken)) {
+        part.Format(IDS_READ_BACK_NOT_TAKEN, CString(m[1].str()), CString(m[2].str()));
+    } else if (std::regex_search(why, m, notClosed)) {
+        part.Format(IDS_READ_BACK_NOT_CLOSED, CString(m[1].str()));
+    } else if (!atLine.empty() && std::regex_search(why, m, sameId)) {
+        part.Format(IDS_READ_BACK_SAME_ID, CString(atLine));
+    } else if (!atLine.empty() && std::regex_search(why, m, reference)) {
+        part.Format(IDS_READ_BACK_REFERENCE, CString(atLine), CString(m[1].str()));
+    } else if (std::regex_search(why, m, named)) {
+        part.Format(IDS_READ_BACK_ELEMENT, CString(m[1].str()), CString(why));
+    } else if (!atLine.empty()) {
+        part.Format(IDS_READ_BACK_ELEMENT, CString(atLine), CString(why));
+    } else {
+        return CString();
+    }
+    CString message;
+    message.Format(IDS_SAVE_ELEMENT_DOES_NOT_READ, part);
+    return message;
+}
+
 } // namespace
 
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CString& error)>& callHost)
@@ -115,7 +201,9 @@ int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, cons
             std::swprintf(character, 16, L"U+%04lX", code);
             message.Format(IDS_SAVE_HOLDS_UNFIT_CHARACTER, CString(element), CString(character));
         } else {
-            message.Format(IDS_SAVE_DOES_NOT_READ, line, CString(why));
+            message = RefusalByElement(text, why, line);
+            if (message.IsEmpty())
+                message.Format(IDS_SAVE_DOES_NOT_READ, line, CString(why));
         }
         SystemMessageBox(owner, message, MB_ICONERROR);
         return -1;

@@ -1,5 +1,6 @@
 // The table-metadata designer's runs, behind the entry points.
 
+#include "designers/common/SavedTextReads.h"
 #include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DlgDataViewCode.h"
@@ -18,7 +19,7 @@ int RunSourceView(const CString& title, const std::string& text, bool fromDesign
     view.SetTitle(title);
     view.SetXml(text);
     if (fromDesigner)
-        view.CheckReadsBack();
+        view.CheckReadsBack(ReadsBackAs(SavedKind::TableMetadata));
     return view.DoModal() == IDOK ? 1 : 0;
 }
 

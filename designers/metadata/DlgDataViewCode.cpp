@@ -1,6 +1,5 @@
 #include "designers/metadata/DlgDataViewCode.h"
 
-#include "designers/common/SavedTextReads.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "frame/DlgViewCodeMode.h"
 #include "frame/SingleInstances.h"
@@ -64,9 +63,7 @@ void CDlgDataViewCode::OnOK()
         return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue, context->m_strConnectionName,
                                   xml, error);
     };
-    const int result = m_bCheckReadsBack ? SaveThroughHost(this, context->m_pfnSave != nullptr, xml,
-                                                           ReadsBackAs(SavedKind::TableMetadata), callHost)
-                                         : SaveThroughHost(this, context->m_pfnSave != nullptr, callHost);
+    const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, xml, m_readsBack, callHost);
     if (result <= 0)
         return;
     m_strXml = xml;

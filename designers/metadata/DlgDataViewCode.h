@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/SystemMessage.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 
@@ -19,8 +20,9 @@ public:
     void SetXml(const std::string& xml) { m_strXml = xml; }
     const std::string& GetXml() const { return m_strXml; }
     // The text shown is what the designer wrote: its OK saves only a text
-    // the reader takes, as the designer's own save does.
-    void CheckReadsBack() { m_bCheckReadsBack = true; }
+    // `readsBack` reads, as the designer's own save does (the code view's
+    // check, frame/DlgViewCodeMode.h).
+    void CheckReadsBack(ReadBackCheck readsBack) { m_readsBack = std::move(readsBack); }
     void SetTitle(const CString& title) { m_strTitle = title; }
 
 protected:
@@ -33,6 +35,6 @@ protected:
 
     CEdit m_editCode;
     std::string m_strXml;
-    bool m_bCheckReadsBack = false;
+    ReadBackCheck m_readsBack;
     CString m_strTitle;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/common/HostTextFit.h"
 #include "designers/common/SavedTextReads.h"
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXml.h"
@@ -1019,11 +1020,9 @@ bool CDlgDataXml::FetchTableFields(const CString& connection, const CString& tab
     CDataXmlContext* context = GetDataXmlContext();
     CString error;
     if (m_pfnGetTableFields && m_pfnGetTableFields(context->m_pHostContext, connection, table, m_hostFields, error)) {
-        if (const CString fitted = FitColumnsForXml(m_hostFields); !fitted.IsEmpty()) {
-            CString message;
-            message.Format(IDS_HOST_TEXT_FITTED, fitted);
-            SystemMessageBox(this, message, MB_ICONINFORMATION);
-        }
+        // The import's column list, from the same call, has told the user
+        // which columns held characters XML cannot hold: told once.
+        FitHostRecordsForXml(m_hostFields);
         return true;
     }
     CString message;

@@ -1,4 +1,5 @@
 #include "designers/metadata/DlgDataXmlImportTableField.h"
+#include "designers/common/HostTextFit.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,11 +73,7 @@ bool CDlgDataXmlImportTableField::LoadFields(const CString& connection, const CS
     CString error;
     if (context->m_pfnGetTableFields &&
         context->m_pfnGetTableFields(context->m_pHostContext, connection, table, m_columns, error)) {
-        if (const CString fitted = FitColumnsForXml(m_columns); !fitted.IsEmpty()) {
-            CString message;
-            message.Format(IDS_HOST_TEXT_FITTED, fitted);
-            SystemMessageBox(this, message, MB_ICONINFORMATION);
-        }
+        FitHostRecordsAndTell(this, m_columns, IDS_HOST_TEXT_FITTED);
         FillList();
         return true;
     }

@@ -1,4 +1,5 @@
 #include "designers/metadata/DlgTableViewImport.h"
+#include "designers/common/HostTextFit.h"
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXmlContext.h"
@@ -201,6 +202,7 @@ void CDlgTableViewImport::LoadTablesAndViews(bool refresh)
         SystemMessageBox(this, error, MB_ICONWARNING);
         return;
     }
+    FitHostRecordsAndTell(this, m_tables, IDS_HOST_TABLES_FITTED);
 
     const OVDataXml::_ov__Table* table = context->GetTable();
     for (int i = 0; i < m_tables.GetCount(); ++i) {

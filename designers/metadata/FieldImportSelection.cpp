@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "OVDataXmlH.h"
-#include "designers/common/XmlFitText.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/FieldListEdits.h"
 #include "frame/HostFieldInfo.h"
@@ -88,20 +87,4 @@ void ApplyColumnSelection(CDataXmlContext& context, DevicesForm::CDevicesForm& f
         if (appended)
             order += kFieldOrderStep;
     }
-}
-
-CString FitColumnsForXml(COVArrayT& columns)
-{
-    CString fitted;
-    for (int i = 0; i < columns.GetCount(); ++i) {
-        CHostRecord* record = columns.GetAt(i);
-        if (!record)
-            continue;
-        bool changed = FitForXml(record->m_strName);
-        if (auto* column = dynamic_cast<CHostFieldInfo*>(record))
-            changed = FitForXml(column->m_strCaption) || changed;
-        if (changed)
-            fitted += record->m_strName + L"\n";
-    }
-    return fitted;
 }

@@ -27,8 +27,3 @@ void ApplyColumnSelection(CDataXmlContext& context, DevicesForm::CDevicesForm& f
 // Orders 10, 20, ... for the table's fields in their order, in the document
 // (a field without its control element gets one) and in the form.
 void RenumberFields(CDataXmlContext& context, DevicesForm::CDevicesForm& form);
-
-// The columns a host listed, each name and caption without the characters
-// XML cannot hold (XmlFitText.h); the names (as fitted) of the columns that
-// held some, one a line, empty when none did.
-CString FitColumnsForXml(COVArrayT& columns);

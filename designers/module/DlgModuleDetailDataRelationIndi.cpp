@@ -1,4 +1,5 @@
 #include "designers/module/DlgModuleDetailDataRelationIndi.h"
+#include "designers/common/HostTextFit.h"
 
 #include "designers/module/DetailTableEdits.h"
 #include "designers/module/ModuleObject.h"
@@ -114,6 +115,7 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
         bool refresh = false;
         if (!list || !list(document->m_pHostContext, m_pForm->GetConnectionName(), m_Tables, error, &refresh))
             m_Tables.RemoveAll();
+        FitHostRecordsAndTell(this, m_Tables, IDS_HOST_TABLES_FITTED);
     }
     for (int i = 0; i < m_Tables.GetCount(); ++i)
         m_comboTable.AddString(GetRecordName(m_Tables.GetAt(i)));
@@ -148,6 +150,7 @@ void CDlgModuleDetailDataRelationIndi::FillColumns(const CString& name)
             SystemMessageBox(this, text, MB_ICONINFORMATION);
             return;
         }
+        FitHostRecordsAndTell(this, record->m_Fields, IDS_HOST_TEXT_FITTED);
         for (int f = 0; f < record->m_Fields.GetCount(); ++f) {
             if (const CHostRecord* field = record->m_Fields.GetAt(f)) {
                 m_comboLinkMasterField.AddString(field->m_strName);

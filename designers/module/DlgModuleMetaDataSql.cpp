@@ -1,4 +1,5 @@
 #include "designers/module/DlgModuleMetaDataSql.h"
+#include "designers/common/HostTextFit.h"
 
 #include <vector>
 
@@ -97,6 +98,7 @@ void CDlgModuleMetaDataSql::ListTablesAndViews()
         SystemMessageBox(this, error, MB_ICONWARNING);
         return;
     }
+    FitHostRecordsAndTell(this, m_tables, IDS_HOST_TABLES_FITTED);
     FillTree();
 }
 
@@ -188,6 +190,7 @@ void CDlgModuleMetaDataSql::GenerateStatement(HTREEITEM item)
         SystemMessageBox(this, text, MB_ICONERROR);
         return;
     }
+    FitHostRecordsAndTell(this, record->m_Fields, IDS_HOST_TEXT_FITTED);
     std::vector<CString> columns;
     for (int i = 0; i < record->m_Fields.GetCount(); ++i) {
         if (const CHostRecord* field = record->m_Fields.GetAt(i))

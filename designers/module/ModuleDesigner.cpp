@@ -1,6 +1,7 @@
 // The module designer's run, behind the entry point.
 
 #include "frame/ModuleDesigner.h"
+#include "designers/common/SavedTextReads.h"
 #include "designers/module/DlgModule.h"
 #include "frame/DlgViewCodeMode.h"
 
@@ -14,6 +15,7 @@ int RunModuleDesigner(const CString& title)
         CDlgViewCodeMode view;
         view.SetMode(CodeViewModule);
         view.ShowXml(dialog.m_strViewSourceXml);
+        view.CheckReadsBack(ReadsBackAs(SavedKind::Module));
         view.SetTitle(title);
         if (view.DoModal() == IDOK)
             return 1;

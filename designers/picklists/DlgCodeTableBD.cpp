@@ -1,4 +1,5 @@
 #include "designers/picklists/DlgCodeTableBD.h"
+#include "designers/common/HostTextFit.h"
 
 #include <string>
 
@@ -115,6 +116,7 @@ void CDlgCodeTableBD::FillColumns(const CString& id)
     CStringArray columns;
     if (!m_host.getDataViewColumns(m_host.context, id, columns))
         return;
+    FitNamesAndTell(this, columns, IDS_HOST_TEXT_FITTED);
     for (int i = 0; i < columns.GetSize(); ++i) {
         if (columns[i].IsEmpty())
             continue;

@@ -212,5 +212,6 @@ void CDlgWKFProcess::OnViewSource()
         return;
     m_strXml = GetWfProcessObject()->Save();
     m_bViewSource = true;
+    m_bWroteText = true;
     EndDialog(IDCANCEL);
 }

@@ -30,6 +30,9 @@ public:
     void SetXmlText(const std::string& text) { m_strXml = text; }
     std::string GetXmlText() const { return m_strXml; }
     bool IsViewSource() const { return m_bViewSource; }
+    // Whether that text is the one the designer wrote ("查看源码"), not a
+    // stored one it could not read.
+    bool WroteTheText() const { return m_bWroteText; }
     // Whether OK handed the document to a host that kept it.
     bool WasSaved() const { return m_bSaved; }
     const CWaiting* GetBusyIndicator() const { return m_pWaiting.get(); }
@@ -54,6 +57,7 @@ private:
     CString m_strTitle;
     std::string m_strXml;
     bool m_bViewSource = false;
+    bool m_bWroteText = false;
     bool m_bSaved = false;
     CTabCtrl m_tab;
     CDlgWKFProcBusinessTable m_pageTables;

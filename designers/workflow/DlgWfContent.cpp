@@ -344,6 +344,7 @@ void CDlgWfContent::OnViewSource()
         return;
     m_strViewXml = GetWfContentObject()->Save();
     m_bViewSource = true;
+    m_bWroteText = true;
     EndDialog(IDCANCEL);
 }
 

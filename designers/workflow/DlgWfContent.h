@@ -45,6 +45,9 @@ public:
     // The text for the code view after "查看源码" (or an unreadable document).
     std::string GetXmlText() const { return m_strViewXml; }
     bool IsViewSource() const { return m_bViewSource; }
+    // Whether that text is the one the designer wrote ("查看源码"), not a
+    // stored one it could not read.
+    bool WroteTheText() const { return m_bWroteText; }
     // The busy indicator while the document loads; null otherwise.
     const CWaiting* GetBusyIndicator() const { return m_pWaiting.get(); }
 
@@ -102,6 +105,7 @@ private:
     bool m_bSpinStep = false;
     std::string m_strViewXml;
     bool m_bViewSource = false;
+    bool m_bWroteText = false;
     bool m_bListClick = true;
     // The list is being filled: its selection changes are the program's.
     bool m_bFilling = false;

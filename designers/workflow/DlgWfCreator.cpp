@@ -1,6 +1,7 @@
 #include "designers/workflow/DlgWfCreator.h"
 
 #include "designers/common/OwnerReferences.h"
+#include "designers/common/SavedTextReads.h"
 #include "designers/workflow/WfCreatorChecks.h"
 #include "designers/workflow/WfCreatorObject.h"
 #include "designers/workflow/WorkflowSave.h"
@@ -286,5 +287,6 @@ int RunWfCreatorDesigner(const CString& title)
     view.SetMode(CodeViewWfCreator);
     view.SetTitle(title);
     view.SetXml(dialog.GetXmlText());
+    view.CheckReadsBack(ReadsBackAs(SavedKind::WfCreator));
     return view.DoModal() == IDOK ? 1 : 0;
 }

@@ -13,5 +13,6 @@ int RunWfContentDesigner(const CString& title)
         return 1;
     if (!dialog.IsViewSource())
         return 0;
-    return RunTaskCodeView(CodeViewWfContent, title, dialog.GetXmlText());
+    return RunTaskCodeView(CodeViewWfContent, title, dialog.GetXmlText(),
+                           dialog.WroteTheText() ? ReadsBackAs(SavedKind::WfContent) : ReadBackCheck());
 }

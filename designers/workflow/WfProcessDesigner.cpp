@@ -16,5 +16,6 @@ int RunWfProcessDesigner(const CString& title)
         return dialog.WasSaved() ? 1 : 0;
     if (!dialog.IsViewSource())
         return 0;
-    return RunTaskCodeView(CodeViewWfProcess, title, dialog.GetXmlText());
+    return RunTaskCodeView(CodeViewWfProcess, title, dialog.GetXmlText(),
+                           dialog.WroteTheText() ? ReadsBackAs(SavedKind::WfProcess) : ReadBackCheck());
 }

@@ -101,10 +101,11 @@ int PickedFillMode(const ComboReadValues& read, int comboId, int item, int entry
     return static_cast<int>(std::wcstol(read.Picked(comboId, item, own).GetString(), nullptr, 10));
 }
 
-int RunTaskCodeView(int mode, const CString& title, const std::string& text)
+int RunTaskCodeView(int mode, const CString& title, const std::string& text, const ReadBackCheck& readsBack)
 {
     CDlgViewCodeMode view;
     view.SetMode(mode);
+    view.CheckReadsBack(readsBack);
     view.SetTitle(title);
     view.ShowXml(text);
     return view.DoModal() == IDOK ? 1 : 0;

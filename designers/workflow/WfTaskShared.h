@@ -5,6 +5,7 @@
 #include <string>
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/SavedTextReads.h"
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
 
@@ -61,5 +62,7 @@ void RememberFillMode(ComboReadValues& read, int comboId, int mode, int shownIte
 int PickedFillMode(const ComboReadValues& read, int comboId, int item, int entryMode);
 
 // The code view (a CodeViewMode) on `text` under `title`; 1 when it ended
-// with OK.
-int RunTaskCodeView(int mode, const CString& title, const std::string& text);
+// with OK. A text the designer wrote ("查看源码") is checked as its save is:
+// OK saves it only when `readsBack` reads it (none for a stored text the
+// designer could not read, which the user mends there).
+int RunTaskCodeView(int mode, const CString& title, const std::string& text, const ReadBackCheck& readsBack);

@@ -218,6 +218,21 @@ constexpr StringId IDS_SAVE_DOES_NOT_READ{9128};
 constexpr StringId IDS_HOST_TEXT_FITTED{9134};
 // Our own: a save whose text holds a character XML cannot hold.
 constexpr StringId IDS_SAVE_HOLDS_UNFIT_CHARACTER{9135};
+// Our own: a save whose text does not read back, told by the element that
+// holds what the reader refused, and what that is.
+constexpr StringId IDS_SAVE_ELEMENT_DOES_NOT_READ{9136};
+constexpr StringId IDS_READ_BACK_ATTRIBUTE{9137};
+constexpr StringId IDS_READ_BACK_TEXT{9138};
+constexpr StringId IDS_READ_BACK_EMPTY_TEXT{9139};
+constexpr StringId IDS_READ_BACK_SAME_ID{9140};
+constexpr StringId IDS_READ_BACK_REFERENCE{9141};
+constexpr StringId IDS_READ_BACK_LACKS{9142};
+constexpr StringId IDS_READ_BACK_ELEMENT{9143};
+constexpr StringId IDS_READ_BACK_NOT_TAKEN{9144};
+constexpr StringId IDS_READ_BACK_NOT_CLOSED{9145};
+// Our own: names of tables or views a host listed held characters XML
+// cannot hold.
+constexpr StringId IDS_HOST_TABLES_FITTED{9146};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

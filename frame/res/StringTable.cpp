@@ -187,6 +187,18 @@ const StringTableEntry kStrings[] = {
     {IDS_HOST_TEXT_FITTED.value, L"主程序提供的以下字段的名称或说明含有XML文档不能容纳的字符，这些字符已删除：\n%s"},
     {IDS_SAVE_HOLDS_UNFIT_CHARACTER.value,
      L"文档未保存：元素%s中含有XML文档不能容纳的字符（%s），写出的文档不能被重新读取。\n所做的修改仍保留在设计器中。"},
+    {IDS_SAVE_ELEMENT_DOES_NOT_READ.value,
+     L"文档未保存：写出的文档中，%s，文档不能被重新读取。\n所做的修改仍保留在设计器中。"},
+    {IDS_READ_BACK_ATTRIBUTE.value, L"元素%s的属性%s的值“%s”不是它能取的值"},
+    {IDS_READ_BACK_TEXT.value, L"元素%s的内容“%s”不是它能取的值"},
+    {IDS_READ_BACK_EMPTY_TEXT.value, L"元素%s的内容为空，不是它能取的值"},
+    {IDS_READ_BACK_SAME_ID.value, L"元素%s的标识（id）也是另一个元素的标识"},
+    {IDS_READ_BACK_REFERENCE.value, L"元素%s引用的“#%s”在文档中没有对应的元素"},
+    {IDS_READ_BACK_LACKS.value, L"元素%s缺少它必须含有的元素%s"},
+    {IDS_READ_BACK_ELEMENT.value, L"元素%s不是读取程序能接受的内容（%s）"},
+    {IDS_READ_BACK_NOT_TAKEN.value, L"元素%s在此处不能含有元素%s"},
+    {IDS_READ_BACK_NOT_CLOSED.value, L"元素%s没有结束"},
+    {IDS_HOST_TABLES_FITTED.value, L"主程序提供的以下表或视图的名称含有XML文档不能容纳的字符，这些字符已删除：\n%s"},
 };
 
 } // namespace

@@ -239,4 +239,45 @@ TEST(EntryPointResults, EachDesignerSays1ExactlyWhenTheRunSaved)
     }
 }
 
+// The source view each designer opens with "查看源码" shows the text the
+// designer wrote, and its OK checks it as the designer's own save does: a
+// text the reader refuses (a control character written into it) is not handed
+// to the host, the box says where in the designer's language, and the view
+// stays open; the text mended, OK saves.
+TEST(EntryPointResults, EachSourceViewFromTheDesignerSavesOnlyWhatReads)
+{
+    for (const Designer& designer : Designers()) {
+        if (designer.viewSource == 0)
+            continue;
+        SCOPED_TRACE(designer.name);
+        host::HostSession session{host::Repository(ExampleRepository())};
+        session.documentPath = "held";
+        session.connection = "demo";
+        session.holdSaves = true;
+        MessageBoxHook boxes;
+        ModalDriver driver;
+        const int edit = designer.codeView == IDD_DATA_VIEW_CODE ? 2277 : IDC_EDIT_CODE;
+        driver.Expect(designer.dialog, [&](DialogDriver& d) {
+            driver.Expect(designer.codeView, [&](DialogDriver& view) {
+                const CString shown = view.Text(edit);
+                const int at = shown.Find(L"</");
+                ASSERT_NE(-1, at);
+                view.SetText(edit, shown.Left(at) + L"&#x1;" + shown.Mid(at));
+                boxes.Answer(IDOK);
+                view.Click(IDOK);
+                EXPECT_FALSE(view.Dialog().HasEnded());
+                EXPECT_EQ(0, session.saves);
+                ASSERT_EQ(1, boxes.Count());
+                EXPECT_EQ(0, boxes.Last().text.Find(L"文档未保存：元素<")) << boxes.Last().text.ToUtf8();
+                EXPECT_NE(-1, boxes.Last().text.Find(L"（U+0001）")) << boxes.Last().text.ToUtf8();
+                view.SetText(edit, shown);
+                view.Click(IDOK);
+            });
+            d.Click(designer.viewSource);
+        });
+        EXPECT_EQ(1, CallEntryPoint(designer, ReadExample(designer.document), session));
+        EXPECT_EQ(1, session.saves);
+    }
+}
+
 } // namespace

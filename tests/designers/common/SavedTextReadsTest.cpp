@@ -46,18 +46,10 @@ TEST(SavedTextReads, OnlyATextThatReadsReachesTheHost)
         if (c.result > 0 || boxes.Count() != 1)
             continue;
         const std::wstring text(boxes.Last().text.GetString());
-        EXPECT_EQ(0u, text.find(L"文档未保存：写出的文档不能被重新读取（第")) << boxes.Last().text.ToUtf8();
+        EXPECT_EQ(0u, text.find(L"文档未保存：写出的文档中，元素<")) << boxes.Last().text.ToUtf8();
         EXPECT_NE(std::wstring::npos, text.find(L"所做的修改仍保留在设计器中。")) << boxes.Last().text.ToUtf8();
         EXPECT_EQ(static_cast<unsigned>(MB_ICONERROR), boxes.Last().Icon());
     }
-    // The reference is told at its line.
-    MessageBoxHook boxes;
-    boxes.Answer(IDOK);
-    SaveThroughHost(nullptr, true, table, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; });
-    ASSERT_EQ(1, boxes.Count());
-    EXPECT_EQ(CString(L"文档未保存：写出的文档不能被重新读取（第6行：the reference \"#gone\" names no element）。\n"
-                      L"所做的修改仍保留在设计器中。"),
-              boxes.Last().text);
 }
 
 // A character XML cannot hold (a control character a host delivered, as it
@@ -90,5 +82,47 @@ TEST(SavedTextReads, ACharacterXmlCannotHoldIsToldWithItsElement)
             -1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
         ASSERT_EQ(1, boxes.Count());
         EXPECT_EQ(CString(c.message), boxes.Last().text) << boxes.Last().text.ToUtf8();
+    }
+}
+
+// What the reader refused is told in the designer's language by the element
+// that holds it and what that is, not by a line of a text the user never
+// sees.
+TEST(SavedTextReads, ARefusalIsToldByItsElement)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                             "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\">\n";
+    const std::string filter = "<ov:FilterSql NeedParse=\"false\">paid = 1</ov:FilterSql>\n";
+    const std::string tail = "</ov:KnVolumeDataXmlCodeTable>\n</ov:Orvex>";
+    const struct {
+        const char* name;
+        std::string text;
+        const wchar_t* what;
+    } cases[] = {
+        {"a reference to no element",
+         head + filter + "</ov:KnVolumeDataXmlCodeTable>\n<ov:AuditNote href=\"#gone\"/>\n</ov:Orvex>",
+         L"元素<ov:AuditNote>引用的“#gone”在文档中没有对应的元素"},
+        {"an attribute's value", head + "<ov:FilterSql NeedParse=\"maybe\">paid = 1</ov:FilterSql>\n" + tail,
+         L"元素<ov:FilterSql>的属性NeedParse的值“maybe”不是它能取的值"},
+        {"an id twice",
+         head + "<ov:FilterSql id=\"a\" NeedParse=\"false\">paid = 1</ov:FilterSql>\n<ov:CacheDependency id=\"a\"/>\n" +
+             tail,
+         L"元素<ov:CacheDependency>的标识（id）也是另一个元素的标识"},
+        {"an element out of place", head + filter + "<ov:Bogus/>\n" + tail,
+         L"元素<ov:KnVolumeDataXmlCodeTable>在此处不能含有元素<ov:Bogus>"},
+        {"a text cut off", head, L"元素<KnVolumeDataXmlCodeTable>没有结束"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxHook boxes;
+        boxes.Answer(IDOK);
+        EXPECT_EQ(
+            -1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
+        ASSERT_EQ(1, boxes.Count());
+        EXPECT_EQ(CString(L"文档未保存：写出的文档中，") + c.what +
+                      L"，文档不能被重新读取。\n所做的修改仍保留在设计器中。",
+                  boxes.Last().text)
+            << boxes.Last().text.ToUtf8();
     }
 }

@@ -437,7 +437,8 @@ TEST(Designer, TheSourceViewFromTheDesignerSavesOnlyWhatReads)
     });
     EXPECT_EQ(1, Design(host, kTwoFields));
     ASSERT_EQ(1, boxes.Count());
-    EXPECT_EQ(0, boxes.Last().text.Find(L"文档未保存：写出的文档不能被重新读取（第")) << boxes.Last().text.ToUtf8();
+    EXPECT_EQ(0, boxes.Last().text.Find(L"文档未保存：写出的文档中，元素<ov:Field>在此处不能含有元素<ov:Bogus>，"))
+        << boxes.Last().text.ToUtf8();
     ASSERT_EQ(1u, host.saves.size());
     EXPECT_EQ(std::string::npos, host.saves[0].xml.find("Bogus")) << host.saves[0].xml;
 }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "MetadataFixture.h"
+#include "designers/common/HostTextFit.h"
 #include "designers/metadata/FieldImportSelection.h"
 #include "designers/metadata/GeneralFieldEdits.h"
 #include "designers/metadata/QuerySettingsEdits.h"
 #include "designers/metadata/TableSettingsEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
+#include "frame/TableViewInfo.h"
 #include "schema/SoapContext.h"
 
 using namespace metadata_testing;
@@ -171,8 +173,8 @@ TEST(FieldImportSelection, CharactersXmlCannotHoldAreDroppedWhereColumnsEnter)
     COVArrayT columns;
     columns.Add(Column(L"c\x01", L"备\x0B注", 1));
     columns.Add(Column(L"d", L"日期", 6));
-    EXPECT_EQ(CString(L"c\n"), FitColumnsForXml(columns));
-    EXPECT_EQ(CString(L""), FitColumnsForXml(columns));
+    EXPECT_EQ(CString(L"c\n"), FitHostRecordsForXml(columns));
+    EXPECT_EQ(CString(L""), FitHostRecordsForXml(columns));
 
     ApplyColumnSelection(doc.context, doc.form, columns, {true, true});
 
@@ -183,6 +185,22 @@ TEST(FieldImportSelection, CharactersXmlCannotHoldAreDroppedWhereColumnsEnter)
     EXPECT_NE(std::string::npos, saved.find("备注")) << saved;
     MetadataDocument reread;
     EXPECT_TRUE(reread.Open(saved)) << saved;
+}
+
+// Tables and views a host listed, and the columns a table record holds, are
+// fitted the same way: each name that held such a character is told once.
+TEST(FieldImportSelection, TableAndViewNamesAreFittedWithTheirColumns)
+{
+    COVArrayT tables;
+    auto* table = new CTableViewInfo(L"no\x01tes", CTableViewInfo::Table);
+    table->m_Fields.Add(Column(L"memo", L"备\x0B注", 1));
+    tables.Add(table);
+    tables.Add(new CTableViewInfo(L"totals", CTableViewInfo::View));
+    tables.Add(new CTableViewInfo(L"v\x0B", CTableViewInfo::View));
+    EXPECT_EQ(CString(L"notes\nmemo\nv\n"), FitHostRecordsForXml(tables));
+    EXPECT_EQ(CString(L"notes"), GetRecordName(tables.GetAt(0)));
+    EXPECT_EQ(CString(L"备注"), static_cast<CHostFieldInfo*>(table->m_Fields.GetAt(0))->m_strCaption);
+    EXPECT_EQ(CString(L""), FitHostRecordsForXml(tables));
 }
 
 TEST(TableSettingsEdits, SettingsReadAndWrittenBack)
