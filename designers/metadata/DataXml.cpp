@@ -266,6 +266,7 @@ void CDataXml::ForgetRead()
 {
     m_renames.clear();
     m_fieldDetours.clear();
+    m_treeRootDetours.Clear();
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
@@ -338,6 +339,7 @@ void CDataXml::ReadFields()
 {
     m_renames.clear();
     m_fieldDetours.clear();
+    m_treeRootDetours.Clear();
     m_readPageControls.clear();
     m_readFields.clear();
     m_readOrder.clear();

@@ -343,6 +343,14 @@ void CDlgDataNormal::MarkChanged(const std::wstring& before, const std::wstring&
         MarkModified(TRUE, TRUE);
 }
 
+// A refused value held in the field differs from what the field held, even
+// emptied: the dialog is modified, so 取消 asks, as for a refused caption.
+void CDlgDataNormal::MarkHeld(const std::wstring& before, const std::wstring& after)
+{
+    if (before != after)
+        MarkModified(TRUE, TRUE);
+}
+
 // A name typed offers 应用 at once; the name itself is checked and taken
 // when the box is left (应用 takes the focus first).
 void CDlgDataNormal::OnFieldNameTyped()
@@ -368,6 +376,7 @@ void CDlgDataNormal::OnKillFocusFieldName()
     m_pField->FieldName = text;
     if (text.empty()) {
         Reject(m_editFieldName, LoadResString(IDS_FIELD_NAME_REQUIRED), GetSystemTitle());
+        MarkHeld(old, text);
         return;
     }
     if (!IsFieldNameUnique(m_pTable, m_pField, text)) {
@@ -401,7 +410,7 @@ void CDlgDataNormal::OnKillFocusNickName()
     m_pField->NickName = text;
     if (!IsValidFieldId(CString(text))) {
         Reject(m_editNickName, LoadResString(IDS_FIELD_ID_RULES), GetSystemTitle());
-        MarkChanged(old, text);
+        MarkHeld(old, text);
         return;
     }
     if (!IsNickNameUnique(m_pTable, m_pField, text)) {
