@@ -12,6 +12,13 @@
 #include "designers/metadata/FieldControlEdits.h"
 #include "model/Dispay.h"
 
+// The two check boxes of a query field: whether it is left out of the
+// list and whether it is queried by a range.
+struct QueryFieldChecks {
+    int notInList = 0;
+    int range = 0;
+};
+
 struct FieldDetours {
     // The data type: the input length a text type held.
     DetourRecords<std::optional<unsigned>> dataType;
