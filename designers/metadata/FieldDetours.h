@@ -20,8 +20,13 @@ struct QueryFieldChecks {
 };
 
 struct FieldDetours {
-    // The data type: the input length a text type held.
-    DetourRecords<std::optional<unsigned>> dataType;
+    // The data type: the input length a text type held and the control
+    // kind the field had under the type.
+    struct DataTypeHeld {
+        std::optional<unsigned> length;
+        std::optional<int> kind;
+    };
+    DetourRecords<DataTypeHeld> dataType;
     // The validation kind: the values of the kind's page.
     DetourRecords<ConstraintValues> validation;
     // The display type of the list page and of the detail page: the type's
