@@ -266,6 +266,8 @@ void CDataXml::ForgetRead()
 {
     m_renames.clear();
     m_fieldDetours.clear();
+    m_treeRootDetours.Clear();
+    m_queryFieldDetours.Clear();
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
@@ -338,6 +340,8 @@ void CDataXml::ReadFields()
 {
     m_renames.clear();
     m_fieldDetours.clear();
+    m_treeRootDetours.Clear();
+    m_queryFieldDetours.Clear();
     m_readPageControls.clear();
     m_readFields.clear();
     m_readOrder.clear();

@@ -93,6 +93,13 @@ public:
     // field, kept for the whole run, found by the field's element whatever
     // it is named now.
     FieldDetours& DetoursOf(const OVDataXml::_ov__Field& element) { return m_fieldDetours[&element]; }
+    // The root parent code the table's tree held when the run left it
+    // without a field, kept for the whole run (CDlgDataXmlTreeSet).
+    DetourRecords<CString>& TreeRootDetours() { return m_treeRootDetours; }
+    // The check boxes each field showed when a query row's field choice
+    // left it, by field name, kept for the whole run
+    // (CDlgDataXmlSearchConfig).
+    DetourRecords<QueryFieldChecks>& QueryFieldDetours() { return m_queryFieldDetours; }
     // The field at `index` of the table as the document stored it; null for
     // a field the user added or when nothing was read.
     const DevicesForm::CFieldItem* FieldAsRead(size_t index);
@@ -308,6 +315,8 @@ private:
     std::unordered_map<std::wstring, CString> m_readNames;
     // The run's records of the field editors' choices (DetoursOf).
     std::map<const OVDataXml::_ov__Field*, FieldDetours> m_fieldDetours;
+    DetourRecords<CString> m_treeRootDetours;
+    DetourRecords<QueryFieldChecks> m_queryFieldDetours;
     // The run's renames of field identifiers, in the order made.
     std::vector<std::pair<std::wstring, std::wstring>> m_renames;
     // True while a record is made again: the reading then leaves this

@@ -176,6 +176,17 @@ void CDlgDataControl::FillControlTypes(int dataType)
     ShowControlsForKind();
 }
 
+void CDlgDataControl::GiveBackKind(int kind)
+{
+    if (!GetSafeHwnd() || SelectedKind() == kind)
+        return;
+    const int found = m_comboKind.FindStringExact(-1, ControlKindCaption(kind).c_str());
+    if (found < 0)
+        return;
+    m_comboKind.SetCurSel(found);
+    OnKindChanged();
+}
+
 void CDlgDataControl::UpdateControls()
 {
     if (!GetSafeHwnd())

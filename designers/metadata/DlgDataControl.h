@@ -36,6 +36,10 @@ public:
     // list's first, and comes back with a type that offers it while the user
     // chose no kind meanwhile.
     void FillControlTypes(int dataType);
+    // A data type chosen back gives back the kind the field had under it,
+    // as the kind chosen in the list would (a kind it does not offer stays
+    // as shown).
+    void GiveBackKind(int kind);
     // The user made the field a key (or not): a key may not be empty, so
     // the check box is cleared and disabled, and the field follows.
     void ApplyPrimaryKey(bool isKey);

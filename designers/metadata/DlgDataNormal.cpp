@@ -343,6 +343,14 @@ void CDlgDataNormal::MarkChanged(const std::wstring& before, const std::wstring&
         MarkModified(TRUE, TRUE);
 }
 
+// A refused value held in the field differs from what the field held, even
+// emptied: the dialog is modified, so 取消 asks, as for a refused caption.
+void CDlgDataNormal::MarkHeld(const std::wstring& before, const std::wstring& after)
+{
+    if (before != after)
+        MarkModified(TRUE, TRUE);
+}
+
 // A name typed offers 应用 at once; the name itself is checked and taken
 // when the box is left (应用 takes the focus first).
 void CDlgDataNormal::OnFieldNameTyped()
@@ -368,6 +376,7 @@ void CDlgDataNormal::OnKillFocusFieldName()
     m_pField->FieldName = text;
     if (text.empty()) {
         Reject(m_editFieldName, LoadResString(IDS_FIELD_NAME_REQUIRED), GetSystemTitle());
+        MarkHeld(old, text);
         return;
     }
     if (!IsFieldNameUnique(m_pTable, m_pField, text)) {
@@ -401,7 +410,7 @@ void CDlgDataNormal::OnKillFocusNickName()
     m_pField->NickName = text;
     if (!IsValidFieldId(CString(text))) {
         Reject(m_editNickName, LoadResString(IDS_FIELD_ID_RULES), GetSystemTitle());
-        MarkChanged(old, text);
+        MarkHeld(old, text);
         return;
     }
     if (!IsNickNameUnique(m_pTable, m_pField, text)) {
@@ -476,25 +485,31 @@ void CDlgDataNormal::OnDataTypeChanged()
     const int code = static_cast<int>(m_comboDataType.GetItemData(index));
     if (code == m_nDataType)
         return;
-    // The type left keeps the length it held; a type chosen back gives back
-    // the length it held when the run left it, whatever a save (应用) in
-    // between dropped with another type.
+    // The type left keeps the length and the control kind it held; a type
+    // chosen back gives back what it held when the run left it, whatever a
+    // save (应用) in between dropped with another type.
     auto& detours = GetDataXml()->DetoursOf(*m_pField).dataType;
-    detours.Take(detours.KeyOf(m_nDataType), HeldLength());
+    const DevicesForm::CFieldItem* shown = ModelField();
+    detours.Take(detours.KeyOf(m_nDataType),
+                 {HeldLength(), shown ? std::optional<int>(shown->ControlType) : std::nullopt});
     m_nDataType = code;
     MarkModified(TRUE, TRUE);
     m_pField->DataType = static_cast<ov__TkDataType>(code);
-    if (const std::optional<unsigned>* taken = detours.TakenFrom(detours.KeyOf(code))) {
+    const FieldDetours::DataTypeHeld* taken = detours.TakenFrom(detours.KeyOf(code));
+    if (taken) {
         m_pField->Length = nullptr;
-        if (*taken)
-            *Allocated(m_soap, m_pField->Length, soap_new_unsignedInt) = **taken;
+        if (taken->length)
+            *Allocated(m_soap, m_pField->Length, soap_new_unsignedInt) = *taken->length;
     }
     if (DevicesForm::CFieldItem* field = ModelField())
         field->DataType = code;
     GetDataXmlContext()->GetCurrentFieldSetting().m_nControlType = ControlKindForDataType(code);
     ShowLength(code == DevicesForm::DataTypeString);
-    if (m_pageControl.GetSafeHwnd())
+    if (m_pageControl.GetSafeHwnd()) {
         m_pageControl.FillControlTypes(code);
+        if (taken && taken->kind)
+            m_pageControl.GiveBackKind(*taken->kind);
+    }
 }
 
 void CDlgDataNormal::OnLengthChanged()

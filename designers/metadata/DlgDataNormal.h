@@ -101,6 +101,7 @@ private:
     // this text of this edit), puts the focus back and keeps the error.
     void Reject(CEdit& edit, const CString& text, const CString& caption);
     void MarkChanged(const std::wstring& before, const std::wstring& after);
+    void MarkHeld(const std::wstring& before, const std::wstring& after);
 
     struct soap* m_soap = nullptr;
     OVDataXml::_ov__Table* m_pTable = nullptr;

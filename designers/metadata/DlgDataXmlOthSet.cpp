@@ -119,6 +119,7 @@ void CDlgDataXmlOthSet::OnTree()
     dialog.SetFields(FieldsWithPlainCaption(m_pTable));
     dialog.SetSetting(m_settings.tree);
     dialog.SetReadSetting(ReadSettings().tree);
+    dialog.SetRootDetours(&GetDataXml()->TreeRootDetours());
     if (dialog.DoModal() == IDOK)
         m_settings.tree = dialog.GetSetting();
 }

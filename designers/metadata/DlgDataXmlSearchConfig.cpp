@@ -196,8 +196,9 @@ void CDlgDataXmlSearchConfig::OnFieldChanged()
 {
     UpdateData(TRUE);
     // What the field being left shows is what it shows again when the user
-    // comes back to it in this opening.
-    m_left[m_strFieldName] = {m_bNotInList, m_bRange};
+    // comes back to it in the run, in this opening or a later one.
+    DetourRecords<Left>& detours = GetDataXml()->QueryFieldDetours();
+    detours.Take(m_strFieldName, {m_bNotInList, m_bRange});
     const int index = m_comboField.GetCurSel();
     if (index >= 0) {
         if (auto* field = static_cast<DevicesForm::CFieldItem*>(m_comboField.GetItemDataPtr(index)))
@@ -206,9 +207,8 @@ void CDlgDataXmlSearchConfig::OnFieldChanged()
     ApplyRangeCapability();
     ApplyHiddenField(false);
     std::optional<Left> back;
-    const auto left = m_left.find(m_strFieldName);
-    if (left != m_left.end())
-        back = left->second;
+    if (const Left* left = detours.TakenFrom(m_strFieldName))
+        back = *left;
     else
         back = QueriedAsRead();
     if (back) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "designers/metadata/FieldDetours.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 
@@ -72,13 +73,7 @@ private:
     Values CurrentValues() const;
     Values m_given;
     Values m_shown;
-    // The two check boxes of each field the user chose and then left in
-    // this opening, by field name.
-    struct Left {
-        int notInList = 0;
-        int range = 0;
-    };
-    std::map<CString, Left> m_left;
+    using Left = QueryFieldChecks;
     std::optional<Left> QueriedAsRead() const;
 
     CComboBox m_comboField;

@@ -13,6 +13,7 @@ namespace {
 
 // The five field lists, in the order of TreeSetting::fields.
 const int kListIds[kTreeFieldCount] = {2000, 2001, 2002, 2003, 2004};
+const wchar_t* const kTreeRootKey = L"root";
 enum : int { IDC_SEARCH_TYPE = 2005, IDC_ROOT_ID = 2006, IDC_RESET = 2007, IDC_HELP_TOPIC = 5004 };
 
 constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
@@ -91,6 +92,12 @@ BOOL CDlgDataXmlTreeSet::OnInitDialog()
     m_heldRootId = m_setting.rootId;
     ApplyRootState();
     m_shownRootId = m_editRootId.GetWindowText();
+    // A tree the run left without a field (saved, so read back without its
+    // root code) gives back the code it held once a field is chosen again.
+    if (m_rootDetours && !m_editRootId.IsWindowEnabled() && m_heldRootId.IsEmpty()) {
+        if (const CString* taken = m_rootDetours->TakenFrom(kTreeRootKey))
+            m_heldRootId = *taken;
+    }
     return TRUE;
 }
 
@@ -173,6 +180,8 @@ void CDlgDataXmlTreeSet::OnOK()
     for (int i = 0; i < kTreeFieldCount; ++i)
         m_setting.fields[i] = NetField(i);
     m_setting.rootId = NetValue(m_setting.rootId, m_shownRootId, m_editRootId.GetWindowText());
+    if (m_rootDetours && !m_editRootId.IsWindowEnabled())
+        m_rootDetours->Take(kTreeRootKey, m_heldRootId);
     EndDialog(IDOK);
 }
 

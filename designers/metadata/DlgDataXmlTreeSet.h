@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/TableSettingsEdits.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -25,6 +26,10 @@ public:
     // the list cannot show.
     void SetReadSetting(const TreeSetting& read) { m_read = read; }
     const TreeSetting& GetSetting() const { return m_setting; }
+    // The run's record of the root code a tree left without a field held:
+    // OK without a field records it, and a field chosen again in a later
+    // opening gives it back.
+    void SetRootDetours(DetourRecords<CString>* records) { m_rootDetours = records; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -57,4 +62,5 @@ private:
     int m_readIndex[kTreeFieldCount] = {};
     CString m_shownRootId;
     CString m_heldRootId;
+    DetourRecords<CString>* m_rootDetours = nullptr;
 };

@@ -12,9 +12,21 @@
 #include "designers/metadata/FieldControlEdits.h"
 #include "model/Dispay.h"
 
+// The two check boxes of a query field: whether it is left out of the
+// list and whether it is queried by a range.
+struct QueryFieldChecks {
+    int notInList = 0;
+    int range = 0;
+};
+
 struct FieldDetours {
-    // The data type: the input length a text type held.
-    DetourRecords<std::optional<unsigned>> dataType;
+    // The data type: the input length a text type held and the control
+    // kind the field had under the type.
+    struct DataTypeHeld {
+        std::optional<unsigned> length;
+        std::optional<int> kind;
+    };
+    DetourRecords<DataTypeHeld> dataType;
     // The validation kind: the values of the kind's page.
     DetourRecords<ConstraintValues> validation;
     // The display type of the list page and of the detail page: the type's

@@ -220,3 +220,45 @@ TEST(DesignerGeneralTab, ARefusedCaptionIsHeldAndNeverSavedPast)
         EXPECT_EQ(afterApply, CString(L"修改 订单*"));
     }
 }
+
+// A name or identifier emptied and refused on leaving is held in the field:
+// the dialog is modified and 取消 asks whether to save, as for a refused
+// caption. Nothing is saved.
+TEST(DesignerGeneralTab, AnEmptiedNameOrIdentifierMakesCancelAsk)
+{
+    std::ifstream in(std::string(LOOMER_EXAMPLES_DIR) + "/qvd_customers.xml", std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    const struct {
+        const char* what;
+        int box;
+        const wchar_t* message;
+    } cases[] = {
+        {"name", IDC_FIELD_NAME, L"字段名称不允许为空！"},
+        {"identifier", IDC_NICK_NAME,
+         L"字段标识设置规则如下：\n<1>. 标识不能为空；\n<2>. 标识只能包含英文字母、数字、下划线；"
+         L"\n<3>. 标识不能为纯数字；\n<4>. 标识不能以下划线或数字开头；"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        ResetDevicesForm();
+        Designer designer;
+        const intptr_t result = RunDesigner(
+            text,
+            [&](DialogDriver& d) {
+                DialogDriver page(designer.General());
+                page.Focus(c.box);
+                page.SetText(c.box, L"");
+                boxes.Expect(c.message, IDOK);
+                d.Focus(IDC_DATAXML_OK);
+                boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+                d.Click(IDC_DATAXML_CANCEL);
+            },
+            driver, &designer);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(g_saves, 0) << g_savedXml;
+    }
+}

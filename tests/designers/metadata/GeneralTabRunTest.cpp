@@ -345,8 +345,8 @@ std::string WithApplies(std::string steps, const std::string& apply)
 // A choice of the field editors that resets other settings gives back what
 // each value held when the run left it, across openings of the field's
 // dialogs, with 应用 between the steps or without: the data type the length,
-// the validation kind its page, the display type its own settings, the hint
-// kind its text, the control kind the query mode.
+// and the control kind, the validation kind its page, the display type its
+// own settings, the hint kind its text, the control kind the query mode.
 TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
 {
     const std::string customers = designer_testing::ExampleDocument("qvd_customers.xml");
@@ -413,6 +413,10 @@ TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
          "click IDOK\nselect 2029 缩略\nclick IDCANCEL\n"
          "click 2134/5007\ndialog 2005\nselect 2029 数字\nclick IDOK\n",
          "<ov:FieldName>amount<", "<ov:DoubleDisplay Format=\"#,##0.000\""},
+        {"the control kind a data type held", customers,
+         "tab 2006 0\nselect 2001:2032 \"货币(Money)\"\nselect 2001:2020 单行文本\n%a"
+         "select 2001:2032 \"整型(Int)\"\n",
+         "<ov:FieldName>id<", "Control=\"Hidden\""},
         {"the hint's text", customers,
          "row 2299 1\ntab 2006 2\n" + hint + "text 2072 请输入名称\nclick IDOK\n%a" + hint +
              "select 2070 不需要提示信息\nclick IDOK\n%a" + hint + "select 2070 自定义提示信息\nclick IDOK\n",

@@ -279,6 +279,56 @@ TEST(QuerySettings, FieldChosenBackInALaterOpeningSavesAsRead)
     }
 }
 
+// A check box ticked for a row's field, another field chosen for the row in
+// a later opening and the field chosen back in a third (with 应用 between or
+// not): the tick comes back, and the save is the save of the tick alone.
+TEST(QuerySettings, AChecksEditComesBackWithItsFieldChosenBackInALaterOpening)
+{
+    const std::string text =
+        Document(Field("id", "DataType=\"int\" IsKey=\"true\"") +
+                 Field("remark", "DataType=\"double\"", "<ov:ListDetail Search=\"true\"></ov:ListDetail>") +
+                 Field("amount", "DataType=\"double\""));
+    for (const int check : {IDC_NOT_IN_LIST, IDC_RANGE}) {
+        const auto tick = [check](ModalDriver& driver) {
+            driver.Expect(kSearchConfig, [check](DialogDriver& d) {
+                d.Click(check);
+                d.Click(IDOK);
+            });
+            OpenTheFirstRow(driver);
+        };
+        {
+            ModalDriver driver;
+            tick(driver);
+            RunQuerySettings(text, driver);
+        }
+        const std::string edited = g_savedXml;
+        for (bool apply : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "check " << check << (apply ? ", applied" : ""));
+            ModalDriver driver;
+            tick(driver);
+            ChooseForTheFirstRow(driver, L"amount caption");
+            driver.Expect(kSearchConfig, [check](DialogDriver& d) {
+                d.SelectText(IDC_FIELD, L"remark caption");
+                EXPECT_TRUE(d.IsChecked(check));
+                d.Click(IDOK);
+            });
+            OpenTheFirstRow(driver);
+            RunDesigner(
+                text,
+                [apply](DialogDriver& d) {
+                    d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                    d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                    if (apply)
+                        d.Click(IDC_DATAXML_APPLY);
+                    d.Click(IDC_DATAXML_QUERY_SETTINGS);
+                    d.Click(IDC_DATAXML_OK);
+                },
+                driver);
+            EXPECT_EQ(g_savedXml, edited);
+        }
+    }
+}
+
 // Another field chosen for the row takes what the dialog shows for it.
 TEST(QuerySettings, AnotherFieldChosenForARowTakesWhatTheDialogShows)
 {

@@ -450,6 +450,30 @@ TEST(TreeSettings, FieldAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
     }
 }
 
+// A tree left without a field and given one again later in the run (the
+// tree saved away in between) gives back the root code it held.
+TEST(TreeSettings, RootCodeComesBackWhenAFieldIsChosenAgainLaterInTheRun)
+{
+    const std::string text = Orders("<ov:Tree IdField=\"id\" RootId=\"1\" SearchType=\"ParentId\"/>");
+    const std::string untouched = UntouchedSave(text);
+    ASSERT_TRUE(Holds(untouched, "RootId=\"1\"")) << untouched;
+    for (const LaterInTheRun later : {SettingsOpenedAgain, OtherSettingsOpenedAgain, AfterApply}) {
+        SCOPED_TRACE(kLaterInTheRun[later]);
+        const std::string saved = SetBackLaterInTheRun(
+            text, kTreeSettings, IDC_TREE, later,
+            [](DialogDriver& d) {
+                d.Select(IDC_CODE_FIELD, 0);
+                d.Click(IDOK);
+            },
+            [](DialogDriver& d) {
+                d.SelectText(IDC_CODE_FIELD, L"id caption");
+                EXPECT_EQ(d.Text(IDC_ROOT_ID), CString(L"1"));
+                d.Click(IDOK);
+            });
+        EXPECT_EQ(saved, untouched);
+    }
+}
+
 // So is a soft-delete field the list cannot show, with its value and flag,
 // which show again, greyed, with the empty entry.
 TEST(SoftDelete, SettingAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
