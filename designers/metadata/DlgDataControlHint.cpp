@@ -92,15 +92,23 @@ BOOL CDlgDataControlHint::OnInitDialog()
     // What the opening showed stays the reference of every later choice.
     if (const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm))
         m_shown = HintOf(*field);
-    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField()) {
         m_detours = GetDataXml()->DetoursOf(*element).hintKind;
+        m_placeHolderBeforeInside = GetDataXml()->DetoursOf(*element).placeHolderBeforeInside;
+    }
     return TRUE;
 }
 
 void CDlgDataControlHint::OnOK()
 {
-    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField()) {
         GetDataXml()->DetoursOf(*element).hintKind = m_detours;
+        // What the inside overrode stays the run's while the hint stands
+        // inside, for a later opening that moves it out.
+        const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
+        const bool inside = field && field->HintKind == HintCustom && field->HintPosition == 0;
+        GetDataXml()->DetoursOf(*element).placeHolderBeforeInside = inside ? m_placeHolderBeforeInside : std::nullopt;
+    }
     CDataCacheDialog::OnOK();
 }
 

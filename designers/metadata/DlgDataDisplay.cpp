@@ -126,14 +126,17 @@ BOOL CDlgDataDisplay::OnInitDialog()
         const unsigned dialog = i == kStrip ? CDlgDataDisplayConfig::IDD_STRIP : PanelDialogOf(kPanelTypes[i]);
         m_panels[i].Create(dialog, this, m_nPage, kPanelTypes[i], m_pForm);
         m_panels[i].ShowWindow(SW_HIDE);
+        m_panels[i].SetFormatKindRecords(&m_formatKinds);
     }
     const CFieldItem* field = CurrentField();
     FillDisplayTypes(DisplayTypesOffered(field ? field->ControlType : 0, m_nPage == DisplayPageDetail));
     UpdateControls();
     // What each type held when the run left it; this opening's records are
     // the run's once OK takes them.
-    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField()) {
         m_detours = GetDataXml()->DetoursOf(*element).display[m_nPage];
+        m_formatKinds = GetDataXml()->DetoursOf(*element).formatKind[m_nPage];
+    }
     return TRUE;
 }
 
@@ -348,8 +351,10 @@ void CDlgDataDisplay::OnOK()
             return;
         }
     }
-    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField()) {
         GetDataXml()->DetoursOf(*element).display[m_nPage] = m_detours;
+        GetDataXml()->DetoursOf(*element).formatKind[m_nPage] = m_formatKinds;
+    }
     CDataCacheDialog::OnOK();
 }
 

@@ -79,4 +79,5 @@ protected:
     // What each type held when the run last left it, the run's once OK
     // takes them.
     DetourRecords<DevicesForm::CDispay> m_detours;
+    DetourRecords<CString> m_formatKinds;
 };

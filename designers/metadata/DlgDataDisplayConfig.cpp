@@ -461,8 +461,18 @@ void CDlgDataDisplayConfig::OnFormat()
         return;
     }
     CDlgLoomerLibFormat dialog(this, kind, text, mode);
+    // The kind not shown starts from the format it held when the run last
+    // left it; the kind left keeps what it held for a later opening.
+    const bool choosesKind = m_nDisplayType == 3 && mode == FORMAT_MODE_DECIMAL && m_formatKinds;
+    const int otherKind = kind == FORMAT_NUMBER ? FORMAT_PERCENT : FORMAT_NUMBER;
+    if (choosesKind) {
+        if (const CString* held = m_formatKinds->TakenFrom(DetourRecords<CString>::KeyOf(otherKind)))
+            dialog.HoldFormat(otherKind, *held);
+    }
     if (dialog.DoModal() != IDOK)
         return;
+    if (choosesKind && dialog.GetChosenKind() != kind)
+        m_formatKinds->Take(DetourRecords<CString>::KeyOf(kind), text);
     const CString format = dialog.GetFormat();
     ShowFormat(format);
     if (m_nDisplayType == 6)

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/DetourRecords.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
 
@@ -39,6 +40,9 @@ public:
     int OversizedNumberBox() const;
 
     int GetPage() const { return m_nPage; }
+    // Where the number format's kind (number or percent) keeps, for the
+    // run, the format each kind held when the format dialog left it.
+    void SetFormatKindRecords(DetourRecords<CString>* records) { m_formatKinds = records; }
     int GetDisplayType() const { return m_nDisplayType; }
 
 protected:
@@ -77,6 +81,7 @@ private:
     int m_nPage = 0;
     int m_nDisplayType = 0;
     DevicesForm::CDispay* m_pDisplay = nullptr;
+    DetourRecords<CString>* m_formatKinds = nullptr;
     // Off while the panel fills its own controls.
     bool m_bReady = true;
     // A value of a combo of fixed entries (link target, abbreviation

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DlgCustomUrl.h"
@@ -9,6 +10,7 @@
 #include "designers/metadata/DlgDisplayHrefDlgConfig.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "frame/Help.h"
+#include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "model/DevicesForm.h"
 #include "platform/ui/DataExchange.h"
@@ -201,7 +203,16 @@ BOOL CDlgDataXmlDisplayOther::OnInitDialog()
     GetDlgItem(IDC_SEPARATOR)->EnableWindow(hintItem != 0);
     SetDlgItemText(IDC_SEPARATOR, display->Seperator);
     m_buttonColor.SetColor(display->Color.IsEmpty() ? kNoColor : ColorOfText(display->Color));
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        m_hintPlaces = GetDataXml()->DetoursOf(*element).appendHint[m_nPage];
     return TRUE;
+}
+
+void CDlgDataXmlDisplayOther::OnOK()
+{
+    if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
+        GetDataXml()->DetoursOf(*element).appendHint[m_nPage] = m_hintPlaces;
+    CDataCacheDialog::OnOK();
 }
 
 void CDlgDataXmlDisplayOther::StackVisibleGroups(bool hintGroup)
@@ -333,8 +344,14 @@ void CDlgDataXmlDisplayOther::OnHintChanged()
     // entry); the empty entry otherwise empties it, and a place keeps the
     // text the box holds unless the empty entry emptied it.
     const CDispay* read = RecordAsRead();
+    // The place left keeps its separator for the run; a place the run left
+    // gives back what it held then, before the one shown or read.
+    m_hintPlaces.Take(m_hintPlaces.KeyOf(HintItemOf(display->HintPosition)), display->Seperator);
+    const CString* held = m_hintPlaces.TakenFrom(m_hintPlaces.KeyOf(item));
     auto shownSeparator = [&](CString& separator) {
-        if (item == m_openedHint.item)
+        if (item > 0 && held && !held->IsEmpty())
+            separator = *held;
+        else if (item == m_openedHint.item)
             separator = m_openedHint.separator;
         else if (read && item == HintItemOf(read->HintPosition))
             separator = read->Seperator;

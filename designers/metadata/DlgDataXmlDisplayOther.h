@@ -6,6 +6,7 @@
 // takes back after OK.
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/DetourRecords.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ColorButton.h"
 #include "platform/ui/ComboBox.h"
@@ -26,6 +27,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     afx_msg void OnLinkKindChanged();
     afx_msg void OnOpenChanged();
@@ -64,6 +66,8 @@ private:
         int item = -1;
         CString separator;
     } m_openedHint;
+    // What each hint place held when the run left it.
+    DetourRecords<CString> m_hintPlaces;
     CMFCColorButton m_buttonColor;
     CFlatIconButton m_buttonHelp;
 };

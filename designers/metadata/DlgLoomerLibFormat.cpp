@@ -69,8 +69,16 @@ ON_LBN_SELCHANGE(IDC_DATE_CATEGORY, &CDlgLoomerLibFormat::OnCategoryList)
 END_MESSAGE_MAP()
 
 CDlgLoomerLibFormat::CDlgLoomerLibFormat(CWnd* parent, int kind, const CString& format, int mode)
-    : CDialogEx(DialogId(IDD), parent), m_nKind(kind), m_strFormat(format), m_nMode(mode)
+    : CDialogEx(DialogId(IDD), parent), m_nKind(kind), m_nChosenKind(kind), m_strFormat(format), m_nMode(mode)
 {
+}
+
+void CDlgLoomerLibFormat::HoldFormat(int kind, const CString& format)
+{
+    if (kind == FORMAT_NUMBER)
+        m_strHeldNumber = format;
+    else if (kind == FORMAT_PERCENT)
+        m_strHeldPercent = format;
 }
 
 CDlgLoomerLibFormat::~CDlgLoomerLibFormat() = default;
@@ -153,7 +161,8 @@ void CDlgLoomerLibFormat::CreateNumberPage(const CRect& area)
     m_pageNumber.Create(DialogId(CDlgFormatNumChild::IDD), this);
     m_pageNumber.SetParentDialog(this);
     const bool ours = m_nKind == FORMAT_NUMBER;
-    m_pageNumber.SetFormatText(ours && !m_strFormat.IsEmpty() ? m_strFormat : CString(L"0.00"));
+    const CString start = ours ? m_strFormat : m_strHeldNumber;
+    m_pageNumber.SetFormatText(!start.IsEmpty() ? start : CString(L"0.00"));
     PlacePage(m_pageNumber, area, ours);
 }
 
@@ -162,7 +171,8 @@ void CDlgLoomerLibFormat::CreatePercentPage(const CRect& area)
     m_pagePercent.Create(DialogId(CDlgFormatPercentChild::IDD), this);
     m_pagePercent.SetParentDialog(this);
     const bool ours = m_nKind == FORMAT_PERCENT;
-    m_pagePercent.SetFormatText(ours && !m_strFormat.IsEmpty() ? m_strFormat : CString(L"0.00%"));
+    const CString start = ours ? m_strFormat : m_strHeldPercent;
+    m_pagePercent.SetFormatText(!start.IsEmpty() ? start : CString(L"0.00%"));
     PlacePage(m_pagePercent, area, ours);
 }
 
@@ -269,6 +279,8 @@ void CDlgLoomerLibFormat::OnOK()
     const bool keep = NumberChecked()
                           ? CheckDecimals(m_pageNumber.GetDecimalsText(), m_pageNumber.GetSafeHwnd() != nullptr, 1)
                           : CheckDecimals(m_pagePercent.GetDecimalsText(), m_pagePercent.GetSafeHwnd() != nullptr, 2);
-    if (keep)
-        EndDialog(IDOK);
+    if (!keep)
+        return;
+    m_nChosenKind = NumberChecked() ? FORMAT_NUMBER : FORMAT_PERCENT;
+    EndDialog(IDOK);
 }

@@ -22,6 +22,12 @@ public:
     ~CDlgLoomerLibFormat() override;
 
     CString GetFormat() const { return m_strFormat; }
+    // Before DoModal: the format the page of the other number kind (number
+    // or percent) starts from instead of its default.
+    void HoldFormat(int kind, const CString& format);
+    // The kind whose page OK took: number or percent as checked, else the
+    // kind the dialog opened with.
+    int GetChosenKind() const { return m_nChosenKind; }
     // The pages, for whoever drives the dialog from outside.
     CDlgFormatNumChild& GetNumberPage() { return m_pageNumber; }
     CDlgFormatPercentChild& GetPercentPage() { return m_pagePercent; }
@@ -56,7 +62,10 @@ private:
     CDlgFormatDateChild m_pageDateTime;
     CDlgFormatPercentChild m_pagePercent;
     int m_nKind;
+    int m_nChosenKind;
     CString m_strFormat;
+    CString m_strHeldNumber;
+    CString m_strHeldPercent;
     // On from a page's too-many-places warning until the events of the
     // input that raised it are handled.
     bool m_bDecimalsBounded = false;

@@ -32,8 +32,18 @@ struct FieldDetours {
     // The display type of the list page and of the detail page: the type's
     // own settings (DisplayControl::Type).
     DetourRecords<DevicesForm::CDispay> display[2];
+    // The kind of a number format (number or percent) on each page: the
+    // format text the kind held.
+    DetourRecords<CString> formatKind[2];
+    // The place of the hint appended to a display on each page: the
+    // separator the place held.
+    DetourRecords<CString> appendHint[2];
     // The hint kind: the text, position and place holder the kind takes.
     DetourRecords<HintSetting> hintKind;
+    // The place holder a custom hint held before its position moved inside
+    // the control, while it stands inside: leaving the inside in a later
+    // opening gives it back.
+    std::optional<bool> placeHolderBeforeInside;
     // The control kind: the query mode the kind sets.
     DetourRecords<int> controlKind;
 };
