@@ -432,6 +432,7 @@ void CDlgEasySearchKDX::OnTreeSettings()
     settings.m_strRootId = m_values.TreeText(TreeRootId);
     if (m_readLeaf)
         settings.SetRead(m_readLeaf->first, m_readLeaf->second);
+    settings.SetLeafValueRecords(&m_leafValues);
     if (settings.DoModal() != IDOK)
         return;
     m_values.SetTreeText(TreeLeafField, settings.m_strLeafField);

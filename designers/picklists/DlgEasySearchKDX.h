@@ -114,6 +114,8 @@ private:
     std::optional<StoredSort> m_readSort;
     // The tree's leaf field and value as the run first read them.
     std::optional<std::pair<CString, CString>> m_readLeaf;
+    // The leaf value each leaf field held when the run's tree settings left it.
+    DetourRecords<CString> m_leafValues;
     // What choosing other metadata clears, as it stood when the choice left
     // a metadata document: chosen back, that document brings them back.
     struct TakenMetadata {

@@ -91,11 +91,38 @@ void CDlgEasySearchTreeOthSet::SetRead(const CString& leafField, const CString& 
     m_readLeafValue = leafValue;
 }
 
+void CDlgEasySearchTreeOthSet::SetLeafValueRecords(DetourRecords<CString>* records)
+{
+    m_runLeafValues = records;
+    if (records)
+        m_leafValues = *records;
+}
+
 void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
 {
     const int item = m_comboLeafField.GetCurSel();
     if (item < 0)
         return;
+    if (m_runLeafValues) {
+        const CString left = m_strLeafField;
+        m_leafValues.Take(left, m_strLeafValue);
+        if (item == m_nShownLeafField)
+            m_strLeafField = m_givenLeafField;
+        else if (item == m_nReadLeafField)
+            m_strLeafField = *m_readLeafField;
+        else
+            m_strLeafField = m_comboLeafField.GetItemDataText(item);
+        // A leaf field left earlier in the run brings back the value it held
+        // then; one never held yet gets the value filled in.
+        if (const CString* held = m_leafValues.TakenFrom(m_strLeafField)) {
+            m_strLeafValue = *held;
+            SetLeafValueText(m_strLeafValue);
+        } else if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+            m_strLeafValue = kFilledLeafValue;
+            SetLeafValueText(m_strLeafValue);
+        }
+        return;
+    }
     // The entry shown on opening stands for the leaf field given, also one
     // the list cannot show; the leaf value filled in for another entry goes
     // with it.
@@ -160,5 +187,7 @@ void CDlgEasySearchTreeOthSet::OnOK()
         SystemMessageBox(this, L"配置了叶节点字段，叶节点值默认为1，不能为空!", MB_OK | MB_ICONERROR);
         return;
     }
+    if (m_runLeafValues)
+        *m_runLeafValues = m_leafValues;
     EndDialog(IDOK);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/DetourRecords.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -22,6 +23,11 @@ public:
     // the entry that shows that field gives them back, also a field the list
     // cannot show and a value an earlier opening of the run filled in.
     void SetRead(const CString& leafField, const CString& leafValue);
+    // The leaf value each leaf field held when the run last left it, kept by
+    // the caller for the whole run: a leaf field chosen back brings its own
+    // value back, typed or filled in. The opening works on a copy, and OK
+    // writes it back.
+    void SetLeafValueRecords(DetourRecords<CString>* records);
 
     CString m_strLeafField;
     CString m_strLeafValue;
@@ -54,6 +60,8 @@ private:
     std::optional<CString> m_leafValueBeforeFilled;
     std::optional<CString> m_readLeafField;
     CString m_readLeafValue;
+    DetourRecords<CString>* m_runLeafValues = nullptr;
+    DetourRecords<CString> m_leafValues;
     int m_nReadLeafField = -1; // the entry that shows the leaf field as read
     // A leaf field given or read that the list does not offer has an entry
     // of its own, shown as the stored name.

@@ -355,6 +355,21 @@ void CDlgWfContent::OnLayoutChanged()
         return;
     MarkModified(TRUE, TRUE);
     ShowColumnControls(m_nLayout == kLayoutMainTable);
+    if (table->m_nRead >= 0) {
+        DetourRecords<int>& columns = m_columnsLeft[table->m_nRead];
+        const int left = LayoutIndexOfListStyle(table->m_nLayout);
+        if (left >= 0 && left != m_nLayout)
+            columns.Take(DetourRecords<int>::KeyOf(left), table->m_nColumnCount);
+        if (const int* held = columns.TakenFrom(DetourRecords<int>::KeyOf(m_nLayout))) {
+            table->m_nColumnCount = *held;
+            m_nColumnCount = *held;
+            CString text;
+            text.Format(L"%d", *held);
+            GetDlgItem(IDC_COLUMN_COUNT)->SetWindowText(text);
+            m_spinColumns.SetPos(*held);
+            m_bSpinStep = false;
+        }
+    }
     // Two codes show as "表格方式": the layout shown when the table was read
     // keeps the code it was read with.
     const int read = GetWfContentObject()->ReadListStyle(*table);

@@ -5,9 +5,11 @@
 // The document is loaded once the window shows; OK and Apply hand it to the
 // host, "查看源码" ends the dialog for the code view.
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/workflow/WfContentControl.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -115,6 +117,10 @@ private:
     // The title the current table showed when it was shown.
     CString m_strTitleShown;
     std::unique_ptr<CWaiting> m_pWaiting;
+    // Per table read (by its read position): the column count each layout
+    // held when the run's layout choice left it; chosen back, the layout
+    // brings it back.
+    std::map<int, DetourRecords<int>> m_columnsLeft;
 
     CListCtrl m_listTables;
     CComboBox m_comboLayout;

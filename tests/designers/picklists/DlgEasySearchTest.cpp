@@ -391,6 +391,52 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneR
     }
 }
 
+// Across openings of the run, a leaf field chosen back brings back the leaf
+// value it held when it was left: a value typed comes back, one filled in
+// for another field goes.
+TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackAcrossOpeningsBringsItsValue)
+{
+    const SettingFields fields;
+    // Each opening: a pick of the leaf field (-1 none), then a value typed
+    // (null none); what it hands back.
+    struct Opening {
+        int pick;
+        const wchar_t* typed;
+        const wchar_t* field;
+        const wchar_t* value;
+    };
+    const std::vector<std::vector<Opening>> runs = {
+        {{-1, L"1", L"", L"1"}, {1, nullptr, L"leaf", L"1"}, {0, nullptr, L"", L"1"}},
+        {{1, L"11", L"leaf", L"11"}, {0, nullptr, L"", L""}},
+        {{1, L"11", L"leaf", L"11"}, {0, nullptr, L"", L""}, {1, nullptr, L"leaf", L"11"}},
+    };
+    for (size_t run = 0; run < runs.size(); ++run) {
+        DetourRecords<CString> records;
+        CString field;
+        CString value;
+        for (const Opening& opening : runs[run]) {
+            CDlgEasySearchTreeOthSet settings;
+            settings.SetFieldLists(fields.names, fields.nicks);
+            settings.m_strLeafField = field;
+            settings.m_strLeafValue = value;
+            settings.SetRead(L"", L"");
+            settings.SetLeafValueRecords(&records);
+            driver.Expect(DialogId(CDlgEasySearchTreeOthSet::IDD), [&opening](DialogDriver& d) {
+                if (opening.pick >= 0)
+                    d.Select(CDlgEasySearchTreeOthSet::IDC_LEAF_FIELD, opening.pick);
+                if (opening.typed)
+                    d.SetText(CDlgEasySearchTreeOthSet::IDC_LEAF_VALUE, opening.typed);
+                d.Click(IDOK);
+            });
+            ASSERT_EQ(IDOK, settings.DoModal()) << run;
+            field = settings.m_strLeafField;
+            value = settings.m_strLeafValue;
+            EXPECT_EQ(CString(opening.field), field) << run;
+            EXPECT_EQ(CString(opening.value), value) << run;
+        }
+    }
+}
+
 // A leaf field the fields do not have shows as its stored name, in an entry
 // after theirs; another field picked and that entry picked again give it
 // back with the leaf value as it was, and OK takes it.

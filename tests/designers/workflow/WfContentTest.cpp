@@ -225,6 +225,36 @@ std::string TwoTables(const std::string& first, const std::string& second)
     return Document(table("qvd_orders", first) + table("qvd_leave", second));
 }
 
+// The column count belongs to 主表方式: left for 表格方式 it goes back to
+// what 表格方式 held, and 主表方式 chosen again brings the count it had.
+TEST_F(WfContent, TheLayoutChosenBackBringsBackTheColumnCountItHeld)
+{
+    struct Case {
+        std::vector<int> layouts; // chosen after the count was stepped up under the first
+        bool columnsWritten;
+    };
+    const Case cases[] = {{{0, 1}, false}, {{0, 1, 0}, true}};
+    for (const Case& c : cases) {
+        ResetWfContentObject();
+        ResetDevicesForm();
+        host.savedText.clear();
+        Object(Document("<ov:Table ListStyle=\"Normal\" Action=\"Detail\"><ov:SingleSchemaMetaData><ov:Scheme>"
+                        "<ov:KnVolumeLoomerDataXml KnVolumeName=\"loomer\" FileName=\"qvd_orders\"/></ov:Scheme>"
+                        "</ov:SingleSchemaMetaData></ov:Table>"));
+        ModalDriver driver;
+        driver.Expect(DialogId(Dlg::IDD), [&c](DialogDriver& d) {
+            d.Select(Dlg::IDC_LAYOUT, c.layouts.front());
+            platform::testing::ClickSpin(d, Dlg::IDC_COLUMN_SPIN, true);
+            for (size_t step = 1; step < c.layouts.size(); ++step)
+                d.Select(Dlg::IDC_LAYOUT, c.layouts[step]);
+            d.Click(IDOK);
+        });
+        Dlg dialog;
+        EXPECT_EQ(IDOK, dialog.DoModal());
+        EXPECT_EQ(c.columnsWritten, host.savedText.find("ColumnCount=") != std::string::npos) << host.savedText;
+    }
+}
+
 TEST_F(WfContent, ATitleTypedLikeAnyOtherTablesIsReportedOnLeavingTheEdit)
 {
     // The other table comes after the current one.
