@@ -368,6 +368,9 @@ void CDlgModulePagePCEdtDetail::SizeTyped(int id, int& member, bool width)
     MarkModified(TRUE, TRUE);
 }
 
+// An emptied size is not held as refused: the box names the default, which
+// goes into the edit and the operator's text at once, so OK and 应用 find a
+// valid size and save the value the page shows.
 void CDlgModulePagePCEdtDetail::SizeLeft(int id, int& member, bool width)
 {
     if (!m_bReady || GetDlgItem(id)->GetWindowTextLength() > 0)
