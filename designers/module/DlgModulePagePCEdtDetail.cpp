@@ -4,6 +4,7 @@
 #include "designers/module/DlgModuleUserScripts.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/PageLayout.h"
+#include "designers/module/ResetRecords.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -274,8 +275,25 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
     if (item < 0 || !IsEditPage())
         return;
     MarkModified(TRUE, TRUE);
+    const int left = m_nAfterSave;
     m_nAfterSave = static_cast<int>(after->GetItemData(item));
-    StoreAfterSavePageCode(EditRecord(), m_nAfterSave, HeldEditRecord());
+    CPageEdit& page = EditRecord();
+    StoreAfterSavePageCode(page, m_nAfterSave, HeldEditRecord());
+    // The address belongs to the custom page: the run keeps what each page
+    // chosen held when it was left, and the page chosen again gives it back.
+    if (ResetRecords* records = RunResetRecords(); records && left != m_nAfterSave) {
+        CTable& table = m_pForm->m_MainTable;
+        const CString kind = ChoiceKey(m_nPageKind) + L"|";
+        records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(left), page.m_CustomReturnUrl);
+        if (const auto* taken =
+                records->TakenFrom<JuelValue>(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave))) {
+            page.m_CustomReturnUrl = *taken;
+            m_strUrl = taken->Text;
+            m_bReady = false;
+            SetDlgItemText(IDC_URL, m_strUrl);
+            m_bReady = true;
+        }
+    }
     ShowUrlField();
 }
 
@@ -350,6 +368,9 @@ void CDlgModulePagePCEdtDetail::SizeTyped(int id, int& member, bool width)
     MarkModified(TRUE, TRUE);
 }
 
+// An emptied size is not held as refused: the box names the default, which
+// goes into the edit and the operator's text at once, so OK and 应用 find a
+// valid size and save the value the page shows.
 void CDlgModulePagePCEdtDetail::SizeLeft(int id, int& member, bool width)
 {
     if (!m_bReady || GetDlgItem(id)->GetWindowTextLength() > 0)

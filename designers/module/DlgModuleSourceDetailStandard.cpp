@@ -227,6 +227,7 @@ void CDlgModuleSourceDetailStandard::OnCustomButtons()
     DevicesForm::CPageDetail& detail = *m_pForm->m_MainTable.m_PcDetail;
     CDlgModuleSourceUserButtons dialog(this, m_pForm);
     dialog.m_vecOperators = detail.m_vecCustomOperators;
+    dialog.m_strPage = L"Detail";
     dialog.m_bStandardOffered = Checked(IDC_UPDATE);
     if (dialog.DoModal() != IDOK)
         return;

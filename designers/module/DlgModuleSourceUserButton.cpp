@@ -3,6 +3,7 @@
 #include "designers/metadata/CustomUrlEdits.h"
 #include "designers/module/DlgModuleSourceDialogSetting.h"
 #include "designers/module/OperatorRules.h"
+#include "designers/module/ResetRecords.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
@@ -148,6 +149,7 @@ BOOL CDlgModuleSourceUserButton::OnInitDialog()
     m_comboOpenMode.SetCurSel(OpenModeOfTarget(m_setting.m_strInfo));
     GetDlgItem(IDC_WINDOW_SETTINGS)->ShowWindow(IsPopup() ? SW_SHOW : SW_HIDE);
     m_comboPosition.SetCurSel(m_setting.m_nPosition == 0 ? 0 : 1);
+    m_bInlineShown = IsInline();
     m_pageForm.SetSetting(&m_setting);
     m_pageForm.LoadSettings();
     m_pageReport.SetSetting(&m_setting);
@@ -242,7 +244,40 @@ void CDlgModuleSourceUserButton::OnPositionChanged()
             SystemMessageBox(this, LoadResString(IDS_OPERATION_USED_BY_ROW_RIGHT), MB_OK | MB_ICONWARNING);
         }
     }
+    // The key's check belongs to the position in each row: chosen back in a
+    // later opening, it shows what it held when the run left it.
+    if (IsInline() && !m_bInlineShown) {
+        m_bInlineShown = true;
+        if (const bool* taken = UseKeyTakenFrom(true))
+            CheckDlgButton(IDC_USE_KEY, *taken ? BST_CHECKED : BST_UNCHECKED);
+    }
     Layout();
+}
+
+DevicesForm::CTable* CDlgModuleSourceUserButton::OwnerTable() const
+{
+    if (m_nDetailIndex < 0)
+        return &m_pForm->m_MainTable;
+    if (static_cast<size_t>(m_nDetailIndex) < m_pForm->m_vecDetailTables.size())
+        return &m_pForm->m_vecDetailTables[static_cast<size_t>(m_nDetailIndex)];
+    return nullptr;
+}
+
+namespace {
+CString UseKeyChoice(const CString& page, const CString& operatorId, bool inlinePosition)
+{
+    return page + L"|" + operatorId + L"|" + ChoiceKey(inlinePosition ? 0 : 1);
+}
+} // namespace
+
+const bool* CDlgModuleSourceUserButton::UseKeyTakenFrom(bool inlinePosition) const
+{
+    ResetRecords* records = RunResetRecords();
+    DevicesForm::CTable* table = OwnerTable();
+    if (!records || !table)
+        return nullptr;
+    return records->TakenFrom<bool>(ResetKind::OperatorUseKey, *table,
+                                    UseKeyChoice(m_strPage, m_setting.m_strId, inlinePosition));
 }
 
 void CDlgModuleSourceUserButton::OnWindowSettings()
@@ -298,9 +333,26 @@ void CDlgModuleSourceUserButton::OnOK()
     GetDlgItemText(IDC_CONFIRM, m_setting.m_strConfirm);
     if (openModeChanged)
         m_setting.m_strInfo = kTargets[openMode];
+    // The key's check is shown for the position in each row only: leaving
+    // that position gives back what the global one held, and the run keeps
+    // what each position held when it was left.
+    const bool openedInline = m_opened.m_nPosition == 0;
+    const bool checked = IsDlgButtonChecked(IDC_USE_KEY) == BST_CHECKED;
+    bool useKey = checked;
+    if (!IsInline()) {
+        const bool* taken = openedInline ? UseKeyTakenFrom(false) : nullptr;
+        useKey = taken ? *taken : m_opened.m_bUseKey;
+    }
+    if (openedInline != IsInline()) {
+        ResetRecords* records = RunResetRecords();
+        DevicesForm::CTable* table = OwnerTable();
+        if (records && table)
+            records->Take(ResetKind::OperatorUseKey, *table, UseKeyChoice(m_strPage, m_setting.m_strId, openedInline),
+                          openedInline ? checked : m_opened.m_bUseKey);
+    }
     if (IsInline() != (m_setting.m_nPosition == 0))
         m_setting.m_nPosition = IsInline() ? 0 : 1;
-    m_setting.m_bUseKey = IsDlgButtonChecked(IDC_USE_KEY) == BST_CHECKED;
+    m_setting.m_bUseKey = useKey;
     if (IsPopup() && m_setting.m_DialogTitle.Text.IsEmpty() && (captionChanged || openModeChanged))
         m_setting.m_DialogTitle.Text = caption;
     EndDialog(IDOK);

@@ -26,6 +26,7 @@ public:
 
     DevicesForm::CustomUrlSetting m_setting;
     int m_nDetailIndex = -1; // the detail table whose operator this is; -1 the main table
+    CString m_strPage;       // the page of the table holding the operator, when the table has two lists of them
 
 protected:
     BOOL OnInitDialog() override;
@@ -44,6 +45,12 @@ private:
     bool IsInline() const;
     void ShowKindPage();
     void Layout();
+    // The table whose list holds the operator; null when it is gone.
+    DevicesForm::CTable* OwnerTable() const;
+    // The run's record of the key's check under the position `inlinePosition`
+    // (in each row or global) of this operator; null when the run has not
+    // left that position.
+    const bool* UseKeyTakenFrom(bool inlinePosition) const;
 
     CComboBox m_comboOpenMode;
     CComboBox m_comboPosition;
@@ -54,4 +61,7 @@ private:
     // The window settings as the dialog opened: a window set up under the
     // pop-up mode and left for another mode in the same opening is no change.
     DevicesForm::CustomUrlSetting m_opened;
+    // Whether the position in each row has shown the key's check in this
+    // opening: the run's record of it is given back the first time only.
+    bool m_bInlineShown = false;
 };

@@ -74,6 +74,7 @@ void CDlgModuleSourceUserButtons::OnAdd()
 {
     CDlgModuleSourceUserButton dialog(this, m_pForm);
     dialog.m_nDetailIndex = m_nDetailIndex;
+    dialog.m_strPage = m_strPage;
     if (dialog.DoModal() != IDOK)
         return;
     DevicesForm::CustomUrlSetting item = dialog.m_setting;
@@ -88,6 +89,7 @@ void CDlgModuleSourceUserButtons::EditOperator(long row)
     const size_t index = static_cast<size_t>(row - 1);
     CDlgModuleSourceUserButton dialog(this, m_pForm);
     dialog.m_nDetailIndex = m_nDetailIndex;
+    dialog.m_strPage = m_strPage;
     dialog.m_setting = m_vecOperators[index];
     if (dialog.DoModal() == IDOK) {
         m_vecOperators[index] = dialog.m_setting;

@@ -30,6 +30,7 @@ public:
     DevicesForm::CustomUrlSettingList m_vecOperators; // the working list
     bool m_bStandardOffered = true;                   // the page offers a standard operation
     int m_nDetailIndex = -1;                          // -1 the main table
+    CString m_strPage; // the page of the table holding the operators, when the table has two lists of them
 
 protected:
     BOOL OnInitDialog() override;

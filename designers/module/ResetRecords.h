@@ -43,6 +43,8 @@ enum class ResetKind {
     ForbidDelete,     // the delete operation: its operator and multi-delete
     ForbiddenKinds,   // the operation kinds the forbidden pages measure from
     DetailChosen,     // the detail page as the user chose it while a workflow shows it allowed
+    OperatorUseKey,   // a custom operator's key in its link, owned by the position in each row
+    AfterSaveUrl,     // the address of an insert or update page's custom page shown after saving
 };
 
 class ResetRecords {

@@ -225,3 +225,57 @@ TEST(CustomOperatorEdit, AnOpenModeSetBackGivesBackTheWindowTitleAsRead)
     EXPECT_NE(run(designer_testing::ExampleDocument("qvm_customers.xml"), {popup}, Nothing).find("<ov:DialogTitle"),
               std::string::npos);
 }
+
+// The key's check belongs to the position in each row: ticked there, then
+// the global position chosen in a later opening gives back the operator as
+// read, after a save too; the row position chosen again in another opening
+// gives the tick back.
+TEST(CustomOperatorEdit, TheKeysCheckGoesAndComesBackWithThePositionInEachRow)
+{
+    enum : int { IDC_POSITION = 2229, IDC_USE_KEY = 2011 };
+    const DialogId button(CDlgModuleSourceUserButton::IDD);
+    using Opening = std::function<void(DialogDriver&)>;
+    const Opening ticked = [](DialogDriver& d) {
+        d.Select(IDC_POSITION, 0);
+        d.Click(IDC_USE_KEY);
+    };
+    const Opening global = [](DialogDriver& d) { d.Select(IDC_POSITION, 1); };
+    const Opening inRow = [](DialogDriver& d) {
+        d.Select(IDC_POSITION, 0);
+        EXPECT_TRUE(d.IsChecked(IDC_USE_KEY));
+    };
+    const auto run = [&](const std::vector<Opening>& openings, bool saveBetween) {
+        module_testing::ModuleHost host;
+        CDevicesForm form;
+        form.m_strKnVolumeName = L"vol";
+        CModuleObject object;
+        host.Attach(object, form);
+        object.m_strXml = designer_testing::ExampleDocument("qvm_customers.xml");
+        EXPECT_TRUE(object.Load());
+        for (size_t i = 0; i < openings.size(); ++i) {
+            if (i > 0 && saveBetween) {
+                EXPECT_FALSE(object.Save().empty());
+            }
+            CustomUrlSetting& held = form.m_MainTable.m_PcList->m_vecCustomOperators.at(0);
+            CDlgModuleSourceUserButton dialog(nullptr, &form);
+            dialog.m_setting = held;
+            ModalDriver driver;
+            driver.Expect(button, [&](DialogDriver& d) {
+                openings[i](d);
+                d.Click(IDOK);
+            });
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+            held = dialog.m_setting;
+        }
+        return OperatorOf(object.Save(), "export");
+    };
+    const std::string untouched = run({}, false);
+    ASSERT_EQ(untouched.find("UseKey="), std::string::npos) << untouched;
+    const std::string tickedAlone = run({ticked}, false);
+    ASSERT_NE(tickedAlone.find("UseKey=\"true\""), std::string::npos) << tickedAlone;
+    for (const bool saveBetween : {false, true}) {
+        SCOPED_TRACE(saveBetween ? "with a save between" : "in later openings");
+        EXPECT_EQ(run({ticked, global}, saveBetween), untouched);
+        EXPECT_EQ(run({ticked, global, inRow}, saveBetween), tickedAlone);
+    }
+}

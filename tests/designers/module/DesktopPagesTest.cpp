@@ -964,6 +964,39 @@ TEST(DesktopPagesInTheDesigner, AChoiceSetBackLeavesTheDocumentAsRead)
     }
 }
 
+// The address of a custom page after saving belongs to that page: typed,
+// then the default page chosen when the page is shown again leaves the
+// document as read; the custom page chosen again gives the address back.
+TEST(DesktopPagesInTheDesigner, TheCustomPagesAddressGoesAndComesBackWithIt)
+{
+    const int afterSave = PageControlId(EditPage::IDD, EditPage::IDC_AFTER_SAVE);
+    const int url = PageControlId(EditPage::IDD, EditPage::IDC_URL);
+    const std::string text = designer_testing::ExampleDocument("qvm_customers.xml");
+    const auto typed = [&](DialogDriver& d) {
+        ShowDesktopTab(d, PagePC::SubPageUpdate);
+        d.SelectText(afterSave, L"自定义页面");
+        d.SetText(url, L"1");
+    };
+    const auto left = [&](DialogDriver& d) {
+        typed(d);
+        ShowDesktopTab(d, PagePC::SubPageUpdate);
+        d.SelectText(afterSave, L"默认页面");
+    };
+    const std::string untouched = module_testing::SavedByDesigner(text);
+    ASSERT_FALSE(untouched.empty());
+    EXPECT_EQ(module_testing::SavedByDesigner(text, left), untouched);
+    const std::string kept = module_testing::SavedByDesigner(text, typed);
+    ASSERT_NE(kept.find(">1</ov:CustomUrl>"), std::string::npos) << kept;
+    EXPECT_EQ(module_testing::SavedByDesigner(text,
+                                              [&](DialogDriver& d) {
+                                                  left(d);
+                                                  ShowDesktopTab(d, PagePC::SubPageUpdate);
+                                                  d.SelectText(afterSave, L"自定义页面");
+                                                  EXPECT_EQ(d.Text(url), CString(L"1"));
+                                              }),
+              kept);
+}
+
 // A master-detail form offers no popup window: one stored with the flag
 // shows no open mode, yet the page after saving can be chosen at once, and
 // is saved with the flag as read.
