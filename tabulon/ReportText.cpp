@@ -16,46 +16,6 @@ bool StartsWith(const std::string& bytes, const char* mark, size_t length)
     return bytes.size() >= length && bytes.compare(0, length, mark, length) == 0;
 }
 
-bool IsValidUtf8(const std::string& bytes)
-{
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        size_t extra = 0;
-        unsigned long code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= bytes.size())
-            return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode.
-        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
-            (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 // The bytes after `mark` in `encoding`, a byte that does not decode marked
 // where it stands; false when the system cannot convert the encoding.
 bool Decode(const std::string& bytes, size_t mark, const char* encoding, CString& text)
@@ -78,7 +38,7 @@ CString DecodeReportText(const std::string& bytes)
         return text;
     if (StartsWith(bytes, "\xFE\xFF", 2) && Decode(bytes, 2, "UTF-16BE", text))
         return text;
-    if (IsValidUtf8(bytes))
+    if (IsWellFormedUtf8(bytes))
         return CString(Utf8ToWideText(bytes));
     // One stray byte in a GB18030 report is marked; the rest still reads.
     if (Decode(bytes, 0, "GB18030", text))
