@@ -582,7 +582,10 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 const AnsweredRun& untouchedHere = confirmed(document, place);
                 editing = &document;
                 for (size_t e : entries) {
-                    const auto& [what, line] = choice->others[e];
+                    // Named, not bound: a lambda below takes `line`, which C++17
+                    // does not allow of a structured binding.
+                    const std::string& what = choice->others[e].first;
+                    const std::string& line = choice->others[e].second;
                     const std::vector<ExploredControl> there = look(document, choose(line));
                     if (there.empty())
                         continue;
