@@ -310,17 +310,23 @@ const std::vector<Variant>& Variants()
 
 } // namespace
 
-std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped)
+namespace {
+
+// Each variant applied to the example it names: a document a variant, named
+// after the example, `tag` and its number; `label` opens what it says. A
+// variant whose example lacks what it changes is listed in `dropped`.
+std::vector<RichDocument> Applied(const std::vector<Example>& examples, const std::vector<Variant>& variants,
+                                  const char* label, const char* tag, std::vector<std::string>& dropped)
 {
     std::vector<RichDocument> documents;
     for (const Example& example : examples) {
         int number = 0;
-        for (const Variant& variant : Variants()) {
+        for (const Variant& variant : variants) {
             if (example.id != variant.example)
                 continue;
             ++number;
             pugi::xml_document document;
-            const std::string what = std::string("real: ") + variant.what;
+            const std::string what = std::string(label) + variant.what;
             if (!document.load_buffer(example.text.data(), example.text.size(),
                                       pugi::parse_default | pugi::parse_declaration) ||
                 !variant.edit(document)) {
@@ -331,10 +337,17 @@ std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& example
             document.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
             char name[16];
             std::snprintf(name, sizeof name, "%02d", number);
-            documents.push_back({example.id + "_rich_real" + name + ".xml", what, text.str()});
+            documents.push_back({example.id + tag + name + ".xml", what, text.str()});
         }
     }
     return documents;
+}
+
+} // namespace
+
+std::vector<RichDocument> RealValueDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped)
+{
+    return Applied(examples, Variants(), "real: ", "_rich_real", dropped);
 }
 
 namespace {
@@ -376,29 +389,7 @@ const std::vector<Variant>& StoredFieldVariants()
 
 std::vector<RichDocument> StoredFieldDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped)
 {
-    std::vector<RichDocument> documents;
-    for (const Example& example : examples) {
-        int number = 0;
-        for (const Variant& variant : StoredFieldVariants()) {
-            if (example.id != variant.example)
-                continue;
-            ++number;
-            pugi::xml_document document;
-            const std::string what = std::string("stored field: ") + variant.what;
-            if (!document.load_buffer(example.text.data(), example.text.size(),
-                                      pugi::parse_default | pugi::parse_declaration) ||
-                !variant.edit(document)) {
-                dropped.push_back(example.id + ": " + what + ": the example does not hold what it changes");
-                continue;
-            }
-            std::ostringstream text;
-            document.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
-            char name[16];
-            std::snprintf(name, sizeof name, "%02d", number);
-            documents.push_back({example.id + "_rich_ghost" + name + ".xml", what, text.str()});
-        }
-    }
-    return documents;
+    return Applied(examples, StoredFieldVariants(), "stored field: ", "_rich_ghost", dropped);
 }
 
 } // namespace rich_documents
