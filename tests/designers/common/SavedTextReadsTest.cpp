@@ -52,6 +52,17 @@ TEST(SavedTextReads, OnlyATextThatReadsReachesTheHost)
     }
 }
 
+// The one box a code table's save of `text` shows when our reader refuses
+// what it would write; the host is never reached.
+static CString RefusedSaveBox(const std::string& text)
+{
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    EXPECT_EQ(-1, SaveThroughHost(nullptr, true, text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
+    EXPECT_EQ(1, boxes.Count());
+    return boxes.Count() ? boxes.Last().text : CString();
+}
+
 // A character XML cannot hold (a control character a host delivered, as it
 // is or by a character reference) is told in the designer's language with
 // the element that holds it, in its text or an attribute.
@@ -76,12 +87,7 @@ TEST(SavedTextReads, ACharacterXmlCannotHoldIsToldWithItsElement)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageBoxHook boxes;
-        boxes.Answer(IDOK);
-        EXPECT_EQ(
-            -1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
-        ASSERT_EQ(1, boxes.Count());
-        EXPECT_EQ(CString(c.message), boxes.Last().text) << boxes.Last().text.ToUtf8();
+        EXPECT_EQ(CString(c.message), RefusedSaveBox(c.text));
     }
 }
 
@@ -115,14 +121,8 @@ TEST(SavedTextReads, ARefusalIsToldByItsElement)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageBoxHook boxes;
-        boxes.Answer(IDOK);
-        EXPECT_EQ(
-            -1, SaveThroughHost(nullptr, true, c.text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; }));
-        ASSERT_EQ(1, boxes.Count());
         EXPECT_EQ(CString(L"文档未保存：写出的文档中，") + c.what +
                       L"，文档不能被重新读取。\n所做的修改仍保留在设计器中。",
-                  boxes.Last().text)
-            << boxes.Last().text.ToUtf8();
+                  RefusedSaveBox(c.text));
     }
 }
