@@ -149,29 +149,47 @@ void FindControls(QWidget* parent, std::vector<int>& pages, std::vector<FoundCon
     }
 }
 
-// The control a script line names so, as the script runner finds it.
-QWidget* Resolve(CDialog& dialog, const std::vector<int>& pages, int id)
-{
-    CDialog* page = &dialog;
-    for (int each : pages) {
-        page = FindEmbeddedPage(*page, each);
-        if (!page)
-            return nullptr;
+// The control a script line names so, as the script runner finds it: the
+// page's own control of that id (GetDlgItem would make a control kept for
+// later, which the walk must not), the first in the page's order. For the
+// controls of a dialog that does not change meanwhile: each page is found
+// once and its controls gathered in one sweep, not one sweep per control.
+class Resolver {
+public:
+    explicit Resolver(CDialog& dialog) : m_dialog(dialog) {}
+
+    QWidget* operator()(const std::vector<int>& pages, int id)
+    {
+        CDialog* page = &m_dialog;
+        for (int each : pages) {
+            const auto known = m_pages.find({page, each});
+            page = known != m_pages.end() ? known->second : m_pages[{page, each}] = FindEmbeddedPage(*page, each);
+            if (!page)
+                return nullptr;
+        }
+        const auto known = m_controls.find(page);
+        const std::map<int, QWidget*>& controls = known != m_controls.end() ? known->second : ControlsOf(*page);
+        const auto control = controls.find(id);
+        return control != controls.end() ? control->second : nullptr;
     }
-    QWidget* top = page->GetWidget();
-    if (!top)
-        return nullptr;
-    // The page's own control (GetDlgItem would make a control kept for
-    // later, which the walk must not).
-    for (QWidget* widget : top->findChildren<QWidget*>()) {
-        if (ui::ControlId(widget) != id || widget->isWindow())
-            continue;
-        CWnd* owner = ui::NearestWnd(widget->parentWidget());
-        if (owner == page)
-            return widget;
+
+private:
+    const std::map<int, QWidget*>& ControlsOf(CDialog& page)
+    {
+        std::map<int, QWidget*>& controls = m_controls[&page];
+        if (QWidget* top = page.GetWidget()) {
+            for (QWidget* widget : top->findChildren<QWidget*>()) {
+                if (!widget->isWindow() && ui::NearestWnd(widget->parentWidget()) == &page)
+                    controls.emplace(ui::ControlId(widget), widget); // the first of an id stays
+            }
+        }
+        return controls;
     }
-    return nullptr;
-}
+
+    CDialog& m_dialog;
+    std::map<std::pair<CDialog*, int>, CDialog*> m_pages;
+    std::map<CDialog*, std::map<int, QWidget*>> m_controls;
+};
 
 std::string NameOf(const FoundControl& control)
 {
@@ -515,8 +533,9 @@ std::vector<ExploredControl> ExploreControls(CDialog& dialog)
     // A control a script cannot name (another with its name comes first)
     // is left out: no script could act on it.
     std::vector<FoundControl> named;
+    Resolver resolve(dialog);
     for (const FoundControl& each : found) {
-        if (Resolve(dialog, each.pages, each.id) == each.widget)
+        if (resolve(each.pages, each.id) == each.widget)
             named.push_back(each);
     }
     for (const FoundControl& each : named)
@@ -747,9 +766,16 @@ std::vector<ShownControl> WhatTheDialogShows(CDialog& dialog)
     std::vector<int> pages;
     std::vector<FoundControl> found;
     FindControls(top, pages, found);
+    // Reading a control changes nothing a name depends on: the names are
+    // resolved in one sweep first.
+    Resolver resolve(dialog);
+    std::vector<const FoundControl*> named;
     for (const FoundControl& each : found) {
-        if (!each.widget->isVisible() || Resolve(dialog, each.pages, each.id) != each.widget)
-            continue;
+        if (each.widget->isVisible() && resolve(each.pages, each.id) == each.widget)
+            named.push_back(&each);
+    }
+    for (const FoundControl* shownControl : named) {
+        const FoundControl& each = *shownControl;
         const ExploredControl control = Explore(each);
         // A spin button shows no number: its buddy edit does.
         if (control.kind == ControlKind::Button || control.kind == ControlKind::Spin)

@@ -62,6 +62,7 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
+#include "platform/testing/PaintingOff.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
 
@@ -441,6 +442,8 @@ class ExplorerDetours : public testing::TestWithParam<Shard> {};
 
 TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
 {
+    // Nothing the explorer reads is a pixel.
+    const platform::testing::PaintingOff noPaint;
     const Shard& shard = GetParam();
     const DetoursPlan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan.kind, 1);

@@ -71,6 +71,7 @@
 #include <tuple>
 
 #include "platform/core/Utf.h"
+#include "platform/testing/PaintingOff.h"
 #include "savediff/RichDocuments.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
@@ -340,6 +341,8 @@ class ExplorerJourneys : public testing::TestWithParam<Shard> {};
 
 TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
 {
+    // Nothing the explorer reads is a pixel.
+    const platform::testing::PaintingOff noPaint;
     const Shard& shard = GetParam();
     const JourneysPlan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan.kind, ExploreAll() ? 1 : 0, ExploreAll(), true, ExploreAll());

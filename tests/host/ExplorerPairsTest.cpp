@@ -68,6 +68,7 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
+#include "platform/testing/PaintingOff.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
 
@@ -453,6 +454,8 @@ class ExplorerPairs : public testing::TestWithParam<Shard> {};
 
 TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
 {
+    // Nothing the explorer reads is a pixel.
+    const platform::testing::PaintingOff noPaint;
     const Shard& shard = GetParam();
     const PairsPlan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan.kind, 1, false, true);

@@ -66,6 +66,7 @@
 #include <sstream>
 
 #include "platform/core/Utf.h"
+#include "platform/testing/PaintingOff.h"
 #include "platform/testing/ScriptParser.h"
 #include "tests/host/DesignerRuns.h"
 #include "tests/host/ExplorerShared.h"
@@ -479,6 +480,8 @@ class ExplorerRows : public testing::TestWithParam<Shard> {};
 
 TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
 {
+    // Nothing the explorer reads is a pixel.
+    const platform::testing::PaintingOff noPaint;
     const Shard& shard = GetParam();
     const RowsPlan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan.kind, 3, false, true, true);

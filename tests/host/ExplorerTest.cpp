@@ -115,6 +115,7 @@
 #include "host/DocumentCheck.h"
 #include "platform/core/Utf.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/testing/PaintingOff.h"
 #include "platform/testing/ScriptParser.h"
 #include "platform/ui/MessageBox.h"
 #include "savediff/SavedDifferences.h"
@@ -794,6 +795,8 @@ std::set<std::pair<size_t, size_t>> RealValuePlaces(const std::vector<Document>&
 
 TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
 {
+    // Nothing the explorer reads is a pixel.
+    const platform::testing::PaintingOff noPaint;
     const Shard& shard = GetParam();
     const Plan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan);

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Afx.h"
+#include "platform/core/Utf.h"
 #include "platform/testing/Explorer.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/testing/PaintingOff.h"
 #include "platform/testing/ScriptParser.h"
 #include "platform/testing/ScriptRunner.h"
 #include "platform/ui/DateTimeCtrl.h"
@@ -398,6 +401,72 @@ TEST(Explorer, CountsAGridsRowsWithItsHeaderAsTheGridDoes)
         EXPECT_EQ(explored, own) << rows;
         EXPECT_EQ(explored, rows);
     }
+}
+
+// The dialog that counts its paints.
+class CDlgExploredPainted : public CDlgExplored {
+public:
+    int paints = 0;
+
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++paints;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDlgExploredPainted, CDlgExplored)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// A walk of the dialog, and what it read at each place.
+struct PaintedWalk {
+    std::vector<std::string> read;
+    std::vector<std::string> notes;
+    int paints = 0;
+};
+
+PaintedWalk WalkPainted(bool paintingOff)
+{
+    std::optional<PaintingOff> noPaint;
+    if (paintingOff)
+        noPaint.emplace();
+    CDlgExploredPainted dialog;
+    const Exploration found = ExploreDialogs([&] { dialog.DoModal(); }, {});
+    PaintedWalk walk;
+    walk.notes = found.notes;
+    walk.paints = dialog.paints;
+    for (const ExploredPlace& place : found.places) {
+        for (const ExploredControl& control : place.controls) {
+            std::string read = place.key + " | " + control.name + " " + std::to_string(control.visible) +
+                               std::to_string(control.enabled) + std::to_string(control.current) + " " +
+                               WideToUtf8Text(control.value);
+            for (const std::wstring& entry : control.entries)
+                read += " / " + WideToUtf8Text(entry);
+            for (const int check : control.checks)
+                read += " " + std::to_string(check);
+            walk.read.push_back(read);
+        }
+    }
+    return walk;
+}
+
+// The explorer's walk reads the same with painting off, while nothing paints;
+// once the switch has ended, the dialogs paint again.
+TEST(Explorer, AWalkWithPaintingOffReadsTheSameAndPaintsNothing)
+{
+    const PaintedWalk painted = WalkPainted(false);
+    ASSERT_GT(painted.paints, 0);
+    ASSERT_GT(painted.read.size(), 20U);
+    const PaintedWalk unpainted = WalkPainted(true);
+    EXPECT_EQ(unpainted.paints, 0);
+    EXPECT_FALSE(PaintingOff::Active());
+    EXPECT_EQ(unpainted.read, painted.read);
+    EXPECT_EQ(unpainted.notes, painted.notes);
+    EXPECT_GT(WalkPainted(false).paints, 0);
 }
 
 } // namespace
