@@ -261,10 +261,20 @@ void CheckFindings(const std::string& section, const std::vector<std::string>& o
     // A listed entry accepts the differences it names: another difference
     // at the same place and shape, on the same document or another, is a
     // finding of its own.
+    // The whole exploration accepts a difference of the shape of one the
+    // entry names.
+    std::map<std::string, std::set<std::string>> shapes;
+    if (ExploreAll()) {
+        for (const auto& [key, whats] : accepted) {
+            for (const std::string& what : whats)
+                shapes[key].insert(DifferenceShape(what));
+        }
+    }
     std::vector<std::string> unnamed;
     for (const auto& [key, whats] : findings.named) {
         for (const std::string& what : whats) {
-            if (listed.count(key) && !accepted[key].count(what))
+            if (listed.count(key) && !accepted[key].count(what) &&
+                !(ExploreAll() && shapes[key].count(DifferenceShape(what))))
                 unnamed.push_back(key + "\n    " + what);
         }
     }
@@ -472,8 +482,11 @@ std::set<std::string> ReadFindings(std::set<std::string>* onlyAll, std::map<std:
     while (std::getline(in, line)) {
         if (onlyAll && !entry.empty() && line.rfind(kOnlyAll, 0) == 0)
             onlyAll->insert(entry);
-        if (named && !entry.empty() && line.rfind("    ", 0) == 0 && line.rfind(kOnlyAll, 0) != 0 &&
-            line.rfind(kDecided, 0) != 0 && line.rfind(kUndecided, 0) != 0)
+        const std::string whole = kWholeExploration;
+        if (named && !entry.empty() && line.rfind(whole, 0) == 0)
+            (*named)[entry].insert(line.substr(whole.size()));
+        else if (named && !entry.empty() && line.rfind("    ", 0) == 0 && line.rfind(kOnlyAll, 0) != 0 &&
+                 line.rfind(kDecided, 0) != 0 && line.rfind(kUndecided, 0) != 0)
             (*named)[entry].insert(line.substr(4));
         if (line.rfind("## ", 0) == 0)
             entry.clear();
@@ -607,6 +620,10 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     // without it.
     std::map<std::string, std::string> decided;
     std::map<std::string, std::string> entries;
+    // The differences only the whole exploration finds stay with their
+    // entries; the whole exploration keeps what the entries name and adds
+    // the shapes they do not.
+    std::map<std::string, std::vector<std::string>> kept;
     {
         std::istringstream in(mine);
         std::string line;
@@ -619,6 +636,9 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
             // finds.
             else if (line.rfind(kDecided, 0) == 0 || (line.rfind(kOnlyAll, 0) == 0 && ExploreAll()))
                 decided[entry] += line + "\n";
+            else if (line.rfind(kWholeExploration, 0) == 0 ||
+                     (ExploreAll() && line.rfind(kUndecided, 0) != 0 && line.rfind(kOnlyAll, 0) != 0))
+                kept[entry].push_back(line);
             if (line.rfind(kOnlyAll, 0) == 0)
                 onlyAll.insert(entry);
             if (!entry.empty())
@@ -638,18 +658,47 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         // An entry without a decision is marked, and fails the check until
         // it is decided.
         const bool hasDecision = decided[key].find(kDecided) != std::string::npos;
-        entries[key] =
-            key + "\n" + decided[key] +
-            (hasDecision ? std::string()
-                         : std::string(kUndecided) +
-                               "found by a rewrite; say why its control's behaviour is meant, or mend it\n") +
-            "    " + first + "\n";
-        if (!named || !named->count(key))
+        entries[key] = key + "\n" + decided[key] +
+                       (hasDecision ? std::string()
+                                    : std::string(kUndecided) +
+                                          "found by a rewrite; say why its control's behaviour is meant, or mend it\n");
+        const std::vector<std::string>& before = kept[key];
+        if (ExploreAll() && !before.empty()) {
+            // What the entry names stays; a difference of a shape it does
+            // not name is added as the whole exploration's.
+            std::set<std::string> known;
+            std::set<std::string> shapes;
+            for (const std::string& line : before) {
+                const std::string what =
+                    line.substr(line.rfind(kWholeExploration, 0) == 0 ? std::string(kWholeExploration).size() : 4);
+                known.insert(what);
+                shapes.insert(DifferenceShape(what));
+                entries[key] += line + "\n";
+            }
+            std::vector<std::string> all{first};
+            if (named && named->count(key))
+                all.insert(all.end(), named->at(key).begin(), named->at(key).end());
+            for (const std::string& each : all) {
+                if (known.count(each) || !shapes.insert(DifferenceShape(each)).second)
+                    continue;
+                entries[key] += kWholeExploration + each + "\n";
+            }
             continue;
-        for (const std::string& each : named->at(key)) {
-            if (each != first)
-                entries[key] += "    " + each + "\n";
         }
+        entries[key] += "    " + first + "\n";
+        std::set<std::string> shapes{DifferenceShape(first)};
+        if (named && named->count(key)) {
+            for (const std::string& each : named->at(key)) {
+                if (each == first)
+                    continue;
+                // The whole exploration names one difference of each shape.
+                if (ExploreAll() && !shapes.insert(DifferenceShape(each)).second)
+                    continue;
+                entries[key] += "    " + each + "\n";
+            }
+        }
+        for (const std::string& line : before)
+            entries[key] += line + "\n";
     }
     for (const auto& [key, lines] : entries)
         mine += lines;
@@ -672,6 +721,29 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     std::filesystem::rename(written, path);
     ::flock(lock, LOCK_UN);
     ::close(lock);
+}
+
+std::string DifferenceShape(const std::string& what)
+{
+    // In this order: a pattern may rely on what an earlier one left.
+    static const std::vector<std::pair<std::regex, std::string>> steps = [] {
+        std::vector<std::pair<std::regex, std::string>> list;
+        const auto add = [&list](const char* pattern, const char* by) { list.emplace_back(std::regex(pattern), by); };
+        add(R"(^\s*\S+\.xml: )", "");          // the document
+        add(R"( \(and .*\)$)", "");            // the other documents it shows on
+        add(R"("(?:[^"\\]|\\.)*")", "Q");      // values
+        add(R"(\[[A-Za-z]+=[^\]]*\])", "[K]"); // the key that picks an object out
+        add(R"(\b(entry|row|cell|line|column) [0-9]+( [0-9]+)*)", "$1 N");
+        add(R"(entry N [^:,]*)", "entry N"); // an entry's label
+        add(R"(\.\.\. [0-9]+ more)", "... more");
+        add(R"([0-9]+)", "N");
+        add(R"(\S+\.xml)", "D");
+        return list;
+    }();
+    std::string shape = what;
+    for (const auto& [pattern, by] : steps)
+        shape = std::regex_replace(shape, pattern, by);
+    return shape;
 }
 
 std::string Differences(const std::string& before, const std::string& after)

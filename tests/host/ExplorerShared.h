@@ -136,6 +136,23 @@ std::vector<std::string> UndecidedEntries(const std::string& section = {});
 // does not count the entry as no longer failing.
 inline constexpr const char* kOnlyAll = "    only with LOOMER_EXPLORE_ALL";
 
+// The line under an entry that names a difference only the whole
+// exploration (LOOMER_EXPLORE_ALL) finds, on another document or with
+// another change than the run without it: that run accepts, beside the
+// differences the entry names, every difference of the shape of one it names
+// (DifferenceShape), and a run without it keeps the line when it rewrites
+// the list. The whole exploration plays each control on every document with
+// every change, so a decided behaviour shows there with many documents,
+// rows and values; its shape names the behaviour once.
+inline constexpr const char* kWholeExploration = "    in the whole exploration: ";
+
+// A difference as its shape: without the document it was found on, the
+// other documents listed, the numbers of rows, entries and lines, the
+// entries' labels, the values quoted and the keys that pick an object out;
+// what was played, the boxes, and which attributes and elements changed
+// how, stay.
+std::string DifferenceShape(const std::string& what);
+
 // The entries of the findings list, of every section: an entry is a line of
 // its own, what changes on the indented lines below it. `onlyAll` receives
 // the entries marked as found only with LOOMER_EXPLORE_ALL; `named`, for

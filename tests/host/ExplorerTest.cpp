@@ -1724,6 +1724,43 @@ TEST(ExplorerShapes, AFindingsEntryNamesTheWholeDifferenceAndMasksOnlyTimeStamps
     EXPECT_NE(MaskStamps("W=\"2147483647\""), MaskStamps("W=\"4294967295\""));
 }
 
+TEST(ExplorerShapes, TheWholeExplorationAcceptsOnlyADifferenceOfANamedShape)
+{
+    // The same behaviour on another document, row, entry or value has one
+    // shape; another box, another attribute or another kind of change has
+    // another.
+    const struct {
+        const char* named;
+        const char* found;
+        bool same;
+    } cases[] = {
+        {"qvd_a.xml: entry 6 文件类型: reopened after ok: 删除值不允许为空！ ok, then line 13: click 2120: Dialog 2017 "
+         "has no control 2120.",
+         "qvd_b_rich110.xml: entry 2 客户: reopened after ok: 删除值不允许为空！ ok, then line 21: click 2120: Dialog "
+         "2017 has no control 2120. (and qvd_c.xml: entry 1 订单号)",
+         true},
+        {"qvd_a.xml: row 1 deleted: saved: changed attribute "
+         "ov:Orvex/ov:Table/ov:Field[FieldName=id]/ov:Control/@Order "
+         "\"15\" -> \"20\"",
+         "qvd_b.xml: row 3 deleted: saved: changed attribute "
+         "ov:Orvex/ov:Table/ov:Field[FieldName=city]/ov:Control/@Order "
+         "\"4294967295\" -> \"10\"",
+         true},
+        {"qvd_a.xml: entry 1 对话框: changed attribute ov:Orvex/ov:Table/ov:Field[FieldName=name]/ov:X/@Mode "
+         "\"Dialog\" -> "
+         "\"Normal\"",
+         "qvd_a.xml: entry 1 对话框: changed attribute ov:Orvex/ov:Table/ov:Field[FieldName=name]/ov:X/@Width \"1\" -> "
+         "\"2\"",
+         false},
+        {"qvd_a.xml: entry 0 x: reopened after ok: 删除值不允许为空！ ok",
+         "qvd_a.xml: entry 0 x: reopened after ok: 窗口宽度不能超过2000！ ok", false},
+        {"qvd_a.xml: typed: changed attribute ov:Orvex/ov:Table/@NameField \"name\" -> \"\"",
+         "qvd_a.xml: typed: removed attribute ov:Orvex/ov:Table/@NameField = \"name\"", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(DifferenceShape(each.named) == DifferenceShape(each.found), each.same) << each.found;
+}
+
 INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(ShardsOf(Plans(), "")), ShardTestName());
 
 } // namespace
