@@ -1,0 +1,775 @@
+#include "schema/FastConformance.h"
+
+#include <libxml/uri.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace loomer::schema::scan {
+
+namespace {
+
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+// Longer names, values, comments and instructions are libxml2's to read
+// (it has limits of its own, far above these).
+constexpr size_t kLongestName = 1000;
+constexpr size_t kLongestValue = 1u << 20;
+// As deep as the first pass takes elements (it refuses deeper ones itself).
+constexpr size_t kDeepest = 10000;
+
+// What an ASCII byte is to the scanner; every byte from 0x80 on stops a run,
+// to be checked as part of a UTF-8 sequence.
+enum : unsigned char {
+    kNameStart = 1, // begins a name (the colon is read apart)
+    kNameChar = 2,  // goes on with one
+    kBlank = 4,
+    kTextStop = 8,   // ends a run of text
+    kValueStop = 16, // ends a run of an attribute value
+};
+
+constexpr std::array<unsigned char, 256> MakeClasses()
+{
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char k = 0;
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (letter)
+            k |= kNameStart | kNameChar;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            k |= kNameChar;
+        if (c == ' ' || c == '\t' || c == '\n')
+            k |= kBlank;
+        // Line feeds and tabs are text; a carriage return never reaches the
+        // scanner as such (the first pass hands over line feeds instead),
+        // and stops it like any other control character.
+        if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n') || c == '<' || c == '&' || c == ']')
+            k |= kTextStop;
+        if (c >= 0x80 || c < 0x20 || c == '<' || c == '&' || c == '"' || c == '\'')
+            k |= kValueStop;
+        table[static_cast<size_t>(c)] = k;
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kClass = MakeClasses();
+
+bool IsBlank(Char c)
+{
+    return (kClass[c] & kBlank) != 0;
+}
+
+bool IsXmlChar(uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The length of the UTF-8 sequence at `p` (a byte from 0x80 on) where it
+// is a character XML allows; 0 where it is not.
+size_t Utf8Length(const Char* p, const Char* end)
+{
+    const Char c = *p;
+    const auto follows = [&](ptrdiff_t k) { return end - p > k && (p[k] & 0xC0) == 0x80; };
+    if (c < 0xC2)
+        return 0;
+    if (c < 0xE0)
+        return follows(1) ? 2 : 0;
+    if (c < 0xF0) {
+        if (!follows(1) || !follows(2))
+            return 0;
+        const uint32_t v = ((c & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        return v >= 0x800 && IsXmlChar(v) ? 3 : 0;
+    }
+    if (c < 0xF5) {
+        if (!follows(1) || !follows(2) || !follows(3))
+            return 0;
+        const uint32_t v = ((c & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+        return v >= 0x10000 && v <= 0x10FFFF ? 4 : 0;
+    }
+    return 0;
+}
+
+size_t EncodeUtf8(uint32_t c, Char* out)
+{
+    if (c < 0x80) {
+        out[0] = static_cast<Char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<Char>(0xC0 | (c >> 6));
+        out[1] = static_cast<Char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<Char>(0xE0 | (c >> 12));
+        out[1] = static_cast<Char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<Char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<Char>(0xF0 | (c >> 18));
+    out[1] = static_cast<Char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<Char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<Char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+// Whether [begin, end) holds only characters XML allows.
+bool AllXmlChars(const Char* begin, const Char* end)
+{
+    for (const Char* p = begin; p < end;) {
+        const Char c = *p;
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n')
+                return false;
+            ++p;
+            continue;
+        }
+        const size_t n = Utf8Length(p, end);
+        if (!n)
+            return false;
+        p += n;
+    }
+    return true;
+}
+
+std::string_view View(const Char* begin, const Char* end)
+{
+    return std::string_view(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
+}
+
+std::string_view View(const Char* s)
+{
+    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+
+} // namespace
+
+struct Scanner::State {
+    const Char* begin = nullptr;
+    const Char* end = nullptr;
+    Events* events = nullptr;
+
+    // Names and URIs, each held once (libxml2 hands over such names from
+    // its dictionary; the handlers compare them by address).
+    std::deque<std::string> held;
+    std::unordered_map<std::string_view, const Char*> interned;
+    std::unordered_map<const Char*, bool> uriChecked;
+
+    struct Binding {
+        const Char* prefix; // nullptr for the default namespace
+        const Char* uri;
+    };
+    std::vector<Binding> scope;
+
+    struct Open {
+        const Char* qname; // as written in the text
+        size_t length;
+        size_t scopeSize; // of `scope` before its declarations
+    };
+    std::vector<Open> open;
+    bool rootClosed = false;
+
+    // Lines, counted up to `counted`.
+    int line = 1;
+    const Char* counted = nullptr;
+    int tagLine = 0;
+
+    // Of the start tag being read.
+    struct Attribute {
+        const Char* local;
+        const Char* prefix;
+        const Char* uri;
+        const Char* value; // nullptr: in `values` from `at`
+        size_t at;
+        size_t length;
+    };
+    std::vector<Attribute> attributes;
+    std::vector<Binding> declared;
+    std::string values; // values that differ from their text
+    std::vector<const Char*> namespaceArgs;
+    std::vector<const Char*> attributeArgs;
+    std::string scratch;
+
+    const Char* Intern(std::string_view s)
+    {
+        const auto found = interned.find(s);
+        if (found != interned.end())
+            return found->second;
+        held.emplace_back(s);
+        const std::string& kept = held.back();
+        const auto* at = reinterpret_cast<const Char*>(kept.c_str());
+        interned.emplace(std::string_view(kept), at);
+        return at;
+    }
+
+    int LineAt(const Char* p)
+    {
+        for (const Char* q = counted; q < p; ++q)
+            line += *q == '\n';
+        counted = p;
+        return line;
+    }
+
+    bool At(const Char* p, std::string_view s) const
+    {
+        return static_cast<size_t>(end - p) >= s.size() && std::memcmp(p, s.data(), s.size()) == 0;
+    }
+
+    // The end of the name at `p` (ASCII, without a colon); nullptr for none.
+    const Char* Name(const Char* p) const
+    {
+        if (p >= end || !(kClass[*p] & kNameStart))
+            return nullptr;
+        const Char* const from = p;
+        ++p;
+        while (p < end && (kClass[*p] & kNameChar))
+            ++p;
+        // A name goes on past ASCII where XML says so: not read here.
+        if ((p < end && *p >= 0x80) || static_cast<size_t>(p - from) > kLongestName)
+            return nullptr;
+        return p;
+    }
+
+    // A qualified name at `p`: its end, with `prefix` (empty for none) and `local`.
+    const Char* QName(const Char* p, std::string_view& prefix, std::string_view& local) const
+    {
+        const Char* const first = Name(p);
+        if (!first)
+            return nullptr;
+        if (first < end && *first == ':') {
+            const Char* const second = Name(first + 1);
+            if (!second || (second < end && *second == ':'))
+                return nullptr;
+            prefix = View(p, first);
+            local = View(first + 1, second);
+            return second;
+        }
+        prefix = std::string_view();
+        local = View(p, first);
+        return first;
+    }
+
+    const Char* SkipBlanks(const Char* p) const
+    {
+        while (p < end && IsBlank(*p))
+            ++p;
+        return p;
+    }
+
+    // The character a reference at `p` (its '&') stands for, in UTF-8 in
+    // `out`, and its length; `p` is moved past it. 0 for a reference not
+    // read here.
+    size_t Reference(const Char*& p, Char* out) const
+    {
+        const Char* q = p + 1;
+        if (q < end && *q == '#') {
+            ++q;
+            const bool hex = q < end && *q == 'x';
+            if (hex)
+                ++q;
+            uint32_t c = 0;
+            const Char* const digits = q;
+            for (; q < end && q - digits <= 8; ++q) {
+                const Char d = *q;
+                if (d >= '0' && d <= '9')
+                    c = c * (hex ? 16 : 10) + (d - '0');
+                else if (hex && d >= 'a' && d <= 'f')
+                    c = c * 16 + (d - 'a' + 10);
+                else if (hex && d >= 'A' && d <= 'F')
+                    c = c * 16 + (d - 'A' + 10);
+                else
+                    break;
+            }
+            if (q == digits || q - digits > 8 || q >= end || *q != ';' || !IsXmlChar(c))
+                return 0;
+            p = q + 1;
+            return EncodeUtf8(c, out);
+        }
+        static constexpr std::pair<std::string_view, Char> kPredefined[] = {
+            {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+        for (const auto& entity : kPredefined)
+            if (At(q, entity.first)) {
+                out[0] = entity.second;
+                p = q + entity.first.size();
+                return 1;
+            }
+        return 0;
+    }
+
+    bool IsUri(const Char* uri)
+    {
+        const auto [at, added] = uriChecked.try_emplace(uri, false);
+        if (added) {
+            xmlURIPtr parsed = xmlParseURI(reinterpret_cast<const char*>(uri));
+            at->second = parsed != nullptr;
+            if (parsed)
+                xmlFreeURI(parsed);
+        }
+        return at->second;
+    }
+
+    const Char* Bound(const Char* prefix) const
+    {
+        for (size_t i = scope.size(); i-- > 0;)
+            if (scope[i].prefix == prefix)
+                return scope[i].uri;
+        return nullptr;
+    }
+
+    bool Declaration(const Char*& p);
+    bool StartTag(const Char*& p);
+    bool AttributeValue(const Char*& p, Attribute& attribute);
+    bool EndTag(const Char*& p);
+    bool Comment(const Char*& p);
+    bool Instruction(const Char*& p);
+    bool CData(const Char*& p);
+    bool Text(const Char*& p);
+    bool Scan();
+};
+
+// The XML declaration at `p` ("<?xml" and a blank): version 1.0, UTF-8,
+// and a standalone of yes or no, each optional but the version.
+bool Scanner::State::Declaration(const Char*& p)
+{
+    const Char* q = SkipBlanks(p + 5);
+    const auto pseudo = [&](std::string_view name, std::string_view& value) {
+        if (!At(q, name))
+            return false;
+        q = SkipBlanks(q + name.size());
+        if (q >= end || *q != '=')
+            return false;
+        q = SkipBlanks(q + 1);
+        if (q >= end || (*q != '"' && *q != '\''))
+            return false;
+        const Char quote = *q++;
+        const Char* const from = q;
+        while (q < end && *q != quote && q - from < 64)
+            ++q;
+        if (q >= end || *q != quote)
+            return false;
+        value = View(from, q++);
+        return true;
+    };
+    std::string_view value;
+    if (!pseudo("version", value) || value != "1.0")
+        return false;
+    const Char* blank = q;
+    q = SkipBlanks(q);
+    if (q > blank && At(q, "encoding")) {
+        if (!pseudo("encoding", value) || value.size() != 5)
+            return false;
+        for (size_t i = 0; i < 5; ++i)
+            if ((value[i] | (i < 3 ? 0x20 : 0)) != "utf-8"[i])
+                return false;
+        blank = q;
+        q = SkipBlanks(q);
+    }
+    if (q > blank && At(q, "standalone")) {
+        if (!pseudo("standalone", value) || (value != "yes" && value != "no"))
+            return false;
+        q = SkipBlanks(q);
+    }
+    if (!At(q, "?>"))
+        return false;
+    p = q + 2;
+    return true;
+}
+
+bool Scanner::State::AttributeValue(const Char*& p, Attribute& attribute)
+{
+    if (p >= end || (*p != '"' && *p != '\''))
+        return false;
+    const Char quote = *p++;
+    const Char* const from = p;
+    const Char* run = p;
+    bool copied = false;
+    const auto copy = [&](const Char* upTo) {
+        if (!copied) {
+            copied = true;
+            attribute.at = values.size();
+        }
+        values.append(reinterpret_cast<const char*>(run), static_cast<size_t>(upTo - run));
+    };
+    for (;;) {
+        while (p < end && !(kClass[*p] & kValueStop))
+            ++p;
+        if (p >= end || static_cast<size_t>(p - from) > kLongestValue)
+            return false;
+        const Char c = *p;
+        if (c == quote)
+            break;
+        if (c == '"' || c == '\'') {
+            ++p;
+        } else if (c >= 0x80) {
+            const size_t n = Utf8Length(p, end);
+            if (!n)
+                return false;
+            p += n;
+        } else if (c == '\t' || c == '\n') {
+            // Each white space character reads as a space.
+            copy(p);
+            values += ' ';
+            run = ++p;
+        } else if (c == '&') {
+            copy(p);
+            Char referenced[4];
+            const size_t n = Reference(p, referenced);
+            if (!n)
+                return false;
+            values.append(reinterpret_cast<const char*>(referenced), n);
+            run = p;
+        } else {
+            return false; // '<' or a control character
+        }
+    }
+    if (copied) {
+        copy(p);
+        attribute.value = nullptr;
+        attribute.length = values.size() - attribute.at;
+    } else {
+        attribute.value = from;
+        attribute.length = static_cast<size_t>(p - from);
+    }
+    ++p;
+    return true;
+}
+
+bool Scanner::State::StartTag(const Char*& p)
+{
+    if (open.size() >= kDeepest)
+        return false;
+    const Char* const nameBegin = p + 1;
+    std::string_view prefix;
+    std::string_view local;
+    const Char* q = QName(nameBegin, prefix, local);
+    if (!q)
+        return false;
+    const Char* const nameEnd = q;
+    attributes.clear();
+    declared.clear();
+    values.clear();
+    bool empty = false;
+    for (;;) {
+        const Char* const before = q;
+        q = SkipBlanks(q);
+        if (q >= end)
+            return false;
+        if (*q == '>')
+            break;
+        if (*q == '/') {
+            if (q + 1 >= end || q[1] != '>')
+                return false;
+            empty = true;
+            break;
+        }
+        if (q == before)
+            return false; // attributes are parted by blanks
+        std::string_view attributePrefix;
+        std::string_view attributeLocal;
+        q = QName(q, attributePrefix, attributeLocal);
+        if (!q)
+            return false;
+        q = SkipBlanks(q);
+        if (q >= end || *q != '=')
+            return false;
+        q = SkipBlanks(q + 1);
+        Attribute attribute{};
+        if (!AttributeValue(q, attribute))
+            return false;
+        const bool declaresDefault = attributePrefix.empty() && attributeLocal == "xmlns";
+        if (declaresDefault || attributePrefix == "xmlns") {
+            const std::string_view uri = attribute.value ? View(attribute.value, attribute.value + attribute.length)
+                                                         : std::string_view(values).substr(attribute.at,
+                                                                                           attribute.length);
+            if (uri == kXmlNamespace || uri == kXmlnsNamespace || uri.find('\0') != std::string_view::npos)
+                return false;
+            if (!declaresDefault && (attributeLocal == "xml" || attributeLocal == "xmlns" || uri.empty()))
+                return false;
+            const Char* const declaredPrefix = declaresDefault ? nullptr : Intern(attributeLocal);
+            const Char* const declaredUri = Intern(uri);
+            if (!uri.empty() && !IsUri(declaredUri))
+                return false;
+            for (const Binding& b : declared)
+                if (b.prefix == declaredPrefix)
+                    return false;
+            declared.push_back({declaredPrefix, declaredUri});
+            continue;
+        }
+        if (attributePrefix == "xml" || attributePrefix == "xmlns" || attributeLocal == "xmlns")
+            return false;
+        attribute.local = Intern(attributeLocal);
+        attribute.prefix = attributePrefix.empty() ? nullptr : Intern(attributePrefix);
+        attributes.push_back(attribute);
+    }
+    const Char* const tagEnd = q;
+    if (prefix == "xml" || prefix == "xmlns")
+        return false;
+
+    const size_t scopeSize = scope.size();
+    scope.insert(scope.end(), declared.begin(), declared.end());
+    const Char* uri = nullptr;
+    const Char* elementPrefix = nullptr;
+    if (!prefix.empty()) {
+        elementPrefix = Intern(prefix);
+        uri = Bound(elementPrefix);
+        if (!uri)
+            return false;
+    } else {
+        uri = Bound(nullptr);
+        if (uri && !*uri)
+            uri = nullptr;
+    }
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        Attribute& a = attributes[i];
+        if (a.prefix) {
+            a.uri = Bound(a.prefix);
+            if (!a.uri)
+                return false;
+        }
+        // A name twice, in the same namespace: libxml2 says which.
+        for (size_t k = 0; k < i; ++k)
+            if (attributes[k].local == a.local && attributes[k].uri == a.uri)
+                return false;
+    }
+
+    namespaceArgs.clear();
+    for (const Binding& b : declared) {
+        namespaceArgs.push_back(b.prefix);
+        namespaceArgs.push_back(b.uri);
+    }
+    attributeArgs.clear();
+    const auto* const copiedValues = reinterpret_cast<const Char*>(values.data());
+    for (const Attribute& a : attributes) {
+        const Char* const value = a.value ? a.value : copiedValues + a.at;
+        attributeArgs.insert(attributeArgs.end(), {a.local, a.prefix, a.uri, value, value + a.length});
+    }
+    tagLine = LineAt(tagEnd);
+    open.push_back({nameBegin, static_cast<size_t>(nameEnd - nameBegin), scopeSize});
+    p = tagEnd + (empty ? 2 : 1);
+    if (!events->StartElement(Intern(local), elementPrefix, uri, static_cast<int>(declared.size()),
+                              namespaceArgs.data(), static_cast<int>(attributes.size()), attributeArgs.data()))
+        return false;
+    if (!empty)
+        return true;
+    scope.resize(scopeSize);
+    open.pop_back();
+    rootClosed = open.empty();
+    return events->EndElement();
+}
+
+bool Scanner::State::EndTag(const Char*& p)
+{
+    if (open.empty())
+        return false;
+    const Open& element = open.back();
+    const Char* q = p + 2;
+    if (static_cast<size_t>(end - q) <= element.length || std::memcmp(q, element.qname, element.length) != 0)
+        return false;
+    q = SkipBlanks(q + element.length);
+    if (q >= end || *q != '>')
+        return false;
+    p = q + 1;
+    scope.resize(element.scopeSize);
+    open.pop_back();
+    rootClosed = open.empty();
+    return events->EndElement();
+}
+
+bool Scanner::State::Comment(const Char*& p)
+{
+    const Char* const from = p + 4;
+    const Char* q = from;
+    for (;;) {
+        q = static_cast<const Char*>(std::memchr(q, '-', static_cast<size_t>(end - q)));
+        if (!q || end - q < 3)
+            return false;
+        if (q[1] == '-')
+            break;
+        ++q;
+    }
+    // "--" ends a comment, and only with '>' after it.
+    if (q[2] != '>' || static_cast<size_t>(q - from) > kLongestValue || !AllXmlChars(from, q))
+        return false;
+    p = q + 3;
+    if (open.empty())
+        return true;
+    scratch.assign(reinterpret_cast<const char*>(from), static_cast<size_t>(q - from));
+    return events->Comment(reinterpret_cast<const Char*>(scratch.c_str()));
+}
+
+bool Scanner::State::Instruction(const Char*& p)
+{
+    const Char* const target = p + 2;
+    const Char* q = Name(target);
+    if (!q || (q < end && *q == ':'))
+        return false;
+    // Targets beginning with "xml", in any case, are reserved.
+    if (q - target >= 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
+        return false;
+    const std::string name(reinterpret_cast<const char*>(target), static_cast<size_t>(q - target));
+    if (At(q, "?>")) {
+        p = q + 2;
+        return open.empty() ||
+               events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()), nullptr);
+    }
+    if (q >= end || !IsBlank(*q))
+        return false;
+    const Char* const data = SkipBlanks(q);
+    for (q = data;; ++q) {
+        q = static_cast<const Char*>(std::memchr(q, '?', static_cast<size_t>(end - q)));
+        if (!q || end - q < 2)
+            return false;
+        if (q[1] == '>')
+            break;
+    }
+    if (static_cast<size_t>(q - data) > kLongestValue || !AllXmlChars(data, q))
+        return false;
+    p = q + 2;
+    if (open.empty())
+        return true;
+    scratch.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(q - data));
+    return events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()),
+                                         reinterpret_cast<const Char*>(scratch.c_str()));
+}
+
+bool Scanner::State::CData(const Char*& p)
+{
+    if (open.empty())
+        return false;
+    const Char* const from = p + 9;
+    const Char* q = from;
+    for (;; ++q) {
+        q = static_cast<const Char*>(std::memchr(q, ']', static_cast<size_t>(end - q)));
+        if (!q || end - q < 3)
+            return false;
+        if (q[1] == ']' && q[2] == '>')
+            break;
+    }
+    if (static_cast<size_t>(q - from) > kLongestValue || !AllXmlChars(from, q))
+        return false;
+    p = q + 3;
+    // Told even when empty, as libxml2 does.
+    return events->Characters(from, static_cast<int>(q - from));
+}
+
+// Text inside the root up to the next markup, told in runs (a reference is
+// a run of its own).
+bool Scanner::State::Text(const Char*& p)
+{
+    const Char* run = p;
+    for (;;) {
+        while (p < end && !(kClass[*p] & kTextStop))
+            ++p;
+        if (p >= end)
+            return false; // the root is not closed
+        const Char c = *p;
+        if (c >= 0x80) {
+            const size_t n = Utf8Length(p, end);
+            if (!n)
+                return false;
+            p += n;
+            continue;
+        }
+        if (c == ']') {
+            if (At(p, "]]>"))
+                return false;
+            ++p;
+            continue;
+        }
+        if (p > run && !events->Characters(run, static_cast<int>(p - run)))
+            return false;
+        if (c == '<')
+            return true;
+        if (c != '&')
+            return false;
+        Char referenced[4];
+        const size_t n = Reference(p, referenced);
+        if (!n || !events->Characters(referenced, static_cast<int>(n)))
+            return false;
+        run = p;
+    }
+}
+
+bool Scanner::State::Scan()
+{
+    const Char* p = begin;
+    if (At(p, "\xEF\xBB\xBF"))
+        p += 3;
+    if (At(p, "<?xml") && end - p > 5 && IsBlank(p[5]) && !Declaration(p))
+        return false;
+    while (p < end) {
+        if (open.empty()) {
+            // Before and after the root: blanks, comments and instructions.
+            p = SkipBlanks(p);
+            if (p >= end)
+                break;
+            if (*p != '<' || end - p < 2)
+                return false;
+        } else if (*p != '<') {
+            if (!Text(p))
+                return false;
+            continue;
+        }
+        bool read;
+        switch (p[1]) {
+        case '/':
+            read = EndTag(p);
+            break;
+        case '?':
+            read = Instruction(p);
+            break;
+        case '!':
+            read = At(p, "<!--") ? Comment(p) : At(p, "<![CDATA[") && CData(p);
+            break;
+        default:
+            read = !(open.empty() && rootClosed) && StartTag(p);
+            break;
+        }
+        if (!read)
+            return false;
+    }
+    return rootClosed && open.empty();
+}
+
+Scanner::Scanner() : m_state(std::make_unique<State>()) {}
+
+Scanner::~Scanner() = default;
+
+bool Scanner::Scan(std::string_view text, Events& events)
+{
+    State& s = *m_state;
+    s.begin = reinterpret_cast<const Char*>(text.data());
+    s.end = s.begin + text.size();
+    s.events = &events;
+    s.scope.clear();
+    s.open.clear();
+    s.rootClosed = false;
+    s.line = 1;
+    s.counted = s.begin;
+    s.tagLine = 0;
+    return s.Scan();
+}
+
+int Scanner::Line() const
+{
+    return m_state->tagLine;
+}
+
+std::string_view Scanner::BoundUri(std::string_view prefix) const
+{
+    const auto& scope = m_state->scope;
+    for (size_t i = scope.size(); i-- > 0;) {
+        const Char* const bound = scope[i].prefix;
+        if (prefix.empty() ? bound == nullptr : bound && View(bound) == prefix)
+            return View(scope[i].uri);
+    }
+    return std::string_view();
+}
+
+} // namespace loomer::schema::scan
