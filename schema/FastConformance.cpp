@@ -8,6 +8,8 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace loomer::schema::scan {
@@ -157,8 +159,15 @@ struct Scanner::State {
 
     // Names and URIs, each held once (libxml2 hands over such names from
     // its dictionary; the handlers compare them by address).
+    // An open-addressed table (a name is short, and looked up at every tag).
+    struct Slot {
+        uint64_t hash = 0;
+        const Char* held = nullptr;
+        size_t length = 0;
+    };
     std::deque<std::string> held;
-    std::unordered_map<std::string_view, const Char*> interned;
+    std::vector<Slot> slots = std::vector<Slot>(256);
+    size_t heldCount = 0;
     std::unordered_map<const Char*, bool> uriChecked;
 
     struct Binding {
@@ -196,22 +205,54 @@ struct Scanner::State {
     std::vector<const Char*> attributeArgs;
     std::string scratch;
 
+    static uint64_t Hash(std::string_view s)
+    {
+        uint64_t h = 0xcbf29ce484222325u;
+        for (const char c : s)
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        return h;
+    }
+
     const Char* Intern(std::string_view s)
     {
-        const auto found = interned.find(s);
-        if (found != interned.end())
-            return found->second;
+        const uint64_t hash = Hash(s);
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (!slot.held)
+                break;
+            if (slot.hash == hash && slot.length == s.size() && std::memcmp(slot.held, s.data(), s.size()) == 0)
+                return slot.held;
+        }
         held.emplace_back(s);
-        const std::string& kept = held.back();
-        const auto* at = reinterpret_cast<const Char*>(kept.c_str());
-        interned.emplace(std::string_view(kept), at);
+        const auto* const at = reinterpret_cast<const Char*>(held.back().c_str());
+        if (2 * ++heldCount > slots.size()) {
+            std::vector<Slot> grown(2 * slots.size());
+            for (const Slot& slot : slots)
+                if (slot.held)
+                    Place(grown, slot);
+            slots.swap(grown);
+        }
+        Place(slots, {hash, at, s.size()});
         return at;
+    }
+
+    static void Place(std::vector<Slot>& table, const Slot& slot)
+    {
+        const size_t mask = table.size() - 1;
+        size_t i = slot.hash & mask;
+        while (table[i].held)
+            i = (i + 1) & mask;
+        table[i] = slot;
     }
 
     int LineAt(const Char* p)
     {
-        for (const Char* q = counted; q < p; ++q)
-            line += *q == '\n';
+        for (const Char* q = counted; q < p; ++line, ++q) {
+            q = static_cast<const Char*>(std::memchr(q, '\n', static_cast<size_t>(p - q)));
+            if (!q)
+                break;
+        }
         counted = p;
         return line;
     }
@@ -321,6 +362,34 @@ struct Scanner::State {
                 return scope[i].uri;
         return nullptr;
     }
+
+    // Whether (first, second) is none of the `count` pairs `at` gives, which
+    // are those of the start tag before it: compared one by one where they
+    // are few, through a set where they are many (a start tag may have
+    // thousands).
+    template <typename At> bool Unique(const Char* first, const Char* second, size_t count, At at)
+    {
+        constexpr size_t kFew = 16;
+        if (count < kFew) {
+            for (size_t k = 0; k < count; ++k)
+                if (at(k) == std::make_pair(first, second))
+                    return false;
+            return true;
+        }
+        if (count == kFew) {
+            seen.clear();
+            for (size_t k = 0; k < count; ++k)
+                seen.insert(at(k));
+        }
+        return seen.insert({first, second}).second;
+    }
+    struct PairHash {
+        size_t operator()(const std::pair<const Char*, const Char*>& p) const
+        {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_set<std::pair<const Char*, const Char*>, PairHash> seen;
 
     bool Declaration(const Char*& p);
     bool StartTag(const Char*& p);
@@ -484,9 +553,9 @@ bool Scanner::State::StartTag(const Char*& p)
             return false;
         const bool declaresDefault = attributePrefix.empty() && attributeLocal == "xmlns";
         if (declaresDefault || attributePrefix == "xmlns") {
-            const std::string_view uri = attribute.value ? View(attribute.value, attribute.value + attribute.length)
-                                                         : std::string_view(values).substr(attribute.at,
-                                                                                           attribute.length);
+            const std::string_view uri = attribute.value
+                                             ? View(attribute.value, attribute.value + attribute.length)
+                                             : std::string_view(values).substr(attribute.at, attribute.length);
             if (uri == kXmlNamespace || uri == kXmlnsNamespace || uri.find('\0') != std::string_view::npos)
                 return false;
             if (!declaresDefault && (attributeLocal == "xml" || attributeLocal == "xmlns" || uri.empty()))
@@ -495,9 +564,10 @@ bool Scanner::State::StartTag(const Char*& p)
             const Char* const declaredUri = Intern(uri);
             if (!uri.empty() && !IsUri(declaredUri))
                 return false;
-            for (const Binding& b : declared)
-                if (b.prefix == declaredPrefix)
-                    return false;
+            if (!Unique(declaredPrefix, nullptr, declared.size(), [&](size_t k) {
+                    return std::make_pair(declared[k].prefix, static_cast<const Char*>(nullptr));
+                }))
+                return false;
             declared.push_back({declaredPrefix, declaredUri});
             continue;
         }
@@ -533,9 +603,9 @@ bool Scanner::State::StartTag(const Char*& p)
                 return false;
         }
         // A name twice, in the same namespace: libxml2 says which.
-        for (size_t k = 0; k < i; ++k)
-            if (attributes[k].local == a.local && attributes[k].uri == a.uri)
-                return false;
+        if (!Unique(a.local, a.uri, i,
+                    [&](size_t k) { return std::make_pair(attributes[k].local, attributes[k].uri); }))
+            return false;
     }
 
     namespaceArgs.clear();
@@ -615,8 +685,7 @@ bool Scanner::State::Instruction(const Char*& p)
     const std::string name(reinterpret_cast<const char*>(target), static_cast<size_t>(q - target));
     if (At(q, "?>")) {
         p = q + 2;
-        return open.empty() ||
-               events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()), nullptr);
+        return open.empty() || events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()), nullptr);
     }
     if (q >= end || !IsBlank(*q))
         return false;

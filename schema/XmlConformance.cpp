@@ -2351,14 +2351,22 @@ std::string KeptText(const ConformedText& conformed, size_t begin, size_t end)
 std::string FirstReadersDiffer(const std::string& input, bool resolveReferences)
 {
     ConformedText scanned;
-    if (!ConformDocument(input, scanned, resolveReferences, ManyAttributes::CheckedFirst, TextLines::Skipped,
-                         FirstReader::ScannerOnly))
-        return scanned.error.empty() ? std::string() : "the scanner refused: " + scanned.error;
+    const bool scannedRead = ConformDocument(input, scanned, resolveReferences, ManyAttributes::CheckedFirst,
+                                             TextLines::Skipped, FirstReader::ScannerOnly);
+    if (!scannedRead && scanned.error.empty())
+        return std::string(); // it gave way
     ConformedText read;
-    if (!ConformDocument(input, read, resolveReferences, ManyAttributes::CheckedFirst, TextLines::Skipped,
-                         FirstReader::Libxml2Only))
-        return "the scanner read what libxml2 refuses: " + read.error + " (line " + std::to_string(read.errorLine) +
-               ")";
+    const bool libxml2Read = ConformDocument(input, read, resolveReferences, ManyAttributes::CheckedFirst,
+                                             TextLines::Skipped, FirstReader::Libxml2Only);
+    const auto refusal = [](const ConformedText& c) { return c.error + " (line " + std::to_string(c.errorLine) + ")"; };
+    if (scannedRead && !libxml2Read)
+        return "the scanner read what libxml2 refuses: " + refusal(read);
+    // What the scanner reads, the references may still refuse.
+    if (!scannedRead)
+        return libxml2Read || refusal(scanned) != refusal(read)
+                   ? "the references of the scanner's reading refuse it otherwise: " + refusal(scanned) + " against " +
+                         (libxml2Read ? std::string("none") : refusal(read))
+                   : std::string();
     if (scanned.text != read.text) {
         size_t at = 0;
         while (at < scanned.text.size() && at < read.text.size() && scanned.text[at] == read.text[at])

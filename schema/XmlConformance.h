@@ -5,8 +5,9 @@
 // is not XML and misreads some that is (references above U+FFFF, declared
 // encodings, internal entities, line ends, attribute white space). So every
 // document is first read by libxml2, a conforming parser, with no network
-// and no external entity, and handed to gSOAP as the same information in
-// one plain form that gSOAP reads right:
+// and no external entity (or, for the common document, by a scanner that
+// reads it exactly as libxml2 does: see FirstReader), and handed to gSOAP
+// as the same information in one plain form that gSOAP reads right:
 //   - UTF-8 whatever the declared encoding, without declaration or DTD;
 //   - every reference and internal entity expanded, line ends and attribute
 //     values normalised, and written back with the five predefined escapes
@@ -118,7 +119,8 @@ bool ConformDocument(const std::string& input, ConformedText& out, bool resolveR
 
 // What tells the scanner's reading of `input` from libxml2's (both with
 // `resolveReferences`), for tests and fuzzing: empty where the scanner gives
-// way or reads exactly what libxml2 reads (the whole result, byte for byte);
+// way or reads exactly what libxml2 reads (the whole result, byte for byte,
+// or the same refusal where the references of what it read refuse it);
 // otherwise the first difference, in words.
 std::string FirstReadersDiffer(const std::string& input, bool resolveReferences = true);
 
