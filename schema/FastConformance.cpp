@@ -168,6 +168,8 @@ struct Scanner::State {
     std::deque<std::string> held;
     std::vector<Slot> slots = std::vector<Slot>(256);
     size_t heldCount = 0;
+    std::string_view lastPrefix;
+    const Char* lastPrefixHeld = nullptr;
     std::unordered_map<const Char*, bool> uriChecked;
 
     struct Binding {
@@ -205,12 +207,22 @@ struct Scanner::State {
     std::vector<const Char*> attributeArgs;
     std::string scratch;
 
+    // Of a name: its length and its first and last eight bytes, mixed.
     static uint64_t Hash(std::string_view s)
     {
-        uint64_t h = 0xcbf29ce484222325u;
-        for (const char c : s)
-            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-        return h;
+        uint64_t h = s.size() * 0x9E3779B97F4A7C15u;
+        if (s.size() >= 8) {
+            uint64_t first;
+            uint64_t last;
+            std::memcpy(&first, s.data(), 8);
+            std::memcpy(&last, s.data() + s.size() - 8, 8);
+            h ^= first * 0xC2B2AE3D27D4EB4Fu;
+            h ^= (last ^ (h >> 29)) * 0x165667B19E3779F9u;
+        } else {
+            for (const char c : s)
+                h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        }
+        return h ^ (h >> 32);
     }
 
     const Char* Intern(std::string_view s)
@@ -269,7 +281,7 @@ struct Scanner::State {
             return nullptr;
         const Char* const from = p;
         ++p;
-        while (p < end && (kClass[*p] & kNameChar))
+        while (kClass[*p] & kNameChar) // the text ends with a NUL, which no class has
             ++p;
         // A name goes on past ASCII where XML says so: not read here.
         if ((p < end && *p >= 0x80) || static_cast<size_t>(p - from) > kLongestName)
@@ -298,7 +310,7 @@ struct Scanner::State {
 
     const Char* SkipBlanks(const Char* p) const
     {
-        while (p < end && IsBlank(*p))
+        while (IsBlank(*p))
             ++p;
         return p;
     }
@@ -466,7 +478,7 @@ bool Scanner::State::AttributeValue(const Char*& p, Attribute& attribute)
         values.append(reinterpret_cast<const char*>(run), static_cast<size_t>(upTo - run));
     };
     for (;;) {
-        while (p < end && !(kClass[*p] & kValueStop))
+        while (!(kClass[*p] & kValueStop))
             ++p;
         if (p >= end || static_cast<size_t>(p - from) > kLongestValue)
             return false;
@@ -586,7 +598,12 @@ bool Scanner::State::StartTag(const Char*& p)
     const Char* uri = nullptr;
     const Char* elementPrefix = nullptr;
     if (!prefix.empty()) {
-        elementPrefix = Intern(prefix);
+        // Most elements are written under one prefix.
+        if (prefix.size() != lastPrefix.size() || std::memcmp(prefix.data(), lastPrefix.data(), prefix.size()) != 0) {
+            lastPrefixHeld = Intern(prefix);
+            lastPrefix = View(lastPrefixHeld, lastPrefixHeld + prefix.size());
+        }
+        elementPrefix = lastPrefixHeld;
         uri = Bound(elementPrefix);
         if (!uri)
             return false;
@@ -733,7 +750,7 @@ bool Scanner::State::Text(const Char*& p)
 {
     const Char* run = p;
     for (;;) {
-        while (p < end && !(kClass[*p] & kTextStop))
+        while (!(kClass[*p] & kTextStop))
             ++p;
         if (p >= end)
             return false; // the root is not closed
@@ -812,11 +829,14 @@ Scanner::~Scanner() = default;
 
 bool Scanner::Scan(std::string_view text, Events& events)
 {
+    if (text.data()[text.size()] != '\0')
+        return false;
     State& s = *m_state;
     s.begin = reinterpret_cast<const Char*>(text.data());
     s.end = s.begin + text.size();
     s.events = &events;
     s.scope.clear();
+    s.lastPrefix = std::string_view();
     s.open.clear();
     s.rootClosed = false;
     s.line = 1;

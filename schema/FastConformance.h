@@ -49,6 +49,7 @@ public:
     Scanner& operator=(const Scanner&) = delete;
 
     // Reads `text` to its end, telling `events`; false when it gives way.
+    // The text must end with a NUL byte past its size (as std::string's does).
     bool Scan(std::string_view text, Events& events);
 
     // The line of the start tag last told (of its end, as libxml2 counts).

@@ -68,19 +68,40 @@ std::string_view View(const xmlChar* begin, const xmlChar* end)
     return std::string_view(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
 }
 
-// Appends `s` with the escapes the plain text uses: the markup characters
-// always, and the white space that a reader would otherwise normalise.
-// Every byte of a read passes through here: the characters that need no
-// escape are skipped by a table, a byte at a time.
+// The escapes the plain text uses: the markup characters always, and the
+// white space that a reader would otherwise normalise. Every byte of a read
+// passes through here: the characters that need no escape are skipped by a
+// table, a byte at a time (1: escaped everywhere; 2: in attribute values only).
+constexpr auto kEscaped = [] {
+    std::array<unsigned char, 256> table{};
+    table['&'] = table['<'] = table['>'] = table['\r'] = 1;
+    table['"'] = table['\t'] = table['\n'] = 2;
+    return table;
+}();
+
+std::string_view EscapeOf(char c)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '\r':
+        return "&#xD;";
+    case '"':
+        return "&quot;";
+    case '\t':
+        return "&#x9;";
+    default:
+        return "&#xA;";
+    }
+}
+
+// Appends `s` with those escapes.
 void AppendEscaped(std::string& out, std::string_view s, bool attribute)
 {
-    // 1: escaped everywhere; 2: in attribute values only.
-    static constexpr auto kEscaped = [] {
-        std::array<unsigned char, 256> table{};
-        table['&'] = table['<'] = table['>'] = table['\r'] = 1;
-        table['"'] = table['\t'] = table['\n'] = 2;
-        return table;
-    }();
     const unsigned char mask = attribute ? 3 : 1;
     const char* const data = s.data();
     const size_t size = s.size();
@@ -88,36 +109,67 @@ void AppendEscaped(std::string& out, std::string_view s, bool attribute)
     for (size_t i = 0; i < size; ++i) {
         if (!(kEscaped[static_cast<unsigned char>(data[i])] & mask))
             continue;
-        const char* escape = nullptr;
-        switch (data[i]) {
-        case '&':
-            escape = "&amp;";
-            break;
-        case '<':
-            escape = "&lt;";
-            break;
-        case '>':
-            escape = "&gt;";
-            break;
-        case '\r':
-            escape = "&#xD;";
-            break;
-        case '"':
-            escape = "&quot;";
-            break;
-        case '\t':
-            escape = "&#x9;";
-            break;
-        default:
-            escape = "&#xA;";
-            break;
-        }
         out.append(data + run, i - run);
-        out.append(escape);
+        out.append(EscapeOf(data[i]));
         run = i + 1;
     }
     out.append(data + run, size - run);
 }
+
+// Writes a short stretch of the plain text in one append, through a buffer
+// of its own: a start tag of the common kind is a dozen pieces, and each
+// append to a long text costs more than its few bytes.
+class PieceWriter {
+public:
+    explicit PieceWriter(std::string& text) : m_text(text) {}
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+    ~PieceWriter() { Flush(); }
+
+    void Put(std::string_view s)
+    {
+        if (s.size() > kSize - m_size) {
+            Flush();
+            if (s.size() > kSize) {
+                m_text.append(s);
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_size, s.data(), s.size());
+        m_size += s.size();
+    }
+    void Put(char c)
+    {
+        if (m_size == kSize)
+            Flush();
+        m_buffer[m_size++] = c;
+    }
+    // As AppendEscaped writes it.
+    void PutEscaped(std::string_view s, bool attribute)
+    {
+        const unsigned char mask = attribute ? 3 : 1;
+        size_t run = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (!(kEscaped[static_cast<unsigned char>(s[i])] & mask))
+                continue;
+            Put(s.substr(run, i - run));
+            Put(EscapeOf(s[i]));
+            run = i + 1;
+        }
+        Put(s.substr(run));
+    }
+    void Flush()
+    {
+        m_text.append(m_buffer, m_size);
+        m_size = 0;
+    }
+
+private:
+    static constexpr size_t kSize = 256;
+    std::string& m_text;
+    char m_buffer[kSize];
+    size_t m_size = 0;
+};
 
 // libxml2 compares each attribute of a start tag with every one before it,
 // which takes seconds for tens of thousands. A start tag of very many plain
@@ -940,10 +992,11 @@ void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, c
     el.takenBegin = pass.takenScope.size();
     el.rawLine = CurrentLine(pass);
     out.elements.push_back({text.size(), 0, StartingLine(pass), 0});
-    el.qname = "ov:";
+    el.qname.assign("ov:", 3);
     el.qname += View(localname);
-    text += '<';
-    text += el.qname;
+    PieceWriter tag(text);
+    tag.Put('<');
+    tag.Put(el.qname);
     for (int i = 0; i < nbAttributes; ++i) {
         const xmlChar* const* a = attributes + 5 * i;
         const std::string_view local = View(a[0]);
@@ -953,11 +1006,11 @@ void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, c
             pass.open.pop_back();
             return;
         }
-        text += ' ';
-        text += local;
-        text += "=\"";
-        AppendEscaped(text, value, true);
-        text += '"';
+        tag.Put(' ');
+        tag.Put(local);
+        tag.Put("=\"");
+        tag.PutEscaped(value, true);
+        tag.Put('"');
     }
     pass.startTagOpen = true;
 }
@@ -1255,9 +1308,10 @@ void EndElement(Pass& pass)
         text += '>';
         pass.out->fullStartTags.push_back({at, text.size() - at, "</" + el.qname + '>'});
     } else {
-        text += "</";
-        text += el.qname;
-        text += '>';
+        PieceWriter tag(text);
+        tag.Put("</");
+        tag.Put(el.qname);
+        tag.Put('>');
     }
     pass.out->elements[el.index].end = text.size();
     pass.out->endOrder.push_back(el.index);
