@@ -233,7 +233,8 @@ struct Scanner::State {
             Slot& slot = slots[i];
             if (!slot.held)
                 break;
-            if (slot.hash == hash && slot.length == s.size() && std::memcmp(slot.held, s.data(), s.size()) == 0)
+            if (slot.hash == hash && slot.length == s.size() &&
+                Same(slot.held, reinterpret_cast<const Char*>(s.data()), s.size()))
                 return slot.held;
         }
         held.emplace_back(s);
@@ -258,15 +259,46 @@ struct Scanner::State {
         table[i] = slot;
     }
 
+    // Counts the line feeds up to `p` eight bytes at a time (lines are
+    // short: a search for each would cost more).
     int LineAt(const Char* p)
     {
-        for (const Char* q = counted; q < p; ++line, ++q) {
-            q = static_cast<const Char*>(std::memchr(q, '\n', static_cast<size_t>(p - q)));
-            if (!q)
-                break;
+        constexpr uint64_t kOnes = 0x0101010101010101u;
+        constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+        const Char* q = counted;
+        for (; p - q >= 8; q += 8) {
+            uint64_t word;
+            std::memcpy(&word, q, 8);
+            const uint64_t v = word ^ (kOnes * '\n');
+            // The high bit of each byte that is zero, exactly.
+            const uint64_t zero = ~(((v & kLows) + kLows) | v | kLows);
+            line += static_cast<int>(((zero >> 7) * kOnes) >> 56);
         }
+        for (; q < p; ++q)
+            line += *q == '\n';
         counted = p;
         return line;
+    }
+
+    // Whether the `n` bytes at `a` and `b` are the same (names: short, mostly).
+    static bool Same(const Char* a, const Char* b, size_t n)
+    {
+        if (n >= 8 && n <= 16) {
+            uint64_t x[2];
+            uint64_t y[2];
+            std::memcpy(&x[0], a, 8);
+            std::memcpy(&y[0], b, 8);
+            std::memcpy(&x[1], a + n - 8, 8);
+            std::memcpy(&y[1], b + n - 8, 8);
+            return x[0] == y[0] && x[1] == y[1];
+        }
+        if (n < 8) {
+            for (size_t i = 0; i < n; ++i)
+                if (a[i] != b[i])
+                    return false;
+            return true;
+        }
+        return std::memcmp(a, b, n) == 0;
     }
 
     bool At(const Char* p, std::string_view s) const
@@ -599,7 +631,8 @@ bool Scanner::State::StartTag(const Char*& p)
     const Char* elementPrefix = nullptr;
     if (!prefix.empty()) {
         // Most elements are written under one prefix.
-        if (prefix.size() != lastPrefix.size() || std::memcmp(prefix.data(), lastPrefix.data(), prefix.size()) != 0) {
+        if (prefix.size() != lastPrefix.size() ||
+            !Same(reinterpret_cast<const Char*>(prefix.data()), lastPrefixHeld, prefix.size())) {
             lastPrefixHeld = Intern(prefix);
             lastPrefix = View(lastPrefixHeld, lastPrefixHeld + prefix.size());
         }
@@ -656,7 +689,7 @@ bool Scanner::State::EndTag(const Char*& p)
         return false;
     const Open& element = open.back();
     const Char* q = p + 2;
-    if (static_cast<size_t>(end - q) <= element.length || std::memcmp(q, element.qname, element.length) != 0)
+    if (static_cast<size_t>(end - q) <= element.length || !Same(q, element.qname, element.length))
         return false;
     q = SkipBlanks(q + element.length);
     if (q >= end || *q != '>')

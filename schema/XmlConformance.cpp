@@ -986,8 +986,10 @@ void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, c
     std::string& text = pass.out->text;
     ConformedText& out = *pass.out;
     const size_t index = out.elements.size();
-    pass.open.push_back({index, pass.declarations.size(), true, std::string()});
-    OpenElement& el = pass.open.back();
+    OpenElement& el = pass.open.emplace_back();
+    el.index = index;
+    el.declBegin = pass.declarations.size();
+    el.documentNs = true;
     el.scopeBegin = el.declBegin;
     el.takenBegin = pass.takenScope.size();
     el.rawLine = CurrentLine(pass);
