@@ -50,7 +50,7 @@ constexpr std::array<unsigned char, 256> MakeClasses()
         // Line feeds and tabs are text; a carriage return never reaches the
         // scanner as such (the first pass hands over line feeds instead),
         // and stops it like any other control character.
-        if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n') || c == '<' || c == '&' || c == ']')
+        if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n') || c == '<' || c == '&' || c == ']' || c == '>')
             k |= kTextStop;
         if (c >= 0x80 || c < 0x20 || c == '<' || c == '&' || c == '"' || c == '\'')
             k |= kValueStop;
@@ -774,7 +774,7 @@ bool Scanner::State::CData(const Char*& p)
         return false;
     p = q + 3;
     // Told even when empty, as libxml2 does.
-    return events->Characters(from, static_cast<int>(q - from));
+    return events->Characters(from, static_cast<int>(q - from), false);
 }
 
 // Text inside the root up to the next markup, told in runs (a reference is
@@ -782,12 +782,18 @@ bool Scanner::State::CData(const Char*& p)
 bool Scanner::State::Text(const Char*& p)
 {
     const Char* run = p;
+    bool plain = true; // the run holds no '>', which the plain text escapes
     for (;;) {
         while (!(kClass[*p] & kTextStop))
             ++p;
         if (p >= end)
             return false; // the root is not closed
         const Char c = *p;
+        if (c == '>') {
+            plain = false;
+            ++p;
+            continue;
+        }
         if (c >= 0x80) {
             const size_t n = Utf8Length(p, end);
             if (!n)
@@ -801,7 +807,7 @@ bool Scanner::State::Text(const Char*& p)
             ++p;
             continue;
         }
-        if (p > run && !events->Characters(run, static_cast<int>(p - run)))
+        if (p > run && !events->Characters(run, static_cast<int>(p - run), plain))
             return false;
         if (c == '<')
             return true;
@@ -809,9 +815,14 @@ bool Scanner::State::Text(const Char*& p)
             return false;
         Char referenced[4];
         const size_t n = Reference(p, referenced);
-        if (!n || !events->Characters(referenced, static_cast<int>(n)))
+        if (!n)
+            return false;
+        const Char first = referenced[0];
+        const bool markup = first == '&' || first == '<' || first == '>' || first == '\r';
+        if (!events->Characters(referenced, static_cast<int>(n), !markup))
             return false;
         run = p;
+        plain = true;
     }
 }
 

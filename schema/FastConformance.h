@@ -33,7 +33,9 @@ public:
     virtual bool StartElement(const Char* localname, const Char* prefix, const Char* uri, int nbNamespaces,
                               const Char** namespaces, int nbAttributes, const Char** attributes) = 0;
     virtual bool EndElement() = 0;
-    virtual bool Characters(const Char* text, int length) = 0;
+    // `plain`: the text holds none of the characters the first pass writes
+    // escaped ('&', '<', '>', carriage return), as the scanner has seen.
+    virtual bool Characters(const Char* text, int length, bool plain) = 0;
     virtual bool Comment(const Char* value) = 0;
     virtual bool ProcessingInstruction(const Char* target, const Char* data) = 0;
 

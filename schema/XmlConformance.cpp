@@ -1340,7 +1340,8 @@ void EndElement(Pass& pass)
     holder.textLine = pass.lineMap ? holder.line + (line - pass.open.back().rawLine) : line;
 }
 
-void Characters(Pass& pass, const xmlChar* ch, int len)
+// `plain`: `ch` is known to hold nothing that is escaped.
+void Characters(Pass& pass, const xmlChar* ch, int len, bool plain = false)
 {
     if (pass.failed || pass.open.empty())
         return;
@@ -1355,7 +1356,10 @@ void Characters(Pass& pass, const xmlChar* ch, int len)
         return;
     }
     CloseStartTag(pass);
-    AppendEscaped(pass.out->text, View(ch, ch + len), false);
+    if (plain)
+        pass.out->text.append(reinterpret_cast<const char*>(ch), static_cast<size_t>(len));
+    else
+        AppendEscaped(pass.out->text, View(ch, ch + len), false);
     if (pass.textLines)
         NoteTextLine(pass, ch, len);
 }
@@ -1431,9 +1435,9 @@ public:
         schema::EndElement(m_pass);
         return !m_pass.failed;
     }
-    bool Characters(const xmlChar* text, int length) override
+    bool Characters(const xmlChar* text, int length, bool plain) override
     {
-        schema::Characters(m_pass, text, length);
+        schema::Characters(m_pass, text, length, plain);
         return !m_pass.failed;
     }
     bool Comment(const xmlChar* value) override

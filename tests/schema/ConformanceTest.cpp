@@ -955,7 +955,7 @@ TEST(Conformance, ScannerGivesWayWhereItDoesNotReadExactly)
         bool scanned;
     };
     const std::vector<Case> cases = {
-        {"references", InRoot("<ov:Other a=\"&lt;&#x1F600;&#10;\">&amp;&#65;&gt;x</ov:Other>"), true},
+        {"references", InRoot("<ov:Other a=\"&lt;&#x1F600;&#10;\">&amp;&#65;&gt;x > y&#13;</ov:Other>"), true},
         {"white space in a value", InRoot("<ov:Other a=\"a\tb\nc\"/>"), true},
         {"start tag over lines", InRoot("<ov:Other\n  a=\"1\"\n\n>t</ov:Other  >"), true},
         {"CDATA, empty or not", InRoot("<ov:Other><![CDATA[]]></ov:Other><ov:Other><![CDATA[<&]]]></ov:Other>"), true},
