@@ -206,6 +206,7 @@ struct Scanner::State {
     std::vector<const Char*> namespaceArgs;
     std::vector<const Char*> attributeArgs;
     std::string scratch;
+    Char elementName[kLongestName + 1];
 
     // Of a name: its length and its first and last eight bytes, mixed.
     static uint64_t Hash(std::string_view s)
@@ -672,8 +673,12 @@ bool Scanner::State::StartTag(const Char*& p)
     tagLine = LineAt(tagEnd);
     open.push_back({nameBegin, static_cast<size_t>(nameEnd - nameBegin), scopeSize});
     p = tagEnd + (empty ? 2 : 1);
-    if (!events->StartElement(Intern(local), elementPrefix, uri, static_cast<int>(declared.size()),
-                              namespaceArgs.data(), static_cast<int>(attributes.size()), attributeArgs.data()))
+    // The handlers take an element's name as a string of its own, not by
+    // its address: it is copied, not looked up.
+    std::memcpy(elementName, local.data(), local.size());
+    elementName[local.size()] = 0;
+    if (!events->StartElement(elementName, elementPrefix, uri, static_cast<int>(declared.size()), namespaceArgs.data(),
+                              static_cast<int>(attributes.size()), attributeArgs.data()))
         return false;
     if (!empty)
         return true;

@@ -28,8 +28,9 @@ public:
     // `namespaces`: prefix (nullptr for the default namespace) and URI of
     // each declaration of the start tag, in the order written;
     // `attributes`: local name, prefix, URI, value and the value's end of
-    // each other attribute, in the order written. Names and URIs are held
-    // once for the whole text (the same name, the same address).
+    // each other attribute, in the order written. Prefixes, URIs and the
+    // names of attributes are held once for the whole text (the same name,
+    // the same address); `localname` only while the call lasts.
     virtual bool StartElement(const Char* localname, const Char* prefix, const Char* uri, int nbNamespaces,
                               const Char** namespaces, int nbAttributes, const Char** attributes) = 0;
     virtual bool EndElement() = 0;
