@@ -97,6 +97,30 @@ size_t Utf8Length(const Char* p, const Char* end)
     return 0;
 }
 
+// The character of the UTF-8 sequence of `length` at `p` (one Utf8Length allows).
+uint32_t Decoded(const Char* p, size_t length)
+{
+    uint32_t c = p[0] & (0x7Fu >> length);
+    for (size_t k = 1; k < length; ++k)
+        c = (c << 6) | (p[k] & 0x3Fu);
+    return c;
+}
+
+// The characters beyond ASCII that begin a name, and those that go on with
+// one, as XML 1.0 (fifth edition) and libxml2 have them.
+bool IsNameStartBeyondAscii(uint32_t c)
+{
+    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsNameCharBeyondAscii(uint32_t c)
+{
+    return IsNameStartBeyondAscii(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
 size_t EncodeUtf8(uint32_t c, Char* out)
 {
     if (c < 0x80) {
@@ -308,16 +332,48 @@ struct Scanner::State {
     }
 
     // The end of the name at `p` (ASCII, without a colon); nullptr for none.
+    // The end of the name at `p` (without a colon); nullptr for none. ASCII
+    // by the table, beyond it by XML's rules.
     const Char* Name(const Char* p) const
     {
-        if (p >= end || !(kClass[*p] & kNameStart))
-            return nullptr;
+        if (!(kClass[*p] & kNameStart))
+            return NameBeyondAscii(p, p);
         const Char* const from = p;
         ++p;
         while (kClass[*p] & kNameChar) // the text ends with a NUL, which no class has
             ++p;
-        // A name goes on past ASCII where XML says so: not read here.
-        if ((p < end && *p >= 0x80) || static_cast<size_t>(p - from) > kLongestName)
+        if (*p >= 0x80)
+            return NameBeyondAscii(from, p);
+        if (static_cast<size_t>(p - from) > kLongestName)
+            return nullptr;
+        return p;
+    }
+
+    // The end of the name begun at `from`, read up to `p`, where it goes on
+    // (or begins) beyond ASCII. Rare: out of the way of the common name.
+    [[gnu::noinline]] const Char* NameBeyondAscii(const Char* from, const Char* p) const
+    {
+        if (p >= end)
+            return nullptr;
+        if (p == from) {
+            const size_t n = *p >= 0x80 ? Utf8Length(p, end) : 0;
+            if (!n || !IsNameStartBeyondAscii(Decoded(p, n)))
+                return nullptr;
+            p += n;
+        }
+        for (;;) {
+            while (kClass[*p] & kNameChar)
+                ++p;
+            if (*p < 0x80 || p >= end)
+                break;
+            // A character that is no name character after a name is no XML:
+            // libxml2's to tell.
+            const size_t n = Utf8Length(p, end);
+            if (!n || !IsNameCharBeyondAscii(Decoded(p, n)))
+                return nullptr;
+            p += n;
+        }
+        if (static_cast<size_t>(p - from) > kLongestName)
             return nullptr;
         return p;
     }
