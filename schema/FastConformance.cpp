@@ -199,8 +199,35 @@ struct Scanner::State {
     struct Binding {
         const Char* prefix; // nullptr for the default namespace
         const Char* uri;
+        size_t hides = kNone; // in `scope`, the binding of the prefix it hides
     };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // The declarations in scope, innermost last; and, by prefix, where its
+    // innermost one is, looked up where the scope is long (a start tag may
+    // declare thousands of prefixes, and every name looks its prefix up).
     std::vector<Binding> scope;
+    std::unordered_map<const Char*, size_t> innermost;
+    static constexpr size_t kShortScope = 16;
+
+    void Declare(const Binding& b)
+    {
+        const auto [at, added] = innermost.try_emplace(b.prefix, scope.size());
+        scope.push_back({b.prefix, b.uri, added ? kNone : at->second});
+        if (!added)
+            at->second = scope.size() - 1;
+    }
+
+    // Leaves the first `count` declarations in scope.
+    void KeepScope(size_t count)
+    {
+        for (size_t i = scope.size(); i-- > count;) {
+            if (scope[i].hides == kNone)
+                innermost.erase(scope[i].prefix);
+            else
+                innermost[scope[i].prefix] = scope[i].hides;
+        }
+        scope.resize(count);
+    }
 
     struct Open {
         const Char* qname; // as written in the text
@@ -232,22 +259,44 @@ struct Scanner::State {
     std::string scratch;
     Char elementName[kLongestName + 1];
 
-    // Of a name: its length and its first and last eight bytes, mixed.
+    // Of every byte of a name, eight at a time (names that differ only
+    // inside must not share a hash, or very many would take quadratic time).
     static uint64_t Hash(std::string_view s)
     {
         uint64_t h = s.size() * 0x9E3779B97F4A7C15u;
-        if (s.size() >= 8) {
-            uint64_t first;
-            uint64_t last;
-            std::memcpy(&first, s.data(), 8);
-            std::memcpy(&last, s.data() + s.size() - 8, 8);
-            h ^= first * 0xC2B2AE3D27D4EB4Fu;
-            h ^= (last ^ (h >> 29)) * 0x165667B19E3779F9u;
-        } else {
-            for (const char c : s)
-                h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        const auto mix = [&h](uint64_t word) {
+            h = (h ^ word) * 0xC2B2AE3D27D4EB4Fu;
+            h ^= h >> 29;
+        };
+        size_t at = 0;
+        for (; at + 8 <= s.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + at, 8);
+            mix(word);
+        }
+        if (at < s.size()) {
+            uint64_t word = 0;
+            if (s.size() >= 8) {
+                std::memcpy(&word, s.data() + s.size() - 8, 8);
+            } else {
+                for (size_t k = 0; k < s.size(); ++k)
+                    word = (word << 8) | static_cast<unsigned char>(s[k]);
+            }
+            mix(word);
         }
         return h ^ (h >> 32);
+    }
+
+    // The name held for `s`, if it is held; nullptr if not.
+    const Char* Find(std::string_view s) const
+    {
+        const uint64_t hash = Hash(s);
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask; slots[i].held; i = (i + 1) & mask)
+            if (slots[i].hash == hash && slots[i].length == s.size() &&
+                Same(slots[i].held, reinterpret_cast<const Char*>(s.data()), s.size()))
+                return slots[i].held;
+        return nullptr;
     }
 
     const Char* Intern(std::string_view s)
@@ -458,6 +507,10 @@ struct Scanner::State {
 
     const Char* Bound(const Char* prefix) const
     {
+        if (scope.size() > kShortScope) {
+            const auto at = innermost.find(prefix);
+            return at == innermost.end() ? nullptr : scope[at->second].uri;
+        }
         for (size_t i = scope.size(); i-- > 0;)
             if (scope[i].prefix == prefix)
                 return scope[i].uri;
@@ -683,7 +736,8 @@ bool Scanner::State::StartTag(const Char*& p)
         return false;
 
     const size_t scopeSize = scope.size();
-    scope.insert(scope.end(), declared.begin(), declared.end());
+    for (const Binding& b : declared)
+        Declare(b);
     const Char* uri = nullptr;
     const Char* elementPrefix = nullptr;
     if (!prefix.empty()) {
@@ -738,7 +792,7 @@ bool Scanner::State::StartTag(const Char*& p)
         return false;
     if (!empty)
         return true;
-    scope.resize(scopeSize);
+    KeepScope(scopeSize);
     open.pop_back();
     rootClosed = open.empty();
     return events->EndElement();
@@ -756,7 +810,7 @@ bool Scanner::State::EndTag(const Char*& p)
     if (q >= end || *q != '>')
         return false;
     p = q + 1;
-    scope.resize(element.scopeSize);
+    KeepScope(element.scopeSize);
     open.pop_back();
     rootClosed = open.empty();
     return events->EndElement();
@@ -941,6 +995,7 @@ bool Scanner::Scan(std::string_view text, Events& events)
     s.end = s.begin + text.size();
     s.events = &events;
     s.scope.clear();
+    s.innermost.clear();
     s.lastPrefix = std::string_view();
     s.open.clear();
     s.rootClosed = false;
@@ -958,6 +1013,13 @@ int Scanner::Line() const
 std::string_view Scanner::BoundUri(std::string_view prefix) const
 {
     const auto& scope = m_state->scope;
+    if (scope.size() > State::kShortScope) {
+        const Char* const held = prefix.empty() ? nullptr : m_state->Find(prefix);
+        if (!held && !prefix.empty())
+            return std::string_view(); // no prefix of that name is declared
+        const Char* const uri = m_state->Bound(held);
+        return uri ? View(uri) : std::string_view();
+    }
     for (size_t i = scope.size(); i-- > 0;) {
         const Char* const bound = scope[i].prefix;
         if (prefix.empty() ? bound == nullptr : bound && View(bound) == prefix)

@@ -997,3 +997,36 @@ TEST(Conformance, ScannerGivesWayWhereItDoesNotReadExactly)
             EXPECT_EQ("", loomer::schema::FirstReadersDiffer(c.text, resolve));
     }
 }
+
+// What would make the scanner's lookups quadratic is read in linear time:
+// thousands of prefixes declared with every name written under the first of
+// them, and thousands of names that differ only inside.
+TEST(Conformance, ScannerReadsManyPrefixesAndNamesInLinearTime)
+{
+    using loomer::schema::ConformDocument;
+    const auto scanned = [](const std::string& text) {
+        loomer::schema::ConformedText read;
+        return ConformDocument(text, read, true, loomer::schema::ManyAttributes::CheckedFirst,
+                               loomer::schema::TextLines::Skipped, loomer::schema::FirstReader::ScannerOnly);
+    };
+    const auto prefixes = [](int n) {
+        std::string declarations;
+        std::string elements;
+        for (int i = 0; i < n; ++i) {
+            declarations += " xmlns:n" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
+            elements += "<f:E/>";
+        }
+        return InRoot("<f:R xmlns:f=\"urn:f\"" + declarations + ">" + elements + "</f:R>");
+    };
+    const auto names = [](int n) {
+        const std::string padding(24, 'x');
+        std::string attributes;
+        for (int i = 0; i < n; ++i)
+            attributes += " a" + padding + std::to_string(i) + padding + "=\"1\"";
+        return InRoot("<p:R" + attributes + "/>");
+    };
+    for (const auto& make : {std::function<std::string(int)>(prefixes), std::function<std::string(int)>(names)}) {
+        ASSERT_TRUE(scanned(make(10)));
+        EXPECT_TRUE(GrowsLinearly(2000, [&](int n) { return [text = make(n), &scanned] { scanned(text); }; }));
+    }
+}
