@@ -9,10 +9,13 @@
 // byte-order mark, no declaration or one of version 1.0 in UTF-8), no
 // document type declaration, references to characters and to the five
 // predefined entities, comments, processing instructions and CDATA
-// sections, names of ASCII characters, and namespaces that XML allows.
-// Anything else, and every fault, makes it give way: the caller then reads
-// the text with libxml2 from the start, so that what is refused, with its
-// message and line, is libxml2's own.
+// sections, and namespaces that XML allows, with names of no more than a
+// thousand bytes. Anything else (another encoding, a document type, a name
+// of XML's own namespace such as xml:lang, a comment, instruction or value
+// of more than a megabyte, nesting deeper than the first pass takes) and
+// every fault makes it give way: the caller then reads the text with
+// libxml2 from the start, so that what is refused, with its message and
+// line, is libxml2's own.
 
 #include <memory>
 #include <string_view>
