@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "schema/FastConformance.h"
 #include "schema/SoapContext.h"
 #include "schema/XmlDeclaration.h"
 
@@ -67,19 +68,40 @@ std::string_view View(const xmlChar* begin, const xmlChar* end)
     return std::string_view(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
 }
 
-// Appends `s` with the escapes the plain text uses: the markup characters
-// always, and the white space that a reader would otherwise normalise.
-// Every byte of a read passes through here: the characters that need no
-// escape are skipped by a table, a byte at a time.
+// The escapes the plain text uses: the markup characters always, and the
+// white space that a reader would otherwise normalise. Every byte of a read
+// passes through here: the characters that need no escape are skipped by a
+// table, a byte at a time (1: escaped everywhere; 2: in attribute values only).
+constexpr auto kEscaped = [] {
+    std::array<unsigned char, 256> table{};
+    table['&'] = table['<'] = table['>'] = table['\r'] = 1;
+    table['"'] = table['\t'] = table['\n'] = 2;
+    return table;
+}();
+
+std::string_view EscapeOf(char c)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '\r':
+        return "&#xD;";
+    case '"':
+        return "&quot;";
+    case '\t':
+        return "&#x9;";
+    default:
+        return "&#xA;";
+    }
+}
+
+// Appends `s` with those escapes.
 void AppendEscaped(std::string& out, std::string_view s, bool attribute)
 {
-    // 1: escaped everywhere; 2: in attribute values only.
-    static constexpr auto kEscaped = [] {
-        std::array<unsigned char, 256> table{};
-        table['&'] = table['<'] = table['>'] = table['\r'] = 1;
-        table['"'] = table['\t'] = table['\n'] = 2;
-        return table;
-    }();
     const unsigned char mask = attribute ? 3 : 1;
     const char* const data = s.data();
     const size_t size = s.size();
@@ -87,36 +109,67 @@ void AppendEscaped(std::string& out, std::string_view s, bool attribute)
     for (size_t i = 0; i < size; ++i) {
         if (!(kEscaped[static_cast<unsigned char>(data[i])] & mask))
             continue;
-        const char* escape = nullptr;
-        switch (data[i]) {
-        case '&':
-            escape = "&amp;";
-            break;
-        case '<':
-            escape = "&lt;";
-            break;
-        case '>':
-            escape = "&gt;";
-            break;
-        case '\r':
-            escape = "&#xD;";
-            break;
-        case '"':
-            escape = "&quot;";
-            break;
-        case '\t':
-            escape = "&#x9;";
-            break;
-        default:
-            escape = "&#xA;";
-            break;
-        }
         out.append(data + run, i - run);
-        out.append(escape);
+        out.append(EscapeOf(data[i]));
         run = i + 1;
     }
     out.append(data + run, size - run);
 }
+
+// Writes a short stretch of the plain text in one append, through a buffer
+// of its own: a start tag of the common kind is a dozen pieces, and each
+// append to a long text costs more than its few bytes.
+class PieceWriter {
+public:
+    explicit PieceWriter(std::string& text) : m_text(text) {}
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+    ~PieceWriter() { Flush(); }
+
+    void Put(std::string_view s)
+    {
+        if (s.size() > kSize - m_size) {
+            Flush();
+            if (s.size() > kSize) {
+                m_text.append(s);
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_size, s.data(), s.size());
+        m_size += s.size();
+    }
+    void Put(char c)
+    {
+        if (m_size == kSize)
+            Flush();
+        m_buffer[m_size++] = c;
+    }
+    // As AppendEscaped writes it.
+    void PutEscaped(std::string_view s, bool attribute)
+    {
+        const unsigned char mask = attribute ? 3 : 1;
+        size_t run = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (!(kEscaped[static_cast<unsigned char>(s[i])] & mask))
+                continue;
+            Put(s.substr(run, i - run));
+            Put(EscapeOf(s[i]));
+            run = i + 1;
+        }
+        Put(s.substr(run));
+    }
+    void Flush()
+    {
+        m_text.append(m_buffer, m_size);
+        m_size = 0;
+    }
+
+private:
+    static constexpr size_t kSize = 256;
+    std::string& m_text;
+    char m_buffer[kSize];
+    size_t m_size = 0;
+};
 
 // libxml2 compares each attribute of a start tag with every one before it,
 // which takes seconds for tens of thousands. A start tag of very many plain
@@ -555,6 +608,8 @@ struct OpenElement {
 // The state of one pass, hung off the parser context's _private.
 struct Pass {
     xmlParserCtxtPtr parser = nullptr;
+    // Or the scanner that reads the text instead (see FastConformance.h).
+    const scan::Scanner* scanner = nullptr;
     ConformedText* out = nullptr;
     bool undecodable = false; // a byte did not decode in the declared encoding
     bool textLines = false;   // each element's textLine is noted
@@ -646,6 +701,8 @@ void Refuse(Pass& pass, std::string message, int line)
     pass.failed = true;
     pass.out->error = std::move(message);
     pass.out->errorLine = line;
+    if (!pass.parser)
+        return; // the scanner stops at the handler's answer
     // The parse ends at libxml2's next check of its state. Not with
     // xmlStopParser: that frees the input at once, while the callback that
     // refuses (or libxml2 itself, when it reports an error) may still read
@@ -657,6 +714,8 @@ void Refuse(Pass& pass, std::string message, int line)
 
 int CurrentLine(const Pass& pass)
 {
+    if (pass.scanner)
+        return pass.scanner->Line();
     return pass.parser->input ? pass.parser->input->line : 0;
 }
 
@@ -794,6 +853,8 @@ void NoteReference(Pass& pass, std::string_view name, std::string_view value, si
 // namespace); empty when nothing binds it.
 std::string_view BoundUri(const Pass& pass, std::string_view prefix)
 {
+    if (pass.scanner)
+        return pass.scanner->BoundUri(prefix);
     const xmlParserCtxtPtr parser = pass.parser;
     for (int i = parser->nsNr - 2; i >= 0; i -= 2) {
         const xmlChar* bound = parser->nsTab[i];
@@ -925,16 +986,19 @@ void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, c
     std::string& text = pass.out->text;
     ConformedText& out = *pass.out;
     const size_t index = out.elements.size();
-    pass.open.push_back({index, pass.declarations.size(), true, std::string()});
-    OpenElement& el = pass.open.back();
+    OpenElement& el = pass.open.emplace_back();
+    el.index = index;
+    el.declBegin = pass.declarations.size();
+    el.documentNs = true;
     el.scopeBegin = el.declBegin;
     el.takenBegin = pass.takenScope.size();
     el.rawLine = CurrentLine(pass);
     out.elements.push_back({text.size(), 0, StartingLine(pass), 0});
-    el.qname = "ov:";
+    el.qname.assign("ov:", 3);
     el.qname += View(localname);
-    text += '<';
-    text += el.qname;
+    PieceWriter tag(text);
+    tag.Put('<');
+    tag.Put(el.qname);
     for (int i = 0; i < nbAttributes; ++i) {
         const xmlChar* const* a = attributes + 5 * i;
         const std::string_view local = View(a[0]);
@@ -944,19 +1008,18 @@ void StartPlainElement(Pass& pass, const xmlChar* localname, int nbAttributes, c
             pass.open.pop_back();
             return;
         }
-        text += ' ';
-        text += local;
-        text += "=\"";
-        AppendEscaped(text, value, true);
-        text += '"';
+        tag.Put(' ');
+        tag.Put(local);
+        tag.Put("=\"");
+        tag.PutEscaped(value, true);
+        tag.Put('"');
     }
     pass.startTagOpen = true;
 }
 
-void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
-                    const xmlChar** namespaces, int nbAttributes, int /*nbDefaulted*/, const xmlChar** attributes)
+void StartElement(Pass& pass, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
+                  const xmlChar** namespaces, int nbAttributes, const xmlChar** attributes)
 {
-    Pass& pass = PassOf(ctx);
     if (pass.failed)
         return;
     const TakenOutTag* taken = nullptr;
@@ -1229,9 +1292,8 @@ void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     pass.open.push_back(std::move(el));
 }
 
-void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*prefix*/, const xmlChar* /*uri*/)
+void EndElement(Pass& pass)
 {
-    Pass& pass = PassOf(ctx);
     if (pass.failed || pass.open.empty())
         return;
     std::string& text = pass.out->text;
@@ -1248,9 +1310,10 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
         text += '>';
         pass.out->fullStartTags.push_back({at, text.size() - at, "</" + el.qname + '>'});
     } else {
-        text += "</";
-        text += el.qname;
-        text += '>';
+        PieceWriter tag(text);
+        tag.Put("</");
+        tag.Put(el.qname);
+        tag.Put('>');
     }
     pass.out->elements[el.index].end = text.size();
     pass.out->endOrder.push_back(el.index);
@@ -1277,9 +1340,9 @@ void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*pref
     holder.textLine = pass.lineMap ? holder.line + (line - pass.open.back().rawLine) : line;
 }
 
-void OnCharacters(void* ctx, const xmlChar* ch, int len)
+// `plain`: `ch` is known to hold nothing that is escaped.
+void Characters(Pass& pass, const xmlChar* ch, int len, bool plain = false)
 {
-    Pass& pass = PassOf(ctx);
     if (pass.failed || pass.open.empty())
         return;
     if (pass.open.back().nil) {
@@ -1293,7 +1356,10 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
         return;
     }
     CloseStartTag(pass);
-    AppendEscaped(pass.out->text, View(ch, ch + len), false);
+    if (plain)
+        pass.out->text.append(reinterpret_cast<const char*>(ch), static_cast<size_t>(len));
+    else
+        AppendEscaped(pass.out->text, View(ch, ch + len), false);
     if (pass.textLines)
         NoteTextLine(pass, ch, len);
 }
@@ -1301,9 +1367,8 @@ void OnCharacters(void* ctx, const xmlChar* ch, int len)
 // Comments and processing instructions inside the root are kept as written:
 // gSOAP passes over them where it reads typed content, and open content,
 // kept as its own text, keeps them.
-void OnComment(void* ctx, const xmlChar* value)
+void Comment(Pass& pass, const xmlChar* value)
 {
-    Pass& pass = PassOf(ctx);
     if (pass.failed || pass.open.empty())
         return;
     CloseStartTag(pass);
@@ -1313,9 +1378,8 @@ void OnComment(void* ctx, const xmlChar* value)
     text += "-->";
 }
 
-void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
+void ProcessingInstruction(Pass& pass, const xmlChar* target, const xmlChar* data)
 {
-    Pass& pass = PassOf(ctx);
     if (pass.failed || pass.open.empty())
         return;
     CloseStartTag(pass);
@@ -1328,6 +1392,68 @@ void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* da
     }
     text += "?>";
 }
+
+void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
+                    const xmlChar** namespaces, int nbAttributes, int /*nbDefaulted*/, const xmlChar** attributes)
+{
+    StartElement(PassOf(ctx), localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, attributes);
+}
+
+void OnEndElement(void* ctx, const xmlChar* /*localname*/, const xmlChar* /*prefix*/, const xmlChar* /*uri*/)
+{
+    EndElement(PassOf(ctx));
+}
+
+void OnCharacters(void* ctx, const xmlChar* ch, int len)
+{
+    Characters(PassOf(ctx), ch, len);
+}
+
+void OnComment(void* ctx, const xmlChar* value)
+{
+    Comment(PassOf(ctx), value);
+}
+
+void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
+{
+    ProcessingInstruction(PassOf(ctx), target, data);
+}
+
+// What the scanner reads, to the same handlers.
+class ScannedEvents final : public scan::Events {
+public:
+    explicit ScannedEvents(Pass& pass) : m_pass(pass) {}
+
+    bool StartElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
+                      const xmlChar** namespaces, int nbAttributes, const xmlChar** attributes) override
+    {
+        schema::StartElement(m_pass, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, attributes);
+        return !m_pass.failed;
+    }
+    bool EndElement() override
+    {
+        schema::EndElement(m_pass);
+        return !m_pass.failed;
+    }
+    bool Characters(const xmlChar* text, int length, bool plain) override
+    {
+        schema::Characters(m_pass, text, length, plain);
+        return !m_pass.failed;
+    }
+    bool Comment(const xmlChar* value) override
+    {
+        schema::Comment(m_pass, value);
+        return !m_pass.failed;
+    }
+    bool ProcessingInstruction(const xmlChar* target, const xmlChar* data) override
+    {
+        schema::ProcessingInstruction(m_pass, target, data);
+        return !m_pass.failed;
+    }
+
+private:
+    Pass& m_pass;
+};
 
 // Internal entities are expanded; an external one is refused where it is
 // declared, before anything could load it.
@@ -1924,14 +2050,14 @@ private:
 std::string UndecodableByte(const std::string& input, int& line);
 
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
-             ManyAttributes many, TextLines lines, const std::vector<int>* lineMap = nullptr);
+             ManyAttributes many, TextLines lines, FirstReader reader, const std::vector<int>* lineMap = nullptr);
 
 } // namespace
 
 bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences, ManyAttributes many,
-                     TextLines lines)
+                     TextLines lines, FirstReader reader)
 {
-    return Conform(input, out, resolveReferences, true, many, lines);
+    return Conform(input, out, resolveReferences, true, many, lines, reader);
 }
 
 namespace {
@@ -1970,7 +2096,7 @@ std::string RenamedPrefix(const std::unordered_set<std::string_view>& declared, 
 }
 
 bool Conform(const std::string& input, ConformedText& out, bool resolveReferences, bool shortenStartTags,
-             ManyAttributes many, TextLines lines, const std::vector<int>* lineMap)
+             ManyAttributes many, TextLines lines, FirstReader reader, const std::vector<int>* lineMap)
 {
     out.text.clear();
     out.elements.clear();
@@ -2003,64 +2129,94 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         out.errorLine = 1;
         return false;
     }
+    Pass pass;
+    const auto setUp = [&](Pass& p) {
+        p.out = &out;
+        p.textLines = lines == TextLines::Noted;
+        p.documentNs = kDocumentNamespace;
+        p.shortenStartTags = shortenStartTags;
+        p.idsOnce = resolveReferences;
+        p.typeRenamed = RenamedPrefix(renamings, "ovt");
+        p.lineMap = lineMap;
+    };
+    setUp(pass);
+    // The scanner reads the common text; whatever it does not read, libxml2
+    // reads from the start (the scanner tells no line of text: a pass that
+    // notes where text is is libxml2's).
+    bool scanned = false;
+    if (reader != FirstReader::Libxml2Only && lines == TextLines::Skipped) {
+        scan::Scanner scanner;
+        pass.scanner = &scanner;
+        ScannedEvents events(pass);
+        scanned = scanner.Scan(*source, events) && !pass.failed;
+        pass.scanner = nullptr;
+        if (!scanned) {
+            out.text.clear();
+            out.elements.clear();
+            out.fullStartTags.clear();
+            out.endOrder.clear();
+            out.error.clear();
+            out.errorLine = 0;
+            if (reader == FirstReader::ScannerOnly)
+                return false;
+            pass = Pass();
+            setUp(pass);
+        }
+    }
     std::string stripped;
     std::vector<TakenOutTag> taken;
-    const bool takeOut = many == ManyAttributes::CheckedFirst && AsciiCompatible(*source) &&
+    const bool takeOut = !scanned && many == ManyAttributes::CheckedFirst && AsciiCompatible(*source) &&
                          TakeOutPlainAttributes(*source, stripped, taken);
-    const std::string& parsed = takeOut ? stripped : *source;
-    xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(parsed.data(), static_cast<int>(parsed.size()));
-    if (!parser) {
-        out.error = "the text is not XML: it is empty";
-        out.errorLine = 1;
-        return false;
-    }
-    // Options may change the handler, so each pass has its own.
-    xmlSAXHandler handler = MakeHandler();
-    xmlSAXHandlerPtr ownHandler = parser->sax;
-    parser->sax = &handler;
-    parser->userData = parser;
-    Pass pass;
-    pass.parser = parser;
-    pass.out = &out;
-    pass.textLines = lines == TextLines::Noted;
-    pass.documentNs = kDocumentNamespace;
-    pass.shortenStartTags = shortenStartTags;
-    pass.taken = taken.empty() ? nullptr : &taken;
-    pass.idsOnce = resolveReferences;
-    pass.typeRenamed = RenamedPrefix(renamings, "ovt");
-    pass.lineMap = lineMap;
-    parser->_private = &pass;
-    xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
+    if (!scanned) {
+        const std::string& parsed = takeOut ? stripped : *source;
+        xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(parsed.data(), static_cast<int>(parsed.size()));
+        if (!parser) {
+            out.error = "the text is not XML: it is empty";
+            out.errorLine = 1;
+            return false;
+        }
+        // Options may change the handler, so each pass has its own.
+        xmlSAXHandler handler = MakeHandler();
+        xmlSAXHandlerPtr ownHandler = parser->sax;
+        parser->sax = &handler;
+        parser->userData = parser;
+        pass.parser = parser;
+        pass.taken = taken.empty() ? nullptr : &taken;
+        parser->_private = &pass;
+        xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
 
-    {
-        const QuietDecoding quiet(pass);
-        xmlParseDocument(parser);
-    }
-    if (pass.undecodable) {
-        // What the parser says after such a byte follows from it.
-        out.error = UndecodableByte(*source, out.errorLine);
-        pass.failed = true;
-    }
-    if (!pass.failed && (!parser->wellFormed || !parser->nsWellFormed))
-        Refuse(pass, "the text is not XML", parser->input ? parser->input->line : 0);
-    if (!pass.failed && pass.open.size() != 0)
-        Refuse(pass, "the text is not XML: the root element is not closed", LineHere(pass));
+        {
+            const QuietDecoding quiet(pass);
+            xmlParseDocument(parser);
+        }
+        if (pass.undecodable) {
+            // What the parser says after such a byte follows from it.
+            out.error = UndecodableByte(*source, out.errorLine);
+            pass.failed = true;
+        }
+        if (!pass.failed && (!parser->wellFormed || !parser->nsWellFormed))
+            Refuse(pass, "the text is not XML", parser->input ? parser->input->line : 0);
+        if (!pass.failed && pass.open.size() != 0)
+            Refuse(pass, "the text is not XML: the root element is not closed", LineHere(pass));
 
-    parser->sax = ownHandler;
-    if (parser->myDoc)
-        xmlFreeDoc(parser->myDoc);
-    parser->myDoc = nullptr;
-    xmlFreeParserCtxt(parser);
-    // Refused with attributes taken out: read as written, for libxml2's own
-    // error and line.
-    if (pass.failed && takeOut)
-        return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2, lines, lineMap);
+        parser->sax = ownHandler;
+        if (parser->myDoc)
+            xmlFreeDoc(parser->myDoc);
+        parser->myDoc = nullptr;
+        xmlFreeParserCtxt(parser);
+        pass.parser = nullptr;
+        // Refused with attributes taken out: read as written, for libxml2's own
+        // error and line.
+        if (pass.failed && takeOut)
+            return Conform(input, out, resolveReferences, shortenStartTags, ManyAttributes::AllByLibxml2, lines,
+                           FirstReader::Libxml2Only, lineMap);
+    }
     if (!pass.failed && resolveReferences && (!pass.references.empty() || !pass.foreignReferences.empty())) {
         // Rare: resolve the references in the text and read it again, so
         // that gSOAP sees every object where it is referred to. What is
         // resolved is the text in full.
         if (!out.fullStartTags.empty() && shortenStartTags)
-            return Conform(input, out, true, false, many, lines);
+            return Conform(input, out, true, false, many, lines, reader);
         std::string resolved;
         std::vector<int> resolvedLines;
         ReferenceResolver resolver(out, pass, resolved, resolvedLines);
@@ -2077,7 +2233,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         std::string ovRenamed = out.ovRenamed;
         std::string xsiRenamed = out.xsiRenamed;
         std::vector<ResolvedReference> references = resolver.TakeReferences();
-        const bool read = Conform(resolved, out, false, true, many, lines, &resolvedLines);
+        const bool read = Conform(resolved, out, false, true, many, lines, reader, &resolvedLines);
         out.ovRenamed = std::move(ovRenamed);
         out.xsiRenamed = std::move(xsiRenamed);
         if (read)
@@ -2250,6 +2406,69 @@ std::string KeptText(const ConformedText& conformed, size_t begin, size_t end)
     }
     kept.append(conformed.text, at, end - at);
     return kept;
+}
+
+std::string FirstReadersDiffer(const std::string& input, bool resolveReferences)
+{
+    ConformedText scanned;
+    const bool scannedRead = ConformDocument(input, scanned, resolveReferences, ManyAttributes::CheckedFirst,
+                                             TextLines::Skipped, FirstReader::ScannerOnly);
+    if (!scannedRead && scanned.error.empty())
+        return std::string(); // it gave way
+    ConformedText read;
+    const bool libxml2Read = ConformDocument(input, read, resolveReferences, ManyAttributes::CheckedFirst,
+                                             TextLines::Skipped, FirstReader::Libxml2Only);
+    const auto refusal = [](const ConformedText& c) { return c.error + " (line " + std::to_string(c.errorLine) + ")"; };
+    if (scannedRead && !libxml2Read)
+        return "the scanner read what libxml2 refuses: " + refusal(read);
+    // What the scanner reads, the references may still refuse.
+    if (!scannedRead)
+        return libxml2Read || refusal(scanned) != refusal(read)
+                   ? "the references of the scanner's reading refuse it otherwise: " + refusal(scanned) + " against " +
+                         (libxml2Read ? std::string("none") : refusal(read))
+                   : std::string();
+    if (scanned.text != read.text) {
+        size_t at = 0;
+        while (at < scanned.text.size() && at < read.text.size() && scanned.text[at] == read.text[at])
+            ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        return "the plain texts differ at " + std::to_string(at) + ": \"" + scanned.text.substr(from, 80) +
+               "\" against \"" + read.text.substr(from, 80) + "\"";
+    }
+    if (scanned.elements.size() != read.elements.size())
+        return "the elements differ in number";
+    for (size_t i = 0; i < read.elements.size(); ++i) {
+        const ConformedElement& a = scanned.elements[i];
+        const ConformedElement& b = read.elements[i];
+        if (a.start != b.start || a.end != b.end || a.line != b.line || a.textLine != b.textLine)
+            return "the element " + std::to_string(i) + " differs (line " + std::to_string(a.line) + " against " +
+                   std::to_string(b.line) + ")";
+    }
+    if (scanned.fullStartTags.size() != read.fullStartTags.size())
+        return "the full start tags differ in number";
+    for (size_t i = 0; i < read.fullStartTags.size(); ++i) {
+        const FullStartTag& a = scanned.fullStartTags[i];
+        const FullStartTag& b = read.fullStartTags[i];
+        if (a.at != b.at || a.length != b.length || a.text != b.text)
+            return "the full start tag " + std::to_string(i) + " differs: " + a.text + " against " + b.text;
+    }
+    if (scanned.endOrder != read.endOrder)
+        return "the order elements end in differs";
+    if (scanned.bareReferences != read.bareReferences)
+        return "the bare references differ";
+    if (scanned.references.size() != read.references.size())
+        return "the references differ in number";
+    for (size_t i = 0; i < read.references.size(); ++i) {
+        const ResolvedReference& a = scanned.references[i];
+        const ResolvedReference& b = read.references[i];
+        if (a.element != b.element || a.target != b.target || a.written != b.written)
+            return "the reference " + std::to_string(i) + " differs";
+    }
+    if (scanned.ovRenamed != read.ovRenamed || scanned.xsiRenamed != read.xsiRenamed)
+        return "the renamed prefixes differ";
+    if (!scanned.error.empty() || scanned.errorLine != 0)
+        return "the scanner read with an error noted";
+    return std::string();
 }
 
 std::string_view ContentOf(const ConformedText& conformed, const ConformedElement& element)

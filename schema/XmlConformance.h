@@ -5,8 +5,9 @@
 // is not XML and misreads some that is (references above U+FFFF, declared
 // encodings, internal entities, line ends, attribute white space). So every
 // document is first read by libxml2, a conforming parser, with no network
-// and no external entity, and handed to gSOAP as the same information in
-// one plain form that gSOAP reads right:
+// and no external entity (or, for the common document, by a scanner that
+// reads it exactly as libxml2 does: see FirstReader), and handed to gSOAP
+// as the same information in one plain form that gSOAP reads right:
 //   - UTF-8 whatever the declared encoding, without declaration or DTD;
 //   - every reference and internal entity expanded, line ends and attribute
 //     values normalised, and written back with the five predefined escapes
@@ -105,8 +106,23 @@ enum class ManyAttributes { CheckedFirst, AllByLibxml2 };
 // Only the message of a failed read needs where an element's own text is
 // (textLine): a read that goes well does not note it.
 enum class TextLines { Skipped, Noted };
+// The text is read first by a scanner of our own (FastConformance.h), which
+// reads the common document exactly as libxml2 does, at a fraction of its
+// cost, and gives way to libxml2 for anything else: every text it does not
+// read, and every one refused, is read by libxml2 from the start. Tests
+// compare the two: ScannerOnly returns false with an empty error where the
+// scanner gives way.
+enum class FirstReader { ScannerFirst, Libxml2Only, ScannerOnly };
 bool ConformDocument(const std::string& input, ConformedText& out, bool resolveReferences = true,
-                     ManyAttributes many = ManyAttributes::CheckedFirst, TextLines lines = TextLines::Skipped);
+                     ManyAttributes many = ManyAttributes::CheckedFirst, TextLines lines = TextLines::Skipped,
+                     FirstReader reader = FirstReader::ScannerFirst);
+
+// What tells the scanner's reading of `input` from libxml2's (both with
+// `resolveReferences`), for tests and fuzzing: empty where the scanner gives
+// way or reads exactly what libxml2 reads (the whole result, byte for byte,
+// or the same refusal where the references of what it read refuse it);
+// otherwise the first difference, in words.
+std::string FirstReadersDiffer(const std::string& input, bool resolveReferences = true);
 
 // The element whose start tag is the last one at or before `offset` of the
 // plain text, or nullptr.

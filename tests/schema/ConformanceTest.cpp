@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -900,4 +903,130 @@ TEST(Conformance, ExpansionAndLengthFaultsAreToldForWhatTheyAre)
     ASSERT_FALSE(loomer::schema::ConformDocument(longValue, read));
     EXPECT_EQ(3, read.errorLine) << read.error;
     EXPECT_NE(std::string::npos, read.error.find("an attribute value is longer than the readers take")) << read.error;
+}
+
+// The scanner that reads the common document first reads exactly what
+// libxml2 reads (the whole result: plain text, elements and their lines,
+// full start tags, references), and gives way for the rest: every case above,
+// of every kind, and every document the repository holds.
+TEST(Conformance, ScannerReadsAsLibxml2)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const Kind& kind : Kinds()) {
+        for (const ValidCase& c : ValidCases())
+            texts.emplace_back(std::string(kind.name) + ": " + c.name,
+                               c.transform ? c.transform(kind.document(c.given)) : kind.document(c.given));
+        for (const RefusedCase& c : RefusedCases())
+            texts.emplace_back(std::string(kind.name) + ": " + c.name,
+                               c.transform ? c.transform(kind.document(c.given)) : kind.document(c.given));
+    }
+    const char* source = std::getenv("LOOMER_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    size_t files = 0;
+    for (const char* folder : {"examples/repo", "tests", "fuzz/seeds"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                texts.emplace_back(entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+                ++files;
+            }
+    EXPECT_GT(files, 40u);
+    size_t scanned = 0;
+    for (const auto& [name, text] : texts) {
+        for (const bool resolve : {true, false})
+            EXPECT_EQ("", loomer::schema::FirstReadersDiffer(text, resolve)) << name;
+        loomer::schema::ConformedText read;
+        scanned += loomer::schema::ConformDocument(text, read, true, loomer::schema::ManyAttributes::CheckedFirst,
+                                                   loomer::schema::TextLines::Skipped,
+                                                   loomer::schema::FirstReader::ScannerOnly);
+    }
+    // Every document of the repository is one the scanner reads.
+    EXPECT_GE(scanned, files);
+}
+
+// What the scanner reads itself, and where it gives way to libxml2: either
+// way the result is libxml2's.
+TEST(Conformance, ScannerGivesWayWhereItDoesNotReadExactly)
+{
+    const std::string many = Numbered("a", 100);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool scanned;
+    };
+    const std::vector<Case> cases = {
+        {"references", InRoot("<ov:Other a=\"&lt;&#x1F600;&#10;\">&amp;&#65;&gt;x > y&#13;</ov:Other>"), true},
+        {"white space in a value", InRoot("<ov:Other a=\"a\tb\nc\"/>"), true},
+        {"start tag over lines", InRoot("<ov:Other\n  a=\"1\"\n\n>t</ov:Other  >"), true},
+        {"CDATA, empty or not", InRoot("<ov:Other><![CDATA[]]></ov:Other><ov:Other><![CDATA[<&]]]></ov:Other>"), true},
+        {"comments and instructions", InRoot("<!---->\n<?pi?><?pi  d ?><!-- c - d -->", "<!-- a --><?p q?>\n"), true},
+        {"declaration, mark and standalone",
+         "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8' standalone=\"yes\" ?>" + InRoot("<ov:Other/>"), true},
+        {"namespaces of open content", InRoot("<Foo xmlns=\"urn:y\"><Bar xmlns=\"\"/><p:Baz p:a=\"1\"/></Foo>"), true},
+        {"type, nil and references",
+         InRoot("<ov:Other xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"p:T\" id=\"a\">"
+                "<ov:Note xsi:nil=\"true\"/></ov:Other><ov:Other href=\"#a\"/>"),
+         true},
+        {"many attributes", InRoot("<ov:Other" + many + "/><p:Other" + many + "/>"), true},
+        {"document type", InRoot("<ov:Other/>", "<!DOCTYPE ov:Orvex>"), false},
+        {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + InRoot("<ov:Other/>"), false},
+        {"names beyond ASCII", InRoot("<ov:Othér/><名前 xmlns=\"urn:n\" 属性=\"1\" a·b=\"2\"><p:ẞ/></名前>"), true},
+        {"a character no name holds", InRoot("<ov:a×b/>"), false},
+        {"a name beginning with a combining mark", InRoot("<ov:\xCC\x81a/>"), false},
+        {"a prefix bound to nothing", InRoot("<q:Other/>"), false},
+        {"an attribute twice", InRoot("<ov:Other a=\"1\" a=\"2\"/>"), false},
+        {"an attribute twice in one namespace", InRoot("<ov:Other xmlns:q=\"urn:p\" p:a=\"1\" q:a=\"2\"/>"), false},
+        {"a CDATA end in text", InRoot("<ov:Other>]]></ov:Other>"), false},
+        {"a double hyphen in a comment", InRoot("<!-- a -- b -->"), false},
+        {"an attribute of XML's namespace", InRoot("<ov:Other xml:lang=\"en\"/>"), false},
+        {"version 1.1", "<?xml version=\"1.1\"?>" + InRoot("<ov:Other/>"), false},
+        {"an undeclared entity", InRoot("<ov:Other>&nbsp;</ov:Other>"), false},
+        {"a nil element with content",
+         InRoot("<ov:Other xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:nil=\"true\">x</ov:Other>"),
+         false},
+        {"an unclosed root", "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\">", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loomer::schema::ConformedText read;
+        EXPECT_EQ(c.scanned, loomer::schema::ConformDocument(
+                                 c.text, read, true, loomer::schema::ManyAttributes::CheckedFirst,
+                                 loomer::schema::TextLines::Skipped, loomer::schema::FirstReader::ScannerOnly))
+            << read.error;
+        for (const bool resolve : {true, false})
+            EXPECT_EQ("", loomer::schema::FirstReadersDiffer(c.text, resolve));
+    }
+}
+
+// What would make the scanner's lookups quadratic is read in linear time:
+// thousands of prefixes declared with every name written under the first of
+// them, and thousands of names that differ only inside.
+TEST(Conformance, ScannerReadsManyPrefixesAndNamesInLinearTime)
+{
+    using loomer::schema::ConformDocument;
+    const auto scanned = [](const std::string& text) {
+        loomer::schema::ConformedText read;
+        return ConformDocument(text, read, true, loomer::schema::ManyAttributes::CheckedFirst,
+                               loomer::schema::TextLines::Skipped, loomer::schema::FirstReader::ScannerOnly);
+    };
+    const auto prefixes = [](int n) {
+        std::string declarations;
+        std::string elements;
+        for (int i = 0; i < n; ++i) {
+            declarations += " xmlns:n" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
+            elements += "<f:E/>";
+        }
+        return InRoot("<f:R xmlns:f=\"urn:f\"" + declarations + ">" + elements + "</f:R>");
+    };
+    const auto names = [](int n) {
+        const std::string padding(24, 'x');
+        std::string attributes;
+        for (int i = 0; i < n; ++i)
+            attributes += " a" + padding + std::to_string(i) + padding + "=\"1\"";
+        return InRoot("<p:R" + attributes + "/>");
+    };
+    for (const auto& make : {std::function<std::string(int)>(prefixes), std::function<std::string(int)>(names)}) {
+        ASSERT_TRUE(scanned(make(10)));
+        EXPECT_TRUE(GrowsLinearly(2000, [&](int n) { return [text = make(n), &scanned] { scanned(text); }; }));
+    }
 }
