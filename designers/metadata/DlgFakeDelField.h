@@ -3,8 +3,10 @@
 // deleted, the value written into it, and whether null is shown. The
 // caller hands in the held setting and takes it back after OK.
 
+#include <utility>
 #include <vector>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/TableSettingsEdits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -53,6 +55,11 @@ private:
     // The entry selected when the dialog opened; above 0 when the held
     // field named a listed field.
     int m_openedIndex = 0;
+    // The entry shown before the latest change of the field.
+    int m_shownIndex = 0;
+    // The delete value and flag a chosen field showed when the empty entry
+    // cleared them: a field chosen again gives them back.
+    DetourRecords<std::pair<CString, bool>> m_valueLeft;
 
     CComboBox m_comboField;
     CEdit m_editValue;
