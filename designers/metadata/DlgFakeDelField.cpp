@@ -102,10 +102,10 @@ void CDlgFakeDelField::OnFieldChanged()
     // what they held when a field was left for it.
     static const CString kFieldChosen(L"field");
     if (left > 0 && index <= 0)
-        m_valueLeft.Take(kFieldChosen, {m_editValue.GetWindowText(), m_checkAllowNull.GetCheck() == BST_CHECKED});
+        m_valueDetours->Take(kFieldChosen, {m_editValue.GetWindowText(), m_checkAllowNull.GetCheck() == BST_CHECKED});
     EnableValue(index > 0);
     if (index > 0 && left <= 0) {
-        if (const std::pair<CString, bool>* taken = m_valueLeft.TakenFrom(kFieldChosen)) {
+        if (const std::pair<CString, bool>* taken = m_valueDetours->TakenFrom(kFieldChosen)) {
             m_editValue.SetWindowText(taken->first);
             m_checkAllowNull.SetCheck(taken->second ? BST_CHECKED : BST_UNCHECKED);
             return;

@@ -26,6 +26,10 @@ public:
     // entry chosen again gives it back when its field is one the list
     // cannot show.
     void SetReadSetting(const SoftDeleteSetting& read) { m_read = read; }
+    // Where the delete value and flag a field showed when the empty entry
+    // cleared them are kept, for the run; the dialog keeps them itself when
+    // none is given.
+    void SetValueDetours(DetourRecords<std::pair<CString, bool>>* records) { m_valueDetours = records; }
     const SoftDeleteSetting& GetSetting() const { return m_setting; }
 
     BOOL OnInitDialog() override;
@@ -60,6 +64,7 @@ private:
     // The delete value and flag a chosen field showed when the empty entry
     // cleared them: a field chosen again gives them back.
     DetourRecords<std::pair<CString, bool>> m_valueLeft;
+    DetourRecords<std::pair<CString, bool>>* m_valueDetours = &m_valueLeft;
 
     CComboBox m_comboField;
     CEdit m_editValue;

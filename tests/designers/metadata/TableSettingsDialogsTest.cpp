@@ -539,3 +539,26 @@ TEST(SoftDelete, SettingAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
         EXPECT_EQ(saved, untouched);
     }
 }
+
+// A delete value typed, then the empty entry chosen and confirmed: the field
+// chosen again later in the run gives back the value typed.
+TEST(SoftDelete, ValueTypedComesBackWhenAFieldIsChosenAgainLaterInTheRun)
+{
+    const std::string text = Orders("<ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\" AllowNull=\"false\"/>");
+    for (const LaterInTheRun later : {SettingsOpenedAgain, OtherSettingsOpenedAgain, AfterApply}) {
+        SCOPED_TRACE(kLaterInTheRun[later]);
+        const std::string saved = SetBackLaterInTheRun(
+            text, kSoftDelete, IDC_SOFT_DELETE, later,
+            [](DialogDriver& d) {
+                d.SetText(IDC_SOFT_DELETE_VALUE, L"7");
+                d.Select(IDC_SOFT_DELETE_FIELD, 0);
+                d.Click(IDOK);
+            },
+            [](DialogDriver& d) {
+                d.SelectText(IDC_SOFT_DELETE_FIELD, L"id caption");
+                EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), CString(L"7"));
+                d.Click(IDOK);
+            });
+        EXPECT_TRUE(Holds(saved, "<ov:FakeDeleteInfo FieldName=\"id\" Value=\"7\" AllowNull=\"false\"")) << saved;
+    }
+}
