@@ -267,6 +267,7 @@ void CDataXml::ForgetRead()
     m_renames.clear();
     m_fieldDetours.clear();
     m_treeRootDetours.Clear();
+    m_softDeleteDetours.Clear();
     m_queryFieldDetours.Clear();
     m_readFields.clear();
     m_readOrder.clear();
@@ -341,6 +342,7 @@ void CDataXml::ReadFields()
     m_renames.clear();
     m_fieldDetours.clear();
     m_treeRootDetours.Clear();
+    m_softDeleteDetours.Clear();
     m_queryFieldDetours.Clear();
     m_readPageControls.clear();
     m_readFields.clear();

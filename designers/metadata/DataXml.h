@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "designers/metadata/FieldDetours.h"
@@ -96,6 +97,10 @@ public:
     // The root parent code the table's tree held when the run left it
     // without a field, kept for the whole run (CDlgDataXmlTreeSet).
     DetourRecords<CString>& TreeRootDetours() { return m_treeRootDetours; }
+    // The delete value and flag the soft-delete setting showed when the run
+    // left a field for the empty entry, kept for the whole run
+    // (CDlgFakeDelField).
+    DetourRecords<std::pair<CString, bool>>& SoftDeleteDetours() { return m_softDeleteDetours; }
     // The check boxes each field showed when a query row's field choice
     // left it, by field name, kept for the whole run
     // (CDlgDataXmlSearchConfig).
@@ -316,6 +321,7 @@ private:
     // The run's records of the field editors' choices (DetoursOf).
     std::map<const OVDataXml::_ov__Field*, FieldDetours> m_fieldDetours;
     DetourRecords<CString> m_treeRootDetours;
+    DetourRecords<std::pair<CString, bool>> m_softDeleteDetours;
     DetourRecords<QueryFieldChecks> m_queryFieldDetours;
     // The run's renames of field identifiers, in the order made.
     std::vector<std::pair<std::wstring, std::wstring>> m_renames;

@@ -107,6 +107,7 @@ void CDlgDataXmlOthSet::OnSoftDelete()
     dialog.SetTable(m_pTable);
     dialog.SetSetting(m_settings.softDelete);
     dialog.SetReadSetting(ReadSettings().softDelete);
+    dialog.SetValueDetours(&GetDataXml()->SoftDeleteDetours());
     if (dialog.DoModal() == IDOK)
         m_settings.softDelete = dialog.GetSetting();
 }

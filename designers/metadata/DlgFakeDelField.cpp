@@ -70,6 +70,7 @@ BOOL CDlgFakeDelField::OnInitDialog()
         const CString& nickName = m_offered[i].nickName;
         if (!nickName.IsEmpty() && nickName == m_setting.field) {
             m_openedIndex = static_cast<int>(i) + 1;
+            m_shownIndex = m_openedIndex;
             m_comboField.SetCurSel(m_openedIndex);
             EnableValue(true);
             break;
@@ -93,10 +94,25 @@ void CDlgFakeDelField::EnableValue(bool enable)
 
 void CDlgFakeDelField::OnFieldChanged()
 {
-    // The entry the dialog opened on, chosen again, shows what it showed.
     const int index = m_comboField.GetCurSel();
-    if (index == m_openedIndex) {
-        EnableValue(index > 0);
+    const int left = m_shownIndex;
+    m_shownIndex = index;
+    // The delete value and flag belong to whichever field is chosen: only
+    // the empty entry clears them, and a field chosen after it gives back
+    // what they held when a field was left for it.
+    static const CString kFieldChosen(L"field");
+    if (left > 0 && index <= 0)
+        m_valueDetours->Take(kFieldChosen, {m_editValue.GetWindowText(), m_checkAllowNull.GetCheck() == BST_CHECKED});
+    EnableValue(index > 0);
+    if (index > 0 && left <= 0) {
+        if (const std::pair<CString, bool>* taken = m_valueDetours->TakenFrom(kFieldChosen)) {
+            m_editValue.SetWindowText(taken->first);
+            m_checkAllowNull.SetCheck(taken->second ? BST_CHECKED : BST_UNCHECKED);
+            return;
+        }
+    }
+    // The entry the dialog opened on, chosen again, shows what it showed.
+    if (index == m_openedIndex && (index <= 0 || left <= 0)) {
         ShowHeld();
         return;
     }
@@ -104,10 +120,7 @@ void CDlgFakeDelField::OnFieldChanged()
         const bool asRead = ReadShowsAsEmptyEntry();
         m_editValue.SetWindowText(asRead ? m_read.value : CString());
         m_checkAllowNull.SetCheck(!asRead || m_read.allowNull ? BST_CHECKED : BST_UNCHECKED);
-        EnableValue(false);
-        return;
     }
-    EnableValue(true);
 }
 
 void CDlgFakeDelField::OnOK()

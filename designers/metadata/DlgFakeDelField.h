@@ -3,8 +3,10 @@
 // deleted, the value written into it, and whether null is shown. The
 // caller hands in the held setting and takes it back after OK.
 
+#include <utility>
 #include <vector>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/TableSettingsEdits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -24,6 +26,10 @@ public:
     // entry chosen again gives it back when its field is one the list
     // cannot show.
     void SetReadSetting(const SoftDeleteSetting& read) { m_read = read; }
+    // Where the delete value and flag a field showed when the empty entry
+    // cleared them are kept, for the run; the dialog keeps them itself when
+    // none is given.
+    void SetValueDetours(DetourRecords<std::pair<CString, bool>>* records) { m_valueDetours = records; }
     const SoftDeleteSetting& GetSetting() const { return m_setting; }
 
     BOOL OnInitDialog() override;
@@ -53,6 +59,12 @@ private:
     // The entry selected when the dialog opened; above 0 when the held
     // field named a listed field.
     int m_openedIndex = 0;
+    // The entry shown before the latest change of the field.
+    int m_shownIndex = 0;
+    // The delete value and flag a chosen field showed when the empty entry
+    // cleared them: a field chosen again gives them back.
+    DetourRecords<std::pair<CString, bool>> m_valueLeft;
+    DetourRecords<std::pair<CString, bool>>* m_valueDetours = &m_valueLeft;
 
     CComboBox m_comboField;
     CEdit m_editValue;

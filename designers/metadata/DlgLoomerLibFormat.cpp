@@ -216,7 +216,14 @@ void CDlgLoomerLibFormat::UpdateSample(const CString& text)
 
 LRESULT CDlgLoomerLibFormat::OnPageFormatChanged(WPARAM wParam, LPARAM)
 {
-    UpdateSample(*reinterpret_cast<const CString*>(wParam));
+    // The format is the checked kind's page's. The number or percent page
+    // the other radio hides keeps its own: its decimals, bounded as the
+    // focus left them for that radio, report only after the radio took it.
+    const auto* text = reinterpret_cast<const CString*>(wParam);
+    if ((m_pageNumber.Reported(text) && IsDlgButtonChecked(IDC_PERCENT) == BST_CHECKED) ||
+        (m_pagePercent.Reported(text) && NumberChecked()))
+        return 0;
+    UpdateSample(*text);
     return 0;
 }
 

@@ -21,6 +21,8 @@ public:
 
     void SetParentDialog(CWnd* parent) { m_pParent = parent; }
     CString GetFormat() const { return m_strFormat; }
+    // Whether a WM_FORMAT_PAGE_CHANGED carrying `text` came from this page.
+    bool Reported(const CString* text) const { return text == &m_strFormat; }
 
     // A page has no OK or Cancel of its own.
     void OnOK() override {}

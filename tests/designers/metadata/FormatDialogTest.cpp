@@ -108,6 +108,31 @@ TEST(FormatDialog, WarningOnLeavingTheBoxForOkKeepsTheDialogOpen)
     EXPECT_EQ(1, boxes.Count());
 }
 
+// 百分比 clicked right from a number decimals box holding too many places:
+// the box is bounded as the focus leaves it, and the format OK takes is the
+// percent page's that the dialog shows, not the number page's bounded one.
+TEST(FormatDialog, KindChosenFromABoundedDecimalsBoxTakesThatKindsFormat)
+{
+    MessageBoxHook boxes;
+    boxes.Expect(L"最大小数位数为20！", IDOK);
+    int chosen = 0;
+    ModalDriver driver;
+    driver.Expect(DialogId(CDlgLoomerLibFormat::IDD), [&](DialogDriver& d) {
+        DialogDriver page(Format(d).GetNumberPage());
+        page.SetText(IDC_DECIMALS, L"900");
+        page.Focus(IDC_DECIMALS);
+        d.Click(IDC_PERCENT);
+        d.ProcessEvents();
+        EXPECT_EQ(L"20", page.Text(IDC_DECIMALS));
+        d.Click(IDOK);
+    });
+    CDlgLoomerLibFormat dialog(nullptr, FORMAT_NUMBER, L"0.00", FORMAT_MODE_DECIMAL);
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(1, boxes.Count());
+    EXPECT_EQ(FORMAT_PERCENT, dialog.GetChosenKind());
+    EXPECT_EQ(CString(L"0.00%"), dialog.GetFormat());
+}
+
 TEST(FormatDialog, MoreThanTwentyPlacesAreRefusedOnOK)
 {
     MessageBoxHook boxes;

@@ -203,6 +203,44 @@ TEST(SoftDelete, EntryChosenAgainShowsAndKeepsTheHeldSetting)
     }
 }
 
+// The empty entry clears the delete value and flag; a field chosen after it,
+// the one left or another, gives back what they held when it was left,
+// typed edits included.
+TEST(SoftDelete, FieldChosenAfterTheEmptyEntryGivesBackTheValueItHeld)
+{
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+        int chosen;
+        const wchar_t* field;
+        const wchar_t* value;
+    } cases[] = {
+        {"another field", nullptr, 1, L"id", L"1"},
+        {"the field left, after a typed value", L"7", 3, L"name", L"7"},
+    };
+    MessageBoxHook boxes;
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Orders()));
+    for (const auto& c : cases) {
+        CDlgFakeDelField dialog;
+        dialog.SetTable(&doc.Table());
+        dialog.SetSetting({L"name", L"1", false});
+        ModalDriver driver;
+        driver.Expect(kSoftDelete, [&](DialogDriver& d) {
+            if (c.typed)
+                d.SetText(IDC_SOFT_DELETE_VALUE, c.typed);
+            d.Select(IDC_SOFT_DELETE_FIELD, 0);
+            EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), CString()) << c.name;
+            d.Select(IDC_SOFT_DELETE_FIELD, c.chosen);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(dialog.GetSetting().field, CString(c.field)) << c.name;
+        EXPECT_EQ(dialog.GetSetting().value, CString(c.value)) << c.name;
+        EXPECT_FALSE(dialog.GetSetting().allowNull) << c.name;
+    }
+}
+
 TEST(SoftDelete, ChosenFieldNeedsADeleteValue)
 {
     MessageBoxHook boxes;
@@ -499,5 +537,28 @@ TEST(SoftDelete, SettingAsReadComesBackWhenItsEntryIsChosenAgainLaterInTheRun)
                 d.Click(IDOK);
             });
         EXPECT_EQ(saved, untouched);
+    }
+}
+
+// A delete value typed, then the empty entry chosen and confirmed: the field
+// chosen again later in the run gives back the value typed.
+TEST(SoftDelete, ValueTypedComesBackWhenAFieldIsChosenAgainLaterInTheRun)
+{
+    const std::string text = Orders("<ov:FakeDeleteInfo FieldName=\"name\" Value=\"1\" AllowNull=\"false\"/>");
+    for (const LaterInTheRun later : {SettingsOpenedAgain, OtherSettingsOpenedAgain, AfterApply}) {
+        SCOPED_TRACE(kLaterInTheRun[later]);
+        const std::string saved = SetBackLaterInTheRun(
+            text, kSoftDelete, IDC_SOFT_DELETE, later,
+            [](DialogDriver& d) {
+                d.SetText(IDC_SOFT_DELETE_VALUE, L"7");
+                d.Select(IDC_SOFT_DELETE_FIELD, 0);
+                d.Click(IDOK);
+            },
+            [](DialogDriver& d) {
+                d.SelectText(IDC_SOFT_DELETE_FIELD, L"id caption");
+                EXPECT_EQ(d.Text(IDC_SOFT_DELETE_VALUE), CString(L"7"));
+                d.Click(IDOK);
+            });
+        EXPECT_TRUE(Holds(saved, "<ov:FakeDeleteInfo FieldName=\"id\" Value=\"7\" AllowNull=\"false\"")) << saved;
     }
 }
