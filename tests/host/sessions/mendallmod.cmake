@@ -20,3 +20,15 @@ string(REGEX REPLACE "[ \t\r\n]*<ov:Stat [^>]*>.*</ov:Stat>" "" expected "${unto
 if(NOT after STREQUAL expected)
   message(FATAL_ERROR "mendallmod-stat: the save is not the untouched save less the statistics:\n${after}\n---\n${expected}")
 endif()
+
+# A list stored with a simple set naming no operation, in the pop-up mode:
+# the current window chosen and applied, the pop-up chosen back, is the
+# untouched save (the open mode is no operator: the set stays a set).
+set(simple "<ov:SimpleListOperators IsDialog=\"false\" Operators=\"All\"/>")
+string(FIND "${overview}" "${simple}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "mendallmod-open-mode: the order overview example's list operators changed")
+endif()
+string(REPLACE "${simple}" "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"\"/>" none "${overview}")
+same_as_untouched(mendallmod-open-mode "${none}" mendallmod-open-mode-applied-and-set-back.script)
+expect_match(mendallmod-open-mode "document" "${after}" "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"\"")
