@@ -90,7 +90,9 @@ void NormalizeOperatorKinds(CDevicesForm& form, const CDevicesForm* held)
     CTable& table = form.m_MainTable;
     if (IsWorkflowKinds(table))
         return;
-    const bool listAsRead = held && SameListOperators(*held->m_MainTable.m_PcList, *table.m_PcList);
+    // The open mode is no operator: a list read without any keeps its kind
+    // while the user chooses another mode alone.
+    const bool listAsRead = held && SameListOperatorsInAnyOpenMode(*held->m_MainTable.m_PcList, *table.m_PcList);
     const bool detailAsRead = held && SameDetailOperators(*held->m_MainTable.m_PcDetail, *table.m_PcDetail);
     if (!listAsRead && table.m_PcList->m_nOperatorsKind == ListRegularOperations && !ListHasOperators(*table.m_PcList))
         table.m_PcList->m_nOperatorsKind = kNoOperators;

@@ -130,11 +130,10 @@ auto PcListSettingsBeyondTitleAndMultiDelete(const CDevicesForm& form)
     const CTable& main = form.m_MainTable;
     const CPageList& list = *main.m_PcList;
     const int kind = form.m_nFormKind;
-    return std::make_tuple(kind, ListColumnSettings(list), main.m_vecStatFields.empty(), main.m_bUseSubTotal,
-                           list.m_strSubTotalCaption, list.m_nSubTotalPosition, list.m_strTotalCaption,
-                           list.m_nTotalPosition, ListOffersOperations(form), OperatorPositionOf(list, kind),
-                           list.m_nSearchCheckBox, list.m_bShowHintInHead, list.m_bAutoQuery,
-                           list.m_bAutoInsertQueryCondition);
+    return std::make_tuple(kind, ListColumnSettings(list), main.m_bUseSubTotal, list.m_strSubTotalCaption,
+                           list.m_nSubTotalPosition, list.m_strTotalCaption, list.m_nTotalPosition,
+                           ListOffersOperations(form), OperatorPositionOf(list, kind), list.m_nSearchCheckBox,
+                           list.m_bShowHintInHead, list.m_bAutoQuery, list.m_bAutoInsertQueryCondition);
 }
 
 auto PcListSettingsBeyondTitle(const CDevicesForm& form)
@@ -159,6 +158,19 @@ bool MultiDeleteFollowedTheDelete(const CDevicesForm* held, const CDevicesForm& 
 auto PcListSettings(const CDevicesForm& form)
 {
     return std::tuple_cat(PcListSettingsBeyondTitle(form), std::make_tuple(form.m_MainTable.m_PcList->m_bShowTitle));
+}
+
+// Whether the list's totals are written where they were not: statistics
+// given to a list read without any. The last statistic taken out leaves the
+// totals as the page holds them, so that alone is no setting of the list.
+bool StatisticsGivenToTheList(const CDevicesForm* held, const CDevicesForm& form)
+{
+    return !held || (held->m_MainTable.m_vecStatFields.empty() && !form.m_MainTable.m_vecStatFields.empty());
+}
+
+bool PcListChanged(const CDevicesForm* held, const CDevicesForm& form)
+{
+    return Changed(held, form, PcListSettings) || StatisticsGivenToTheList(held, form);
 }
 
 auto DetailListSettings(const CPageList& list)
@@ -493,7 +505,7 @@ bool DesktopPagesAsRead(const CModuleObject& object)
         return false;
     const CTable& was = held->m_MainTable;
     const CTable& is = object.Form().m_MainTable;
-    return !Changed(held, object.Form(), PcListSettings) && !Changed(&*was.m_PcList, *is.m_PcList, Scripts) &&
+    return !PcListChanged(held, object.Form()) && !Changed(&*was.m_PcList, *is.m_PcList, Scripts) &&
            !Changed(&*was.m_PcInsert, *is.m_PcInsert, EditItemSettings) &&
            !Changed(&*was.m_PcUpdate, *is.m_PcUpdate, EditItemSettings) &&
            !Changed(&*was.m_PcDetail, *is.m_PcDetail, PcDetailItemSettings);
@@ -855,7 +867,7 @@ Item* CModuleObject::SavePcListItem(Item* item)
     const CPageList& list = *main.m_PcList;
     item = BeginItem(m_ctx, item, L"List");
     WriteScripts(m_ctx, *item, list);
-    if (KeepsPageData(*item, true, Changed(HeldForm(), form, PcListSettings)))
+    if (KeepsPageData(*item, true, PcListChanged(HeldForm(), form)))
         return item;
     // Settings of another kind hold a change of the title alone, and the
     // multiple delete the delete page forbidden took with it (a kind that
@@ -864,8 +876,9 @@ Item* CModuleObject::SavePcListItem(Item* item)
     const bool multiDeleteFollowed = MultiDeleteFollowedTheDelete(HeldForm(), form);
     const bool titleChanged =
         Changed(HeldForm(), form, [](const CDevicesForm& f) { return f.m_MainTable.m_PcList->m_bShowTitle; });
-    const bool beyondTitle = multiDeleteFollowed ? Changed(HeldForm(), form, PcListSettingsBeyondTitleAndMultiDelete)
-                                                 : Changed(HeldForm(), form, PcListSettingsBeyondTitle);
+    const bool beyondTitle = StatisticsGivenToTheList(HeldForm(), form) ||
+                             (multiDeleteFollowed ? Changed(HeldForm(), form, PcListSettingsBeyondTitleAndMultiDelete)
+                                                  : Changed(HeldForm(), form, PcListSettingsBeyondTitle));
     if (!beyondTitle && WrittenIntoDataOfAnotherKind(*item, true, [&](auto& data) {
             if (multiDeleteFollowed)
                 WriteShowMultiDelete(m_ctx, data, false, 0);

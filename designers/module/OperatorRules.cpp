@@ -305,12 +305,16 @@ bool SameBeyondSimpleSet(const CPageList& held, const CPageList& now)
            held.GetFormFile() == now.GetFormFile();
 }
 
-bool SameListOperators(const CPageList& held, const CPageList& now)
+bool SameListOperatorsInAnyOpenMode(const CPageList& held, const CPageList& now)
 {
-    return SameBeyondSimpleSet(held, now) && held.m_bIsDialog == now.m_bIsDialog &&
-           held.m_NewOperator.m_bEnabled == now.m_NewOperator.m_bEnabled &&
+    return SameBeyondSimpleSet(held, now) && held.m_NewOperator.m_bEnabled == now.m_NewOperator.m_bEnabled &&
            held.m_EditOperator.m_bEnabled == now.m_EditOperator.m_bEnabled &&
            held.m_DeleteOperator.m_bEnabled == now.m_DeleteOperator.m_bEnabled;
+}
+
+bool SameListOperators(const CPageList& held, const CPageList& now)
+{
+    return SameListOperatorsInAnyOpenMode(held, now) && held.m_bIsDialog == now.m_bIsDialog;
 }
 
 bool SameDetailOperators(const CPageDetail& held, const CPageDetail& now)

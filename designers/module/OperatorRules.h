@@ -139,6 +139,8 @@ bool SameListOperators(const DevicesForm::CPageList& held, const DevicesForm::CP
 bool SameDetailOperators(const DevicesForm::CPageDetail& held, const DevicesForm::CPageDetail& now);
 // Whether a list's row rights (their kind, field and rights) are those read.
 bool SameRowRights(const DevicesForm::CPageList& held, const DevicesForm::CPageList& now);
+// As SameListOperators, except for the open mode, which is no operator.
+bool SameListOperatorsInAnyOpenMode(const DevicesForm::CPageList& held, const DevicesForm::CPageList& now);
 // As SameListOperators, except for which standard operators are enabled and
 // the open mode: what a simple operator set says of a list.
 bool SameBeyondSimpleSet(const DevicesForm::CPageList& held, const DevicesForm::CPageList& now);

@@ -101,6 +101,11 @@ TEST(ModuleDialogRules, PagesReadWithoutOperatorsStayAsRead)
     NormalizeOperatorKinds(form, &read);
     EXPECT_EQ(form.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
     EXPECT_EQ(form.m_MainTable.m_PcDetail->m_nOperatorsKind, DetailRegularOperations);
+    // The open mode is no operator: another mode chosen alone keeps them.
+    CDevicesForm otherMode = read;
+    otherMode.m_MainTable.m_PcList->m_bIsDialog = !read.m_MainTable.m_PcList->m_bIsDialog;
+    NormalizeOperatorKinds(otherMode, &read);
+    EXPECT_EQ(otherMode.m_MainTable.m_PcList->m_nOperatorsKind, ListRegularOperations);
 
     CDevicesForm held = read;
     held.m_MainTable.m_PcList->m_NewOperator.m_bEnabled = true;

@@ -285,3 +285,36 @@ TEST(PageDataKinds, SettingsOfAnotherKindStayWhenTheDeletePageTakesTheMultipleDe
     EXPECT_NE(SettingsOf(typed, "<ov:NormalStatListData").find("ShowMultiDelete=\"false\""), std::string::npos)
         << PageMakerOf(typed);
 }
+
+// The totals the list shows stay as the page holds them when the last
+// statistic is taken out: list settings of another kind, which hold no
+// totals, stay as read. Statistics given to a list read without any write
+// its totals, which carries them into the list's kind.
+TEST(PageDataKinds, SettingsOfAnotherKindStayWhenTheLastStatisticGoes)
+{
+    const std::string detail =
+        "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" "
+        "ShowTitle=\"true\" SpaceMode=\"Border\" IgnoreEmptyField=\"true\"></ov:NormalDetailData>";
+    const std::string golden = GoldenText("single-table-mobile.xml");
+    const size_t item = golden.find("<ov:Item Style=\"List\"");
+    ASSERT_NE(item, std::string::npos);
+    const std::string withoutStatistics =
+        golden.substr(0, item) +
+        ReplacedElement(golden.substr(item), "<ov:NormalStatListData", "</ov:NormalStatListData>", detail);
+    const std::string document = Swap(withoutStatistics, "</ov:SingleDbStatSource>",
+                                      "<ov:Stat CalcMode=\"First\" UseSubTotal=\"true\"><ov:StatField NickName=\"no\" "
+                                      "Method=\"SUM\"></ov:StatField></ov:Stat></ov:SingleDbStatSource>");
+    ASSERT_EQ(PageMakerOf(SavedText(document)), PageMakerOf(document));
+    const std::string out = SavedText(document, [](CDevicesForm& form) {
+        ASSERT_EQ(form.m_MainTable.m_vecStatFields.size(), 1u);
+        form.m_MainTable.m_vecStatFields.clear();
+    });
+    EXPECT_EQ(out.find("<ov:Stat "), std::string::npos);
+    EXPECT_EQ(PageMakerOf(out), PageMakerOf(document));
+
+    const std::string given = SavedText(withoutStatistics, [](CDevicesForm& form) {
+        form.m_MainTable.m_vecStatFields.push_back({L"no", 0});
+    });
+    EXPECT_NE(SettingsOf(given, "<ov:NormalStatListData").find("TotalCaption="), std::string::npos)
+        << PageMakerOf(given);
+}
