@@ -578,6 +578,7 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     // run's: one it found moves here with its decision, one it no longer
     // finds goes.
     std::map<std::string, std::string> decidedElsewhere;
+    std::map<std::string, std::vector<std::string>> keptElsewhere;
     const auto inFamily = [&family](const std::string& name) {
         return !family.empty() &&
                (name == family || (name.rfind(family + "_", 0) == 0 && name.size() > family.size() + 1 &&
@@ -598,8 +599,14 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
             }
             if (line.rfind(kOnlyAll, 0) == 0)
                 onlyAllThere[entry] = true;
-            if (line.rfind(kDecided, 0) == 0)
+            // Its decision goes with it, and in the whole exploration its
+            // mark and what it names too.
+            if (line.rfind(kDecided, 0) == 0 || (ExploreAll() && line.rfind(kOnlyAll, 0) == 0))
                 decidedElsewhere[entry] += line + "\n";
+            else if (line.rfind(kWholeExploration, 0) == 0 ||
+                     (ExploreAll() && line.rfind("    ", 0) == 0 && line.rfind(kUndecided, 0) != 0 &&
+                      line.rfind(kOnlyAll, 0) != 0))
+                keptElsewhere[entry].push_back(line);
             if (!kept.empty())
                 kept.back().second += line + "\n";
         }
@@ -654,6 +661,8 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
     for (const auto& [key, text] : found) {
         if (!decided.count(key) && decidedElsewhere.count(key))
             decided[key] = decidedElsewhere[key];
+        if (kept[key].empty() && keptElsewhere.count(key))
+            kept[key] = keptElsewhere[key];
         const std::string first = FindingLine(text);
         // An entry without a decision is marked, and fails the check until
         // it is decided.
