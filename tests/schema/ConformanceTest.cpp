@@ -972,7 +972,7 @@ TEST(Conformance, ScannerGivesWayWhereItDoesNotReadExactly)
         {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + InRoot("<ov:Other/>"), false},
         {"names beyond ASCII", InRoot("<ov:Othér/><名前 xmlns=\"urn:n\" 属性=\"1\" a·b=\"2\"><p:ẞ/></名前>"), true},
         {"a character no name holds", InRoot("<ov:a×b/>"), false},
-        {"a name beginning with a combining mark", InRoot("<ov:\xCC\x81" "a/>"), false},
+        {"a name beginning with a combining mark", InRoot("<ov:\314\201a/>"), false},
         {"a prefix bound to nothing", InRoot("<q:Other/>"), false},
         {"an attribute twice", InRoot("<ov:Other a=\"1\" a=\"2\"/>"), false},
         {"an attribute twice in one namespace", InRoot("<ov:Other xmlns:q=\"urn:p\" p:a=\"1\" q:a=\"2\"/>"), false},
