@@ -99,27 +99,52 @@ void CDlgSelectMultiFields::OnOK()
     for (int row = 0; row < rows; ++row)
         ticked[static_cast<size_t>(row)] = m_list.GetCheck(row) != FALSE;
     // The choice is updated item by item: an identifier no row shows stays,
-    // one whose row the user unticked goes, a row newly ticked is appended.
+    // one whose row the user unticked goes, a row newly ticked takes its
+    // place in table order: after the last entry whose row is above it, else
+    // before the first entry a row shows, so that a field ticked again in a
+    // later opening comes back where a choice made in table order had it.
     // Left as shown, the choice is the one handed in.
-    CString chosen;
     CStringArray entries;
     if (!m_strNickNames.IsEmpty())
         SplitStringKeepEmpty(m_strNickNames, L",", entries);
-    for (const CString& entry : entries) {
-        bool untickedNow = false;
+    const auto rowOf = [&](const CString& entry) {
         for (int row = 0; row < rows; ++row) {
-            const size_t r = static_cast<size_t>(row);
-            if (m_rowNickNames[r] == entry && m_shownChecks[r] && !ticked[r])
-                untickedNow = true;
+            if (!entry.IsEmpty() && m_rowNickNames[static_cast<size_t>(row)] == entry)
+                return row;
         }
-        if (!untickedNow)
-            AppendEntry(chosen, entry);
+        return -1;
+    };
+    std::vector<CString> kept;
+    for (const CString& entry : entries) {
+        const int row = rowOf(entry);
+        if (row < 0 || !m_shownChecks[static_cast<size_t>(row)] || ticked[static_cast<size_t>(row)])
+            kept.push_back(entry);
     }
     for (int row = 0; row < rows; ++row) {
         const size_t r = static_cast<size_t>(row);
-        if (ticked[r] && !m_shownChecks[r] && !m_rowNickNames[r].IsEmpty() && !IsInFieldList(chosen, m_rowNickNames[r]))
-            AppendEntry(chosen, m_rowNickNames[r]);
+        const CString& nickName = m_rowNickNames[r];
+        if (!ticked[r] || m_shownChecks[r] || nickName.IsEmpty() ||
+            std::find(kept.begin(), kept.end(), nickName) != kept.end())
+            continue;
+        size_t place = kept.size();
+        size_t firstShown = kept.size();
+        bool above = false;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const int keptRow = rowOf(kept[i]);
+            if (keptRow >= 0 && firstShown == kept.size())
+                firstShown = i;
+            if (keptRow >= 0 && keptRow < row) {
+                place = i + 1;
+                above = true;
+            }
+        }
+        if (!above)
+            place = firstShown;
+        kept.insert(kept.begin() + static_cast<long>(place), nickName);
     }
+    CString chosen;
+    for (const CString& entry : kept)
+        AppendEntry(chosen, entry);
     m_strNickNames = chosen;
     m_strDisplayNames.Empty();
     for (int row = 0; row < rows; ++row) {

@@ -96,3 +96,34 @@ TEST(SelectMultiFields, ChoiceIsUpdatedItemByItem)
         EXPECT_EQ(dialog.GetSelectedDisplayNames(), CString(c.displayNames)) << c.name;
     }
 }
+
+// A row newly ticked takes its place in table order among the entries: a
+// field unticked and ticked again in a later opening (or a new run) comes
+// back where a choice made in table order had it.
+TEST(SelectMultiFields, ARowTickedTakesItsPlaceInTableOrder)
+{
+    DesignerDocument doc;
+    ASSERT_TRUE(doc.Open(Document(Field("a") + Field("b") + Field("c"))));
+    const struct {
+        const wchar_t* handedIn;
+        int ticked;
+        const wchar_t* nickNames;
+    } cases[] = {
+        {L"c", 1, L"b,c"},
+        {L"a,c", 1, L"a,b,c"},
+        {L"richOtherFields,c", 0, L"richOtherFields,a,c"},
+        {L"a", 2, L"a,c"},
+    };
+    for (const auto& c : cases) {
+        CDlgSelectMultiFields dialog;
+        dialog.SetTable(&doc.Table());
+        dialog.SetSelectedNickNames(c.handedIn);
+        ModalDriver driver;
+        driver.Expect(DialogId(CDlgSelectMultiFields::IDD), [&](DialogDriver& d) {
+            static_cast<CListCtrl*>(d.Item(IDC_FIELD_LIST))->SetCheck(c.ticked, TRUE);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << CString(c.handedIn).ToUtf8();
+        EXPECT_EQ(dialog.GetSelectedNickNames(), CString(c.nickNames)) << CString(c.handedIn).ToUtf8();
+    }
+}
