@@ -542,6 +542,13 @@ int CheckConstraintValues(const ConstraintValues& values)
     return 0;
 }
 
+int CheckConstraintChanges(const ConstraintValues& read, const ConstraintValues& values)
+{
+    if (values.kind == read.kind && values.kindAsStored && !KindValuesChanged(read, values))
+        return 0;
+    return CheckConstraintValues(values);
+}
+
 void WriteConstraintValues(struct soap* ctx, _ov__Field& field, const ConstraintValues& values)
 {
     if (values.kind == CheckNone || values.kind > CheckDateTime) {

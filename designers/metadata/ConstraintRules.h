@@ -97,6 +97,10 @@ struct ConstraintValues {
 // when they pass. Checked in the order general, date, numeric, for the
 // current kind only.
 int CheckConstraintValues(const ConstraintValues& values);
+// As CheckConstraintValues, for the values of a rule the dialog opened with
+// as `read`: the values of the stored kind left as read are the document's
+// own, written back as read, and are not refused (a stored length of 0).
+int CheckConstraintChanges(const ConstraintValues& read, const ConstraintValues& values);
 // Whether a date range passes: not both empty; when both are dates the end
 // is not before the start (equal dates pass, as the message says).
 bool IsDateRangeAccepted(const CString& start, const CString& end);

@@ -1,10 +1,13 @@
 #include "designers/metadata/ConstraintsPage.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 #include <utility>
 
 #include "OVDataXmlH.h"
 #include "designers/metadata/DlgDataXmlConstraintsPublic.h"
+#include "designers/metadata/FieldControlEdits.h"
 
 namespace {
 
@@ -67,6 +70,19 @@ void CConstraintsPage::LoadCommonValues()
     m_bUnique = rules->SingleValue != nullptr;
     if (rules->MultipleNotEmpty && rules->MultipleNotEmpty->OtherFields)
         m_strOtherFields = CString(*rules->MultipleNotEmpty->OtherFields);
+}
+
+CString CConstraintsPage::LengthBoxText(int id)
+{
+    CString text;
+    GetDlgItemText(id, text);
+    constexpr unsigned long long kLargest = UINT_MAX;
+    if (LeadingDigits(text, kLargest + 1) > kLargest) {
+        text = CString(std::to_wstring(kLargest).c_str());
+        // The box's own change notice reads the length shown.
+        SetDlgItemText(id, text);
+    }
+    return text;
 }
 
 void CConstraintsPage::EditOtherChecks()

@@ -48,6 +48,10 @@ protected:
     // The unique flag and the other fields from the rule; the other fields
     // stay as they were when the rule has none.
     void LoadCommonValues();
+    // The text of the length box `id`. A box holds at most the largest
+    // length a rule holds: a larger number typed is shown as that length at
+    // once, so the box shows the length OK writes.
+    CString LengthBoxText(int id);
     // The other-checks dialog; the two values come back after its OK.
     void EditOtherChecks();
     // After a kind's controls were shown: the group box `group` ends 10 px

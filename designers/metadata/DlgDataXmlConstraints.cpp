@@ -271,7 +271,10 @@ void CDlgDataXmlConstraints::OnOK()
 {
     RestoreOpenedKind();
     const ConstraintValues values = CollectValues();
-    if (const int message = CheckConstraintValues(values)) {
+    // A rule the field had is checked where the user changed it; a kind
+    // written whole as chosen is checked whole.
+    const int message = m_bKindChosen ? CheckConstraintValues(values) : CheckConstraintChanges(m_read, values);
+    if (message) {
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
         return;
     }

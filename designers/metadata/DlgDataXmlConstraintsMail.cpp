@@ -68,9 +68,7 @@ void CDlgDataXmlConstraintsMail::OnLengthChanged()
 {
     if (m_bLoading)
         return;
-    CString text;
-    GetDlgItemText(IDC_LENGTH, text);
-    m_nLength = LengthNumber(text);
+    m_nLength = LengthNumber(LengthBoxText(IDC_LENGTH));
 }
 
 void CDlgDataXmlConstraintsMail::OnOtherChecks()

@@ -184,9 +184,7 @@ void CDlgDataXmlConstraintsNoraml::OnFixedLengthChanged()
 {
     if (m_bLoading)
         return;
-    CString text;
-    GetDlgItemText(IDC_FIXED, text);
-    m_nFixedLength = LengthNumber(text);
+    m_nFixedLength = LengthNumber(LengthBoxText(IDC_FIXED));
 }
 
 void CDlgDataXmlConstraintsNoraml::OnMinLengthChanged()
@@ -198,7 +196,7 @@ void CDlgDataXmlConstraintsNoraml::OnMinLengthChanged()
 void CDlgDataXmlConstraintsNoraml::OnMaxLengthChanged()
 {
     if (!m_bLoading)
-        GetDlgItemText(IDC_MAX, m_strMaxLength);
+        m_strMaxLength = LengthBoxText(IDC_MAX);
 }
 
 void CDlgDataXmlConstraintsNoraml::OnTrimClicked()

@@ -684,3 +684,85 @@ TEST_F(Constraints, AControlSetBackKeepsAnotherControlsEdit)
         });
     EXPECT_EQ(g_savedXml, chosenAlone);
 }
+
+// A general rule stored with a length of 0 (shown as none) is the
+// document's own: OK as opened, or with only the unique flag changed,
+// writes it back as read; a length the user gives is still checked.
+TEST_F(Constraints, AStoredLengthOfNoneIsNotRefusedUntouched)
+{
+    enum : int { IDC_GENERAL = 2025, IDC_FIXED = 2082, IDC_GENERAL_OTHER = 5022, IDC_UNIQUE = 2074 };
+    const std::string text = Doc(RuleField("name", "string",
+                                           "<ov:Constraints><ov:MultipleNotEmpty OtherFields=\"id\"/><ov:NotEmpty/>"
+                                           "<ov:FixLength Length=\"0\"/></ov:Constraints>"));
+    const struct {
+        const char* what;
+        std::function<void(DialogDriver&)> edit;
+        const char* written;
+    } cases[] = {
+        {"confirmed as opened", [](DialogDriver&) {}, "<ov:FixLength Length=\"0\">"},
+        {"the unique flag ticked",
+         [this](DialogDriver& k) {
+             driver.Expect(DialogId(CDlgDataXmlConstraintsPublic::IDD), [](DialogDriver& o) {
+                 o.Click(IDC_UNIQUE);
+                 o.Click(IDOK);
+             });
+             k.Page(IDC_GENERAL).Click(IDC_GENERAL_OTHER);
+         },
+         "<ov:SingleValue"},
+        {"a length typed and cleared again",
+         [](DialogDriver& k) {
+             k.Page(IDC_GENERAL).SetText(IDC_FIXED, L"5");
+             k.Page(IDC_GENERAL).SetText(IDC_FIXED, L"");
+         },
+         "<ov:FixLength Length=\"0\">"},
+    };
+    for (const auto& c : cases) {
+        Run(text, [&](DialogDriver& k) {
+            c.edit(k);
+            k.Click(IDOK);
+        });
+        EXPECT_TRUE(Holds(g_savedXml, c.written)) << c.what << "\n" << g_savedXml;
+        EXPECT_TRUE(Holds(g_savedXml, "<ov:FixLength Length=\"0\">")) << c.what << "\n" << g_savedXml;
+    }
+
+    ConstraintValues read;
+    read.kind = CheckGeneral;
+    EXPECT_EQ(CheckConstraintChanges(read, read), 0);
+    ConstraintValues typed = read;
+    read.fixedLength = 5;
+    EXPECT_EQ(CheckConstraintChanges(read, typed), IDS_FIXED_LENGTH_RULES.value); // a length cleared
+    ConstraintValues other = typed;
+    other.kind = CheckMail;
+    EXPECT_EQ(CheckConstraintChanges(other, typed), IDS_FIXED_LENGTH_RULES.value); // another kind's rule
+}
+
+// A length box holds at most the largest length a rule holds: a larger
+// number typed shows that length at once, the length OK writes and a later
+// opening shows.
+TEST_F(Constraints, ALengthAboveTheLargestIsShownAsTheLargest)
+{
+    enum : int { IDC_MAIL_LENGTH = 2087, IDC_FIXED = 2082, IDC_MAX = 2085 };
+    const struct {
+        const char* what;
+        const char* rule;
+        int page;
+        int box;
+        const char* written;
+    } cases[] = {
+        {"the mail length", "<ov:Email/><ov:FixLength Length=\"5\"/>", 2066, IDC_MAIL_LENGTH,
+         "<ov:FixLength Length=\"4294967295\""},
+        {"the fixed length", "<ov:FixLength Length=\"4294967295\"/>", 2025, IDC_FIXED,
+         "<ov:FixLength Length=\"4294967295\""},
+        {"the maximum length", "<ov:StringLength Length=\"9\"/>", 2025, IDC_MAX,
+         "<ov:StringLength Length=\"4294967295\""},
+    };
+    for (const auto& c : cases) {
+        Run(Doc(RuleField("name", "string", std::string("<ov:Constraints>") + c.rule + "</ov:Constraints>")),
+            [&](DialogDriver& k) {
+                k.Page(c.page).SetText(c.box, L"42949672951");
+                EXPECT_EQ(k.Page(c.page).Text(c.box).ToUtf8(), "4294967295") << c.what;
+                k.Click(IDOK);
+            });
+        EXPECT_TRUE(Holds(g_savedXml, c.written)) << c.what << "\n" << g_savedXml;
+    }
+}
