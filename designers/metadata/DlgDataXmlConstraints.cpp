@@ -273,7 +273,9 @@ void CDlgDataXmlConstraints::OnOK()
     const ConstraintValues values = CollectValues();
     // A rule the field had is checked where the user changed it; a kind
     // written whole as chosen is checked whole.
-    const int message = m_bKindChosen ? CheckConstraintValues(values) : CheckConstraintChanges(m_read, values);
+    int message = m_bKindChosen ? CheckConstraintValues(values) : CheckConstraintChanges(m_read, values);
+    if (message && ShowsRuleAsRead(values))
+        message = 0;
     if (message) {
         SystemMessageBox(this, LoadResString(message), MB_ICONERROR | MB_OK);
         return;
@@ -330,6 +332,21 @@ void CDlgDataXmlConstraints::KeepUniqueAsRead(const OVDataXml::ov__MessageType* 
     const OVDataXml::ov__ConstraintsType* asRead = GetDataXml()->ConstraintsAsRead(*m_pField);
     if (asRead && asRead->SingleValue)
         rules->SingleValue = asRead->SingleValue;
+}
+
+// Values set back to those of the rule as read, in a later opening of the
+// run, are the document's own: the rule as read is written back, and is not
+// refused. Reading the rule as read fills the pages: the values shown are
+// given back to them.
+bool CDlgDataXmlConstraints::ShowsRuleAsRead(const ConstraintValues& values)
+{
+    ConstraintValues asRead;
+    if (!m_pField || !LoadValuesAsRead(asRead))
+        return false;
+    if (ShowSameRule(asRead, values))
+        return true;
+    ShowLeftValues(values);
+    return false;
 }
 
 bool CDlgDataXmlConstraints::FieldAsRead(OVDataXml::_ov__Field& shown)

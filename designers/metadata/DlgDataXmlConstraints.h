@@ -66,6 +66,8 @@ private:
     // false for a field the user added, one whose data type differs from
     // the one stored, or one stored without a rule. The pages are left
     // showing that rule.
+    // Whether the values show the rule as read; the pages show the values.
+    bool ShowsRuleAsRead(const ConstraintValues& values);
     bool LoadValuesAsRead(ConstraintValues& values);
     // The field with the rule as the document stored it; false as above.
     bool FieldAsRead(OVDataXml::_ov__Field& shown);

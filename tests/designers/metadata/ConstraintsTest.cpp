@@ -725,6 +725,22 @@ TEST_F(Constraints, AStoredLengthOfNoneIsNotRefusedUntouched)
         EXPECT_TRUE(Holds(g_savedXml, "<ov:FixLength Length=\"0\">")) << c.what << "\n" << g_savedXml;
     }
 
+    // A length typed, 应用, and cleared again in a later opening gives back
+    // the rule as read.
+    const std::string untouched = g_savedXml;
+    Run(
+        text,
+        [](DialogDriver& k) {
+            k.Page(IDC_GENERAL).SetText(IDC_FIXED, L"5");
+            k.Click(IDOK);
+        },
+        true, [](DialogDriver& d) { d.Click(IDC_DATAXML_APPLY); },
+        [](DialogDriver& k) {
+            k.Page(IDC_GENERAL).SetText(IDC_FIXED, L"");
+            k.Click(IDOK);
+        });
+    EXPECT_EQ(g_savedXml, untouched);
+
     ConstraintValues read;
     read.kind = CheckGeneral;
     EXPECT_EQ(CheckConstraintChanges(read, read), 0);
