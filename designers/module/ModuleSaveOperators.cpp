@@ -515,14 +515,15 @@ void SaveOperatorKeywords(struct soap* ctx, std::wstring*& text, const CPageList
 }
 
 // "Insert," when inserting is enabled, then the id of each operator shown
-// above the list, separated by ",".
+// above the list, separated by ",". An operator without an id has no name
+// a right could give, so it adds no empty entry.
 CString GlobalOperations(const CPageList& list)
 {
     CString text;
     if (list.m_NewOperator.m_bEnabled)
         text += L"Insert,";
     for (const CustomUrlSetting& op : list.m_vecCustomOperators)
-        if (op.m_nPosition == 1)
+        if (op.m_nPosition == 1 && !op.m_strId.IsEmpty())
             text += op.m_strId + L",";
     if (!text.IsEmpty())
         text.Delete(text.GetLength() - 1);

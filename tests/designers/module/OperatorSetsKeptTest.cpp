@@ -550,3 +550,37 @@ TEST(OperatorSetsKept, AStandardOperatorStoredTwiceSwitchedOffGoesWithBothEntrie
         });
     }
 }
+
+// An operator placed above the list joins the field right's operations
+// there by its id; one stored without an id has none to give, so the
+// operations there stay as read.
+TEST(OperatorSetsKept, AnOperatorMadeGlobalJoinsTheOperationsAboveTheListByItsId)
+{
+    const std::string set =
+        "<ov:StandardOperators><ov:Right><ov:FieldOperateRight FieldName=\"paid\"><ov:Empty>Insert</ov:Empty>"
+        "<ov:Item Value=\"0\">Update,Delete</ov:Item></ov:FieldOperateRight></ov:Right>"
+        "<ov:InsertOperator/><ov:UpdateOperator/><ov:DeleteOperator/>"
+        "<ov:Operator Id=\"audit\"><ov:Caption><ov:Content>审核</ov:Content></ov:Caption>"
+        "<ov:Content>audit.html</ov:Content></ov:Operator>"
+        "<ov:KnVolumeReportOperator><ov:Caption><ov:Content>打印</ov:Content></ov:Caption>"
+        "<ov:ReportContent KnVolumeName=\"vol\" FileName=\"qvr_order\"><ov:WriteMode/><ov:Parameters>"
+        "<ov:Parameter Name=\"order_no\">{order_no}</ov:Parameter></ov:Parameters></ov:ReportContent>"
+        "</ov:KnVolumeReportOperator>"
+        "</ov:StandardOperators>";
+    const std::string read =
+        ReplacedElement(Golden("single-table.xml"), "<ov:Operators>", "</ov:Operators>", Wrapped("ov:Operators", set));
+    const struct {
+        const wchar_t* caption;
+        const char* above; // the operations above the list saved
+    } cases[] = {
+        {L"审核", "<ov:Empty>Insert,audit</ov:Empty>"},
+        {L"打印", "<ov:Empty>Insert</ov:Empty>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.above);
+        const std::string saved =
+            OpenAndSave(read, [&c](CDevicesForm& form) { ListCustom(form, c.caption).m_nPosition = 1; });
+        EXPECT_TRUE(Has(saved, c.above)) << saved;
+        EXPECT_TRUE(Has(saved, "Position=\"Global\"")) << saved;
+    }
+}
