@@ -216,24 +216,33 @@ struct ForbiddenKinds {
     int listKind = 0;
     int detailKind = 0;
     PageOperationFlags pages;
-    // The pages' own operators then, where known: a page forbidden or
-    // allowed whose operator was and stayed as it is took nothing from its
-    // page's operations, so their kind stays.
+    // The pages' own operators then, where known (one of a page whose kind
+    // holds no operators counts as off): a page forbidden or allowed whose
+    // operator was and stayed as it is took nothing from its page's
+    // operations, so their kind stays.
     bool operatorsKnown = false;
     bool listNew = false;
     bool listEdit = false;
     bool detailEdit = false;
 };
 
+// Whether a page of operation kind `kind` holds an operator enabled.
+bool Holds(int kind, bool enabled)
+{
+    return kind != kNoOperators && enabled;
+}
+
 ForbiddenKinds ForbiddenKindsOf(const CTable& table, const PageOperationFlags& pages)
 {
-    return {table.m_PcList->m_nOperatorsKind,
-            table.m_PcDetail->m_nOperatorsKind,
+    const CPageList& list = *table.m_PcList;
+    const CPageDetail& detail = *table.m_PcDetail;
+    return {list.m_nOperatorsKind,
+            detail.m_nOperatorsKind,
             pages,
             true,
-            table.m_PcList->m_NewOperator.m_bEnabled,
-            table.m_PcList->m_EditOperator.m_bEnabled,
-            table.m_PcDetail->m_EditOperator.m_bEnabled};
+            Holds(list.m_nOperatorsKind, list.m_NewOperator.m_bEnabled),
+            Holds(list.m_nOperatorsKind, list.m_EditOperator.m_bEnabled),
+            Holds(detail.m_nOperatorsKind, detail.m_EditOperator.m_bEnabled)};
 }
 
 // The kinds the pages `to` give, from `from`, with the operators as the
@@ -269,11 +278,12 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records,
 {
     CTable& table = form.m_MainTable;
     if (on) {
-        records.Take(
-            ResetKind::Workflow, table, L"off",
-            WorkflowKinds{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind,
-                          table.m_PcDetail->m_EditOperator.m_bEnabled, pages ? *pages : ForbiddenPagesOf(table), false,
-                          table.m_PcList->m_NewOperator.m_bEnabled, table.m_PcList->m_EditOperator.m_bEnabled});
+        records.Take(ResetKind::Workflow, table, L"off",
+                     WorkflowKinds{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind,
+                                   table.m_PcDetail->m_EditOperator.m_bEnabled,
+                                   pages ? *pages : ForbiddenPagesOf(table), false,
+                                   Holds(table.m_PcList->m_nOperatorsKind, table.m_PcList->m_NewOperator.m_bEnabled),
+                                   Holds(table.m_PcList->m_nOperatorsKind, table.m_PcList->m_EditOperator.m_bEnabled)});
         table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
         table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
         return;
@@ -299,7 +309,7 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records,
                               true,
                               kinds.listNew,
                               kinds.listEdit,
-                              kinds.detailEdit};
+                              Holds(kinds.detailKind, kinds.detailEdit)};
     std::tie(table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind) = KindsOfPages(table, from, now);
 }
 

@@ -660,3 +660,19 @@ TEST(OperatorSetsKept, AWorkflowStartedInADialogKeepsItsDetailSet)
     module_testing::OpenedAndSaved(host, reread, saved,
                                    [](CDevicesForm& form) { EXPECT_TRUE(IsWorkflowMode(form.m_MainTable)); });
 }
+
+// The update page read forbidden, its operators saved out of both sets (the
+// detail page's set an empty one), allowed again: both operators come back.
+TEST(OperatorSetsKept, APageAllowedAgainGetsItsOperatorsBackFromAnEmptySet)
+{
+    std::string document = ReplacedElement(designer_testing::ExampleDocument("qvm_customers.xml"),
+                                           "<ov:UpdateOperator", "/>", "");
+    document = ReplacedElement(document, "<ov:DetailOperators>", "</ov:DetailOperators>",
+                               "<ov:DetailOperators><ov:EmptyOperators/></ov:DetailOperators>");
+    document.replace(document.find("<ov:SingleDbStatSource "), 23, "<ov:SingleDbStatSource DisablePage=\"Update\" ");
+    const std::string saved = OpenAndSave(document, Forbidding({}));
+    const size_t detail = saved.find("<ov:DetailOperators>");
+    ASSERT_NE(detail, std::string::npos) << saved;
+    EXPECT_TRUE(Has(saved.substr(0, detail), "<ov:UpdateOperator")) << saved;
+    EXPECT_TRUE(Has(saved.substr(detail), "<ov:UpdateOperator")) << saved;
+}
