@@ -665,8 +665,8 @@ TEST(OperatorSetsKept, AWorkflowStartedInADialogKeepsItsDetailSet)
 // detail page's set an empty one), allowed again: both operators come back.
 TEST(OperatorSetsKept, APageAllowedAgainGetsItsOperatorsBackFromAnEmptySet)
 {
-    std::string document = ReplacedElement(designer_testing::ExampleDocument("qvm_customers.xml"),
-                                           "<ov:UpdateOperator", "/>", "");
+    std::string document =
+        ReplacedElement(designer_testing::ExampleDocument("qvm_customers.xml"), "<ov:UpdateOperator", "/>", "");
     document = ReplacedElement(document, "<ov:DetailOperators>", "</ov:DetailOperators>",
                                "<ov:DetailOperators><ov:EmptyOperators/></ov:DetailOperators>");
     document.replace(document.find("<ov:SingleDbStatSource "), 23, "<ov:SingleDbStatSource DisablePage=\"Update\" ");
