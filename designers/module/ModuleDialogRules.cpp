@@ -216,7 +216,34 @@ struct ForbiddenKinds {
     int listKind = 0;
     int detailKind = 0;
     PageOperationFlags pages;
+    // The pages' own operators then, where known (one of a page whose kind
+    // holds no operators counts as off): a page forbidden or allowed whose
+    // operator was and stayed as it is took nothing from its page's
+    // operations, so their kind stays.
+    bool operatorsKnown = false;
+    bool listNew = false;
+    bool listEdit = false;
+    bool detailEdit = false;
 };
+
+// Whether a page of operation kind `kind` holds an operator enabled.
+bool Holds(int kind, bool enabled)
+{
+    return kind != kNoOperators && enabled;
+}
+
+ForbiddenKinds ForbiddenKindsOf(const CTable& table, const PageOperationFlags& pages)
+{
+    const CPageList& list = *table.m_PcList;
+    const CPageDetail& detail = *table.m_PcDetail;
+    return {list.m_nOperatorsKind,
+            detail.m_nOperatorsKind,
+            pages,
+            true,
+            Holds(list.m_nOperatorsKind, list.m_NewOperator.m_bEnabled),
+            Holds(list.m_nOperatorsKind, list.m_EditOperator.m_bEnabled),
+            Holds(detail.m_nOperatorsKind, detail.m_EditOperator.m_bEnabled)};
+}
 
 // The kinds the pages `to` give, from `from`, with the operators as the
 // form holds them now.
@@ -226,11 +253,14 @@ std::pair<int, int> KindsOfPages(const CTable& table, const ForbiddenKinds& from
     CPageDetail detail = *table.m_PcDetail;
     list.m_nOperatorsKind = from.listKind;
     detail.m_nOperatorsKind = from.detailKind;
+    auto moved = [&from](bool then, bool now) { return !from.operatorsKnown || then != now; };
     if (from.pages.update != to.update) {
-        FollowListOperators(list, to.update != 0);
-        FollowDetailOperators(detail, to.update != 0);
+        if (moved(from.listEdit, list.m_EditOperator.m_bEnabled))
+            FollowListOperators(list, to.update != 0);
+        if (moved(from.detailEdit, detail.m_EditOperator.m_bEnabled))
+            FollowDetailOperators(detail, to.update != 0);
     }
-    if (from.pages.insert != to.insert)
+    if (from.pages.insert != to.insert && moved(from.listNew, list.m_NewOperator.m_bEnabled))
         FollowListOperators(list, to.insert != 0);
     return {list.m_nOperatorsKind, detail.m_nOperatorsKind};
 }
@@ -251,7 +281,9 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records,
         records.Take(ResetKind::Workflow, table, L"off",
                      WorkflowKinds{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind,
                                    table.m_PcDetail->m_EditOperator.m_bEnabled,
-                                   pages ? *pages : ForbiddenPagesOf(table)});
+                                   pages ? *pages : ForbiddenPagesOf(table), false,
+                                   Holds(table.m_PcList->m_nOperatorsKind, table.m_PcList->m_NewOperator.m_bEnabled),
+                                   Holds(table.m_PcList->m_nOperatorsKind, table.m_PcList->m_EditOperator.m_bEnabled)});
         table.m_PcList->m_nOperatorsKind = ListWorkflowOperations;
         table.m_PcDetail->m_nOperatorsKind = DetailWorkflowOperations;
         return;
@@ -271,7 +303,13 @@ void SwitchWorkflowOperators(CDevicesForm& form, bool on, ResetRecords& records,
     bool& detailEdit = table.m_PcDetail->m_EditOperator.m_bEnabled;
     if (kinds.detailEditForced && detailEdit)
         detailEdit = now.update != kinds.pages.update ? now.update == 0 : kinds.detailEdit;
-    const ForbiddenKinds from{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind, kinds.pages};
+    const ForbiddenKinds from{table.m_PcList->m_nOperatorsKind,
+                              table.m_PcDetail->m_nOperatorsKind,
+                              kinds.pages,
+                              true,
+                              kinds.listNew,
+                              kinds.listEdit,
+                              Holds(kinds.detailKind, kinds.detailEdit)};
     std::tie(table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind) = KindsOfPages(table, from, now);
 }
 
@@ -288,7 +326,7 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
     // The kinds measure from where they stood before the first page change
     // of the run, while they are what the pages gave since.
     const ForbiddenKinds* base = taken.Latest<ForbiddenKinds>(ResetKind::ForbiddenKinds, table);
-    ForbiddenKinds from{table.m_PcList->m_nOperatorsKind, table.m_PcDetail->m_nOperatorsKind, before};
+    ForbiddenKinds from = ForbiddenKindsOf(table, before);
     if (base && KindsOfPages(table, *base, before) == KindsOf(table))
         from = *base;
 

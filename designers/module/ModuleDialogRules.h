@@ -49,6 +49,9 @@ struct WorkflowKinds {
     // Set when a page changed while the workflow was on turned the detail
     // page's edit operator on for the workflow's sake.
     bool detailEditForced = false;
+    // The list's insert and update operators then.
+    bool listNew = true;
+    bool listEdit = true;
 };
 
 // Workflow operators on: the list and detail kinds become the workflow

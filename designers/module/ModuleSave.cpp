@@ -806,7 +806,11 @@ void CModuleObject::SaveSource()
     ov__SourceType* choice = Present(m_ctx, m_pRoot->Module->Source, soap_new_ov__SourceType);
     // A source stored under its base's name is written as its own kind.
     const ov__SourceType stored = module_source::SourceOfItsKind(*choice);
-    const bool listInDialog = main.m_PcList->m_bIsDialog;
+    // A list that opens its pages in a dialog has no detail page of its own
+    // to hold operators, but a workflow starts from the detail page: its
+    // set, which names the workflow, is written in either mode.
+    const bool detailOperators =
+        !main.m_PcList->m_bIsDialog || main.m_PcDetail->m_nOperatorsKind == DevicesForm::DetailWorkflowOperations;
     HeldChildren held(HeldChildTables(stored));
     // The child tables read beyond the detail tables the metadata describes
     // stay in a source that lists child tables, after the tables' own. A
@@ -821,13 +825,13 @@ void CModuleObject::SaveSource()
         // them it becomes one with statistics, keeping all it had.
         if (ov__ov_USCORE_USCOREtk_USCORESingleDbSourceType* single = stored.union_SourceType.SingleDbSource;
             stored.__union_SourceType == kSourceSingleDb && single && main.m_vecStatFields.empty()) {
-            WriteListedSource(*this, m_ctx, *single, single->Resolver, !listInDialog);
+            WriteListedSource(*this, m_ctx, *single, single->Resolver, detailOperators);
             return;
         }
         _ov__SingleDbStatSource* source =
             CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::SingleDbStatSource, kSourceSingleDbStat,
                           soap_new__ov__SingleDbStatSource);
-        WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
+        WriteStatSource(*this, m_ctx, *source, source->Resolver, detailOperators);
         return;
     }
     case DevicesForm::FormMasterDetail:
@@ -853,7 +857,7 @@ void CModuleObject::SaveSource()
         _ov__SingleDbStatDetailListSource* source =
             CarriedSource(m_ctx, *choice, stored, &_ov__union_SourceType::SingleDbStatDetailListSource,
                           kSourceSingleDbStatDetailList, soap_new__ov__SingleDbStatDetailListSource);
-        WriteStatSource(*this, m_ctx, *source, source->Resolver, !listInDialog);
+        WriteStatSource(*this, m_ctx, *source, source->Resolver, detailOperators);
         // Carried over from the document read; the designer has no control for it.
         if (main.m_bFillDetailData)
             SetValue(m_ctx, source->FillDetailData, true);

@@ -95,6 +95,7 @@ public:
                 bool heldIsDialog)
     {
         auto* op = static_cast<ov__ov_USCOREov_USCOREDialogOperator*>(Previous(selector));
+        const int readAt = op ? PreviousIndex(selector) : -1;
         if (!op) {
             op = soap_new_ov__ov_USCOREov_USCOREDialogOperator(m_ctx, -1);
             held = nullptr;
@@ -113,15 +114,16 @@ public:
         if (changed(&CustomUrlSetting::m_strIconClass, setting))
             SetText(m_ctx, op->IconClass, setting.m_strIconClass);
         if (selector == kOperatorInsert)
-            Add(selector).InsertOperator = op;
+            Add(selector, readAt).InsertOperator = op;
         else
-            Add(selector).UpdateOperator = op;
+            Add(selector, readAt).UpdateOperator = op;
     }
 
     // The delete operator, updated as Dialog updates the others.
     void Delete(const CustomUrlSetting& setting, const CustomUrlSetting* held)
     {
         auto* op = static_cast<_ov__DeleteOperator*>(Previous(kOperatorDelete));
+        const int readAt = op ? PreviousIndex(kOperatorDelete) : -1;
         if (!op) {
             op = soap_new__ov__DeleteOperator(m_ctx, -1);
             held = nullptr;
@@ -130,7 +132,7 @@ public:
             m_object.WriteMultiLanguage(op->Caption, setting.m_strCaption);
         if (!held || held->m_strConfirm != setting.m_strConfirm)
             m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
-        Add(kOperatorDelete).DeleteOperator = op;
+        Add(kOperatorDelete, readAt).DeleteOperator = op;
     }
 
     void Custom(const CustomUrlSetting& setting, bool detailPage);
@@ -142,23 +144,28 @@ public:
                      const DevicesForm::NamedValueList& values, const DevicesForm::NamedValueList* held);
 
     // The list into the set, with the entries read that the model does not
-    // hold each in its place: after as many of the model's entries as came
-    // before it in the set read (after all of them when the model now has
-    // fewer).
+    // hold each in its place: right after the entry written for the last of
+    // the model's entries read before it that is still written (first when
+    // none is), so that an operator the user switched off or took out moves
+    // none of them.
     void Finish(_ov__StandardOperators& set)
     {
         PlaceStandardOperatorsAsRead();
         std::vector<std::pair<size_t, OperatorEntry>> kept;
         if (m_previous) {
-            size_t modelled = 0;
+            size_t after = 0; // how many of the model's entries go before
             for (int i = 0; i < m_previous->__size_StandardOperators; ++i) {
                 const OperatorEntry& entry = m_previous->__union_StandardOperators[i];
-                if (IsModelledOperator(*m_previous, i, m_detailPage))
-                    ++modelled;
-                else if (!SwitchedOff(entry.__union_Operator))
-                    kept.emplace_back(std::min(modelled, m_entries.size()), entry);
+                if (IsModelledOperator(*m_previous, i, m_detailPage)) {
+                    const auto written = std::find(m_readAt.begin(), m_readAt.end(), i);
+                    if (written != m_readAt.end())
+                        after = static_cast<size_t>(written - m_readAt.begin()) + 1;
+                } else if (!SwitchedOff(entry.__union_Operator)) {
+                    kept.emplace_back(after, entry);
+                }
             }
         }
+        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<OperatorEntry> entries;
         auto next = kept.begin();
         for (size_t k = 0; k <= m_entries.size(); ++k) {
@@ -224,9 +231,13 @@ private:
                 order.push_back(customs[c]);
         }
         std::vector<OperatorEntry> entries;
-        for (size_t k : order)
+        std::vector<int> readAt;
+        for (size_t k : order) {
             entries.push_back(m_entries[k]);
+            readAt.push_back(m_readAt[k]);
+        }
         m_entries = std::move(entries);
+        m_readAt = std::move(readAt);
     }
 
     // The place of the first entry of this kind in the set read; -1 when none.
@@ -238,12 +249,23 @@ private:
         return -1;
     }
 
-    decltype(OperatorEntry::union_Operator)& Add(int selector)
+    // `readAt`: the entry of the set read the one added stands for, -1 for
+    // none.
+    decltype(OperatorEntry::union_Operator)& Add(int selector, int readAt)
     {
         OperatorEntry entry;
         entry.__union_Operator = selector;
         m_entries.push_back(entry);
+        m_readAt.push_back(readAt);
         return m_entries.back().union_Operator;
+    }
+
+    // The entry of the set read a custom operator was read from, -1 for one
+    // the user added: its kind changed, it still takes that entry's place.
+    int ReadIndexOf(const CustomUrlSetting& setting) const
+    {
+        const int at = setting.m_nReadIndex;
+        return m_previous && at >= 0 && at < m_previous->__size_StandardOperators ? at : -1;
     }
 
     // A custom operator the user left as read (in a form whose volume is
@@ -264,7 +286,7 @@ private:
         const auto* read = ReadFrom(setting, selector);
         if (!read)
             return false;
-        Add(selector) = *read;
+        Add(selector, ReadIndexOf(setting)) = *read;
         return true;
     }
 
@@ -367,6 +389,7 @@ private:
     const DevicesForm::CustomUrlSettingList* m_heldCustom;
     std::vector<bool> m_taken; // entries read that serve a custom operator
     std::vector<OperatorEntry> m_entries;
+    std::vector<int> m_readAt; // per entry of m_entries, the entry read it stands for
 };
 
 void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage)
@@ -397,7 +420,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
             parameter->__item = parameters[i]->Value.str();
             content.__KnContent_sequence[i].Parameter = parameter;
         }
-        Add(kOperatorKnVolume).KnVolumeOperator = op;
+        Add(kOperatorKnVolume, ReadIndexOf(setting)).KnVolumeOperator = op;
         return;
     }
     case DevicesForm::LinkToReport: {
@@ -435,7 +458,7 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         if (!held || held->m_vecReportParams != setting.m_vecReportParams)
             content.Parameters = ReportParameters(content.Parameters, setting.m_vecReportParams,
                                                   held ? &held->m_vecReportParams : nullptr);
-        Add(kOperatorKnVolumeReport).KnVolumeReportOperator = op;
+        Add(kOperatorKnVolumeReport, ReadIndexOf(setting)).KnVolumeReportOperator = op;
         return;
     }
     case DevicesForm::LinkToCustomUrl: {
@@ -445,11 +468,11 @@ void OperatorListWriter::Custom(const CustomUrlSetting& setting, bool detailPage
         WriteCustomHead(*op, setting, HeldSetting(setting, read));
         m_object.WriteMultiLanguage(op->ConfirmData, setting.m_strConfirm);
         op->Content = JuelItem(op->Content, setting.m_Content);
-        Add(kOperatorCustom).Operator = op;
+        Add(kOperatorCustom, ReadIndexOf(setting)).Operator = op;
         return;
     }
     default:
-        Add(0); // counted, but nothing to write
+        Add(0, ReadIndexOf(setting)); // counted, but nothing to write
         return;
     }
 }

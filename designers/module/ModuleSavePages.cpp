@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "designers/common/ExpressionItems.h"
+#include "designers/module/DataSourceEdits.h"
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/ModuleSaveSupport.h"
@@ -151,8 +152,12 @@ bool MultiDeleteFollowedTheDelete(const CDevicesForm* held, const CDevicesForm& 
         return false;
     const CPageList& was = *held->m_MainTable.m_PcList;
     const CPageList& is = *form.m_MainTable.m_PcList;
+    // The delete page forbidden takes the multiple delete also from a list
+    // whose delete operator was already off.
+    const bool deleteForbidden = !ForbiddenPagesFromText(held->m_MainTable.GetDisablePage()).del &&
+                                 ForbiddenPagesFromText(form.m_MainTable.GetDisablePage()).del;
     return MultiDeleteOf(was, form.m_nFormKind) && !MultiDeleteOf(is, form.m_nFormKind) &&
-           was.m_DeleteOperator.m_bEnabled && !is.m_DeleteOperator.m_bEnabled;
+           ((was.m_DeleteOperator.m_bEnabled && !is.m_DeleteOperator.m_bEnabled) || deleteForbidden);
 }
 
 auto PcListSettings(const CDevicesForm& form)

@@ -15,6 +15,8 @@
 #include "ModuleH.h"
 #include "ModuleHost.h"
 #include "TestFiles.h"
+#include "designers/module/DataSourceEdits.h"
+#include "designers/module/ModuleDialogRules.h"
 #include "designers/module/OperatorRules.h"
 #include "savediff/SavedDifferences.h"
 #include "schema/SoapContext.h"
@@ -583,4 +585,128 @@ TEST(OperatorSetsKept, AnOperatorMadeGlobalJoinsTheOperationsAboveTheListByItsId
         EXPECT_TRUE(Has(saved, c.above)) << saved;
         EXPECT_TRUE(Has(saved, "Position=\"Global\"")) << saved;
     }
+}
+
+namespace {
+
+// A page forbidden in 其他设置 as its OK applies it.
+std::function<void(CDevicesForm&)> Forbidding(ForbiddenPages page)
+{
+    return [page](CDevicesForm& form) {
+        const PageOperationFlags before = ForbiddenPagesOf(form.m_MainTable);
+        SetForbiddenPages(form.m_MainTable, page, false);
+        ResetRecords records;
+        ApplyForbiddenPageChanges(form, before, ForbiddenPagesOf(form.m_MainTable), &records);
+    };
+}
+
+// The list's operators in the order the set holds them, by element name.
+std::vector<std::string> ListOperatorOrder(const std::string& text)
+{
+    const size_t from = text.find("<ov:Operators>");
+    const std::string set = text.substr(from, text.find("</ov:Operators>", from) - from);
+    static const std::regex element(R"(<ov:(InsertOperator|UpdateOperator|DeleteOperator|Operator)[ >/])");
+    std::vector<std::string> order;
+    for (auto it = std::sregex_iterator(set.begin(), set.end(), element); it != std::sregex_iterator(); ++it)
+        order.push_back((*it)[1]);
+    return order;
+}
+
+} // namespace
+
+// A page forbidden takes its own operator out of a set that holds another
+// entry the model does not show: the entries it leaves keep their order.
+TEST(OperatorSetsKept, APageForbiddenMovesNoOperatorItLeaves)
+{
+    std::string document = designer_testing::ExampleDocument("qvm_customers.xml");
+    const std::string secondDelete =
+        "<ov:DeleteOperator><ov:ConfirmData><ov:Content>x</ov:Content></ov:ConfirmData></ov:DeleteOperator>";
+    document.insert(document.find("<ov:Operator Id=\"export\""), secondDelete);
+    const struct {
+        const char* what;
+        ForbiddenPages page;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"update", {false, true}, {"InsertOperator", "DeleteOperator", "DeleteOperator", "Operator"}},
+        {"insert", {true}, {"UpdateOperator", "DeleteOperator", "DeleteOperator", "Operator"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ListOperatorOrder(OpenAndSave(document, Forbidding(c.page))), c.order);
+    }
+}
+
+// A page forbidden whose operator the list did not hold, or holds only
+// where the list does not show it, changes nothing but the forbidden pages:
+// a simple set without operations stays one (the list keeps its operation
+// column), and list settings of another kind stay as read.
+TEST(OperatorSetsKept, APageForbiddenWithoutItsOperatorChangesOnlyTheForbiddenPages)
+{
+    const std::string customers = designer_testing::ExampleDocument("qvm_customers.xml");
+    const std::string withoutOperations =
+        ReplacedElement(ReplacedElement(customers, "<ov:StandardOperators>", "</ov:StandardOperators>",
+                                        "<ov:SimpleListOperators IsDialog=\"false\" Operators=\"\"/>"),
+                        "<ov:DetailOperators>", "</ov:DetailOperators>",
+                        "<ov:DetailOperators><ov:EmptyOperators/></ov:DetailOperators>");
+    const std::string withoutDelete = ReplacedElement(
+        ReplacedElement(customers, "<ov:DeleteOperator>", "</ov:DeleteOperator>", ""), "<ov:NormalStatListData", "/>",
+        "<ov:NormalDetailData DialogMode=\"true\" NormalCancelCaption=\"返回\" SpaceMode=\"Border\"/>");
+    const struct {
+        const char* what;
+        const std::string& document;
+        ForbiddenPages page;
+    } cases[] = {
+        {"insert, no operations", withoutOperations, {true}},
+        {"update, no operations", withoutOperations, {false, true}},
+        {"delete, no delete operator, settings of another kind", withoutDelete, {false, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string untouched = OpenAndSave(c.document);
+        std::vector<std::string> differences;
+        std::string error;
+        ASSERT_TRUE(
+            saved_differences::Differences(untouched, OpenAndSave(c.document, Forbidding(c.page)), differences, error))
+            << error;
+        EXPECT_EQ(differences.size(), 1u) << Joined(differences);
+        for (const std::string& difference : differences)
+            EXPECT_TRUE(Has(difference, "/@DisablePage")) << difference;
+    }
+}
+
+// The workflow started on a list that opens its pages in a dialog: the
+// workflow's detail set, which names it, is saved, so that the document read
+// again has the workflow on.
+TEST(OperatorSetsKept, AWorkflowStartedInADialogKeepsItsDetailSet)
+{
+    std::string document =
+        ReplacedElement(designer_testing::ExampleDocument("qvm_customers.xml"), "<ov:StandardOperators>",
+                        "</ov:StandardOperators>", "<ov:SimpleListOperators IsDialog=\"true\" Operators=\"All\"/>");
+    document = ReplacedElement(document, "<ov:DetailOperators>", "</ov:DetailOperators>", "");
+    const std::string saved = OpenAndSave(document, [](CDevicesForm& form) {
+        ResetRecords records;
+        SwitchWorkflowOperators(form, true, records);
+    });
+    EXPECT_TRUE(Has(saved, "<ov:SimpleWorkflowDetailOperators")) << saved;
+    ModuleHost host;
+    CDevicesForm reread;
+    reread.m_strKnVolumeName = L"vol";
+    module_testing::OpenedAndSaved(host, reread, saved,
+                                   [](CDevicesForm& form) { EXPECT_TRUE(IsWorkflowMode(form.m_MainTable)); });
+}
+
+// The update page read forbidden, its operators saved out of both sets (the
+// detail page's set an empty one), allowed again: both operators come back.
+TEST(OperatorSetsKept, APageAllowedAgainGetsItsOperatorsBackFromAnEmptySet)
+{
+    std::string document =
+        ReplacedElement(designer_testing::ExampleDocument("qvm_customers.xml"), "<ov:UpdateOperator", "/>", "");
+    document = ReplacedElement(document, "<ov:DetailOperators>", "</ov:DetailOperators>",
+                               "<ov:DetailOperators><ov:EmptyOperators/></ov:DetailOperators>");
+    document.replace(document.find("<ov:SingleDbStatSource "), 23, "<ov:SingleDbStatSource DisablePage=\"Update\" ");
+    const std::string saved = OpenAndSave(document, Forbidding({}));
+    const size_t detail = saved.find("<ov:DetailOperators>");
+    ASSERT_NE(detail, std::string::npos) << saved;
+    EXPECT_TRUE(Has(saved.substr(0, detail), "<ov:UpdateOperator")) << saved;
+    EXPECT_TRUE(Has(saved.substr(detail), "<ov:UpdateOperator")) << saved;
 }
