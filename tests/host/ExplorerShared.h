@@ -126,6 +126,30 @@ inline constexpr const char* kDecided = "    decided: ";
 // about its own control ("    decided: WHY"), or mends what it found.
 inline constexpr const char* kUndecided = "    undecided: ";
 
+// What a line of the findings list is: every reader of the list tells its
+// lines apart by ReadFindingsLine alone.
+enum class FindingsLineKind {
+    Blank,
+    Section,          // "## module_2": a section begins
+    Comment,          // "# ...", in the header
+    Entry,            // "DESIGNER | PLACE | CONTROL | SHAPE"
+    Decision,         // kDecided WHY
+    Undecided,        // kUndecided WHAT TO DO
+    OnlyAll,          // kOnlyAll ...
+    WholeExploration, // kWholeExploration WHAT
+    Named,            // "    WHAT": a difference the entry names
+    Other,            // indented by fewer than four spaces: it stays with its entry and names nothing
+};
+
+struct FindingsLine {
+    FindingsLineKind kind = FindingsLineKind::Blank;
+    // What follows the mark: the section's name, the entry, the reason, the
+    // difference named.
+    std::string text;
+};
+
+FindingsLine ReadFindingsLine(const std::string& line);
+
 // The entries of the findings list (of one section, or of every section
 // when `section` is empty) that carry no decision with a reason.
 std::vector<std::string> UndecidedEntries(const std::string& section = {});
@@ -191,6 +215,14 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                      const std::map<std::string, std::string>& found, const std::set<std::string>* tried = nullptr,
                      const std::map<std::string, std::set<std::string>>* named = nullptr,
                      const std::string& family = {});
+
+// What RewriteFindings writes, from the list's text `findings`: `all` for
+// a run of the whole exploration (LOOMER_EXPLORE_ALL).
+std::string RewrittenFindings(const std::string& findings, const std::string& section,
+                              const std::vector<std::string>& order, const std::map<std::string, std::string>& found,
+                              const std::set<std::string>* tried,
+                              const std::map<std::string, std::set<std::string>>* named, const std::string& family,
+                              bool all);
 
 // The line that clicks a button of the designer's own dialog by its
 // caption ("应用"); empty when it has none.
