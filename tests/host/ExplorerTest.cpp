@@ -86,8 +86,7 @@
 // selected-again and new-run shapes on a fixed share of the controls, and
 // the long designers run in
 // shards; LOOMER_EXPLORE_ALL=1 tries every change of every control in
-// every shape on a larger sample, without a limit (a dialog's own control,
-// the same at each of its pages, once on each document). LOOMER_EXPLORE_ONLY
+// every shape on a larger sample, without a limit. LOOMER_EXPLORE_ONLY
 // ("2168 | 2010;qvm_orders_rich1348.xml") keeps the controls and documents
 // it names, to replay one finding in a minute.
 
@@ -904,15 +903,7 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         }
         std::vector<Candidate>& chosen = byPlace[key];
         if (ExploreAll()) {
-            // Every change on every document, once: a dialog's own control
-            // is the same at every place of the dialog, so it is played at
-            // the first place that shows it on each document, not again
-            // from each of the dialog's pages and tabs.
-            std::set<std::tuple<size_t, std::string, std::string>> played;
-            for (const Candidate& each : all) {
-                if (played.emplace(each.document, each.change.change, each.change.setBack).second)
-                    chosen.push_back(each);
-            }
+            chosen.insert(chosen.end(), all.begin(), all.end());
             continue;
         }
         // One document and one change, both of a fixed choice, among the
