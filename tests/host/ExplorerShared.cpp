@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/Utf.h"
 #include "platform/testing/ModalDriver.h"
@@ -282,11 +284,17 @@ void CheckFindings(const std::string& section, const std::vector<std::string>& o
     }
     for (const std::string& entry : entries) {
         if (findings.tried.count(entry) && !findings.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) &&
-            ExploreOnly().empty())
+            ExploreOnly().empty() && !ExploresAPart())
             stale.push_back(entry);
     }
     if (UpdateFindings()) {
-        RewriteFindings(section, order, findings.found, &findings.tried, &findings.named, family);
+        // A part of the documents tried what it found only: the others may
+        // find the rest.
+        std::set<std::string> foundKeys;
+        for (const auto& [key, what] : findings.found)
+            foundKeys.insert(key);
+        RewriteFindings(section, order, findings.found, ExploresAPart() ? &foundKeys : &findings.tried, &findings.named,
+                        family);
         std::cout << "  ExplorerFindings.txt rewritten: " << findings.found.size() << " " << section << " entries\n";
         unlisted.clear();
         unnamed.clear();
@@ -341,6 +349,27 @@ std::vector<std::string> ExploreOnly()
             only.push_back(piece);
     }
     return only;
+}
+
+// K and N of LOOMER_EXPLORE_PART=K/N; {1, 1} when it is not set.
+static std::pair<uint32_t, uint32_t> ExplorePart()
+{
+    const char* text = std::getenv("LOOMER_EXPLORE_PART");
+    unsigned part = 1, parts = 1;
+    if (text && *text && (std::sscanf(text, "%u/%u", &part, &parts) != 2 || part < 1 || part > parts))
+        throw std::invalid_argument(std::string("LOOMER_EXPLORE_PART is K/N with 1 <= K <= N: ") + text);
+    return {part, parts};
+}
+
+bool ExploresAPart()
+{
+    return ExplorePart().second > 1;
+}
+
+bool InExplorePart(const std::string& document)
+{
+    const auto [part, parts] = ExplorePart();
+    return Hash(document) % parts == part - 1;
 }
 
 bool ExploredOnly(const std::vector<std::string>& only, const std::string& control, const std::string& document)

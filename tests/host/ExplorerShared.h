@@ -66,6 +66,16 @@ bool ExploreAll();
 std::vector<std::string> ExploreOnly();
 bool ExploredOnly(const std::vector<std::string>& only, const std::string& control, const std::string& document);
 
+// The part of a shard's documents LOOMER_EXPLORE_PART=K/N names (the K-th
+// of N, by a hash of the document's name), so that a long whole
+// exploration runs as N runs of a part each: every document is in one
+// part, each part plays every control on its documents. A run of a part
+// is a filtered run: an entry it does not find is not reported as no
+// longer failing, and a rewrite keeps every entry it does not find.
+// Every document is in the part when the variable is not set.
+bool InExplorePart(const std::string& document);
+bool ExploresAPart();
+
 // The examples of the kind (by its rich documents' label, "module"), its
 // rich documents with every member, and a fixed choice of `richDocuments`
 // of its other rich documents (four times as many with ExploreAll); with
@@ -284,9 +294,10 @@ struct Findings {
 
 // Holds what a shard found against its section of the findings list: a
 // finding not listed, a difference an entry does not name, and an entry of
-// the section tried and no longer found (not with LOOMER_EXPLORE_ONLY) fail
-// the test; with LOOMER_EXPLORE_UPDATE the section is rewritten instead
-// (the sections in `order` first). With `family` (the designer's label, for
+// the section tried and no longer found (not with LOOMER_EXPLORE_ONLY or
+// LOOMER_EXPLORE_PART) fail the test; with LOOMER_EXPLORE_UPDATE the
+// section is rewritten instead (the sections in `order` first; a part keeps
+// every entry it did not find). With `family` (the designer's label, for
 // a test whose shards are cut anew by place), an entry of another section
 // of the family that the shard tried is its own (RewriteFindings). With
 // LOOMER_EXPLORE_REPORT=PATH, what was found, not played and tried goes to

@@ -88,7 +88,9 @@
 // shards; LOOMER_EXPLORE_ALL=1 tries every change of every control in
 // every shape on a larger sample, without a limit. LOOMER_EXPLORE_ONLY
 // ("2168 | 2010;qvm_orders_rich1348.xml") keeps the controls and documents
-// it names, to replay one finding in a minute.
+// it names, to replay one finding in a minute. LOOMER_EXPLORE_PART=K/N
+// plays the K-th of N parts of the shard's documents, so that a long whole
+// exploration runs as N shorter runs (see InExplorePart).
 
 #include <gtest/gtest.h>
 
@@ -892,10 +894,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             continue;
         if (!byPlace.count(key))
             placeOrder.push_back(key);
-        if (!only.empty()) {
+        if (!only.empty() || ExploresAPart()) {
             all.erase(std::remove_if(all.begin(), all.end(),
                                      [&](const Candidate& each) {
-                                         return !ExploredOnly(only, id, documents[each.document].name);
+                                         const std::string& name = documents[each.document].name;
+                                         return !ExploredOnly(only, id, name) || !InExplorePart(name);
                                      }),
                       all.end());
             if (all.empty())
