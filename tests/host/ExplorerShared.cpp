@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/Utf.h"
 #include "platform/testing/ModalDriver.h"
@@ -201,9 +203,10 @@ static std::set<std::string> SectionEntries(const std::string& section)
     std::set<std::string> entries;
     bool mine = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0)
-            mine = line.substr(3) == section;
-        else if (mine && !line.empty() && line[0] != ' ' && line[0] != '#')
+        const FindingsLine read = ReadFindingsLine(line);
+        if (read.kind == FindingsLineKind::Section)
+            mine = read.text == section;
+        else if (mine && read.kind == FindingsLineKind::Entry)
             entries.insert(line);
     }
     return entries;
@@ -222,26 +225,21 @@ std::vector<std::string> UndecidedEntries(const std::string& section)
         entry.clear();
     };
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0) {
+        const FindingsLine read = ReadFindingsLine(line);
+        if (read.kind == FindingsLineKind::Section) {
             close();
-            mine = section.empty() || line.substr(3) == section;
-            continue;
-        }
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (line[0] != ' ') {
+            mine = section.empty() || read.text == section;
+        } else if (read.kind == FindingsLineKind::Entry) {
             close();
             if (mine) {
                 entry = line;
                 decided = false;
             }
-            continue;
-        }
-        // A decision names its reason.
-        const std::string kDecidedText = kDecided;
-        if (!entry.empty() && line.rfind(kDecidedText, 0) == 0 &&
-            line.find_first_not_of(' ', kDecidedText.size()) != std::string::npos)
+        } else if (read.kind == FindingsLineKind::Decision && !entry.empty() &&
+                   read.text.find_first_not_of(' ') != std::string::npos) {
+            // A decision names its reason.
             decided = true;
+        }
     }
     close();
     return undecided;
@@ -286,11 +284,17 @@ void CheckFindings(const std::string& section, const std::vector<std::string>& o
     }
     for (const std::string& entry : entries) {
         if (findings.tried.count(entry) && !findings.found.count(entry) && (ExploreAll() || !onlyAll.count(entry)) &&
-            ExploreOnly().empty())
+            ExploreOnly().empty() && !ExploresAPart())
             stale.push_back(entry);
     }
     if (UpdateFindings()) {
-        RewriteFindings(section, order, findings.found, &findings.tried, &findings.named, family);
+        // A part of the documents tried what it found only: the others may
+        // find the rest.
+        std::set<std::string> foundKeys;
+        for (const auto& [key, what] : findings.found)
+            foundKeys.insert(key);
+        RewriteFindings(section, order, findings.found, ExploresAPart() ? &foundKeys : &findings.tried, &findings.named,
+                        family);
         std::cout << "  ExplorerFindings.txt rewritten: " << findings.found.size() << " " << section << " entries\n";
         unlisted.clear();
         unnamed.clear();
@@ -345,6 +349,27 @@ std::vector<std::string> ExploreOnly()
             only.push_back(piece);
     }
     return only;
+}
+
+// K and N of LOOMER_EXPLORE_PART=K/N; {1, 1} when it is not set.
+static std::pair<uint32_t, uint32_t> ExplorePart()
+{
+    const char* text = std::getenv("LOOMER_EXPLORE_PART");
+    unsigned part = 1, parts = 1;
+    if (text && *text && (std::sscanf(text, "%u/%u", &part, &parts) != 2 || part < 1 || part > parts))
+        throw std::invalid_argument(std::string("LOOMER_EXPLORE_PART is K/N with 1 <= K <= N: ") + text);
+    return {part, parts};
+}
+
+bool ExploresAPart()
+{
+    return ExplorePart().second > 1;
+}
+
+bool InExplorePart(const std::string& document)
+{
+    const auto [part, parts] = ExplorePart();
+    return Hash(document) % parts == part - 1;
 }
 
 bool ExploredOnly(const std::vector<std::string>& only, const std::string& control, const std::string& document)
@@ -471,29 +496,66 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
     return documents;
 }
 
+// A line under an entry: its marks, what it names.
+static bool Indented(FindingsLineKind kind)
+{
+    return kind != FindingsLineKind::Blank && kind != FindingsLineKind::Section && kind != FindingsLineKind::Comment &&
+           kind != FindingsLineKind::Entry;
+}
+
+FindingsLine ReadFindingsLine(const std::string& line)
+{
+    if (line.empty())
+        return {FindingsLineKind::Blank, {}};
+    if (line.rfind("## ", 0) == 0)
+        return {FindingsLineKind::Section, line.substr(3)};
+    if (line[0] == '#')
+        return {FindingsLineKind::Comment, line};
+    if (line[0] != ' ')
+        return {FindingsLineKind::Entry, line};
+    // The marks under an entry, then the differences it names.
+    const std::pair<const char*, FindingsLineKind> marks[] = {
+        {kDecided, FindingsLineKind::Decision}, {kUndecided, FindingsLineKind::Undecided},
+        {kOnlyAll, FindingsLineKind::OnlyAll},  {kWholeExploration, FindingsLineKind::WholeExploration},
+        {"    ", FindingsLineKind::Named},
+    };
+    for (const auto& [mark, kind] : marks) {
+        const std::string text = mark;
+        if (line.rfind(text, 0) == 0)
+            return {kind, line.substr(text.size())};
+    }
+    return {FindingsLineKind::Other, line};
+}
+
 // The entries of the findings list: an entry is a line of its own, what
 // changes on the indented lines below it.
 std::set<std::string> ReadFindings(std::set<std::string>* onlyAll, std::map<std::string, std::set<std::string>>* named)
 {
     std::ifstream in(std::string(LOOMER_SOURCE_TREE) + "/tests/host/ExplorerFindings.txt");
     std::set<std::string> keys;
-    std::string line;
     std::string entry;
-    while (std::getline(in, line)) {
-        if (onlyAll && !entry.empty() && line.rfind(kOnlyAll, 0) == 0)
-            onlyAll->insert(entry);
-        const std::string whole = kWholeExploration;
-        if (named && !entry.empty() && line.rfind(whole, 0) == 0)
-            (*named)[entry].insert(line.substr(whole.size()));
-        else if (named && !entry.empty() && line.rfind("    ", 0) == 0 && line.rfind(kOnlyAll, 0) != 0 &&
-                 line.rfind(kDecided, 0) != 0 && line.rfind(kUndecided, 0) != 0)
-            (*named)[entry].insert(line.substr(4));
-        if (line.rfind("## ", 0) == 0)
+    for (std::string line; std::getline(in, line);) {
+        const FindingsLine read = ReadFindingsLine(line);
+        switch (read.kind) {
+        case FindingsLineKind::Section:
             entry.clear();
-        if (line.empty() || line[0] == '#' || line[0] == ' ')
-            continue;
-        keys.insert(line);
-        entry = line;
+            break;
+        case FindingsLineKind::Entry:
+            keys.insert(line);
+            entry = line;
+            break;
+        case FindingsLineKind::OnlyAll:
+            if (onlyAll && !entry.empty())
+                onlyAll->insert(entry);
+            break;
+        case FindingsLineKind::WholeExploration:
+        case FindingsLineKind::Named:
+            if (named && !entry.empty())
+                (*named)[entry].insert(read.text);
+            break;
+        default:
+            break;
+        }
     }
     return keys;
 }
@@ -555,20 +617,38 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                             O_CREAT | O_RDWR, 0666);
     ASSERT_GE(lock, 0);
     ::flock(lock, LOCK_EX);
+    std::ostringstream findings;
+    findings << std::ifstream(path, std::ios::binary).rdbuf();
+    const std::string rewritten =
+        RewrittenFindings(findings.str(), section, order, found, tried, named, family, ExploreAll());
+    const std::string written = path + ".new";
+    std::ofstream(written, std::ios::binary) << rewritten;
+    std::filesystem::rename(written, path);
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+}
+
+std::string RewrittenFindings(const std::string& findings, const std::string& section,
+                              const std::vector<std::string>& order, const std::map<std::string, std::string>& found,
+                              const std::set<std::string>* tried,
+                              const std::map<std::string, std::set<std::string>>* named, const std::string& family,
+                              bool all)
+{
     std::string header;
     std::map<std::string, std::string> sections;
     std::vector<std::string> fileOrder;
     {
-        std::ifstream in(path);
+        std::istringstream in(findings);
         std::string line;
         std::string* into = &header;
         while (std::getline(in, line)) {
-            if (line.rfind("## ", 0) == 0) {
-                fileOrder.push_back(line.substr(3));
-                into = &sections[line.substr(3)];
+            const FindingsLine read = ReadFindingsLine(line);
+            if (read.kind == FindingsLineKind::Section) {
+                fileOrder.push_back(read.text);
+                into = &sections[read.text];
                 continue;
             }
-            if (into != &header && line.empty())
+            if (into != &header && read.kind == FindingsLineKind::Blank)
                 continue;
             *into += line + "\n";
         }
@@ -593,26 +673,25 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         std::vector<std::pair<std::string, std::string>> kept;
         std::map<std::string, bool> onlyAllThere;
         while (std::getline(in, line)) {
-            if (line.rfind(' ', 0) != 0) {
+            const FindingsLineKind kind = ReadFindingsLine(line).kind;
+            if (!Indented(kind)) {
                 entry = line;
                 kept.emplace_back(entry, "");
             }
-            if (line.rfind(kOnlyAll, 0) == 0)
+            if (kind == FindingsLineKind::OnlyAll)
                 onlyAllThere[entry] = true;
             // Its decision goes with it, and in the whole exploration its
             // mark and what it names too.
-            if (line.rfind(kDecided, 0) == 0 || (ExploreAll() && line.rfind(kOnlyAll, 0) == 0))
+            if (kind == FindingsLineKind::Decision || (all && kind == FindingsLineKind::OnlyAll))
                 decidedElsewhere[entry] += line + "\n";
-            else if (line.rfind(kWholeExploration, 0) == 0 ||
-                     (ExploreAll() && line.rfind("    ", 0) == 0 && line.rfind(kUndecided, 0) != 0 &&
-                      line.rfind(kOnlyAll, 0) != 0))
+            else if (kind == FindingsLineKind::WholeExploration || (all && kind == FindingsLineKind::Named))
                 keptElsewhere[entry].push_back(line);
             if (!kept.empty())
                 kept.back().second += line + "\n";
         }
         std::string rewritten;
         for (const auto& [key, lines] : kept) {
-            const bool mineNow = tried->count(key) && (found.count(key) || !onlyAllThere[key] || ExploreAll());
+            const bool mineNow = tried->count(key) && (found.count(key) || !onlyAllThere[key] || all);
             if (!mineNow)
                 rewritten += lines;
         }
@@ -637,23 +716,23 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         std::string entry;
         std::set<std::string> onlyAll;
         while (std::getline(in, line)) {
-            if (line.rfind(' ', 0) != 0)
+            const FindingsLineKind kind = ReadFindingsLine(line).kind;
+            if (!Indented(kind))
                 entry = line;
             // The mark goes from an entry a run without LOOMER_EXPLORE_ALL
             // finds.
-            else if (line.rfind(kDecided, 0) == 0 || (line.rfind(kOnlyAll, 0) == 0 && ExploreAll()))
+            else if (kind == FindingsLineKind::Decision || (kind == FindingsLineKind::OnlyAll && all))
                 decided[entry] += line + "\n";
-            else if (line.rfind(kWholeExploration, 0) == 0 ||
-                     (ExploreAll() && line.rfind(kUndecided, 0) != 0 && line.rfind(kOnlyAll, 0) != 0))
+            else if (kind == FindingsLineKind::WholeExploration || (all && kind == FindingsLineKind::Named))
                 kept[entry].push_back(line);
-            if (line.rfind(kOnlyAll, 0) == 0)
+            if (kind == FindingsLineKind::OnlyAll)
                 onlyAll.insert(entry);
             if (!entry.empty())
                 entries[entry] += line + "\n";
         }
         for (auto each = entries.begin(); each != entries.end();) {
             const bool untried = tried && !tried->count(each->first);
-            const bool kept = untried || (onlyAll.count(each->first) && !ExploreAll());
+            const bool kept = untried || (onlyAll.count(each->first) && !all);
             each = kept && !found.count(each->first) ? std::next(each) : entries.erase(each);
         }
     }
@@ -672,14 +751,13 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                                     : std::string(kUndecided) +
                                           "found by a rewrite; say why its control's behaviour is meant, or mend it\n");
         const std::vector<std::string>& before = kept[key];
-        if (ExploreAll() && !before.empty()) {
+        if (all && !before.empty()) {
             // What the entry names stays; a difference of a shape it does
             // not name is added as the whole exploration's.
             std::set<std::string> known;
             std::set<std::string> shapes;
             for (const std::string& line : before) {
-                const std::string what =
-                    line.substr(line.rfind(kWholeExploration, 0) == 0 ? std::string(kWholeExploration).size() : 4);
+                const std::string what = ReadFindingsLine(line).text;
                 known.insert(what);
                 shapes.insert(DifferenceShape(what));
                 entries[key] += line + "\n";
@@ -701,7 +779,7 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                 if (each == first)
                     continue;
                 // The whole exploration names one difference of each shape.
-                if (ExploreAll() && !shapes.insert(DifferenceShape(each)).second)
+                if (all && !shapes.insert(DifferenceShape(each)).second)
                     continue;
                 entries[key] += "    " + each + "\n";
             }
@@ -725,11 +803,7 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
         if (!sections[each].empty() && std::find(order.begin(), order.end(), each) == order.end())
             out << "\n## " << each << "\n\n" << sections[each];
     }
-    const std::string written = path + ".new";
-    std::ofstream(written, std::ios::binary) << out.str();
-    std::filesystem::rename(written, path);
-    ::flock(lock, LOCK_UN);
-    ::close(lock);
+    return out.str();
 }
 
 std::string DifferenceShape(const std::string& what)

@@ -66,6 +66,16 @@ bool ExploreAll();
 std::vector<std::string> ExploreOnly();
 bool ExploredOnly(const std::vector<std::string>& only, const std::string& control, const std::string& document);
 
+// The part of a shard's documents LOOMER_EXPLORE_PART=K/N names (the K-th
+// of N, by a hash of the document's name), so that a long whole
+// exploration runs as N runs of a part each: every document is in one
+// part, each part plays every control on its documents. A run of a part
+// is a filtered run: an entry it does not find is not reported as no
+// longer failing, and a rewrite keeps every entry it does not find.
+// Every document is in the part when the variable is not set.
+bool InExplorePart(const std::string& document);
+bool ExploresAPart();
+
 // The examples of the kind (by its rich documents' label, "module"), its
 // rich documents with every member, and a fixed choice of `richDocuments`
 // of its other rich documents (four times as many with ExploreAll); with
@@ -125,6 +135,30 @@ inline constexpr const char* kDecided = "    decided: ";
 // fails the findings check until someone replaces the line with a decision
 // about its own control ("    decided: WHY"), or mends what it found.
 inline constexpr const char* kUndecided = "    undecided: ";
+
+// What a line of the findings list is: every reader of the list tells its
+// lines apart by ReadFindingsLine alone.
+enum class FindingsLineKind {
+    Blank,
+    Section,          // "## module_2": a section begins
+    Comment,          // "# ...", in the header
+    Entry,            // "DESIGNER | PLACE | CONTROL | SHAPE"
+    Decision,         // kDecided WHY
+    Undecided,        // kUndecided WHAT TO DO
+    OnlyAll,          // kOnlyAll ...
+    WholeExploration, // kWholeExploration WHAT
+    Named,            // "    WHAT": a difference the entry names
+    Other,            // indented by fewer than four spaces: it stays with its entry and names nothing
+};
+
+struct FindingsLine {
+    FindingsLineKind kind = FindingsLineKind::Blank;
+    // What follows the mark: the section's name, the entry, the reason, the
+    // difference named.
+    std::string text;
+};
+
+FindingsLine ReadFindingsLine(const std::string& line);
 
 // The entries of the findings list (of one section, or of every section
 // when `section` is empty) that carry no decision with a reason.
@@ -192,6 +226,14 @@ void RewriteFindings(const std::string& section, const std::vector<std::string>&
                      const std::map<std::string, std::set<std::string>>* named = nullptr,
                      const std::string& family = {});
 
+// What RewriteFindings writes, from the list's text `findings`: `all` for
+// a run of the whole exploration (LOOMER_EXPLORE_ALL).
+std::string RewrittenFindings(const std::string& findings, const std::string& section,
+                              const std::vector<std::string>& order, const std::map<std::string, std::string>& found,
+                              const std::set<std::string>* tried,
+                              const std::map<std::string, std::set<std::string>>* named, const std::string& family,
+                              bool all);
+
 // The line that clicks a button of the designer's own dialog by its
 // caption ("应用"); empty when it has none.
 std::string DesignerButton(const std::vector<platform::testing::Exploration>& walks, const wchar_t* caption);
@@ -252,9 +294,10 @@ struct Findings {
 
 // Holds what a shard found against its section of the findings list: a
 // finding not listed, a difference an entry does not name, and an entry of
-// the section tried and no longer found (not with LOOMER_EXPLORE_ONLY) fail
-// the test; with LOOMER_EXPLORE_UPDATE the section is rewritten instead
-// (the sections in `order` first). With `family` (the designer's label, for
+// the section tried and no longer found (not with LOOMER_EXPLORE_ONLY or
+// LOOMER_EXPLORE_PART) fail the test; with LOOMER_EXPLORE_UPDATE the
+// section is rewritten instead (the sections in `order` first; a part keeps
+// every entry it did not find). With `family` (the designer's label, for
 // a test whose shards are cut anew by place), an entry of another section
 // of the family that the shard tried is its own (RewriteFindings). With
 // LOOMER_EXPLORE_REPORT=PATH, what was found, not played and tried goes to

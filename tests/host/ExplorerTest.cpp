@@ -88,7 +88,9 @@
 // shards; LOOMER_EXPLORE_ALL=1 tries every change of every control in
 // every shape on a larger sample, without a limit. LOOMER_EXPLORE_ONLY
 // ("2168 | 2010;qvm_orders_rich1348.xml") keeps the controls and documents
-// it names, to replay one finding in a minute.
+// it names, to replay one finding in a minute. LOOMER_EXPLORE_PART=K/N
+// plays the K-th of N parts of the shard's documents, so that a long whole
+// exploration runs as N shorter runs (see InExplorePart).
 
 #include <gtest/gtest.h>
 
@@ -892,10 +894,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
             continue;
         if (!byPlace.count(key))
             placeOrder.push_back(key);
-        if (!only.empty()) {
+        if (!only.empty() || ExploresAPart()) {
             all.erase(std::remove_if(all.begin(), all.end(),
                                      [&](const Candidate& each) {
-                                         return !ExploredOnly(only, id, documents[each.document].name);
+                                         const std::string& name = documents[each.document].name;
+                                         return !ExploredOnly(only, id, name) || !InExplorePart(name);
                                      }),
                       all.end());
             if (all.empty())
@@ -1759,6 +1762,107 @@ TEST(ExplorerShapes, TheWholeExplorationAcceptsOnlyADifferenceOfANamedShape)
     };
     for (const auto& each : cases)
         EXPECT_EQ(DifferenceShape(each.named) == DifferenceShape(each.found), each.same) << each.found;
+}
+
+// A rewrite of the findings list keeps what the entries say. In the whole
+// exploration: what an entry names and its decision stay, a difference of
+// a new shape is added once as the whole exploration's and one of a named
+// shape is not, an entry only it finds keeps its mark, one that moves here
+// from a sibling shard's section brings its decision, mark and named
+// differences, and a new entry is marked undecided. A run without it keeps
+// an entry it did not try and one only the whole exploration finds.
+TEST(ExplorerShapes, ARewriteOfTheFindingsKeepsWhatTheEntriesSay)
+{
+    const std::string list = R"(# the findings
+
+## module_1
+
+module | A | 1 | changed once
+    decided: meant A
+    a.xml: x: changed attribute ov:M/@W "1" -> "2"
+module | B | 1 | reopened
+    decided: meant B
+    only with LOOMER_EXPLORE_ALL
+    b.xml: y: changed attribute ov:M/@H "1" -> "2"
+module | C | 1 | set back
+    decided: meant C
+    c.xml: z: nothing saved
+
+## module_2
+
+module | D | 1 | set back
+    decided: meant D
+    only with LOOMER_EXPLORE_ALL
+    d.xml: z: changed attribute ov:M/@Z "1" -> "2"
+    in the whole exploration: d_rich1.xml: z: removed attribute ov:M/@Z = "1"
+module | F | 1 | set back
+    decided: meant F
+    f.xml: z: nothing saved
+)";
+    const std::string a = "a.xml: x: changed attribute ov:M/@W \"1\" -> \"2\"";
+    const std::string b = "b.xml: y: changed attribute ov:M/@H \"1\" -> \"2\"";
+    const std::string d = "d.xml: z: changed attribute ov:M/@Z \"1\" -> \"2\"";
+    const std::string e = "e.xml: z: nothing saved";
+    const struct {
+        bool all;
+        std::set<std::string> tried;
+        std::map<std::string, std::string> found;
+        std::map<std::string, std::set<std::string>> named;
+        std::string rewritten;
+    } cases[] = {
+        {true,
+         {"module | A | 1 | changed once", "module | B | 1 | reopened", "module | D | 1 | set back",
+          "module | E | 1 | changed once"},
+         {{"module | A | 1 | changed once", a},
+          {"module | B | 1 | reopened", b},
+          {"module | D | 1 | set back", d},
+          {"module | E | 1 | changed once", e}},
+         {{"module | A | 1 | changed once",
+           {a, "a_rich2.xml: x: changed attribute ov:M/@W \"7\" -> \"8\"",
+            "a_rich2.xml: x: removed attribute ov:M/@W = \"7\"", "a_rich3.xml: x: removed attribute ov:M/@W = \"9\""}},
+          {"module | D | 1 | set back", {d, "d_rich2.xml: z: removed attribute ov:M/@Z = \"2\""}}},
+         R"(# the findings
+
+## module_1
+
+module | A | 1 | changed once
+    decided: meant A
+    a.xml: x: changed attribute ov:M/@W "1" -> "2"
+    in the whole exploration: a_rich2.xml: x: removed attribute ov:M/@W = "7"
+module | B | 1 | reopened
+    decided: meant B
+    only with LOOMER_EXPLORE_ALL
+    b.xml: y: changed attribute ov:M/@H "1" -> "2"
+module | C | 1 | set back
+    decided: meant C
+    c.xml: z: nothing saved
+module | D | 1 | set back
+    decided: meant D
+    only with LOOMER_EXPLORE_ALL
+    d.xml: z: changed attribute ov:M/@Z "1" -> "2"
+    in the whole exploration: d_rich1.xml: z: removed attribute ov:M/@Z = "1"
+module | E | 1 | changed once
+    undecided: found by a rewrite; say why its control's behaviour is meant, or mend it
+    e.xml: z: nothing saved
+
+## module_2
+
+module | F | 1 | set back
+    decided: meant F
+    f.xml: z: nothing saved
+)"},
+        {false,
+         {"module | A | 1 | changed once", "module | B | 1 | reopened"},
+         {{"module | A | 1 | changed once", a}},
+         {{"module | A | 1 | changed once", {a}}},
+         list},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.all ? "the whole exploration" : "a run without it");
+        EXPECT_EQ(RewrittenFindings(list, "module_1", {"module_1", "module_2"}, each.found, &each.tried, &each.named,
+                                    "module", each.all),
+                  each.rewritten);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, Explorer, testing::ValuesIn(ShardsOf(Plans(), "")), ShardTestName());
