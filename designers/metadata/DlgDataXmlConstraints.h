@@ -62,12 +62,12 @@ private:
     // After OK wrote the rule: a unique element made anew (it was `before`)
     // is the one read where the rule as read has one.
     void KeepUniqueAsRead(const OVDataXml::ov__MessageType* before);
+    // Whether the values show the rule as read; the pages show the values.
+    bool ShowsRuleAsRead(const ConstraintValues& values);
     // The values the pages show for the rule as the document stored it;
     // false for a field the user added, one whose data type differs from
     // the one stored, or one stored without a rule. The pages are left
     // showing that rule.
-    // Whether the values show the rule as read; the pages show the values.
-    bool ShowsRuleAsRead(const ConstraintValues& values);
     bool LoadValuesAsRead(ConstraintValues& values);
     // The field with the rule as the document stored it; false as above.
     bool FieldAsRead(OVDataXml::_ov__Field& shown);
