@@ -19,6 +19,26 @@ template <typename Added> bool HoldsAdded(const CComboBox& combo, int listed, co
 
 } // namespace
 
+const CString* ValueAtEntryPlace(const CComboBox& combo, int item, const CStringArray& values)
+{
+    if (item < 0 || item >= combo.GetCount())
+        return nullptr;
+    const DWORD_PTR place = combo.GetItemData(item);
+    if (place >= static_cast<DWORD_PTR>(values.GetSize()))
+        return nullptr;
+    return &values[static_cast<int>(place)];
+}
+
+int EntryAtValuePlace(const CComboBox& combo, const CStringArray& values, const CString& value)
+{
+    for (int item = 0; item < combo.GetCount(); ++item) {
+        const CString* held = ValueAtEntryPlace(combo, item, values);
+        if (held && *held == value)
+            return item;
+    }
+    return -1;
+}
+
 int ComboReadValues::ShowStored(CComboBox& combo, int comboId, const CString& value, const EntryOf& entryOf)
 {
     Shown& shown = m_shown[comboId];
@@ -54,7 +74,7 @@ int ComboReadValues::ShowStored(CComboBox& combo, int comboId, const CString& va
         // A stored value's own entry gives it back by itself, wherever a
         // later filling puts it.
         Remember(comboId, value, StandsForStored(comboId, selected) ? -1 : selected);
-    else
+    else if (AtReadPlace(read))
         entryFor(read->second.value);
     return selected;
 }
@@ -80,7 +100,13 @@ CString ComboReadValues::Picked(int comboId, int currentItem, const CString& ent
         }
     }
     const auto read = m_read.find(comboId);
-    if (read != m_read.end() && read->second.item >= 0 && currentItem == read->second.item)
+    if (read != m_read.end() && read->second.item >= 0 && currentItem == read->second.item && AtReadPlace(read))
         return read->second.value;
     return entryValue;
+}
+
+bool ComboReadValues::AtReadPlace(const std::map<int, Read>::const_iterator& read) const
+{
+    const auto place = m_places.find(read->first);
+    return (place == m_places.end() ? CString() : place->second) == read->second.place;
 }

@@ -19,6 +19,16 @@
 
 class CComboBox;
 
+// Combos whose entries hold, as item data, a position in a list of values
+// (a field's place in the metadata's identifiers): the entry holding the
+// position of `value`, -1 when none. An entry whose data is no position in
+// the list (one standing for a stored value, or any entry of a list that
+// came out empty) matches nothing.
+int EntryAtValuePlace(const CComboBox& combo, const CStringArray& values, const CString& value);
+// The value at the position the entry holds; null for an entry that holds
+// none.
+const CString* ValueAtEntryPlace(const CComboBox& combo, int item, const CStringArray& values);
+
 class ComboReadValues {
 public:
     // The entry the combo's list offers for a value, -1 when none.
@@ -28,12 +38,22 @@ public:
     // again, by then perhaps with the user's pick. A dialog opened anew in a
     // run remembers the value the run read (with -1 for `shownItem`) before
     // it shows the current one.
-    void Remember(int comboId, const CString& value, int shownItem) { m_read.emplace(comboId, Read{value, shownItem}); }
+    void Remember(int comboId, const CString& value, int shownItem)
+    {
+        m_read.emplace(comboId, Read{value, shownItem, m_places[comboId]});
+    }
+
+    // Where the combo now shows values of (a view, a table, a key): a value
+    // is stored where it was read, and only there does its entry stand for
+    // it; elsewhere the list offers what that place offers. A combo whose
+    // place is never set has one place.
+    void SetPlace(int comboId, const CString& place) { m_places[comboId] = place; }
 
     // Shows the stored `value` in `combo`: the entry its list offers for it,
     // else (a value not empty) an entry added at the end that shows the
     // stored text and stands for it. The value read, where the list does
-    // not offer it either, gets such an entry too. The entries an earlier
+    // not offer it either, gets such an entry too while the combo shows the
+    // place it was read at (SetPlace). The entries an earlier
     // showing added go first, unless the combo was filled anew since. The
     // first showing is remembered as the read. Returns the entry selected;
     // -1 (an empty value the list does not offer) leaves the selection.
@@ -58,7 +78,10 @@ private:
     struct Read {
         CString value;
         int item = -1;
+        CString place;
     };
+    // Whether the combo shows values of the place its value was read at.
+    bool AtReadPlace(const std::map<int, Read>::const_iterator& read) const;
     struct Added {
         int item = -1;
         CString value;
@@ -70,4 +93,5 @@ private:
     };
     std::map<int, Read> m_read;
     std::map<int, Shown> m_shown;
+    std::map<int, CString> m_places;
 };

@@ -50,6 +50,18 @@ inline CStringArray RowFieldChoices(const DevicesForm::CTableMeta& meta, const C
     return choices;
 }
 
+// The same, where the row's stored field as read may differ from the one
+// it holds now (the run chose another in an earlier opening or before the
+// grid was filled again): each of the two no field has keeps an entry of
+// its own, so that the one read can still be chosen back.
+inline CStringArray RowFieldChoices(const DevicesForm::CTableMeta& meta, const CString& held, const CString& read)
+{
+    CStringArray choices = RowFieldChoices(meta, held);
+    if (!read.IsEmpty() && read != held && meta.LabelToDisplay(read).IsEmpty())
+        choices.Add(read);
+    return choices;
+}
+
 // The entries of a row's field list where the grid offers only some of the
 // fields (`offered`, display names): those, then an entry standing for the
 // field the row holds where they do not show it (a stored field no field of

@@ -265,6 +265,7 @@ bool CDataXml::LoadRead()
 void CDataXml::ForgetRead()
 {
     m_renames.clear();
+    m_refusedNickNames.clear();
     m_fieldDetours.clear();
     m_treeRootDetours.Clear();
     m_softDeleteDetours.Clear();
@@ -340,6 +341,7 @@ void CDataXml::ReadFakeDeleteInfo()
 void CDataXml::ReadFields()
 {
     m_renames.clear();
+    m_refusedNickNames.clear();
     m_fieldDetours.clear();
     m_treeRootDetours.Clear();
     m_softDeleteDetours.Clear();

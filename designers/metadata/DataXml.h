@@ -90,6 +90,21 @@ public:
     // run's renames.
     std::wstring RenamedSinceRead(std::wstring id) const;
     bool HasRenames() const { return !m_renames.empty(); }
+    // An identifier the general tab refused stays in its field until it is
+    // corrected or accepted; meanwhile the field is named everywhere else by
+    // the identifier it had when last accepted (`accepted`).
+    void HoldRefusedNickName(const OVDataXml::_ov__Field& element, const std::wstring& accepted)
+    {
+        m_refusedNickNames.emplace(&element, accepted);
+    }
+    void DropRefusedNickName(const OVDataXml::_ov__Field& element) { m_refusedNickNames.erase(&element); }
+    // The identifier last accepted of a field holding a refused one; null
+    // for a field holding none.
+    const std::wstring* AcceptedNickName(const OVDataXml::_ov__Field& element) const
+    {
+        const auto held = m_refusedNickNames.find(&element);
+        return held == m_refusedNickNames.end() ? nullptr : &held->second;
+    }
     // What the field editors' choices held at each value they left for the
     // field, kept for the whole run, found by the field's element whatever
     // it is named now.
@@ -325,6 +340,8 @@ private:
     DetourRecords<QueryFieldChecks> m_queryFieldDetours;
     // The run's renames of field identifiers, in the order made.
     std::vector<std::pair<std::wstring, std::wstring>> m_renames;
+    // The fields holding a refused identifier, with the one last accepted.
+    std::map<const OVDataXml::_ov__Field*, std::wstring> m_refusedNickNames;
     // True while a record is made again: the reading then leaves this
     // object's other state as it is.
     bool m_bRemaking = false;

@@ -8,6 +8,7 @@
 #include "designers/metadata/DocumentValues.h"
 #include "designers/metadata/FieldChecks.h"
 #include "designers/metadata/FieldListEdits.h"
+#include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
 #include "model/FieldImport.h"
@@ -280,7 +281,7 @@ std::wstring CDataXmlContext::NickNameFromDisplayName(const std::wstring& text) 
     for (const _ov__Field* field : GetTable()->Field) {
         const wchar_t* shown = field ? FieldDisplayTextOf(*field) : nullptr;
         if (shown && text == shown)
-            return field->NickName;
+            return NamingNickName(*field);
     }
     return std::wstring();
 }
@@ -290,7 +291,7 @@ std::wstring CDataXmlContext::DisplayNameFromNickName(const std::wstring& text) 
     if (!GetTable())
         return std::wstring();
     for (const _ov__Field* field : GetTable()->Field) {
-        const wchar_t* shown = field && field->NickName == text ? FieldDisplayTextOf(*field) : nullptr;
+        const wchar_t* shown = field && NamingNickName(*field) == text ? FieldDisplayTextOf(*field) : nullptr;
         if (shown)
             return shown;
     }

@@ -1,10 +1,9 @@
 #include "designers/metadata/DlgCtrDBConfig.h"
 
-#include <vector>
-
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/FieldControlEdits.h"
+#include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "platform/ui/DataExchange.h"
@@ -71,9 +70,11 @@ BOOL CDlgCtrDBConfig::OnInitDialog()
             if (!field)
                 continue;
             const int item = combo.AddString(UploadFieldCaption(*field));
-            combo.SetItemDataText(item, field->NickName.c_str());
+            combo.SetItemDataText(item, CString(NamingNickName(*field)));
         }
         SelectStored(combo, stored[i]);
+        m_strPresets[i] = stored[i];
+        m_nOpenedOn[i] = combo.GetCurSel();
     }
     TakeChoices();
     UpdateData(TRUE);
@@ -103,8 +104,16 @@ void CDlgCtrDBConfig::TakeChoices()
 {
     for (int i = 0; i < kFieldCount; ++i) {
         const int index = m_combos[i].GetCurSel();
-        m_strNickNames[i] = index >= 0 ? m_combos[i].GetItemDataText(index) : CString();
+        if (!Changed(i))
+            m_strNickNames[i] = m_strPresets[i];
+        else
+            m_strNickNames[i] = index >= 0 ? m_combos[i].GetItemDataText(index) : CString();
     }
+}
+
+bool CDlgCtrDBConfig::Changed(int combo) const
+{
+    return m_combos[combo].GetCurSel() != m_nOpenedOn[combo];
 }
 
 void CDlgCtrDBConfig::OnFieldChanged()
@@ -116,9 +125,16 @@ void CDlgCtrDBConfig::OnFieldChanged()
 void CDlgCtrDBConfig::OnOK()
 {
     UpdateData(TRUE);
-    if (HasRepeatedText(std::vector<CString>(std::begin(m_strTexts), std::end(m_strTexts)))) {
-        SystemMessageBox(this, L"数据库设置字段不能相同。", MB_ICONERROR);
-        return;
+    // Two combos the user did not change never refuse OK: the check
+    // before saving judges what was stored.
+    for (int i = 0; i < kFieldCount; ++i) {
+        for (int j = i + 1; j < kFieldCount; ++j) {
+            if (m_strTexts[i] == m_strTexts[j] && (Changed(i) || Changed(j))) {
+                SystemMessageBox(this, L"数据库设置字段不能相同。", MB_ICONERROR);
+                return;
+            }
+        }
     }
+    TakeChoices();
     EndDialog(IDOK);
 }

@@ -408,6 +408,8 @@ void CDlgDataNormal::OnKillFocusNickName()
     const std::wstring agreed = field ? field->NickName.str() : old;
     const CString label = FieldLabel(*m_pField, m_pField->FieldName);
     m_pField->NickName = text;
+    // Until accepted, a held identifier names the field on this tab only.
+    GetDataXml()->HoldRefusedNickName(*m_pField, agreed);
     if (!IsValidFieldId(CString(text))) {
         Reject(m_editNickName, LoadResString(IDS_FIELD_ID_RULES), GetSystemTitle());
         MarkHeld(old, text);
@@ -423,6 +425,7 @@ void CDlgDataNormal::OnKillFocusNickName()
     DevicesForm::CDevicesForm* form = m_pForm ? m_pForm : GetDevicesForm();
     RenameNickNameReferences(m_soap, m_pTable, &form->m_MainTable.m_Meta, agreed, text);
     GetDataXml()->NoteRename(agreed, text);
+    GetDataXml()->DropRefusedNickName(*m_pField);
     if (field)
         field->SetNickName(CString(text));
     m_bInputError = false;

@@ -14,6 +14,7 @@
 #include "designers/metadata/DlgTableViewImport.h"
 #include "designers/metadata/FieldImportSelection.h"
 #include "designers/metadata/FieldListEdits.h"
+#include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/Help.h"
 #include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
@@ -406,8 +407,8 @@ void CDlgDataXml::FillFieldList(bool initial)
     if (m_comboNameField.GetCount() > 1) {
         if (remembered < 0) {
             for (const _ov__Field* field : table->Field) {
-                if (field && EndsWithName(field->NickName)) {
-                    ChooseNameField(m_soap, *table, CString(field->NickName));
+                if (field && EndsWithName(NamingNickName(*field))) {
+                    ChooseNameField(m_soap, *table, CString(NamingNickName(*field)));
                     break;
                 }
             }
@@ -597,7 +598,9 @@ void CDlgDataXml::PointAtField(int row, int tab, FieldEntry entry)
 
 bool CDlgDataXml::CheckTable()
 {
-    const FieldCheckResult result = CheckTableFields(m_strTableName, GetTable());
+    const FieldCheckResult result = CheckTableFields(m_strTableName, GetTable(), [](const _ov__Field& field) {
+        return GetDataXml()->AcceptedNickName(field) != nullptr;
+    });
     if (result.passed)
         return true;
     ShowCheckResult(result);
@@ -677,6 +680,9 @@ bool CDlgDataXml::SaveDocument()
 {
     if (!CheckTable() || !CheckControlData() || !CheckDisplaySettings())
         return false;
+    // An identifier refused earlier that the checks now pass is taken as a
+    // rename: every reference follows it.
+    AcceptHeldNickNames(m_soap, GetTable(), &m_pForm->m_MainTable.m_Meta);
     NormalizeConstraintMarkers();
     CDataXmlContext* context = GetDataXmlContext();
     // Without an import in this run the document keeps the connection the
@@ -806,7 +812,7 @@ void CDlgDataXml::OnNameFieldChanged()
     if (selected > FieldCount())
         nickName = m_comboNameField.GetItemDataText(selected);
     else if (const _ov__Field* field = selected > 0 ? FieldAt(selected - 1) : nullptr)
-        nickName = field->NickName;
+        nickName = NamingNickName(*field);
     ChooseNameField(m_soap, *table, nickName);
     m_bNameFieldLeftEmpty = nickName.IsEmpty();
     MarkChanged();

@@ -169,7 +169,7 @@ void CDlgDataXmlConstraintsDate::FillDateFields()
         if (!IsOtherDateField(field, m_pField) || !HasPlainDisplayName(*field))
             continue;
         const int item = m_comboFields.AddString(PlainDisplayName(*field));
-        m_comboFields.SetItemDataText(item, field->NickName.c_str());
+        m_comboFields.SetItemDataText(item, CString(NamingNickName(*field)));
     }
 }
 

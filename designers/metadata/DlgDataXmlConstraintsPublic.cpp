@@ -35,7 +35,7 @@ CString CaptionsOfFieldList(const OVDataXml::_ov__Table* table, const CString& n
     if (!table)
         return captions;
     for (const OVDataXml::_ov__Field* field : table->Field) {
-        if (!field || !HasPlainDisplayName(*field) || !IsInFieldList(nickNames, CString(field->NickName)))
+        if (!field || !HasPlainDisplayName(*field) || !IsInFieldList(nickNames, CString(NamingNickName(*field))))
             continue;
         if (!captions.IsEmpty())
             captions += L",";

@@ -146,12 +146,11 @@ void CDlgDataXmlControlUpload::OnDatabaseFields()
         return;
     CString* stored[CDlgCtrDBConfig::kFieldCount] = {&field->ServerPathField, &field->MimeTypeField, &field->SizeField,
                                                      &field->ContentField};
-    bool changed = false;
-    for (int i = 0; i < CDlgCtrDBConfig::kFieldCount; ++i)
-        changed = changed || *stored[i] != dialog.m_strNickNames[i];
-    if (!changed)
-        return;
-    MarkModified(TRUE, TRUE);
-    for (int i = 0; i < CDlgCtrDBConfig::kFieldCount; ++i)
+    // Only a name the dialog changed is taken: the others stay as held.
+    for (int i = 0; i < CDlgCtrDBConfig::kFieldCount; ++i) {
+        if (*stored[i] == dialog.m_strNickNames[i])
+            continue;
+        MarkModified(TRUE, TRUE);
         *stored[i] = dialog.m_strNickNames[i];
+    }
 }

@@ -83,7 +83,7 @@ void CDlgSelectMultiFields::FillList()
             continue;
         const bool plain = HasPlainDisplayName(*field);
         const int row = m_list.InsertItem(m_list.GetItemCount(), plain ? PlainDisplayName(*field) : CString());
-        const CString nickName = plain ? CString(field->NickName) : CString();
+        const CString nickName = plain ? CString(NamingNickName(*field)) : CString();
         m_rowNickNames.push_back(nickName);
         const bool tick = plain && IsInFieldList(m_strNickNames, nickName);
         if (tick)

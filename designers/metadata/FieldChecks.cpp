@@ -172,6 +172,19 @@ FieldProblem FirstFieldProblem(const _ov__Table* table, const _ov__Field& field)
     return FieldProblem();
 }
 
+// The position of the field holding `nickName` as an identifier the user
+// was refused; -1 when none does.
+int RefusedHolderOf(const _ov__Table& table, const std::wstring& nickName,
+                    const std::function<bool(const _ov__Field&)>& holdsRefused)
+{
+    for (size_t at = 0; at < table.Field.size(); ++at) {
+        const _ov__Field* field = table.Field[at];
+        if (field && field->NickName == nickName && holdsRefused(*field))
+            return static_cast<int>(at);
+    }
+    return -1;
+}
+
 template <class Marker> void ClearMarker(Marker* marker)
 {
     if (marker && *marker != ov__EmptyType___x0000)
@@ -243,7 +256,8 @@ bool IsFieldDataTypeAllowed(const _ov__Field& field)
     }
 }
 
-FieldCheckResult CheckTableFields(const CString& tableName, _ov__Table* table)
+FieldCheckResult CheckTableFields(const CString& tableName, _ov__Table* table,
+                                  const std::function<bool(const _ov__Field&)>& holdsRefused)
 {
     if (tableName.IsEmpty()) {
         FieldCheckResult result = Failure(LoadResString(IDS_SET_TABLE_NAME), MB_ICONWARNING);
@@ -259,6 +273,14 @@ FieldCheckResult CheckTableFields(const CString& tableName, _ov__Table* table)
         if (!field)
             return Failure(L"字段对象创建失败！", MB_ICONWARNING);
         const FieldProblem problem = FirstFieldProblem(table, *field);
+        if (problem.found && problem.entry == FieldEntry::NickName && problem.duplicate && holdsRefused &&
+            !holdsRefused(*field)) {
+            if (const int holder = RefusedHolderOf(*table, field->NickName, holdsRefused); holder >= 0) {
+                const _ov__Field& held = *table->Field[static_cast<size_t>(holder)];
+                return Failure(Formatted(IDS_DUPLICATE_FIELD_ID, FieldCallName(held), held.NickName), MB_ICONWARNING,
+                               holder, FieldEntry::NickName);
+            }
+        }
         if (problem.found && problem.entry != FieldEntry::DataType)
             return Failure(problem.message, MB_ICONWARNING, i, problem.entry);
         if (field->IsKey && *field->IsKey) {

@@ -5,6 +5,7 @@
 // is shown, and which field and entry to point at); the main dialog shows it
 // and points at the field.
 
+#include <functional>
 #include <string>
 
 #include "model/FieldItem.h"
@@ -74,7 +75,11 @@ bool IsFieldDataTypeAllowed(const OVDataXml::_ov__Field& field);
 // The table and its fields, before saving. Removes "IsEmpty" from every key
 // field it reaches, also when a later field fails. Warning icon, system
 // title.
-FieldCheckResult CheckTableFields(const CString& tableName, OVDataXml::_ov__Table* table);
+// A field that shares its identifier with another is named where one of
+// them holds an identifier the user was refused (`holdsRefused`): that is
+// the one to correct.
+FieldCheckResult CheckTableFields(const CString& tableName, OVDataXml::_ov__Table* table,
+                                  const std::function<bool(const OVDataXml::_ov__Field&)>& holdsRefused = {});
 // The field at `row` when the user leaves it: choosing another field in the
 // list (`choosingAnother`) or leaving the general tab. Duplicates only warn
 // while choosing another field. Warning icon; duplicate identifiers and

@@ -228,7 +228,7 @@ int LeadingDecimal(const CString& text)
 CString UploadFieldCaption(const OVDataXml::_ov__Field& field)
 {
     const CString caption = PlainDisplayName(field);
-    return HasPlainDisplayName(field) && !caption.IsEmpty() ? caption : CString(field.NickName);
+    return HasPlainDisplayName(field) && !caption.IsEmpty() ? caption : CString(NamingNickName(field));
 }
 
 bool HasRepeatedText(const std::vector<CString>& texts)

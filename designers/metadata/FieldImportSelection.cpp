@@ -5,6 +5,7 @@
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/FieldListEdits.h"
+#include "designers/metadata/GeneralFieldEdits.h"
 #include "frame/HostFieldInfo.h"
 #include "frame/OVArrayT.h"
 #include "model/DevicesForm.h"
@@ -23,7 +24,7 @@ void RemoveDocumentFields(_ov__Table* table, const std::wstring& name)
     std::vector<std::wstring> removed;
     for (const _ov__Field* field : fields) {
         if (field && field->FieldName == name)
-            removed.push_back(field->NickName);
+            removed.push_back(NamingNickName(*field));
     }
     fields.erase(std::remove_if(fields.begin(), fields.end(),
                                 [&](const _ov__Field* field) { return field && field->FieldName == name; }),

@@ -7,6 +7,7 @@
 #include "designers/common/SoapText.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/FieldChecks.h"
+#include "designers/metadata/GeneralFieldEdits.h"
 
 #include "OVDataXmlH.h"
 
@@ -76,7 +77,7 @@ bool RemoveField(struct soap* ctx, _ov__Table& table, FieldList& fields, size_t 
     // The element stays in the parsing context, which frees it.
     table.Field.erase(table.Field.begin() + static_cast<std::ptrdiff_t>(position));
     if (removed)
-        ForgetNameFieldOfRemoved(table, removed->NickName);
+        ForgetNameFieldOfRemoved(table, NamingNickName(*removed));
     if (position < fields.size())
         fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(position));
     RenumberFieldOrders(ctx, &table, fields);
@@ -87,7 +88,7 @@ void ForgetNameFieldOfRemoved(_ov__Table& table, const std::wstring& nickName)
 {
     if (table.NameField && *table.NameField == nickName &&
         std::none_of(table.Field.begin(), table.Field.end(),
-                     [&](const _ov__Field* field) { return field && field->NickName == nickName; }))
+                     [&](const _ov__Field* field) { return field && NamingNickName(*field) == nickName; }))
         table.NameField->clear();
 }
 
@@ -116,7 +117,7 @@ NameFieldEntry NameFieldEntryOf(const _ov__Field* field)
 {
     if (!field)
         return {};
-    return {FieldListText(*field), CString(field->NickName)};
+    return {FieldListText(*field), CString(NamingNickName(*field))};
 }
 
 int NameFieldSelection(const _ov__Table& table)
@@ -126,7 +127,7 @@ int NameFieldSelection(const _ov__Table& table)
     int selected = -1;
     for (size_t i = 0; i < table.Field.size(); ++i) {
         // The field named shows as chosen whatever its caption holds.
-        if (const _ov__Field* field = table.Field[i]; field && *table.NameField == field->NickName)
+        if (const _ov__Field* field = table.Field[i]; field && *table.NameField == NamingNickName(*field))
             selected = static_cast<int>(i) + 1;
     }
     if (selected < 0 && !table.NameField->empty())

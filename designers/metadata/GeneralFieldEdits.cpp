@@ -1,10 +1,13 @@
 #include "designers/metadata/GeneralFieldEdits.h"
 
 #include <cwchar>
+#include <vector>
 
 #include "OVDataXmlH.h"
 #include "designers/common/ExpressionItems.h"
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/FieldChecks.h"
+#include "frame/SingleInstances.h"
 #include "frame/res/Resource.h"
 #include "model/TableMeta.h"
 
@@ -219,4 +222,58 @@ void RenameNickNameReferences(struct soap* /*ctx*/, _ov__Table* table, DevicesFo
         RenameInTable(*table, from, to);
     if (meta)
         RenameInModel(*meta, from, to);
+}
+
+std::wstring NamingNickName(const _ov__Field& field)
+{
+    const std::wstring* accepted = GetDataXml()->AcceptedNickName(field);
+    return accepted ? *accepted : field.NickName;
+}
+
+void AcceptHeldNickNames(struct soap* ctx, _ov__Table* table, DevicesForm::CTableMeta* meta)
+{
+    if (!table)
+        return;
+    CDataXml& document = *GetDataXml();
+    struct Held {
+        _ov__Field* field;
+        size_t position;
+        std::wstring from;
+        std::wstring to;
+    };
+    std::vector<Held> held;
+    for (size_t i = 0; i < table->Field.size(); ++i) {
+        _ov__Field* field = table->Field[i];
+        const std::wstring* accepted = field ? document.AcceptedNickName(*field) : nullptr;
+        if (!accepted)
+            continue;
+        held.push_back({field, i, *accepted, field->NickName});
+        document.DropRefusedNickName(*field);
+    }
+    // Two fields may trade identifiers: every reference first leaves the
+    // identifier it names, then takes the new one, so that none follows
+    // both.
+    auto passing = [](size_t i) { return L"\x01" + std::to_wstring(i); };
+    for (size_t i = 0; i < held.size(); ++i) {
+        RenameNickNameReferences(ctx, table, meta, held[i].from, passing(i));
+        document.NoteRename(held[i].from, passing(i));
+    }
+    for (size_t i = 0; i < held.size(); ++i) {
+        RenameNickNameReferences(ctx, table, meta, passing(i), held[i].to);
+        document.NoteRename(passing(i), held[i].to);
+        if (!meta)
+            continue;
+        auto& fields = meta->m_vecFields;
+        // The model's record of the field: at its place, else by the
+        // identifier the model knows it by.
+        DevicesForm::CFieldItem* record = nullptr;
+        if (fields.size() == table->Field.size())
+            record = &fields[held[i].position];
+        for (size_t f = 0; !record && f < fields.size(); ++f) {
+            if (fields[f].NickName.str() == held[i].from)
+                record = &fields[f];
+        }
+        if (record)
+            record->SetNickName(CString(held[i].to));
+    }
 }

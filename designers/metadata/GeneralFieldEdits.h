@@ -69,6 +69,16 @@ bool IsDisplayNameTaken(const OVDataXml::_ov__Table* table, const OVDataXml::_ov
 void RenameNickNameReferences(struct soap* ctx, OVDataXml::_ov__Table* table, DevicesForm::CTableMeta* meta,
                               const std::wstring& from, const std::wstring& to);
 
+// The identifier every other member and dialog names the field by: while
+// the general tab holds a refused identifier in the field, the one last
+// accepted; else the field's own.
+std::wstring NamingNickName(const OVDataXml::_ov__Field& field);
+// Accepts the refused identifiers the table's fields hold, now that the
+// checks pass them: every reference follows each field from the identifier
+// last accepted to the one it holds, as a rename on the general tab does,
+// and the model's field takes it.
+void AcceptHeldNickNames(struct soap* ctx, OVDataXml::_ov__Table* table, DevicesForm::CTableMeta* meta);
+
 // The same replacement in one validation rule: the compared field of the
 // date and number comparisons and the entries of the not-all-empty list.
 void RenameInConstraints(OVDataXml::ov__ConstraintsType& rules, const std::wstring& from, const std::wstring& to);

@@ -156,7 +156,7 @@ std::vector<OfferedField> FieldsWithPlainCaption(const _ov__Table* table)
         return offered;
     for (const _ov__Field* field : table->Field) {
         if (field && HasPlainDisplayName(*field))
-            offered.push_back({PlainDisplayName(*field), CString(field->NickName)});
+            offered.push_back({PlainDisplayName(*field), CString(NamingNickName(*field))});
     }
     return offered;
 }

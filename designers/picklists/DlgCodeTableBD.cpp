@@ -127,23 +127,29 @@ void CDlgCodeTableBD::FillColumns(const CString& id)
     // stays as read until the user picks another; after another view was
     // picked, its first column takes its place: a change to the document,
     // so it is marked.
-    const bool codeChanged = SelectColumn(m_comboCode, IDC_CODE_FIELD, table->ValueField, m_bLoading);
-    const bool displayChanged = SelectColumn(m_comboDisplay, IDC_DISPLAY_FIELD, table->NameField, m_bLoading);
+    const bool codeChanged = SelectColumn(m_comboCode, IDC_CODE_FIELD, id, table->ValueField, m_bLoading);
+    const bool displayChanged = SelectColumn(m_comboDisplay, IDC_DISPLAY_FIELD, id, table->NameField, m_bLoading);
     if (codeChanged || displayChanged)
         MarkParentModified();
 }
 
-bool CDlgCodeTableBD::SelectColumn(CComboBox& list, int comboId, std::wstring& value, bool keepStored)
+bool CDlgCodeTableBD::SelectColumn(CComboBox& list, int comboId, const CString& view, std::wstring& value,
+                                   bool keepStored)
 {
     if (list.GetCount() == 0)
         return false;
-    // The column read is given back only by an entry standing for it: the
-    // entry that showed it may show another view's column later.
+    // A column is stored for its view: only there does a column the view
+    // does not list keep an entry of its own. The column read is given back
+    // only by an entry standing for it: the entry that showed it may show
+    // another view's column later.
+    m_columnsRead.SetPlace(comboId, view);
     if (!m_columnsRead.ReadValue(comboId))
         m_columnsRead.Remember(comboId, CString(value), -1);
-    const int shown = m_columnsRead.ShowStored(list, comboId, CString(value),
-                                               [&list](const CString& column) { return EntryShowing(list, column); });
-    if (shown >= 0 && (keepStored || !m_columnsRead.StandsForStored(comboId, shown)))
+    const auto entryOf = [&list](const CString& column) { return EntryShowing(list, column); };
+    const bool offered = EntryShowing(list, CString(value)) >= 0;
+    const int shown =
+        m_columnsRead.ShowStored(list, comboId, keepStored || offered ? CString(value) : CString(), entryOf);
+    if (shown >= 0)
         return false;
     list.SetCurSel(0);
     const std::wstring first = list.GetLBText(0).str();

@@ -73,7 +73,7 @@ private:
     // Shows the column `value` in `list`. A stored column the list lacks
     // keeps an entry of its own when `keepStored`; else the first column
     // is selected and `value` takes it. True when `value` changed.
-    bool SelectColumn(CComboBox& list, int comboId, std::wstring& value, bool keepStored);
+    bool SelectColumn(CComboBox& list, int comboId, const CString& view, std::wstring& value, bool keepStored);
 
     struct soap* m_pSoap = nullptr;
     OVCodeTable::_ov__Orvex* m_pRoot = nullptr;

@@ -118,11 +118,7 @@ BOOL CDlgWKFProcAdvDef::OnInitDialog()
         if (!readIsField && !value.ReadName.IsEmpty())
             m_fieldRead.Remember(IDC_FIELD, value.ReadName, -1);
         m_fieldRead.ShowStored(m_comboField, IDC_FIELD, value.Name, [this, &meta](const CString& name) {
-            for (int item = 0; item < m_comboField.GetCount(); ++item) {
-                if (meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(item))] == name)
-                    return item;
-            }
-            return -1;
+            return EntryAtValuePlace(m_comboField, meta.m_NickNames, name);
         });
         SetDlgItemText(IDC_VALUE, value.Value);
         CheckDlgButton(IDC_NEED_PARSE, value.NeedParse ? BST_CHECKED : BST_UNCHECKED);
@@ -161,9 +157,10 @@ void CDlgWKFProcAdvDef::OnOK()
         return;
     }
     // A stored field the table does not have keeps its own entry.
-    const CString name = m_fieldRead.StandsForStored(IDC_FIELD, selected)
+    const CString* listed = ValueAtEntryPlace(m_comboField, selected, TargetTable().m_Meta.m_NickNames);
+    const CString name = m_fieldRead.StandsForStored(IDC_FIELD, selected) || !listed
                              ? m_fieldRead.Picked(IDC_FIELD, selected, CString())
-                             : TargetTable().m_Meta.m_NickNames[static_cast<int>(m_comboField.GetItemData(selected))];
+                             : *listed;
     const CString text = GetDlgItem(IDC_VALUE)->GetWindowText();
     if (text.IsEmpty()) {
         SystemMessageBox(this, LoadResString(m_bDefaultValues ? IDS_DEFAULT_VALUE_REQUIRED : IDS_FIELD_VALUE_REQUIRED),

@@ -184,21 +184,21 @@ void CDlgWfCreatorContentDetail::FillGrid()
     const DevicesForm::CTableMeta& main = m_pForm->m_MainTable.m_Meta;
     for (const DevicesForm::KeyField& key : table->m_vecKeyFields)
         AppendKeyRow(RowFieldText(table->m_Meta, key.NickName), RowFieldText(main, key.ParamName), key.NickName,
-                     key.ParamName);
+                     key.ParamName, GetWfCreatorObject()->KeyAsRead(*table, key));
     GetDlgItem(IDC_TABLE_UP)->EnableWindow(m_nCurrentIndex != 0);
     GetDlgItem(IDC_TABLE_DOWN)->EnableWindow(m_nCurrentIndex + 1 < static_cast<int>(m_pForm->m_vecDetailTables.size()));
     UpdateData(FALSE);
 }
 
 void CDlgWfCreatorContentDetail::AppendKeyRow(const CString& keyField, const CString& paramName, const CString& heldKey,
-                                              const CString& heldParam)
+                                              const CString& heldParam, const DevicesForm::KeyField& read)
 {
     const CTableDetail* table = CurrentTable();
     const long row = AppendNumberedRow(m_grid);
     // A stored key or parameter no field has keeps an entry of its own.
-    m_grid.SetCellList(row, ColumnKeyField, RowFieldChoices(table->m_Meta, heldKey));
+    m_grid.SetCellList(row, ColumnKeyField, RowFieldChoices(table->m_Meta, heldKey, read.NickName));
     m_grid.SetCellText(row, ColumnKeyField, keyField);
-    m_grid.SetCellList(row, ColumnParamName, RowFieldChoices(m_pForm->m_MainTable.m_Meta, heldParam));
+    m_grid.SetCellList(row, ColumnParamName, RowFieldChoices(m_pForm->m_MainTable.m_Meta, heldParam, read.ParamName));
     m_grid.SetCellText(row, ColumnParamName, paramName);
 }
 

@@ -69,8 +69,10 @@ private:
     void FillGrid();
     // A row showing the texts given; `heldKey` and `heldParam` are the
     // stored names the row was filled from (empty for a new row).
+    // `read`: the key as the document stored it, whose names keep entries
+    // of their own for the whole run.
     void AppendKeyRow(const CString& keyField, const CString& paramName, const CString& heldKey = CString(),
-                      const CString& heldParam = CString());
+                      const CString& heldParam = CString(), const DevicesForm::KeyField& read = {});
     // The key pair of a grid row from its two cells.
     void StoreKeyRow(long row);
     void EnableKeyMoves(long row);

@@ -87,9 +87,13 @@ void CDlgWfCreatorContentMaster::AppendRow(const CString& text, int pair)
 {
     m_rowPairs.push_back(pair);
     const long row = AppendNumberedRow(m_grid);
-    // A key read naming no field of the metadata keeps an entry of its own.
-    const CString held = pair >= 0 ? m_shownPairs[static_cast<size_t>(pair)].NickName : CString();
-    m_grid.SetCellList(row, ColumnKeyField, RowFieldChoices(m_pForm->m_MainTable.m_Meta, held));
+    // A key naming no field of the metadata keeps an entry of its own, and
+    // so does the one the document stored, for the whole run.
+    const DevicesForm::KeyField held = pair >= 0 ? m_shownPairs[static_cast<size_t>(pair)] : DevicesForm::KeyField();
+    const CTable& main = m_pForm->m_MainTable;
+    m_grid.SetCellList(
+        row, ColumnKeyField,
+        RowFieldChoices(main.m_Meta, held.NickName, GetWfCreatorObject()->KeyAsRead(main, held).NickName));
     m_grid.SetCellText(row, ColumnKeyField, text);
 }
 

@@ -387,6 +387,15 @@ DevicesForm::KeyField CWfCreatorObject::NamedMainKey(const CTable& table, const 
     return named;
 }
 
+DevicesForm::KeyField CWfCreatorObject::KeyAsRead(const CTable& table, const DevicesForm::KeyField& key) const
+{
+    const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
+    const _ov__Creator_Content_Record_Key* stored = read ? ReadKeyAt(read->Record, key.Read) : nullptr;
+    if (!stored)
+        return DevicesForm::KeyField();
+    return DevicesForm::KeyField(CString(stored->NickName), CString(stored->ParamName));
+}
+
 bool CWfCreatorObject::HoldsResolverFlags(const CTable& table) const
 {
     const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);

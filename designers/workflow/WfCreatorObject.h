@@ -61,6 +61,9 @@ public:
     // changes nothing; else `nick` for both names, where the key was.
     DevicesForm::KeyField NamedMainKey(const DevicesForm::CTable& table, const DevicesForm::KeyField& key,
                                        const CString& nick) const;
+    // The key as the document stored it, wherever the run moved or renamed
+    // it: empty names for a key the user added or a table not read.
+    DevicesForm::KeyField KeyAsRead(const DevicesForm::CTable& table, const DevicesForm::KeyField& key) const;
     // Whether a save writes the table's AutoUpdateKey and AutoTrackField:
     // false for a table read with a resolver of a kind without them.
     bool HoldsResolverFlags(const DevicesForm::CTable& table) const;

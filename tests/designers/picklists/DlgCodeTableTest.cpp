@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PickListHost.h"
 #include "designers/common/SavedTextReads.h"
 #include "designers/picklists/DlgCodeTable.h"
@@ -12,6 +14,7 @@
 #include "frame/res/Resource.h"
 #include "platform/testing/MessageBoxHook.h"
 #include "platform/testing/ModalDriver.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
 
 using namespace picklists_testing;
@@ -282,6 +285,51 @@ TEST_F(CodeTableDesigner, AStoredColumnTheViewLacksIsChosenBack)
         EXPECT_EQ(shown, CString(L"legacy_no"));
         EXPECT_EQ(other, CString(L"order_no"));
         EXPECT_NE(std::string::npos, host().savedText.find(c.stored)) << host().savedText;
+    }
+}
+
+// A stored column belongs to the view it is stored for: another view picked
+// offers its own columns only, and the column it takes is one of them;
+// that view picked back offers the stored column again and gives it back.
+TEST_F(CodeTableDesigner, AStoredColumnIsOfferedOnlyOnItsView)
+{
+    auto entries = [](DialogDriver& d, int list) {
+        std::vector<CString> texts;
+        auto* combo = dynamic_cast<CComboBox*>(d.Item(list));
+        for (int i = 0; combo && i < combo->GetCount(); ++i)
+            texts.push_back(combo->GetLBText(i));
+        return texts;
+    };
+    const std::string stored = "ValueField=\"legacy_no\" NameField=\"customer_name\"";
+    for (const bool pickedBack : {false, true}) {
+        SCOPED_TRACE(pickedBack ? "picked back" : "saved on the other view");
+        host().columns = {L"order_no", L"customer_name"};
+        std::vector<CString> onOther;
+        std::vector<CString> back;
+        driver.Expect(kDesigner, [&](DialogDriver& d) {
+            host().columns = {L"code", L"title"};
+            host().pickId = L"bdv_v2";
+            host().pickName = L"v2";
+            d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+            onOther = entries(d, CDlgCodeTableBD::IDC_CODE_FIELD);
+            if (pickedBack) {
+                host().columns = {L"order_no", L"customer_name"};
+                host().pickId = L"bdv_v";
+                host().pickName = L"v";
+                d.Click(CDlgCodeTableBD::IDC_PICK_VIEW);
+                back = entries(d, CDlgCodeTableBD::IDC_CODE_FIELD);
+            }
+            d.Click(CDlgCodeTable::IDC_SAVE);
+        });
+        EXPECT_EQ(1, RunCodeTableEntryPoint(OnDataView(stored + " FileName=\"bdv_v\"")));
+        EXPECT_EQ(onOther, (std::vector<CString>{L"code", L"title"}));
+        if (!pickedBack) {
+            EXPECT_NE(host().savedText.find("ValueField=\"code\" NameField=\"code\""), std::string::npos)
+                << host().savedText;
+            continue;
+        }
+        EXPECT_EQ(back, (std::vector<CString>{L"order_no", L"customer_name", L"legacy_no"}));
+        EXPECT_NE(host().savedText.find(stored + " RegName"), std::string::npos) << host().savedText;
     }
 }
 
