@@ -1,5 +1,7 @@
 #include "designers/metadata/DlgCtrDBConfig.h"
 
+#include <vector>
+
 #include "OVDataXmlH.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/FieldControlEdits.h"
@@ -84,10 +86,15 @@ BOOL CDlgCtrDBConfig::OnInitDialog()
 // Found by its nick name, never by a caption another field's may begin with.
 void CDlgCtrDBConfig::SelectStored(CComboBox& combo, const CString& nickName)
 {
-    // A field without a choice starts on the first field.
-    combo.SetCurSel(combo.GetCount() > 0 ? 0 : -1);
-    if (nickName.IsEmpty())
+    // No field named is a stored value the list does not offer either: an
+    // entry of its own shows none, and stands for it until another is
+    // picked.
+    if (nickName.IsEmpty()) {
+        const int item = combo.AddString(L"");
+        combo.SetItemDataText(item, CString());
+        combo.SetCurSel(item);
         return;
+    }
     for (int i = 0; i < combo.GetCount(); ++i) {
         if (combo.GetItemDataText(i) == nickName) {
             combo.SetCurSel(i);
@@ -125,15 +132,9 @@ void CDlgCtrDBConfig::OnFieldChanged()
 void CDlgCtrDBConfig::OnOK()
 {
     UpdateData(TRUE);
-    // Two combos the user did not change never refuse OK: the check
-    // before saving judges what was stored.
-    for (int i = 0; i < kFieldCount; ++i) {
-        for (int j = i + 1; j < kFieldCount; ++j) {
-            if (m_strTexts[i] == m_strTexts[j] && (Changed(i) || Changed(j))) {
-                SystemMessageBox(this, L"数据库设置字段不能相同。", MB_ICONERROR);
-                return;
-            }
-        }
+    if (HasRepeatedText(std::vector<CString>(std::begin(m_strTexts), std::end(m_strTexts)))) {
+        SystemMessageBox(this, L"数据库设置字段不能相同。", MB_ICONERROR);
+        return;
     }
     TakeChoices();
     EndDialog(IDOK);

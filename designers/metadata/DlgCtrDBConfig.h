@@ -3,8 +3,8 @@
 // content ("数据库设置"). The caller presets the four stored nick names; each
 // list shows the field of that nick name, a stored name no field has as
 // written, none for an empty one. After OK the caller reads the four chosen
-// nick names. Four different fields are required of the fields the user
-// chose; the dialog confirmed without a change gives back the presets.
+// nick names. Four different fields are required; a list the user did not
+// change gives back its preset.
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -40,8 +40,7 @@ private:
 
     CComboBox m_combos[kFieldCount];
     // The nick names preset and the entries the combos opened on: a combo
-    // the user did not change gives back its preset, also an empty one
-    // shown on the first field.
+    // the user did not change gives back its preset.
     CString m_strPresets[kFieldCount];
     int m_nOpenedOn[kFieldCount] = {-1, -1, -1, -1};
 };

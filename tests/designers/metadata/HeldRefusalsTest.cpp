@@ -101,7 +101,8 @@ struct RunCase {
 // 客户名称), after it, or none.
 TEST(HeldRefusals, AnIdentifierAcceptedLaterTakesEveryReferenceAlong)
 {
-    const std::string refused = Identifier(1, "city") + Box("【客户名称】的字段标识【city】已存在，请重新设置！", "唯一性检查");
+    const std::string refused =
+        Identifier(1, "city") + Box("【客户名称】的字段标识【city】已存在，请重新设置！", "唯一性检查");
     const std::string renamed = Identifier(2, "city2");
     const std::string inOrder = Identifier(2, "city2") + Identifier(1, "city");
     const std::string applyRefused = kApply + Box("【客户名称】的字段标识【city】已存在，请重新设置！");

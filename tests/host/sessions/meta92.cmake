@@ -148,7 +148,7 @@ if(NOT after STREQUAL expected)
   message(FATAL_ERROR "meta92-report-toolbar: more changed than the toolbar flag:\n${after}")
 endif()
 
-# A field made an upload shows its database fields on the first field.
+# A field made an upload shows its database fields naming none.
 file(WRITE ${OUT}/repo/qvd_meta92.xml "${meta92_document}")
 again(meta92-upload-fields qvd_meta92.xml meta92-upload-fields.script)
 

@@ -2,7 +2,7 @@
 # a refused identifier held on the table-metadata designer's general tab is
 # taken by nothing else until accepted, then every reference follows it; an
 # upload's database fields confirmed untouched change nothing; a task edit
-# content on metadata the host cannot deliver opens its value dialog; the
+# content whose tables' fields cannot be had opens its value dialogs; the
 # workflow creator's keys naming no field are chosen back in a later
 # opening. Each session saves, and its save reads back.
 
@@ -45,6 +45,17 @@ string(REPLACE [[FileName="qvd_orders"]] [[FileName="qvd_missing"]] missing "${p
 refusals_same(refusals-process-no-fields qvwe_order_approval.xml "${missing}" refusals-process-no-fields.script
               wfprocess-ok.script)
 expect_match(refusals-process-no-fields "document" "${after}" [[NeedParse="true" SQLInject="true" NickName="remark"]])
+# The added-info table resolved by a table name, or by no resolver at all.
+string(FIND "${process}" "<ov:Content>" content_at)
+string(SUBSTRING "${process}" 0 ${content_at} head)
+string(SUBSTRING "${process}" ${content_at} -1 rest)
+string(REPLACE [[<ov:KnVolumeDataXmlResolver AutoUpdateKey="false" AutoTrackField="false" KnVolumeName="loomer" FileName="qvd_orders"></ov:KnVolumeDataXmlResolver>]]
+               [[<ov:TableNameResolver TableName="orders"/>]] named "${rest}")
+string(REPLACE [[<ov:TableNameResolver TableName="orders"/>]] "" unresolved "${named}")
+refusals_same(refusals-process-added-info-named qvwe_order_approval.xml "${head}${named}"
+              refusals-process-added-info.script wfprocess-ok.script)
+refusals_same(refusals-process-added-info-unresolved qvwe_order_approval.xml "${head}${unresolved}"
+              refusals-process-added-info.script wfprocess-ok.script)
 
 # Workflow creator: a main key and a detail key naming no field.
 file(READ ${REPO}/qvwc_order_approval.xml creator)
