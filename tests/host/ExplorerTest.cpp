@@ -1079,6 +1079,14 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         const auto notPlayed = [&](const std::string& shape, const Play& shown, const Outcome& outcome,
                                    const Candidate* on = nullptr) {
             const Candidate& of = on ? *on : candidate;
+            // A set back the control cannot take: what it showed is a value
+            // a person cannot choose back.
+            const std::string notTaken = NotTakenBack(outcome, LinesOf(of.change.setBack));
+            if (!notTaken.empty()) {
+                report.tried.insert(FindingKey(plan, where, name, shape));
+                finding(shape, notTaken, shown, on);
+                return;
+            }
             // A place whose dialogs refuse OK as they opened (one to add
             // something, with its name still empty) refuses a change of
             // another control too.
@@ -1167,9 +1175,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
                     // Less what the control is meant to do to other objects.
                     const std::string control = std::string(plan.kind) + " | " + where + " | " + name;
+                    const ConsequenceOf of =
+                        ConsequenceOf::Of(document.text, *candidate.control, candidate.change.change);
                     others.erase(
                         std::remove_if(others.begin(), others.end(),
-                                       [&](const std::string& other) { return MeantConsequence(control, other); }),
+                                       [&](const std::string& other) { return MeantConsequence(control, other, of); }),
                         others.end());
                     report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
                     if (!others.empty())
@@ -1440,7 +1450,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 const std::string script =
                     aloneScripts[answered] + "\n# a new run of its save:\n" + Script(plan, played);
                 std::string what;
-                if (!result.outcome.failure.empty()) {
+                const std::string notTaken = NotTakenBack(result.outcome, {candidate.change.setBack});
+                if (!notTaken.empty()) {
+                    what = notTaken;
+                } else if (!result.outcome.failure.empty()) {
                     const auto [stopped, why] = Unplayable(played, result.outcome);
                     if (stopped.empty()) {
                         report.unplayed.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
