@@ -386,10 +386,12 @@ std::string AsOpened(const ExploredPlace& opening, const std::string& control)
         if (each.kind == ControlKind::CheckBox)
             return "check " + each.name + (each.value == L"1" ? " 1" : " 0");
         // A combo box that showed no entry is chosen back by its empty
-        // entry, as a person would (one that lacks it cannot take it).
+        // entry, as a person would (one that lacks it cannot take it); one
+        // greyed or hidden there comes back with the kind that greyed it.
         if (each.current < 0)
-            return each.kind == ControlKind::ComboBox && !each.editable ? "select " + each.name + " \"\""
-                                                                        : std::string();
+            return each.kind == ControlKind::ComboBox && !each.editable && each.enabled && each.visible
+                       ? "select " + each.name + " \"\""
+                       : std::string();
         return (each.kind == ControlKind::ComboBox ? "select " : "row ") + each.name + " " +
                std::to_string(each.current);
     }
