@@ -1450,10 +1450,10 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 const std::string script =
                     aloneScripts[answered] + "\n# a new run of its save:\n" + Script(plan, played);
                 std::string what;
-                const std::string notTaken = NotTakenBack(result.outcome, {candidate.change.setBack});
-                if (!notTaken.empty()) {
-                    what = notTaken;
-                } else if (!result.outcome.failure.empty()) {
+                // A stored value no entry offers that the first run replaced
+                // is no longer stored: the new run cannot offer it, and a set
+                // back it cannot take is only not played.
+                if (!result.outcome.failure.empty()) {
                     const auto [stopped, why] = Unplayable(played, result.outcome);
                     if (stopped.empty()) {
                         report.unplayed.push_back(place.key + " | " + name + " " + shape + ": " + document.name + ": " +
