@@ -1682,6 +1682,48 @@ TEST(ExplorerShapes, ABoxAtTheDesignersOkIsAnsweredWhereAnAnswerLetsItSave)
 // "selected again" chooses another row of the list that led to a place
 // only where the walk saw that list hold one: a grid of one row besides its
 // header, or a list of one entry, sends it to another document.
+// A consequence a control is meant to have accepts only the members it
+// writes, on the objects it belongs to: forbidding the delete page takes the
+// delete operator, not the rights or the custom operators beside it; the
+// query condition's field box moves the condition between the field shown
+// and the field chosen, no other field.
+TEST(ExplorerShapes, AMeantConsequenceAcceptsOnlyWhatItWritesOnItsOwnObject)
+{
+    const std::string forbid = "module | 2044 > click 5007 > 2168 | 2015";
+    const std::string query = "metadata | 2000 > click 2296 > 2087 > click 2007 > 2093 | 2000";
+    const std::string operators = " ov:Orvex/ov:Module/ov:Source/ov:SingleDbStatSource/ov:Operators/";
+    const std::string document = "<ov:Orvex xmlns:ov=\"urn:x\"><ov:Table>"
+                                 "<ov:Field><ov:FieldName>id</ov:FieldName><ov:DisplayName><ov:Content>编号"
+                                 "</ov:Content></ov:DisplayName></ov:Field>"
+                                 "<ov:Field><ov:FieldName>city</ov:FieldName><ov:DisplayName><ov:Content>所在城市"
+                                 "</ov:Content></ov:DisplayName></ov:Field>"
+                                 "<ov:Field><ov:FieldName>name</ov:FieldName><ov:DisplayName><ov:Content>名称"
+                                 "</ov:Content></ov:DisplayName></ov:Field></ov:Table></ov:Orvex>";
+    platform::testing::ExploredControl box;
+    box.entries = {L"编号", L"所在城市", L"名称"};
+    box.current = 0;
+    const ConsequenceOf chosen = ConsequenceOf::Of(document, box, "select 2000 1");
+    const std::string search = " ov:Orvex/ov:Table/ov:Field[FieldName=";
+    const struct {
+        const std::string& control;
+        std::string difference;
+        bool meant;
+    } cases[] = {
+        {forbid, "removed element" + operators + "ov:StandardOperators/ov:DeleteOperator = \"<ov:DeleteOperator/>\"",
+         true},
+        {forbid, "changed attribute" + operators + "ov:SimpleListOperators/@Operators \"Delete \" -> \"\"", true},
+        {forbid, "removed element" + operators + "ov:StandardOperators/ov:Right/ov:SimpleListOperateRight = \"\"",
+         false},
+        {forbid, "removed element" + operators + "ov:StandardOperators/ov:Operator[Id=export] = \"\"", false},
+        {query, "changed attribute" + search + "id]/ov:ListDetail/@Search \"true\" -> \"false\"", true},
+        {query, "changed attribute" + search + "city]/ov:ListDetail/@Search \"false\" -> \"true\"", true},
+        {query, "changed attribute" + search + "name]/ov:ListDetail/@Search \"true\" -> \"false\"", false},
+        {query, "changed attribute" + search + "city]/ov:ListDetail/@Span \"false\" -> \"true\"", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(MeantConsequence(each.control, each.difference, chosen), each.meant) << each.difference;
+}
+
 TEST(ExplorerShapes, AnotherRowIsChosenOnlyWhereTheListShowsOne)
 {
     struct Case {
