@@ -939,13 +939,23 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     });
     std::vector<Candidate> order;
     size_t realFrom = 0; // where the candidates on documents with real values begin
+    // On those documents a combo box showing no entry (a stored value none
+    // of its entries offers) is played first, within the share of runs.
+    const auto showsNoEntry = [](const Candidate& each) {
+        return each.control->kind == ControlKind::ComboBox && each.control->current < 0 && !each.control->editable;
+    };
     for (std::map<std::string, std::vector<Candidate>>* places : {&byPlace, &byRealPlace}) {
+        if (places == &byRealPlace) {
+            for (const std::string& key : placeOrder)
+                std::copy_if((*places)[key].begin(), (*places)[key].end(), std::back_inserter(order), showsNoEntry);
+        }
         for (size_t round = 0;; ++round) {
             bool any = false;
             for (const std::string& key : placeOrder) {
                 const std::vector<Candidate>& each = (*places)[key];
                 if (round < each.size()) {
-                    order.push_back(each[round]);
+                    if (places == &byPlace || !showsNoEntry(each[round]))
+                        order.push_back(each[round]);
                     any = true;
                 }
             }
