@@ -303,6 +303,40 @@ const std::vector<Variant>& Variants()
                            metadata) &&
                     Remove(metadata);
          }},
+        // Stored values no entry offers in the combos and grid cells that
+        // show them: a query mode the list's combo leaves out, a pop-up
+        // opening where the form kind offers none, keys naming no field of
+        // their metadata, a view column the view lacks, link-table columns
+        // the link table lacks. Last, so that the documents above keep their
+        // numbers.
+        {"qvm_customers", "a list whose query mode is one its combo does not offer",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//ov:PC//ov:Item[@Style='List']/ov:PageData/*"), "SearchCheckBox",
+                                 "CheckBoxLike");
+         }},
+        {"qvm_orders", "a master-detail list stored as opening its pages in a pop-up",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "/ov:Orvex/ov:Module/ov:Source/*/ov:Operators//ov:InsertOperator"),
+                                 "IsDialog", "true") &&
+                    SetAttribute(Node(document, "/ov:Orvex/ov:Module/ov:Source/*/ov:Operators//ov:UpdateOperator"),
+                                 "IsDialog", "true");
+         }},
+        {"qvwc_order_approval", "a main key ghostA and a detail key ghost1 with parameter gp1, no fields of theirs",
+         [](pugi::xml_document& document) {
+             return Insert(Node(document, "//ov:Content[@IsMain='true']/ov:Record"),
+                           "<ov:Key NickName=\"ghostA\" ParamName=\"ghostA\"/>") &&
+                    Insert(Node(document, "//ov:Content[@IsMain='false']/ov:Record"),
+                           "<ov:Key NickName=\"ghost1\" ParamName=\"gp1\"/>");
+         }},
+        {"qvct_order_totals", "a value column the data view lacks",
+         [](pugi::xml_document& document) {
+             return SetAttribute(Node(document, "//*[@ValueField]"), "ValueField", "ghost_col");
+         }},
+        {"qvm_orders", "the lines related through a link table by columns the link table lacks",
+         [](pugi::xml_document& document) {
+             return Insert(Node(document, "/ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Relation"),
+                           "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"ghost_m\" DetailField=\"ghost_d\"/>");
+         }},
     };
     return variants;
 }

@@ -408,6 +408,12 @@ void EntryChanges(const ExploredControl& control, const char* verb, bool navigat
         change.change = std::string(verb) + " " + control.name + " " + std::to_string(entry);
         if (control.current >= 0)
             change.setBack = std::string(verb) + " " + control.name + " " + std::to_string(control.current);
+        else if (control.kind == ControlKind::ComboBox && !control.editable)
+            // A combo box that shows no entry holds a value none of its
+            // entries offers, or none: what a person sets it back to is the
+            // entry that shows the same, an empty one. A combo box without
+            // one cannot take it, which the run reports.
+            change.setBack = std::string(verb) + " " + control.name + " \"\"";
         change.navigation = navigation;
         out.push_back(std::move(change));
     }

@@ -122,7 +122,9 @@ std::vector<std::string> ShownDifferences(const std::vector<ShownControl>& befor
 // A change of one control as script lines ("\n" between lines), and the
 // lines that set it back to what it showed (empty when no action of a
 // person gives the old value back, as with a radio group that had none
-// ticked).
+// ticked). A combo box that showed no entry is set back by choosing its
+// empty entry, which one that offers none cannot take: the value it showed
+// is then one a person cannot choose back.
 struct ControlChange {
     std::string what;    // "entry 2 \"下拉框\"", "ticked", "typed \"ab1\""
     std::string change;  // "select 2020 2"

@@ -225,7 +225,7 @@ std::optional<Entries> EntriesOf(const ExploredControl& control, const std::vect
     if (!control.enabled || !control.visible)
         return std::nullopt;
     Entries entries;
-    if (control.kind == ControlKind::ComboBox && control.entries.size() >= 3 && control.current >= 0) {
+    if (control.kind == ControlKind::ComboBox && control.entries.size() >= 3) {
         entries.control = control.name;
         for (const ControlChange& change : ChangesOf(control)) {
             if (change.change.rfind("select ", 0) == 0)
@@ -385,8 +385,13 @@ std::string AsOpened(const ExploredPlace& opening, const std::string& control)
             continue;
         if (each.kind == ControlKind::CheckBox)
             return "check " + each.name + (each.value == L"1" ? " 1" : " 0");
+        // A combo box that showed no entry is chosen back by its empty
+        // entry, as a person would (one that lacks it cannot take it); one
+        // greyed or hidden there comes back with the kind that greyed it.
         if (each.current < 0)
-            return {};
+            return each.kind == ControlKind::ComboBox && !each.editable && each.enabled && each.visible
+                       ? "select " + each.name + " \"\""
+                       : std::string();
         return (each.kind == ControlKind::ComboBox ? "select " : "row ") + each.name + " " +
                std::to_string(each.current);
     }
@@ -493,9 +498,10 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     // A shape played: where it stopped, or how its save differs from the
     // save of the place confirmed unchanged, is a finding.
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& change,
-                           const PlayedRun& base, const PlayedRun& played) {
+                           const PlayedRun& base, const PlayedRun& played, const std::vector<std::string>& setBacks) {
         report.tried.insert(findingKey);
-        const std::string stopped = Stopped(played);
+        const std::string notTaken = NotTakenBack(played.outcome, setBacks);
+        const std::string stopped = !notTaken.empty() ? notTaken : Stopped(played);
         const std::string what = !stopped.empty() ? stopped
                                  : played.outcome.text != base.outcome.text
                                      ? Differences(base.outcome.text, played.outcome.text)
@@ -762,12 +768,15 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 const std::string stopped = Stopped(played);
                 const std::string findingKey =
                     key(ControlPlace(place, control.name), control.name, "on two rows set back");
-                if ((NotOffered(played.outcome) && !RefusedAfterBox(played)) || !Stopped(base.outcome).empty()) {
+                const std::vector<std::string> setBacks = {change->setBack, changeThere->setBack};
+                if ((NotOffered(played.outcome) && NotTakenBack(played.outcome, setBacks).empty() &&
+                     !RefusedAfterBox(played)) ||
+                    !Stopped(base.outcome).empty()) {
                     report.unplayed.push_back(id + " on two rows: " + documents[i].name + ": " + stopped);
                     continue;
                 }
                 ++twoRowsPlayed;
-                judge(findingKey, documents[i], change->what, base, played);
+                judge(findingKey, documents[i], change->what, base, played, setBacks);
             }
         }
     }
@@ -870,7 +879,10 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 // A refusal at OK is what the dialog asks of the kind chosen
                 // (a form file for a form link), which a change of one
                 // control does not give: not played.
-                if (NotOffered(played.outcome) || RefusedAfterBox(played) || !Stopped(base.outcome).empty()) {
+                std::vector<std::string> setBacks = kind->backs;
+                setBacks.push_back(change->setBack);
+                if ((NotOffered(played.outcome) && NotTakenBack(played.outcome, setBacks).empty()) ||
+                    RefusedAfterBox(played) || !Stopped(base.outcome).empty()) {
                     report.unplayed.push_back(id + ": " + documents[i].name + ": " +
                                               (stopped.empty() ? Stopped(base.outcome) : stopped) + "\n" +
                                               Script(plan.designer, played.lines));
@@ -880,7 +892,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                 kindDone.insert(done);
                 const std::string findingKey = key(place.key, control.name, shape);
                 ++kindPlayed;
-                judge(findingKey, documents[i], change->what, base, played);
+                judge(findingKey, documents[i], change->what, base, played, setBacks);
             }
         }
     }

@@ -195,9 +195,11 @@ std::optional<Choice> ChoiceOf(const ExploredControl& control, const std::vector
         return std::nullopt;
     Choice choice;
     choice.control = control.name;
-    if (control.kind == ControlKind::ComboBox && !control.editable && control.entries.size() >= 2 &&
-        control.current >= 0) {
-        choice.back = "select " + control.name + " " + std::to_string(control.current);
+    if (control.kind == ControlKind::ComboBox && !control.editable && control.entries.size() >= 2) {
+        // One that shows no entry is chosen back by its empty entry, as a
+        // person would; one without an empty entry cannot take it back.
+        choice.back = "select " + control.name + " " +
+                      (control.current >= 0 ? std::to_string(control.current) : std::string("\"\""));
         for (const ControlChange& change : ChangesOf(control)) {
             if (change.change.rfind("select ", 0) == 0)
                 choice.others.emplace_back(change.what, change.change);
@@ -430,13 +432,16 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
     // A shape played against the run it should equal: where it stopped, or
     // how its save differs, is a finding; a line not offered, or a base that
     // did not save, leaves it unplayed.
+    // A line of `setBacks` the control cannot take is a finding.
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
-                           const AnsweredRun& base, const AnsweredRun& run) {
+                           const AnsweredRun& base, const AnsweredRun& run,
+                           const std::vector<std::string>& setBacks = {}) {
         const std::string stoppedBase = Stopped(base.outcome);
         const std::string refused = RefusedAfterBox(run);
-        const std::string stopped = refused.empty() ? Stopped(run.outcome) : refused;
-        if (!stoppedBase.empty() ||
-            (refused.empty() && NotOffered(run.outcome) && stopped.find("box") == std::string::npos)) {
+        const std::string notTaken = NotTakenBack(run.outcome, setBacks);
+        const std::string stopped = !refused.empty() ? refused : !notTaken.empty() ? notTaken : Stopped(run.outcome);
+        if (!stoppedBase.empty() || (refused.empty() && notTaken.empty() && NotOffered(run.outcome) &&
+                                     stopped.find("box") == std::string::npos)) {
             report.unplayed.push_back(findingKey + ": " + document.name + ": " +
                                       (stoppedBase.empty() ? stopped : "base: " + stoppedBase) + "\n" +
                                       Script(plan.designer, (stoppedBase.empty() ? run : base).lines));
@@ -622,7 +627,7 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                             journey = Plus(Plus(Plus(journey, ReachAgain(place)), choice->back), close(place, false));
                             judge(key(where, control.name, "detour across openings" + suffix), document,
                                   member->name + " " + change.what + ", " + what + " then back", play(document, edit),
-                                  play(document, journey));
+                                  play(document, journey), {choice->back});
                         }
                         // A member the value chosen owns, edited; another
                         // value chosen in a later opening; in another, the
@@ -654,9 +659,10 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                             const std::string told =
                                 what + ", " + member->name + " " + change.what + " (" + at->key + ")";
                             judge(key(where, control.name, "from a reached state, left" + suffix), document,
-                                  told + ", then back", untouchedHere, play(document, left));
+                                  told + ", then back", untouchedHere, play(document, left), {choice->back});
                             judge(key(where, control.name, "from a reached state, chosen back" + suffix), document,
-                                  told + ", left and chosen again", play(document, reached), play(document, back));
+                                  told + ", left and chosen again", play(document, reached), play(document, back),
+                                  {choice->back});
                         }
                     }
                 }
@@ -739,7 +745,7 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                         change->what + ", " + moved->name + " toggled and set back (" + other.key + "), set back";
                     ++heldPlayed;
                     judge(key(ControlPlace(place, control.name), control.name, "consequence held while another moves"),
-                          document, told, base, play(document, journey({})));
+                          document, told, base, play(document, journey({})), {toggle.setBack, change->setBack});
                     if (!switchedBox)
                         continue;
                     const ControlChange first = *ShapeChange(*switchedBox);
@@ -748,7 +754,7 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                     judge(key(ControlPlace(place, control.name), control.name,
                               "consequence held while another moves, after its box's edit"),
                           document, switchedBox->name + " " + first.what + " first, " + told, play(document, alone),
-                          play(document, journey(alone)));
+                          play(document, journey(alone)), {toggle.setBack, change->setBack});
                 }
             }
         }
@@ -896,7 +902,8 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                         judge(key(where, grid.name, "stored field in a grid, chosen back"), ghost,
                               change.what + " and back", untouched,
                               play(ghost, Plus(Plus(Plus(place.lines, change.change), change.setBack),
-                                               Confirm(plan.designer, place))));
+                                               Confirm(plan.designer, place))),
+                              {change.setBack});
                         continue;
                     }
                     const AnsweredRun& run =

@@ -503,17 +503,21 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         return std::string(plan.kind) + " | " + where + " | " + control + " | " + shape;
     };
     // A shape played against the save it should equal: where it stopped
-    // (the base saved), or how the saves differ, is a finding.
+    // (the base saved), or how the saves differ, is a finding; so is a set
+    // back (`setBack`) the control cannot take.
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
-                           const PlayedRun& base, const PlayedRun& played, const std::string& shape) -> bool {
-        if (!Stopped(base.outcome).empty() || (NotOffered(played.outcome) && played.outcome.stoppingBox.empty())) {
+                           const PlayedRun& base, const PlayedRun& played, const std::string& shape,
+                           const std::string& setBack) -> bool {
+        const std::string notTaken = NotTakenBack(played.outcome, LinesOf(setBack));
+        if (!Stopped(base.outcome).empty() ||
+            (notTaken.empty() && NotOffered(played.outcome) && played.outcome.stoppingBox.empty())) {
             report.unplayed.push_back(
                 findingKey + ": " + document.name + ": " +
                 (Stopped(base.outcome).empty() ? Stopped(played.outcome) : "the base: " + Stopped(base.outcome)));
             return false;
         }
         report.Tried(findingKey);
-        const std::string stopped = Stopped(played.outcome);
+        const std::string stopped = !notTaken.empty() ? notTaken : Stopped(played.outcome);
         const std::string found = !stopped.empty() ? "stopped: " + stopped
                                   : played.outcome.text != base.outcome.text
                                       ? Differences(base.outcome.text, played.outcome.text)
@@ -643,7 +647,7 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         append(lines, LinesOf(run.change.setBack));
         append(lines, Confirm(plan.designer, place));
         if (judge(key(where, run.control->name, "after another's edit, set back"), document, what, base,
-                  runner.Play(document, lines), "Y's edit, X changed and set back"))
+                  runner.Play(document, lines), "Y's edit, X changed and set back", run.change.setBack))
             ++pairsPlayed;
         // X changed, Y's edit, OK, 应用 (or the dialog opened again), X set
         // back.
@@ -661,7 +665,7 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
         append(lines, LinesOf(run.change.setBack));
         append(lines, Confirm(plan.designer, place));
         judge(key(where, run.control->name, "after another's edit, applied and set back"), document, what, base,
-              runner.Play(document, lines), "X changed, Y's edit, OK, applied, X set back");
+              runner.Play(document, lines), "X changed, Y's edit, OK, applied, X set back", run.change.setBack);
     }
 
     // ---- Across pages: a real edit at another place, then a choice that
@@ -732,13 +736,14 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             const std::string where = ControlPlace(place, control.name);
             const bool inner = place.dialogs.size() >= 2;
             if (judge(key(where, control.name, "after a real edit elsewhere, set back"), documents[i], what, base,
-                      played(inner), "a real edit elsewhere, then the choice changed and set back"))
+                      played(inner), "a real edit elsewhere, then the choice changed and set back", change->setBack))
                 ++resetsPlayed;
             // A choice its dialog's OK refuses until something else is set
             // is set back before that OK, as its user does.
-            if (inner && judge(key(where, control.name, "after a real edit elsewhere, set back in the same opening"),
-                               documents[i], what, base, played(false),
-                               "a real edit elsewhere, then the choice changed and set back before OK"))
+            if (inner &&
+                judge(key(where, control.name, "after a real edit elsewhere, set back in the same opening"),
+                      documents[i], what, base, played(false),
+                      "a real edit elsewhere, then the choice changed and set back before OK", change->setBack))
                 ++resetsPlayed;
         }
     }
@@ -790,7 +795,8 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             append(lines, LinesOf(change->setBack));
             append(lines, Confirm(plan.designer, place));
             if (judge(key(ControlPlace(place, control.name), control.name, "renamed first, set back"), documents[i],
-                      what, base, runner.Play(documents[i], lines), "renamed, then changed and set back"))
+                      what, base, runner.Play(documents[i], lines), "renamed, then changed and set back",
+                      change->setBack))
                 ++renamedPlayed;
             if (apply.empty() && place.confirm.empty())
                 continue;
@@ -809,7 +815,7 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
             };
             judge(key(ControlPlace(place, control.name), control.name, "renamed first, applied and set back"),
                   documents[i], what, base, runner.Play(documents[i], appliedAfter(renaming)),
-                  "renamed, changed, OK, applied, set back");
+                  "renamed, changed, OK, applied, set back", change->setBack);
             std::vector<std::string> both = renaming;
             append(both, namingBack);
             std::vector<std::string> unchanged = place.lines;
@@ -818,7 +824,7 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
                       "renamed and named back first, applied and set back"),
                   documents[i], what + " (named back first)", runner.Play(documents[i], unchanged),
                   runner.Play(documents[i], appliedAfter(both)),
-                  "renamed and named back, changed, OK, applied, set back");
+                  "renamed and named back, changed, OK, applied, set back", change->setBack);
         }
     }
 

@@ -423,6 +423,11 @@ std::vector<std::string> Refill(const std::vector<ExploredControl>& controls, st
                 texts.push_back("text " + name + " " + platform::testing::ScriptValue(control.text));
             else if (control.current >= 0)
                 choices.push_back("select " + name + " " + std::to_string(control.current));
+            else
+                // Showing no entry: the value read is chosen again as a
+                // person would, by the empty entry (one it lacks cannot take
+                // it: the row is not added back as read).
+                choices.push_back("select " + name + " \"\"");
             break;
         case ControlKind::ListView:
         case ControlKind::ListBox:
@@ -1057,8 +1062,19 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 renamed.insert(renamed.end(), again.begin() + static_cast<long>(place.lines.size()), again.end());
                 const RowsRun applied = runner.Run(document, document.text, renamed);
                 const std::string appliedKey = key("renamed, 应用, deleted, added back as read");
-                // A line the place reached again does not offer (a row, a
-                // control): not played, which is no finding.
+                // A value of the row read that a cell or a combo box cannot
+                // take back is a finding; a line the place reached again
+                // does not offer (a row, a control) is not played, which is
+                // no finding.
+                const std::string notTaken = NotTakenBack(
+                    applied.outcome,
+                    std::vector<std::string>(again.begin() + static_cast<long>(place.lines.size()), again.end()));
+                if (!notTaken.empty()) {
+                    report.Found(key("renamed, 应用, deleted, added back as read"),
+                                 document.name + ": row " + shown + ": " + notTaken,
+                                 Script(plan.designer, applied.lines));
+                    break;
+                }
                 if (applied.outcome.stoppingBox.empty() &&
                     (applied.outcome.failure.find(" has no ") != std::string::npos ||
                      applied.outcome.failure.find(" does not take ") != std::string::npos)) {

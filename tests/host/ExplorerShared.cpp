@@ -18,6 +18,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <pugixml.hpp>
+
 #include "platform/core/Utf.h"
 #include "platform/testing/ModalDriver.h"
 #include "platform/testing/ScriptParser.h"
@@ -141,6 +143,19 @@ std::string Stopped(const Outcome& outcome)
     if (!outcome.failure.empty())
         return outcome.failure;
     return outcome.saved ? std::string() : "nothing saved";
+}
+
+std::string NotTakenBack(const Outcome& outcome, const std::vector<std::string>& setBacks)
+{
+    if (!outcome.stoppingBox.empty() || (outcome.failure.find(" no entry ") == std::string::npos &&
+                                         outcome.failure.find(" does not take ") == std::string::npos))
+        return {};
+    for (const std::string& line : setBacks) {
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && outcome.failure.find(": " + line.substr(first) + ": ") != std::string::npos)
+            return "not taken back: " + outcome.failure;
+    }
+    return {};
 }
 
 AnsweredRun RunAnswering(host::DesignerKind designer, const Document& document, const std::string& text,
@@ -852,10 +867,14 @@ namespace {
 
 // The consequences on other objects that controls have by design: the
 // control, a pattern of the differences it may make beside its own, and
-// why they are its own. A pattern names the object whole from the root:
-// the list's operator set is the source's own ov:Operators, not a detail
-// table's (ov:Detail/ov:Operators, ov:ChildTable/ov:Operators) nor the
-// detail operators, which other controls edit.
+// why they are its own. A pattern names the object whole from the root and
+// the members the consequence writes, no more: the list's operator set is
+// the source's own ov:Operators, not a detail table's (ov:Detail/ov:Operators,
+// ov:ChildTable/ov:Operators) nor the detail operators, which other controls
+// edit; a forbidden page takes its own operator, not the rights or the
+// custom operators beside it. "{fields}" in a pattern stands for the fields
+// the change moves between, the entry the box showed and the one chosen
+// (ConsequenceOf), by their names in the document.
 struct Consequence {
     const char* control;
     const char* difference; // a regular expression, searched in the difference
@@ -876,25 +895,79 @@ const Consequence kConsequences[] = {
     {"module | 2044 > row 2179 btnAction > tab 2169:2196 0 > click 2169:2059:2213 > 2094 | 2009",
      " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators/ov:StandardOperators/ov:Right[/ ]",
      "row rights switched off are written as the operator set's empty right"},
-    {"module | 2044 > click 5007 > 2168 | 2015", " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators/",
-     "a page forbidden takes its operation out of the list's operators"},
+    {"module | 2044 > click 5007 > 2168 | 2015",
+     " ov:Orvex/ov:Module/ov:Source/ov:[A-Za-z]+/ov:Operators/(ov:StandardOperators/ov:DeleteOperator[/ ]|"
+     "ov:SimpleListOperators/@Operators )",
+     "the delete page forbidden takes the delete operator (or the simple set's delete token) out of the list's "
+     "operators"},
     {"module | 2044 > click 5007 > 2168 | 2015",
      R"(/ov:Item\[Style=List\]/ov:PageData/ov:Normal(Stat)?ListData/@ShowMultiDelete ")",
      "the delete forbidden takes the list's multiple delete with it, and allowed again gives it back"},
     {"module | 2044 > row 2179 btnMobiPage > tab 7170:2196 0 | 7170:2135:2198", "PageMaker/ov:RowDisplay[ /]",
      "the mobile list's row layout is written into the list page and, as the page maker's own row template, beside "
      "it: one value in two places"},
-    {"metadata | 2000 > click 2296 > 2087 > click 2007 > 2093 | 2000", R"(/ov:ListDetail/@Search ")",
+    {"metadata | 2000 > click 2296 > 2087 > click 2007 > 2093 | 2000",
+     R"( ov:Orvex/ov:Table/ov:Field\[FieldName=({fields})\]/ov:ListDetail/@Search ")",
      "the field a query condition is added on: the condition moves from the field the box showed to the one chosen, "
      "which becomes searched"},
 };
 
+// A text as a regular expression matches it.
+std::string Escaped(const std::string& text)
+{
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
+
+// The names of the table's fields whose caption (in any language) is one of
+// `captions`, as a regular expression's alternatives; one that matches no
+// name where none is.
+std::string FieldsCaptioned(const std::string& document, const std::vector<std::wstring>& captions)
+{
+    pugi::xml_document read;
+    std::string fields;
+    if (read.load_buffer(document.data(), document.size())) {
+        for (const pugi::xpath_node& field : read.select_nodes("/ov:Orvex/ov:Table/ov:Field")) {
+            bool captioned = false;
+            for (const pugi::xml_node& text : field.node().child("ov:DisplayName").children()) {
+                const std::wstring caption = Utf8ToWideText(text.child_value());
+                captioned = captioned || std::find(captions.begin(), captions.end(), caption) != captions.end();
+            }
+            const std::string name = field.node().child_value("ov:FieldName");
+            if (captioned && !name.empty())
+                fields += (fields.empty() ? "" : "|") + Escaped(name);
+        }
+    }
+    return fields.empty() ? "(?!)" : fields;
+}
+
 } // namespace
 
-bool MeantConsequence(const std::string& control, const std::string& difference)
+ConsequenceOf ConsequenceOf::Of(const std::string& document, const platform::testing::ExploredControl& control,
+                                const std::string& change)
+{
+    ConsequenceOf of;
+    of.document = document;
+    if (control.current >= 0 && static_cast<size_t>(control.current) < control.entries.size())
+        of.entries.push_back(control.entries[static_cast<size_t>(control.current)]);
+    // "select NAME N": the entry chosen.
+    int chosen = -1;
+    if (change.rfind("select ", 0) == 0 && std::sscanf(change.c_str() + change.rfind(' '), " %d", &chosen) == 1 &&
+        chosen >= 0 && static_cast<size_t>(chosen) < control.entries.size())
+        of.entries.push_back(control.entries[static_cast<size_t>(chosen)]);
+    return of;
+}
+
+bool MeantConsequence(const std::string& control, const std::string& difference, const ConsequenceOf& of)
 {
     for (const Consequence& each : kConsequences) {
-        if (control == each.control && std::regex_search(difference, std::regex(each.difference)))
+        if (control != each.control)
+            continue;
+        std::string pattern = each.difference;
+        const size_t fields = pattern.find("{fields}");
+        if (fields != std::string::npos)
+            pattern.replace(fields, 8, FieldsCaptioned(of.document, of.entries));
+        if (std::regex_search(difference, std::regex(pattern)))
             return true;
     }
     return false;

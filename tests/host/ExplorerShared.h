@@ -116,13 +116,26 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
 std::string Differences(const std::string& before, const std::string& after);
 std::string FirstDifferences(std::vector<std::string> differences);
 
+// What a consequence belongs to: the document changed, and the entries of
+// the box changed, the one it showed and the one chosen (a query condition
+// moves between the fields they name).
+struct ConsequenceOf {
+    std::string document;
+    std::vector<std::wstring> entries;
+
+    // Of `control` as the place showed it, changed by the line `change`.
+    static ConsequenceOf Of(const std::string& document, const platform::testing::ExploredControl& control,
+                            const std::string& change);
+};
+
 // Whether a difference of a change's save on another object than the one
 // its control edits is a consequence the control is meant to have (its
 // operators taken out with the set it switches off, a value the document
 // holds in two places), for the control `control` ("DESIGNER | PLACE |
-// CONTROL", as a finding's entry begins). The consequences are listed, a
-// reason each, in ExplorerShared.cpp.
-bool MeantConsequence(const std::string& control, const std::string& difference);
+// CONTROL", as a finding's entry begins): only the members the consequence
+// writes, on the objects it belongs to (`of`). The consequences are listed,
+// a reason each, in ExplorerShared.cpp.
+bool MeantConsequence(const std::string& control, const std::string& difference, const ConsequenceOf& of = {});
 
 // Whether a consequence is listed for the control, as above.
 bool HasMeantConsequence(const std::string& control);
@@ -255,6 +268,13 @@ std::vector<std::string> Confirm(host::DesignerKind designer, const platform::te
 
 // Where the run stopped short: the box or the failure, else empty.
 std::string Stopped(const designer_runs::Outcome& outcome);
+
+// Where a run stopped at one of `setBacks` because its control could not
+// take what the line chose back ("has no entry", "does not take"): the
+// value the control showed is one a person cannot choose back, which is a
+// finding ("not taken back: " and the failure), never a line the document
+// did not offer. Empty for any other run.
+std::string NotTakenBack(const designer_runs::Outcome& outcome, const std::vector<std::string>& setBacks);
 
 // A run of lines after the designer's "dialog" line, with what the
 // innermost dialog shows after each line whose index is in `observe`.

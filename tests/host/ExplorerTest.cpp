@@ -939,13 +939,23 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
     });
     std::vector<Candidate> order;
     size_t realFrom = 0; // where the candidates on documents with real values begin
+    // On those documents a combo box showing no entry (a stored value none
+    // of its entries offers) is played first, within the share of runs.
+    const auto showsNoEntry = [](const Candidate& each) {
+        return each.control->kind == ControlKind::ComboBox && each.control->current < 0 && !each.control->editable;
+    };
     for (std::map<std::string, std::vector<Candidate>>* places : {&byPlace, &byRealPlace}) {
+        if (places == &byRealPlace) {
+            for (const std::string& key : placeOrder)
+                std::copy_if((*places)[key].begin(), (*places)[key].end(), std::back_inserter(order), showsNoEntry);
+        }
         for (size_t round = 0;; ++round) {
             bool any = false;
             for (const std::string& key : placeOrder) {
                 const std::vector<Candidate>& each = (*places)[key];
                 if (round < each.size()) {
-                    order.push_back(each[round]);
+                    if (places == &byPlace || !showsNoEntry(each[round]))
+                        order.push_back(each[round]);
                     any = true;
                 }
             }
@@ -1079,6 +1089,14 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
         const auto notPlayed = [&](const std::string& shape, const Play& shown, const Outcome& outcome,
                                    const Candidate* on = nullptr) {
             const Candidate& of = on ? *on : candidate;
+            // A set back the control cannot take: what it showed is a value
+            // a person cannot choose back.
+            const std::string notTaken = NotTakenBack(outcome, LinesOf(of.change.setBack));
+            if (!notTaken.empty()) {
+                report.tried.insert(FindingKey(plan, where, name, shape));
+                finding(shape, notTaken, shown, on);
+                return;
+            }
             // A place whose dialogs refuse OK as they opened (one to add
             // something, with its name still empty) refuses a change of
             // another control too.
@@ -1167,9 +1185,11 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                     std::vector<std::string> others = saved_differences::OnOtherObjects(differences);
                     // Less what the control is meant to do to other objects.
                     const std::string control = std::string(plan.kind) + " | " + where + " | " + name;
+                    const ConsequenceOf of =
+                        ConsequenceOf::Of(document.text, *candidate.control, candidate.change.change);
                     others.erase(
                         std::remove_if(others.begin(), others.end(),
-                                       [&](const std::string& other) { return MeantConsequence(control, other); }),
+                                       [&](const std::string& other) { return MeantConsequence(control, other, of); }),
                         others.end());
                     report.tried.insert(FindingKey(plan, where, name, "changed once" + shape));
                     if (!others.empty())
@@ -1440,6 +1460,9 @@ TEST_P(Explorer, EveryControlChangedAndSetBackOrReopened)
                 const std::string script =
                     aloneScripts[answered] + "\n# a new run of its save:\n" + Script(plan, played);
                 std::string what;
+                // A stored value no entry offers that the first run replaced
+                // is no longer stored: the new run cannot offer it, and a set
+                // back it cannot take is only not played.
                 if (!result.outcome.failure.empty()) {
                     const auto [stopped, why] = Unplayable(played, result.outcome);
                     if (stopped.empty()) {
@@ -1669,6 +1692,48 @@ TEST(ExplorerShapes, ABoxAtTheDesignersOkIsAnsweredWhereAnAnswerLetsItSave)
 // "selected again" chooses another row of the list that led to a place
 // only where the walk saw that list hold one: a grid of one row besides its
 // header, or a list of one entry, sends it to another document.
+// A consequence a control is meant to have accepts only the members it
+// writes, on the objects it belongs to: forbidding the delete page takes the
+// delete operator, not the rights or the custom operators beside it; the
+// query condition's field box moves the condition between the field shown
+// and the field chosen, no other field.
+TEST(ExplorerShapes, AMeantConsequenceAcceptsOnlyWhatItWritesOnItsOwnObject)
+{
+    const std::string forbid = "module | 2044 > click 5007 > 2168 | 2015";
+    const std::string query = "metadata | 2000 > click 2296 > 2087 > click 2007 > 2093 | 2000";
+    const std::string operators = " ov:Orvex/ov:Module/ov:Source/ov:SingleDbStatSource/ov:Operators/";
+    const std::string document = "<ov:Orvex xmlns:ov=\"urn:x\"><ov:Table>"
+                                 "<ov:Field><ov:FieldName>id</ov:FieldName><ov:DisplayName><ov:Content>编号"
+                                 "</ov:Content></ov:DisplayName></ov:Field>"
+                                 "<ov:Field><ov:FieldName>city</ov:FieldName><ov:DisplayName><ov:Content>所在城市"
+                                 "</ov:Content></ov:DisplayName></ov:Field>"
+                                 "<ov:Field><ov:FieldName>name</ov:FieldName><ov:DisplayName><ov:Content>名称"
+                                 "</ov:Content></ov:DisplayName></ov:Field></ov:Table></ov:Orvex>";
+    platform::testing::ExploredControl box;
+    box.entries = {L"编号", L"所在城市", L"名称"};
+    box.current = 0;
+    const ConsequenceOf chosen = ConsequenceOf::Of(document, box, "select 2000 1");
+    const std::string search = " ov:Orvex/ov:Table/ov:Field[FieldName=";
+    const struct {
+        const std::string& control;
+        std::string difference;
+        bool meant;
+    } cases[] = {
+        {forbid, "removed element" + operators + "ov:StandardOperators/ov:DeleteOperator = \"<ov:DeleteOperator/>\"",
+         true},
+        {forbid, "changed attribute" + operators + "ov:SimpleListOperators/@Operators \"Delete \" -> \"\"", true},
+        {forbid, "removed element" + operators + "ov:StandardOperators/ov:Right/ov:SimpleListOperateRight = \"\"",
+         false},
+        {forbid, "removed element" + operators + "ov:StandardOperators/ov:Operator[Id=export] = \"\"", false},
+        {query, "changed attribute" + search + "id]/ov:ListDetail/@Search \"true\" -> \"false\"", true},
+        {query, "changed attribute" + search + "city]/ov:ListDetail/@Search \"false\" -> \"true\"", true},
+        {query, "changed attribute" + search + "name]/ov:ListDetail/@Search \"true\" -> \"false\"", false},
+        {query, "changed attribute" + search + "city]/ov:ListDetail/@Span \"false\" -> \"true\"", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(MeantConsequence(each.control, each.difference, chosen), each.meant) << each.difference;
+}
+
 TEST(ExplorerShapes, AnotherRowIsChosenOnlyWhereTheListShowsOne)
 {
     struct Case {

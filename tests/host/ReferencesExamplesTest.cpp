@@ -5,18 +5,25 @@
 // after deleting any one field of a table metadata or after switching a
 // code table to a data view, reads back and holds no id twice (the untouched
 // save holds every one). The runs stop starting after a bound of time.
+// Then every element kind of each example named, the module's with its
+// scripts, row-operator style and rights: the untouched save, a single
+// edit and an edit of a sibling keep every id on its object.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "host/DocumentCheck.h"
 #include "host/DocumentKind.h"
@@ -64,13 +71,34 @@ std::map<std::string, int> IdsIn(const std::string& text)
 
 struct Named {
     std::string text;
-    std::vector<std::string> ids; // as read
+    std::vector<std::string> ids;   // as read
+    std::vector<std::string> kinds; // the element each names, "ov:Field"
 };
 
+// `text` with an id on the typed elements below the root that `named`
+// chooses (by their name, "ov:Field"), and the open content naming them all
+// put where the kind takes it; an empty text where the kind has no such
+// place.
+Named WithIdsOn(host::DocumentKind kind, const std::string& text, const std::function<bool(const std::string&)>& named);
+
 // `text` with an id on about one in four of its typed elements below the
-// root, and the open content naming them all put where the kind takes it;
-// an empty text where the kind has no such place.
+// root, as WithIdsOn.
 Named WithNamedIds(host::DocumentKind kind, const std::string& text, std::mt19937& random)
+{
+    return WithIdsOn(kind, text, [&](const std::string&) { return random() % 4 == 0; });
+}
+
+// `text` with an id on the first two elements of each kind below the root,
+// as WithIdsOn: every kind the document holds is named, and a repeated kind
+// on two siblings or on the same kind in two places (a detail table's
+// rights and the list's).
+Named WithEveryKindNamed(host::DocumentKind kind, const std::string& text)
+{
+    std::map<std::string, int> seen;
+    return WithIdsOn(kind, text, [&](const std::string& name) { return ++seen[name] <= 2; });
+}
+
+Named WithIdsOn(host::DocumentKind kind, const std::string& text, const std::function<bool(const std::string&)>& choose)
 {
     Named named;
     std::string references;
@@ -90,15 +118,17 @@ Named WithNamedIds(host::DocumentKind kind, const std::string& text, std::mt1993
         const std::string tag = text.substr(at, end - at);
         if (std::find(around.begin(), around.end(), at) != around.end())
             continue;
-        if (tag.find(" id=") != std::string::npos || tag.find(" href=") != std::string::npos || random() % 4 != 0)
-            continue;
         const size_t nameEnd = text.find_first_of(" \t\n/>", at);
+        if (tag.find(" id=") != std::string::npos || tag.find(" href=") != std::string::npos ||
+            !choose(text.substr(at + 1, nameEnd - at - 1)))
+            continue;
         const std::string written =
             "r" + std::to_string(named.ids.size()) + kSpellings[named.ids.size() % std::size(kSpellings)] + "x";
         out.append(text, copied, nameEnd - copied);
         out += " id=\"" + written + "\"";
         copied = nameEnd;
         named.ids.push_back(Unescaped(written));
+        named.kinds.push_back(text.substr(at + 1, nameEnd - at - 1));
         references += "<ov:Other href=\"#" + written + "\"/>";
     }
     out.append(text, copied, std::string::npos);
@@ -216,4 +246,174 @@ TEST(References, AssortedIdsOnTheExamplesStayThroughFormatAndSaves)
     }
     EXPECT_GT(played, 0);
     std::cout << played << " designer runs\n";
+}
+
+namespace {
+
+// The module example with what its designer writes that the example lacks:
+// scripts on the list, insert and mobile detail pages, and the list's
+// row-operator style.
+std::string WithScriptsAndStyle(const std::string& text)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration))
+        return {};
+    const auto node = [&](const char* xpath) { return document.select_node(xpath).node(); };
+    const auto script = [](pugi::xml_node item, const char* path) {
+        pugi::xml_node added = item.insert_child_after("ov:Script", item.child("ov:PageData"));
+        if (!item.child("ov:PageData"))
+            added = item.prepend_child("ov:Script");
+        added.append_attribute("Type") = "Javascript";
+        added.text() = path;
+        return bool(item);
+    };
+    pugi::xml_node list = node("//ov:PC//ov:Item[@Style='List']");
+    pugi::xml_node data = list.child("ov:PageData").first_child();
+    if (!data || !script(list, "list.js") || !script(node("//ov:PC//ov:Item[@Style='Insert']"), "insert.js") ||
+        !script(node("//ov:Mobile//ov:Item[@Style='Detail']"), "detail.js"))
+        return {};
+    pugi::xml_node style = data.append_child("ov:RowOperatorStyle");
+    style.append_attribute("Style") = "Mixture";
+    style.append_attribute("MenuCaption") = "更多";
+    style.append_attribute("FixOperatorIds") = "export";
+    std::ostringstream out;
+    document.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+// How many elements named `kind` ("ov:Script") a text holds.
+size_t ElementsOf(const std::string& text, const std::string& kind)
+{
+    size_t count = 0;
+    for (size_t at = text.find("<" + kind); at != std::string::npos; at = text.find("<" + kind, at + 1)) {
+        const char next = text[at + 1 + kind.size()];
+        count += next == ' ' || next == '>' || next == '/' || next == '\n' || next == '\t';
+    }
+    return count;
+}
+
+// The ids of `named` a save lost while the objects of their kind stayed
+// (as many as the untouched save holds): "ov:Script r12x".
+std::vector<std::string> IdsLost(const std::string& untouched, const std::string& saved, const Named& named)
+{
+    const std::map<std::string, int> ids = IdsIn(saved);
+    std::vector<std::string> lost;
+    for (size_t i = 0; i < named.ids.size(); ++i) {
+        if (ids.count(named.ids[i]) || ElementsOf(saved, named.kinds[i]) < ElementsOf(untouched, named.kinds[i]))
+            continue;
+        lost.push_back(named.kinds[i] + " " + named.ids[i]);
+    }
+    return lost;
+}
+
+// The element kinds whose ids a designer's save still loses: the module
+// save writes its scripts and the list's row-operator style anew, and its
+// rights anew once they change. Each is
+// listed until the save keeps the id (then the test fails: remove it).
+struct KnownLoss {
+    host::DocumentKind kind;
+    const char* element;
+    const char* why;
+};
+const KnownLoss kKnownLosses[] = {
+    {host::DocumentKind::Module, "ov:Script",
+     "a fault: the module save builds the pages' scripts anew; mended in this round"},
+    {host::DocumentKind::Module, "ov:RowOperatorStyle",
+     "a fault: the module save builds the list's row-operator style anew; mended in this round"},
+    {host::DocumentKind::Module, "ov:Right",
+     "a fault: the module save writes the list's rights, once changed (a right typed, a page forbidden), into a new "
+     "element; mended in this round"},
+};
+
+bool KnownLost(host::DocumentKind kind, const std::string& lost)
+{
+    return std::any_of(std::begin(kKnownLosses), std::end(kKnownLosses), [&](const KnownLoss& each) {
+        return each.kind == kind && lost.rfind(std::string(each.element) + " ", 0) == 0;
+    });
+}
+
+// The edits played on each kind after the untouched save: one of the
+// object the open content sits beside or of the document as a whole, and
+// one of a sibling of a named object.
+struct Edit {
+    host::DocumentKind kind;
+    const char* what;
+    const char* script;
+};
+const Edit kEdits[] = {
+    {host::DocumentKind::TableMetadata, "the third field's identifier typed",
+     "row 2299 2\ntext 2001:2027 title\nrow 2299 0"},
+    {host::DocumentKind::TableMetadata, "the second field's caption typed",
+     "row 2299 1\ntext 2001:2028 标题\nrow 2299 0"},
+    {host::DocumentKind::Module, "the title typed", "text 2181 客户维护"},
+    {host::DocumentKind::Module, "a custom operator's caption typed",
+     "row 2179 btnAction\nclick 2169:2059:2212\n  dialog 2067\n  click 9179 1 2\n    dialog 2068\n    text 2219 "
+     "导出全部\n    click IDOK\n  click IDOK"},
+    {host::DocumentKind::Module, "the insert page forbidden",
+     "click 5007\n  dialog 2168\n  check 2206 1\n  click IDOK"},
+    {host::DocumentKind::Module, "a row right's value typed",
+     "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  cell 9179 1 1 2\n  click IDOK"},
+    {host::DocumentKind::CodeTable, "switched to a data view",
+     "select 2123 数据视图\nclick 2149\n  dialog 30001\n  row 1001 0\n  click IDOK"},
+};
+
+} // namespace
+
+TEST(References, EveryElementKindKeepsItsIdThroughUntouchedSavesAndEdits)
+{
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-references-kinds"), {}};
+    std::vector<std::string> known;
+    int played = 0;
+    for (const Document& document : Examples()) {
+        const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.name, document.text);
+        const std::optional<host::DesignerKind> designer = kind ? DesignerOf(*kind) : std::nullopt;
+        if (!designer)
+            continue;
+        const std::string text = document.id == "qvm_customers" ? WithScriptsAndStyle(document.text) : document.text;
+        ASSERT_FALSE(text.empty()) << document.name;
+        const Named named = WithEveryKindNamed(*kind, text);
+        if (named.text.empty() || named.ids.empty())
+            continue;
+        SCOPED_TRACE(document.name);
+        const Outcome untouched = OpenAndPressOk(*designer, named.text, host, document.id);
+        ++played;
+        if (untouched.codeView)
+            continue;
+        ASSERT_TRUE(untouched.saved) << Joined(untouched.boxes, "\n");
+        ExpectKept(*kind, untouched.text, named, false);
+        const auto judge = [&](const std::string& what, const std::string& saved, const std::string& against) {
+            for (const std::string& lost : IdsLost(against, saved, named)) {
+                if (KnownLost(*kind, lost))
+                    known.push_back(document.name + ": " + what + ": " + lost);
+                else
+                    ADD_FAILURE() << what << ": the id of " << lost << " is not written\n" << saved;
+            }
+        };
+        judge("untouched", untouched.text, named.text);
+        for (const Edit& edit : kEdits) {
+            if (edit.kind != *kind)
+                continue;
+            SCOPED_TRACE(edit.what);
+            const Outcome edited = OpenAndRunScript(*designer, named.text, host, document.id, edit.script);
+            ++played;
+            // An example that does not offer the edit (a code table already
+            // a view, a list without rights) is said, not judged.
+            if (!edited.failure.empty() || !edited.saved) {
+                std::cout << document.name << ": " << edit.what << " not offered: " << edited.failure
+                          << Joined(edited.boxes, "; ") << "\n";
+                continue;
+            }
+            ExpectKept(*kind, edited.text, named, false);
+            judge(edit.what, edited.text, untouched.text);
+        }
+    }
+    EXPECT_GT(played, 0);
+    // A known loss the saves no longer show is mended: its entry goes.
+    for (const KnownLoss& each : kKnownLosses)
+        EXPECT_TRUE(std::any_of(known.begin(), known.end(),
+                                [&](const std::string& lost) {
+                                    return lost.find(": " + std::string(each.element) + " ") != std::string::npos;
+                                }))
+            << each.element << " keeps its id now: remove it from the known losses";
+    std::cout << played << " designer runs; ids known to be lost:\n" << Joined(known, "\n") << "\n";
 }

@@ -295,6 +295,37 @@ TEST(Explorer, ChangesAreScriptLinesForEachKind)
     EXPECT_TRUE(ChangesOf(*Named(controls, "108")).empty());
 }
 
+// A combo box that shows no entry (a stored value none of its entries
+// offers) is played too: its set back chooses the empty entry a person
+// would choose to see it blank again. One a person types into is set back
+// by its typed change.
+TEST(Explorer, AComboBoxShowingNoEntryIsSetBackByItsEmptyEntry)
+{
+    struct Case {
+        bool editable;
+        int current;
+        const char* setBack;
+    };
+    const Case cases[] = {
+        {false, -1, "select 105 \"\""},
+        {false, 1, "select 105 1"},
+        {true, -1, ""},
+    };
+    for (const Case& each : cases) {
+        ExploredControl combo;
+        combo.name = "105";
+        combo.kind = ControlKind::ComboBox;
+        combo.enabled = combo.visible = true;
+        combo.editable = each.editable;
+        combo.text = L"甲";
+        combo.entries = {L"编号", L"名称"};
+        combo.current = each.current;
+        const std::vector<ControlChange> changes = ChangesOf(combo);
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes.front().setBack, each.setBack) << each.current;
+    }
+}
+
 TEST(Explorer, ShownDifferencesNameTheControlAndBothValues)
 {
     const std::vector<ShownControl> before = {{"101", L"甲"}, {"102", L"0"}, {"103", L"1"}};
