@@ -80,7 +80,9 @@ namespace {
 
 struct CancelledPlan : DesignerPlan {
     int shards;
-    size_t runs; // per shard
+    size_t runs;      // per shard
+    size_t elsewhere; // real edits of the same object, and elsewhere, for each choice
+    size_t besides;   // other controls edited beside each choice
     // Kind boxes that reset what other pages hold, besides the lists that
     // lead to places and the boxes chosen on the way.
     std::vector<ExploreOptions::Choice> kinds = {};
@@ -99,7 +101,8 @@ const std::vector<CancelledPlan>& Plans()
             const auto own = kinds.find(plan.kind);
             const auto size = sizes.find(plan.kind);
             all.push_back({plan, size == sizes.end() ? 1 : size->second.first,
-                           size == sizes.end() ? 260 : size->second.second,
+                           size == sizes.end() ? 260 : size->second.second, size == sizes.end() ? size_t{6} : 2,
+                           size == sizes.end() ? size_t{3} : 1,
                            own == kinds.end() ? std::vector<ExploreOptions::Choice>() : own->second});
         }
         return all;
@@ -162,18 +165,25 @@ int FailedLine(const Outcome& outcome)
 
 // A line before `judged` (an index into the lines played) that the
 // document did not offer (a row gone, a control a change hid): the shape is
-// not played there, which is no finding. A line from `judged` on that
-// fails is a finding.
+// not played there, which is no finding. From `judged` on, a control the
+// shape's other edit disabled or hid is not played either; any other line
+// that fails there (a value chosen back that the control no longer offers
+// or does not take) is a finding.
 bool NotOffered(const Outcome& outcome, size_t judged)
 {
     if (!outcome.stoppingBox.empty())
         return false;
     const int line = FailedLine(outcome);
-    if (line == 0 || static_cast<size_t>(line) >= judged + 2)
+    if (line == 0)
         return false;
-    for (const char* failure : {" has no control ", " has no row ", " has no embedded page ", " no entry ",
-                                " has no button", " is greyed", " is disabled", " is hidden", "disabled or hidden",
-                                " shows no item ", " opened unexpectedly", " did not open", " does not take "}) {
+    const bool before = static_cast<size_t>(line) < judged + 2;
+    for (const char* failure :
+         {" has no control ", " has no row ", " has no embedded page ", " no entry ", " has no button",
+          " shows no item ", " opened unexpectedly", " did not open", " does not take "}) {
+        if (before && outcome.failure.find(failure) != std::string::npos)
+            return true;
+    }
+    for (const char* failure : {" is greyed", " is disabled", " is hidden", "disabled or hidden"}) {
         if (outcome.failure.find(failure) != std::string::npos)
             return true;
     }
@@ -319,8 +329,7 @@ struct Beside {
 };
 
 std::vector<Beside> EditsBeside(const std::vector<ExploredControl>& after, const std::vector<ExploredControl>& before,
-                                const ExploredControl& choice, bool shownBefore, const std::string& salt,
-                                size_t count)
+                                const ExploredControl& choice, bool shownBefore, const std::string& salt, size_t count)
 {
     std::vector<Beside> moved, others;
     for (const ExploredControl& each : after) {
@@ -367,9 +376,9 @@ struct Runner {
         const auto known = played.find(key);
         if (known != played.end() && (!look || !known->second.controls.empty()))
             return known->second;
-        AnsweredRun run = look ? RunAnswering(plan.designer, document, document.text, host, lines, runs, 4,
-                                              {lines.size() - 1}, true)
-                               : RunAnswering(plan.designer, document, document.text, host, lines, runs, 4);
+        AnsweredRun run =
+            look ? RunAnswering(plan.designer, document, document.text, host, lines, runs, 4, {lines.size() - 1}, true)
+                 : RunAnswering(plan.designer, document, document.text, host, lines, runs, 4);
         return played[key] = std::move(run);
     }
 };
@@ -457,9 +466,9 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         size_t document = 0;
         const ExploredPlace* place = nullptr;
         const ExploredControl* control = nullptr;
-        ControlChange change;  // to B ("" for a row the place chose)
-        std::string leave;     // from B back to A
-        bool record = false;   // a kind box: a choice with a record
+        ControlChange change; // to B ("" for a row the place chose)
+        std::string leave;    // from B back to A
+        bool record = false;  // a kind box: a choice with a record
         std::optional<RowChoice> row;
     };
     std::vector<std::vector<Choice>> perPlace;
@@ -476,7 +485,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                                                [&](const ExploredControl& each) { return each.name == row->list; });
                 if (!seen.count(id) && kept(id, i) && list != place.controls.end() && list->entries.size() >= 2) {
                     seen.insert(id);
-                    Choice choice{i, &place, &*list, {}, "row " + row->list + (row->row == 0 ? " 1" : " 0"),
+                    Choice choice{i,     &place, &*list, {}, "row " + row->list + (row->row == 0 ? " 1" : " 0"),
                                   false, row};
                     choice.change.what = "row " + std::to_string(row->row);
                     here.push_back(std::move(choice));
@@ -557,8 +566,9 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             continue;
         const std::vector<ExploredControl> after = choice.row ? place.controls : shownAfter(choice);
         const std::string where = ControlPlace(place, choice.control->name);
-        for (const Beside& other : EditsBeside(after, place.controls, *choice.control, false,
-                                               where + " | " + choice.control->name + " | cancelled", wide)) {
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, false,
+                         where + " | " + choice.control->name + " | cancelled", plan.besides * wide)) {
             for (size_t level = 0; level + 1 < place.dialogs.size(); ++level) {
                 std::vector<std::string> lines = place.lines;
                 if (!choice.row)
@@ -571,9 +581,9 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 if (!choice.row)
                     lines = Plus(lines, LinesOf(choice.change.change));
                 lines = Plus(lines, Confirm(plan.designer, place));
-                const std::string what = choice.change.what + ", " + other.control->name + " " + other.change.what +
-                                         ", left, 取消 at " + std::to_string(place.dialogs[place.dialogs.size() - 1 - level]) +
-                                         ", then chosen again";
+                const std::string what =
+                    choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, 取消 at " +
+                    std::to_string(place.dialogs[place.dialogs.size() - 1 - level]) + ", then chosen again";
                 if (judge(key(where, choice.control->name,
                               level == 0 ? "cancelled, chosen again" : "cancelled above, chosen again"),
                           document, what, base, runner.Play(document, lines), judged,
@@ -589,13 +599,14 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         if (runner.runs >= share(0.55))
             break;
         const ExploredPlace& place = *choice.place;
-        if (!choice.record || place.dialogs.back() == 30001)
+        if (place.dialogs.back() == 30001)
             continue;
         const Document& document = documents[choice.document];
         const std::string where = ControlPlace(place, choice.control->name);
         const std::vector<ExploredControl> after = shownAfter(choice);
-        for (const Beside& other : EditsBeside(after, place.controls, *choice.control, true,
-                                               where + " | " + choice.control->name + " | beside", 2 * wide)) {
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, true,
+                         where + " | " + choice.control->name + " | beside", (plan.besides + 1) * wide)) {
             const AnsweredRun& base = runner.Play(
                 document, Plus(Plus(place.lines, LinesOf(other.change.change)), Confirm(plan.designer, place)));
             std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
@@ -618,7 +629,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         if (runner.runs >= budget)
             break;
         const ExploredPlace& place = *choice.place;
-        if (!choice.record)
+        if (choice.row)
             continue;
         const Document& document = documents[choice.document];
         const Exploration& walk = walks[choice.document];
@@ -627,56 +638,89 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         const std::string where = ControlPlace(place, choice.control->name);
         const std::string id = where + " | " + choice.control->name;
         // The edits: of the same object first (a place that the lines of
-        // the choice's object lead to), then elsewhere; the metadata.
+        // the choice's object lead to), then elsewhere; the metadata. Each
+        // is the change of a control as it shows once the choice was left,
+        // so that it is a real edit there.
         const std::vector<std::string> object = ObjectLines(place);
-        std::vector<std::pair<const ExploredPlace*, ControlChange>> same, elsewhere, metadata;
+        struct Edit {
+            const ExploredPlace* at;
+            std::string control;
+            bool metadata;
+        };
+        std::vector<Edit> same, elsewhere, metadata;
         for (const ExploredPlace& each : walk.places) {
             if (Adds(each) || each.chosen || each.key == place.key)
                 continue;
             for (const ExploredControl& candidate : each.controls) {
                 if (each.dialogs.back() == 30001) {
-                    const std::optional<ControlChange> pick = ShapeChange(candidate, true);
-                    if (pick && Resets(kindBoxes, each, candidate) && each.dialogKey != place.dialogKey)
-                        metadata.emplace_back(&each, *pick);
+                    if (ShapeChange(candidate, true) && Resets(kindBoxes, each, candidate) &&
+                        each.dialogKey != place.dialogKey)
+                        metadata.push_back({&each, candidate.name, true});
                     continue;
                 }
-                const std::optional<ControlChange> edit = ShapeChange(candidate);
-                if (!edit || Resets(kindBoxes, each, candidate))
+                if (!ShapeChange(candidate) || Resets(kindBoxes, each, candidate))
                     continue;
-                (!object.empty() && StartsWith(each.lines, object) ? same : elsewhere).emplace_back(&each, *edit);
+                (!object.empty() && StartsWith(each.lines, object) ? same : elsewhere)
+                    .push_back({&each, candidate.name, false});
             }
         }
-        std::vector<std::pair<std::pair<const ExploredPlace*, ControlChange>, const char*>> edits;
-        const auto pick = [&](const auto& list, size_t count, const char* shape, const char* salt) {
+        std::vector<const Edit*> edits;
+        const auto pick = [&](const std::vector<Edit>& list, size_t count, const char* salt) {
             for (size_t k = 0; k < std::min(count, list.size()); ++k)
-                edits.push_back({list[(Hash(id + salt) + k * list.size() / count) % list.size()], shape});
+                edits.push_back(&list[(Hash(id + salt) + k * list.size() / count) % list.size()]);
         };
-        pick(same, 2 * wide, "changed, a real edit elsewhere, set back", " | same");
-        pick(elsewhere, 2 * wide, "changed, a real edit elsewhere, set back", " | elsewhere");
-        pick(metadata, wide, "changed, metadata changed elsewhere, set back", " | metadata");
-        for (const auto& [edit, shape] : edits) {
+        pick(same, plan.elsewhere * wide, " | same");
+        pick(elsewhere, plan.elsewhere * wide, " | elsewhere");
+        pick(metadata, wide, " | metadata");
+        for (const Edit* edit : edits) {
             if (runner.runs >= budget)
                 break;
-            const ExploredPlace& at = *edit.first;
-            const std::vector<std::string> alone =
-                Plus(Plus(at.lines, LinesOf(edit.second.change)), Confirm(plan.designer, at));
+            const ExploredPlace& at = *edit->at;
+            const char* const shape = edit->metadata ? "changed, metadata changed elsewhere, set back"
+                                                     : "changed, a real edit elsewhere, set back";
             std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
             lines = Plus(lines, Confirm(plan.designer, place));
-            lines = Plus(lines, alone);
+            // The focus on the control: what is looked at is its dialog,
+            // also where the place is the designer's page as it opened.
+            const std::vector<std::string> reach = Plus(at.lines, {"focus " + edit->control});
+            lines = Plus(lines, reach);
+            const AnsweredRun& there = runner.Play(document, lines, true);
+            std::optional<ControlChange> change;
+            if (!there.controls.empty()) {
+                for (const ExploredControl& shown : there.controls.begin()->second) {
+                    if (shown.name == edit->control)
+                        change = ShapeChange(shown, edit->metadata);
+                }
+            }
+            const std::string findingKey = key(where, choice.control->name, shape);
+            if (!change) {
+                report.unplayed.push_back(
+                    findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
+                    " offers no edit once the choice is left (" +
+                    std::to_string(there.controls.empty() ? 0 : there.controls.begin()->second.size()) +
+                    " controls shown, " + Stopped(there.outcome) + ")");
+                continue;
+            }
+            const std::vector<std::string> alone =
+                Plus(Plus(reach, LinesOf(change->change)), Confirm(plan.designer, at));
+            lines = Plus(lines, LinesOf(change->change));
+            lines = Plus(lines, Confirm(plan.designer, at));
             lines = Plus(lines, ReachAgain(place));
-            const size_t judged = lines.size();
+            // The value chosen back may have gone with the metadata: the
+            // set back is then not played.
+            const size_t judged = lines.size() + (edit->metadata ? 1 : 0);
             lines = Plus(lines, LinesOf(choice.change.setBack));
             lines = Plus(lines, Confirm(plan.designer, place));
-            if (judge(key(where, choice.control->name, shape), document,
-                      choice.change.what + ", " + at.key + " | " + edit.second.what + ", set back", runner.Play(document, alone),
-                      runner.Play(document, lines), judged, shape))
+            if (judge(findingKey, document, choice.change.what + ", " + at.key + " | " + change->what + ", set back",
+                      runner.Play(document, alone), runner.Play(document, lines), judged, shape))
                 ++elsewherePlayed;
         }
         // The object renamed while the choice is left.
         const std::optional<Rename> rename = RenameOf(walk, place, document.text);
         if (!rename || rename->control == choice.control->name || runner.runs >= budget)
             continue;
-        const std::vector<std::string> upTo(place.lines.begin(), place.lines.begin() + static_cast<long>(rename->prefix));
+        const std::vector<std::string> upTo(place.lines.begin(),
+                                            place.lines.begin() + static_cast<long>(rename->prefix));
         const std::vector<std::string> rest(place.lines.begin() + static_cast<long>(rename->prefix), place.lines.end());
         const AnsweredRun& alone =
             runner.Play(document, Plus(Plus(Plus(upTo, rename->renaming), rest), Confirm(plan.designer, place)));
@@ -711,8 +755,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
 TEST(ExplorerCancelledLines, ADialogLeftAtEachLevelIsReachedAgainFromTheDialogThatOpenedIt)
 {
     ExploredPlace place;
-    place.lines = {"row 2299 2", "click 2134:2012", "dialog 2159", "tab 2160 1", "click 2152:5004",
-                   "dialog 2054", "row 2119 1"};
+    place.lines = {"row 2299 2",      "click 2134:2012", "dialog 2159", "tab 2160 1",
+                   "click 2152:5004", "dialog 2054",     "row 2119 1"};
     place.dialogs = {2000, 2159, 2054};
     place.confirm = {"click 2054:1", "click 2159:1"};
     place.leave = {"click 2054:2", "click 2159:2"};
@@ -735,7 +779,8 @@ TEST(ExplorerCancelledLines, ADialogLeftAtEachLevelIsReachedAgainFromTheDialogTh
 }
 
 // A line that fails before the part a shape judges leaves it unplayed; from
-// there on, a set back the control cannot take is found. A combo box's
+// there on, a set back the control cannot take is found, one that another
+// edit disabled is not played. A combo box's
 // entry is chosen by its text, quoted even when it reads as a number.
 TEST(ExplorerCancelledLines, ASetBackTheControlCannotTakeIsFoundAndAnEntryIsChosenByItsText)
 {
@@ -749,6 +794,7 @@ TEST(ExplorerCancelledLines, ASetBackTheControlCannotTakeIsFoundAndAnEntryIsChos
         {"line 6: select 2001 \"整型\": 2001 has no entry \"整型\"", 4, false},
         {"line 7: cell 2179 1 2 x: 2179 cell 1, 2 does not take \"x\"", 5, false},
         {"line 3: click 5004: 5004 is disabled", 9, true},
+        {"line 8: select 2233 \"ghost\": Control 2233 of dialog 2069 is disabled or hidden.", 6, true},
         {"line 3: click 1: the designer refused", 9, false},
     };
     for (const Case& c : cases) {

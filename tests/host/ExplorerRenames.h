@@ -28,7 +28,7 @@ struct Rename {
 
 // The rename of the object `place` edits, on the document `text`; none
 // where no row or tab on its way names one.
-std::optional<Rename> RenameOf(const platform::testing::Exploration& walk, const platform::testing::ExploredPlace& place,
-                               const std::string& text);
+std::optional<Rename> RenameOf(const platform::testing::Exploration& walk,
+                               const platform::testing::ExploredPlace& place, const std::string& text);
 
 } // namespace explorer_shared
