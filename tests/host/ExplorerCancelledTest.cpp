@@ -55,6 +55,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -179,7 +180,7 @@ bool NotOffered(const Outcome& outcome, size_t judged)
     const bool before = static_cast<size_t>(line) < judged + 2;
     for (const char* failure :
          {" has no control ", " has no row ", " has no embedded page ", " no entry ", " has no button",
-          " shows no item ", " opened unexpectedly", " did not open", " does not take "}) {
+          " shows no item ", " opened unexpectedly", " did not open", " opened instead", " does not take "}) {
         if (before && outcome.failure.find(failure) != std::string::npos)
             return true;
     }
@@ -359,6 +360,47 @@ std::vector<Beside> EditsBeside(const std::vector<ExploredControl>& after, const
     return chosen;
 }
 
+// An edit of a place that names its object: an identifier the document
+// holds ("city"), shown where the place was reached again after an edit
+// elsewhere other than the place showed at first ("city -> name"); empty
+// when every such edit shows what it showed.
+std::string MovedName(const std::vector<ExploredControl>& first, const std::vector<ExploredControl>& again,
+                      const std::string& text, const std::string& edited)
+{
+    for (const ExploredControl& each : first) {
+        if (each.kind != ControlKind::Edit || !each.visible || each.name == edited || each.text.empty() ||
+            each.text.size() > 40 || !(std::iswalpha(each.text[0]) || each.text[0] == L'_') ||
+            !std::all_of(each.text.begin(), each.text.end(),
+                         [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }))
+            continue;
+        const std::string name = WideToUtf8Text(each.text);
+        if (text.find("\"" + name + "\"") == std::string::npos && text.find(">" + name + "<") == std::string::npos)
+            continue;
+        for (const ExploredControl& shown : again) {
+            if (shown.name == each.name && shown.text != each.text)
+                return name + " -> " + WideToUtf8Text(shown.text);
+        }
+    }
+    return {};
+}
+
+// Whether a box was answered after one of the lines [from, to) asked for
+// (indices into the lines asked for; `played` holds them with the boxes
+// answered among them).
+bool BoxAnsweredWithin(const std::vector<std::string>& played, size_t from, size_t to)
+{
+    size_t asked = 0; // the lines asked for before the one at hand
+    for (const std::string& line : played) {
+        if (line.rfind("box ", 0) == 0) {
+            if (asked > from && asked <= to)
+                return true;
+            continue;
+        }
+        ++asked;
+    }
+    return false;
+}
+
 // ---- Runs
 
 struct Runner {
@@ -437,10 +479,30 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // A shape played against the save it should equal: where it stopped
     // (the base saved), or how the saves differ, is a finding; a line before
     // `judged` the document did not offer leaves it unplayed.
+    //
+    // A value chosen back that the other edit alone takes away from the
+    // choice's control (`without`: the lines of that edit alone, up to the
+    // choice's place) is not played either: the other edit decides what the
+    // control offers.
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
-                           const AnsweredRun& base, const AnsweredRun& played, size_t judged,
-                           const std::string& shape) -> bool {
-        if (!Stopped(base.outcome).empty() || NotOffered(played.outcome, judged)) {
+                           const AnsweredRun& base, const AnsweredRun& played, size_t judged, const std::string& shape,
+                           const std::string& setBack = {}, const std::vector<std::string>& without = {}) -> bool {
+        bool takenAway = false;
+        if (!without.empty() && played.outcome.failure.find(" no entry ") != std::string::npos &&
+            played.outcome.failure.find(": " + setBack + ": ") != std::string::npos) {
+            const AnsweredRun& alone = runner.Play(document, without, true);
+            const std::string control = ControlOfLine(setBack);
+            takenAway = true;
+            if (!alone.controls.empty()) {
+                for (const ExploredControl& each : alone.controls.begin()->second) {
+                    for (const std::wstring& entry : each.entries) {
+                        if (each.name == control && setBack == "select " + control + " " + Quoted(entry))
+                            takenAway = false;
+                    }
+                }
+            }
+        }
+        if (!Stopped(base.outcome).empty() || NotOffered(played.outcome, judged) || takenAway) {
             report.unplayed.push_back(
                 findingKey + ": " + document.name + ": " +
                 (Stopped(base.outcome).empty() ? Stopped(played.outcome) : "the base: " + Stopped(base.outcome)));
@@ -575,6 +637,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                     lines = Plus(lines, LinesOf(choice.change.change));
                 lines = Plus(lines, LinesOf(other.change.change));
                 lines = Plus(lines, LinesOf(choice.leave));
+                const size_t cancelFrom = lines.size();
                 lines = Plus(lines, CancelAt(place, level));
                 const size_t judged = lines.size();
                 lines = Plus(lines, ReachAgainFrom(place, level));
@@ -584,9 +647,18 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 const std::string what =
                     choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, 取消 at " +
                     std::to_string(place.dialogs[place.dialogs.size() - 1 - level]) + ", then chosen again";
-                if (judge(key(where, choice.control->name,
-                              level == 0 ? "cancelled, chosen again" : "cancelled above, chosen again"),
-                          document, what, base, runner.Play(document, lines), judged,
+                const std::string findingKey =
+                    key(where, choice.control->name,
+                        level == 0 ? "cancelled, chosen again" : "cancelled above, chosen again");
+                const AnsweredRun& played = runner.Play(document, lines);
+                // A dialog inside the one left whose OK refused the other
+                // edit with a box: the opening was not cancelled as asked.
+                if (BoxAnsweredWithin(played.lines, cancelFrom, judged)) {
+                    report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
+                                              ": a dialog's OK inside it refused the edit");
+                    continue;
+                }
+                if (judge(findingKey, document, what, base, played, judged,
                           "changed with another's edit, left, cancelled, chosen again"))
                     ++cancelledPlayed;
             }
@@ -599,9 +671,16 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         if (runner.runs >= share(0.55))
             break;
         const ExploredPlace& place = *choice.place;
+        // A box that picks which object the dialog shows (a field of a
+        // list of fields) has its own edits on each object: only a choice
+        // that resets other settings, or one whose value is saved, is
+        // played.
         if (place.dialogs.back() == 30001)
             continue;
         const Document& document = documents[choice.document];
+        if (!choice.record && chosenAlone(choice).outcome.text ==
+                                  runner.Play(document, Plus(place.lines, Confirm(plan.designer, place))).outcome.text)
+            continue;
         const std::string where = ControlPlace(place, choice.control->name);
         const std::vector<ExploredControl> after = shownAfter(choice);
         for (const Beside& other :
@@ -616,7 +695,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             lines = Plus(lines, Confirm(plan.designer, place));
             if (judge(key(where, choice.control->name, "changed, another's edit, set back"), document,
                       choice.change.what + ", " + other.control->name + " " + other.change.what + ", set back", base,
-                      runner.Play(document, lines), judged, "changed, another's edit, set back"))
+                      runner.Play(document, lines), judged, "changed, another's edit, set back", choice.change.setBack,
+                      Plus(place.lines, LinesOf(other.change.change))))
                 ++besidePlayed;
         }
     }
@@ -701,18 +781,36 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                     " controls shown, " + Stopped(there.outcome) + ")");
                 continue;
             }
-            const std::vector<std::string> alone =
-                Plus(Plus(reach, LinesOf(change->change)), Confirm(plan.designer, at));
+            // The edit alone, made where the shape makes it: on the row the
+            // choice's place chose, where the edit's place chooses none.
+            std::vector<std::string> alone = Plus(place.lines, Confirm(plan.designer, place));
+            alone = Plus(alone, reach);
+            alone = Plus(alone, LinesOf(change->change));
+            alone = Plus(alone, Confirm(plan.designer, at));
+            const std::vector<std::string> back = Plus(ReachAgain(place), {"focus " + choice.control->name});
             lines = Plus(lines, LinesOf(change->change));
             lines = Plus(lines, Confirm(plan.designer, at));
-            lines = Plus(lines, ReachAgain(place));
+            lines = Plus(lines, back);
+            // A place the edit moved to another object (a page whose list
+            // of fields the edit chose another row of) is not played.
+            const AnsweredRun& returned = runner.Play(document, Plus(alone, back), true);
+            if (const std::string moved = MovedName(place.controls,
+                                                    returned.controls.empty() ? std::vector<ExploredControl>()
+                                                                              : returned.controls.begin()->second,
+                                                    document.text, edit->control);
+                !moved.empty()) {
+                report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
+                                          " moves the place to another object: " + moved);
+                continue;
+            }
             // The value chosen back may have gone with the metadata: the
             // set back is then not played.
             const size_t judged = lines.size() + (edit->metadata ? 1 : 0);
             lines = Plus(lines, LinesOf(choice.change.setBack));
             lines = Plus(lines, Confirm(plan.designer, place));
             if (judge(findingKey, document, choice.change.what + ", " + at.key + " | " + change->what + ", set back",
-                      runner.Play(document, alone), runner.Play(document, lines), judged, shape))
+                      runner.Play(document, alone), runner.Play(document, lines), judged, shape, choice.change.setBack,
+                      Plus(alone, back)))
                 ++elsewherePlayed;
         }
         // The object renamed while the choice is left.
@@ -772,6 +870,9 @@ TEST(ExplorerCancelledLines, ADialogLeftAtEachLevelIsReachedAgainFromTheDialogTh
          {"row 2299 2", "click 2134:2012", "dialog 2159", "tab 2160 1", "click 2152:5004", "dialog 2054",
           "row 2119 1"}},
     };
+    // A box after a line of the cancel: its dialog's OK refused.
+    EXPECT_TRUE(BoxAnsweredWithin({"a", "b", "click IDOK", "box x ok", "click IDCANCEL", "c"}, 2, 4));
+    EXPECT_FALSE(BoxAnsweredWithin({"a", "box x ok", "b", "click IDOK", "click IDCANCEL", "c"}, 2, 4));
     for (const Case& c : cases) {
         EXPECT_EQ(CancelAt(place, c.level), c.cancel) << c.level;
         EXPECT_EQ(ReachAgainFrom(place, c.level), c.again) << c.level;
