@@ -616,7 +616,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // ---- Cancelled openings.
     size_t cancelledPlayed = 0;
     for (const Choice& choice : choices) {
-        if (runner.runs >= share(0.4))
+        if (runner.runs >= share(0.35))
             break;
         const ExploredPlace& place = *choice.place;
         if (place.dialogs.size() < 2 || place.leave.size() + 1 != place.dialogs.size() ||
@@ -668,7 +668,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // ---- Another control's edit inside the detour, in one opening.
     size_t besidePlayed = 0;
     for (const Choice& choice : choices) {
-        if (runner.runs >= share(0.55))
+        if (runner.runs >= share(0.5))
             break;
         const ExploredPlace& place = *choice.place;
         // A box that picks which object the dialog shows (a field of a
@@ -705,7 +705,12 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // between leaving the choice and coming back to it.
     size_t elsewherePlayed = 0;
     size_t renamedPlayed = 0;
-    for (const Choice& choice : choices) {
+    // The metadata a form rests on first: its record holds the most, and
+    // it is played with more edits elsewhere.
+    std::vector<Choice> detours = choices;
+    std::stable_partition(detours.begin(), detours.end(),
+                          [](const Choice& each) { return each.place->dialogs.back() == 30001; });
+    for (const Choice& choice : detours) {
         if (runner.runs >= budget)
             break;
         const ExploredPlace& place = *choice.place;
@@ -749,8 +754,9 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             for (size_t k = 0; k < std::min(count, list.size()); ++k)
                 edits.push_back(&list[(Hash(id + salt) + k * list.size() / count) % list.size()]);
         };
-        pick(same, plan.elsewhere * wide, " | same");
-        pick(elsewhere, plan.elsewhere * wide, " | elsewhere");
+        const size_t more = place.dialogs.back() == 30001 ? 3 : 1;
+        pick(same, plan.elsewhere * wide * more, " | same");
+        pick(elsewhere, plan.elsewhere * wide * more, " | elsewhere");
         pick(metadata, wide, " | metadata");
         for (const Edit* edit : edits) {
             if (runner.runs >= budget)
