@@ -401,6 +401,33 @@ bool BoxAnsweredWithin(const std::vector<std::string>& played, size_t from, size
     return false;
 }
 
+// What a control of those shown shows ("" where none is so named).
+std::wstring ValueOf(const std::vector<ExploredControl>& controls, const std::string& name)
+{
+    for (const ExploredControl& each : controls) {
+        if (each.name == name)
+            return each.value;
+    }
+    return {};
+}
+
+// The row a list of the designer's own dialog shows chosen as the
+// designer opened (as the walk found it where no line chose one).
+std::optional<long> CurrentRow(const Exploration& walk, const std::string& list)
+{
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || std::any_of(each.lines.begin(), each.lines.end(), [&](const std::string& line) {
+                return line.rfind("row " + list + " ", 0) == 0;
+            }))
+            continue;
+        for (const ExploredControl& control : each.controls) {
+            if (control.name == list && control.current >= 0)
+                return control.current;
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- Runs
 
 struct Runner {
@@ -793,7 +820,23 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             alone = Plus(alone, reach);
             alone = Plus(alone, LinesOf(change->change));
             alone = Plus(alone, Confirm(plan.designer, at));
-            const std::vector<std::string> back = Plus(ReachAgain(place), {"focus " + choice.control->name});
+            // Back on the object the place showed: a row of the designer's
+            // list that the edit chose, where the place chose none, is
+            // chosen back as the place found it.
+            std::vector<std::string> back;
+            for (const std::string& line : at.lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    break;
+                const std::string list = ControlOfLine(line);
+                if (line.rfind("row ", 0) != 0 ||
+                    std::any_of(place.lines.begin(), place.lines.end(),
+                                [&](const std::string& each) { return each.rfind("row " + list + " ", 0) == 0; }))
+                    continue;
+                if (const std::optional<long> row = CurrentRow(walk, list))
+                    back.push_back("row " + list + " " + std::to_string(*row));
+            }
+            back = Plus(back, ReachAgain(place));
+            back.push_back("focus " + choice.control->name);
             lines = Plus(lines, LinesOf(change->change));
             lines = Plus(lines, Confirm(plan.designer, at));
             lines = Plus(lines, back);
@@ -807,6 +850,18 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 !moved.empty()) {
                 report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
                                           " moves the place to another object: " + moved);
+                continue;
+            }
+            // A choice whose change moved its place to another object (a
+            // row of a grid that the grid sorts anew once its field
+            // changed): the place reached again shows neither value.
+            const AnsweredRun& left = runner.Play(document, lines, true);
+            const std::wstring shown =
+                ValueOf(left.controls.empty() ? std::vector<ExploredControl>() : left.controls.begin()->second,
+                        choice.control->name);
+            if (shown != choice.control->value && shown != ValueOf(shownAfter(choice), choice.control->name)) {
+                report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
+                                          ": the choice's place shows another object once it was left");
                 continue;
             }
             // The value chosen back may have gone with the metadata: the
