@@ -428,6 +428,15 @@ std::optional<long> CurrentRow(const Exploration& walk, const std::string& list)
     return std::nullopt;
 }
 
+// Whether a run stopped at a line before the designer's own OK (a box
+// after it, or a line that failed): its dialogs refused what it did.
+bool RefusedBeforeTheSave(const AnsweredRun& run)
+{
+    const int ok = static_cast<int>(run.lines.size()) + 2; // the designer's "dialog" line is line 1
+    const int line = FailedLine(run.outcome);
+    return (!run.outcome.stoppingBox.empty() && run.outcome.stoppingBoxAfter < ok) || (line != 0 && line < ok);
+}
+
 // ---- Runs
 
 struct Runner {
@@ -745,7 +754,10 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             continue;
         const Document& document = documents[choice.document];
         const Exploration& walk = walks[choice.document];
-        if (!Stopped(chosenAlone(choice).outcome).empty())
+        // A choice its own dialog refuses alone cannot be left over OK; one
+        // that only the designer's save refuses (a metadata the rest of the
+        // document does not fit yet) can, and is come back to.
+        if (RefusedBeforeTheSave(chosenAlone(choice)))
             continue;
         const std::string where = ControlPlace(place, choice.control->name);
         const std::string id = where + " | " + choice.control->name;
