@@ -866,12 +866,14 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             }
             // A choice whose change moved its place to another object (a
             // row of a grid that the grid sorts anew once its field
-            // changed): the place reached again shows neither value.
+            // changed): the place reached again shows neither value. (The
+            // host's picker shows the metadata, no object of the form.)
             const AnsweredRun& left = runner.Play(document, lines, true);
             const std::wstring shown =
                 ValueOf(left.controls.empty() ? std::vector<ExploredControl>() : left.controls.begin()->second,
                         choice.control->name);
-            if (shown != choice.control->value && shown != ValueOf(shownAfter(choice), choice.control->name)) {
+            if (place.dialogs.back() != 30001 && shown != choice.control->value &&
+                shown != ValueOf(shownAfter(choice), choice.control->name)) {
                 report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
                                           ": the choice's place shows another object once it was left");
                 continue;
