@@ -18,11 +18,13 @@
 //                left with 取消 (each of them in turn), the place reached
 //                again from there;
 //   changed, another's edit, set back
-//                a choice with a record (a kind box, a switch, a box chosen
-//                on the way to a place) changed, another control of its
-//                dialog edited (one whose value the change moved first),
-//                the choice set back, OK at every level: the save is that
-//                of the other control's edit alone;
+//                a choice that resets other settings (a kind box, a switch,
+//                a box chosen on the way to a place) or whose value is
+//                saved changed, another control of its dialog edited (one
+//                whose value the change moved first, as the dialog shows it
+//                then), the choice set back, OK at every level: the save is
+//                that of the other control's edit alone (a box that only
+//                picks which object the dialog shows is not played);
 //   changed, a real edit elsewhere, set back
 //                the choice changed (and its dialog confirmed), a real edit
 //                at another place (a dialog of the same object first: one
@@ -41,15 +43,16 @@
 // else OK). A line of the shape up to the set back (or, for a cancelled
 // opening, up to the later opening) that the document does not offer
 // leaves the shape unplayed; from there on, a line that fails (a set back
-// the control cannot take, a place no longer reached) is a finding. The
-// choice alone refused at its dialog's OK leaves the shapes that confirm it
-// unplayed. The kind boxes come first; each choice is played once, on one
-// document, with one other control (two for the edit beside it), two real
-// edits of the same object and two elsewhere, one metadata; within a
-// number of runs per shard (no limit, and more of each, with
-// LOOMER_EXPLORE_ALL=1). The findings are listed in ExplorerFindings.txt,
-// in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the controls
-// and documents it names.
+// the control cannot take, a place no longer reached) is a finding, but
+// for a control the other edit disabled, or a value the other edit alone
+// takes away from it. The choice alone refused at its own dialog's OK
+// leaves the shapes that confirm it unplayed; an edit elsewhere is the
+// change of its control as it shows once the choice was left, and one that
+// moves the choice's place to another object is not played. The kind boxes come first; each choice is played once, on
+// one document, with one other control (two for the edit beside it), two real edits of the same object and two
+// elsewhere, one metadata; within a number of runs per shard (no limit, and more of each, with LOOMER_EXPLORE_ALL=1).
+// The findings are listed in ExplorerFindings.txt, in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the
+// controls and documents it names.
 
 #include <gtest/gtest.h>
 
