@@ -1,0 +1,996 @@
+// Shapes of a run that leaves a value and comes back to it, as a new user
+// does: a choice changed in an opening the user then cancels, and an edit
+// made while a choice is left. For each designer the explorer
+// (platform/testing/Explorer.h) walks the designer on the examples and the
+// documents with real values (ExplorerShared.h); then, each from a fresh
+// opening of the document:
+//
+//   cancelled, chosen again
+//                at a place in a dialog opened from the designer's, a
+//                choice of that dialog (a combo box, a radio group, a row of
+//                one of its lists) changed from A to B, another control the
+//                dialog shows then edited, the choice set back to A (B is
+//                left), the dialog left with 取消; the place reached again,
+//                B chosen, OK at every level: the save is that of B chosen
+//                and confirmed alone;
+//   cancelled above, chosen again
+//                the same with the dialog confirmed and a dialog above it
+//                left with 取消 (each of them in turn), the place reached
+//                again from there;
+//   changed, another's edit, set back
+//                a choice that resets other settings (a kind box, a switch,
+//                a box chosen on the way to a place) or whose value is
+//                saved changed, another control of its dialog edited (one
+//                whose value the change moved first, as the dialog shows it
+//                then), the choice set back, OK at every level: the save is
+//                that of the other control's edit alone (a box that only
+//                picks which object the dialog shows is not played);
+//   changed, a real edit elsewhere, set back
+//                the choice changed (and its dialog confirmed), a real edit
+//                at another place (a dialog of the same object first: one
+//                the choice's page opens), the choice reached again and set
+//                back, OK at every level: the save is that of the real edit
+//                alone;
+//   changed, metadata changed elsewhere, set back
+//                the same with another metadata chosen in the host's picker
+//                at another place: the save is that of the metadata chosen
+//                alone;
+//   changed, renamed, set back
+//                the same with the object the place edits renamed
+//                (ExplorerRenames.h): the save is that of the rename alone.
+//
+// A box a line shows is answered as one who meant the line answers it (yes,
+// else OK). A line of the shape up to the set back (or, for a cancelled
+// opening, up to the later opening) that the document does not offer
+// leaves the shape unplayed; from there on, a line that fails (a set back
+// the control cannot take, a place no longer reached) is a finding, but
+// for a control the other edit disabled, or a value the other edit alone
+// takes away from it. The choice alone refused at its own dialog's OK
+// leaves the shapes that confirm it unplayed; an edit elsewhere is the
+// change of its control as it shows once the choice was left, and one that
+// moves the choice's place to another object is not played. The kind boxes come first; each choice is played once, on
+// one document, with one other control (two for the edit beside it), two real edits of the same object and two
+// elsewhere, one metadata; within a number of runs per shard (no limit, and more of each, with LOOMER_EXPLORE_ALL=1).
+// The findings are listed in ExplorerFindings.txt, in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the
+// controls and documents it names.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cwctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "platform/core/Utf.h"
+#include "platform/testing/PaintingOff.h"
+#include "tests/host/DesignerRuns.h"
+#include "tests/host/ExplorerRenames.h"
+#include "tests/host/ExplorerShared.h"
+
+using namespace designer_runs;
+using namespace explorer_shared;
+using platform::testing::ChangesOf;
+using platform::testing::ControlChange;
+using platform::testing::ControlKind;
+using platform::testing::Exploration;
+using platform::testing::ExploredControl;
+using platform::testing::ExploredPlace;
+using platform::testing::ExploreOptions;
+
+namespace {
+
+struct CancelledPlan : DesignerPlan {
+    int shards;
+    size_t runs;      // per shard
+    size_t elsewhere; // real edits of the same object, and elsewhere, for each choice
+    size_t besides;   // other controls edited beside each choice
+    // Kind boxes that reset what other pages hold, besides the lists that
+    // lead to places and the boxes chosen on the way.
+    std::vector<ExploreOptions::Choice> kinds = {};
+};
+
+const std::vector<CancelledPlan>& Plans()
+{
+    static const std::vector<CancelledPlan> plans = [] {
+        const std::map<std::string, std::vector<ExploreOptions::Choice>> kinds = {
+            {"metadata", {{2000, "2001:2032"}}},
+            {"module", {{2044, "2312"}, {2094, "2009"}, {2168, "2009"}, {2077, "2002"}}},
+        };
+        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 420}}, {"module", {6, 220}}};
+        std::vector<CancelledPlan> all;
+        for (const DesignerPlan& plan : DesignerPlans()) {
+            const auto own = kinds.find(plan.kind);
+            const auto size = sizes.find(plan.kind);
+            all.push_back({plan, size == sizes.end() ? 1 : size->second.first,
+                           size == sizes.end() ? 260 : size->second.second, size == sizes.end() ? size_t{6} : 2,
+                           size == sizes.end() ? size_t{3} : 1,
+                           own == kinds.end() ? std::vector<ExploreOptions::Choice>() : own->second});
+        }
+        return all;
+    }();
+    return plans;
+}
+
+using Shard = explorer_shared::Shard<CancelledPlan>;
+
+bool InShard(const Shard& shard, const Document& document)
+{
+    return Hash(document.name + " | cancelled") % static_cast<uint32_t>(shard.plan->shards) ==
+           static_cast<uint32_t>(shard.index);
+}
+
+const std::string& ControlPlace(const ExploredPlace& place, const std::string& control)
+{
+    return control.find(':') == std::string::npos ? place.dialogKey : place.key;
+}
+
+// A dialog for something to add ("+"), or opened from one: it opens afresh
+// each time.
+bool Adds(const ExploredPlace& place)
+{
+    return std::any_of(place.openers.begin(), place.openers.end(), [](const std::wstring& caption) {
+        return caption == L"+" || caption.rfind(L"添加", 0) == 0 || caption.rfind(L"新增", 0) == 0 ||
+               caption.rfind(L"增加", 0) == 0;
+    });
+}
+
+bool StartsWith(const std::vector<std::string>& lines, const std::vector<std::string>& prefix)
+{
+    return lines.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), lines.begin());
+}
+
+// The index just after the last "dialog" line of some lines (0 when the
+// lines open none): where the lines of the innermost dialog begin.
+size_t InnermostFrom(const std::vector<std::string>& lines)
+{
+    for (size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].rfind("dialog ", 0) == 0)
+            return i + 1;
+    }
+    return 0;
+}
+
+std::vector<std::string> Plus(std::vector<std::string> lines, const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+// The script line a run stopped at ("line 12: ..."; the designer's
+// "dialog" line is line 1), 0 when it did not stop at one.
+int FailedLine(const Outcome& outcome)
+{
+    int line = 0;
+    return std::sscanf(outcome.failure.c_str(), "line %d:", &line) == 1 ? line : 0;
+}
+
+// A line before `judged` (an index into the lines played) that the
+// document did not offer (a row gone, a control a change hid): the shape is
+// not played there, which is no finding. From `judged` on, a control the
+// shape's other edit disabled or hid is not played either; any other line
+// that fails there (a value chosen back that the control no longer offers
+// or does not take) is a finding.
+bool NotOffered(const Outcome& outcome, size_t judged)
+{
+    if (!outcome.stoppingBox.empty())
+        return false;
+    const int line = FailedLine(outcome);
+    if (line == 0)
+        return false;
+    const bool before = static_cast<size_t>(line) < judged + 2;
+    for (const char* failure :
+         {" has no control ", " has no row ", " has no embedded page ", " no entry ", " has no button",
+          " shows no item ", " opened unexpectedly", " did not open", " opened instead", " does not take "}) {
+        if (before && outcome.failure.find(failure) != std::string::npos)
+            return true;
+    }
+    for (const char* failure : {" is greyed", " is disabled", " is hidden", "disabled or hidden"}) {
+        if (outcome.failure.find(failure) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A text as a script quotes it, always quoted: "select 2001 \"10\"" picks
+// the entry that reads 10, not the eleventh.
+std::string Quoted(const std::wstring& text)
+{
+    const std::string value = platform::testing::ScriptValue(text);
+    return value.rfind('"', 0) == 0 ? value : "\"" + value + "\"";
+}
+
+// A combo box's entry chosen by its text ("select 2001 \"整型\""), so that
+// the line chooses the same value where the box offers other entries.
+std::string ByText(const ExploredControl& control, const std::string& line)
+{
+    std::istringstream words(line);
+    std::string verb, name, index;
+    words >> verb >> name >> index;
+    if (verb != "select" || control.kind != ControlKind::ComboBox || index.empty() ||
+        !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return line;
+    const size_t entry = std::stoul(index);
+    return entry < control.entries.size() ? "select " + name + " " + Quoted(control.entries[entry]) : line;
+}
+
+// The change a shape makes of a control: its first that is no look at
+// another row or page and that can be set back (with `rows`, a row of a
+// list too: the host's picker, whose chosen row is its value); a number box
+// is given a number most take, a combo box's entry is chosen by its text.
+std::optional<ControlChange> ShapeChange(const ExploredControl& control, bool rows = false)
+{
+    for (ControlChange each : ChangesOf(control)) {
+        if ((each.navigation && !(rows && each.change.rfind("row ", 0) == 0)) || each.setBack.empty())
+            continue;
+        if (control.digitsOnly && each.change.rfind("text ", 0) == 0) {
+            each.what = control.text == L"900" ? "typed 700" : "typed 900";
+            each.change = "text " + control.name + (control.text == L"900" ? " 700" : " 900");
+        }
+        each.change = ByText(control, each.change);
+        each.setBack = ByText(control, each.setBack);
+        return each;
+    }
+    return std::nullopt;
+}
+
+bool Chooses(const std::string& line)
+{
+    return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
+}
+
+// The boxes that reset what other pages hold: the lists and kind boxes that
+// lead to places of their own, those a walk chose on the way, and every
+// control of the host's picker (the metadata a form rests on).
+bool Resets(const std::set<std::pair<int, std::string>>& kindBoxes, const ExploredPlace& place,
+            const ExploredControl& control)
+{
+    if (place.dialogs.back() == 30001)
+        return control.kind == ControlKind::Tree || control.kind == ControlKind::ListView ||
+               control.kind == ControlKind::ListBox;
+    return (control.kind == ControlKind::ComboBox || control.kind == ControlKind::Radio ||
+            control.kind == ControlKind::CheckBox) &&
+           kindBoxes.count({place.dialogs.back(), control.name}) > 0;
+}
+
+// The row of a list of the place's innermost dialog that the place chose
+// (a field of a dialog's list of fields): its line and the list.
+struct RowChoice {
+    size_t line = 0;
+    std::string list;
+    long row = 0;
+};
+
+std::optional<RowChoice> RowOfInnermost(const ExploredPlace& place)
+{
+    const size_t from = InnermostFrom(place.lines);
+    for (size_t i = place.lines.size(); i-- > from;) {
+        std::istringstream words(place.lines[i]);
+        std::string verb, list, row, more;
+        words >> verb >> list >> row >> more;
+        if (verb == "row" && more.empty() && !row.empty() &&
+            std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return RowChoice{i, list, std::stol(row)};
+    }
+    return std::nullopt;
+}
+
+// The lines of an object's page: a place's lines up to the row of a list
+// (or a grid's cell button) that chose its object, none when no row did.
+std::vector<std::string> ObjectLines(const ExploredPlace& place)
+{
+    for (size_t i = place.lines.size(); i-- > 0;) {
+        std::istringstream words(place.lines[i]);
+        std::string verb, list, row, column;
+        words >> verb >> list >> row >> column;
+        if (row.empty() || !std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if ((verb == "row" && column.empty()) || (verb == "click" && !column.empty()))
+            return std::vector<std::string>(place.lines.begin(), place.lines.begin() + static_cast<long>(i + 1));
+    }
+    return {};
+}
+
+// The lines that leave the place's dialogs up to the `level`th above the
+// innermost (0: the innermost) with 取消, those inside it confirmed first.
+std::vector<std::string> CancelAt(const ExploredPlace& place, size_t level)
+{
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < level; ++i) {
+        if (i == 0 && place.confirm[0].rfind("click ", 0) == 0)
+            lines.push_back("focus " + place.confirm[0].substr(6));
+        lines.push_back(place.confirm[i]);
+    }
+    lines.push_back(place.leave[level]);
+    return lines;
+}
+
+// The lines that reach the place again once the `level`th dialog above the
+// innermost was left: the place's lines from where the dialog that opened
+// it began.
+std::vector<std::string> ReachAgainFrom(const ExploredPlace& place, size_t level)
+{
+    const size_t opened = place.dialogs.size() - 1 - level; // the cancelled dialog, 1 for the first opened
+    size_t start = 0;
+    size_t dialogs = 0;
+    for (size_t i = 0; i < place.lines.size() && dialogs + 1 < opened; ++i) {
+        if (place.lines[i].rfind("dialog ", 0) == 0) {
+            ++dialogs;
+            start = i + 1;
+        }
+    }
+    return std::vector<std::string>(place.lines.begin() + static_cast<long>(start), place.lines.end());
+}
+
+// A control of the dialog a choice left, another than the choice, that a
+// person can edit there: those whose value the choice moved first (a
+// member the choice resets), then the others, each list by a fixed choice.
+struct Beside {
+    const ExploredControl* control = nullptr;
+    ControlChange change;
+};
+
+std::vector<Beside> EditsBeside(const std::vector<ExploredControl>& after, const std::vector<ExploredControl>& before,
+                                const ExploredControl& choice, bool shownBefore, const std::string& salt, size_t count)
+{
+    std::vector<Beside> moved, others;
+    for (const ExploredControl& each : after) {
+        if (each.name == choice.name || each.buddy == choice.name || choice.buddy == each.name ||
+            (choice.kind == ControlKind::Radio &&
+             std::find(choice.group.begin(), choice.group.end(), each.name) != choice.group.end()))
+            continue;
+        const auto was = std::find_if(before.begin(), before.end(),
+                                      [&](const ExploredControl& old) { return old.name == each.name; });
+        const bool shown = was != before.end() && was->visible && was->enabled && !was->readOnly;
+        if (shownBefore && !shown)
+            continue;
+        const std::optional<ControlChange> change = ShapeChange(each);
+        if (!change)
+            continue;
+        (shown && was->value != each.value ? moved : others).push_back({&each, *change});
+    }
+    std::vector<Beside> chosen;
+    for (std::vector<Beside>* list : {&moved, &others}) {
+        for (size_t k = 0; k < list->size() && chosen.size() < count; ++k) {
+            const size_t first = Hash(salt) % list->size();
+            chosen.push_back((*list)[(first + k) % list->size()]);
+            if (list == &moved)
+                break; // one moved member, then the others in turn
+        }
+    }
+    return chosen;
+}
+
+// An edit of a place that names its object: an identifier the document
+// holds ("city"), shown where the place was reached again after an edit
+// elsewhere other than the place showed at first ("city -> name"); empty
+// when every such edit shows what it showed.
+std::string MovedName(const std::vector<ExploredControl>& first, const std::vector<ExploredControl>& again,
+                      const std::string& text, const std::string& edited)
+{
+    for (const ExploredControl& each : first) {
+        if (each.kind != ControlKind::Edit || !each.visible || each.name == edited || each.text.empty() ||
+            each.text.size() > 40 || !(std::iswalpha(each.text[0]) || each.text[0] == L'_') ||
+            !std::all_of(each.text.begin(), each.text.end(),
+                         [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }))
+            continue;
+        const std::string name = WideToUtf8Text(each.text);
+        if (text.find("\"" + name + "\"") == std::string::npos && text.find(">" + name + "<") == std::string::npos)
+            continue;
+        for (const ExploredControl& shown : again) {
+            if (shown.name == each.name && shown.text != each.text)
+                return name + " -> " + WideToUtf8Text(shown.text);
+        }
+    }
+    return {};
+}
+
+// Whether a box was answered after one of the lines [from, to) asked for
+// (indices into the lines asked for; `played` holds them with the boxes
+// answered among them).
+bool BoxAnsweredWithin(const std::vector<std::string>& played, size_t from, size_t to)
+{
+    size_t asked = 0; // the lines asked for before the one at hand
+    for (const std::string& line : played) {
+        if (line.rfind("box ", 0) == 0) {
+            if (asked > from && asked <= to)
+                return true;
+            continue;
+        }
+        ++asked;
+    }
+    return false;
+}
+
+// What a control of those shown shows ("" where none is so named).
+std::wstring ValueOf(const std::vector<ExploredControl>& controls, const std::string& name)
+{
+    for (const ExploredControl& each : controls) {
+        if (each.name == name)
+            return each.value;
+    }
+    return {};
+}
+
+// The row a list of the designer's own dialog shows chosen as the
+// designer opened (as the walk found it where no line chose one).
+std::optional<long> CurrentRow(const Exploration& walk, const std::string& list)
+{
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || std::any_of(each.lines.begin(), each.lines.end(), [&](const std::string& line) {
+                return line.rfind("row " + list + " ", 0) == 0;
+            }))
+            continue;
+        for (const ExploredControl& control : each.controls) {
+            if (control.name == list && control.current >= 0)
+                return control.current;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a run stopped at a line before the designer's own OK (a box
+// after it, or a line that failed): its dialogs refused what it did.
+bool RefusedBeforeTheSave(const AnsweredRun& run)
+{
+    const int ok = static_cast<int>(run.lines.size()) + 2; // the designer's "dialog" line is line 1
+    const int line = FailedLine(run.outcome);
+    return (!run.outcome.stoppingBox.empty() && run.outcome.stoppingBoxAfter < ok) || (line != 0 && line < ok);
+}
+
+// ---- Runs
+
+struct Runner {
+    const CancelledPlan& plan;
+    const HostRun& host;
+    size_t runs = 0;
+    std::map<std::pair<std::string, std::string>, AnsweredRun> played;
+
+    // Plays the lines (each set of lines once); a box that one of them shows
+    // is answered as one who meant the line answers it. With `look`, the
+    // controls of the innermost dialog after the last line are kept.
+    const AnsweredRun& Play(const Document& document, const std::vector<std::string>& lines, bool look = false)
+    {
+        const auto key = std::make_pair(document.name, Joined(lines, "\n"));
+        const auto known = played.find(key);
+        if (known != played.end() && (!look || !known->second.controls.empty()))
+            return known->second;
+        AnsweredRun run =
+            look ? RunAnswering(plan.designer, document, document.text, host, lines, runs, 4, {lines.size() - 1}, true)
+                 : RunAnswering(plan.designer, document, document.text, host, lines, runs, 4);
+        return played[key] = std::move(run);
+    }
+};
+
+class ExplorerCancelled : public testing::TestWithParam<Shard> {};
+
+TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNetChange)
+{
+    // Nothing the explorer reads is a pixel.
+    const platform::testing::PaintingOff noPaint;
+    const Shard& shard = GetParam();
+    const CancelledPlan& plan = *shard.plan;
+    std::vector<Document> documents = Sample(plan.kind, ExploreAll() ? 1 : 0, ExploreAll(), true, ExploreAll());
+    documents.erase(std::remove_if(documents.begin(), documents.end(),
+                                   [&](const Document& document) { return !InShard(shard, document); }),
+                    documents.end());
+    if (documents.empty())
+        GTEST_SKIP() << "no document of the sample falls to this shard";
+    const HostRun host = HostFor(ShardName(shard), documents);
+    ExploreOptions options;
+    options.choices = plan.choices;
+
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<Exploration> walks(documents.size());
+    const std::vector<size_t> opened = WalkUntouched(plan, documents, host, options, walks);
+    WalkStarts(plan.designer, plan.starts, documents, opened, host, options, walks);
+    const auto walked = std::chrono::steady_clock::now();
+    const std::vector<std::string> only = ExploreOnly();
+    const auto kept = [&](const std::string& control, size_t document) {
+        return only.empty() || ExploredOnly(only, control, documents[document].name);
+    };
+
+    std::set<std::pair<int, std::string>> kindBoxes; // (dialog, control)
+    for (const ExploreOptions::Choice& choice : plan.choices)
+        kindBoxes.insert({choice.dialog, choice.control});
+    for (const ExploreOptions::Choice& choice : plan.kinds)
+        kindBoxes.insert({choice.dialog, choice.control});
+    for (const Exploration& walk : walks) {
+        for (const ExploredPlace& place : walk.places) {
+            int dialog = place.dialogs.front();
+            for (const std::string& line : place.lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    dialog = std::stoi(line.substr(7));
+                else if (Chooses(line))
+                    kindBoxes.insert({dialog, ControlOfLine(line)});
+            }
+        }
+    }
+
+    Runner runner{plan, host, 0, {}};
+    Findings report;
+    const size_t budget = ExploreAll() ? SIZE_MAX : plan.runs;
+    const auto key = [&](const std::string& where, const std::string& control, const std::string& shape) {
+        return std::string(plan.kind) + " | " + where + " | " + control + " | " + shape;
+    };
+    // A shape played against the save it should equal: where it stopped
+    // (the base saved), or how the saves differ, is a finding; a line before
+    // `judged` the document did not offer leaves it unplayed.
+    //
+    // A value chosen back that the other edit alone takes away from the
+    // choice's control (`without`: the lines of that edit alone, up to the
+    // choice's place) is not played either: the other edit decides what the
+    // control offers.
+    const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
+                           const AnsweredRun& base, const AnsweredRun& played, size_t judged, const std::string& shape,
+                           const std::string& setBack = {}, const std::vector<std::string>& without = {}) -> bool {
+        bool takenAway = false;
+        if (!without.empty() && played.outcome.failure.find(" no entry ") != std::string::npos &&
+            played.outcome.failure.find(": " + setBack + ": ") != std::string::npos) {
+            const AnsweredRun& alone = runner.Play(document, without, true);
+            const std::string control = ControlOfLine(setBack);
+            takenAway = true;
+            if (!alone.controls.empty()) {
+                for (const ExploredControl& each : alone.controls.begin()->second) {
+                    for (const std::wstring& entry : each.entries) {
+                        if (each.name == control && setBack == "select " + control + " " + Quoted(entry))
+                            takenAway = false;
+                    }
+                }
+            }
+        }
+        if (!Stopped(base.outcome).empty() || NotOffered(played.outcome, judged) || takenAway) {
+            report.unplayed.push_back(
+                findingKey + ": " + document.name + ": " +
+                (Stopped(base.outcome).empty() ? Stopped(played.outcome) : "the base: " + Stopped(base.outcome)));
+            return false;
+        }
+        report.Tried(findingKey);
+        const std::string stopped = Stopped(played.outcome);
+        const std::string found = !stopped.empty() ? "stopped: " + stopped
+                                  : played.outcome.text != base.outcome.text
+                                      ? Differences(base.outcome.text, played.outcome.text)
+                                      : std::string();
+        if (!found.empty())
+            report.Found(findingKey, document.name + ": " + what + ": " + found,
+                         "# " + shape + ":\n" + Script(plan.designer, played.lines) + "\n# against:\n" +
+                             Script(plan.designer, base.lines));
+        return true;
+    };
+
+    // ---- The choices: at each place (one document for each, the
+    // examples' first), each combo box, radio group, check box and list
+    // row that chooses a value. The kind boxes first, the places in turn.
+    struct Choice {
+        size_t document = 0;
+        const ExploredPlace* place = nullptr;
+        const ExploredControl* control = nullptr;
+        ControlChange change; // to B ("" for a row the place chose)
+        std::string leave;    // from B back to A
+        bool record = false;  // a kind box: a choice with a record
+        std::optional<RowChoice> row;
+    };
+    std::vector<std::vector<Choice>> perPlace;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (const ExploredPlace& place : walks[i].places) {
+            if (Adds(place) || place.chosen)
+                continue;
+            std::vector<Choice> here;
+            const std::optional<RowChoice> row = RowOfInnermost(place);
+            if (row && place.dialogs.size() >= 2) {
+                const std::string id = ControlPlace(place, row->list) + " | " + row->list;
+                const auto list = std::find_if(place.controls.begin(), place.controls.end(),
+                                               [&](const ExploredControl& each) { return each.name == row->list; });
+                if (!seen.count(id) && kept(id, i) && list != place.controls.end() && list->entries.size() >= 2) {
+                    seen.insert(id);
+                    Choice choice{i,     &place, &*list, {}, "row " + row->list + (row->row == 0 ? " 1" : " 0"),
+                                  false, row};
+                    choice.change.what = "row " + std::to_string(row->row);
+                    here.push_back(std::move(choice));
+                }
+            }
+            for (const ExploredControl& control : place.controls) {
+                const bool record = Resets(kindBoxes, place, control);
+                const bool choosing = control.kind == ControlKind::ComboBox ||
+                                      (control.kind == ControlKind::Radio && control.group.front() == control.name);
+                if (!record && !choosing)
+                    continue;
+                const std::string id = ControlPlace(place, control.name) + " | " + control.name;
+                if (seen.count(id) || !kept(id, i))
+                    continue;
+                const std::optional<ControlChange> change = ShapeChange(control, place.dialogs.back() == 30001);
+                if (!change)
+                    continue;
+                seen.insert(id);
+                here.push_back({i, &place, &control, *change, change->setBack, record, std::nullopt});
+            }
+            std::stable_partition(here.begin(), here.end(), [](const Choice& each) { return each.record; });
+            if (!here.empty())
+                perPlace.push_back(std::move(here));
+        }
+    }
+    std::vector<Choice> choices;
+    for (size_t round = 0;; ++round) {
+        bool any = false;
+        for (const auto& here : perPlace) {
+            if (round < here.size()) {
+                choices.push_back(here[round]);
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+    }
+    std::stable_partition(choices.begin(), choices.end(), [](const Choice& each) { return each.record; });
+
+    // B chosen and confirmed alone, with the controls the dialog shows
+    // after the choice.
+    const auto chosenAlone = [&](const Choice& choice) -> const AnsweredRun& {
+        const Document& document = documents[choice.document];
+        std::vector<std::string> lines = choice.place->lines;
+        if (!choice.row)
+            lines = Plus(lines, LinesOf(choice.change.change));
+        const size_t look = lines.size() - 1;
+        lines = Plus(lines, Confirm(plan.designer, *choice.place));
+        const auto known = runner.played.find(std::make_pair(document.name, Joined(lines, "\n")));
+        if (known != runner.played.end())
+            return known->second;
+        AnsweredRun run =
+            RunAnswering(plan.designer, document, document.text, host, lines, runner.runs, 4, {look}, true);
+        return runner.played[std::make_pair(document.name, Joined(lines, "\n"))] = std::move(run);
+    };
+    const auto shownAfter = [&](const Choice& choice) {
+        const AnsweredRun& run = chosenAlone(choice);
+        const auto shown = run.controls.begin();
+        return shown == run.controls.end() ? std::vector<ExploredControl>() : shown->second;
+    };
+    const size_t wide = ExploreAll() ? 4 : 1;
+    const auto share = [&](double part) {
+        return budget == SIZE_MAX ? SIZE_MAX : static_cast<size_t>(static_cast<double>(budget) * part);
+    };
+
+    // ---- Cancelled openings.
+    size_t cancelledPlayed = 0;
+    for (const Choice& choice : choices) {
+        if (runner.runs >= share(0.35))
+            break;
+        const ExploredPlace& place = *choice.place;
+        if (place.dialogs.size() < 2 || place.leave.size() + 1 != place.dialogs.size() ||
+            place.confirm.size() != place.leave.size())
+            continue;
+        const Document& document = documents[choice.document];
+        const AnsweredRun& base = chosenAlone(choice);
+        if (!Stopped(base.outcome).empty())
+            continue;
+        const std::vector<ExploredControl> after = choice.row ? place.controls : shownAfter(choice);
+        const std::string where = ControlPlace(place, choice.control->name);
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, false,
+                         where + " | " + choice.control->name + " | cancelled", plan.besides * wide)) {
+            for (size_t level = 0; level + 1 < place.dialogs.size(); ++level) {
+                std::vector<std::string> lines = place.lines;
+                if (!choice.row)
+                    lines = Plus(lines, LinesOf(choice.change.change));
+                lines = Plus(lines, LinesOf(other.change.change));
+                lines = Plus(lines, LinesOf(choice.leave));
+                const size_t cancelFrom = lines.size();
+                lines = Plus(lines, CancelAt(place, level));
+                const size_t judged = lines.size();
+                lines = Plus(lines, ReachAgainFrom(place, level));
+                if (!choice.row)
+                    lines = Plus(lines, LinesOf(choice.change.change));
+                lines = Plus(lines, Confirm(plan.designer, place));
+                const std::string what =
+                    choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, 取消 at " +
+                    std::to_string(place.dialogs[place.dialogs.size() - 1 - level]) + ", then chosen again";
+                const std::string findingKey =
+                    key(where, choice.control->name,
+                        level == 0 ? "cancelled, chosen again" : "cancelled above, chosen again");
+                const AnsweredRun& played = runner.Play(document, lines);
+                // A dialog inside the one left whose OK refused the other
+                // edit with a box: the opening was not cancelled as asked.
+                if (BoxAnsweredWithin(played.lines, cancelFrom, judged)) {
+                    report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
+                                              ": a dialog's OK inside it refused the edit");
+                    continue;
+                }
+                if (judge(findingKey, document, what, base, played, judged,
+                          "changed with another's edit, left, cancelled, chosen again"))
+                    ++cancelledPlayed;
+            }
+        }
+    }
+
+    // ---- Another control's edit inside the detour, in one opening.
+    size_t besidePlayed = 0;
+    for (const Choice& choice : choices) {
+        if (runner.runs >= share(0.5))
+            break;
+        const ExploredPlace& place = *choice.place;
+        // A box that picks which object the dialog shows (a field of a
+        // list of fields) has its own edits on each object: only a choice
+        // that resets other settings, or one whose value is saved, is
+        // played.
+        if (place.dialogs.back() == 30001)
+            continue;
+        const Document& document = documents[choice.document];
+        if (!choice.record && chosenAlone(choice).outcome.text ==
+                                  runner.Play(document, Plus(place.lines, Confirm(plan.designer, place))).outcome.text)
+            continue;
+        const std::string where = ControlPlace(place, choice.control->name);
+        const std::vector<ExploredControl> after = shownAfter(choice);
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, true,
+                         where + " | " + choice.control->name + " | beside", (plan.besides + 1) * wide)) {
+            const AnsweredRun& base = runner.Play(
+                document, Plus(Plus(place.lines, LinesOf(other.change.change)), Confirm(plan.designer, place)));
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+            lines = Plus(lines, LinesOf(other.change.change));
+            const size_t judged = lines.size();
+            lines = Plus(lines, LinesOf(choice.change.setBack));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(key(where, choice.control->name, "changed, another's edit, set back"), document,
+                      choice.change.what + ", " + other.control->name + " " + other.change.what + ", set back", base,
+                      runner.Play(document, lines), judged, "changed, another's edit, set back", choice.change.setBack,
+                      Plus(place.lines, LinesOf(other.change.change))))
+                ++besidePlayed;
+        }
+    }
+
+    // ---- A real edit elsewhere, a metadata chosen elsewhere, a rename,
+    // between leaving the choice and coming back to it.
+    size_t elsewherePlayed = 0;
+    size_t renamedPlayed = 0;
+    // The metadata a form rests on first: its record holds the most, and
+    // it is played with more edits elsewhere.
+    std::vector<Choice> detours = choices;
+    std::stable_partition(detours.begin(), detours.end(),
+                          [](const Choice& each) { return each.place->dialogs.back() == 30001; });
+    for (const Choice& choice : detours) {
+        if (runner.runs >= budget)
+            break;
+        const ExploredPlace& place = *choice.place;
+        if (choice.row)
+            continue;
+        const Document& document = documents[choice.document];
+        const Exploration& walk = walks[choice.document];
+        // A choice its own dialog refuses alone cannot be left over OK; one
+        // that only the designer's save refuses (a metadata the rest of the
+        // document does not fit yet) can, and is come back to.
+        if (RefusedBeforeTheSave(chosenAlone(choice)))
+            continue;
+        const std::string where = ControlPlace(place, choice.control->name);
+        const std::string id = where + " | " + choice.control->name;
+        // The edits: of the same object first (a place that the lines of
+        // the choice's object lead to), then elsewhere; the metadata. Each
+        // is the change of a control as it shows once the choice was left,
+        // so that it is a real edit there.
+        const std::vector<std::string> object = ObjectLines(place);
+        struct Edit {
+            const ExploredPlace* at;
+            std::string control;
+            bool metadata;
+        };
+        std::vector<Edit> same, elsewhere, metadata;
+        for (const ExploredPlace& each : walk.places) {
+            if (Adds(each) || each.chosen || each.key == place.key)
+                continue;
+            for (const ExploredControl& candidate : each.controls) {
+                if (each.dialogs.back() == 30001) {
+                    if (ShapeChange(candidate, true) && Resets(kindBoxes, each, candidate) &&
+                        each.dialogKey != place.dialogKey)
+                        metadata.push_back({&each, candidate.name, true});
+                    continue;
+                }
+                if (!ShapeChange(candidate) || Resets(kindBoxes, each, candidate))
+                    continue;
+                (!object.empty() && StartsWith(each.lines, object) ? same : elsewhere)
+                    .push_back({&each, candidate.name, false});
+            }
+        }
+        std::vector<const Edit*> edits;
+        const auto pick = [&](const std::vector<Edit>& list, size_t count, const char* salt) {
+            for (size_t k = 0; k < std::min(count, list.size()); ++k)
+                edits.push_back(&list[(Hash(id + salt) + k * list.size() / count) % list.size()]);
+        };
+        const size_t more = place.dialogs.back() == 30001 ? 3 : 1;
+        pick(same, plan.elsewhere * wide * more, " | same");
+        pick(elsewhere, plan.elsewhere * wide * more, " | elsewhere");
+        pick(metadata, wide, " | metadata");
+        for (const Edit* edit : edits) {
+            if (runner.runs >= budget)
+                break;
+            const ExploredPlace& at = *edit->at;
+            const char* const shape = edit->metadata ? "changed, metadata changed elsewhere, set back"
+                                                     : "changed, a real edit elsewhere, set back";
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            // The focus on the control: what is looked at is its dialog,
+            // also where the place is the designer's page as it opened.
+            const std::vector<std::string> reach = Plus(at.lines, {"focus " + edit->control});
+            lines = Plus(lines, reach);
+            const AnsweredRun& there = runner.Play(document, lines, true);
+            std::optional<ControlChange> change;
+            if (!there.controls.empty()) {
+                for (const ExploredControl& shown : there.controls.begin()->second) {
+                    if (shown.name == edit->control)
+                        change = ShapeChange(shown, edit->metadata);
+                }
+            }
+            const std::string findingKey = key(where, choice.control->name, shape);
+            if (!change) {
+                report.unplayed.push_back(
+                    findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
+                    " offers no edit once the choice is left (" +
+                    std::to_string(there.controls.empty() ? 0 : there.controls.begin()->second.size()) +
+                    " controls shown, " + Stopped(there.outcome) + ")");
+                continue;
+            }
+            // The edit alone, made where the shape makes it: on the row the
+            // choice's place chose, where the edit's place chooses none.
+            std::vector<std::string> alone = Plus(place.lines, Confirm(plan.designer, place));
+            alone = Plus(alone, reach);
+            alone = Plus(alone, LinesOf(change->change));
+            alone = Plus(alone, Confirm(plan.designer, at));
+            // Back on the object the place showed: a row of the designer's
+            // list that the edit chose, where the place chose none, is
+            // chosen back as the place found it.
+            std::vector<std::string> back;
+            for (const std::string& line : at.lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    break;
+                const std::string list = ControlOfLine(line);
+                if (line.rfind("row ", 0) != 0 ||
+                    std::any_of(place.lines.begin(), place.lines.end(),
+                                [&](const std::string& each) { return each.rfind("row " + list + " ", 0) == 0; }))
+                    continue;
+                if (const std::optional<long> row = CurrentRow(walk, list))
+                    back.push_back("row " + list + " " + std::to_string(*row));
+            }
+            back = Plus(back, ReachAgain(place));
+            back.push_back("focus " + choice.control->name);
+            lines = Plus(lines, LinesOf(change->change));
+            lines = Plus(lines, Confirm(plan.designer, at));
+            lines = Plus(lines, back);
+            // A place the edit moved to another object (a page whose list
+            // of fields the edit chose another row of) is not played.
+            const AnsweredRun& returned = runner.Play(document, Plus(alone, back), true);
+            if (const std::string moved = MovedName(place.controls,
+                                                    returned.controls.empty() ? std::vector<ExploredControl>()
+                                                                              : returned.controls.begin()->second,
+                                                    document.text, edit->control);
+                !moved.empty()) {
+                report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
+                                          " moves the place to another object: " + moved);
+                continue;
+            }
+            // A choice whose change moved its place to another object (a
+            // row of a grid that the grid sorts anew once its field
+            // changed): the place reached again shows neither value. (The
+            // host's picker shows the metadata, no object of the form.)
+            const AnsweredRun& left = runner.Play(document, lines, true);
+            const std::wstring shown =
+                ValueOf(left.controls.empty() ? std::vector<ExploredControl>() : left.controls.begin()->second,
+                        choice.control->name);
+            if (place.dialogs.back() != 30001 && shown != choice.control->value &&
+                shown != ValueOf(shownAfter(choice), choice.control->name)) {
+                report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
+                                          ": the choice's place shows another object once it was left");
+                continue;
+            }
+            // The value chosen back may have gone with the metadata: the
+            // set back is then not played.
+            const size_t judged = lines.size() + (edit->metadata ? 1 : 0);
+            lines = Plus(lines, LinesOf(choice.change.setBack));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(findingKey, document, choice.change.what + ", " + at.key + " | " + change->what + ", set back",
+                      runner.Play(document, alone), runner.Play(document, lines), judged, shape, choice.change.setBack,
+                      Plus(alone, back)))
+                ++elsewherePlayed;
+        }
+        // The object renamed while the choice is left.
+        const std::optional<Rename> rename = RenameOf(walk, place, document.text);
+        if (!rename || rename->control == choice.control->name || runner.runs >= budget)
+            continue;
+        const std::vector<std::string> upTo(place.lines.begin(),
+                                            place.lines.begin() + static_cast<long>(rename->prefix));
+        const std::vector<std::string> rest(place.lines.begin() + static_cast<long>(rename->prefix), place.lines.end());
+        const AnsweredRun& alone =
+            runner.Play(document, Plus(Plus(Plus(upTo, rename->renaming), rest), Confirm(plan.designer, place)));
+        std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+        lines = Plus(lines, Confirm(plan.designer, place));
+        lines = Plus(lines, upTo);
+        lines = Plus(lines, rename->renaming);
+        lines = Plus(lines, rest);
+        const size_t judged = lines.size();
+        lines = Plus(lines, LinesOf(choice.change.setBack));
+        lines = Plus(lines, Confirm(plan.designer, place));
+        if (judge(key(where, choice.control->name, "changed, renamed, set back"), document,
+                  choice.change.what + ", renamed " + WideToUtf8Text(rename->name) + " to " +
+                      WideToUtf8Text(rename->renamed) + ", set back",
+                  alone, runner.Play(document, lines), judged, "changed, renamed, set back"))
+            ++renamedPlayed;
+    }
+
+    PrintShardSummary(ShardName(shard),
+                      std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
+                          " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
+                          std::to_string(besidePlayed) + " edits beside, " + std::to_string(elsewherePlayed) +
+                          " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, in " +
+                          std::to_string(runner.runs) + " runs",
+                      report, began, walked);
+    CheckFindings(ShardName(shard), {}, report);
+}
+
+// A cancelled opening at each level: the dialogs inside the one left are
+// confirmed (the focus on the innermost OK first), that one is left with
+// its 取消, and the place is reached again from the dialog that opened it.
+TEST(ExplorerCancelledLines, ADialogLeftAtEachLevelIsReachedAgainFromTheDialogThatOpenedIt)
+{
+    ExploredPlace place;
+    place.lines = {"row 2299 2",      "click 2134:2012", "dialog 2159", "tab 2160 1",
+                   "click 2152:5004", "dialog 2054",     "row 2119 1"};
+    place.dialogs = {2000, 2159, 2054};
+    place.confirm = {"click 2054:1", "click 2159:1"};
+    place.leave = {"click 2054:2", "click 2159:2"};
+    struct Case {
+        size_t level;
+        std::vector<std::string> cancel;
+        std::vector<std::string> again;
+    };
+    const Case cases[] = {
+        {0, {"click 2054:2"}, {"tab 2160 1", "click 2152:5004", "dialog 2054", "row 2119 1"}},
+        {1,
+         {"focus 2054:1", "click 2054:1", "click 2159:2"},
+         {"row 2299 2", "click 2134:2012", "dialog 2159", "tab 2160 1", "click 2152:5004", "dialog 2054",
+          "row 2119 1"}},
+    };
+    // A box after a line of the cancel: its dialog's OK refused.
+    EXPECT_TRUE(BoxAnsweredWithin({"a", "b", "click IDOK", "box x ok", "click IDCANCEL", "c"}, 2, 4));
+    EXPECT_FALSE(BoxAnsweredWithin({"a", "box x ok", "b", "click IDOK", "click IDCANCEL", "c"}, 2, 4));
+    for (const Case& c : cases) {
+        EXPECT_EQ(CancelAt(place, c.level), c.cancel) << c.level;
+        EXPECT_EQ(ReachAgainFrom(place, c.level), c.again) << c.level;
+    }
+}
+
+// A line that fails before the part a shape judges leaves it unplayed; from
+// there on, a set back the control cannot take is found, one that another
+// edit disabled is not played. A combo box's
+// entry is chosen by its text, quoted even when it reads as a number.
+TEST(ExplorerCancelledLines, ASetBackTheControlCannotTakeIsFoundAndAnEntryIsChosenByItsText)
+{
+    struct Case {
+        std::string failure;
+        size_t judged;
+        bool notOffered;
+    };
+    const Case cases[] = {
+        {"line 5: select 2001 2: 2001 has no entry 2", 4, true},
+        {"line 6: select 2001 \"整型\": 2001 has no entry \"整型\"", 4, false},
+        {"line 7: cell 2179 1 2 x: 2179 cell 1, 2 does not take \"x\"", 5, false},
+        {"line 3: click 5004: 5004 is disabled", 9, true},
+        {"line 8: select 2233 \"ghost\": Control 2233 of dialog 2069 is disabled or hidden.", 6, true},
+        {"line 3: click 1: the designer refused", 9, false},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome;
+        outcome.failure = c.failure;
+        EXPECT_EQ(NotOffered(outcome, c.judged), c.notOffered) << c.failure;
+    }
+    ExploredControl box;
+    box.name = "2001:2032";
+    box.kind = ControlKind::ComboBox;
+    box.entries = {L"字符型", L"10", L"日期 时间"};
+    EXPECT_EQ(ByText(box, "select 2001:2032 1"), "select 2001:2032 \"10\"");
+    EXPECT_EQ(ByText(box, "select 2001:2032 2"), "select 2001:2032 \"日期 时间\"");
+    EXPECT_EQ(ByText(box, "check 2001:2032 1"), "check 2001:2032 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
+                         ShardTestName());
+
+} // namespace
