@@ -17,6 +17,7 @@
 #include "designers/module/DlgModuleFuncRange.h"
 #include "designers/module/DlgModuleOther.h"
 #include "designers/module/DlgModulePageMobi.h"
+#include "designers/module/DlgModulePagePCListBase.h"
 #include "designers/module/DlgModuleSourceListCfg.h"
 #include "designers/module/OperatorRules.h"
 #include "frame/SingleInstances.h"
@@ -56,7 +57,7 @@ constexpr int kForbidDelete = 2015;
 // The designer run on `text`: `steps` (with the run's driver), then OK. The
 // host, with what it was given to save.
 DesignerHost RunDesigner(const std::string& text, const std::function<void(ModalDriver&, DialogDriver&)>& steps,
-                 bool ok = true)
+                         bool ok = true)
 {
     DesignerHost host;
     host.metadata = module_testing::MetadataText("t", {{"order_no", "订单号"}, {"id", "客户号"}, {"name", "客户"}});
@@ -139,15 +140,16 @@ TEST(DesignerRules, AnOperationARowRightNamesIsKeptInWorkflowModeOnEveryPath)
             SCOPED_TRACE(std::string(path.path) + (apply ? ", applied" : ""));
             MessageBoxHook boxes;
             boxes.Expect(kUsedByRight, IDOK);
-            const DesignerHost host = RunDesigner(ExampleWith("qvm_orders.xml"), [&](ModalDriver& driver, DialogDriver& d) {
-                Tick(driver, d, kWorkflowBox);
-                if (apply) {
-                    DefineWorkflow();
-                    d.Click(IDC_MODULE_APPLY);
-                }
-                path.take(driver, d);
-                Tick(driver, d, kWorkflowBox);
-            });
+            const DesignerHost host =
+                RunDesigner(ExampleWith("qvm_orders.xml"), [&](ModalDriver& driver, DialogDriver& d) {
+                    Tick(driver, d, kWorkflowBox);
+                    if (apply) {
+                        DefineWorkflow();
+                        d.Click(IDC_MODULE_APPLY);
+                    }
+                    path.take(driver, d);
+                    Tick(driver, d, kWorkflowBox);
+                });
             EXPECT_EQ(boxes.Count(), 1);
             const std::string& saved = host.savedText;
             EXPECT_TRUE(Holds(saved, "<ov:Item Value=\"0\">Update,Delete</ov:Item>")) << saved;
@@ -273,4 +275,100 @@ TEST(DesignerRules, ADetailTableAddedTakesTheItemAtItsIndex)
     const size_t third = saved.find("<ov:Item Style=\"CDetailList2\"");
     ASSERT_NE(third, std::string::npos) << saved;
     EXPECT_NE(saved.find("NoDataCaption=\"附加空\"", third), std::string::npos) << saved;
+}
+
+namespace {
+
+using ListPage = CDlgModulePagePCListBase;
+
+int ListPageControl(int id)
+{
+    return PageControlId(ListPage::IDD, id);
+}
+
+} // namespace
+
+// A query mode the combo does not list shows in an entry of its own; another
+// mode chosen, that entry chosen back gives back the mode read, with or
+// without 应用 in between.
+TEST(DesignerRules, AStoredQueryModeKeepsAnEntryOfItsOwnAndIsChosenBack)
+{
+    const std::string text = ExampleWith(
+        "qvm_customers.xml", {{"<ov:NormalStatListData NoDataCaption=\"没有数据\"/>",
+                               "<ov:NormalStatListData NoDataCaption=\"没有数据\" SearchCheckBox=\"CheckBoxLike\"/>"}});
+    MessageBoxHook boxes;
+    const DesignerHost untouched = RunDesigner(text, [](ModalDriver&, DialogDriver&) {});
+    ASSERT_TRUE(Holds(untouched.savedText, "SearchCheckBox=\"CheckBoxLike\"")) << untouched.savedText;
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applied between" : "in one go");
+        CString shown;
+        std::string applied;
+        const DesignerHost host = RunDesigner(text, [&](ModalDriver&, DialogDriver& d) {
+            ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
+            shown = d.Text(ListPageControl(ListPage::IDC_QUERY_MODE));
+            d.SelectText(ListPageControl(ListPage::IDC_QUERY_MODE), L"精确查询");
+            if (apply) {
+                d.Click(IDC_MODULE_APPLY);
+                applied = GetDevicesForm()->m_MainTable.m_PcList->m_nSearchCheckBox == 1 ? "exactly" : "other";
+                ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnSource");
+                ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
+            }
+            d.SelectText(ListPageControl(ListPage::IDC_QUERY_MODE), L"CheckBoxLike");
+        });
+        EXPECT_EQ(shown, CString(L"CheckBoxLike"));
+        if (apply)
+            EXPECT_EQ(applied, "exactly");
+        EXPECT_EQ(host.savedText, untouched.savedText);
+    }
+}
+
+// Objects an edit rewrites are updated in the objects read: the scripts of
+// the pages, the list's row-operator style and its right keep the ids open
+// content names them by, on an untouched save and after an unrelated edit.
+TEST(DesignerRules, ObjectsASaveRewritesKeepTheirIds)
+{
+    std::string text = ExampleWith(
+        "qvm_orders.xml",
+        {{"<ov:Item Style=\"List\"/>",
+          "<ov:Item Style=\"List\"><ov:PageData><ov:NormalStatListData><ov:RowOperatorStyle id=\"style1\" "
+          "Style=\"Tile\"/></ov:NormalStatListData></ov:PageData><ov:Script id=\"script1\" "
+          "Type=\"Javascript\">list.js</ov:Script></ov:Item>"},
+         {"<ov:Item Style=\"Insert\"/>",
+          "<ov:Item Style=\"Insert\"><ov:Script id=\"script2\" Type=\"Javascript\">insert.js</ov:Script></ov:Item>"},
+         {"</ov:PageMaker>",
+          "</ov:PageMaker><ov:Log LogRegName=\"l\"><n:Note xmlns:n=\"urn:n\"><ov:Other href=\"#style1\"/>"
+          "<ov:Other href=\"#script1\"/><ov:Other href=\"#script2\"/><ov:Other href=\"#right1\"/></n:Note>"
+          "</ov:Log>"}});
+    const size_t field = text.find("<ov:FieldOperateRight FieldName=\"paid\">");
+    const size_t right = text.rfind("<ov:Right>", field);
+    ASSERT_NE(right, std::string::npos);
+    text.replace(right, std::string("<ov:Right>").size(), "<ov:Right id=\"right1\">");
+    const struct {
+        const char* edit;
+        std::function<void(ModalDriver&, DialogDriver&)> play;
+    } edits[] = {
+        {"none", [](ModalDriver&, DialogDriver&) {}},
+        {"insert page forbidden", [](ModalDriver& driver, DialogDriver& d) { Tick(driver, d, kForbidInsert); }},
+        {"list text typed",
+         [](ModalDriver&, DialogDriver& d) {
+             ClickNavigationItem(d, IDC_MODULE_NAVIGATION, L"btnPcPage");
+             d.SetText(ListPageControl(ListPage::IDC_NO_DATA), L"暂无订单");
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.edit);
+        MessageBoxHook boxes;
+        const std::string saved = RunDesigner(text, edit.play).savedText;
+        ASSERT_FALSE(saved.empty());
+        for (const char* id : {"style1", "script1", "script2", "right1"}) {
+            const std::string written = std::string(" id=\"") + id + "\"";
+            const size_t at = saved.find(written);
+            EXPECT_NE(at, std::string::npos) << id << "\n" << saved;
+            EXPECT_EQ(saved.find(written, at + 1), std::string::npos) << id << "\n" << saved;
+            EXPECT_TRUE(Holds(saved, std::string("href=\"#") + id + "\"")) << id << "\n" << saved;
+        }
+        // Each object written once, where it was read.
+        EXPECT_EQ(saved.find("list.js"), saved.rfind("list.js")) << saved;
+        EXPECT_EQ(saved.find("<ov:FieldOperateRight"), saved.rfind("<ov:FieldOperateRight")) << saved;
+    }
 }
