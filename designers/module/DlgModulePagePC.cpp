@@ -246,6 +246,10 @@ void CDlgModulePagePC::PlacePages()
 
 int CDlgModulePagePC::OpenMode() const
 {
+    // Master-detail pages open in the current window, whatever flag the
+    // combo's entry of its own keeps.
+    if (m_pForm->m_nFormKind == FormMasterDetail)
+        return 0;
     return m_comboOpenMode.GetCurSel() == 1 ? 1 : 0;
 }
 
