@@ -255,16 +255,18 @@ void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, c
         RemoveFromRowRights(list, kUpdateOperation);
     if (before.del && !del)
         RemoveFromRowRights(list, kDeleteOperation);
-    // The operations switched on bring the rights back into effect: an
-    // operator that went while they were off (its page forbidden) leaves
-    // them, and a right left with none goes.
-    if (!before.enabled && boxes.enable && (!update || !del)) {
+    // With the operations on, the rights are in effect: an operator whose
+    // page is forbidden (forbidden while the rights held none, as with the
+    // operations off) leaves them, and a right left with none goes.
+    const bool updateGone = forbidden.update && !update;
+    const bool deleteGone = forbidden.del && !del;
+    if (boxes.enable && (updateGone || deleteGone)) {
         std::vector<RowOperationRight> kept;
         for (RowOperationRight& right : list.m_vecRowRights) {
             const CString was = right.m_strOperations;
-            if (!update)
+            if (updateGone)
                 right.m_strOperations = WithoutOperation(right.m_strOperations, kUpdateOperation);
-            if (!del)
+            if (deleteGone)
                 right.m_strOperations = WithoutOperation(right.m_strOperations, kDeleteOperation);
             if (!right.m_strOperations.IsEmpty() || was.IsEmpty())
                 kept.push_back(right);

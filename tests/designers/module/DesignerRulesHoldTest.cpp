@@ -372,3 +372,25 @@ TEST(DesignerRules, ObjectsASaveRewritesKeepTheirIds)
         EXPECT_EQ(saved.find("<ov:FieldOperateRight"), saved.rfind("<ov:FieldOperateRight")) << saved;
     }
 }
+
+// The list's operations switched on again bring its rights back into
+// effect: an operator that went while they were off (its page forbidden)
+// leaves them, so that no saved right names an operation the list lacks.
+TEST(DesignerRules, RightsBackInEffectLeaveTheOperatorsThatWentMeanwhile)
+{
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applied between" : "in one go");
+        MessageBoxHook boxes;
+        const DesignerHost host = RunDesigner(ExampleWith("qvm_orders.xml"), [&](ModalDriver& driver, DialogDriver& d) {
+            ListPanel(d).Click(List::IDC_ENABLE);
+            Tick(driver, d, kForbidUpdate);
+            if (apply)
+                d.Click(IDC_MODULE_APPLY);
+            ListPanel(d).Click(List::IDC_ENABLE);
+        });
+        EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.ToUtf8();
+        const std::string& saved = host.savedText;
+        EXPECT_TRUE(Holds(saved, "DisablePage=\"Update")) << saved;
+        EXPECT_TRUE(Holds(saved, "<ov:Item Value=\"0\">Delete</ov:Item>")) << saved;
+    }
+}
